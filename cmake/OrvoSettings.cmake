@@ -1,0 +1,23 @@
+# Settings of the build. None of them is a secret committed in code: each has a value
+# for development here and is overridden by the release build's configuration.
+set(ORVO_BACKEND_ORIGIN "http://127.0.0.1:7777" CACHE STRING "Origin of the backend (scheme://host[:port], no path)")
+set(ORVO_WEB_ORIGIN "https://desk.orvo.example" CACHE STRING "Origin of the public web site used for shared links")
+set(ORVO_PUSH_API_KEY "" CACHE STRING "Push messaging: web API key")
+set(ORVO_PUSH_APP_ID "" CACHE STRING "Push messaging: app id")
+set(ORVO_PUSH_SENDER_ID "" CACHE STRING "Push messaging: messaging sender id")
+set(ORVO_PUSH_PROJECT_ID "" CACHE STRING "Push messaging: project id")
+set(ORVO_PUSH_STORAGE_BUCKET "" CACHE STRING "Push messaging: storage bucket")
+set(ORVO_PUSH_BUNDLE_ID "com.orvo.desk" CACHE STRING "Push messaging: bundle identifier")
+set(ORVO_GIF_API_KEY "" CACHE STRING "Key of the GIF search service")
+set(ORVO_DEVELOPER_ACCOUNT "" CACHE STRING "Account (corporate user) that sees quick-fill buttons")
+set(ORVO_VENUE_ADDRESS "Av. Brigadeiro Faria Lima 4440, Itaim Bibi, São Paulo - SP, 04538-132" CACHE STRING "Venue street address")
+set(ORVO_GUEST_WIFI_PASSWORD "" CACHE STRING "Guest Wi-Fi password shown to visitors")
+set(ORVO_SAMPLE_PERSON_NAME "Maria Silva" CACHE STRING "Sample person name used as an input hint")
+set(ORVO_SAMPLE_USER_NAME "maria.silva" CACHE STRING "Sample corporate user name used as an input hint")
+set(ORVO_VENUE_NAME_CITY "Orvo Innovation Hub, São Paulo" CACHE STRING "Venue name with its city")
+set(ORVO_VENUE_NAME_CITY_DOT "Orvo Innovation Hub · São Paulo" CACHE STRING "Venue name and city joined by a middle dot")
+set(ORVO_VENUE_LOCATION_LINE "📍 Location: Orvo Innovation Hub, São Paulo" CACHE STRING "Location line naming the venue")
+set(ORVO_OFFICE_LABEL "São Paulo office" CACHE STRING "Label of the venue's office")
+
+set(ORVO_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
+configure_file(${CMAKE_CURRENT_LIST_DIR}/build_settings.h.in ${ORVO_GENERATED_DIR}/orvo/build_settings.h @ONLY)

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+namespace orvo {
+
+// The text lookup: every visible text is looked up by its English wording in the table of the
+// current language; a missing entry shows the key itself.
+class L10n {
+public:
+    // The 13 language codes, in the order offered to the user.
+    static const QStringList& supportedLanguages();
+    // Translation of `key` in the current language, or `key` when there is none.
+    static QString get(const QString& key);
+    // Makes `code` current when the table has it; any other code (English included) makes "en" current.
+    static void setLanguage(const QString& code);
+    static QString currentLanguage();
+    // Locale used to format dates and numbers for people: "pt_BR", "zh_CN", "en_US" or the code itself.
+    static QString intlLocale();
+    // Makes intlLocale() the default locale of date and number formatting.
+    static void applyDateLocale();
+    // Whether the table has a column for `code`.
+    static bool hasLanguage(const QString& code);
+};
+
+// `tr`: the key looked up. `trArgs`: the key looked up, then each value replaces the first "%s"
+// still present, in order (literal replacement; a lone "%" stays as it is).
+QString tr(const QString& key);
+QString trArgs(const QString& key, const QVariantList& args);
+// Fills "%s" placeholders of an already translated text.
+QString fillPlaceholders(QString text, const QVariantList& args);
+
+}  // namespace orvo

@@ -1,0 +1,157 @@
+#include "app_main.h"
+
+#include "l10n/l10n.h"
+#include "my_app.h"
+#include "orvo/build_settings.h"
+#include "platform/plugin_registry.h"
+#include "platform/push_core.h"
+#include "platform/push_messaging.h"
+#include "platform/window_manager.h"
+#include "providers/locale_provider.h"
+#include "services/api_errors.h"
+#include "services/app_version.h"
+#include "services/tray_service.h"
+#include "services/unified_notification_service.h"
+#include "utils/stack_trace.h"
+
+#include <QApplication>
+#include <QDebug>
+#include <QLayout>
+#include <QPointer>
+#include <QVBoxLayout>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+#include <cstdio>
+#include <exception>
+
+namespace orvo {
+namespace {
+
+QtMessageHandler previousHandler = nullptr;
+
+void toolkitMessageHandler(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (previousHandler) previousHandler(type, context, message);
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        const QByteArray line = (QString::fromUtf8("[QtError] ") + message + QLatin1Char('\n')).toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+    }
+}
+
+platform::PushOptions pushOptions()
+{
+    return {QString::fromUtf8(build::kPushApiKey),        QString::fromUtf8(build::kPushAppId),
+            QString::fromUtf8(build::kPushSenderId),      QString::fromUtf8(build::kPushProjectId),
+            QString::fromUtf8(build::kPushStorageBucket), QString::fromUtf8(build::kPushBundleId)};
+}
+
+// Push messages that arrive while the window is hidden only initialise push messaging again.
+void _firebaseMessagingBackgroundHandler(const QVariantMap&)
+{
+    auto* window = platform::plugin<platform::WindowManager>();
+    if (window && window->isVisible()) return;
+    if (auto* core = platform::plugin<platform::PushCore>()) {
+        [[maybe_unused]] auto t = [](platform::PushCore* c) -> QCoro::Task<void> {
+            try {
+                co_await c->initializeApp(pushOptions());
+            } catch (const std::exception& e) {
+                qInfo().noquote() << "[Push] background initialisation failed:" << e.what();
+            }
+        }(core);
+    }
+}
+
+QCoro::Task<void> prepararJanelaDoDesktop()
+{
+    auto* window = platform::plugin<platform::WindowManager>();
+    if (!window) throw platform::PlatformException(QString::fromUtf8("window manager plug-in missing"));
+    window->ensureInitialized();
+    window->setTitleBarStyleNormal();
+    if (window->isFullScreen()) window->setFullScreen(false);
+    if (window->isMaximized()) window->unmaximize();
+    if (window->isMinimized()) window->restore();
+    window->setSize(QSize(1280, 820));
+    window->center();
+    window->setMinimumSize(QSize(880, 620));
+    window->setBackgroundColor(QColor(0, 0, 0, 255));
+    window->setTitle(QString::fromUtf8("Orvo Desk"));
+    co_await window->waitUntilReadyToShow();
+    window->center();
+    window->show();
+    window->focus();
+}
+
+QCoro::Task<void> startUp()
+{
+    // Push messaging: this desktop may have none. A failure here must not keep the window from
+    // opening, so the client goes on without push messages.
+    try {
+        if (auto* core = platform::plugin<platform::PushCore>()) co_await core->initializeApp(pushOptions());
+        if (auto* push = platform::plugin<platform::PushMessaging>())
+            QObject::connect(push, &platform::PushMessaging::messageReceived, push, &_firebaseMessagingBackgroundHandler);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Push] not available, continuing without push messages:" << errorText(e);
+    }
+
+    co_await UnifiedNotificationService::instance().initialize();
+
+    // System bar colours have no meaning on the desktop.
+
+    LocaleProvider::instance().load();
+
+    co_await prepararJanelaDoDesktop();
+
+    TrayService::instance().iniciar();
+    QObject::connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::badgeChanged,
+                     &TrayService::instance(), &TrayService::atualizarNaoLidos);
+
+    const QString version = AppVersion::_versaoInstalada();
+    const bool mostrarIntro = AppVersion::deveTocarIntro(true, version);
+
+    auto* window = platform::plugin<platform::WindowManager>();
+    QWidget* view = window->view();
+    if (!view->layout()) {
+        auto* layout = new QVBoxLayout(view);
+        layout->setContentsMargins(0, 0, 0, 0);
+    }
+    auto* root = new MyApp(mostrarIntro, view);
+    view->layout()->addWidget(root);
+    root->show();
+}
+
+QCoro::Task<void> guarded(QCoro::Task<void> task)
+{
+    try {
+        co_await std::move(task);
+    } catch (const std::exception& e) {
+        logUncaught(errorText(e));
+    } catch (...) {
+        logUncaught(QString::fromUtf8("unknown exception"));
+    }
+}
+
+}  // namespace
+
+void StartUp::installErrorHooks()
+{
+    previousHandler = qInstallMessageHandler(toolkitMessageHandler);
+    platform::PluginRegistry::instance().setErrorHook([](const QString& error) {
+        const QByteArray line = (QString::fromUtf8("[PlatformError] ") + error + QLatin1Char('\n')).toLocal8Bit();
+        std::fputs(line.constData(), stderr);
+        return true;
+    });
+    std::set_terminate([] {
+        QString what = QString::fromUtf8("terminate called");
+        if (auto current = std::current_exception()) what = errorText(current);
+        logUncaught(what);
+        std::abort();
+    });
+}
+
+void appMain()
+{
+    StartUp::installErrorHooks();
+    [[maybe_unused]] auto running = guarded(startUp());
+}
+
+}  // namespace orvo

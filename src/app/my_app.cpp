@@ -1,0 +1,85 @@
+#include "my_app.h"
+
+#include "providers/auth_provider.h"
+#include "providers/locale_provider.h"
+#include "router.h"
+#include "widgets/spinner.h"
+
+#include <QGridLayout>
+#include <QStackedLayout>
+
+namespace orvo {
+namespace {
+MyApp::IntroFactory& introFactory()
+{
+    static MyApp::IntroFactory factory;
+    return factory;
+}
+}  // namespace
+
+void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
+
+MyApp::MyApp(bool mostrarIntro, QWidget* parent)
+    : QWidget(parent), mostrarIntro_(mostrarIntro), auth_(new AuthProvider(this)), stack_(new QStackedLayout(this)),
+      waiting_(new QWidget(this))
+{
+    setObjectName(QStringLiteral("MyApp"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    setPalette(black);
+
+    waiting_->setObjectName(QStringLiteral("aguardandoSessao"));
+    waiting_->setAutoFillBackground(true);
+    waiting_->setPalette(black);
+    auto* center = new QGridLayout(waiting_);
+    if (!mostrarIntro_) center->addWidget(new Spinner(waiting_), 0, 0, Qt::AlignCenter);
+    stack_->addWidget(waiting_);
+
+    connect(auth_, &AuthProvider::changed, this, &MyApp::rebuild);
+    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &MyApp::rebuild);
+    rebuild();
+}
+
+bool MyApp::isWaiting() const { return stack_->currentWidget() == waiting_; }
+
+void MyApp::rebuild()
+{
+    if (auth_->isLoading()) {
+        stack_->setCurrentWidget(waiting_);
+        return;
+    }
+    if (!router_) {
+        router_ = new Router(*auth_, this, this);
+        stack_->addWidget(router_->widget());
+        // The film starts with the first routed frame, never during the waiting screen.
+        if (mostrarIntro_ && introFactory()) {
+            QPointer<MyApp> self(this);
+            introOverlay_ = introFactory()(this, [self] {
+                if (self) self->introFinished();
+            });
+            if (introOverlay_) {
+                introOverlay_->setGeometry(rect());
+                introOverlay_->raise();
+                introOverlay_->show();
+            }
+        }
+    }
+    stack_->setCurrentWidget(router_->widget());
+    if (introOverlay_) introOverlay_->raise();
+}
+
+void MyApp::introFinished()
+{
+    mostrarIntro_ = false;
+    if (introOverlay_) introOverlay_->deleteLater();
+    introOverlay_ = nullptr;
+}
+
+void MyApp::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (introOverlay_) introOverlay_->setGeometry(rect());
+}
+
+}  // namespace orvo

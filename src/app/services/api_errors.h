@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+#include <string>
+
+namespace orvo {
+
+// Base of every failure the application raises itself. Its text form is what screens show and
+// what the error routines classify by phrase.
+class AppError : public std::exception {
+public:
+    explicit AppError(QString text) : text_(std::move(text)), utf8_(text_.toStdString()) {}
+    const QString& text() const { return text_; }
+    const char* what() const noexcept override { return utf8_.c_str(); }
+
+private:
+    QString text_;
+    std::string utf8_;
+};
+
+// The backend refused or failed a request; `message` is the backend's sentence or a translated fallback.
+class ApiException : public AppError {
+public:
+    explicit ApiException(const QString& message) : AppError(message) {}
+    const QString& message() const { return text(); }
+};
+
+// A 401 that ended the session. Its text form is the translation of "Unauthorized".
+class UnauthorizedException : public AppError {
+public:
+    UnauthorizedException();
+};
+
+// The request did not complete in time. Text form begins with "TimeoutException".
+class TimeoutException : public AppError {
+public:
+    explicit TimeoutException(int seconds);
+};
+
+// The network layer failed (host lookup, refused or reset connection, secure handshake).
+// Text forms begin with "SocketException" or "HandshakeException" and name the kind in lower case.
+class NetworkException : public AppError {
+public:
+    using AppError::AppError;
+};
+
+// Data that failed to parse. Text form begins with "FormatException".
+class FormatException : public AppError {
+public:
+    explicit FormatException(const QString& detail) : AppError(QStringLiteral("FormatException: ") + detail) {}
+};
+
+// The text form of any failure caught as std::exception_ptr.
+QString errorText(const std::exception_ptr& error);
+QString errorText(const std::exception& error);
+
+}  // namespace orvo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QJsonValue>
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <initializer_list>
+
+namespace orvo {
+
+// A JSON object that keeps its keys in the order they were added (QJsonObject sorts them),
+// so request bodies go out with their keys in the documented order.
+class JsonBody {
+public:
+    JsonBody() = default;
+    JsonBody(std::initializer_list<QPair<QString, QJsonValue>> members);
+    // Keys of `object` in QJsonObject's (sorted) order.
+    JsonBody(const QJsonObject& object);  // NOLINT: implicit on purpose
+
+    // Adds or replaces `key`; a replaced key keeps its place.
+    JsonBody& insert(const QString& key, const QJsonValue& value);
+    // Adds `key` only when `value` is set: keys of values not given are left out, not sent as null.
+    template <typename T>
+    JsonBody& insertIf(const QString& key, const T& optionalValue)
+    {
+        if (optionalValue) insert(key, QJsonValue(*optionalValue));
+        return *this;
+    }
+    bool contains(const QString& key) const;
+    QJsonValue value(const QString& key) const;
+    QStringList keys() const;
+    bool isEmpty() const { return members_.isEmpty(); }
+    QJsonObject toObject() const;
+    QByteArray toJson() const;
+
+private:
+    QList<QPair<QString, QJsonValue>> members_;
+};
+
+}  // namespace orvo

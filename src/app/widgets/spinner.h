@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QColor>
+#include <QWidget>
+
+class QVariantAnimation;
+
+namespace orvo {
+
+// A small circular progress indicator: an arc that turns.
+class Spinner : public QWidget {
+    Q_OBJECT
+public:
+    explicit Spinner(QWidget* parent = nullptr, int diameter = 26, qreal strokeWidth = 2.0,
+                     QColor color = QColor(0xF0, 0x5E, 0x1B));
+    QColor color() const { return color_; }
+    qreal strokeWidth() const { return stroke_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QColor color_;
+    qreal stroke_;
+    QVariantAnimation* turn_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,20 @@
+#include "app_main.h"
+#include "main_window.h"
+#include "plugin_registration.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Orvo Desk"));
+    QApplication::setOrganizationName(QStringLiteral("orvo"));
+    QApplication::setDesktopFileName(QStringLiteral("orvo-desk"));
+    // The program ends when its last window closes; the application may hide the window instead.
+    QApplication::setQuitOnLastWindowClosed(true);
+
+    orvo::host::MainWindow window;
+    orvo::host::registerPlugins(&window);
+    orvo::appMain();
+    return app.exec();
+}

@@ -1,0 +1,7 @@
+#include "linux_emoji_picker.h"
+
+namespace orvo::host {
+
+
+
+}  // namespace orvo::host

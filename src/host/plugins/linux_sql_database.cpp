@@ -1,0 +1,7 @@
+#include "linux_sql_database.h"
+
+namespace orvo::host {
+
+
+
+}  // namespace orvo::host

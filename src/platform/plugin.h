@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <stdexcept>
+
+namespace orvo::platform {
+
+// Base of every platform plug-in. A plug-in is registered once per run under its name
+// (PluginRegistry) and lives until the registry is cleared or the process ends.
+class Plugin : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~Plugin() override;
+    virtual QString name() const = 0;
+};
+
+// A failure reported by a plug-in. Its text names the service that failed, so that callers can
+// classify it by phrase (for example "keyring" when no secret service is running).
+class PlatformException : public std::runtime_error {
+public:
+    explicit PlatformException(const QString& text);
+    QString text() const { return QString::fromUtf8(what()); }
+};
+
+}  // namespace orvo::platform

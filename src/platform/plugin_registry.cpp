@@ -1,0 +1,78 @@
+#include "plugin_registry.h"
+
+#include <QDebug>
+
+namespace orvo::platform {
+
+Plugin::~Plugin() = default;
+
+PlatformException::PlatformException(const QString& text) : std::runtime_error(text.toStdString()) {}
+
+PluginRegistry& PluginRegistry::instance()
+{
+    static PluginRegistry registry;
+    return registry;
+}
+
+const QStringList& PluginRegistry::fixedOrder()
+{
+    static const QStringList names{
+        QStringLiteral("audio_playback"),
+        QStringLiteral("device_info"),
+        QStringLiteral("emoji_picker"),
+        QStringLiteral("file_picker"),
+        QStringLiteral("file_selector"),
+        QStringLiteral("push_core"),
+        QStringLiteral("push_messaging"),
+        QStringLiteral("native_notifications"),
+        QStringLiteral("secure_storage"),
+        QStringLiteral("biometrics"),
+        QStringLiteral("desktop_notifications"),
+        QStringLiteral("open_file"),
+        QStringLiteral("package_info"),
+        QStringLiteral("standard_folders"),
+        QStringLiteral("printing"),
+        QStringLiteral("audio_recording"),
+        QStringLiteral("screen_geometry"),
+        QStringLiteral("share"),
+        QStringLiteral("preferences"),
+        QStringLiteral("sql_database"),
+        QStringLiteral("pdf_view"),
+        QStringLiteral("system_tray"),
+        QStringLiteral("open_url"),
+        QStringLiteral("video_playback"),
+        QStringLiteral("keep_awake"),
+        QStringLiteral("web_view"),
+        QStringLiteral("window_manager"),
+    };
+    return names;
+}
+
+void PluginRegistry::add(std::shared_ptr<Plugin> plugin)
+{
+    if (!plugin) return;
+    const QString key = plugin->name();
+    if (!plugins_.contains(key)) order_.append(key);
+    plugins_.insert(key, std::move(plugin));
+}
+
+Plugin* PluginRegistry::find(const QString& name) const
+{
+    auto it = plugins_.constFind(name);
+    return it == plugins_.constEnd() ? nullptr : it->get();
+}
+
+void PluginRegistry::clear()
+{
+    plugins_.clear();
+    order_.clear();
+}
+
+bool PluginRegistry::reportError(const QString& error) const
+{
+    if (errorHook_) return errorHook_(error);
+    qWarning().noquote() << "[PlatformError]" << error;
+    return true;
+}
+
+}  // namespace orvo::platform
