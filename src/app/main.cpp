@@ -134,6 +134,9 @@ QCoro::Task<void> guarded(QCoro::Task<void> task)
 
 void StartUp::installErrorHooks()
 {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
     previousHandler = qInstallMessageHandler(toolkitMessageHandler);
     platform::PluginRegistry::instance().setErrorHook([](const QString& error) {
         const QByteArray line = (QString::fromUtf8("[PlatformError] ") + error + QLatin1Char('\n')).toLocal8Bit();

@@ -5,8 +5,11 @@
 
 namespace orvo::host {
 
-LinuxAudioPlayback::LinuxAudioPlayback() : player_(new QMediaPlayer(this)), output_(new QAudioOutput(this))
+QMediaPlayer* LinuxAudioPlayback::player()
 {
+    if (player_) return player_;
+    player_ = new QMediaPlayer(this);
+    output_ = new QAudioOutput(this);
     player_->setAudioOutput(output_);
     connect(player_, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState s) { emit stateChanged(s == QMediaPlayer::PlayingState); });
@@ -14,19 +17,26 @@ LinuxAudioPlayback::LinuxAudioPlayback() : player_(new QMediaPlayer(this)), outp
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s == QMediaPlayer::EndOfMedia) emit finished();
     });
+    return player_;
 }
 
 bool LinuxAudioPlayback::play(const QUrl& source)
 {
     if (!source.isValid()) return false;
-    if (player_->source() != source) player_->setSource(source);
+    if (player()->source() != source) player_->setSource(source);
     player_->play();
     return true;
 }
 
-void LinuxAudioPlayback::pause() { player_->pause(); }
-void LinuxAudioPlayback::stop() { player_->stop(); }
-qint64 LinuxAudioPlayback::positionMs() const { return player_->position(); }
-qint64 LinuxAudioPlayback::durationMs() const { return player_->duration(); }
+void LinuxAudioPlayback::pause()
+{
+    if (player_) player_->pause();
+}
+void LinuxAudioPlayback::stop()
+{
+    if (player_) player_->stop();
+}
+qint64 LinuxAudioPlayback::positionMs() const { return player_ ? player_->position() : 0; }
+qint64 LinuxAudioPlayback::durationMs() const { return player_ ? player_->duration() : 0; }
 
 }  // namespace orvo::host

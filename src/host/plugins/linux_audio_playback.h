@@ -11,7 +11,6 @@ namespace orvo::host {
 class LinuxAudioPlayback : public platform::AudioPlayback {
     Q_OBJECT
 public:
-    LinuxAudioPlayback();
     bool play(const QUrl& source) override;
     void pause() override;
     void stop() override;
@@ -19,8 +18,10 @@ public:
     qint64 durationMs() const override;
 
 private:
-    QMediaPlayer* player_;
-    QAudioOutput* output_;
+    // Created on first use: the media backend is loaded only when a sound actually plays.
+    QMediaPlayer* player();
+    QMediaPlayer* player_ = nullptr;
+    QAudioOutput* output_ = nullptr;
 };
 
 }  // namespace orvo::host

@@ -10,8 +10,11 @@
 
 namespace orvo::host {
 
-LinuxAudioRecording::LinuxAudioRecording() : session_(new QMediaCaptureSession(this)), recorder_(new QMediaRecorder(this))
+void LinuxAudioRecording::ensureSession()
 {
+    if (session_) return;
+    session_ = new QMediaCaptureSession(this);
+    recorder_ = new QMediaRecorder(this);
     session_->setRecorder(recorder_);
 }
 
@@ -20,6 +23,7 @@ QCoro::Task<bool> LinuxAudioRecording::hasPermission() { co_return !QMediaDevice
 bool LinuxAudioRecording::start(const QString& path)
 {
     if (QMediaDevices::audioInputs().isEmpty()) return false;
+    ensureSession();
     if (!input_) {
         input_ = new QAudioInput(this);
         session_->setAudioInput(input_);
@@ -34,11 +38,11 @@ bool LinuxAudioRecording::start(const QString& path)
 
 QString LinuxAudioRecording::stop()
 {
-    if (recorder_->recorderState() == QMediaRecorder::StoppedState) return {};
+    if (!recorder_ || recorder_->recorderState() == QMediaRecorder::StoppedState) return {};
     recorder_->stop();
     return recorder_->actualLocation().toLocalFile();
 }
 
-bool LinuxAudioRecording::isRecording() const { return recorder_->recorderState() == QMediaRecorder::RecordingState; }
+bool LinuxAudioRecording::isRecording() const { return recorder_ && recorder_->recorderState() == QMediaRecorder::RecordingState; }
 
 }  // namespace orvo::host

@@ -12,15 +12,16 @@ namespace orvo::host {
 class LinuxAudioRecording : public platform::AudioRecording {
     Q_OBJECT
 public:
-    LinuxAudioRecording();
     QCoro::Task<bool> hasPermission() override;
     bool start(const QString& path) override;
     QString stop() override;
     bool isRecording() const override;
 
 private:
-    QMediaCaptureSession* session_;
-    QMediaRecorder* recorder_;
+    // Created on first recording: the media backend is loaded only when it is needed.
+    void ensureSession();
+    QMediaCaptureSession* session_ = nullptr;
+    QMediaRecorder* recorder_ = nullptr;
     QAudioInput* input_ = nullptr;
 };
 

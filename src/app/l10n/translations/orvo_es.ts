@@ -1,0 +1,4575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>%s / %s</source>
+        <translation>%s / %s</translation>
+    </message>
+    <message>
+        <source>%s / 25</source>
+        <translation>%s / 25</translation>
+    </message>
+    <message>
+        <source>%s B</source>
+        <translation>%s B</translation>
+    </message>
+    <message>
+        <source>%s GB</source>
+        <translation>%s GB</translation>
+    </message>
+    <message>
+        <source>%s KB</source>
+        <translation>%s KB</translation>
+    </message>
+    <message>
+        <source>%s MB</source>
+        <translation>%s MB</translation>
+    </message>
+    <message>
+        <source>%s attendees</source>
+        <translation>%s asistentes</translation>
+    </message>
+    <message>
+        <source>%s badges</source>
+        <translation>%s credenciales</translation>
+    </message>
+    <message>
+        <source>%s character(s) over the limit</source>
+        <translation>%s carácter(es) por encima del límite</translation>
+    </message>
+    <message>
+        <source>%s created, %s could not: the room was already taken.</source>
+        <translation>%s creada(s), %s no: la sala ya estaba ocupada.</translation>
+    </message>
+    <message>
+        <source>%s d</source>
+        <translation>%s d</translation>
+    </message>
+    <message>
+        <source>%s each</source>
+        <translation>%s cada uno</translation>
+    </message>
+    <message>
+        <source>%s in the agenda</source>
+        <translation>%s en la agenda</translation>
+    </message>
+    <message>
+        <source>%s item(s) still have no quote.</source>
+        <translation>%s elemento(s) aún sin cotización.</translation>
+    </message>
+    <message>
+        <source>%s min</source>
+        <translation>%s min</translation>
+    </message>
+    <message>
+        <source>%s need an external partner</source>
+        <translation>%s necesitan un socio externo</translation>
+    </message>
+    <message>
+        <source>%s never answered</source>
+        <translation>%s sin ninguna respuesta</translation>
+    </message>
+    <message>
+        <source>%s new</source>
+        <translation>%s nuevos</translation>
+    </message>
+    <message>
+        <source>%s new notifications</source>
+        <translation>%s notificaciones nuevas</translation>
+    </message>
+    <message>
+        <source>%s of %s</source>
+        <translation>%s de %s</translation>
+    </message>
+    <message>
+        <source>%s of %s items</source>
+        <translation>%s de %s elementos</translation>
+    </message>
+    <message>
+        <source>%s of %s signed off</source>
+        <translation>%s de %s han firmado</translation>
+    </message>
+    <message>
+        <source>%s of %s signed · waiting on %s</source>
+        <translation>%s de %s han firmado · falta %s</translation>
+    </message>
+    <message>
+        <source>%s of 25</source>
+        <translation>%s de 25</translation>
+    </message>
+    <message>
+        <source>%s open</source>
+        <translation>%s pendientes</translation>
+    </message>
+    <message>
+        <source>%s people</source>
+        <translation>%s personas</translation>
+    </message>
+    <message>
+        <source>%s promoters · %s passives · %s detractors</source>
+        <translation>%s promotores · %s pasivos · %s detractores</translation>
+    </message>
+    <message>
+        <source>%s rating</source>
+        <translation>%s valoración</translation>
+    </message>
+    <message>
+        <source>%s ratings</source>
+        <translation>%s valoraciones</translation>
+    </message>
+    <message>
+        <source>%s rescheduled</source>
+        <translation>%s reprogramadas</translation>
+    </message>
+    <message>
+        <source>%s resolved</source>
+        <translation>%s resueltos</translation>
+    </message>
+    <message>
+        <source>%s room booking(s) created.</source>
+        <translation>%s reserva(s) de sala creada(s).</translation>
+    </message>
+    <message>
+        <source>%s rooms</source>
+        <translation>%s salas</translation>
+    </message>
+    <message>
+        <source>%s setup</source>
+        <translation>%s de montaje</translation>
+    </message>
+    <message>
+        <source>%s slots available today</source>
+        <translation>%s franjas disponibles hoy</translation>
+    </message>
+    <message>
+        <source>%s visits</source>
+        <translation>%s visitas</translation>
+    </message>
+    <message>
+        <source>%s waiting</source>
+        <translation>%s en espera</translation>
+    </message>
+    <message>
+        <source>%s waiting for a quote</source>
+        <translation>%s a la espera de cotización</translation>
+    </message>
+    <message>
+        <source>%s without a room</source>
+        <translation>%s sin sala</translation>
+    </message>
+    <message>
+        <source>%s × %s</source>
+        <translation>%s × %s</translation>
+    </message>
+    <message>
+        <source>%s% used</source>
+        <translation>%s% usado</translation>
+    </message>
+    <message>
+        <source>%s%% of %s came</source>
+        <translation>Asistió el %s%% de %s</translation>
+    </message>
+    <message>
+        <source>%s, we need your permission to use your image.</source>
+        <translation>%s, necesitamos tu permiso para usar tu imagen.</translation>
+    </message>
+    <message>
+        <source>%s/5 · %s</source>
+        <translation>%s/5 · %s</translation>
+    </message>
+    <message>
+        <source>%sd</source>
+        <translation>%sd</translation>
+    </message>
+    <message>
+        <source>%sd ago</source>
+        <translation>hace %sd</translation>
+    </message>
+    <message>
+        <source>%sh</source>
+        <translation>%sh</translation>
+    </message>
+    <message>
+        <source>%sh %s</source>
+        <translation>%sh %s</translation>
+    </message>
+    <message>
+        <source>%sh ago</source>
+        <translation>hace %sh</translation>
+    </message>
+    <message>
+        <source>%sh free</source>
+        <translation>%sh libres</translation>
+    </message>
+    <message>
+        <source>%sm</source>
+        <translation>%smin</translation>
+    </message>
+    <message>
+        <source>%sm ago</source>
+        <translation>hace %smin</translation>
+    </message>
+    <message>
+        <source>+%s more</source>
+        <translation>+%s más</translation>
+    </message>
+    <message>
+        <source>1 new notification</source>
+        <translation>1 notificación nueva</translation>
+    </message>
+    <message>
+        <source>1. What are the main technology areas you want to explore?</source>
+        <translation>1. ¿Cuáles son las principales áreas tecnológicas que quieren explorar?</translation>
+    </message>
+    <message>
+        <source>2. What are your key business challenges or focus areas?</source>
+        <translation>2. ¿Cuáles son sus principales retos de negocio o áreas de enfoque?</translation>
+    </message>
+    <message>
+        <source>20+</source>
+        <translation>20+</translation>
+    </message>
+    <message>
+        <source>3. Who will be attending and what are their roles?</source>
+        <translation>3. ¿Quién asistirá y qué cargos tienen?</translation>
+    </message>
+    <message>
+        <source>4. What specific problems are you looking to solve?</source>
+        <translation>4. ¿Qué problemas concretos buscan resolver?</translation>
+    </message>
+    <message>
+        <source>5. What do you hope to take away from this session?</source>
+        <translation>5. ¿Qué esperan llevarse de esta sesión?</translation>
+    </message>
+    <message>
+        <source>A block needs at least 15 minutes.</source>
+        <translation>Un bloque necesita al menos 15 minutos.</translation>
+    </message>
+    <message>
+        <source>A booking is only approved once every pole below has signed off.</source>
+        <translation>Una reserva solo se aprueba cuando todos los polos de abajo han firmado.</translation>
+    </message>
+    <message>
+        <source>A client partner books a date and says what they need from each pole.</source>
+        <translation>Un client partner reserva una fecha e indica qué necesita de cada polo.</translation>
+    </message>
+    <message>
+        <source>A few questions so we can tailor the experience.</source>
+        <translation>Algunas preguntas para adaptar la experiencia.</translation>
+    </message>
+    <message>
+        <source>A manager needs to approve your access. You will get a notification the moment it happens — you can close the app.</source>
+        <translation>Un gerente tiene que aprobar tu acceso. Recibirás una notificación en cuanto ocurra; puedes cerrar la app.</translation>
+    </message>
+    <message>
+        <source>A manager reviews every request. You can sign in as soon as it is approved, with the password you chose.</source>
+        <translation>Un gerente revisa cada solicitud. Podrás iniciar sesión en cuanto se apruebe, con la contraseña que elegiste.</translation>
+    </message>
+    <message>
+        <source>A manager reviews the request. Once approved you sign in with this user and set your password on first entry.</source>
+        <translation>Un gerente revisa la solicitud. Una vez aprobada, inicias sesión con este usuario y defines tu contraseña en el primer acceso.</translation>
+    </message>
+    <message>
+        <source>A morning,
+or a whole
+week.</source>
+        <translation>Una mañana
+o una semana
+entera.</translation>
+    </message>
+    <message>
+        <source>A one-time password is generated and shown after creating — pass it on, it cannot be recovered later.</source>
+        <translation>Al crearlo se genera y se muestra una contraseña temporal: compártela, porque no se podrá recuperar después.</translation>
+    </message>
+    <message>
+        <source>ACCESS TICKET</source>
+        <translation>PASE DE ACCESO</translation>
+    </message>
+    <message>
+        <source>AUTHORIZED ACCESS</source>
+        <translation>ACCESO AUTORIZADO</translation>
+    </message>
+    <message>
+        <source>Access Badges</source>
+        <translation>Credenciales de acceso</translation>
+    </message>
+    <message>
+        <source>Access Information</source>
+        <translation>Información de acceso</translation>
+    </message>
+    <message>
+        <source>Access instantly from any browser</source>
+        <translation>Accede al instante desde cualquier navegador</translation>
+    </message>
+    <message>
+        <source>Access request rejected</source>
+        <translation>Solicitud de acceso rechazada</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Account Created!</source>
+        <translation>¡Cuenta creada!</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Add Attendee</source>
+        <translation>Añadir asistente</translation>
+    </message>
+    <message>
+        <source>Add More (%s/6)</source>
+        <translation>Añadir más (%s/6)</translation>
+    </message>
+    <message>
+        <source>Add a day</source>
+        <translation>Añadir un día</translation>
+    </message>
+    <message>
+        <source>Add a lowercase letter</source>
+        <translation>Añade una letra minúscula</translation>
+    </message>
+    <message>
+        <source>Add a number</source>
+        <translation>Añade un número</translation>
+    </message>
+    <message>
+        <source>Add a symbol (@ $ ! % * ? &amp; #)</source>
+        <translation>Añade un símbolo (@ $ ! % * ? &amp; #)</translation>
+    </message>
+    <message>
+        <source>Add an uppercase letter</source>
+        <translation>Añade una letra mayúscula</translation>
+    </message>
+    <message>
+        <source>Add another attendee</source>
+        <translation>Añadir otro asistente</translation>
+    </message>
+    <message>
+        <source>Add another day</source>
+        <translation>Añadir otro día</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>Añadir bloque</translation>
+    </message>
+    <message>
+        <source>Add information about attendees for this visit (optional)</source>
+        <translation>Añade información sobre los asistentes de esta visita (opcional)</translation>
+    </message>
+    <message>
+        <source>Add price</source>
+        <translation>Añadir precio</translation>
+    </message>
+    <message>
+        <source>Add the people coming to this visit and their badges will be generated here, ready to print.</source>
+        <translation>Añade a las personas que vienen a esta visita y sus credenciales se generarán aquí, listas para imprimir.</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>Añadir al calendario</translation>
+    </message>
+    <message>
+        <source>Add to your calendar</source>
+        <translation>Añádelo a tu calendario</translation>
+    </message>
+    <message>
+        <source>Additional Notes</source>
+        <translation>Notas adicionales</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>Admin</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>Avanzado</translation>
+    </message>
+    <message>
+        <source>Afternoon</source>
+        <translation>Tarde</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>Agenda</translation>
+    </message>
+    <message>
+        <source>Agenda and rooms</source>
+        <translation>Agenda y salas</translation>
+    </message>
+    <message>
+        <source>Agile Space</source>
+        <translation>Espacio Ágil</translation>
+    </message>
+    <message>
+        <source>Agile, Briefing, Conference and Thinking space — bookable on their own, with the same approval trail as a full engagement.</source>
+        <translation>Espacio Ágil, Sala de Briefing, Sala de Conferencias y Espacio de Ideación: se reservan por separado, con el mismo circuito de aprobación que un encuentro completo.</translation>
+    </message>
+    <message>
+        <source>Agile, Briefing, Conference or Thinking space</source>
+        <translation>Espacio Ágil, Sala de Briefing, Sala de Conferencias o Espacio de Ideación</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>Alertas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>Todos</translation>
+    </message>
+    <message>
+        <source>All %s sign-offs are in.</source>
+        <translation>Ya están las %s firmas.</translation>
+    </message>
+    <message>
+        <source>All caught up!</source>
+        <translation>¡Todo al día!</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>Todo el día</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>Todos los días</translation>
+    </message>
+    <message>
+        <source>All poles signed off</source>
+        <translation>Todos los polos han firmado</translation>
+    </message>
+    <message>
+        <source>All time · %s</source>
+        <translation>Todo el periodo · %s</translation>
+    </message>
+    <message>
+        <source>Already have access? Sign in</source>
+        <translation>¿Ya tienes acceso? Inicia sesión</translation>
+    </message>
+    <message>
+        <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
+        <translation>Un administrador puede añadirte a Tech &amp; Design, Marketing o Business.</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>Answer questions to help us prepare</source>
+        <translation>Responde a las preguntas para ayudarnos a prepararlo todo</translation>
+    </message>
+    <message>
+        <source>Any single person holding the area can sign. Three signatures are needed — one per pole.</source>
+        <translation>Cualquier persona responsable del área puede firmar. Se necesitan tres firmas: una por polo.</translation>
+    </message>
+    <message>
+        <source>Anything about the room, guests or hospitality they should know?</source>
+        <translation>¿Algo sobre la sala, los invitados o la atención que deban saber?</translation>
+    </message>
+    <message>
+        <source>Anything the team should know…</source>
+        <translation>Algo que el equipo deba saber…</translation>
+    </message>
+    <message>
+        <source>Apple, Outlook desktop or other</source>
+        <translation>Apple, Outlook de escritorio u otro</translation>
+    </message>
+    <message>
+        <source>Approval Areas</source>
+        <translation>Áreas de aprobación</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>Aprobar</translation>
+    </message>
+    <message>
+        <source>Approve %s (%s)</source>
+        <translation>Aprobar %s (%s)</translation>
+    </message>
+    <message>
+        <source>Approve Booking</source>
+        <translation>Aprobar reserva</translation>
+    </message>
+    <message>
+        <source>Approve User</source>
+        <translation>Aprobar usuario</translation>
+    </message>
+    <message>
+        <source>Approve the code shown on your Wear OS watch</source>
+        <translation>Aprueba el código que aparece en tu reloj Wear OS</translation>
+    </message>
+    <message>
+        <source>Approve this booking?</source>
+        <translation>¿Aprobar esta reserva?</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>Aprobada</translation>
+    </message>
+    <message>
+        <source>Approved only after every pole signs off.</source>
+        <translation>Aprobada solo cuando todos los polos han firmado.</translation>
+    </message>
+    <message>
+        <source>Approved, but the frontline was not set: %s</source>
+        <translation>Aprobado, pero no se asignó el frente: %s</translation>
+    </message>
+    <message>
+        <source>Archived Conversations</source>
+        <translation>Conversaciones archivadas</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel this booking? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres cancelar esta reserva? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %s? This action cannot be undone.</source>
+        <translation>¿Seguro que quieres eliminar a %s? Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
+    </message>
+    <message>
+        <source>Areas updated successfully!</source>
+        <translation>¡Áreas actualizadas correctamente!</translation>
+    </message>
+    <message>
+        <source>Around 40 people, lunch included.</source>
+        <translation>Unas 40 personas, con almuerzo incluido.</translation>
+    </message>
+    <message>
+        <source>Ask for new date</source>
+        <translation>Pedir nueva fecha</translation>
+    </message>
+    <message>
+        <source>Ask for new time</source>
+        <translation>Pedir nuevo horario</translation>
+    </message>
+    <message>
+        <source>Ask the person who invited you for a new link.</source>
+        <translation>Pide un enlace nuevo a la persona que te invitó.</translation>
+    </message>
+    <message>
+        <source>Ask to fix info</source>
+        <translation>Pedir corrección</translation>
+    </message>
+    <message>
+        <source>Assessed on %s</source>
+        <translation>Evaluado el %s</translation>
+    </message>
+    <message>
+        <source>Assessed, then booked, then approved.</source>
+        <translation>Evaluado, luego reservado y luego aprobado.</translation>
+    </message>
+    <message>
+        <source>Assessments that became a booking</source>
+        <translation>Evaluaciones que se convirtieron en reserva</translation>
+    </message>
+    <message>
+        <source>Assign Roles</source>
+        <translation>Asignar roles</translation>
+    </message>
+    <message>
+        <source>At least %s characters</source>
+        <translation>Al menos %s caracteres</translation>
+    </message>
+    <message>
+        <source>At least 2 characters</source>
+        <translation>Al menos 2 caracteres</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>Al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>At least one role must be selected.</source>
+        <translation>Selecciona al menos un rol.</translation>
+    </message>
+    <message>
+        <source>Attach File</source>
+        <translation>Adjuntar archivo</translation>
+    </message>
+    <message>
+        <source>Attach Head Approval</source>
+        <translation>Adjuntar aprobación de dirección</translation>
+    </message>
+    <message>
+        <source>Attachments (%s)</source>
+        <translation>Adjuntos (%s)</translation>
+    </message>
+    <message>
+        <source>Attachments (Optional)</source>
+        <translation>Adjuntos (opcional)</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>Asistentes</translation>
+    </message>
+    <message>
+        <source>Attendees (%s)</source>
+        <translation>Asistentes (%s)</translation>
+    </message>
+    <message>
+        <source>Attendees (Optional)</source>
+        <translation>Asistentes (opcional)</translation>
+    </message>
+    <message>
+        <source>Attendees exceeds room capacity of %s</source>
+        <translation>El número de asistentes supera la capacidad de la sala (%s)</translation>
+    </message>
+    <message>
+        <source>Atualizar Agora</source>
+        <translation>Actualizar ahora</translation>
+    </message>
+    <message>
+        <source>Atualização Obrigatória</source>
+        <translation>Actualización obligatoria</translation>
+    </message>
+    <message>
+        <source>Atualize agora para continuar usando o app.</source>
+        <translation>Actualiza ahora para seguir usando la app.</translation>
+    </message>
+    <message>
+        <source>Atualize para continuar usando o app.</source>
+        <translation>Actualiza para seguir usando la app.</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>Audio</translation>
+    </message>
+    <message>
+        <source>Audit</source>
+        <translation>Auditoría</translation>
+    </message>
+    <message>
+        <source>Av. Brigadeiro Faria Lima 4440, Itaim Bibi, São Paulo - SP, 04538-132</source>
+        <translation>Av. Brigadeiro Faria Lima 4440, Itaim Bibi, São Paulo - SP, 04538-132</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>Disponible</translation>
+    </message>
+    <message>
+        <source>Available Now</source>
+        <translation>Disponible ahora</translation>
+    </message>
+    <message>
+        <source>Available times</source>
+        <translation>Horarios disponibles</translation>
+    </message>
+    <message>
+        <source>Avatar updated successfully!</source>
+        <translation>¡Foto de perfil actualizada correctamente!</translation>
+    </message>
+    <message>
+        <source>Average attendees</source>
+        <translation>Media de asistentes</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>Coste medio</translation>
+    </message>
+    <message>
+        <source>Average fit score</source>
+        <translation>Puntuación media de encaje</translation>
+    </message>
+    <message>
+        <source>Average per dimension, 1 to 5.</source>
+        <translation>Media por dimensión, de 1 a 5.</translation>
+    </message>
+    <message>
+        <source>Average score, approved</source>
+        <translation>Puntuación media, aprobadas</translation>
+    </message>
+    <message>
+        <source>Average score, not approved</source>
+        <translation>Puntuación media, no aprobadas</translation>
+    </message>
+    <message>
+        <source>Avg. days to sign off</source>
+        <translation>Días medios hasta la firma</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Back to booking options</source>
+        <translation>Volver a las opciones de reserva</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>Volver al inicio de sesión</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>Credencial</translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation>Información básica</translation>
+    </message>
+    <message>
+        <source>Before your badge</source>
+        <translation>Antes de tu credencial</translation>
+    </message>
+    <message>
+        <source>Biometric login failed: %s</source>
+        <translation>Error en el inicio de sesión biométrico: %s</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Reservar</translation>
+    </message>
+    <message>
+        <source>Book %s</source>
+        <translation>Reservar %s</translation>
+    </message>
+    <message>
+        <source>Book a room</source>
+        <translation>Reservar una sala</translation>
+    </message>
+    <message>
+        <source>Book now</source>
+        <translation>Reservar ahora</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>Reservada</translation>
+    </message>
+    <message>
+        <source>Booked by</source>
+        <translation>Reservado por</translation>
+    </message>
+    <message>
+        <source>Booking Details</source>
+        <translation>Detalles de la reserva</translation>
+    </message>
+    <message>
+        <source>Booking ID is required</source>
+        <translation>El ID de la reserva es obligatorio</translation>
+    </message>
+    <message>
+        <source>Booking Info</source>
+        <translation>Información de la reserva</translation>
+    </message>
+    <message>
+        <source>Booking approved successfully!</source>
+        <translation>¡Reserva aprobada correctamente!</translation>
+    </message>
+    <message>
+        <source>Booking cancelled</source>
+        <translation>Reserva cancelada</translation>
+    </message>
+    <message>
+        <source>Booking created successfully!</source>
+        <translation>¡Reserva creada correctamente!</translation>
+    </message>
+    <message>
+        <source>Booking form drawer</source>
+        <translation>Panel del formulario de reserva</translation>
+    </message>
+    <message>
+        <source>Booking not found</source>
+        <translation>Reserva no encontrada</translation>
+    </message>
+    <message>
+        <source>Booking notifications</source>
+        <translation>Notificaciones de reservas</translation>
+    </message>
+    <message>
+        <source>Booking requests will appear here</source>
+        <translation>Las solicitudes de reserva aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>Booking rescheduled successfully! Status changed to Under Review.</source>
+        <translation>¡Reserva reprogramada correctamente! El estado cambió a En revisión.</translation>
+    </message>
+    <message>
+        <source>Booking shared successfully</source>
+        <translation>Reserva compartida correctamente</translation>
+    </message>
+    <message>
+        <source>Booking updated successfully!</source>
+        <translation>¡Reserva actualizada correctamente!</translation>
+    </message>
+    <message>
+        <source>Booking updated successfully! Status changed to Under Review.</source>
+        <translation>¡Reserva actualizada correctamente! El estado cambió a En revisión.</translation>
+    </message>
+    <message>
+        <source>Booking: %s - %s</source>
+        <translation>Reserva: %s - %s</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>Reservas</translation>
+    </message>
+    <message>
+        <source>Brief description of the organization</source>
+        <translation>Breve descripción de la organización</translation>
+    </message>
+    <message>
+        <source>Brief summary of your issue</source>
+        <translation>Breve resumen de tu problema</translation>
+    </message>
+    <message>
+        <source>Briefing Room</source>
+        <translation>Sala de Briefing</translation>
+    </message>
+    <message>
+        <source>Bring your
+accounts
+to Orvo.</source>
+        <translation>Trae tus
+cuentas
+a Orvo.</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>Presupuesto</translation>
+    </message>
+    <message>
+        <source>Budget cycle</source>
+        <translation>Ciclo del presupuesto</translation>
+    </message>
+    <message>
+        <source>Budget list</source>
+        <translation>Lista del presupuesto</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Build the day here. Publishing books the rooms.</source>
+        <translation>Organiza el día aquí. Al publicar, se reservan las salas.</translation>
+    </message>
+    <message>
+        <source>Busiest hours</source>
+        <translation>Horas de mayor actividad</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>Business</translation>
+    </message>
+    <message>
+        <source>By vertical</source>
+        <translation>Por vertical</translation>
+    </message>
+    <message>
+        <source>COMING SOON</source>
+        <translation>PRÓXIMAMENTE</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Cancel Booking</source>
+        <translation>Cancelar reserva</translation>
+    </message>
+    <message>
+        <source>Cancel this booking. This can be used for approved bookings that need to be cancelled.</source>
+        <translation>Cancela esta reserva. Úsalo para reservas aprobadas que haya que cancelar.</translation>
+    </message>
+    <message>
+        <source>Cancellation Reason</source>
+        <translation>Motivo de la cancelación</translation>
+    </message>
+    <message>
+        <source>Cancellation Reason (optional)</source>
+        <translation>Motivo de la cancelación (opcional)</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>Cancelada</translation>
+    </message>
+    <message>
+        <source>Cannot book a date in the past</source>
+        <translation>No se puede reservar una fecha pasada</translation>
+    </message>
+    <message>
+        <source>Cannot book a time in the past</source>
+        <translation>No se puede reservar una hora pasada</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>Capacidad</translation>
+    </message>
+    <message>
+        <source>Capacity: %s</source>
+        <translation>Capacidad: %s</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Change
+Request</source>
+        <translation>Cambio
+solicitado</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>Cambiar contraseña</translation>
+    </message>
+    <message>
+        <source>Change price</source>
+        <translation>Cambiar precio</translation>
+    </message>
+    <message>
+        <source>Change requests raised</source>
+        <translation>Solicitudes de cambio realizadas</translation>
+    </message>
+    <message>
+        <source>Change status</source>
+        <translation>Cambiar estado</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>Volver a comprobar</translation>
+    </message>
+    <message>
+        <source>Check-in</source>
+        <translation>Registro de entrada</translation>
+    </message>
+    <message>
+        <source>Checklist items done</source>
+        <translation>Elementos de la lista completados</translation>
+    </message>
+    <message>
+        <source>Choose New Date</source>
+        <translation>Elegir nueva fecha</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>Elige una fecha</translation>
+    </message>
+    <message>
+        <source>Choose a password</source>
+        <translation>Elige una contraseña</translation>
+    </message>
+    <message>
+        <source>Choose a room</source>
+        <translation>Elige una sala</translation>
+    </message>
+    <message>
+        <source>Choose between a visit or innovation exchange</source>
+        <translation>Elige entre una visita o un intercambio de innovación</translation>
+    </message>
+    <message>
+        <source>Choose the type of engagement.</source>
+        <translation>Elige el tipo de encuentro.</translation>
+    </message>
+    <message>
+        <source>Choose the type of visit experience</source>
+        <translation>Elige el tipo de experiencia de visita</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>Borrar filtros</translation>
+    </message>
+    <message>
+        <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
+        <translation>Puedes reservar. Visita Orvo, Intercambio de Innovación y Hackathon están disponibles: el camino de arriba es una recomendación, no un límite.</translation>
+    </message>
+    <message>
+        <source>Click on an available date to reschedule</source>
+        <translation>Haz clic en una fecha disponible para reprogramar</translation>
+    </message>
+    <message>
+        <source>Client visits, engagements and events — one front door.</source>
+        <translation>Visitas de clientes, encuentros y eventos: una única puerta de entrada.</translation>
+    </message>
+    <message>
+        <source>Clients assessed</source>
+        <translation>Clientes evaluados</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close panel</source>
+        <translation>Cerrar panel</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>Cerrado</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>Próximamente</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>Próximos</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>Paleta de comandos</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>Nombre de la empresa</translation>
+    </message>
+    <message>
+        <source>Compressed File</source>
+        <translation>Archivo comprimido</translation>
+    </message>
+    <message>
+        <source>Conference Room</source>
+        <translation>Sala de Conferencias</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>Confirmar</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>Confirmar nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>Confirmar contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>Confirma la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>Confirma la contraseña</translation>
+    </message>
+    <message>
+        <source>Confirm price</source>
+        <translation>Confirmar precio</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>Confirmada</translation>
+    </message>
+    <message>
+        <source>Confirmed by %s</source>
+        <translation>Confirmado por %s</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>Conectar</translation>
+    </message>
+    <message>
+        <source>Connect a watch</source>
+        <translation>Conectar un reloj</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>Copiar enlace</translation>
+    </message>
+    <message>
+        <source>Corporate e-mail</source>
+        <translation>Correo corporativo</translation>
+    </message>
+    <message>
+        <source>Corporate user</source>
+        <translation>Usuario corporativo</translation>
+    </message>
+    <message>
+        <source>Could not book</source>
+        <translation>No se pudo reservar</translation>
+    </message>
+    <message>
+        <source>Could not export badges: %s</source>
+        <translation>No se pudieron exportar las credenciales: %s</translation>
+    </message>
+    <message>
+        <source>Could not load the dashboard.</source>
+        <translation>No se pudo cargar el panel.</translation>
+    </message>
+    <message>
+        <source>Could not load this section.</source>
+        <translation>No se pudo cargar esta sección.</translation>
+    </message>
+    <message>
+        <source>Could not open the calendar file.</source>
+        <translation>No se pudo abrir el archivo de calendario.</translation>
+    </message>
+    <message>
+        <source>Could not open the calendar.</source>
+        <translation>No se pudo abrir el calendario.</translation>
+    </message>
+    <message>
+        <source>Could not print badges: %s</source>
+        <translation>No se pudieron imprimir las credenciales: %s</translation>
+    </message>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>No se pudo conectar con el servidor.</translation>
+    </message>
+    <message>
+        <source>Could not read your fingerprint. Try again.</source>
+        <translation>No se pudo leer tu huella. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Could not save it. Check your connection and try again.</source>
+        <translation>No se pudo guardar. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t establish a secure connection. Check the date and time on your device, or try another network.</source>
+        <translation>No se pudo establecer una conexión segura. Comprueba la fecha y la hora de tu dispositivo o prueba con otra red.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Try again in a moment.</source>
+        <translation>No se pudo conectar con el servidor. Inténtalo de nuevo en un momento.</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Crear</translation>
+    </message>
+    <message>
+        <source>Create Booking</source>
+        <translation>Crear reserva</translation>
+    </message>
+    <message>
+        <source>Create Invitation</source>
+        <translation>Crear invitación</translation>
+    </message>
+    <message>
+        <source>Create New User</source>
+        <translation>Crear nuevo usuario</translation>
+    </message>
+    <message>
+        <source>Create Support Ticket</source>
+        <translation>Crear ticket de soporte</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>Creada</translation>
+    </message>
+    <message>
+        <source>Created by %s</source>
+        <translation>Creado por %s</translation>
+    </message>
+    <message>
+        <source>Creating ticket...</source>
+        <translation>Creando ticket...</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>Contraseña actual</translation>
+    </message>
+    <message>
+        <source>Customer assessed</source>
+        <translation>Cliente evaluado</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>Día</translation>
+    </message>
+    <message>
+        <source>Days occupied</source>
+        <translation>Días ocupados</translation>
+    </message>
+    <message>
+        <source>Days to decision</source>
+        <translation>Días hasta la decisión</translation>
+    </message>
+    <message>
+        <source>Days to proposal</source>
+        <translation>Días hasta la propuesta</translation>
+    </message>
+    <message>
+        <source>Days to quote</source>
+        <translation>Días hasta la cotización</translation>
+    </message>
+    <message>
+        <source>Deal Status</source>
+        <translation>Estado de la oportunidad</translation>
+    </message>
+    <message>
+        <source>Declare what you need</source>
+        <translation>Indica lo que necesitas</translation>
+    </message>
+    <message>
+        <source>Declare what your team needs, with your cost estimate. Marketing confirms the prices and presents the proposal.</source>
+        <translation>Indica lo que necesita tu equipo, con tu estimación de coste. Marketing confirma los precios y presenta la propuesta.</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>Eliminar usuario</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>Más tarde</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>Descripción</translation>
+    </message>
+    <message>
+        <source>Detailed description of your issue</source>
+        <translation>Descripción detallada de tu problema</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Did the assessment hold up?</source>
+        <translation>¿Se cumplió la evaluación?</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Discard booking?</source>
+        <translation>¿Descartar la reserva?</translation>
+    </message>
+    <message>
+        <source>Distinct clients, by their latest visit.</source>
+        <translation>Clientes distintos, según su visita más reciente.</translation>
+    </message>
+    <message>
+        <source>Do not force a higher score in the next meeting. Use the gaps as prompts.</source>
+        <translation>No fuerces una puntuación más alta en la próxima reunión. Usa las carencias como punto de partida.</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>Documento</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>Hecho</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>Descargar</translation>
+    </message>
+    <message>
+        <source>Download APK directly</source>
+        <translation>Descargar el APK directamente</translation>
+    </message>
+    <message>
+        <source>Download File</source>
+        <translation>Descargar archivo</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>Descargar PDF</translation>
+    </message>
+    <message>
+        <source>Download all (%s)</source>
+        <translation>Descargar todo (%s)</translation>
+    </message>
+    <message>
+        <source>Download failed: %s</source>
+        <translation>Error en la descarga: %s</translation>
+    </message>
+    <message>
+        <source>Download for Your Platform</source>
+        <translation>Descarga para tu plataforma</translation>
+    </message>
+    <message>
+        <source>Download installer (.exe)</source>
+        <translation>Descargar instalador (.exe)</translation>
+    </message>
+    <message>
+        <source>Download tar.gz</source>
+        <translation>Descargar tar.gz</translation>
+    </message>
+    <message>
+        <source>Downloaded: %s</source>
+        <translation>Descargado: %s</translation>
+    </message>
+    <message>
+        <source>Downloading %s</source>
+        <translation>Descargando %s</translation>
+    </message>
+    <message>
+        <source>Downloading document...</source>
+        <translation>Descargando documento...</translation>
+    </message>
+    <message>
+        <source>Downloads an .ics file.</source>
+        <translation>Descarga un archivo .ics.</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>Duración</translation>
+    </message>
+    <message>
+        <source>ENGAGEMENT · DATE</source>
+        <translation>ENCUENTRO · FECHA</translation>
+    </message>
+    <message>
+        <source>Each pole reviews its own part</source>
+        <translation>Cada polo revisa su parte</translation>
+    </message>
+    <message>
+        <source>Each pole reviews its own part. Ping whoever is still pending.</source>
+        <translation>Cada polo revisa su parte. Avisa a quien siga pendiente.</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Editar</translation>
+    </message>
+    <message>
+        <source>Edit Needed</source>
+        <translation>Edición necesaria</translation>
+    </message>
+    <message>
+        <source>Edit Requested</source>
+        <translation>Edición solicitada</translation>
+    </message>
+    <message>
+        <source>Edit Room Booking</source>
+        <translation>Editar reserva de sala</translation>
+    </message>
+    <message>
+        <source>Edit block</source>
+        <translation>Editar bloque</translation>
+    </message>
+    <message>
+        <source>Edit information</source>
+        <translation>Editar información</translation>
+    </message>
+    <message>
+        <source>Edit requested</source>
+        <translation>Edición solicitada</translation>
+    </message>
+    <message>
+        <source>Edit requested successfully</source>
+        <translation>Edición solicitada correctamente</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>Correo electrónico</translation>
+    </message>
+    <message>
+        <source>Email (optional)</source>
+        <translation>Correo electrónico (opcional)</translation>
+    </message>
+    <message>
+        <source>Email is required</source>
+        <translation>El correo electrónico es obligatorio</translation>
+    </message>
+    <message>
+        <source>Email*</source>
+        <translation>Correo electrónico*</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>Número de empleado</translation>
+    </message>
+    <message>
+        <source>Employee ID is required</source>
+        <translation>El número de empleado es obligatorio</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>Activar</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>Hora de fin</translation>
+    </message>
+    <message>
+        <source>End time must be after start time</source>
+        <translation>La hora de fin debe ser posterior a la hora de inicio</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>Termina</translation>
+    </message>
+    <message>
+        <source>Engagement</source>
+        <translation>Encuentro</translation>
+    </message>
+    <message>
+        <source>Engagement Details</source>
+        <translation>Detalles del encuentro</translation>
+    </message>
+    <message>
+        <source>Engagement Type</source>
+        <translation>Tipo de encuentro</translation>
+    </message>
+    <message>
+        <source>Engagements</source>
+        <translation>Encuentros</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>Introduce un correo electrónico válido</translation>
+    </message>
+    <message>
+        <source>Enter a valid price.</source>
+        <translation>Introduce un precio válido.</translation>
+    </message>
+    <message>
+        <source>Enter new password</source>
+        <translation>Introduce la nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Enter the organization/company name</source>
+        <translation>Introduce el nombre de la organización/empresa</translation>
+    </message>
+    <message>
+        <source>Enter your employee ID</source>
+        <translation>Introduce tu número de empleado</translation>
+    </message>
+    <message>
+        <source>Enter your full name</source>
+        <translation>Introduce tu nombre completo</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>Introduce tu contraseña</translation>
+    </message>
+    <message>
+        <source>Enterprise Solution</source>
+        <translation>Solución empresarial</translation>
+    </message>
+    <message>
+        <source>Enterprise-grade scheduling system for modern offices.
+Manage visits, room bookings, and capacity with real-time
+notifications across all platforms.</source>
+        <translation>Sistema de programación empresarial para oficinas modernas.
+Gestiona visitas, reservas de salas y aforo con notificaciones
+en tiempo real en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>Erro ao reproduzir áudio</source>
+        <translation>Error al reproducir el audio</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Error Loading Booking</source>
+        <translation>Error al cargar la reserva</translation>
+    </message>
+    <message>
+        <source>Error Loading Bookings</source>
+        <translation>Error al cargar las reservas</translation>
+    </message>
+    <message>
+        <source>Error approving booking: %s</source>
+        <translation>Error al aprobar la reserva: %s</translation>
+    </message>
+    <message>
+        <source>Error cancelling booking: %s</source>
+        <translation>Error al cancelar la reserva: %s</translation>
+    </message>
+    <message>
+        <source>Error copying link: %s</source>
+        <translation>Error al copiar el enlace: %s</translation>
+    </message>
+    <message>
+        <source>Error creating booking: %s</source>
+        <translation>Error al crear la reserva: %s</translation>
+    </message>
+    <message>
+        <source>Error creating ticket: %s</source>
+        <translation>Error al crear el ticket: %s</translation>
+    </message>
+    <message>
+        <source>Error loading agenda</source>
+        <translation>Error al cargar la agenda</translation>
+    </message>
+    <message>
+        <source>Error loading availability: %s</source>
+        <translation>Error al cargar la disponibilidad: %s</translation>
+    </message>
+    <message>
+        <source>Error loading draft: %s</source>
+        <translation>Error al cargar el borrador: %s</translation>
+    </message>
+    <message>
+        <source>Error loading notifications</source>
+        <translation>Error al cargar las notificaciones</translation>
+    </message>
+    <message>
+        <source>Error loading rooms</source>
+        <translation>Error al cargar las salas</translation>
+    </message>
+    <message>
+        <source>Error opening download link: %s</source>
+        <translation>Error al abrir el enlace de descarga: %s</translation>
+    </message>
+    <message>
+        <source>Error picking file: %s</source>
+        <translation>Error al seleccionar el archivo: %s</translation>
+    </message>
+    <message>
+        <source>Error requesting edit: %s</source>
+        <translation>Error al solicitar la edición: %s</translation>
+    </message>
+    <message>
+        <source>Error requesting reschedule: %s</source>
+        <translation>Error al solicitar la reprogramación: %s</translation>
+    </message>
+    <message>
+        <source>Error rescheduling booking: %s</source>
+        <translation>Error al reprogramar la reserva: %s</translation>
+    </message>
+    <message>
+        <source>Error sending GIF: %s</source>
+        <translation>Error al enviar el GIF: %s</translation>
+    </message>
+    <message>
+        <source>Error sending message: %s</source>
+        <translation>Error al enviar el mensaje: %s</translation>
+    </message>
+    <message>
+        <source>Error sharing: %s</source>
+        <translation>Error al compartir: %s</translation>
+    </message>
+    <message>
+        <source>Error updating booking: %s</source>
+        <translation>Error al actualizar la reserva: %s</translation>
+    </message>
+    <message>
+        <source>Error updating status: %s</source>
+        <translation>Error al actualizar el estado: %s</translation>
+    </message>
+    <message>
+        <source>Error uploading files: %s</source>
+        <translation>Error al subir los archivos: %s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>Error: %s</translation>
+    </message>
+    <message>
+        <source>Estimated unit cost (optional)</source>
+        <translation>Coste unitario estimado (opcional)</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>Evento</translation>
+    </message>
+    <message>
+        <source>Event &amp; Deal Information</source>
+        <translation>Información del evento y de la oportunidad</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>Tipo de evento</translation>
+    </message>
+    <message>
+        <source>Event added to your calendar successfully!</source>
+        <translation>¡Evento añadido a tu calendario correctamente!</translation>
+    </message>
+    <message>
+        <source>Event at Orvo</source>
+        <translation>Evento en Orvo</translation>
+    </message>
+    <message>
+        <source>Event day</source>
+        <translation>Día del evento</translation>
+    </message>
+    <message>
+        <source>Event days</source>
+        <translation>Días del evento</translation>
+    </message>
+    <message>
+        <source>Event name is required</source>
+        <translation>El nombre del evento es obligatorio</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>Eventos</translation>
+    </message>
+    <message>
+        <source>Events and room bookings side by side.</source>
+        <translation>Eventos y reservas de salas, uno al lado del otro.</translation>
+    </message>
+    <message>
+        <source>Every block needs a name.</source>
+        <translation>Cada bloque necesita un nombre.</translation>
+    </message>
+    <message>
+        <source>Every team declares what it needs; you confirm the prices and present the proposal.</source>
+        <translation>Cada equipo indica lo que necesita; tú confirmas los precios y presentas la propuesta.</translation>
+    </message>
+    <message>
+        <source>Everyone in an area has to sign off before it closes.</source>
+        <translation>Todas las personas de un área tienen que firmar antes de que se cierre.</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Everything at Orvo</source>
+        <translation>Todo en Orvo</translation>
+    </message>
+    <message>
+        <source>Everything in your queue is signed off.</source>
+        <translation>Todo lo de tu cola ya está firmado.</translation>
+    </message>
+    <message>
+        <source>Excel Spreadsheet</source>
+        <translation>Hoja de cálculo de Excel</translation>
+    </message>
+    <message>
+        <source>Experiences asked for.</source>
+        <translation>Experiencias solicitadas.</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>Caducada</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>Caduca</translation>
+    </message>
+    <message>
+        <source>Expires in 7 days</source>
+        <translation>Caduca en 7 días</translation>
+    </message>
+    <message>
+        <source>Explain what needs to be edited...</source>
+        <translation>Explica qué hay que editar...</translation>
+    </message>
+    <message>
+        <source>Explain why reschedule is needed...</source>
+        <translation>Explica por qué hay que reprogramar...</translation>
+    </message>
+    <message>
+        <source>Explain why this booking is cancelled...</source>
+        <translation>Explica por qué se cancela esta reserva...</translation>
+    </message>
+    <message>
+        <source>External partner</source>
+        <translation>Socio externo</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Failed to book room: %s</source>
+        <translation>No se pudo reservar la sala: %s</translation>
+    </message>
+    <message>
+        <source>Failed to download audio</source>
+        <translation>No se pudo descargar el audio</translation>
+    </message>
+    <message>
+        <source>Failed to load PDF: %s</source>
+        <translation>No se pudo cargar el PDF: %s</translation>
+    </message>
+    <message>
+        <source>Failed to load image</source>
+        <translation>No se pudo cargar la imagen</translation>
+    </message>
+    <message>
+        <source>Failed to load questionnaire</source>
+        <translation>No se pudo cargar el cuestionario</translation>
+    </message>
+    <message>
+        <source>Failed to open document: %s</source>
+        <translation>No se pudo abrir el documento: %s</translation>
+    </message>
+    <message>
+        <source>Failed to share booking</source>
+        <translation>No se pudo compartir la reserva</translation>
+    </message>
+    <message>
+        <source>Failed to start the download</source>
+        <translation>No se pudo iniciar la descarga</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s</source>
+        <translation>No se pudo subir %s</translation>
+    </message>
+    <message>
+        <source>Feature Request</source>
+        <translation>Solicitud de función</translation>
+    </message>
+    <message>
+        <source>Feature Rich</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Feedback after the event goes to each pole separately — each team hears about its own part of the day.</source>
+        <translation>Las valoraciones posteriores al evento llegan a cada polo por separado: cada equipo recibe la opinión sobre su parte del día.</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>File too large. Maximum size is %sMB</source>
+        <translation>Archivo demasiado grande. El tamaño máximo es de %s MB</translation>
+    </message>
+    <message>
+        <source>File type: %s
+Size: %s</source>
+        <translation>Tipo de archivo: %s
+Tamaño: %s</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>Archivos</translation>
+    </message>
+    <message>
+        <source>Fill for testing</source>
+        <translation>Rellenar para pruebas</translation>
+    </message>
+    <message>
+        <source>Fill with mock data</source>
+        <translation>Rellenar con datos de prueba</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>Filtros</translation>
+    </message>
+    <message>
+        <source>First response</source>
+        <translation>Primera respuesta</translation>
+    </message>
+    <message>
+        <source>Five questions before picking a date. The goal is not to approve or reject the Client — it is to choose the right entry speed.</source>
+        <translation>Cinco preguntas antes de elegir una fecha. El objetivo no es aprobar ni rechazar al cliente, sino elegir la velocidad de entrada adecuada.</translation>
+    </message>
+    <message>
+        <source>Four rooms,
+by the
+hour.</source>
+        <translation>Cuatro salas,
+por
+horas.</translation>
+    </message>
+    <message>
+        <source>Free all day</source>
+        <translation>Libre todo el día</translation>
+    </message>
+    <message>
+        <source>Free now</source>
+        <translation>Libre ahora</translation>
+    </message>
+    <message>
+        <source>From the first need to the proposal.</source>
+        <translation>De la primera necesidad a la propuesta.</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Full name (optional)</source>
+        <translation>Nombre completo (opcional)</translation>
+    </message>
+    <message>
+        <source>Full name*</source>
+        <translation>Nombre completo*</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>Volver</translation>
+    </message>
+    <message>
+        <source>Goes to the person as a message.</source>
+        <translation>Le llega a la persona como mensaje.</translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation>Google Calendar</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>Entendido</translation>
+    </message>
+    <message>
+        <source>Green is free. Orange shows until when.</source>
+        <translation>Verde: libre. Naranja: ocupada hasta la hora indicada.</translation>
+    </message>
+    <message>
+        <source>Hackathon</source>
+        <translation>Hackathon</translation>
+    </message>
+    <message>
+        <source>Hackathon (full day)</source>
+        <translation>Hackathon (día completo)</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>Ocultar contraseña</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Hours booked over open hours.</source>
+        <translation>Horas reservadas sobre horas de apertura.</translation>
+    </message>
+    <message>
+        <source>How a request becomes an event</source>
+        <translation>Cómo una solicitud se convierte en evento</translation>
+    </message>
+    <message>
+        <source>How did each team do?</source>
+        <translation>¿Qué tal lo hizo cada equipo?</translation>
+    </message>
+    <message>
+        <source>How many?</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>How the assessed clients landed.</source>
+        <translation>Cómo quedaron los clientes evaluados.</translation>
+    </message>
+    <message>
+        <source>How urgent it is</source>
+        <translation>Nivel de urgencia</translation>
+    </message>
+    <message>
+        <source>How your name should appear</source>
+        <translation>Cómo debe aparecer tu nombre</translation>
+    </message>
+    <message>
+        <source>I agree, show my badge</source>
+        <translation>Acepto, mostrar mi credencial</translation>
+    </message>
+    <message>
+        <source>I would rather not</source>
+        <translation>Prefiero no hacerlo</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>Imagen</translation>
+    </message>
+    <message>
+        <source>Image must be less than 10MB</source>
+        <translation>La imagen debe pesar menos de 10 MB</translation>
+    </message>
+    <message>
+        <source>Improvement</source>
+        <translation>Mejora</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>En curso</translation>
+    </message>
+    <message>
+        <source>In review because</source>
+        <translation>En revisión porque</translation>
+    </message>
+    <message>
+        <source>In the proposal</source>
+        <translation>En la propuesta</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>En uso</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Information was edited</source>
+        <translation>Se editó la información</translation>
+    </message>
+    <message>
+        <source>Initial proposal to each team</source>
+        <translation>Propuesta inicial a cada equipo</translation>
+    </message>
+    <message>
+        <source>Innovation Exchange</source>
+        <translation>Intercambio de Innovación</translation>
+    </message>
+    <message>
+        <source>Innovation Exchange (7h)</source>
+        <translation>Intercambio de Innovación (7h)</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>Interno</translation>
+    </message>
+    <message>
+        <source>Internal notes</source>
+        <translation>Notas internas</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>Correo electrónico no válido</translation>
+    </message>
+    <message>
+        <source>Invalid time.</source>
+        <translation>Hora no válida.</translation>
+    </message>
+    <message>
+        <source>Invitation created successfully!</source>
+        <translation>¡Invitación creada correctamente!</translation>
+    </message>
+    <message>
+        <source>Invitation link copied to clipboard!</source>
+        <translation>¡Enlace de invitación copiado al portapapeles!</translation>
+    </message>
+    <message>
+        <source>Invitations</source>
+        <translation>Invitaciones</translation>
+    </message>
+    <message>
+        <source>It is never sold, and you can ask us to remove it at any time.</source>
+        <translation>Nunca se vende, y puedes pedirnos que lo retiremos en cualquier momento.</translation>
+    </message>
+    <message>
+        <source>It is the first part of your corporate e-mail — everything before the @.</source>
+        <translation>Es la primera parte de tu correo corporativo: todo lo que va antes de la @.</translation>
+    </message>
+    <message>
+        <source>Items still unpriced</source>
+        <translation>Elementos aún sin precio</translation>
+    </message>
+    <message>
+        <source>Joined %s</source>
+        <translation>Se unió el %s</translation>
+    </message>
+    <message>
+        <source>Just flag what you already know. Each team turns this into the detailed plan with you afterwards — you do not need numbers or suppliers here.</source>
+        <translation>Indica solo lo que ya sabes. Después, cada equipo lo convertirá contigo en el plan detallado: aquí no necesitas cifras ni proveedores.</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>Ahora mismo</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>Seguir editando</translation>
+    </message>
+    <message>
+        <source>Keep badge visible at all times</source>
+        <translation>Lleva la credencial visible en todo momento</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>Atajos de teclado</translation>
+    </message>
+    <message>
+        <source>Kiosk</source>
+        <translation>Quiosco</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>Fuera de la propuesta</translation>
+    </message>
+    <message>
+        <source>Letters, numbers, dots, hyphen and underscore only</source>
+        <translation>Solo letras, números, puntos, guiones y guiones bajos</translation>
+    </message>
+    <message>
+        <source>Link copied to clipboard</source>
+        <translation>Enlace copiado al portapapeles</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>Cargar más</translation>
+    </message>
+    <message>
+        <source>Loading available periods...</source>
+        <translation>Cargando periodos disponibles...</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>Ubicación</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Manage Roles</source>
+        <translation>Gestionar roles</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>Gerente</translation>
+    </message>
+    <message>
+        <source>Maria Silva</source>
+        <translation>Maria Silva</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>Marcar todas como leídas</translation>
+    </message>
+    <message>
+        <source>Mark all read</source>
+        <translation>Marcar todas como leídas</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>Marketing</translation>
+    </message>
+    <message>
+        <source>Marketing confirms the final price.</source>
+        <translation>Marketing confirma el precio final.</translation>
+    </message>
+    <message>
+        <source>Max: %s</source>
+        <translation>Máx.: %s</translation>
+    </message>
+    <message>
+        <source>Maximum 6 files allowed</source>
+        <translation>Se permiten como máximo 6 archivos</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menú</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>Mensaje</translation>
+    </message>
+    <message>
+        <source>Message (optional)</source>
+        <translation>Mensaje (opcional)</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+    <message>
+        <source>Min. 8 characters</source>
+        <translation>Mín. 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Missing required booking information</source>
+        <translation>Falta información obligatoria de la reserva</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>Mes</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>Most frequent</source>
+        <translation>Más frecuentes</translation>
+    </message>
+    <message>
+        <source>Most requested</source>
+        <translation>Más solicitadas</translation>
+    </message>
+    <message>
+        <source>Multi-day collaborative hackathon event</source>
+        <translation>Hackathon colaborativo de varios días</translation>
+    </message>
+    <message>
+        <source>Multi-day innovation session with 5 weeks preparation</source>
+        <translation>Sesión de innovación de varios días con 5 semanas de preparación</translation>
+    </message>
+    <message>
+        <source>Must be at least 1</source>
+        <translation>Debe ser al menos 1</translation>
+    </message>
+    <message>
+        <source>Must include uppercase, lowercase, number, and special character</source>
+        <translation>Debe incluir mayúscula, minúscula, número y carácter especial</translation>
+    </message>
+    <message>
+        <source>My Area</source>
+        <translation>Mi área</translation>
+    </message>
+    <message>
+        <source>My Bookings</source>
+        <translation>Mis reservas</translation>
+    </message>
+    <message>
+        <source>My area</source>
+        <translation>Mi área</translation>
+    </message>
+    <message>
+        <source>My watch</source>
+        <translation>Mi reloj</translation>
+    </message>
+    <message>
+        <source>NEEDS EDIT</source>
+        <translation>REQUIERE EDICIÓN</translation>
+    </message>
+    <message>
+        <source>NEEDS RESCHEDULE</source>
+        <translation>REQUIERE REPROGRAMACIÓN</translation>
+    </message>
+    <message>
+        <source>NOT APPROVED</source>
+        <translation>NO APROBADA</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>AHORA</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>El nombre no puede estar vacío</translation>
+    </message>
+    <message>
+        <source>Name is required</source>
+        <translation>El nombre es obligatorio</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>El nombre debe tener al menos 2 caracteres</translation>
+    </message>
+    <message>
+        <source>Need
+Reschedule</source>
+        <translation>Reprogramación
+necesaria</translation>
+    </message>
+    <message>
+        <source>Need an external partner</source>
+        <translation>Necesita un socio externo</translation>
+    </message>
+    <message>
+        <source>Needs %s business days of notice. First available: %s</source>
+        <translation>Requiere %s días hábiles de antelación. Primera fecha disponible: %s</translation>
+    </message>
+    <message>
+        <source>Needs edit</source>
+        <translation>Requiere edición</translation>
+    </message>
+    <message>
+        <source>Needs reschedule</source>
+        <translation>Requiere reprogramación</translation>
+    </message>
+    <message>
+        <source>New Booking</source>
+        <translation>Nueva reserva</translation>
+    </message>
+    <message>
+        <source>New Invitation</source>
+        <translation>Nueva invitación</translation>
+    </message>
+    <message>
+        <source>New Notification</source>
+        <translation>Nueva notificación</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>Nueva contraseña</translation>
+    </message>
+    <message>
+        <source>New Ticket</source>
+        <translation>Nuevo ticket</translation>
+    </message>
+    <message>
+        <source>New User</source>
+        <translation>Nuevo usuario</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>Nuevo código</translation>
+    </message>
+    <message>
+        <source>New password must be at least 8 characters</source>
+        <translation>La nueva contraseña debe tener al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>New request</source>
+        <translation>Nueva solicitud</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Next badge</source>
+        <translation>Credencial siguiente</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Next time, enter with a touch instead of typing your password.</source>
+        <translation>La próxima vez, entra con un toque en lugar de escribir tu contraseña.</translation>
+    </message>
+    <message>
+        <source>Next up</source>
+        <translation>A continuación</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>Semana siguiente</translation>
+    </message>
+    <message>
+        <source>Nickname (login)</source>
+        <translation>Alias (inicio de sesión)</translation>
+    </message>
+    <message>
+        <source>Nickname is required</source>
+        <translation>El alias es obligatorio</translation>
+    </message>
+    <message>
+        <source>Nickname must be at least 2 characters</source>
+        <translation>El alias debe tener al menos 2 caracteres</translation>
+    </message>
+    <message>
+        <source>No Bookings Yet</source>
+        <translation>Aún no hay reservas</translation>
+    </message>
+    <message>
+        <source>No QARN account set — there is nobody to send the proposal to.</source>
+        <translation>No hay ninguna cuenta QARN definida: no hay a quién enviar la propuesta.</translation>
+    </message>
+    <message>
+        <source>No account yet? Request access</source>
+        <translation>¿Aún no tienes cuenta? Solicita acceso</translation>
+    </message>
+    <message>
+        <source>No activity logs found</source>
+        <translation>No se encontraron registros de actividad</translation>
+    </message>
+    <message>
+        <source>No agenda published in this range.</source>
+        <translation>No hay ninguna agenda publicada en este periodo.</translation>
+    </message>
+    <message>
+        <source>No agenda yet.</source>
+        <translation>Aún no hay agenda.</translation>
+    </message>
+    <message>
+        <source>No assessment data for this range yet.</source>
+        <translation>Aún no hay datos de evaluación para este periodo.</translation>
+    </message>
+    <message>
+        <source>No attendees added yet. Click &quot;Add Attendee&quot; to add visitor information.</source>
+        <translation>Aún no se han añadido asistentes. Haz clic en &quot;Añadir asistente&quot; para añadir los datos de los visitantes.</translation>
+    </message>
+    <message>
+        <source>No attendees registered yet</source>
+        <translation>Aún no hay asistentes registrados</translation>
+    </message>
+    <message>
+        <source>No available time slots for this date</source>
+        <translation>No hay franjas horarias disponibles para esta fecha</translation>
+    </message>
+    <message>
+        <source>No biometrics enrolled on this device.</source>
+        <translation>No hay datos biométricos registrados en este dispositivo.</translation>
+    </message>
+    <message>
+        <source>No bookings on weekends</source>
+        <translation>No se admiten reservas los fines de semana</translation>
+    </message>
+    <message>
+        <source>No budget in this range.</source>
+        <translation>No hay presupuesto en este periodo.</translation>
+    </message>
+    <message>
+        <source>No conversations yet</source>
+        <translation>Aún no hay conversaciones</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>Aún sin decisión.</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>No hay eventos</translation>
+    </message>
+    <message>
+        <source>No events this month</source>
+        <translation>No hay eventos este mes</translation>
+    </message>
+    <message>
+        <source>No history yet</source>
+        <translation>Aún no hay historial</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>Sin conexión a internet.</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your Wi-Fi or mobile data.</source>
+        <translation>Sin conexión a internet. Comprueba tu Wi-Fi o tus datos móviles.</translation>
+    </message>
+    <message>
+        <source>No invitations found</source>
+        <translation>No se encontraron invitaciones</translation>
+    </message>
+    <message>
+        <source>No more notifications</source>
+        <translation>No hay más notificaciones</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <translation>No hay notificaciones</translation>
+    </message>
+    <message>
+        <source>No post-event ratings yet.</source>
+        <translation>Aún no hay valoraciones posteriores al evento.</translation>
+    </message>
+    <message>
+        <source>No questionnaire answers available</source>
+        <translation>No hay respuestas del cuestionario</translation>
+    </message>
+    <message>
+        <source>No replies yet.</source>
+        <translation>Aún no hay respuestas.</translation>
+    </message>
+    <message>
+        <source>No room</source>
+        <translation>Sin sala</translation>
+    </message>
+    <message>
+        <source>No tickets in this range.</source>
+        <translation>No hay tickets en este periodo.</translation>
+    </message>
+    <message>
+        <source>No tickets yet</source>
+        <translation>Aún no hay tickets</translation>
+    </message>
+    <message>
+        <source>No time slots available for this date</source>
+        <translation>No hay franjas horarias disponibles para esta fecha</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>No se encontraron usuarios</translation>
+    </message>
+    <message>
+        <source>Nobody holds this area yet — ask an admin to assign it.</source>
+        <translation>Nadie se encarga todavía de esta área: pide a un administrador que la asigne.</translation>
+    </message>
+    <message>
+        <source>Not Approved</source>
+        <translation>No aprobada</translation>
+    </message>
+    <message>
+        <source>Not Required</source>
+        <translation>No requerida</translation>
+    </message>
+    <message>
+        <source>Not approved</source>
+        <translation>No aprobada</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>Ahora no</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>Aún no enviada</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation>No especificado</translation>
+    </message>
+    <message>
+        <source>Nothing declared yet.</source>
+        <translation>Aún no se ha indicado nada.</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>Aún no hay nada aquí.</translation>
+    </message>
+    <message>
+        <source>Nothing in this range.</source>
+        <translation>Nada en este periodo.</translation>
+    </message>
+    <message>
+        <source>Nothing matches that.</source>
+        <translation>No hay resultados.</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled today.</source>
+        <translation>Nada programado para hoy.</translation>
+    </message>
+    <message>
+        <source>Nothing today.</source>
+        <translation>Nada hoy.</translation>
+    </message>
+    <message>
+        <source>Nothing waiting on you.</source>
+        <translation>Nada pendiente de ti.</translation>
+    </message>
+    <message>
+        <source>Notification deleted</source>
+        <translation>Notificación eliminada</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>Notificaciones</translation>
+    </message>
+    <message>
+        <source>Nova Versão Disponível</source>
+        <translation>Nueva versión disponible</translation>
+    </message>
+    <message>
+        <source>Nova Versão:</source>
+        <translation>Nueva versión:</translation>
+    </message>
+    <message>
+        <source>Nova versão disponível!</source>
+        <translation>¡Nueva versión disponible!</translation>
+    </message>
+    <message>
+        <source>Novidades:</source>
+        <translation>Novedades:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>ORVO DESK</source>
+        <translation>ORVO DESK</translation>
+    </message>
+    <message>
+        <source>Objective / Interest</source>
+        <translation>Objetivo / Interés</translation>
+    </message>
+    <message>
+        <source>Objective / Interest in Orvo (optional)</source>
+        <translation>Objetivo / Interés en Orvo (opcional)</translation>
+    </message>
+    <message>
+        <source>Of those, approved</source>
+        <translation>De ellas, aprobadas</translation>
+    </message>
+    <message>
+        <source>Once it is in, your calendar shows the time as busy.</source>
+        <translation>Una vez añadido, tu calendario muestra ese horario como ocupado.</translation>
+    </message>
+    <message>
+        <source>One access badge is generated per person.</source>
+        <translation>Se genera una credencial de acceso por persona.</translation>
+    </message>
+    <message>
+        <source>One app, every device. Seamless synchronization across all platforms.</source>
+        <translation>Una app, todos los dispositivos. Sincronización fluida en todas las plataformas.</translation>
+    </message>
+    <message>
+        <source>One lowercase letter</source>
+        <translation>Una letra minúscula</translation>
+    </message>
+    <message>
+        <source>One number</source>
+        <translation>Un número</translation>
+    </message>
+    <message>
+        <source>One person per pole signs off</source>
+        <translation>Firma una persona por polo</translation>
+    </message>
+    <message>
+        <source>One special character</source>
+        <translation>Un carácter especial</translation>
+    </message>
+    <message>
+        <source>One uppercase letter</source>
+        <translation>Una letra mayúscula</translation>
+    </message>
+    <message>
+        <source>Only days that are still open can be picked.</source>
+        <translation>Solo se pueden elegir los días que siguen disponibles.</translation>
+    </message>
+    <message>
+        <source>Only letters, numbers, dots and underscores</source>
+        <translation>Solo letras, números, puntos y guiones bajos</translation>
+    </message>
+    <message>
+        <source>Only the part before the @ of your corporate e-mail.</source>
+        <translation>Solo la parte anterior a la @ de tu correo corporativo.</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Abierto</translation>
+    </message>
+    <message>
+        <source>Open Orvo Desk</source>
+        <translation>Abrir Orvo Desk</translation>
+    </message>
+    <message>
+        <source>Open Orvo Desk on your phone and enter</source>
+        <translation>Abre Orvo Desk en tu teléfono e introduce</translation>
+    </message>
+    <message>
+        <source>Open a ticket and the support team answers here.</source>
+        <translation>Abre un ticket y el equipo de soporte te responderá aquí.</translation>
+    </message>
+    <message>
+        <source>Open badge</source>
+        <translation>Abrir credencial</translation>
+    </message>
+    <message>
+        <source>Open notification</source>
+        <translation>Abrir notificación</translation>
+    </message>
+    <message>
+        <source>Open the app on your watch and type the code it shows.</source>
+        <translation>Abre la app en tu reloj y escribe el código que aparece.</translation>
+    </message>
+    <message>
+        <source>Opens ready to save.</source>
+        <translation>Se abre listo para guardar.</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>Opcional</translation>
+    </message>
+    <message>
+        <source>Optional. Tech &amp; Design answers with the full proposal of what will be built and shown.</source>
+        <translation>Opcional. Tech &amp; Design responde con la propuesta completa de lo que se construirá y se mostrará.</translation>
+    </message>
+    <message>
+        <source>Or pull down to refresh</source>
+        <translation>O desliza hacia abajo para actualizar</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>Organización</translation>
+    </message>
+    <message>
+        <source>Organization Description (optional)</source>
+        <translation>Descripción de la organización (opcional)</translation>
+    </message>
+    <message>
+        <source>Organization Information</source>
+        <translation>Información de la organización</translation>
+    </message>
+    <message>
+        <source>Organization Name</source>
+        <translation>Nombre de la organización</translation>
+    </message>
+    <message>
+        <source>Organization Type</source>
+        <translation>Tipo de organización</translation>
+    </message>
+    <message>
+        <source>Organization name is required</source>
+        <translation>El nombre de la organización es obligatorio</translation>
+    </message>
+    <message>
+        <source>Orvo Access Ticket
+%s - %s
+%s</source>
+        <translation>Pase de acceso Orvo
+%s - %s
+%s</translation>
+    </message>
+    <message>
+        <source>Orvo Desk | Enterprise Office Visit Scheduling System</source>
+        <translation>Orvo Desk | Sistema empresarial de programación de visitas</translation>
+    </message>
+    <message>
+        <source>Orvo Fit Assessment</source>
+        <translation>Evaluación de encaje Orvo</translation>
+    </message>
+    <message>
+        <source>Orvo Innovation Hub · São Paulo</source>
+        <translation>Orvo Innovation Hub · São Paulo</translation>
+    </message>
+    <message>
+        <source>Orvo Innovation Hub, São Paulo</source>
+        <translation>Orvo Innovation Hub, São Paulo</translation>
+    </message>
+    <message>
+        <source>Orvo Visit</source>
+        <translation>Visita Orvo</translation>
+    </message>
+    <message>
+        <source>Orvo Visit (2-4h)</source>
+        <translation>Visita Orvo (2-4h)</translation>
+    </message>
+    <message>
+        <source>Orvo Visit takes a morning or an afternoon, with prep and teardown reserved around it. Innovation Exchange and Hackathon run for days.</source>
+        <translation>La Visita Orvo ocupa una mañana o una tarde, con la preparación y el desmontaje reservados antes y después. El Intercambio de Innovación y el Hackathon duran varios días.</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Other hours</source>
+        <translation>Otro horario</translation>
+    </message>
+    <message>
+        <source>Outlook</source>
+        <translation>Outlook</translation>
+    </message>
+    <message>
+        <source>Outside %s-%s. It still works, the team just needs to know.</source>
+        <translation>Fuera del horario %s-%s. Se puede hacer igualmente; el equipo solo necesita saberlo.</translation>
+    </message>
+    <message>
+        <source>Outside opening hours (08:00–19:00).</source>
+        <translation>Fuera del horario de apertura (08:00–19:00).</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>Evolución</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>Documento PDF</translation>
+    </message>
+    <message>
+        <source>PENDING REVIEW</source>
+        <translation>PENDIENTE DE REVISIÓN</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>Socio</translation>
+    </message>
+    <message>
+        <source>Partner, if you know it</source>
+        <translation>Socio, si lo conoces</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Contraseña</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>¡Contraseña cambiada correctamente!</translation>
+    </message>
+    <message>
+        <source>Password does not meet all requirements</source>
+        <translation>La contraseña no cumple todos los requisitos</translation>
+    </message>
+    <message>
+        <source>Password is required</source>
+        <translation>La contraseña es obligatoria</translation>
+    </message>
+    <message>
+        <source>Password must be at least 8 characters</source>
+        <translation>La contraseña debe tener al menos 8 caracteres</translation>
+    </message>
+    <message>
+        <source>Password must be at least 8 characters with uppercase, lowercase, number, and special character</source>
+        <translation>La contraseña debe tener al menos 8 caracteres, con mayúscula, minúscula, número y carácter especial</translation>
+    </message>
+    <message>
+        <source>Password must contain at least one uppercase letter, one lowercase letter, one number, and one special character</source>
+        <translation>La contraseña debe contener al menos una letra mayúscula, una letra minúscula, un número y un carácter especial</translation>
+    </message>
+    <message>
+        <source>Password reset successfully!</source>
+        <translation>¡Contraseña restablecida correctamente!</translation>
+    </message>
+    <message>
+        <source>Password set successfully</source>
+        <translation>Contraseña definida correctamente</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>Las contraseñas no coinciden</translation>
+    </message>
+    <message>
+        <source>Pasting the whole e-mail works — the part after the @ is dropped for you.</source>
+        <translation>Puedes pegar el correo completo: la parte posterior a la @ se elimina automáticamente.</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Pending Approval</source>
+        <translation>Pendiente de aprobación</translation>
+    </message>
+    <message>
+        <source>Pending Approval (%s)</source>
+        <translation>Pendientes de aprobación (%s)</translation>
+    </message>
+    <message>
+        <source>Per format, rejected items excluded.</source>
+        <translation>Por formato, sin los elementos rechazados.</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>Periodo</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>Foto</translation>
+    </message>
+    <message>
+        <source>Photos are taken during the visit, in the rooms and experiences.</source>
+        <translation>Durante la visita se toman fotos en las salas y en las experiencias.</translation>
+    </message>
+    <message>
+        <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
+        <translation>Elige una fecha, describe la cuenta y espera la aprobación. Después, imprime una credencial por asistente, con código QR y marca de perforación para la cinta.</translation>
+    </message>
+    <message>
+        <source>Pick a day</source>
+        <translation>Elige un día</translation>
+    </message>
+    <message>
+        <source>Pick a new date</source>
+        <translation>Elige una nueva fecha</translation>
+    </message>
+    <message>
+        <source>Pick a new time</source>
+        <translation>Elige un nuevo horario</translation>
+    </message>
+    <message>
+        <source>Pick a room to see today&apos;s free slots.</source>
+        <translation>Elige una sala para ver las franjas libres de hoy.</translation>
+    </message>
+    <message>
+        <source>Pick a time</source>
+        <translation>Elige una hora</translation>
+    </message>
+    <message>
+        <source>Pick an available day to continue</source>
+        <translation>Elige un día disponible para continuar</translation>
+    </message>
+    <message>
+        <source>Pick at least one day.</source>
+        <translation>Elige al menos un día.</translation>
+    </message>
+    <message>
+        <source>Pick one to continue</source>
+        <translation>Elige una opción para continuar</translation>
+    </message>
+    <message>
+        <source>Pick one to continue. Bookings need at least %s business days of notice.</source>
+        <translation>Elige una opción para continuar. Las reservas requieren al menos %s días hábiles de antelación.</translation>
+    </message>
+    <message>
+        <source>Pick the day and the half of it.</source>
+        <translation>Elige el día y la franja (mañana o tarde).</translation>
+    </message>
+    <message>
+        <source>Pick the hours.</source>
+        <translation>Elige las horas.</translation>
+    </message>
+    <message>
+        <source>Ping on Teams</source>
+        <translation>Avisar por Teams</translation>
+    </message>
+    <message>
+        <source>Platform (Optional)</source>
+        <translation>Plataforma (opcional)</translation>
+    </message>
+    <message>
+        <source>Please answer all questions</source>
+        <translation>Responde a todas las preguntas</translation>
+    </message>
+    <message>
+        <source>Please answer all required questions</source>
+        <translation>Responde a todas las preguntas obligatorias</translation>
+    </message>
+    <message>
+        <source>Please answer these questions to help us prepare a tailored experience for you.</source>
+        <translation>Responde a estas preguntas para ayudarnos a preparar una experiencia a tu medida.</translation>
+    </message>
+    <message>
+        <source>Please answer: %s</source>
+        <translation>Responde: %s</translation>
+    </message>
+    <message>
+        <source>Please arrive 15 minutes early</source>
+        <translation>Llega 15 minutos antes</translation>
+    </message>
+    <message>
+        <source>Please confirm your password</source>
+        <translation>Confirma tu contraseña</translation>
+    </message>
+    <message>
+        <source>Please enter a description</source>
+        <translation>Introduce una descripción</translation>
+    </message>
+    <message>
+        <source>Please enter a new password</source>
+        <translation>Introduce una nueva contraseña</translation>
+    </message>
+    <message>
+        <source>Please enter a title</source>
+        <translation>Introduce un título</translation>
+    </message>
+    <message>
+        <source>Please enter your current password</source>
+        <translation>Introduce tu contraseña actual</translation>
+    </message>
+    <message>
+        <source>Please fill in all required fields</source>
+        <translation>Rellena todos los campos obligatorios</translation>
+    </message>
+    <message>
+        <source>Please reschedule this booking to a different date/time.</source>
+        <translation>Reprograma esta reserva para otra fecha u hora.</translation>
+    </message>
+    <message>
+        <source>Please review and make the necessary changes to this booking.</source>
+        <translation>Revisa esta reserva y haz los cambios necesarios.</translation>
+    </message>
+    <message>
+        <source>Please select a vertical</source>
+        <translation>Selecciona una vertical</translation>
+    </message>
+    <message>
+        <source>Please select an engagement type</source>
+        <translation>Selecciona un tipo de encuentro</translation>
+    </message>
+    <message>
+        <source>Please select an option for: %s</source>
+        <translation>Selecciona una opción para: %s</translation>
+    </message>
+    <message>
+        <source>Please select at least one option for: %s</source>
+        <translation>Selecciona al menos una opción para: %s</translation>
+    </message>
+    <message>
+        <source>Please select at least one target audience</source>
+        <translation>Selecciona al menos un público objetivo</translation>
+    </message>
+    <message>
+        <source>Please select organization type</source>
+        <translation>Selecciona el tipo de organización</translation>
+    </message>
+    <message>
+        <source>Please set a new password to continue</source>
+        <translation>Define una nueva contraseña para continuar</translation>
+    </message>
+    <message>
+        <source>Please specify organization type</source>
+        <translation>Especifica el tipo de organización</translation>
+    </message>
+    <message>
+        <source>Please specify the type</source>
+        <translation>Especifica el tipo</translation>
+    </message>
+    <message>
+        <source>Position (shown on the badge)</source>
+        <translation>Cargo (aparece en la credencial)</translation>
+    </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Prep for IE (next day)</source>
+        <translation>Preparación del Intercambio (día siguiente)</translation>
+    </message>
+    <message>
+        <source>Prep for IE (same day afternoon)</source>
+        <translation>Preparación del Intercambio (tarde del mismo día)</translation>
+    </message>
+    <message>
+        <source>Present this badge at reception</source>
+        <translation>Presenta esta credencial en recepción</translation>
+    </message>
+    <message>
+        <source>Preview not available</source>
+        <translation>Vista previa no disponible</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Previous Date</source>
+        <translation>Fecha anterior</translation>
+    </message>
+    <message>
+        <source>Previous Time</source>
+        <translation>Hora anterior</translation>
+    </message>
+    <message>
+        <source>Previous badge</source>
+        <translation>Credencial anterior</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mes anterior</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>Semana anterior</translation>
+    </message>
+    <message>
+        <source>Price this item</source>
+        <translation>Poner precio a este elemento</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Print all (%s)</source>
+        <translation>Imprimir todas (%s)</translation>
+    </message>
+    <message>
+        <source>Print badge</source>
+        <translation>Imprimir credencial</translation>
+    </message>
+    <message>
+        <source>Print badge for requester</source>
+        <translation>Imprimir credencial del solicitante</translation>
+    </message>
+    <message>
+        <source>Print now</source>
+        <translation>Imprimir ahora</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>Configuración del perfil</translation>
+    </message>
+    <message>
+        <source>Profile updated successfully!</source>
+        <translation>¡Perfil actualizado correctamente!</translation>
+    </message>
+    <message>
+        <source>Proposal</source>
+        <translation>Propuesta</translation>
+    </message>
+    <message>
+        <source>Provide organization and requester details</source>
+        <translation>Indica los datos de la organización y del solicitante</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>Finalidad</translation>
+    </message>
+    <message>
+        <source>Purpose (optional)</source>
+        <translation>Finalidad (opcional)</translation>
+    </message>
+    <message>
+        <source>QARN account</source>
+        <translation>Cuenta QARN</translation>
+    </message>
+    <message>
+        <source>QARN: %s</source>
+        <translation>QARN: %s</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>Pregunta</translation>
+    </message>
+    <message>
+        <source>Questionnaire</source>
+        <translation>Cuestionario</translation>
+    </message>
+    <message>
+        <source>Questionnaire Answers</source>
+        <translation>Respuestas del cuestionario</translation>
+    </message>
+    <message>
+        <source>Questionnaire filled</source>
+        <translation>Cuestionario completado</translation>
+    </message>
+    <message>
+        <source>Quick call, workshop…</source>
+        <translation>Llamada rápida, taller…</translation>
+    </message>
+    <message>
+        <source>Quick tour or full-day experience</source>
+        <translation>Recorrido rápido o experiencia de día completo</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Quoted</source>
+        <translation>Cotizado</translation>
+    </message>
+    <message>
+        <source>Rate each team separately — that way the feedback reaches who can act on it.</source>
+        <translation>Valora a cada equipo por separado: así la opinión llega a quien puede actuar.</translation>
+    </message>
+    <message>
+        <source>Readiness</source>
+        <translation>Estado de preparación</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Ready to race</source>
+        <translation>Listos para correr</translation>
+    </message>
+    <message>
+        <source>Ready · %s</source>
+        <translation>Listo · %s</translation>
+    </message>
+    <message>
+        <source>Real-time availability, instant notifications, and
+intelligent scheduling powered by cutting-edge technology.</source>
+        <translation>Disponibilidad en tiempo real, notificaciones instantáneas y
+programación inteligente con tecnología de vanguardia.</translation>
+    </message>
+    <message>
+        <source>Reason (optional)</source>
+        <translation>Motivo (opcional)</translation>
+    </message>
+    <message>
+        <source>Recent History</source>
+        <translation>Historial reciente</translation>
+    </message>
+    <message>
+        <source>Reception</source>
+        <translation>Recepción</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>Recomendado</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>Rechazar</translation>
+    </message>
+    <message>
+        <source>Reject User</source>
+        <translation>Rechazar usuario</translation>
+    </message>
+    <message>
+        <source>Reject the access request from %s? The account is kept — they will see the reason and can request again.</source>
+        <translation>¿Rechazar la solicitud de acceso de %s? La cuenta se conserva: la persona verá el motivo y podrá volver a solicitarlo.</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>Rechazada</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>Etapa de la relación</translation>
+    </message>
+    <message>
+        <source>Release to cancel</source>
+        <translation>Suelta para cancelar</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Quitar</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, the CIO will attend.</source>
+        <translation>Conversación de renovación; asistirá el CIO.</translation>
+    </message>
+    <message>
+        <source>Reopen the list</source>
+        <translation>Reabrir la lista</translation>
+    </message>
+    <message>
+        <source>Repeat the password</source>
+        <translation>Repite la contraseña</translation>
+    </message>
+    <message>
+        <source>Request Edit</source>
+        <translation>Solicitar edición</translation>
+    </message>
+    <message>
+        <source>Request Reschedule</source>
+        <translation>Solicitar reprogramación</translation>
+    </message>
+    <message>
+        <source>Request access</source>
+        <translation>Solicitar acceso</translation>
+    </message>
+    <message>
+        <source>Request access again</source>
+        <translation>Volver a solicitar acceso</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>La solicitud falló</translation>
+    </message>
+    <message>
+        <source>Request sent</source>
+        <translation>Solicitud enviada</translation>
+    </message>
+    <message>
+        <source>Request sent again.</source>
+        <translation>Solicitud enviada de nuevo.</translation>
+    </message>
+    <message>
+        <source>Request the user to make edits to this booking.</source>
+        <translation>Pide al usuario que haga cambios en esta reserva.</translation>
+    </message>
+    <message>
+        <source>Request the user to reschedule this booking to a different date/time.</source>
+        <translation>Pide al usuario que reprograme esta reserva para otra fecha u hora.</translation>
+    </message>
+    <message>
+        <source>Request timed out. Check your connection and try again.</source>
+        <translation>La solicitud ha caducado. Comprueba tu conexión e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Request.
+Approve.
+Walk in.</source>
+        <translation>Solicita.
+Aprueba.
+Entra.</translation>
+    </message>
+    <message>
+        <source>Requested by %s — align details with them on Teams.</source>
+        <translation>Solicitado por %s: coordina los detalles con esa persona en Teams.</translation>
+    </message>
+    <message>
+        <source>Requested experiences</source>
+        <translation>Experiencias solicitadas</translation>
+    </message>
+    <message>
+        <source>Requester Information</source>
+        <translation>Datos del solicitante</translation>
+    </message>
+    <message>
+        <source>Requesting access as %s</source>
+        <translation>Solicitando acceso como %s</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>Solicitudes</translation>
+    </message>
+    <message>
+        <source>Requests and how many were approved.</source>
+        <translation>Solicitudes y cuántas se aprobaron.</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>Obligatorio</translation>
+    </message>
+    <message>
+        <source>Reschedule</source>
+        <translation>Reprogramar</translation>
+    </message>
+    <message>
+        <source>Reschedule Needed</source>
+        <translation>Reprogramación necesaria</translation>
+    </message>
+    <message>
+        <source>Reschedule Requested</source>
+        <translation>Reprogramación solicitada</translation>
+    </message>
+    <message>
+        <source>Reschedule requested</source>
+        <translation>Reprogramación solicitada</translation>
+    </message>
+    <message>
+        <source>Reschedule requested successfully</source>
+        <translation>Reprogramación solicitada correctamente</translation>
+    </message>
+    <message>
+        <source>Rescheduled</source>
+        <translation>Reprogramada</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>Reservado</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>Restablecer contraseña</translation>
+    </message>
+    <message>
+        <source>Reset password for %s</source>
+        <translation>Restablecer la contraseña de %s</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>Resuelto</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Return badge upon departure</source>
+        <translation>Devuelve la credencial al salir</translation>
+    </message>
+    <message>
+        <source>Review both sides before printing</source>
+        <translation>Revisa ambas caras antes de imprimir</translation>
+    </message>
+    <message>
+        <source>Rework</source>
+        <translation>Retrabajo</translation>
+    </message>
+    <message>
+        <source>Robot rental, 4 people travelling…</source>
+        <translation>Alquiler de un robot, 4 personas de viaje…</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>Roles</translation>
+    </message>
+    <message>
+        <source>Roles for %s</source>
+        <translation>Roles de %s</translation>
+    </message>
+    <message>
+        <source>Roles updated successfully!</source>
+        <translation>¡Roles actualizados correctamente!</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>Sala</translation>
+    </message>
+    <message>
+        <source>Room Booking</source>
+        <translation>Reserva de sala</translation>
+    </message>
+    <message>
+        <source>Room Booking ID is required</source>
+        <translation>El ID de la reserva de sala es obligatorio</translation>
+    </message>
+    <message>
+        <source>Room Information</source>
+        <translation>Información de la sala</translation>
+    </message>
+    <message>
+        <source>Room booking approved</source>
+        <translation>Reserva de sala aprobada</translation>
+    </message>
+    <message>
+        <source>Room booking cancelled</source>
+        <translation>Reserva de sala cancelada</translation>
+    </message>
+    <message>
+        <source>Room booking not found</source>
+        <translation>Reserva de sala no encontrada</translation>
+    </message>
+    <message>
+        <source>Room booking rescheduled</source>
+        <translation>Reserva de sala reprogramada</translation>
+    </message>
+    <message>
+        <source>Room booking updated</source>
+        <translation>Reserva de sala actualizada</translation>
+    </message>
+    <message>
+        <source>Room bookings</source>
+        <translation>Reservas de salas</translation>
+    </message>
+    <message>
+        <source>Room bookings are available Monday to Friday</source>
+        <translation>Las reservas de salas están disponibles de lunes a viernes</translation>
+    </message>
+    <message>
+        <source>Room usage</source>
+        <translation>Uso de las salas</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salas</translation>
+    </message>
+    <message>
+        <source>Rooms in use</source>
+        <translation>Salas en uso</translation>
+    </message>
+    <message>
+        <source>Rooms today</source>
+        <translation>Salas hoy</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>Guardar cambios</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>Guardado</translation>
+    </message>
+    <message>
+        <source>Saved sign-in expired. Enter your password once more.</source>
+        <translation>El inicio de sesión guardado ha caducado. Introduce tu contraseña una vez más.</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>Guardando…</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>Fecha y hora</translation>
+    </message>
+    <message>
+        <source>Scoring…</source>
+        <translation>Calculando la puntuación…</translation>
+    </message>
+    <message>
+        <source>Search by description...</source>
+        <translation>Buscar por descripción...</translation>
+    </message>
+    <message>
+        <source>Search conversations...</source>
+        <translation>Buscar conversaciones...</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>Seguridad</translation>
+    </message>
+    <message>
+        <source>Select Engagement Type</source>
+        <translation>Selecciona el tipo de encuentro</translation>
+    </message>
+    <message>
+        <source>Select Period</source>
+        <translation>Selecciona el periodo</translation>
+    </message>
+    <message>
+        <source>Select Target Audience</source>
+        <translation>Selecciona el público objetivo</translation>
+    </message>
+    <message>
+        <source>Select Visit Type</source>
+        <translation>Selecciona el tipo de visita</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start chatting</source>
+        <translation>Selecciona una conversación para empezar a chatear</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>Selecciona una fecha</translation>
+    </message>
+    <message>
+        <source>Select a ticket to view conversation</source>
+        <translation>Selecciona un ticket para ver la conversación</translation>
+    </message>
+    <message>
+        <source>Select target audience</source>
+        <translation>Selecciona el público objetivo</translation>
+    </message>
+    <message>
+        <source>Select vertical</source>
+        <translation>Selecciona la vertical</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>Enviar mensaje</translation>
+    </message>
+    <message>
+        <source>Send proposal to QARN</source>
+        <translation>Enviar propuesta a QARN</translation>
+    </message>
+    <message>
+        <source>Send rating</source>
+        <translation>Enviar valoración</translation>
+    </message>
+    <message>
+        <source>Sent on %s</source>
+        <translation>Enviada el %s</translation>
+    </message>
+    <message>
+        <source>Sent to QARN</source>
+        <translation>Enviada a QARN</translation>
+    </message>
+    <message>
+        <source>Server error (%s). Please try again.</source>
+        <translation>Error del servidor (%s). Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Server returned an invalid response.</source>
+        <translation>El servidor devolvió una respuesta no válida.</translation>
+    </message>
+    <message>
+        <source>Server returned an unexpected response. Please try again.</source>
+        <translation>El servidor devolvió una respuesta inesperada. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>Sesión</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>Definir contraseña</translation>
+    </message>
+    <message>
+        <source>Set start and end</source>
+        <translation>Define el inicio y el fin</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>Montaje</translation>
+    </message>
+    <message>
+        <source>Setup + Teardown</source>
+        <translation>Montaje + desmontaje</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>Compartir</translation>
+    </message>
+    <message>
+        <source>Share Booking</source>
+        <translation>Compartir reserva</translation>
+    </message>
+    <message>
+        <source>Showing %s of %s logs</source>
+        <translation>Mostrando %s de %s registros</translation>
+    </message>
+    <message>
+        <source>Shown to the person</source>
+        <translation>Visible para la persona</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>Iniciar sesión</translation>
+    </message>
+    <message>
+        <source>Sign in with your fingerprint?</source>
+        <translation>¿Iniciar sesión con tu huella?</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>Cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Sign-off progress</source>
+        <translation>Progreso de las firmas</translation>
+    </message>
+    <message>
+        <source>Signed off</source>
+        <translation>Firmado</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>Sencillo</translation>
+    </message>
+    <message>
+        <source>Simplify Your
+Office Scheduling</source>
+        <translation>Simplifica la
+programación de tu oficina</translation>
+    </message>
+    <message>
+        <source>Since %s · %s</source>
+        <translation>Desde el %s · %s</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Omitir</translation>
+    </message>
+    <message>
+        <source>Smart Features
+for Modern Teams</source>
+        <translation>Funciones inteligentes
+para equipos modernos</translation>
+    </message>
+    <message>
+        <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
+        <translation>Algunos momentos se graban en vídeo, y es posible que te invitemos a grabar un breve testimonio.</translation>
+    </message>
+    <message>
+        <source>Someone requests</source>
+        <translation>Alguien solicita</translation>
+    </message>
+    <message>
+        <source>Something went wrong on our side. Try again shortly.</source>
+        <translation>Algo ha fallado por nuestra parte. Inténtalo de nuevo en breve.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>Algo ha fallado. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>Algo ha fallado. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Space usage</source>
+        <translation>Uso de los espacios</translation>
+    </message>
+    <message>
+        <source>Specify Organization Type</source>
+        <translation>Especifica el tipo de organización</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Start from a suggested day and adjust — an empty screen usually stays empty.</source>
+        <translation>Empieza por un día sugerido y ajústalo: una pantalla vacía suele quedarse vacía.</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Hora de inicio</translation>
+    </message>
+    <message>
+        <source>Start time chosen.</source>
+        <translation>Hora de inicio elegida.</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>Empieza</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Status updated to %s</source>
+        <translation>Estado actualizado a %s</translation>
+    </message>
+    <message>
+        <source>Stay in the pits</source>
+        <translation>Quédate en boxes</translation>
+    </message>
+    <message>
+        <source>Step %s of %s</source>
+        <translation>Paso %s de %s</translation>
+    </message>
+    <message>
+        <source>Still to check: %s</source>
+        <translation>Falta comprobar: %s</translation>
+    </message>
+    <message>
+        <source>Still to check: %s and %s more</source>
+        <translation>Falta comprobar: %s y %s más</translation>
+    </message>
+    <message>
+        <source>Still to fill in: %s</source>
+        <translation>Falta rellenar: %s</translation>
+    </message>
+    <message>
+        <source>Strategic meeting with C-Level. Present digital transformation cases.</source>
+        <translation>Reunión estratégica con la alta dirección. Presentar casos de transformación digital.</translation>
+    </message>
+    <message>
+        <source>Sua versão do app está desatualizada e não é mais suportada.</source>
+        <translation>Tu versión de la app está desactualizada y ya no es compatible.</translation>
+    </message>
+    <message>
+        <source>Submit Booking</source>
+        <translation>Enviar reserva</translation>
+    </message>
+    <message>
+        <source>Submit Ticket</source>
+        <translation>Enviar ticket</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Enviada</translation>
+    </message>
+    <message>
+        <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
+        <translation>Suma de las estimaciones de los equipos y de los precios confirmados por Marketing: los elementos fuera de la propuesta no cuentan.</translation>
+    </message>
+    <message>
+        <source>Supplier or partner</source>
+        <translation>Proveedor o socio</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>Soporte</translation>
+    </message>
+    <message>
+        <source>Support Ticket</source>
+        <translation>Ticket de soporte</translation>
+    </message>
+    <message>
+        <source>Support Tickets</source>
+        <translation>Tickets de soporte</translation>
+    </message>
+    <message>
+        <source>Support ticket</source>
+        <translation>Ticket de soporte</translation>
+    </message>
+    <message>
+        <source>Swipe to navigate • Pinch to zoom • Tap to hide</source>
+        <translation>Desliza para navegar • Pellizca para ampliar • Toca para ocultar</translation>
+    </message>
+    <message>
+        <source>Switched to %s role</source>
+        <translation>Has cambiado al rol %s</translation>
+    </message>
+    <message>
+        <source>São Paulo office</source>
+        <translation>Oficina de São Paulo</translation>
+    </message>
+    <message>
+        <source>Taking you to your booking…</source>
+        <translation>Llevándote a tu reserva…</translation>
+    </message>
+    <message>
+        <source>Target Audience</source>
+        <translation>Público objetivo</translation>
+    </message>
+    <message>
+        <source>Target Audience *</source>
+        <translation>Público objetivo *</translation>
+    </message>
+    <message>
+        <source>Team estimate</source>
+        <translation>Estimación del equipo</translation>
+    </message>
+    <message>
+        <source>Team performance and NPS</source>
+        <translation>Rendimiento de los equipos y NPS</translation>
+    </message>
+    <message>
+        <source>Teams did not open. E-mails copied.</source>
+        <translation>Teams no se abrió. Correos copiados.</translation>
+    </message>
+    <message>
+        <source>Teardown</source>
+        <translation>Desmontaje</translation>
+    </message>
+    <message>
+        <source>Teardown from IE (previous day)</source>
+        <translation>Desmontaje del Intercambio (día anterior)</translation>
+    </message>
+    <message>
+        <source>Teardown from IE (same day morning)</source>
+        <translation>Desmontaje del Intercambio (mañana del mismo día)</translation>
+    </message>
+    <message>
+        <source>Tech &amp; Design</source>
+        <translation>Tech &amp; Design</translation>
+    </message>
+    <message>
+        <source>Technology focus</source>
+        <translation>Enfoque tecnológico</translation>
+    </message>
+    <message>
+        <source>Tell us which client you assessed.</source>
+        <translation>Indica qué cliente has evaluado.</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>Archivo de texto</translation>
+    </message>
+    <message>
+        <source>Thanks for the feedback</source>
+        <translation>Gracias por tu opinión</translation>
+    </message>
+    <message>
+        <source>The assessment recommends one of them. You can pick any of the three.</source>
+        <translation>La evaluación recomienda uno de ellos. Puedes elegir cualquiera de los tres.</translation>
+    </message>
+    <message>
+        <source>The block ends before it starts.</source>
+        <translation>El bloque termina antes de empezar.</translation>
+    </message>
+    <message>
+        <source>The budget list is empty.</source>
+        <translation>La lista del presupuesto está vacía.</translation>
+    </message>
+    <message>
+        <source>The code expired.</source>
+        <translation>El código ha caducado.</translation>
+    </message>
+    <message>
+        <source>The date changed</source>
+        <translation>La fecha cambió</translation>
+    </message>
+    <message>
+        <source>The date is confirmed</source>
+        <translation>La fecha está confirmada</translation>
+    </message>
+    <message>
+        <source>The end has to come after the start.</source>
+        <translation>El fin tiene que ser posterior al inicio.</translation>
+    </message>
+    <message>
+        <source>The exact watch screen, live. Drag to scroll, tap to refresh.</source>
+        <translation>La pantalla exacta del reloj, en directo. Arrastra para desplazarte, toca para actualizar.</translation>
+    </message>
+    <message>
+        <source>The flow</source>
+        <translation>El proceso</translation>
+    </message>
+    <message>
+        <source>The period at a glance</source>
+        <translation>El periodo de un vistazo</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>El programa</translation>
+    </message>
+    <message>
+        <source>The same event can run on days that are not next to each other.</source>
+        <translation>Un mismo evento puede celebrarse en días no consecutivos.</translation>
+    </message>
+    <message>
+        <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
+        <translation>La plataforma de programación que usan los Client Partners y BRMs para planificar encuentros, reservar el espacio y garantizar la entrada de cada visitante.</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer. Try again.</source>
+        <translation>El servidor tardó demasiado en responder. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The space</source>
+        <translation>El espacio</translation>
+    </message>
+    <message>
+        <source>The watch will have the same access as this account.</source>
+        <translation>El reloj tendrá el mismo acceso que esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message>
+        <source>Then we cannot issue your badge here</source>
+        <translation>En ese caso, no podemos emitir tu credencial aquí</translation>
+    </message>
+    <message>
+        <source>They asked to see something interactive with their own data.</source>
+        <translation>Pidieron ver algo interactivo con sus propios datos.</translation>
+    </message>
+    <message>
+        <source>They sign here too: each one opens this event under My Area and signs for themselves.</source>
+        <translation>También firman aquí: cada persona abre este evento en Mi área y firma por sí misma.</translation>
+    </message>
+    <message>
+        <source>Thinking Space</source>
+        <translation>Espacio de Ideación</translation>
+    </message>
+    <message>
+        <source>This Client cannot be scheduled yet. Work the gaps above first.</source>
+        <translation>Este cliente aún no se puede programar. Trabaja primero las carencias de arriba.</translation>
+    </message>
+    <message>
+        <source>This event was added from Orvo Desk.</source>
+        <translation>Este evento se añadió desde Orvo Desk.</translation>
+    </message>
+    <message>
+        <source>This invite is no longer available.</source>
+        <translation>Esta invitación ya no está disponible.</translation>
+    </message>
+    <message>
+        <source>This invite link is not valid anymore.</source>
+        <translation>Este enlace de invitación ya no es válido.</translation>
+    </message>
+    <message>
+        <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
+        <translation>Esta es tu credencial de acceso para %s. Preséntala en recepción, impresa o en tu teléfono.</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>Esta lista</translation>
+    </message>
+    <message>
+        <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
+        <translation>Este material puede usarse para mostrar lo que ocurre en Orvo, de forma interna y pública.</translation>
+    </message>
+    <message>
+        <source>This question is required</source>
+        <translation>Esta pregunta es obligatoria</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Esta semana</translation>
+    </message>
+    <message>
+        <source>This will block %s day(s)</source>
+        <translation>Esto bloqueará %s día(s)</translation>
+    </message>
+    <message>
+        <source>This will close the conversation. The ticket status will change to &quot;%s&quot;.</source>
+        <translation>Esto cerrará la conversación. El estado del ticket cambiará a &quot;%s&quot;.</translation>
+    </message>
+    <message>
+        <source>This will permanently delete your account and all associated data. This action cannot be undone.</source>
+        <translation>Esto eliminará de forma permanente tu cuenta y todos los datos asociados. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Ticket ID is required</source>
+        <translation>El ID del ticket es obligatorio</translation>
+    </message>
+    <message>
+        <source>Ticket code copied</source>
+        <translation>Código del ticket copiado</translation>
+    </message>
+    <message>
+        <source>Ticket created successfully!</source>
+        <translation>¡Ticket creado correctamente!</translation>
+    </message>
+    <message>
+        <source>Ticket not found</source>
+        <translation>Ticket no encontrado</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>Tickets</translation>
+    </message>
+    <message>
+        <source>Tickets by category.</source>
+        <translation>Tickets por categoría.</translation>
+    </message>
+    <message>
+        <source>Tickets by priority.</source>
+        <translation>Tickets por prioridad.</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Hora</translation>
+    </message>
+    <message>
+        <source>Time to resolve</source>
+        <translation>Tiempo de resolución</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>Título</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Hoy</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>Mañana</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Sign in with your password.</source>
+        <translation>Demasiados intentos. Inicia sesión con tu contraseña.</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Wait a moment and try again.</source>
+        <translation>Demasiados intentos. Espera un momento e inténtalo de nuevo.</translation>
+    </message>
+    <message>
+        <source>Top 6 in this range.</source>
+        <translation>Top 6 de este periodo.</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>Total in range</source>
+        <translation>Total del periodo</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Type (Other)</source>
+        <translation>Tipo (otro)</translation>
+    </message>
+    <message>
+        <source>Type DELETE to confirm</source>
+        <translation>Escribe DELETE para confirmar</translation>
+    </message>
+    <message>
+        <source>Type a command or search…</source>
+        <translation>Escribe un comando o busca…</translation>
+    </message>
+    <message>
+        <source>Type the six characters shown on the watch.</source>
+        <translation>Escribe los seis caracteres que aparecen en el reloj.</translation>
+    </message>
+    <message>
+        <source>Typing...</source>
+        <translation>Escribiendo...</translation>
+    </message>
+    <message>
+        <source>UNDER REVIEW</source>
+        <translation>EN REVISIÓN</translation>
+    </message>
+    <message>
+        <source>Unable to open download link on this device</source>
+        <translation>No se puede abrir el enlace de descarga en este dispositivo</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>No autorizado</translation>
+    </message>
+    <message>
+        <source>Under Review</source>
+        <translation>En revisión</translation>
+    </message>
+    <message>
+        <source>Under review</source>
+        <translation>En revisión</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Unique clients</source>
+        <translation>Clientes únicos</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>Precio unitario</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Desconocido</translation>
+    </message>
+    <message>
+        <source>Unknown drawer type: %s</source>
+        <translation>Tipo de panel desconocido: %s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>Error desconocido</translation>
+    </message>
+    <message>
+        <source>Unsaved changes from your last visit were restored.</source>
+        <translation>Se han restaurado los cambios sin guardar de tu última visita.</translation>
+    </message>
+    <message>
+        <source>Update rating</source>
+        <translation>Actualizar valoración</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>Actualizada</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>Error al subir</translation>
+    </message>
+    <message>
+        <source>Upload failed: %s</source>
+        <translation>Error al subir: %s</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>Subiendo...</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>Urgente</translation>
+    </message>
+    <message>
+        <source>Use biometrics</source>
+        <translation>Usar biometría</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>Usada</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>User approved successfully!</source>
+        <translation>¡Usuario aprobado correctamente!</translation>
+    </message>
+    <message>
+        <source>User created successfully!</source>
+        <translation>¡Usuario creado correctamente!</translation>
+    </message>
+    <message>
+        <source>User deleted successfully!</source>
+        <translation>¡Usuario eliminado correctamente!</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>Nombre de usuario</translation>
+    </message>
+    <message>
+        <source>Username is required</source>
+        <translation>El nombre de usuario es obligatorio</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>Usuarios</translation>
+    </message>
+    <message>
+        <source>VIEWING AS</source>
+        <translation>VIENDO COMO</translation>
+    </message>
+    <message>
+        <source>VISITOR INSTRUCTIONS</source>
+        <translation>INSTRUCCIONES PARA EL VISITANTE</translation>
+    </message>
+    <message>
+        <source>Valid for the date and time shown</source>
+        <translation>Válido para la fecha y hora indicadas</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>Lugar</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>Veredictos</translation>
+    </message>
+    <message>
+        <source>Versão Atual:</source>
+        <translation>Versión actual:</translation>
+    </message>
+    <message>
+        <source>Versão Mínima:</source>
+        <translation>Versión mínima:</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>Ver detalles</translation>
+    </message>
+    <message>
+        <source>View as %s</source>
+        <translation>Ver como %s</translation>
+    </message>
+    <message>
+        <source>Viewing as %s</source>
+        <translation>Viendo como %s</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>Visita</translation>
+    </message>
+    <message>
+        <source>Visit Details</source>
+        <translation>Detalles de la visita</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>Visitante</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>Visitas</translation>
+    </message>
+    <message>
+        <source>Visits, events and room bookings.</source>
+        <translation>Visitas, eventos y reservas de salas.</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>Mensaje de voz</translation>
+    </message>
+    <message>
+        <source>Waiting Admin</source>
+        <translation>Esperando admin</translation>
+    </message>
+    <message>
+        <source>Waiting User</source>
+        <translation>Esperando usuario</translation>
+    </message>
+    <message>
+        <source>Waiting for Admin</source>
+        <translation>Esperando al administrador</translation>
+    </message>
+    <message>
+        <source>Waiting for Support</source>
+        <translation>Esperando a soporte</translation>
+    </message>
+    <message>
+        <source>Waiting for User</source>
+        <translation>Esperando al usuario</translation>
+    </message>
+    <message>
+        <source>Waiting for You</source>
+        <translation>Esperando tu respuesta</translation>
+    </message>
+    <message>
+        <source>Waiting for a quote</source>
+        <translation>A la espera de cotización</translation>
+    </message>
+    <message>
+        <source>Waiting for approval.</source>
+        <translation>Pendiente de aprobación.</translation>
+    </message>
+    <message>
+        <source>Waiting for requester</source>
+        <translation>Esperando al solicitante</translation>
+    </message>
+    <message>
+        <source>Waiting for you</source>
+        <translation>Pendiente de ti</translation>
+    </message>
+    <message>
+        <source>Waiting on support</source>
+        <translation>Esperando a soporte</translation>
+    </message>
+    <message>
+        <source>Waiting on you</source>
+        <translation>Pendiente de ti</translation>
+    </message>
+    <message>
+        <source>Watch connected</source>
+        <translation>Reloj conectado</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>No encontramos lo que buscabas.</translation>
+    </message>
+    <message>
+        <source>We need your permission to use your image.</source>
+        <translation>Necesitamos tu permiso para usar tu imagen.</translation>
+    </message>
+    <message>
+        <source>We saved %s. As soon as a manager approves it you can sign in with this user — there is no second form to fill in. You will set your password on first entry.</source>
+        <translation>Hemos guardado %s. En cuanto un gerente lo apruebe, podrás iniciar sesión con este usuario: no hay un segundo formulario que rellenar. Definirás tu contraseña en el primer acceso.</translation>
+    </message>
+    <message>
+        <source>Wear OS preview</source>
+        <translation>Vista previa de Wear OS</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Web</translation>
+    </message>
+    <message>
+        <source>Web Application</source>
+        <translation>Aplicación web</translation>
+    </message>
+    <message>
+        <source>Welcome back.</source>
+        <translation>Hola de nuevo.</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvo Desk</source>
+        <translation>Te damos la bienvenida a Orvo Desk</translation>
+    </message>
+    <message>
+        <source>Welcome, %s.</source>
+        <translation>Hola, %s.</translation>
+    </message>
+    <message>
+        <source>What clients want to hit.</source>
+        <translation>Lo que los clientes quieren conseguir.</translation>
+    </message>
+    <message>
+        <source>What do you hope to learn or achieve?</source>
+        <translation>¿Qué esperas aprender o conseguir?</translation>
+    </message>
+    <message>
+        <source>What do you need?</source>
+        <translation>¿Qué necesitas?</translation>
+    </message>
+    <message>
+        <source>What each team needs, priced by Marketing. You decide what goes in.</source>
+        <translation>Lo que necesita cada equipo, con los precios de Marketing. Tú decides qué entra.</translation>
+    </message>
+    <message>
+        <source>What happens at Orvo</source>
+        <translation>Qué ocurre en Orvo</translation>
+    </message>
+    <message>
+        <source>What happens here?</source>
+        <translation>¿Qué ocurre aquí?</translation>
+    </message>
+    <message>
+        <source>What is my user?</source>
+        <translation>¿Cuál es mi usuario?</translation>
+    </message>
+    <message>
+        <source>What is the business context, and what does the client want to decide?</source>
+        <translation>¿Cuál es el contexto de negocio y qué quiere decidir el cliente?</translation>
+    </message>
+    <message>
+        <source>What is the meeting about?</source>
+        <translation>¿De qué trata la reunión?</translation>
+    </message>
+    <message>
+        <source>What is your corporate user?</source>
+        <translation>¿Cuál es tu usuario corporativo?</translation>
+    </message>
+    <message>
+        <source>What people report</source>
+        <translation>Qué reportan los usuarios</translation>
+    </message>
+    <message>
+        <source>What the client partner asked for</source>
+        <translation>Lo que pidió el client partner</translation>
+    </message>
+    <message>
+        <source>What was done? (optional)</source>
+        <translation>¿Qué se hizo? (opcional)</translation>
+    </message>
+    <message>
+        <source>What worked, what to improve…</source>
+        <translation>Qué funcionó, qué mejorar…</translation>
+    </message>
+    <message>
+        <source>What would you like them to build or show?</source>
+        <translation>¿Qué te gustaría que construyeran o mostraran?</translation>
+    </message>
+    <message>
+        <source>What would you like to book?</source>
+        <translation>¿Qué te gustaría reservar?</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>Cuándo</translation>
+    </message>
+    <message>
+        <source>Where clients fall short</source>
+        <translation>Dónde flaquean los clientes</translation>
+    </message>
+    <message>
+        <source>Where requests stand</source>
+        <translation>Estado de las solicitudes</translation>
+    </message>
+    <message>
+        <source>Which frontlines does %s sign off?</source>
+        <translation>¿Por qué frentes firma %s?</translation>
+    </message>
+    <message>
+        <source>Which fronts does the client want to attack?</source>
+        <translation>¿Qué frentes quiere abordar el cliente?</translation>
+    </message>
+    <message>
+        <source>Who comes back. Top 10.</source>
+        <translation>Quién vuelve. Top 10.</translation>
+    </message>
+    <message>
+        <source>Who does what</source>
+        <translation>Quién hace qué</translation>
+    </message>
+    <message>
+        <source>Who is booking?</source>
+        <translation>¿Quién hace la reserva?</translation>
+    </message>
+    <message>
+        <source>Who is coming?</source>
+        <translation>¿Quién viene?</translation>
+    </message>
+    <message>
+        <source>Who is requesting, and for which organization.</source>
+        <translation>Quién lo solicita y para qué organización.</translation>
+    </message>
+    <message>
+        <source>WiFi Network</source>
+        <translation>Red Wi-Fi</translation>
+    </message>
+    <message>
+        <source>WiFi Password</source>
+        <translation>Contraseña del Wi-Fi</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>With a partner</source>
+        <translation>Con socio</translation>
+    </message>
+    <message>
+        <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
+        <translation>Cuando todos los polos han firmado, la reserva se aprueba y los días quedan bloqueados en el calendario.</translation>
+    </message>
+    <message>
+        <source>Without e-mail, this is the only explanation they get.</source>
+        <translation>Sin correo, esta es la única explicación que recibirá la persona.</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <translation>Documento de Word</translation>
+    </message>
+    <message>
+        <source>YOUR VISIT TO ORVO</source>
+        <translation>TU VISITA A ORVO</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>Año</translation>
+    </message>
+    <message>
+        <source>Yes, delete my account</source>
+        <translation>Sí, eliminar mi cuenta</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>Tú</translation>
+    </message>
+    <message>
+        <source>You are invited</source>
+        <translation>Tienes una invitación</translation>
+    </message>
+    <message>
+        <source>You are not assigned to an area yet.</source>
+        <translation>Aún no tienes ningún área asignada.</translation>
+    </message>
+    <message>
+        <source>You asked, waiting reply</source>
+        <translation>Has preguntado, esperando respuesta</translation>
+    </message>
+    <message>
+        <source>You cannot delete your own account</source>
+        <translation>No puedes eliminar tu propia cuenta</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission for this.</source>
+        <translation>No tienes permiso para esto.</translation>
+    </message>
+    <message>
+        <source>You have an unfinished request for %s. Your answers were kept.</source>
+        <translation>Tienes una solicitud sin terminar para %s. Hemos conservado tus respuestas.</translation>
+    </message>
+    <message>
+        <source>You have an unfinished request. Your answers were kept.</source>
+        <translation>Tienes una solicitud sin terminar. Hemos conservado tus respuestas.</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes in this booking form. If you leave now, your progress will be lost.</source>
+        <translation>Tienes cambios sin guardar en este formulario de reserva. Si sales ahora, perderás tu progreso.</translation>
+    </message>
+    <message>
+        <source>You see only what belongs to your area, and you can ask the requester for anything missing.</source>
+        <translation>Solo ves lo que corresponde a tu área y puedes pedir al solicitante lo que falte.</translation>
+    </message>
+    <message>
+        <source>You will use it to sign in as soon as a manager approves your request. At least 8 characters, with upper and lower case, a number and a symbol.</source>
+        <translation>La usarás para iniciar sesión en cuanto un gerente apruebe tu solicitud. Al menos 8 caracteres, con mayúsculas y minúsculas, un número y un símbolo.</translation>
+    </message>
+    <message>
+        <source>You&apos;re all caught up!</source>
+        <translation>¡Estás al día!</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your account has been created successfully. An administrator will review and approve your access shortly.</source>
+        <translation>Tu cuenta se ha creado correctamente. Un administrador revisará y aprobará tu acceso en breve.</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>Tu cuenta se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>Your account is still waiting for approval. Please contact your administrator.</source>
+        <translation>Tu cuenta sigue pendiente de aprobación. Ponte en contacto con tu administrador.</translation>
+    </message>
+    <message>
+        <source>Your answer...</source>
+        <translation>Tu respuesta...</translation>
+    </message>
+    <message>
+        <source>Your bookings will appear here</source>
+        <translation>Tus reservas aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>Your corporate user and your password.</source>
+        <translation>Tu usuario corporativo y tu contraseña.</translation>
+    </message>
+    <message>
+        <source>Your day on the Wear OS screen</source>
+        <translation>Tu día en la pantalla de Wear OS</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>Tu nombre</translation>
+    </message>
+    <message>
+        <source>Your pole in the approval journey. Sign off, or ask the requester for what is missing.</source>
+        <translation>Tu polo en el circuito de aprobación. Firma o pide al solicitante lo que falte.</translation>
+    </message>
+    <message>
+        <source>Your rating is saved</source>
+        <translation>Tu valoración se ha guardado</translation>
+    </message>
+    <message>
+        <source>Your session expired. Please sign in again.</source>
+        <translation>Tu sesión ha caducado. Vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
+        <source>Your sign-off was recorded</source>
+        <translation>Tu firma se ha registrado</translation>
+    </message>
+    <message>
+        <source>Your sign-off was withdrawn</source>
+        <translation>Tu firma se ha retirado</translation>
+    </message>
+    <message>
+        <source>Your user</source>
+        <translation>Tu usuario</translation>
+    </message>
+    <message>
+        <source>Your visit is still on. Talk to the Orvo team when you arrive and they will sort out your access and what can be recorded.</source>
+        <translation>Tu visita sigue en pie. Habla con el equipo de Orvo cuando llegues y se encargarán de tu acceso y de lo que se puede grabar.</translation>
+    </message>
+    <message>
+        <source>Your watch is signing in now.</source>
+        <translation>Tu reloj está iniciando sesión.</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>clientes</translation>
+    </message>
+    <message>
+        <source>e.g. %s</source>
+        <translation>p. ej. %s</translation>
+    </message>
+    <message>
+        <source>in %s days</source>
+        <translation>en %s días</translation>
+    </message>
+    <message>
+        <source>macOS Device</source>
+        <translation>Dispositivo macOS</translation>
+    </message>
+    <message>
+        <source>maria.silva</source>
+        <translation>maria.silva</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>mediana</translation>
+    </message>
+    <message>
+        <source>no ratings</source>
+        <translation>sin valoraciones</translation>
+    </message>
+    <message>
+        <source>of 25</source>
+        <translation>de 25</translation>
+    </message>
+    <message>
+        <source>rooms booked today</source>
+        <translation>salas reservadas hoy</translation>
+    </message>
+    <message>
+        <source>to %s</source>
+        <translation>hasta las %s</translation>
+    </message>
+    <message>
+        <source>visits this week</source>
+        <translation>visitas esta semana</translation>
+    </message>
+    <message>
+        <source>↑↓ to move · Enter to open · Esc to close</source>
+        <translation>↑↓ para moverte · Intro para abrir · Esc para cerrar</translation>
+    </message>
+    <message>
+        <source>✅ Added to Calendar</source>
+        <translation>✅ Añadido al calendario</translation>
+    </message>
+    <message>
+        <source>🎯 Type: %s</source>
+        <translation>🎯 Tipo: %s</translation>
+    </message>
+    <message>
+        <source>🏢 %s Visit</source>
+        <translation>🏢 Visita de %s</translation>
+    </message>
+    <message>
+        <source>🏢 Sector: %s</source>
+        <translation>🏢 Sector: %s</translation>
+    </message>
+    <message>
+        <source>👥 Expected Attendees: %s</source>
+        <translation>👥 Asistentes previstos: %s</translation>
+    </message>
+    <message>
+        <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
+        <translation>📍 Ubicación: Orvo Innovation Hub, São Paulo</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,4575 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>L10n</name>
+    <message>
+        <source>%s / %s</source>
+        <translation>%s / %s</translation>
+    </message>
+    <message>
+        <source>%s / 25</source>
+        <translation>%s / 25</translation>
+    </message>
+    <message>
+        <source>%s B</source>
+        <translation>%s B</translation>
+    </message>
+    <message>
+        <source>%s GB</source>
+        <translation>%s GB</translation>
+    </message>
+    <message>
+        <source>%s KB</source>
+        <translation>%s KB</translation>
+    </message>
+    <message>
+        <source>%s MB</source>
+        <translation>%s MB</translation>
+    </message>
+    <message>
+        <source>%s attendees</source>
+        <translation>%s 位参会者</translation>
+    </message>
+    <message>
+        <source>%s badges</source>
+        <translation>%s 张胸卡</translation>
+    </message>
+    <message>
+        <source>%s character(s) over the limit</source>
+        <translation>超出字数限制 %s 个字符</translation>
+    </message>
+    <message>
+        <source>%s created, %s could not: the room was already taken.</source>
+        <translation>已创建 %s 个，%s 个未能创建：会议室已被占用。</translation>
+    </message>
+    <message>
+        <source>%s d</source>
+        <translation>%s 天</translation>
+    </message>
+    <message>
+        <source>%s each</source>
+        <translation>单价 %s</translation>
+    </message>
+    <message>
+        <source>%s in the agenda</source>
+        <translation>日程共 %s</translation>
+    </message>
+    <message>
+        <source>%s item(s) still have no quote.</source>
+        <translation>仍有 %s 项尚未报价。</translation>
+    </message>
+    <message>
+        <source>%s min</source>
+        <translation>%s 分钟</translation>
+    </message>
+    <message>
+        <source>%s need an external partner</source>
+        <translation>%s 项需要外部合作伙伴</translation>
+    </message>
+    <message>
+        <source>%s never answered</source>
+        <translation>%s 个从未回复</translation>
+    </message>
+    <message>
+        <source>%s new</source>
+        <translation>新增 %s</translation>
+    </message>
+    <message>
+        <source>%s new notifications</source>
+        <translation>%s 条新通知</translation>
+    </message>
+    <message>
+        <source>%s of %s</source>
+        <translation>%s / %s</translation>
+    </message>
+    <message>
+        <source>%s of %s items</source>
+        <translation>%s / %s 项</translation>
+    </message>
+    <message>
+        <source>%s of %s signed off</source>
+        <translation>%s / %s 已签核</translation>
+    </message>
+    <message>
+        <source>%s of %s signed · waiting on %s</source>
+        <translation>已签核 %s / %s · 等待 %s</translation>
+    </message>
+    <message>
+        <source>%s of 25</source>
+        <translation>%s / 25</translation>
+    </message>
+    <message>
+        <source>%s open</source>
+        <translation>%s 项待处理</translation>
+    </message>
+    <message>
+        <source>%s people</source>
+        <translation>%s 人</translation>
+    </message>
+    <message>
+        <source>%s promoters · %s passives · %s detractors</source>
+        <translation>推荐者 %s · 被动者 %s · 贬损者 %s</translation>
+    </message>
+    <message>
+        <source>%s rating</source>
+        <translation>%s 条评分</translation>
+    </message>
+    <message>
+        <source>%s ratings</source>
+        <translation>%s 条评分</translation>
+    </message>
+    <message>
+        <source>%s rescheduled</source>
+        <translation>%s 项已改期</translation>
+    </message>
+    <message>
+        <source>%s resolved</source>
+        <translation>已解决 %s 个</translation>
+    </message>
+    <message>
+        <source>%s room booking(s) created.</source>
+        <translation>已创建 %s 个会议室预订。</translation>
+    </message>
+    <message>
+        <source>%s rooms</source>
+        <translation>%s 间会议室</translation>
+    </message>
+    <message>
+        <source>%s setup</source>
+        <translation>布置 %s 天</translation>
+    </message>
+    <message>
+        <source>%s slots available today</source>
+        <translation>今日有 %s 个空闲时段</translation>
+    </message>
+    <message>
+        <source>%s visits</source>
+        <translation>%s 次参观</translation>
+    </message>
+    <message>
+        <source>%s waiting</source>
+        <translation>%s 项待决定</translation>
+    </message>
+    <message>
+        <source>%s waiting for a quote</source>
+        <translation>%s 项待报价</translation>
+    </message>
+    <message>
+        <source>%s without a room</source>
+        <translation>%s 项未分配会议室</translation>
+    </message>
+    <message>
+        <source>%s × %s</source>
+        <translation>%s × %s</translation>
+    </message>
+    <message>
+        <source>%s% used</source>
+        <translation>已使用 %s%</translation>
+    </message>
+    <message>
+        <source>%s%% of %s came</source>
+        <translation>到场率 %s%%（预计 %s 人）</translation>
+    </message>
+    <message>
+        <source>%s, we need your permission to use your image.</source>
+        <translation>%s，我们需要获得您的许可才能使用您的肖像。</translation>
+    </message>
+    <message>
+        <source>%s/5 · %s</source>
+        <translation>%s/5 · %s</translation>
+    </message>
+    <message>
+        <source>%sd</source>
+        <translation>%s天</translation>
+    </message>
+    <message>
+        <source>%sd ago</source>
+        <translation>%s天前</translation>
+    </message>
+    <message>
+        <source>%sh</source>
+        <translation>%s小时</translation>
+    </message>
+    <message>
+        <source>%sh %s</source>
+        <translation>%s小时%s分</translation>
+    </message>
+    <message>
+        <source>%sh ago</source>
+        <translation>%s小时前</translation>
+    </message>
+    <message>
+        <source>%sh free</source>
+        <translation>空闲 %s 小时</translation>
+    </message>
+    <message>
+        <source>%sm</source>
+        <translation>%s分钟</translation>
+    </message>
+    <message>
+        <source>%sm ago</source>
+        <translation>%s分钟前</translation>
+    </message>
+    <message>
+        <source>+%s more</source>
+        <translation>还有 %s 项</translation>
+    </message>
+    <message>
+        <source>1 new notification</source>
+        <translation>1 条新通知</translation>
+    </message>
+    <message>
+        <source>1. What are the main technology areas you want to explore?</source>
+        <translation>1. 您希望探索的主要技术领域有哪些？</translation>
+    </message>
+    <message>
+        <source>2. What are your key business challenges or focus areas?</source>
+        <translation>2. 您的主要业务挑战或重点领域是什么？</translation>
+    </message>
+    <message>
+        <source>20+</source>
+        <translation>20+</translation>
+    </message>
+    <message>
+        <source>3. Who will be attending and what are their roles?</source>
+        <translation>3. 哪些人会参加？他们分别担任什么职务？</translation>
+    </message>
+    <message>
+        <source>4. What specific problems are you looking to solve?</source>
+        <translation>4. 您希望解决哪些具体问题？</translation>
+    </message>
+    <message>
+        <source>5. What do you hope to take away from this session?</source>
+        <translation>5. 您希望从本次活动中获得什么？</translation>
+    </message>
+    <message>
+        <source>A block needs at least 15 minutes.</source>
+        <translation>每个环节至少需要 15 分钟。</translation>
+    </message>
+    <message>
+        <source>A booking is only approved once every pole below has signed off.</source>
+        <translation>只有下列所有部门都签核后，预订才会获批。</translation>
+    </message>
+    <message>
+        <source>A client partner books a date and says what they need from each pole.</source>
+        <translation>客户经理预订日期，并说明需要各部门提供哪些支持。</translation>
+    </message>
+    <message>
+        <source>A few questions so we can tailor the experience.</source>
+        <translation>回答几个问题，以便我们为您量身定制体验。</translation>
+    </message>
+    <message>
+        <source>A manager needs to approve your access. You will get a notification the moment it happens — you can close the app.</source>
+        <translation>您的访问权限需要经理批准。批准后您会立即收到通知——现在可以关闭应用。</translation>
+    </message>
+    <message>
+        <source>A manager reviews every request. You can sign in as soon as it is approved, with the password you chose.</source>
+        <translation>每个申请都由经理审核。获批后即可使用您设置的密码登录。</translation>
+    </message>
+    <message>
+        <source>A manager reviews the request. Once approved you sign in with this user and set your password on first entry.</source>
+        <translation>经理会审核该申请。获批后，请使用此用户名登录，并在首次登录时设置密码。</translation>
+    </message>
+    <message>
+        <source>A morning,
+or a whole
+week.</source>
+        <translation>一个上午，
+或整整
+一周。</translation>
+    </message>
+    <message>
+        <source>A one-time password is generated and shown after creating — pass it on, it cannot be recovered later.</source>
+        <translation>创建后会生成并显示一次性密码——请转交给对方，之后将无法找回。</translation>
+    </message>
+    <message>
+        <source>ACCESS TICKET</source>
+        <translation>入场券</translation>
+    </message>
+    <message>
+        <source>AUTHORIZED ACCESS</source>
+        <translation>授权通行</translation>
+    </message>
+    <message>
+        <source>Access Badges</source>
+        <translation>访客胸卡</translation>
+    </message>
+    <message>
+        <source>Access Information</source>
+        <translation>到访信息</translation>
+    </message>
+    <message>
+        <source>Access instantly from any browser</source>
+        <translation>通过任意浏览器即时访问</translation>
+    </message>
+    <message>
+        <source>Access request rejected</source>
+        <translation>访问申请已被拒绝</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>账户</translation>
+    </message>
+    <message>
+        <source>Account Created!</source>
+        <translation>账户已创建！</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>有效</translation>
+    </message>
+    <message>
+        <source>Add Attendee</source>
+        <translation>添加参会者</translation>
+    </message>
+    <message>
+        <source>Add More (%s/6)</source>
+        <translation>继续添加（%s/6）</translation>
+    </message>
+    <message>
+        <source>Add a day</source>
+        <translation>添加一天</translation>
+    </message>
+    <message>
+        <source>Add a lowercase letter</source>
+        <translation>添加一个小写字母</translation>
+    </message>
+    <message>
+        <source>Add a number</source>
+        <translation>添加一个数字</translation>
+    </message>
+    <message>
+        <source>Add a symbol (@ $ ! % * ? &amp; #)</source>
+        <translation>添加一个符号（@ $ ! % * ? &amp; #）</translation>
+    </message>
+    <message>
+        <source>Add an uppercase letter</source>
+        <translation>添加一个大写字母</translation>
+    </message>
+    <message>
+        <source>Add another attendee</source>
+        <translation>再添加一位参会者</translation>
+    </message>
+    <message>
+        <source>Add another day</source>
+        <translation>再添加一天</translation>
+    </message>
+    <message>
+        <source>Add block</source>
+        <translation>添加环节</translation>
+    </message>
+    <message>
+        <source>Add information about attendees for this visit (optional)</source>
+        <translation>添加本次参观的参会者信息（可选）</translation>
+    </message>
+    <message>
+        <source>Add price</source>
+        <translation>添加价格</translation>
+    </message>
+    <message>
+        <source>Add the people coming to this visit and their badges will be generated here, ready to print.</source>
+        <translation>添加本次参观的来访人员，系统会在此生成他们的胸卡，可直接打印。</translation>
+    </message>
+    <message>
+        <source>Add to calendar</source>
+        <translation>添加到日历</translation>
+    </message>
+    <message>
+        <source>Add to your calendar</source>
+        <translation>添加到您的日历</translation>
+    </message>
+    <message>
+        <source>Additional Notes</source>
+        <translation>补充说明</translation>
+    </message>
+    <message>
+        <source>Admin</source>
+        <translation>管理员</translation>
+    </message>
+    <message>
+        <source>Advanced</source>
+        <translation>高级</translation>
+    </message>
+    <message>
+        <source>Afternoon</source>
+        <translation>下午</translation>
+    </message>
+    <message>
+        <source>Agenda</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Agenda and rooms</source>
+        <translation>日程与会议室</translation>
+    </message>
+    <message>
+        <source>Agile Space</source>
+        <translation>敏捷空间</translation>
+    </message>
+    <message>
+        <source>Agile, Briefing, Conference and Thinking space — bookable on their own, with the same approval trail as a full engagement.</source>
+        <translation>敏捷空间、简报室、会议厅和思考空间——可单独预订，审批流程与完整的客户接洽相同。</translation>
+    </message>
+    <message>
+        <source>Agile, Briefing, Conference or Thinking space</source>
+        <translation>敏捷空间、简报室、会议厅或思考空间</translation>
+    </message>
+    <message>
+        <source>Alerts</source>
+        <translation>提醒</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>All %s sign-offs are in.</source>
+        <translation>全部 %s 项签核均已完成。</translation>
+    </message>
+    <message>
+        <source>All caught up!</source>
+        <translation>已全部处理完毕！</translation>
+    </message>
+    <message>
+        <source>All day</source>
+        <translation>全天</translation>
+    </message>
+    <message>
+        <source>All days</source>
+        <translation>所有日期</translation>
+    </message>
+    <message>
+        <source>All poles signed off</source>
+        <translation>所有部门均已签核</translation>
+    </message>
+    <message>
+        <source>All time · %s</source>
+        <translation>全部时间 · %s</translation>
+    </message>
+    <message>
+        <source>Already have access? Sign in</source>
+        <translation>已有访问权限？登录</translation>
+    </message>
+    <message>
+        <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
+        <translation>管理员可以将您加入技术与设计、市场营销或业务部门。</translation>
+    </message>
+    <message>
+        <source>Android</source>
+        <translation>Android</translation>
+    </message>
+    <message>
+        <source>Answer questions to help us prepare</source>
+        <translation>回答问题，帮助我们做好准备</translation>
+    </message>
+    <message>
+        <source>Any single person holding the area can sign. Three signatures are needed — one per pole.</source>
+        <translation>该部门的任意一位成员均可签核。共需三个签核——每个部门一个。</translation>
+    </message>
+    <message>
+        <source>Anything about the room, guests or hospitality they should know?</source>
+        <translation>关于会议室、来宾或接待，有什么需要他们了解的吗？</translation>
+    </message>
+    <message>
+        <source>Anything the team should know…</source>
+        <translation>团队需要了解的任何信息…</translation>
+    </message>
+    <message>
+        <source>Apple, Outlook desktop or other</source>
+        <translation>Apple、Outlook 桌面版或其他</translation>
+    </message>
+    <message>
+        <source>Approval Areas</source>
+        <translation>审批部门</translation>
+    </message>
+    <message>
+        <source>Approve</source>
+        <translation>批准</translation>
+    </message>
+    <message>
+        <source>Approve %s (%s)</source>
+        <translation>批准 %s（%s）</translation>
+    </message>
+    <message>
+        <source>Approve Booking</source>
+        <translation>批准预订</translation>
+    </message>
+    <message>
+        <source>Approve User</source>
+        <translation>批准用户</translation>
+    </message>
+    <message>
+        <source>Approve the code shown on your Wear OS watch</source>
+        <translation>确认 Wear OS 手表上显示的代码</translation>
+    </message>
+    <message>
+        <source>Approve this booking?</source>
+        <translation>批准此预订？</translation>
+    </message>
+    <message>
+        <source>Approved</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <source>Approved only after every pole signs off.</source>
+        <translation>所有部门签核后方可获批。</translation>
+    </message>
+    <message>
+        <source>Approved, but the frontline was not set: %s</source>
+        <translation>已批准，但未能设置部门：%s</translation>
+    </message>
+    <message>
+        <source>Archived Conversations</source>
+        <translation>已归档的对话</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel this booking? This action cannot be undone.</source>
+        <translation>确定要取消此预订吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete %s? This action cannot be undone.</source>
+        <translation>确定要删除 %s 吗？此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to logout?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message>
+        <source>Areas updated successfully!</source>
+        <translation>部门已成功更新！</translation>
+    </message>
+    <message>
+        <source>Around 40 people, lunch included.</source>
+        <translation>约 40 人，含午餐。</translation>
+    </message>
+    <message>
+        <source>Ask for new date</source>
+        <translation>要求更改日期</translation>
+    </message>
+    <message>
+        <source>Ask for new time</source>
+        <translation>要求更改时间</translation>
+    </message>
+    <message>
+        <source>Ask the person who invited you for a new link.</source>
+        <translation>请向邀请您的人索取新链接。</translation>
+    </message>
+    <message>
+        <source>Ask to fix info</source>
+        <translation>要求修改信息</translation>
+    </message>
+    <message>
+        <source>Assessed on %s</source>
+        <translation>评估于 %s</translation>
+    </message>
+    <message>
+        <source>Assessed, then booked, then approved.</source>
+        <translation>先评估，再预订，后获批。</translation>
+    </message>
+    <message>
+        <source>Assessments that became a booking</source>
+        <translation>转化为预订的评估</translation>
+    </message>
+    <message>
+        <source>Assign Roles</source>
+        <translation>分配角色</translation>
+    </message>
+    <message>
+        <source>At least %s characters</source>
+        <translation>至少 %s 个字符</translation>
+    </message>
+    <message>
+        <source>At least 2 characters</source>
+        <translation>至少 2 个字符</translation>
+    </message>
+    <message>
+        <source>At least 8 characters</source>
+        <translation>至少 8 个字符</translation>
+    </message>
+    <message>
+        <source>At least one role must be selected.</source>
+        <translation>必须至少选择一个角色。</translation>
+    </message>
+    <message>
+        <source>Attach File</source>
+        <translation>附加文件</translation>
+    </message>
+    <message>
+        <source>Attach Head Approval</source>
+        <translation>附上负责人审批</translation>
+    </message>
+    <message>
+        <source>Attachments (%s)</source>
+        <translation>附件（%s）</translation>
+    </message>
+    <message>
+        <source>Attachments (Optional)</source>
+        <translation>附件（可选）</translation>
+    </message>
+    <message>
+        <source>Attendees</source>
+        <translation>参会者</translation>
+    </message>
+    <message>
+        <source>Attendees (%s)</source>
+        <translation>参会者（%s）</translation>
+    </message>
+    <message>
+        <source>Attendees (Optional)</source>
+        <translation>参会者（可选）</translation>
+    </message>
+    <message>
+        <source>Attendees exceeds room capacity of %s</source>
+        <translation>参会人数超出会议室容量（%s 人）</translation>
+    </message>
+    <message>
+        <source>Atualizar Agora</source>
+        <translation>立即更新</translation>
+    </message>
+    <message>
+        <source>Atualização Obrigatória</source>
+        <translation>必须更新</translation>
+    </message>
+    <message>
+        <source>Atualize agora para continuar usando o app.</source>
+        <translation>请立即更新以继续使用本应用。</translation>
+    </message>
+    <message>
+        <source>Atualize para continuar usando o app.</source>
+        <translation>请更新以继续使用本应用。</translation>
+    </message>
+    <message>
+        <source>Audio</source>
+        <translation>音频</translation>
+    </message>
+    <message>
+        <source>Audit</source>
+        <translation>审计</translation>
+    </message>
+    <message>
+        <source>Av. Brigadeiro Faria Lima 4440, Itaim Bibi, São Paulo - SP, 04538-132</source>
+        <translation>Av. Brigadeiro Faria Lima 4440, Itaim Bibi, São Paulo - SP, 04538-132</translation>
+    </message>
+    <message>
+        <source>Available</source>
+        <translation>可用</translation>
+    </message>
+    <message>
+        <source>Available Now</source>
+        <translation>当前可用</translation>
+    </message>
+    <message>
+        <source>Available times</source>
+        <translation>可选时间</translation>
+    </message>
+    <message>
+        <source>Avatar updated successfully!</source>
+        <translation>头像已成功更新！</translation>
+    </message>
+    <message>
+        <source>Average attendees</source>
+        <translation>平均参会人数</translation>
+    </message>
+    <message>
+        <source>Average cost</source>
+        <translation>平均费用</translation>
+    </message>
+    <message>
+        <source>Average fit score</source>
+        <translation>平均契合度得分</translation>
+    </message>
+    <message>
+        <source>Average per dimension, 1 to 5.</source>
+        <translation>各维度平均分，1 至 5 分。</translation>
+    </message>
+    <message>
+        <source>Average score, approved</source>
+        <translation>平均得分（已批准）</translation>
+    </message>
+    <message>
+        <source>Average score, not approved</source>
+        <translation>平均得分（未批准）</translation>
+    </message>
+    <message>
+        <source>Avg. days to sign off</source>
+        <translation>平均签核天数</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Back to Login</source>
+        <translation>返回登录</translation>
+    </message>
+    <message>
+        <source>Back to booking options</source>
+        <translation>返回预订选项</translation>
+    </message>
+    <message>
+        <source>Back to sign in</source>
+        <translation>返回登录</translation>
+    </message>
+    <message>
+        <source>Badge</source>
+        <translation>胸卡</translation>
+    </message>
+    <message>
+        <source>Base Information</source>
+        <translation>基本信息</translation>
+    </message>
+    <message>
+        <source>Before your badge</source>
+        <translation>领取胸卡之前</translation>
+    </message>
+    <message>
+        <source>Biometric login failed: %s</source>
+        <translation>生物识别登录失败：%s</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>预订</translation>
+    </message>
+    <message>
+        <source>Book %s</source>
+        <translation>预订 %s</translation>
+    </message>
+    <message>
+        <source>Book a room</source>
+        <translation>预订会议室</translation>
+    </message>
+    <message>
+        <source>Book now</source>
+        <translation>立即预订</translation>
+    </message>
+    <message>
+        <source>Booked</source>
+        <translation>已预订</translation>
+    </message>
+    <message>
+        <source>Booked by</source>
+        <translation>预订人</translation>
+    </message>
+    <message>
+        <source>Booking Details</source>
+        <translation>预订详情</translation>
+    </message>
+    <message>
+        <source>Booking ID is required</source>
+        <translation>必须提供预订 ID</translation>
+    </message>
+    <message>
+        <source>Booking Info</source>
+        <translation>预订信息</translation>
+    </message>
+    <message>
+        <source>Booking approved successfully!</source>
+        <translation>预订已成功批准！</translation>
+    </message>
+    <message>
+        <source>Booking cancelled</source>
+        <translation>预订已取消</translation>
+    </message>
+    <message>
+        <source>Booking created successfully!</source>
+        <translation>预订已成功创建！</translation>
+    </message>
+    <message>
+        <source>Booking form drawer</source>
+        <translation>预订表单面板</translation>
+    </message>
+    <message>
+        <source>Booking not found</source>
+        <translation>未找到预订</translation>
+    </message>
+    <message>
+        <source>Booking notifications</source>
+        <translation>预订通知</translation>
+    </message>
+    <message>
+        <source>Booking requests will appear here</source>
+        <translation>预订申请将显示在这里</translation>
+    </message>
+    <message>
+        <source>Booking rescheduled successfully! Status changed to Under Review.</source>
+        <translation>预订已成功改期！状态已变更为“审核中”。</translation>
+    </message>
+    <message>
+        <source>Booking shared successfully</source>
+        <translation>预订已成功分享</translation>
+    </message>
+    <message>
+        <source>Booking updated successfully!</source>
+        <translation>预订已成功更新！</translation>
+    </message>
+    <message>
+        <source>Booking updated successfully! Status changed to Under Review.</source>
+        <translation>预订已成功更新！状态已变更为“审核中”。</translation>
+    </message>
+    <message>
+        <source>Booking: %s - %s</source>
+        <translation>预订：%s - %s</translation>
+    </message>
+    <message>
+        <source>Bookings</source>
+        <translation>预订</translation>
+    </message>
+    <message>
+        <source>Brief description of the organization</source>
+        <translation>组织简介</translation>
+    </message>
+    <message>
+        <source>Brief summary of your issue</source>
+        <translation>问题简述</translation>
+    </message>
+    <message>
+        <source>Briefing Room</source>
+        <translation>简报室</translation>
+    </message>
+    <message>
+        <source>Bring your
+accounts
+to Orvo.</source>
+        <translation>带上您的
+客户
+来 Orvo。</translation>
+    </message>
+    <message>
+        <source>Budget</source>
+        <translation>预算</translation>
+    </message>
+    <message>
+        <source>Budget cycle</source>
+        <translation>预算周期</translation>
+    </message>
+    <message>
+        <source>Budget list</source>
+        <translation>预算清单</translation>
+    </message>
+    <message>
+        <source>Bug</source>
+        <translation>缺陷</translation>
+    </message>
+    <message>
+        <source>Build the day here. Publishing books the rooms.</source>
+        <translation>在此安排当天日程。发布后即会预订会议室。</translation>
+    </message>
+    <message>
+        <source>Busiest hours</source>
+        <translation>最繁忙时段</translation>
+    </message>
+    <message>
+        <source>Business</source>
+        <translation>业务</translation>
+    </message>
+    <message>
+        <source>By vertical</source>
+        <translation>按行业</translation>
+    </message>
+    <message>
+        <source>COMING SOON</source>
+        <translation>即将推出</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Cancel Booking</source>
+        <translation>取消预订</translation>
+    </message>
+    <message>
+        <source>Cancel this booking. This can be used for approved bookings that need to be cancelled.</source>
+        <translation>取消此预订。适用于已获批但需要取消的预订。</translation>
+    </message>
+    <message>
+        <source>Cancellation Reason</source>
+        <translation>取消原因</translation>
+    </message>
+    <message>
+        <source>Cancellation Reason (optional)</source>
+        <translation>取消原因（可选）</translation>
+    </message>
+    <message>
+        <source>Cancelled</source>
+        <translation>已取消</translation>
+    </message>
+    <message>
+        <source>Cannot book a date in the past</source>
+        <translation>无法预订过去的日期</translation>
+    </message>
+    <message>
+        <source>Cannot book a time in the past</source>
+        <translation>无法预订过去的时间</translation>
+    </message>
+    <message>
+        <source>Capacity</source>
+        <translation>容量</translation>
+    </message>
+    <message>
+        <source>Capacity: %s</source>
+        <translation>容量：%s</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>类别</translation>
+    </message>
+    <message>
+        <source>Change
+Request</source>
+        <translation>需要
+修改</translation>
+    </message>
+    <message>
+        <source>Change Password</source>
+        <translation>修改密码</translation>
+    </message>
+    <message>
+        <source>Change price</source>
+        <translation>修改价格</translation>
+    </message>
+    <message>
+        <source>Change requests raised</source>
+        <translation>提出的修改请求</translation>
+    </message>
+    <message>
+        <source>Change status</source>
+        <translation>更改状态</translation>
+    </message>
+    <message>
+        <source>Check again</source>
+        <translation>再次检查</translation>
+    </message>
+    <message>
+        <source>Check-in</source>
+        <translation>签到</translation>
+    </message>
+    <message>
+        <source>Checklist items done</source>
+        <translation>已完成的检查项</translation>
+    </message>
+    <message>
+        <source>Choose New Date</source>
+        <translation>选择新日期</translation>
+    </message>
+    <message>
+        <source>Choose a date</source>
+        <translation>选择日期</translation>
+    </message>
+    <message>
+        <source>Choose a password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Choose a room</source>
+        <translation>选择会议室</translation>
+    </message>
+    <message>
+        <source>Choose between a visit or innovation exchange</source>
+        <translation>选择参观或创新交流会</translation>
+    </message>
+    <message>
+        <source>Choose the type of engagement.</source>
+        <translation>选择客户接洽类型。</translation>
+    </message>
+    <message>
+        <source>Choose the type of visit experience</source>
+        <translation>选择参观体验类型</translation>
+    </message>
+    <message>
+        <source>Clear Filters</source>
+        <translation>清除筛选</translation>
+    </message>
+    <message>
+        <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
+        <translation>可以预订。Orvo 参观、创新交流会和黑客松均可选择——上方路径仅为建议，并非限制。</translation>
+    </message>
+    <message>
+        <source>Click on an available date to reschedule</source>
+        <translation>点击可用日期进行改期</translation>
+    </message>
+    <message>
+        <source>Client visits, engagements and events — one front door.</source>
+        <translation>客户参观、客户接洽与活动——统一入口。</translation>
+    </message>
+    <message>
+        <source>Clients assessed</source>
+        <translation>已评估客户</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close panel</source>
+        <translation>关闭面板</translation>
+    </message>
+    <message>
+        <source>Closed</source>
+        <translation>已关闭</translation>
+    </message>
+    <message>
+        <source>Coming soon</source>
+        <translation>即将推出</translation>
+    </message>
+    <message>
+        <source>Coming up</source>
+        <translation>即将到来</translation>
+    </message>
+    <message>
+        <source>Command palette</source>
+        <translation>命令面板</translation>
+    </message>
+    <message>
+        <source>Company name</source>
+        <translation>公司名称</translation>
+    </message>
+    <message>
+        <source>Compressed File</source>
+        <translation>压缩文件</translation>
+    </message>
+    <message>
+        <source>Conference Room</source>
+        <translation>会议厅</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>Confirm New Password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>Confirm Password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Confirm new password</source>
+        <translation>确认新密码</translation>
+    </message>
+    <message>
+        <source>Confirm password</source>
+        <translation>确认密码</translation>
+    </message>
+    <message>
+        <source>Confirm price</source>
+        <translation>确认价格</translation>
+    </message>
+    <message>
+        <source>Confirmed</source>
+        <translation>已确认</translation>
+    </message>
+    <message>
+        <source>Confirmed by %s</source>
+        <translation>由 %s 确认</translation>
+    </message>
+    <message>
+        <source>Connect</source>
+        <translation>连接</translation>
+    </message>
+    <message>
+        <source>Connect a watch</source>
+        <translation>连接手表</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Copy Link</source>
+        <translation>复制链接</translation>
+    </message>
+    <message>
+        <source>Corporate e-mail</source>
+        <translation>企业邮箱</translation>
+    </message>
+    <message>
+        <source>Corporate user</source>
+        <translation>企业用户名</translation>
+    </message>
+    <message>
+        <source>Could not book</source>
+        <translation>无法预订</translation>
+    </message>
+    <message>
+        <source>Could not export badges: %s</source>
+        <translation>无法导出胸卡：%s</translation>
+    </message>
+    <message>
+        <source>Could not load the dashboard.</source>
+        <translation>无法加载仪表板。</translation>
+    </message>
+    <message>
+        <source>Could not load this section.</source>
+        <translation>无法加载此部分。</translation>
+    </message>
+    <message>
+        <source>Could not open the calendar file.</source>
+        <translation>无法打开日历文件。</translation>
+    </message>
+    <message>
+        <source>Could not open the calendar.</source>
+        <translation>无法打开日历。</translation>
+    </message>
+    <message>
+        <source>Could not print badges: %s</source>
+        <translation>无法打印胸卡：%s</translation>
+    </message>
+    <message>
+        <source>Could not reach the server.</source>
+        <translation>无法连接服务器。</translation>
+    </message>
+    <message>
+        <source>Could not read your fingerprint. Try again.</source>
+        <translation>无法识别您的指纹，请重试。</translation>
+    </message>
+    <message>
+        <source>Could not save it. Check your connection and try again.</source>
+        <translation>无法保存。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t establish a secure connection. Check the date and time on your device, or try another network.</source>
+        <translation>无法建立安全连接。请检查设备的日期和时间，或尝试其他网络。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t reach the server. Try again in a moment.</source>
+        <translation>无法连接服务器，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>创建</translation>
+    </message>
+    <message>
+        <source>Create Booking</source>
+        <translation>创建预订</translation>
+    </message>
+    <message>
+        <source>Create Invitation</source>
+        <translation>创建邀请</translation>
+    </message>
+    <message>
+        <source>Create New User</source>
+        <translation>创建新用户</translation>
+    </message>
+    <message>
+        <source>Create Support Ticket</source>
+        <translation>创建支持工单</translation>
+    </message>
+    <message>
+        <source>Created</source>
+        <translation>已创建</translation>
+    </message>
+    <message>
+        <source>Created by %s</source>
+        <translation>由 %s 创建</translation>
+    </message>
+    <message>
+        <source>Creating ticket...</source>
+        <translation>正在创建工单...</translation>
+    </message>
+    <message>
+        <source>Current Password</source>
+        <translation>当前密码</translation>
+    </message>
+    <message>
+        <source>Customer assessed</source>
+        <translation>已评估的客户</translation>
+    </message>
+    <message>
+        <source>Dashboard</source>
+        <translation>仪表板</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Day</source>
+        <translation>日</translation>
+    </message>
+    <message>
+        <source>Days occupied</source>
+        <translation>占用天数</translation>
+    </message>
+    <message>
+        <source>Days to decision</source>
+        <translation>决策天数</translation>
+    </message>
+    <message>
+        <source>Days to proposal</source>
+        <translation>提案天数</translation>
+    </message>
+    <message>
+        <source>Days to quote</source>
+        <translation>报价天数</translation>
+    </message>
+    <message>
+        <source>Deal Status</source>
+        <translation>交易状态</translation>
+    </message>
+    <message>
+        <source>Declare what you need</source>
+        <translation>说明您的需求</translation>
+    </message>
+    <message>
+        <source>Declare what your team needs, with your cost estimate. Marketing confirms the prices and presents the proposal.</source>
+        <translation>说明您的团队需要什么，并附上费用估算。市场营销部门会确认价格并提交提案。</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Delete Account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Delete User</source>
+        <translation>删除用户</translation>
+    </message>
+    <message>
+        <source>Delete account</source>
+        <translation>删除账户</translation>
+    </message>
+    <message>
+        <source>Depois</source>
+        <translation>稍后</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <translation>描述</translation>
+    </message>
+    <message>
+        <source>Detailed description of your issue</source>
+        <translation>问题的详细描述</translation>
+    </message>
+    <message>
+        <source>Details</source>
+        <translation>详情</translation>
+    </message>
+    <message>
+        <source>Did the assessment hold up?</source>
+        <translation>评估结果是否准确？</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message>
+        <source>Discard booking?</source>
+        <translation>放弃此预订？</translation>
+    </message>
+    <message>
+        <source>Distinct clients, by their latest visit.</source>
+        <translation>不重复的客户，按最近一次参观统计。</translation>
+    </message>
+    <message>
+        <source>Do not force a higher score in the next meeting. Use the gaps as prompts.</source>
+        <translation>不要在下次会议中强求更高的分数，把差距当作沟通切入点。</translation>
+    </message>
+    <message>
+        <source>Document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Download</source>
+        <translation>下载</translation>
+    </message>
+    <message>
+        <source>Download APK directly</source>
+        <translation>直接下载 APK</translation>
+    </message>
+    <message>
+        <source>Download File</source>
+        <translation>下载文件</translation>
+    </message>
+    <message>
+        <source>Download PDF</source>
+        <translation>下载 PDF</translation>
+    </message>
+    <message>
+        <source>Download all (%s)</source>
+        <translation>全部下载（%s）</translation>
+    </message>
+    <message>
+        <source>Download failed: %s</source>
+        <translation>下载失败：%s</translation>
+    </message>
+    <message>
+        <source>Download for Your Platform</source>
+        <translation>下载适用于您平台的版本</translation>
+    </message>
+    <message>
+        <source>Download installer (.exe)</source>
+        <translation>下载安装程序（.exe）</translation>
+    </message>
+    <message>
+        <source>Download tar.gz</source>
+        <translation>下载 tar.gz</translation>
+    </message>
+    <message>
+        <source>Downloaded: %s</source>
+        <translation>已下载：%s</translation>
+    </message>
+    <message>
+        <source>Downloading %s</source>
+        <translation>正在下载 %s</translation>
+    </message>
+    <message>
+        <source>Downloading document...</source>
+        <translation>正在下载文档...</translation>
+    </message>
+    <message>
+        <source>Downloads an .ics file.</source>
+        <translation>将下载一个 .ics 文件。</translation>
+    </message>
+    <message>
+        <source>Duration</source>
+        <translation>时长</translation>
+    </message>
+    <message>
+        <source>ENGAGEMENT · DATE</source>
+        <translation>客户接洽 · 日期</translation>
+    </message>
+    <message>
+        <source>Each pole reviews its own part</source>
+        <translation>各部门审核各自负责的部分</translation>
+    </message>
+    <message>
+        <source>Each pole reviews its own part. Ping whoever is still pending.</source>
+        <translation>各部门审核各自负责的部分。可提醒仍未处理的人员。</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>编辑</translation>
+    </message>
+    <message>
+        <source>Edit Needed</source>
+        <translation>需要修改</translation>
+    </message>
+    <message>
+        <source>Edit Requested</source>
+        <translation>已要求修改</translation>
+    </message>
+    <message>
+        <source>Edit Room Booking</source>
+        <translation>编辑会议室预订</translation>
+    </message>
+    <message>
+        <source>Edit block</source>
+        <translation>编辑环节</translation>
+    </message>
+    <message>
+        <source>Edit information</source>
+        <translation>编辑信息</translation>
+    </message>
+    <message>
+        <source>Edit requested</source>
+        <translation>已要求修改</translation>
+    </message>
+    <message>
+        <source>Edit requested successfully</source>
+        <translation>已成功发出修改请求</translation>
+    </message>
+    <message>
+        <source>Email</source>
+        <translation>电子邮箱</translation>
+    </message>
+    <message>
+        <source>Email (optional)</source>
+        <translation>电子邮箱（可选）</translation>
+    </message>
+    <message>
+        <source>Email is required</source>
+        <translation>请填写电子邮箱</translation>
+    </message>
+    <message>
+        <source>Email*</source>
+        <translation>电子邮箱*</translation>
+    </message>
+    <message>
+        <source>Employee ID</source>
+        <translation>员工编号</translation>
+    </message>
+    <message>
+        <source>Employee ID is required</source>
+        <translation>请填写员工编号</translation>
+    </message>
+    <message>
+        <source>Enable</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>End Time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>结束时间</translation>
+    </message>
+    <message>
+        <source>End time must be after start time</source>
+        <translation>结束时间必须晚于开始时间</translation>
+    </message>
+    <message>
+        <source>Ends</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>Engagement</source>
+        <translation>客户接洽</translation>
+    </message>
+    <message>
+        <source>Engagement Details</source>
+        <translation>客户接洽详情</translation>
+    </message>
+    <message>
+        <source>Engagement Type</source>
+        <translation>客户接洽类型</translation>
+    </message>
+    <message>
+        <source>Engagements</source>
+        <translation>客户接洽</translation>
+    </message>
+    <message>
+        <source>Enter a valid email</source>
+        <translation>请输入有效的电子邮箱</translation>
+    </message>
+    <message>
+        <source>Enter a valid price.</source>
+        <translation>请输入有效的价格。</translation>
+    </message>
+    <message>
+        <source>Enter new password</source>
+        <translation>输入新密码</translation>
+    </message>
+    <message>
+        <source>Enter the organization/company name</source>
+        <translation>输入组织/公司名称</translation>
+    </message>
+    <message>
+        <source>Enter your employee ID</source>
+        <translation>输入您的员工编号</translation>
+    </message>
+    <message>
+        <source>Enter your full name</source>
+        <translation>输入您的姓名</translation>
+    </message>
+    <message>
+        <source>Enter your password</source>
+        <translation>输入您的密码</translation>
+    </message>
+    <message>
+        <source>Enterprise Solution</source>
+        <translation>企业级解决方案</translation>
+    </message>
+    <message>
+        <source>Enterprise-grade scheduling system for modern offices.
+Manage visits, room bookings, and capacity with real-time
+notifications across all platforms.</source>
+        <translation>面向现代办公的企业级日程安排系统。
+管理参观、会议室预订和容量，
+并在所有平台接收实时通知。</translation>
+    </message>
+    <message>
+        <source>Erro ao reproduzir áudio</source>
+        <translation>播放音频出错</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Error Loading Booking</source>
+        <translation>加载预订出错</translation>
+    </message>
+    <message>
+        <source>Error Loading Bookings</source>
+        <translation>加载预订列表出错</translation>
+    </message>
+    <message>
+        <source>Error approving booking: %s</source>
+        <translation>批准预订出错：%s</translation>
+    </message>
+    <message>
+        <source>Error cancelling booking: %s</source>
+        <translation>取消预订出错：%s</translation>
+    </message>
+    <message>
+        <source>Error copying link: %s</source>
+        <translation>复制链接出错：%s</translation>
+    </message>
+    <message>
+        <source>Error creating booking: %s</source>
+        <translation>创建预订出错：%s</translation>
+    </message>
+    <message>
+        <source>Error creating ticket: %s</source>
+        <translation>创建工单出错：%s</translation>
+    </message>
+    <message>
+        <source>Error loading agenda</source>
+        <translation>加载日程出错</translation>
+    </message>
+    <message>
+        <source>Error loading availability: %s</source>
+        <translation>加载可用时间出错：%s</translation>
+    </message>
+    <message>
+        <source>Error loading draft: %s</source>
+        <translation>加载草稿出错：%s</translation>
+    </message>
+    <message>
+        <source>Error loading notifications</source>
+        <translation>加载通知出错</translation>
+    </message>
+    <message>
+        <source>Error loading rooms</source>
+        <translation>加载会议室出错</translation>
+    </message>
+    <message>
+        <source>Error opening download link: %s</source>
+        <translation>打开下载链接出错：%s</translation>
+    </message>
+    <message>
+        <source>Error picking file: %s</source>
+        <translation>选择文件出错：%s</translation>
+    </message>
+    <message>
+        <source>Error requesting edit: %s</source>
+        <translation>发出修改请求出错：%s</translation>
+    </message>
+    <message>
+        <source>Error requesting reschedule: %s</source>
+        <translation>发出改期请求出错：%s</translation>
+    </message>
+    <message>
+        <source>Error rescheduling booking: %s</source>
+        <translation>预订改期出错：%s</translation>
+    </message>
+    <message>
+        <source>Error sending GIF: %s</source>
+        <translation>发送 GIF 出错：%s</translation>
+    </message>
+    <message>
+        <source>Error sending message: %s</source>
+        <translation>发送消息出错：%s</translation>
+    </message>
+    <message>
+        <source>Error sharing: %s</source>
+        <translation>分享出错：%s</translation>
+    </message>
+    <message>
+        <source>Error updating booking: %s</source>
+        <translation>更新预订出错：%s</translation>
+    </message>
+    <message>
+        <source>Error updating status: %s</source>
+        <translation>更新状态出错：%s</translation>
+    </message>
+    <message>
+        <source>Error uploading files: %s</source>
+        <translation>上传文件出错：%s</translation>
+    </message>
+    <message>
+        <source>Error: %s</source>
+        <translation>错误：%s</translation>
+    </message>
+    <message>
+        <source>Estimated unit cost (optional)</source>
+        <translation>预估单价（可选）</translation>
+    </message>
+    <message>
+        <source>Event</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Event &amp; Deal Information</source>
+        <translation>活动与交易信息</translation>
+    </message>
+    <message>
+        <source>Event Type</source>
+        <translation>活动类型</translation>
+    </message>
+    <message>
+        <source>Event added to your calendar successfully!</source>
+        <translation>活动已成功添加到您的日历！</translation>
+    </message>
+    <message>
+        <source>Event at Orvo</source>
+        <translation>Orvo 活动</translation>
+    </message>
+    <message>
+        <source>Event day</source>
+        <translation>活动日</translation>
+    </message>
+    <message>
+        <source>Event days</source>
+        <translation>活动天数</translation>
+    </message>
+    <message>
+        <source>Event name is required</source>
+        <translation>请填写活动名称</translation>
+    </message>
+    <message>
+        <source>Events</source>
+        <translation>活动</translation>
+    </message>
+    <message>
+        <source>Events and room bookings side by side.</source>
+        <translation>活动与会议室预订一目了然。</translation>
+    </message>
+    <message>
+        <source>Every block needs a name.</source>
+        <translation>每个环节都需要名称。</translation>
+    </message>
+    <message>
+        <source>Every team declares what it needs; you confirm the prices and present the proposal.</source>
+        <translation>各团队说明各自的需求；由您确认价格并提交提案。</translation>
+    </message>
+    <message>
+        <source>Everyone in an area has to sign off before it closes.</source>
+        <translation>部门内所有人都签核后，该部门才算完成。</translation>
+    </message>
+    <message>
+        <source>Everything</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Everything at Orvo</source>
+        <translation>Orvo 的一切</translation>
+    </message>
+    <message>
+        <source>Everything in your queue is signed off.</source>
+        <translation>您队列中的事项均已签核。</translation>
+    </message>
+    <message>
+        <source>Excel Spreadsheet</source>
+        <translation>Excel 电子表格</translation>
+    </message>
+    <message>
+        <source>Experiences asked for.</source>
+        <translation>所需的体验项目。</translation>
+    </message>
+    <message>
+        <source>Expired</source>
+        <translation>已过期</translation>
+    </message>
+    <message>
+        <source>Expires</source>
+        <translation>到期时间</translation>
+    </message>
+    <message>
+        <source>Expires in 7 days</source>
+        <translation>7 天后到期</translation>
+    </message>
+    <message>
+        <source>Explain what needs to be edited...</source>
+        <translation>说明需要修改的内容...</translation>
+    </message>
+    <message>
+        <source>Explain why reschedule is needed...</source>
+        <translation>说明需要改期的原因...</translation>
+    </message>
+    <message>
+        <source>Explain why this booking is cancelled...</source>
+        <translation>说明取消此预订的原因...</translation>
+    </message>
+    <message>
+        <source>External partner</source>
+        <translation>外部合作伙伴</translation>
+    </message>
+    <message>
+        <source>Failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>Failed to book room: %s</source>
+        <translation>预订会议室失败：%s</translation>
+    </message>
+    <message>
+        <source>Failed to download audio</source>
+        <translation>下载音频失败</translation>
+    </message>
+    <message>
+        <source>Failed to load PDF: %s</source>
+        <translation>加载 PDF 失败：%s</translation>
+    </message>
+    <message>
+        <source>Failed to load image</source>
+        <translation>加载图片失败</translation>
+    </message>
+    <message>
+        <source>Failed to load questionnaire</source>
+        <translation>加载问卷失败</translation>
+    </message>
+    <message>
+        <source>Failed to open document: %s</source>
+        <translation>打开文档失败：%s</translation>
+    </message>
+    <message>
+        <source>Failed to share booking</source>
+        <translation>分享预订失败</translation>
+    </message>
+    <message>
+        <source>Failed to start the download</source>
+        <translation>无法开始下载</translation>
+    </message>
+    <message>
+        <source>Failed to upload %s</source>
+        <translation>上传 %s 失败</translation>
+    </message>
+    <message>
+        <source>Feature Request</source>
+        <translation>功能需求</translation>
+    </message>
+    <message>
+        <source>Feature Rich</source>
+        <translation>功能丰富</translation>
+    </message>
+    <message>
+        <source>Feedback after the event goes to each pole separately — each team hears about its own part of the day.</source>
+        <translation>活动结束后的反馈会分别发送给各部门——每个团队都能了解自己负责部分的情况。</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>File too large. Maximum size is %sMB</source>
+        <translation>文件过大。最大为 %sMB</translation>
+    </message>
+    <message>
+        <source>File type: %s
+Size: %s</source>
+        <translation>文件类型：%s
+大小：%s</translation>
+    </message>
+    <message>
+        <source>Files</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Fill for testing</source>
+        <translation>填充测试数据</translation>
+    </message>
+    <message>
+        <source>Fill with mock data</source>
+        <translation>填充模拟数据</translation>
+    </message>
+    <message>
+        <source>Filters</source>
+        <translation>筛选</translation>
+    </message>
+    <message>
+        <source>First response</source>
+        <translation>首次响应</translation>
+    </message>
+    <message>
+        <source>Five questions before picking a date. The goal is not to approve or reject the Client — it is to choose the right entry speed.</source>
+        <translation>选择日期前先回答五个问题。目的不是批准或拒绝该客户，而是选择合适的切入节奏。</translation>
+    </message>
+    <message>
+        <source>Four rooms,
+by the
+hour.</source>
+        <translation>四间会议室，
+按小时
+预订。</translation>
+    </message>
+    <message>
+        <source>Free all day</source>
+        <translation>全天空闲</translation>
+    </message>
+    <message>
+        <source>Free now</source>
+        <translation>当前空闲</translation>
+    </message>
+    <message>
+        <source>From the first need to the proposal.</source>
+        <translation>从首个需求到提案。</translation>
+    </message>
+    <message>
+        <source>Full Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Full name (optional)</source>
+        <translation>姓名（可选）</translation>
+    </message>
+    <message>
+        <source>Full name*</source>
+        <translation>姓名*</translation>
+    </message>
+    <message>
+        <source>Go back</source>
+        <translation>返回</translation>
+    </message>
+    <message>
+        <source>Goes to the person as a message.</source>
+        <translation>将以消息形式发送给对方。</translation>
+    </message>
+    <message>
+        <source>Google Calendar</source>
+        <translation>Google 日历</translation>
+    </message>
+    <message>
+        <source>Got it</source>
+        <translation>知道了</translation>
+    </message>
+    <message>
+        <source>Green is free. Orange shows until when.</source>
+        <translation>绿色表示空闲，橙色显示占用截止时间。</translation>
+    </message>
+    <message>
+        <source>Hackathon</source>
+        <translation>黑客松</translation>
+    </message>
+    <message>
+        <source>Hackathon (full day)</source>
+        <translation>黑客松（全天）</translation>
+    </message>
+    <message>
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>高</translation>
+    </message>
+    <message>
+        <source>Hours booked over open hours.</source>
+        <translation>已预订时长占开放时长的比例。</translation>
+    </message>
+    <message>
+        <source>How a request becomes an event</source>
+        <translation>申请如何变成活动</translation>
+    </message>
+    <message>
+        <source>How did each team do?</source>
+        <translation>各团队表现如何？</translation>
+    </message>
+    <message>
+        <source>How many?</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>How the assessed clients landed.</source>
+        <translation>已评估客户的结果分布。</translation>
+    </message>
+    <message>
+        <source>How urgent it is</source>
+        <translation>紧急程度</translation>
+    </message>
+    <message>
+        <source>How your name should appear</source>
+        <translation>您的姓名显示方式</translation>
+    </message>
+    <message>
+        <source>I agree, show my badge</source>
+        <translation>我同意，显示我的胸卡</translation>
+    </message>
+    <message>
+        <source>I would rather not</source>
+        <translation>我不同意</translation>
+    </message>
+    <message>
+        <source>Image</source>
+        <translation>图片</translation>
+    </message>
+    <message>
+        <source>Image must be less than 10MB</source>
+        <translation>图片必须小于 10MB</translation>
+    </message>
+    <message>
+        <source>Improvement</source>
+        <translation>改进</translation>
+    </message>
+    <message>
+        <source>In Progress</source>
+        <translation>处理中</translation>
+    </message>
+    <message>
+        <source>In review because</source>
+        <translation>审核原因</translation>
+    </message>
+    <message>
+        <source>In the proposal</source>
+        <translation>已纳入提案</translation>
+    </message>
+    <message>
+        <source>In use</source>
+        <translation>使用中</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>已停用</translation>
+    </message>
+    <message>
+        <source>Information was edited</source>
+        <translation>信息已修改</translation>
+    </message>
+    <message>
+        <source>Initial proposal to each team</source>
+        <translation>给各团队的初步提案</translation>
+    </message>
+    <message>
+        <source>Innovation Exchange</source>
+        <translation>创新交流会</translation>
+    </message>
+    <message>
+        <source>Innovation Exchange (7h)</source>
+        <translation>创新交流会（7 小时）</translation>
+    </message>
+    <message>
+        <source>Internal</source>
+        <translation>内部</translation>
+    </message>
+    <message>
+        <source>Internal notes</source>
+        <translation>内部备注</translation>
+    </message>
+    <message>
+        <source>Invalid email</source>
+        <translation>电子邮箱无效</translation>
+    </message>
+    <message>
+        <source>Invalid time.</source>
+        <translation>时间无效。</translation>
+    </message>
+    <message>
+        <source>Invitation created successfully!</source>
+        <translation>邀请已成功创建！</translation>
+    </message>
+    <message>
+        <source>Invitation link copied to clipboard!</source>
+        <translation>邀请链接已复制到剪贴板！</translation>
+    </message>
+    <message>
+        <source>Invitations</source>
+        <translation>邀请</translation>
+    </message>
+    <message>
+        <source>It is never sold, and you can ask us to remove it at any time.</source>
+        <translation>这些资料绝不会出售，您可以随时要求我们删除。</translation>
+    </message>
+    <message>
+        <source>It is the first part of your corporate e-mail — everything before the @.</source>
+        <translation>即企业邮箱的前半部分——@ 之前的所有内容。</translation>
+    </message>
+    <message>
+        <source>Items still unpriced</source>
+        <translation>尚未定价的项目</translation>
+    </message>
+    <message>
+        <source>Joined %s</source>
+        <translation>加入于 %s</translation>
+    </message>
+    <message>
+        <source>Just flag what you already know. Each team turns this into the detailed plan with you afterwards — you do not need numbers or suppliers here.</source>
+        <translation>只需标注您已知的内容。之后各团队会与您一起将其细化为详细计划——此处无需填写数字或供应商。</translation>
+    </message>
+    <message>
+        <source>Just now</source>
+        <translation>刚刚</translation>
+    </message>
+    <message>
+        <source>Keep Editing</source>
+        <translation>继续编辑</translation>
+    </message>
+    <message>
+        <source>Keep badge visible at all times</source>
+        <translation>请始终佩戴胸卡并保持可见</translation>
+    </message>
+    <message>
+        <source>Keyboard shortcuts</source>
+        <translation>键盘快捷键</translation>
+    </message>
+    <message>
+        <source>Kiosk</source>
+        <translation>自助终端</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Left out</source>
+        <translation>未纳入</translation>
+    </message>
+    <message>
+        <source>Letters, numbers, dots, hyphen and underscore only</source>
+        <translation>仅限字母、数字、点、连字符和下划线</translation>
+    </message>
+    <message>
+        <source>Link copied to clipboard</source>
+        <translation>链接已复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Linux</source>
+        <translation>Linux</translation>
+    </message>
+    <message>
+        <source>Load More</source>
+        <translation>加载更多</translation>
+    </message>
+    <message>
+        <source>Load more</source>
+        <translation>加载更多</translation>
+    </message>
+    <message>
+        <source>Loading available periods...</source>
+        <translation>正在加载可用时段...</translation>
+    </message>
+    <message>
+        <source>Location</source>
+        <translation>地点</translation>
+    </message>
+    <message>
+        <source>Log out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Logout</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>低</translation>
+    </message>
+    <message>
+        <source>Manage Roles</source>
+        <translation>管理角色</translation>
+    </message>
+    <message>
+        <source>Manager</source>
+        <translation>经理</translation>
+    </message>
+    <message>
+        <source>Maria Silva</source>
+        <translation>Maria Silva</translation>
+    </message>
+    <message>
+        <source>Mark all as read</source>
+        <translation>全部标为已读</translation>
+    </message>
+    <message>
+        <source>Mark all read</source>
+        <translation>全部已读</translation>
+    </message>
+    <message>
+        <source>Marketing</source>
+        <translation>市场营销</translation>
+    </message>
+    <message>
+        <source>Marketing confirms the final price.</source>
+        <translation>由市场营销部门确认最终价格。</translation>
+    </message>
+    <message>
+        <source>Max: %s</source>
+        <translation>最多：%s</translation>
+    </message>
+    <message>
+        <source>Maximum 6 files allowed</source>
+        <translation>最多允许 6 个文件</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>菜单</translation>
+    </message>
+    <message>
+        <source>Message</source>
+        <translation>消息</translation>
+    </message>
+    <message>
+        <source>Message (optional)</source>
+        <translation>消息（可选）</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>元数据</translation>
+    </message>
+    <message>
+        <source>Min. 8 characters</source>
+        <translation>至少 8 个字符</translation>
+    </message>
+    <message>
+        <source>Missing required booking information</source>
+        <translation>缺少必要的预订信息</translation>
+    </message>
+    <message>
+        <source>Month</source>
+        <translation>月</translation>
+    </message>
+    <message>
+        <source>Morning</source>
+        <translation>上午</translation>
+    </message>
+    <message>
+        <source>Most frequent</source>
+        <translation>最常来访</translation>
+    </message>
+    <message>
+        <source>Most requested</source>
+        <translation>最多需求</translation>
+    </message>
+    <message>
+        <source>Multi-day collaborative hackathon event</source>
+        <translation>多日协作黑客松活动</translation>
+    </message>
+    <message>
+        <source>Multi-day innovation session with 5 weeks preparation</source>
+        <translation>多日创新研讨，需提前 5 周准备</translation>
+    </message>
+    <message>
+        <source>Must be at least 1</source>
+        <translation>必须至少为 1</translation>
+    </message>
+    <message>
+        <source>Must include uppercase, lowercase, number, and special character</source>
+        <translation>必须包含大写字母、小写字母、数字和特殊字符</translation>
+    </message>
+    <message>
+        <source>My Area</source>
+        <translation>我的部门</translation>
+    </message>
+    <message>
+        <source>My Bookings</source>
+        <translation>我的预订</translation>
+    </message>
+    <message>
+        <source>My area</source>
+        <translation>我的部门</translation>
+    </message>
+    <message>
+        <source>My watch</source>
+        <translation>我的手表</translation>
+    </message>
+    <message>
+        <source>NEEDS EDIT</source>
+        <translation>需要修改</translation>
+    </message>
+    <message>
+        <source>NEEDS RESCHEDULE</source>
+        <translation>需要改期</translation>
+    </message>
+    <message>
+        <source>NOT APPROVED</source>
+        <translation>未获批准</translation>
+    </message>
+    <message>
+        <source>NOW</source>
+        <translation>进行中</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>Name cannot be empty</source>
+        <translation>姓名不能为空</translation>
+    </message>
+    <message>
+        <source>Name is required</source>
+        <translation>请填写姓名</translation>
+    </message>
+    <message>
+        <source>Name must be at least 2 characters</source>
+        <translation>姓名至少需要 2 个字符</translation>
+    </message>
+    <message>
+        <source>Need
+Reschedule</source>
+        <translation>需要
+改期</translation>
+    </message>
+    <message>
+        <source>Need an external partner</source>
+        <translation>需要外部合作伙伴</translation>
+    </message>
+    <message>
+        <source>Needs %s business days of notice. First available: %s</source>
+        <translation>需提前 %s 个工作日预订。最早可选：%s</translation>
+    </message>
+    <message>
+        <source>Needs edit</source>
+        <translation>需要修改</translation>
+    </message>
+    <message>
+        <source>Needs reschedule</source>
+        <translation>需要改期</translation>
+    </message>
+    <message>
+        <source>New Booking</source>
+        <translation>新建预订</translation>
+    </message>
+    <message>
+        <source>New Invitation</source>
+        <translation>新建邀请</translation>
+    </message>
+    <message>
+        <source>New Notification</source>
+        <translation>新通知</translation>
+    </message>
+    <message>
+        <source>New Password</source>
+        <translation>新密码</translation>
+    </message>
+    <message>
+        <source>New Ticket</source>
+        <translation>新建工单</translation>
+    </message>
+    <message>
+        <source>New User</source>
+        <translation>新建用户</translation>
+    </message>
+    <message>
+        <source>New code</source>
+        <translation>获取新代码</translation>
+    </message>
+    <message>
+        <source>New password must be at least 8 characters</source>
+        <translation>新密码至少需要 8 个字符</translation>
+    </message>
+    <message>
+        <source>New request</source>
+        <translation>新申请</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一步</translation>
+    </message>
+    <message>
+        <source>Next badge</source>
+        <translation>下一张胸卡</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Next time, enter with a touch instead of typing your password.</source>
+        <translation>下次只需轻触即可登录，无需输入密码。</translation>
+    </message>
+    <message>
+        <source>Next up</source>
+        <translation>接下来</translation>
+    </message>
+    <message>
+        <source>Next week</source>
+        <translation>下周</translation>
+    </message>
+    <message>
+        <source>Nickname (login)</source>
+        <translation>昵称（登录名）</translation>
+    </message>
+    <message>
+        <source>Nickname is required</source>
+        <translation>请填写昵称</translation>
+    </message>
+    <message>
+        <source>Nickname must be at least 2 characters</source>
+        <translation>昵称至少需要 2 个字符</translation>
+    </message>
+    <message>
+        <source>No Bookings Yet</source>
+        <translation>暂无预订</translation>
+    </message>
+    <message>
+        <source>No QARN account set — there is nobody to send the proposal to.</source>
+        <translation>未设置 QARN 账户——没有可接收提案的对象。</translation>
+    </message>
+    <message>
+        <source>No account yet? Request access</source>
+        <translation>还没有账户？申请访问权限</translation>
+    </message>
+    <message>
+        <source>No activity logs found</source>
+        <translation>未找到操作日志</translation>
+    </message>
+    <message>
+        <source>No agenda published in this range.</source>
+        <translation>此范围内没有已发布的日程。</translation>
+    </message>
+    <message>
+        <source>No agenda yet.</source>
+        <translation>暂无日程。</translation>
+    </message>
+    <message>
+        <source>No assessment data for this range yet.</source>
+        <translation>此范围内暂无评估数据。</translation>
+    </message>
+    <message>
+        <source>No attendees added yet. Click &quot;Add Attendee&quot; to add visitor information.</source>
+        <translation>尚未添加参会者。点击“添加参会者”以添加访客信息。</translation>
+    </message>
+    <message>
+        <source>No attendees registered yet</source>
+        <translation>尚无登记的参会者</translation>
+    </message>
+    <message>
+        <source>No available time slots for this date</source>
+        <translation>该日期没有可用时段</translation>
+    </message>
+    <message>
+        <source>No biometrics enrolled on this device.</source>
+        <translation>此设备未录入生物识别信息。</translation>
+    </message>
+    <message>
+        <source>No bookings on weekends</source>
+        <translation>周末不可预订</translation>
+    </message>
+    <message>
+        <source>No budget in this range.</source>
+        <translation>此范围内没有预算。</translation>
+    </message>
+    <message>
+        <source>No conversations yet</source>
+        <translation>暂无对话</translation>
+    </message>
+    <message>
+        <source>No decision yet.</source>
+        <translation>尚未决定。</translation>
+    </message>
+    <message>
+        <source>No events</source>
+        <translation>没有活动</translation>
+    </message>
+    <message>
+        <source>No events this month</source>
+        <translation>本月没有活动</translation>
+    </message>
+    <message>
+        <source>No history yet</source>
+        <translation>暂无历史记录</translation>
+    </message>
+    <message>
+        <source>No internet connection.</source>
+        <translation>没有网络连接。</translation>
+    </message>
+    <message>
+        <source>No internet connection. Check your Wi-Fi or mobile data.</source>
+        <translation>没有网络连接。请检查 Wi-Fi 或移动数据。</translation>
+    </message>
+    <message>
+        <source>No invitations found</source>
+        <translation>未找到邀请</translation>
+    </message>
+    <message>
+        <source>No more notifications</source>
+        <translation>没有更多通知</translation>
+    </message>
+    <message>
+        <source>No notifications</source>
+        <translation>没有通知</translation>
+    </message>
+    <message>
+        <source>No post-event ratings yet.</source>
+        <translation>暂无活动后评分。</translation>
+    </message>
+    <message>
+        <source>No questionnaire answers available</source>
+        <translation>暂无问卷回答</translation>
+    </message>
+    <message>
+        <source>No replies yet.</source>
+        <translation>暂无回复。</translation>
+    </message>
+    <message>
+        <source>No room</source>
+        <translation>无会议室</translation>
+    </message>
+    <message>
+        <source>No tickets in this range.</source>
+        <translation>此范围内没有工单。</translation>
+    </message>
+    <message>
+        <source>No tickets yet</source>
+        <translation>暂无工单</translation>
+    </message>
+    <message>
+        <source>No time slots available for this date</source>
+        <translation>该日期没有可用时段</translation>
+    </message>
+    <message>
+        <source>No users found</source>
+        <translation>未找到用户</translation>
+    </message>
+    <message>
+        <source>Nobody holds this area yet — ask an admin to assign it.</source>
+        <translation>该部门尚无负责人——请联系管理员分配。</translation>
+    </message>
+    <message>
+        <source>Not Approved</source>
+        <translation>未获批准</translation>
+    </message>
+    <message>
+        <source>Not Required</source>
+        <translation>无需</translation>
+    </message>
+    <message>
+        <source>Not approved</source>
+        <translation>未获批准</translation>
+    </message>
+    <message>
+        <source>Not now</source>
+        <translation>以后再说</translation>
+    </message>
+    <message>
+        <source>Not sent yet</source>
+        <translation>尚未发送</translation>
+    </message>
+    <message>
+        <source>Not specified</source>
+        <translation>未指定</translation>
+    </message>
+    <message>
+        <source>Nothing declared yet.</source>
+        <translation>尚未说明任何需求。</translation>
+    </message>
+    <message>
+        <source>Nothing here yet.</source>
+        <translation>这里还没有内容。</translation>
+    </message>
+    <message>
+        <source>Nothing in this range.</source>
+        <translation>此范围内没有内容。</translation>
+    </message>
+    <message>
+        <source>Nothing matches that.</source>
+        <translation>没有匹配的结果。</translation>
+    </message>
+    <message>
+        <source>Nothing scheduled today.</source>
+        <translation>今天没有安排。</translation>
+    </message>
+    <message>
+        <source>Nothing today.</source>
+        <translation>今日无安排。</translation>
+    </message>
+    <message>
+        <source>Nothing waiting on you.</source>
+        <translation>没有待您处理的事项。</translation>
+    </message>
+    <message>
+        <source>Notification deleted</source>
+        <translation>通知已删除</translation>
+    </message>
+    <message>
+        <source>Notifications</source>
+        <translation>通知</translation>
+    </message>
+    <message>
+        <source>Nova Versão Disponível</source>
+        <translation>有新版本可用</translation>
+    </message>
+    <message>
+        <source>Nova Versão:</source>
+        <translation>新版本：</translation>
+    </message>
+    <message>
+        <source>Nova versão disponível!</source>
+        <translation>有新版本可用！</translation>
+    </message>
+    <message>
+        <source>Novidades:</source>
+        <translation>更新内容：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>ORVO DESK</source>
+        <translation>ORVO DESK</translation>
+    </message>
+    <message>
+        <source>Objective / Interest</source>
+        <translation>目标 / 兴趣</translation>
+    </message>
+    <message>
+        <source>Objective / Interest in Orvo (optional)</source>
+        <translation>目标 / 对 Orvo 的兴趣（可选）</translation>
+    </message>
+    <message>
+        <source>Of those, approved</source>
+        <translation>其中已获批</translation>
+    </message>
+    <message>
+        <source>Once it is in, your calendar shows the time as busy.</source>
+        <translation>添加后，您的日历会将该时段显示为忙碌。</translation>
+    </message>
+    <message>
+        <source>One access badge is generated per person.</source>
+        <translation>每人生成一张访客胸卡。</translation>
+    </message>
+    <message>
+        <source>One app, every device. Seamless synchronization across all platforms.</source>
+        <translation>一个应用，覆盖所有设备。各平台无缝同步。</translation>
+    </message>
+    <message>
+        <source>One lowercase letter</source>
+        <translation>一个小写字母</translation>
+    </message>
+    <message>
+        <source>One number</source>
+        <translation>一个数字</translation>
+    </message>
+    <message>
+        <source>One person per pole signs off</source>
+        <translation>每个部门由一人签核</translation>
+    </message>
+    <message>
+        <source>One special character</source>
+        <translation>一个特殊字符</translation>
+    </message>
+    <message>
+        <source>One uppercase letter</source>
+        <translation>一个大写字母</translation>
+    </message>
+    <message>
+        <source>Only days that are still open can be picked.</source>
+        <translation>只能选择仍可预订的日期。</translation>
+    </message>
+    <message>
+        <source>Only letters, numbers, dots and underscores</source>
+        <translation>仅限字母、数字、点和下划线</translation>
+    </message>
+    <message>
+        <source>Only the part before the @ of your corporate e-mail.</source>
+        <translation>仅填写企业邮箱中 @ 之前的部分。</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>开放</translation>
+    </message>
+    <message>
+        <source>Open Orvo Desk</source>
+        <translation>打开 Orvo Desk</translation>
+    </message>
+    <message>
+        <source>Open Orvo Desk on your phone and enter</source>
+        <translation>在手机上打开 Orvo Desk 并输入</translation>
+    </message>
+    <message>
+        <source>Open a ticket and the support team answers here.</source>
+        <translation>提交工单后，支持团队会在此答复。</translation>
+    </message>
+    <message>
+        <source>Open badge</source>
+        <translation>查看胸卡</translation>
+    </message>
+    <message>
+        <source>Open notification</source>
+        <translation>查看通知</translation>
+    </message>
+    <message>
+        <source>Open the app on your watch and type the code it shows.</source>
+        <translation>在手表上打开应用，并输入其显示的代码。</translation>
+    </message>
+    <message>
+        <source>Opens ready to save.</source>
+        <translation>打开后即可保存。</translation>
+    </message>
+    <message>
+        <source>Optional</source>
+        <translation>可选</translation>
+    </message>
+    <message>
+        <source>Optional. Tech &amp; Design answers with the full proposal of what will be built and shown.</source>
+        <translation>可选。技术与设计部门会给出完整提案，说明将构建和展示的内容。</translation>
+    </message>
+    <message>
+        <source>Or pull down to refresh</source>
+        <translation>或下拉刷新</translation>
+    </message>
+    <message>
+        <source>Organization</source>
+        <translation>组织</translation>
+    </message>
+    <message>
+        <source>Organization Description (optional)</source>
+        <translation>组织描述（可选）</translation>
+    </message>
+    <message>
+        <source>Organization Information</source>
+        <translation>组织信息</translation>
+    </message>
+    <message>
+        <source>Organization Name</source>
+        <translation>组织名称</translation>
+    </message>
+    <message>
+        <source>Organization Type</source>
+        <translation>组织类型</translation>
+    </message>
+    <message>
+        <source>Organization name is required</source>
+        <translation>请填写组织名称</translation>
+    </message>
+    <message>
+        <source>Orvo Access Ticket
+%s - %s
+%s</source>
+        <translation>Orvo 入场券
+%s - %s
+%s</translation>
+    </message>
+    <message>
+        <source>Orvo Desk | Enterprise Office Visit Scheduling System</source>
+        <translation>Orvo Desk | 企业办公参观日程管理系统</translation>
+    </message>
+    <message>
+        <source>Orvo Fit Assessment</source>
+        <translation>Orvo 契合度评估</translation>
+    </message>
+    <message>
+        <source>Orvo Innovation Hub · São Paulo</source>
+        <translation>Orvo 创新中心 · 圣保罗</translation>
+    </message>
+    <message>
+        <source>Orvo Innovation Hub, São Paulo</source>
+        <translation>Orvo 创新中心，圣保罗</translation>
+    </message>
+    <message>
+        <source>Orvo Visit</source>
+        <translation>Orvo 参观</translation>
+    </message>
+    <message>
+        <source>Orvo Visit (2-4h)</source>
+        <translation>Orvo 参观（2-4 小时）</translation>
+    </message>
+    <message>
+        <source>Orvo Visit takes a morning or an afternoon, with prep and teardown reserved around it. Innovation Exchange and Hackathon run for days.</source>
+        <translation>Orvo 参观占用一个上午或下午，前后会预留布置和撤场时间。创新交流会和黑客松则持续数天。</translation>
+    </message>
+    <message>
+        <source>Other</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Other hours</source>
+        <translation>其他时段</translation>
+    </message>
+    <message>
+        <source>Outlook</source>
+        <translation>Outlook</translation>
+    </message>
+    <message>
+        <source>Outside %s-%s. It still works, the team just needs to know.</source>
+        <translation>超出 %s-%s。仍可预订，只是需要告知团队。</translation>
+    </message>
+    <message>
+        <source>Outside opening hours (08:00–19:00).</source>
+        <translation>超出开放时间（08:00–19:00）。</translation>
+    </message>
+    <message>
+        <source>Over time</source>
+        <translation>趋势</translation>
+    </message>
+    <message>
+        <source>PDF Document</source>
+        <translation>PDF 文档</translation>
+    </message>
+    <message>
+        <source>PENDING REVIEW</source>
+        <translation>待审核</translation>
+    </message>
+    <message>
+        <source>Partner</source>
+        <translation>合作伙伴</translation>
+    </message>
+    <message>
+        <source>Partner, if you know it</source>
+        <translation>合作伙伴（如已知）</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+    <message>
+        <source>Password changed successfully!</source>
+        <translation>密码已成功修改！</translation>
+    </message>
+    <message>
+        <source>Password does not meet all requirements</source>
+        <translation>密码不符合全部要求</translation>
+    </message>
+    <message>
+        <source>Password is required</source>
+        <translation>请填写密码</translation>
+    </message>
+    <message>
+        <source>Password must be at least 8 characters</source>
+        <translation>密码至少需要 8 个字符</translation>
+    </message>
+    <message>
+        <source>Password must be at least 8 characters with uppercase, lowercase, number, and special character</source>
+        <translation>密码至少 8 个字符，且须包含大写字母、小写字母、数字和特殊字符</translation>
+    </message>
+    <message>
+        <source>Password must contain at least one uppercase letter, one lowercase letter, one number, and one special character</source>
+        <translation>密码必须至少包含一个大写字母、一个小写字母、一个数字和一个特殊字符</translation>
+    </message>
+    <message>
+        <source>Password reset successfully!</source>
+        <translation>密码已成功重置！</translation>
+    </message>
+    <message>
+        <source>Password set successfully</source>
+        <translation>密码已成功设置</translation>
+    </message>
+    <message>
+        <source>Passwords do not match</source>
+        <translation>两次输入的密码不一致</translation>
+    </message>
+    <message>
+        <source>Pasting the whole e-mail works — the part after the @ is dropped for you.</source>
+        <translation>可直接粘贴完整邮箱——系统会自动去掉 @ 之后的部分。</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>待处理</translation>
+    </message>
+    <message>
+        <source>Pending Approval</source>
+        <translation>待批准</translation>
+    </message>
+    <message>
+        <source>Pending Approval (%s)</source>
+        <translation>待批准（%s）</translation>
+    </message>
+    <message>
+        <source>Per format, rejected items excluded.</source>
+        <translation>按类型统计，不含被拒绝的项目。</translation>
+    </message>
+    <message>
+        <source>Period</source>
+        <translation>时间范围</translation>
+    </message>
+    <message>
+        <source>Photo</source>
+        <translation>照片</translation>
+    </message>
+    <message>
+        <source>Photos are taken during the visit, in the rooms and experiences.</source>
+        <translation>参观期间会在会议室和体验环节中拍摄照片。</translation>
+    </message>
+    <message>
+        <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
+        <translation>选择日期、介绍客户、等待批准。然后为每位参会者打印一张胸卡——含二维码和挂绳打孔标记。</translation>
+    </message>
+    <message>
+        <source>Pick a day</source>
+        <translation>选择日期</translation>
+    </message>
+    <message>
+        <source>Pick a new date</source>
+        <translation>选择新日期</translation>
+    </message>
+    <message>
+        <source>Pick a new time</source>
+        <translation>选择新时间</translation>
+    </message>
+    <message>
+        <source>Pick a room to see today&apos;s free slots.</source>
+        <translation>选择会议室以查看今日空闲时段。</translation>
+    </message>
+    <message>
+        <source>Pick a time</source>
+        <translation>选择时间</translation>
+    </message>
+    <message>
+        <source>Pick an available day to continue</source>
+        <translation>选择一个可用日期以继续</translation>
+    </message>
+    <message>
+        <source>Pick at least one day.</source>
+        <translation>请至少选择一天。</translation>
+    </message>
+    <message>
+        <source>Pick one to continue</source>
+        <translation>选择一项以继续</translation>
+    </message>
+    <message>
+        <source>Pick one to continue. Bookings need at least %s business days of notice.</source>
+        <translation>选择一项以继续。预订需至少提前 %s 个工作日。</translation>
+    </message>
+    <message>
+        <source>Pick the day and the half of it.</source>
+        <translation>选择日期以及上午或下午。</translation>
+    </message>
+    <message>
+        <source>Pick the hours.</source>
+        <translation>选择时段。</translation>
+    </message>
+    <message>
+        <source>Ping on Teams</source>
+        <translation>在 Teams 上提醒</translation>
+    </message>
+    <message>
+        <source>Platform (Optional)</source>
+        <translation>平台（可选）</translation>
+    </message>
+    <message>
+        <source>Please answer all questions</source>
+        <translation>请回答所有问题</translation>
+    </message>
+    <message>
+        <source>Please answer all required questions</source>
+        <translation>请回答所有必答问题</translation>
+    </message>
+    <message>
+        <source>Please answer these questions to help us prepare a tailored experience for you.</source>
+        <translation>请回答以下问题，帮助我们为您准备量身定制的体验。</translation>
+    </message>
+    <message>
+        <source>Please answer: %s</source>
+        <translation>请回答：%s</translation>
+    </message>
+    <message>
+        <source>Please arrive 15 minutes early</source>
+        <translation>请提前 15 分钟到达</translation>
+    </message>
+    <message>
+        <source>Please confirm your password</source>
+        <translation>请确认您的密码</translation>
+    </message>
+    <message>
+        <source>Please enter a description</source>
+        <translation>请输入描述</translation>
+    </message>
+    <message>
+        <source>Please enter a new password</source>
+        <translation>请输入新密码</translation>
+    </message>
+    <message>
+        <source>Please enter a title</source>
+        <translation>请输入标题</translation>
+    </message>
+    <message>
+        <source>Please enter your current password</source>
+        <translation>请输入当前密码</translation>
+    </message>
+    <message>
+        <source>Please fill in all required fields</source>
+        <translation>请填写所有必填字段</translation>
+    </message>
+    <message>
+        <source>Please reschedule this booking to a different date/time.</source>
+        <translation>请将此预订改至其他日期/时间。</translation>
+    </message>
+    <message>
+        <source>Please review and make the necessary changes to this booking.</source>
+        <translation>请检查此预订并进行必要的修改。</translation>
+    </message>
+    <message>
+        <source>Please select a vertical</source>
+        <translation>请选择行业</translation>
+    </message>
+    <message>
+        <source>Please select an engagement type</source>
+        <translation>请选择客户接洽类型</translation>
+    </message>
+    <message>
+        <source>Please select an option for: %s</source>
+        <translation>请为以下问题选择一个选项：%s</translation>
+    </message>
+    <message>
+        <source>Please select at least one option for: %s</source>
+        <translation>请为以下问题至少选择一个选项：%s</translation>
+    </message>
+    <message>
+        <source>Please select at least one target audience</source>
+        <translation>请至少选择一个目标受众</translation>
+    </message>
+    <message>
+        <source>Please select organization type</source>
+        <translation>请选择组织类型</translation>
+    </message>
+    <message>
+        <source>Please set a new password to continue</source>
+        <translation>请设置新密码以继续</translation>
+    </message>
+    <message>
+        <source>Please specify organization type</source>
+        <translation>请注明组织类型</translation>
+    </message>
+    <message>
+        <source>Please specify the type</source>
+        <translation>请注明类型</translation>
+    </message>
+    <message>
+        <source>Position (shown on the badge)</source>
+        <translation>职位（显示在胸卡上）</translation>
+    </message>
+    <message>
+        <source>PowerPoint</source>
+        <translation>PowerPoint</translation>
+    </message>
+    <message>
+        <source>Prep for IE (next day)</source>
+        <translation>创新交流会准备（次日）</translation>
+    </message>
+    <message>
+        <source>Prep for IE (same day afternoon)</source>
+        <translation>创新交流会准备（当天下午）</translation>
+    </message>
+    <message>
+        <source>Present this badge at reception</source>
+        <translation>请在前台出示此胸卡</translation>
+    </message>
+    <message>
+        <source>Preview not available</source>
+        <translation>无法预览</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一步</translation>
+    </message>
+    <message>
+        <source>Previous Date</source>
+        <translation>原日期</translation>
+    </message>
+    <message>
+        <source>Previous Time</source>
+        <translation>原时间</translation>
+    </message>
+    <message>
+        <source>Previous badge</source>
+        <translation>上一张胸卡</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>上个月</translation>
+    </message>
+    <message>
+        <source>Previous week</source>
+        <translation>上周</translation>
+    </message>
+    <message>
+        <source>Price this item</source>
+        <translation>为此项目定价</translation>
+    </message>
+    <message>
+        <source>Print</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Print Preview</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Print all (%s)</source>
+        <translation>全部打印（%s）</translation>
+    </message>
+    <message>
+        <source>Print badge</source>
+        <translation>打印胸卡</translation>
+    </message>
+    <message>
+        <source>Print badge for requester</source>
+        <translation>为申请人打印胸卡</translation>
+    </message>
+    <message>
+        <source>Print now</source>
+        <translation>立即打印</translation>
+    </message>
+    <message>
+        <source>Priority</source>
+        <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Profile Settings</source>
+        <translation>个人资料设置</translation>
+    </message>
+    <message>
+        <source>Profile updated successfully!</source>
+        <translation>个人资料已成功更新！</translation>
+    </message>
+    <message>
+        <source>Proposal</source>
+        <translation>提案</translation>
+    </message>
+    <message>
+        <source>Provide organization and requester details</source>
+        <translation>提供组织和申请人详情</translation>
+    </message>
+    <message>
+        <source>Purpose</source>
+        <translation>目的</translation>
+    </message>
+    <message>
+        <source>Purpose (optional)</source>
+        <translation>目的（可选）</translation>
+    </message>
+    <message>
+        <source>QARN account</source>
+        <translation>QARN 账户</translation>
+    </message>
+    <message>
+        <source>QARN: %s</source>
+        <translation>QARN：%s</translation>
+    </message>
+    <message>
+        <source>Question</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>Questionnaire</source>
+        <translation>问卷</translation>
+    </message>
+    <message>
+        <source>Questionnaire Answers</source>
+        <translation>问卷回答</translation>
+    </message>
+    <message>
+        <source>Questionnaire filled</source>
+        <translation>问卷已填写</translation>
+    </message>
+    <message>
+        <source>Quick call, workshop…</source>
+        <translation>快速通话、研讨会…</translation>
+    </message>
+    <message>
+        <source>Quick tour or full-day experience</source>
+        <translation>快速参观或全天体验</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Quoted</source>
+        <translation>已报价</translation>
+    </message>
+    <message>
+        <source>Rate each team separately — that way the feedback reaches who can act on it.</source>
+        <translation>请分别为每个团队评分——这样反馈才能传达给能改进的人。</translation>
+    </message>
+    <message>
+        <source>Readiness</source>
+        <translation>准备情况</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Ready to race</source>
+        <translation>整装待发</translation>
+    </message>
+    <message>
+        <source>Ready · %s</source>
+        <translation>就绪 · %s</translation>
+    </message>
+    <message>
+        <source>Real-time availability, instant notifications, and
+intelligent scheduling powered by cutting-edge technology.</source>
+        <translation>实时可用性、即时通知，
+以及由前沿技术驱动的智能日程安排。</translation>
+    </message>
+    <message>
+        <source>Reason (optional)</source>
+        <translation>原因（可选）</translation>
+    </message>
+    <message>
+        <source>Recent History</source>
+        <translation>最近记录</translation>
+    </message>
+    <message>
+        <source>Reception</source>
+        <translation>前台</translation>
+    </message>
+    <message>
+        <source>Recommended</source>
+        <translation>推荐</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Reject</source>
+        <translation>拒绝</translation>
+    </message>
+    <message>
+        <source>Reject User</source>
+        <translation>拒绝用户</translation>
+    </message>
+    <message>
+        <source>Reject the access request from %s? The account is kept — they will see the reason and can request again.</source>
+        <translation>拒绝 %s 的访问申请？账户将被保留——对方会看到拒绝原因，并可再次申请。</translation>
+    </message>
+    <message>
+        <source>Rejected</source>
+        <translation>已拒绝</translation>
+    </message>
+    <message>
+        <source>Relationship stage</source>
+        <translation>关系阶段</translation>
+    </message>
+    <message>
+        <source>Release to cancel</source>
+        <translation>松开即取消</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, the CIO will attend.</source>
+        <translation>续约洽谈，CIO 将出席。</translation>
+    </message>
+    <message>
+        <source>Reopen the list</source>
+        <translation>重新打开列表</translation>
+    </message>
+    <message>
+        <source>Repeat the password</source>
+        <translation>再次输入密码</translation>
+    </message>
+    <message>
+        <source>Request Edit</source>
+        <translation>要求修改</translation>
+    </message>
+    <message>
+        <source>Request Reschedule</source>
+        <translation>要求改期</translation>
+    </message>
+    <message>
+        <source>Request access</source>
+        <translation>申请访问权限</translation>
+    </message>
+    <message>
+        <source>Request access again</source>
+        <translation>再次申请访问权限</translation>
+    </message>
+    <message>
+        <source>Request failed</source>
+        <translation>请求失败</translation>
+    </message>
+    <message>
+        <source>Request sent</source>
+        <translation>申请已发送</translation>
+    </message>
+    <message>
+        <source>Request sent again.</source>
+        <translation>已再次发送申请。</translation>
+    </message>
+    <message>
+        <source>Request the user to make edits to this booking.</source>
+        <translation>要求用户修改此预订。</translation>
+    </message>
+    <message>
+        <source>Request the user to reschedule this booking to a different date/time.</source>
+        <translation>要求用户将此预订改至其他日期/时间。</translation>
+    </message>
+    <message>
+        <source>Request timed out. Check your connection and try again.</source>
+        <translation>请求超时。请检查网络连接后重试。</translation>
+    </message>
+    <message>
+        <source>Request.
+Approve.
+Walk in.</source>
+        <translation>申请。
+批准。
+入场。</translation>
+    </message>
+    <message>
+        <source>Requested by %s — align details with them on Teams.</source>
+        <translation>由 %s 申请——请在 Teams 上与其确认细节。</translation>
+    </message>
+    <message>
+        <source>Requested experiences</source>
+        <translation>申请的体验项目</translation>
+    </message>
+    <message>
+        <source>Requester Information</source>
+        <translation>申请人信息</translation>
+    </message>
+    <message>
+        <source>Requesting access as %s</source>
+        <translation>以 %s 身份申请访问权限</translation>
+    </message>
+    <message>
+        <source>Requests</source>
+        <translation>申请</translation>
+    </message>
+    <message>
+        <source>Requests and how many were approved.</source>
+        <translation>申请数量及获批数量。</translation>
+    </message>
+    <message>
+        <source>Required</source>
+        <translation>必填</translation>
+    </message>
+    <message>
+        <source>Reschedule</source>
+        <translation>改期</translation>
+    </message>
+    <message>
+        <source>Reschedule Needed</source>
+        <translation>需要改期</translation>
+    </message>
+    <message>
+        <source>Reschedule Requested</source>
+        <translation>已要求改期</translation>
+    </message>
+    <message>
+        <source>Reschedule requested</source>
+        <translation>已要求改期</translation>
+    </message>
+    <message>
+        <source>Reschedule requested successfully</source>
+        <translation>已成功发出改期请求</translation>
+    </message>
+    <message>
+        <source>Rescheduled</source>
+        <translation>已改期</translation>
+    </message>
+    <message>
+        <source>Reserved</source>
+        <translation>已预留</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>重置</translation>
+    </message>
+    <message>
+        <source>Reset Password</source>
+        <translation>重置密码</translation>
+    </message>
+    <message>
+        <source>Reset password for %s</source>
+        <translation>为 %s 重置密码</translation>
+    </message>
+    <message>
+        <source>Resolved</source>
+        <translation>已解决</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Return badge upon departure</source>
+        <translation>离开时请归还胸卡</translation>
+    </message>
+    <message>
+        <source>Review both sides before printing</source>
+        <translation>打印前请检查正反两面</translation>
+    </message>
+    <message>
+        <source>Rework</source>
+        <translation>返工</translation>
+    </message>
+    <message>
+        <source>Robot rental, 4 people travelling…</source>
+        <translation>租用机器人、4 人出差…</translation>
+    </message>
+    <message>
+        <source>Roles</source>
+        <translation>角色</translation>
+    </message>
+    <message>
+        <source>Roles for %s</source>
+        <translation>%s 的角色</translation>
+    </message>
+    <message>
+        <source>Roles updated successfully!</source>
+        <translation>角色已成功更新！</translation>
+    </message>
+    <message>
+        <source>Room</source>
+        <translation>会议室</translation>
+    </message>
+    <message>
+        <source>Room Booking</source>
+        <translation>会议室预订</translation>
+    </message>
+    <message>
+        <source>Room Booking ID is required</source>
+        <translation>必须提供会议室预订 ID</translation>
+    </message>
+    <message>
+        <source>Room Information</source>
+        <translation>会议室信息</translation>
+    </message>
+    <message>
+        <source>Room booking approved</source>
+        <translation>会议室预订已批准</translation>
+    </message>
+    <message>
+        <source>Room booking cancelled</source>
+        <translation>会议室预订已取消</translation>
+    </message>
+    <message>
+        <source>Room booking not found</source>
+        <translation>未找到会议室预订</translation>
+    </message>
+    <message>
+        <source>Room booking rescheduled</source>
+        <translation>会议室预订已改期</translation>
+    </message>
+    <message>
+        <source>Room booking updated</source>
+        <translation>会议室预订已更新</translation>
+    </message>
+    <message>
+        <source>Room bookings</source>
+        <translation>会议室预订</translation>
+    </message>
+    <message>
+        <source>Room bookings are available Monday to Friday</source>
+        <translation>会议室预订仅限周一至周五</translation>
+    </message>
+    <message>
+        <source>Room usage</source>
+        <translation>会议室使用率</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>会议室</translation>
+    </message>
+    <message>
+        <source>Rooms in use</source>
+        <translation>使用中的会议室</translation>
+    </message>
+    <message>
+        <source>Rooms today</source>
+        <translation>今日会议室</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Save Changes</source>
+        <translation>保存更改</translation>
+    </message>
+    <message>
+        <source>Saved</source>
+        <translation>已保存</translation>
+    </message>
+    <message>
+        <source>Saved sign-in expired. Enter your password once more.</source>
+        <translation>保存的登录信息已过期，请重新输入密码。</translation>
+    </message>
+    <message>
+        <source>Saving…</source>
+        <translation>正在保存…</translation>
+    </message>
+    <message>
+        <source>Schedule</source>
+        <translation>日程</translation>
+    </message>
+    <message>
+        <source>Scoring…</source>
+        <translation>正在评分…</translation>
+    </message>
+    <message>
+        <source>Search by description...</source>
+        <translation>按描述搜索...</translation>
+    </message>
+    <message>
+        <source>Search conversations...</source>
+        <translation>搜索对话...</translation>
+    </message>
+    <message>
+        <source>Search...</source>
+        <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>Security</source>
+        <translation>安全</translation>
+    </message>
+    <message>
+        <source>Select Engagement Type</source>
+        <translation>选择客户接洽类型</translation>
+    </message>
+    <message>
+        <source>Select Period</source>
+        <translation>选择时段</translation>
+    </message>
+    <message>
+        <source>Select Target Audience</source>
+        <translation>选择目标受众</translation>
+    </message>
+    <message>
+        <source>Select Visit Type</source>
+        <translation>选择参观类型</translation>
+    </message>
+    <message>
+        <source>Select a conversation to start chatting</source>
+        <translation>选择一个对话开始聊天</translation>
+    </message>
+    <message>
+        <source>Select a date</source>
+        <translation>选择日期</translation>
+    </message>
+    <message>
+        <source>Select a ticket to view conversation</source>
+        <translation>选择工单以查看对话</translation>
+    </message>
+    <message>
+        <source>Select target audience</source>
+        <translation>选择目标受众</translation>
+    </message>
+    <message>
+        <source>Select vertical</source>
+        <translation>选择行业</translation>
+    </message>
+    <message>
+        <source>Send message</source>
+        <translation>发送消息</translation>
+    </message>
+    <message>
+        <source>Send proposal to QARN</source>
+        <translation>将提案发送至 QARN</translation>
+    </message>
+    <message>
+        <source>Send rating</source>
+        <translation>提交评分</translation>
+    </message>
+    <message>
+        <source>Sent on %s</source>
+        <translation>发送于 %s</translation>
+    </message>
+    <message>
+        <source>Sent to QARN</source>
+        <translation>已发送至 QARN</translation>
+    </message>
+    <message>
+        <source>Server error (%s). Please try again.</source>
+        <translation>服务器错误（%s）。请重试。</translation>
+    </message>
+    <message>
+        <source>Server returned an invalid response.</source>
+        <translation>服务器返回了无效响应。</translation>
+    </message>
+    <message>
+        <source>Server returned an unexpected response. Please try again.</source>
+        <translation>服务器返回了意外响应。请重试。</translation>
+    </message>
+    <message>
+        <source>Session</source>
+        <translation>时段</translation>
+    </message>
+    <message>
+        <source>Set Password</source>
+        <translation>设置密码</translation>
+    </message>
+    <message>
+        <source>Set start and end</source>
+        <translation>设置开始和结束时间</translation>
+    </message>
+    <message>
+        <source>Setup</source>
+        <translation>布置</translation>
+    </message>
+    <message>
+        <source>Setup + Teardown</source>
+        <translation>布置 + 撤场</translation>
+    </message>
+    <message>
+        <source>Share</source>
+        <translation>分享</translation>
+    </message>
+    <message>
+        <source>Share Booking</source>
+        <translation>分享预订</translation>
+    </message>
+    <message>
+        <source>Showing %s of %s logs</source>
+        <translation>显示 %s 条，共 %s 条日志</translation>
+    </message>
+    <message>
+        <source>Shown to the person</source>
+        <translation>将显示给对方</translation>
+    </message>
+    <message>
+        <source>Sign In</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Sign in</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Sign in with your fingerprint?</source>
+        <translation>使用指纹登录？</translation>
+    </message>
+    <message>
+        <source>Sign out</source>
+        <translation>退出登录</translation>
+    </message>
+    <message>
+        <source>Sign-off progress</source>
+        <translation>签核进度</translation>
+    </message>
+    <message>
+        <source>Signed off</source>
+        <translation>已签核</translation>
+    </message>
+    <message>
+        <source>Simple</source>
+        <translation>简单</translation>
+    </message>
+    <message>
+        <source>Simplify Your
+Office Scheduling</source>
+        <translation>简化您的
+办公日程安排</translation>
+    </message>
+    <message>
+        <source>Since %s · %s</source>
+        <translation>自 %s 起 · %s</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Smart Features
+for Modern Teams</source>
+        <translation>智能功能
+助力现代团队</translation>
+    </message>
+    <message>
+        <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
+        <translation>部分环节会被录像，您也可能受邀录制一段简短的感言。</translation>
+    </message>
+    <message>
+        <source>Someone requests</source>
+        <translation>有人提出申请</translation>
+    </message>
+    <message>
+        <source>Something went wrong on our side. Try again shortly.</source>
+        <translation>我们这边出了点问题，请稍后重试。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Please try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+    <message>
+        <source>Something went wrong. Try again.</source>
+        <translation>出了点问题，请重试。</translation>
+    </message>
+    <message>
+        <source>Space usage</source>
+        <translation>空间使用率</translation>
+    </message>
+    <message>
+        <source>Specify Organization Type</source>
+        <translation>注明组织类型</translation>
+    </message>
+    <message>
+        <source>Start Time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Start from a suggested day and adjust — an empty screen usually stays empty.</source>
+        <translation>从建议的日程开始再调整——空白页面往往会一直空白。</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>开始时间</translation>
+    </message>
+    <message>
+        <source>Start time chosen.</source>
+        <translation>已选择开始时间。</translation>
+    </message>
+    <message>
+        <source>Starts</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>状态</translation>
+    </message>
+    <message>
+        <source>Status updated to %s</source>
+        <translation>状态已更新为 %s</translation>
+    </message>
+    <message>
+        <source>Stay in the pits</source>
+        <translation>留在维修站</translation>
+    </message>
+    <message>
+        <source>Step %s of %s</source>
+        <translation>第 %s 步，共 %s 步</translation>
+    </message>
+    <message>
+        <source>Still to check: %s</source>
+        <translation>待勾选：%s</translation>
+    </message>
+    <message>
+        <source>Still to check: %s and %s more</source>
+        <translation>待勾选：%s 及另外 %s 项</translation>
+    </message>
+    <message>
+        <source>Still to fill in: %s</source>
+        <translation>待填写：%s</translation>
+    </message>
+    <message>
+        <source>Strategic meeting with C-Level. Present digital transformation cases.</source>
+        <translation>与高管层的战略会议。展示数字化转型案例。</translation>
+    </message>
+    <message>
+        <source>Sua versão do app está desatualizada e não é mais suportada.</source>
+        <translation>您的应用版本已过时，不再受支持。</translation>
+    </message>
+    <message>
+        <source>Submit Booking</source>
+        <translation>提交预订</translation>
+    </message>
+    <message>
+        <source>Submit Ticket</source>
+        <translation>提交工单</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>已提交</translation>
+    </message>
+    <message>
+        <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
+        <translation>团队估算与市场营销部门确认价格的总和——未纳入的项目不计入。</translation>
+    </message>
+    <message>
+        <source>Supplier or partner</source>
+        <translation>供应商或合作伙伴</translation>
+    </message>
+    <message>
+        <source>Support</source>
+        <translation>支持</translation>
+    </message>
+    <message>
+        <source>Support Ticket</source>
+        <translation>支持工单</translation>
+    </message>
+    <message>
+        <source>Support Tickets</source>
+        <translation>支持工单</translation>
+    </message>
+    <message>
+        <source>Support ticket</source>
+        <translation>支持工单</translation>
+    </message>
+    <message>
+        <source>Swipe to navigate • Pinch to zoom • Tap to hide</source>
+        <translation>滑动切换 • 双指缩放 • 轻触隐藏</translation>
+    </message>
+    <message>
+        <source>Switched to %s role</source>
+        <translation>已切换为 %s 角色</translation>
+    </message>
+    <message>
+        <source>São Paulo office</source>
+        <translation>圣保罗办公室</translation>
+    </message>
+    <message>
+        <source>Taking you to your booking…</source>
+        <translation>正在前往您的预订…</translation>
+    </message>
+    <message>
+        <source>Target Audience</source>
+        <translation>目标受众</translation>
+    </message>
+    <message>
+        <source>Target Audience *</source>
+        <translation>目标受众 *</translation>
+    </message>
+    <message>
+        <source>Team estimate</source>
+        <translation>团队估算</translation>
+    </message>
+    <message>
+        <source>Team performance and NPS</source>
+        <translation>团队表现与 NPS</translation>
+    </message>
+    <message>
+        <source>Teams did not open. E-mails copied.</source>
+        <translation>未能打开 Teams，已复制电子邮箱地址。</translation>
+    </message>
+    <message>
+        <source>Teardown</source>
+        <translation>撤场</translation>
+    </message>
+    <message>
+        <source>Teardown from IE (previous day)</source>
+        <translation>创新交流会撤场（前一天）</translation>
+    </message>
+    <message>
+        <source>Teardown from IE (same day morning)</source>
+        <translation>创新交流会撤场（当天上午）</translation>
+    </message>
+    <message>
+        <source>Tech &amp; Design</source>
+        <translation>技术与设计</translation>
+    </message>
+    <message>
+        <source>Technology focus</source>
+        <translation>技术重点</translation>
+    </message>
+    <message>
+        <source>Tell us which client you assessed.</source>
+        <translation>请告诉我们您评估的是哪位客户。</translation>
+    </message>
+    <message>
+        <source>Text File</source>
+        <translation>文本文件</translation>
+    </message>
+    <message>
+        <source>Thanks for the feedback</source>
+        <translation>感谢您的反馈</translation>
+    </message>
+    <message>
+        <source>The assessment recommends one of them. You can pick any of the three.</source>
+        <translation>评估会推荐其中一种，您可以从三种中任选。</translation>
+    </message>
+    <message>
+        <source>The block ends before it starts.</source>
+        <translation>该环节的结束时间早于开始时间。</translation>
+    </message>
+    <message>
+        <source>The budget list is empty.</source>
+        <translation>预算清单为空。</translation>
+    </message>
+    <message>
+        <source>The code expired.</source>
+        <translation>代码已过期。</translation>
+    </message>
+    <message>
+        <source>The date changed</source>
+        <translation>日期已变更</translation>
+    </message>
+    <message>
+        <source>The date is confirmed</source>
+        <translation>日期已确认</translation>
+    </message>
+    <message>
+        <source>The end has to come after the start.</source>
+        <translation>结束时间必须晚于开始时间。</translation>
+    </message>
+    <message>
+        <source>The exact watch screen, live. Drag to scroll, tap to refresh.</source>
+        <translation>实时呈现手表屏幕。拖动可滚动，轻触可刷新。</translation>
+    </message>
+    <message>
+        <source>The flow</source>
+        <translation>流程</translation>
+    </message>
+    <message>
+        <source>The period at a glance</source>
+        <translation>期间概览</translation>
+    </message>
+    <message>
+        <source>The program</source>
+        <translation>活动议程</translation>
+    </message>
+    <message>
+        <source>The same event can run on days that are not next to each other.</source>
+        <translation>同一活动可以安排在不连续的日期。</translation>
+    </message>
+    <message>
+        <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
+        <translation>客户经理和 BRM 用来规划客户接洽、预留场地并让每位访客顺利入场的日程平台。</translation>
+    </message>
+    <message>
+        <source>The server took too long to answer. Try again.</source>
+        <translation>服务器响应超时，请重试。</translation>
+    </message>
+    <message>
+        <source>The space</source>
+        <translation>场地</translation>
+    </message>
+    <message>
+        <source>The watch will have the same access as this account.</source>
+        <translation>手表将拥有与此账户相同的访问权限。</translation>
+    </message>
+    <message>
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message>
+        <source>Then we cannot issue your badge here</source>
+        <translation>这样我们就无法在此为您签发胸卡</translation>
+    </message>
+    <message>
+        <source>They asked to see something interactive with their own data.</source>
+        <translation>他们希望看到使用自己数据的互动演示。</translation>
+    </message>
+    <message>
+        <source>They sign here too: each one opens this event under My Area and signs for themselves.</source>
+        <translation>他们也在此签核：每个人在“我的部门”中打开此活动并各自签核。</translation>
+    </message>
+    <message>
+        <source>Thinking Space</source>
+        <translation>思考空间</translation>
+    </message>
+    <message>
+        <source>This Client cannot be scheduled yet. Work the gaps above first.</source>
+        <translation>暂时无法为该客户安排日程。请先弥补上述差距。</translation>
+    </message>
+    <message>
+        <source>This event was added from Orvo Desk.</source>
+        <translation>此活动由 Orvo Desk 添加。</translation>
+    </message>
+    <message>
+        <source>This invite is no longer available.</source>
+        <translation>此邀请已失效。</translation>
+    </message>
+    <message>
+        <source>This invite link is not valid anymore.</source>
+        <translation>此邀请链接已失效。</translation>
+    </message>
+    <message>
+        <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
+        <translation>这是您参加 %s 的访客胸卡。请在前台出示——打印件或手机显示均可。</translation>
+    </message>
+    <message>
+        <source>This list</source>
+        <translation>此列表</translation>
+    </message>
+    <message>
+        <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
+        <translation>这些素材可能会在内部及公开场合用于展示 Orvo 的活动。</translation>
+    </message>
+    <message>
+        <source>This question is required</source>
+        <translation>此问题为必答题</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>本周</translation>
+    </message>
+    <message>
+        <source>This will block %s day(s)</source>
+        <translation>这将占用 %s 天</translation>
+    </message>
+    <message>
+        <source>This will close the conversation. The ticket status will change to &quot;%s&quot;.</source>
+        <translation>这将关闭对话。工单状态将变为“%s”。</translation>
+    </message>
+    <message>
+        <source>This will permanently delete your account and all associated data. This action cannot be undone.</source>
+        <translation>这将永久删除您的账户及所有相关数据。此操作无法撤销。</translation>
+    </message>
+    <message>
+        <source>Ticket ID is required</source>
+        <translation>必须提供工单 ID</translation>
+    </message>
+    <message>
+        <source>Ticket code copied</source>
+        <translation>工单编号已复制</translation>
+    </message>
+    <message>
+        <source>Ticket created successfully!</source>
+        <translation>工单已成功创建！</translation>
+    </message>
+    <message>
+        <source>Ticket not found</source>
+        <translation>未找到工单</translation>
+    </message>
+    <message>
+        <source>Tickets</source>
+        <translation>工单</translation>
+    </message>
+    <message>
+        <source>Tickets by category.</source>
+        <translation>按类别统计的工单。</translation>
+    </message>
+    <message>
+        <source>Tickets by priority.</source>
+        <translation>按优先级统计的工单。</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Time to resolve</source>
+        <translation>解决用时</translation>
+    </message>
+    <message>
+        <source>Title</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Tomorrow</source>
+        <translation>明天</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Sign in with your password.</source>
+        <translation>尝试次数过多，请使用密码登录。</translation>
+    </message>
+    <message>
+        <source>Too many attempts. Wait a moment and try again.</source>
+        <translation>尝试次数过多，请稍后再试。</translation>
+    </message>
+    <message>
+        <source>Top 6 in this range.</source>
+        <translation>此范围内的前 6 名。</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总计</translation>
+    </message>
+    <message>
+        <source>Total in range</source>
+        <translation>范围内总计</translation>
+    </message>
+    <message>
+        <source>Try again</source>
+        <translation>重试</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Type (Other)</source>
+        <translation>类型（其他）</translation>
+    </message>
+    <message>
+        <source>Type DELETE to confirm</source>
+        <translation>输入 DELETE 以确认</translation>
+    </message>
+    <message>
+        <source>Type a command or search…</source>
+        <translation>输入命令或搜索…</translation>
+    </message>
+    <message>
+        <source>Type the six characters shown on the watch.</source>
+        <translation>输入手表上显示的六个字符。</translation>
+    </message>
+    <message>
+        <source>Typing...</source>
+        <translation>正在输入...</translation>
+    </message>
+    <message>
+        <source>UNDER REVIEW</source>
+        <translation>审核中</translation>
+    </message>
+    <message>
+        <source>Unable to open download link on this device</source>
+        <translation>无法在此设备上打开下载链接</translation>
+    </message>
+    <message>
+        <source>Unauthorized</source>
+        <translation>未授权</translation>
+    </message>
+    <message>
+        <source>Under Review</source>
+        <translation>审核中</translation>
+    </message>
+    <message>
+        <source>Under review</source>
+        <translation>审核中</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Unique clients</source>
+        <translation>独立客户数</translation>
+    </message>
+    <message>
+        <source>Unit price</source>
+        <translation>单价</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>未知</translation>
+    </message>
+    <message>
+        <source>Unknown drawer type: %s</source>
+        <translation>未知的面板类型：%s</translation>
+    </message>
+    <message>
+        <source>Unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>Unsaved changes from your last visit were restored.</source>
+        <translation>已恢复您上次未保存的更改。</translation>
+    </message>
+    <message>
+        <source>Update rating</source>
+        <translation>更新评分</translation>
+    </message>
+    <message>
+        <source>Updated</source>
+        <translation>已更新</translation>
+    </message>
+    <message>
+        <source>Upload Failed</source>
+        <translation>上传失败</translation>
+    </message>
+    <message>
+        <source>Upload failed: %s</source>
+        <translation>上传失败：%s</translation>
+    </message>
+    <message>
+        <source>Uploading...</source>
+        <translation>正在上传...</translation>
+    </message>
+    <message>
+        <source>Urgent</source>
+        <translation>紧急</translation>
+    </message>
+    <message>
+        <source>Use biometrics</source>
+        <translation>使用生物识别</translation>
+    </message>
+    <message>
+        <source>Used</source>
+        <translation>已使用</translation>
+    </message>
+    <message>
+        <source>User</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>User approved successfully!</source>
+        <translation>用户已成功批准！</translation>
+    </message>
+    <message>
+        <source>User created successfully!</source>
+        <translation>用户已成功创建！</translation>
+    </message>
+    <message>
+        <source>User deleted successfully!</source>
+        <translation>用户已成功删除！</translation>
+    </message>
+    <message>
+        <source>Username</source>
+        <translation>用户名</translation>
+    </message>
+    <message>
+        <source>Username is required</source>
+        <translation>请填写用户名</translation>
+    </message>
+    <message>
+        <source>Users</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>VIEWING AS</source>
+        <translation>当前视角</translation>
+    </message>
+    <message>
+        <source>VISITOR INSTRUCTIONS</source>
+        <translation>访客须知</translation>
+    </message>
+    <message>
+        <source>Valid for the date and time shown</source>
+        <translation>仅在所示日期和时间内有效</translation>
+    </message>
+    <message>
+        <source>Venue</source>
+        <translation>场地</translation>
+    </message>
+    <message>
+        <source>Verdicts</source>
+        <translation>评估结论</translation>
+    </message>
+    <message>
+        <source>Versão Atual:</source>
+        <translation>当前版本：</translation>
+    </message>
+    <message>
+        <source>Versão Mínima:</source>
+        <translation>最低版本：</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>行业</translation>
+    </message>
+    <message>
+        <source>Video</source>
+        <translation>视频</translation>
+    </message>
+    <message>
+        <source>View Details</source>
+        <translation>查看详情</translation>
+    </message>
+    <message>
+        <source>View as %s</source>
+        <translation>以 %s 视角查看</translation>
+    </message>
+    <message>
+        <source>Viewing as %s</source>
+        <translation>正以 %s 视角查看</translation>
+    </message>
+    <message>
+        <source>Visit</source>
+        <translation>参观</translation>
+    </message>
+    <message>
+        <source>Visit Details</source>
+        <translation>参观详情</translation>
+    </message>
+    <message>
+        <source>Visitor</source>
+        <translation>访客</translation>
+    </message>
+    <message>
+        <source>Visits</source>
+        <translation>参观</translation>
+    </message>
+    <message>
+        <source>Visits, events and room bookings.</source>
+        <translation>参观、活动与会议室预订。</translation>
+    </message>
+    <message>
+        <source>Voice message</source>
+        <translation>语音消息</translation>
+    </message>
+    <message>
+        <source>Waiting Admin</source>
+        <translation>等待管理员</translation>
+    </message>
+    <message>
+        <source>Waiting User</source>
+        <translation>等待用户</translation>
+    </message>
+    <message>
+        <source>Waiting for Admin</source>
+        <translation>等待管理员处理</translation>
+    </message>
+    <message>
+        <source>Waiting for Support</source>
+        <translation>等待支持回复</translation>
+    </message>
+    <message>
+        <source>Waiting for User</source>
+        <translation>等待用户回复</translation>
+    </message>
+    <message>
+        <source>Waiting for You</source>
+        <translation>等待您回复</translation>
+    </message>
+    <message>
+        <source>Waiting for a quote</source>
+        <translation>等待报价</translation>
+    </message>
+    <message>
+        <source>Waiting for approval.</source>
+        <translation>等待批准。</translation>
+    </message>
+    <message>
+        <source>Waiting for requester</source>
+        <translation>等待申请人</translation>
+    </message>
+    <message>
+        <source>Waiting for you</source>
+        <translation>等待您处理</translation>
+    </message>
+    <message>
+        <source>Waiting on support</source>
+        <translation>等待支持处理</translation>
+    </message>
+    <message>
+        <source>Waiting on you</source>
+        <translation>等待您处理</translation>
+    </message>
+    <message>
+        <source>Watch connected</source>
+        <translation>手表已连接</translation>
+    </message>
+    <message>
+        <source>We couldn&apos;t find what you were looking for.</source>
+        <translation>未找到您要查找的内容。</translation>
+    </message>
+    <message>
+        <source>We need your permission to use your image.</source>
+        <translation>我们需要获得您的许可才能使用您的肖像。</translation>
+    </message>
+    <message>
+        <source>We saved %s. As soon as a manager approves it you can sign in with this user — there is no second form to fill in. You will set your password on first entry.</source>
+        <translation>已保存 %s。经理批准后，您即可使用此用户名登录——无需再填写其他表单。您将在首次登录时设置密码。</translation>
+    </message>
+    <message>
+        <source>Wear OS preview</source>
+        <translation>Wear OS 预览</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>网页版</translation>
+    </message>
+    <message>
+        <source>Web Application</source>
+        <translation>网页应用</translation>
+    </message>
+    <message>
+        <source>Welcome back.</source>
+        <translation>欢迎回来。</translation>
+    </message>
+    <message>
+        <source>Welcome to Orvo Desk</source>
+        <translation>欢迎使用 Orvo Desk</translation>
+    </message>
+    <message>
+        <source>Welcome, %s.</source>
+        <translation>欢迎，%s。</translation>
+    </message>
+    <message>
+        <source>What clients want to hit.</source>
+        <translation>客户想要达成的目标。</translation>
+    </message>
+    <message>
+        <source>What do you hope to learn or achieve?</source>
+        <translation>您希望学到或实现什么？</translation>
+    </message>
+    <message>
+        <source>What do you need?</source>
+        <translation>您需要什么？</translation>
+    </message>
+    <message>
+        <source>What each team needs, priced by Marketing. You decide what goes in.</source>
+        <translation>各团队的需求，由市场营销部门定价。由您决定纳入哪些项目。</translation>
+    </message>
+    <message>
+        <source>What happens at Orvo</source>
+        <translation>在 Orvo 会发生什么</translation>
+    </message>
+    <message>
+        <source>What happens here?</source>
+        <translation>这里会做什么？</translation>
+    </message>
+    <message>
+        <source>What is my user?</source>
+        <translation>我的用户名是什么？</translation>
+    </message>
+    <message>
+        <source>What is the business context, and what does the client want to decide?</source>
+        <translation>业务背景是什么？客户希望做出什么决定？</translation>
+    </message>
+    <message>
+        <source>What is the meeting about?</source>
+        <translation>会议的主题是什么？</translation>
+    </message>
+    <message>
+        <source>What is your corporate user?</source>
+        <translation>您的企业用户名是什么？</translation>
+    </message>
+    <message>
+        <source>What people report</source>
+        <translation>用户反馈内容</translation>
+    </message>
+    <message>
+        <source>What the client partner asked for</source>
+        <translation>客户经理的需求</translation>
+    </message>
+    <message>
+        <source>What was done? (optional)</source>
+        <translation>做了哪些处理？（可选）</translation>
+    </message>
+    <message>
+        <source>What worked, what to improve…</source>
+        <translation>哪些做得好，哪些需要改进…</translation>
+    </message>
+    <message>
+        <source>What would you like them to build or show?</source>
+        <translation>您希望他们构建或展示什么？</translation>
+    </message>
+    <message>
+        <source>What would you like to book?</source>
+        <translation>您想预订什么？</translation>
+    </message>
+    <message>
+        <source>When</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>Where clients fall short</source>
+        <translation>客户的不足之处</translation>
+    </message>
+    <message>
+        <source>Where requests stand</source>
+        <translation>申请进展</translation>
+    </message>
+    <message>
+        <source>Which frontlines does %s sign off?</source>
+        <translation>%s 负责签核哪些部门？</translation>
+    </message>
+    <message>
+        <source>Which fronts does the client want to attack?</source>
+        <translation>客户希望在哪些方面发力？</translation>
+    </message>
+    <message>
+        <source>Who comes back. Top 10.</source>
+        <translation>回头客，前 10 名。</translation>
+    </message>
+    <message>
+        <source>Who does what</source>
+        <translation>分工</translation>
+    </message>
+    <message>
+        <source>Who is booking?</source>
+        <translation>预订人是谁？</translation>
+    </message>
+    <message>
+        <source>Who is coming?</source>
+        <translation>来访人员</translation>
+    </message>
+    <message>
+        <source>Who is requesting, and for which organization.</source>
+        <translation>申请人及所属组织。</translation>
+    </message>
+    <message>
+        <source>WiFi Network</source>
+        <translation>WiFi 网络</translation>
+    </message>
+    <message>
+        <source>WiFi Password</source>
+        <translation>WiFi 密码</translation>
+    </message>
+    <message>
+        <source>Windows</source>
+        <translation>Windows</translation>
+    </message>
+    <message>
+        <source>With a partner</source>
+        <translation>有合作伙伴参与</translation>
+    </message>
+    <message>
+        <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
+        <translation>所有部门签核后，预订即获批准，相应日期会在日历上锁定。</translation>
+    </message>
+    <message>
+        <source>Without e-mail, this is the only explanation they get.</source>
+        <translation>没有电子邮件时，这是对方能看到的唯一说明。</translation>
+    </message>
+    <message>
+        <source>Word Document</source>
+        <translation>Word 文档</translation>
+    </message>
+    <message>
+        <source>YOUR VISIT TO ORVO</source>
+        <translation>您的 ORVO 之行</translation>
+    </message>
+    <message>
+        <source>Year</source>
+        <translation>年</translation>
+    </message>
+    <message>
+        <source>Yes, delete my account</source>
+        <translation>是，删除我的账户</translation>
+    </message>
+    <message>
+        <source>You</source>
+        <translation>您</translation>
+    </message>
+    <message>
+        <source>You are invited</source>
+        <translation>您已受邀</translation>
+    </message>
+    <message>
+        <source>You are not assigned to an area yet.</source>
+        <translation>您尚未被分配到任何部门。</translation>
+    </message>
+    <message>
+        <source>You asked, waiting reply</source>
+        <translation>您已提问，等待回复</translation>
+    </message>
+    <message>
+        <source>You cannot delete your own account</source>
+        <translation>您不能删除自己的账户</translation>
+    </message>
+    <message>
+        <source>You don&apos;t have permission for this.</source>
+        <translation>您没有执行此操作的权限。</translation>
+    </message>
+    <message>
+        <source>You have an unfinished request for %s. Your answers were kept.</source>
+        <translation>您有一个关于 %s 的未完成申请。您的回答已保留。</translation>
+    </message>
+    <message>
+        <source>You have an unfinished request. Your answers were kept.</source>
+        <translation>您有一个未完成的申请。您的回答已保留。</translation>
+    </message>
+    <message>
+        <source>You have unsaved changes in this booking form. If you leave now, your progress will be lost.</source>
+        <translation>此预订表单中有未保存的更改。如果现在离开，您的进度将会丢失。</translation>
+    </message>
+    <message>
+        <source>You see only what belongs to your area, and you can ask the requester for anything missing.</source>
+        <translation>您只能看到属于您部门的内容，并可向申请人索取缺少的信息。</translation>
+    </message>
+    <message>
+        <source>You will use it to sign in as soon as a manager approves your request. At least 8 characters, with upper and lower case, a number and a symbol.</source>
+        <translation>经理批准您的申请后，您将使用它登录。至少 8 个字符，须包含大小写字母、数字和符号。</translation>
+    </message>
+    <message>
+        <source>You&apos;re all caught up!</source>
+        <translation>已全部处理完毕！</translation>
+    </message>
+    <message>
+        <source>Your Name</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>Your account has been created successfully. An administrator will review and approve your access shortly.</source>
+        <translation>您的账户已成功创建。管理员将很快审核并批准您的访问权限。</translation>
+    </message>
+    <message>
+        <source>Your account has been deleted.</source>
+        <translation>您的账户已删除。</translation>
+    </message>
+    <message>
+        <source>Your account is still waiting for approval. Please contact your administrator.</source>
+        <translation>您的账户仍在等待批准。请联系管理员。</translation>
+    </message>
+    <message>
+        <source>Your answer...</source>
+        <translation>您的回答...</translation>
+    </message>
+    <message>
+        <source>Your bookings will appear here</source>
+        <translation>您的预订将显示在这里</translation>
+    </message>
+    <message>
+        <source>Your corporate user and your password.</source>
+        <translation>您的企业用户名和密码。</translation>
+    </message>
+    <message>
+        <source>Your day on the Wear OS screen</source>
+        <translation>在 Wear OS 屏幕上查看您的一天</translation>
+    </message>
+    <message>
+        <source>Your name</source>
+        <translation>您的姓名</translation>
+    </message>
+    <message>
+        <source>Your pole in the approval journey. Sign off, or ask the requester for what is missing.</source>
+        <translation>您的部门在审批流程中的环节。请签核，或向申请人索取缺少的内容。</translation>
+    </message>
+    <message>
+        <source>Your rating is saved</source>
+        <translation>您的评分已保存</translation>
+    </message>
+    <message>
+        <source>Your session expired. Please sign in again.</source>
+        <translation>您的会话已过期，请重新登录。</translation>
+    </message>
+    <message>
+        <source>Your sign-off was recorded</source>
+        <translation>您的签核已记录</translation>
+    </message>
+    <message>
+        <source>Your sign-off was withdrawn</source>
+        <translation>您的签核已撤回</translation>
+    </message>
+    <message>
+        <source>Your user</source>
+        <translation>您的用户名</translation>
+    </message>
+    <message>
+        <source>Your visit is still on. Talk to the Orvo team when you arrive and they will sort out your access and what can be recorded.</source>
+        <translation>您的参观仍将照常进行。到达后请联系 Orvo 团队，他们会为您安排入场事宜，并确认哪些内容可以录制。</translation>
+    </message>
+    <message>
+        <source>Your watch is signing in now.</source>
+        <translation>您的手表正在登录。</translation>
+    </message>
+    <message>
+        <source>clients</source>
+        <translation>位客户</translation>
+    </message>
+    <message>
+        <source>e.g. %s</source>
+        <translation>例如：%s</translation>
+    </message>
+    <message>
+        <source>in %s days</source>
+        <translation>%s 天后</translation>
+    </message>
+    <message>
+        <source>macOS Device</source>
+        <translation>macOS 设备</translation>
+    </message>
+    <message>
+        <source>maria.silva</source>
+        <translation>maria.silva</translation>
+    </message>
+    <message>
+        <source>median</source>
+        <translation>中位数</translation>
+    </message>
+    <message>
+        <source>no ratings</source>
+        <translation>暂无评分</translation>
+    </message>
+    <message>
+        <source>of 25</source>
+        <translation>满分 25</translation>
+    </message>
+    <message>
+        <source>rooms booked today</source>
+        <translation>今日已预订会议室</translation>
+    </message>
+    <message>
+        <source>to %s</source>
+        <translation>至 %s</translation>
+    </message>
+    <message>
+        <source>visits this week</source>
+        <translation>本周参观</translation>
+    </message>
+    <message>
+        <source>↑↓ to move · Enter to open · Esc to close</source>
+        <translation>↑↓ 移动 · Enter 打开 · Esc 关闭</translation>
+    </message>
+    <message>
+        <source>✅ Added to Calendar</source>
+        <translation>✅ 已添加到日历</translation>
+    </message>
+    <message>
+        <source>🎯 Type: %s</source>
+        <translation>🎯 类型：%s</translation>
+    </message>
+    <message>
+        <source>🏢 %s Visit</source>
+        <translation>🏢 %s 参观</translation>
+    </message>
+    <message>
+        <source>🏢 Sector: %s</source>
+        <translation>🏢 行业：%s</translation>
+    </message>
+    <message>
+        <source>👥 Expected Attendees: %s</source>
+        <translation>👥 预计参会人数：%s</translation>
+    </message>
+    <message>
+        <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
+        <translation>📍 地点：Orvo 创新中心，圣保罗</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,366 @@
+// The API client: reply mapping, cookie capture, time limits, transport failures and uploads,
+// against the stand-in backend.
+#include "config/api_config.h"
+#include "services/api_errors.h"
+#include "services/api_service.h"
+#include "stand_in_backend.h"
+#include "await.h"
+#include "test_environment.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace orvo;
+using standin::Request;
+using standin::Response;
+
+Q_DECLARE_METATYPE(QJsonObject)
+
+namespace {
+
+// What a call ended with: a result, or the failure's class name and text.
+struct Outcome {
+    QJsonObject result;
+    QString failure;  // "" | "ApiException" | "UnauthorizedException" | "TimeoutException" | "NetworkException"
+    QString text;
+};
+
+Outcome capture(QCoro::Task<QJsonObject>&& task)
+{
+    Outcome out;
+    try {
+        out.result = test::await(std::move(task));
+    } catch (const UnauthorizedException& e) {
+        out.failure = QStringLiteral("UnauthorizedException");
+        out.text = e.text();
+    } catch (const ApiException& e) {
+        out.failure = QStringLiteral("ApiException");
+        out.text = e.message();
+    } catch (const TimeoutException& e) {
+        out.failure = QStringLiteral("TimeoutException");
+        out.text = e.text();
+    } catch (const NetworkException& e) {
+        out.failure = QStringLiteral("NetworkException");
+        out.text = e.text();
+    }
+    return out;
+}
+
+QJsonObject object(const char* json) { return QJsonDocument::fromJson(json).object(); }
+
+}  // namespace
+
+class TestApiService : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<standin::StandInBackend> backend;
+    ApiService& api = ApiService::instance();
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        backend = std::make_unique<standin::StandInBackend>();
+        QVERIFY(backend->listen());
+        ApiConfig::setBaseUrlForTesting(backend->origin().toString());
+    }
+    void cleanup()
+    {
+        backend.reset();
+        env.reset();
+    }
+
+    void mapsReplies_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("contentType");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QJsonObject>("result");
+        QTest::addColumn<bool>("hookCalled");
+
+        const QByteArray json = "application/json";
+        QTest::newRow("204 empty") << 204 << QByteArray() << QByteArray() << "" << "" << QJsonObject() << false;
+        QTest::newRow("200 empty") << 200 << json << QByteArray() << "" << "" << QJsonObject() << false;
+        QTest::newRow("200 object") << 200 << json << QByteArray(R"({"a":1,"b":[true]})") << "" << ""
+                                    << object(R"({"a":1,"b":[true]})") << false;
+        QTest::newRow("200 array") << 200 << json << QByteArray("[1,2]") << "" << "" << object(R"({"data":[1,2]})") << false;
+        QTest::newRow("200 bare number") << 200 << json << QByteArray("42") << "" << "" << object(R"({"data":42})") << false;
+        QTest::newRow("200 bare text") << 200 << json << QByteArray("\"ok\"") << "" << "" << object(R"({"data":"ok"})") << false;
+        QTest::newRow("200 null") << 200 << json << QByteArray("null") << "" << "" << object(R"({"data":null})") << false;
+        QTest::newRow("200 html") << 200 << QByteArray("text/html") << QByteArray("<html>hi</html>") << "ApiException"
+                                  << "Server returned an invalid response." << QJsonObject() << false;
+        QTest::newRow("200 two values") << 200 << json << QByteArray("1,2") << "ApiException"
+                                        << "Server returned an invalid response." << QJsonObject() << false;
+        QTest::newRow("401 pending approval") << 401 << json << QByteArray(R"({"error":"Your account is pending approval"})")
+                                              << "ApiException" << "Your account is pending approval" << QJsonObject() << false;
+        QTest::newRow("401 account created") << 401 << json << QByteArray(R"({"error":"Account created. Wait."})")
+                                             << "ApiException" << "Account created. Wait." << QJsonObject() << false;
+        QTest::newRow("401 wrong case") << 401 << json << QByteArray(R"({"error":"Pending Approval"})")
+                                        << "UnauthorizedException" << "Unauthorized" << QJsonObject() << true;
+        QTest::newRow("401 credentials") << 401 << json << QByteArray(R"({"error":"Invalid credentials"})")
+                                         << "UnauthorizedException" << "Unauthorized" << QJsonObject() << true;
+        QTest::newRow("401 empty") << 401 << json << QByteArray() << "UnauthorizedException" << "Unauthorized"
+                                   << QJsonObject() << true;
+        QTest::newRow("401 not json") << 401 << QByteArray("text/plain") << QByteArray("nope") << "UnauthorizedException"
+                                      << "Unauthorized" << QJsonObject() << true;
+        QTest::newRow("500 html") << 500 << QByteArray("text/html") << QByteArray("<h1>oops</h1>") << "ApiException"
+                                  << "Server error (500). Please try again." << QJsonObject() << false;
+        QTest::newRow("502 empty") << 502 << json << QByteArray() << "ApiException" << "Request failed" << QJsonObject() << false;
+        QTest::newRow("400 array") << 400 << json << QByteArray("[1]") << "ApiException" << "Request failed" << QJsonObject() << false;
+        QTest::newRow("404 message") << 404 << json << QByteArray(R"({"message":"Booking not found"})") << "ApiException"
+                                     << "Booking not found" << QJsonObject() << false;
+        QTest::newRow("400 error object") << 400 << json << QByteArray(R"({"error":{"message":"Bad date"}})") << "ApiException"
+                                          << "Bad date" << QJsonObject() << false;
+        QTest::newRow("400 error object no message") << 400 << json << QByteArray(R"({"error":{"code":7}})")
+                                                     << "ApiException" << R"({"code":7})" << QJsonObject() << false;
+        QTest::newRow("422 error number") << 422 << json << QByteArray(R"({"error":12})") << "ApiException" << "12"
+                                          << QJsonObject() << false;
+        QTest::newRow("409 null error, message") << 409 << json << QByteArray(R"({"error":null,"message":"Taken"})")
+                                                 << "ApiException" << "Taken" << QJsonObject() << false;
+        QTest::newRow("409 empty object") << 409 << json << QByteArray("{}") << "ApiException" << "Unknown error"
+                                          << QJsonObject() << false;
+        QTest::newRow("latin-1 without charset") << 400 << QByteArray("text/plain") << QByteArray("{\"error\":\"caf\xe9\"}")
+                                                 << "ApiException" << QString::fromUtf8("café") << QJsonObject() << false;
+        QTest::newRow("utf-8 json") << 400 << json << QByteArray("{\"error\":\"caf\xc3\xa9\"}") << "ApiException"
+                                    << QString::fromUtf8("café") << QJsonObject() << false;
+    }
+
+    void mapsReplies()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, contentType);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, failure);
+        QFETCH(QString, text);
+        QFETCH(QJsonObject, result);
+        QFETCH(bool, hookCalled);
+
+        backend->route("GET", QStringLiteral("/api/probe"), [&](const Request&) {
+            Response r;
+            r.status = status;
+            r.body = body;
+            if (!contentType.isEmpty()) r.headers.append({"Content-Type", contentType});
+            return r;
+        });
+        int hooks = 0;
+        ApiService::sessionExpiredHook = [&] { ++hooks; };
+        const Outcome out = capture(api.get(QStringLiteral("/api/probe")));
+        QCOMPARE(out.failure, failure);
+        QCOMPARE(out.text, text);
+        QCOMPARE(out.result, result);
+        QCOMPARE(hooks, hookCalled ? 1 : 0);
+    }
+
+    void splitsSetCookie_data()
+    {
+        QTest::addColumn<QList<QByteArray>>("headers");
+        QTest::addColumn<QStringList>("pairs");
+        QTest::newRow("comma folded with Expires") << QList<QByteArray>{
+            "auth_session=abc; Path=/; HttpOnly, prefs=dark; Expires=Wed, 21 Oct 2026 07:28:00 GMT; Path=/"}
+                                                   << QStringList{"auth_session=abc", "prefs=dark"};
+        QTest::newRow("newline folded (Qt)") << QList<QByteArray>{"a=1; Path=/\nb=2; Expires=Thu, 01 Jan 1970 00:00:00 GMT"}
+                                             << QStringList{"a=1", "b=2"};
+        QTest::newRow("separate headers") << QList<QByteArray>{"a=1", " b=2 ; Secure"} << QStringList{"a=1", "b=2"};
+        QTest::newRow("empty parts dropped") << QList<QByteArray>{" ; Path=/"} << QStringList{};
+    }
+
+    void splitsSetCookie()
+    {
+        QFETCH(QList<QByteArray>, headers);
+        QFETCH(QStringList, pairs);
+        QCOMPARE(ApiService::parseSetCookie(headers), pairs);
+    }
+
+    void capturesCookiesFromEveryReply()
+    {
+        backend->route("GET", QStringLiteral("/api/cookies"), [](const Request&) {
+            return Response::error(418, QStringLiteral("teapot"))
+                .withHeader("Set-Cookie", "auth_session=abc; Path=/; HttpOnly")
+                .withHeader("Set-Cookie", "prefs=dark; Expires=Wed, 21 Oct 2026 07:28:00 GMT; Path=/");
+        });
+        const Outcome out = capture(api.get(QStringLiteral("/api/cookies")));
+        QCOMPARE(out.text, QStringLiteral("teapot"));
+        QCOMPARE(api.sessionCookie(), QStringLiteral("auth_session=abc; prefs=dark"));
+        QCOMPARE(env->secure->items.value(QStringLiteral("session_cookie")), QStringLiteral("auth_session=abc; prefs=dark"));
+
+        // A reply that sets another cookie replaces the held one entirely.
+        backend->route("GET", QStringLiteral("/api/other"),
+                       [](const Request&) { return Response::json(QJsonObject{}).withHeader("Set-Cookie", "x=1"); });
+        capture(api.get(QStringLiteral("/api/other")));
+        QCOMPARE(api.sessionCookie(), QStringLiteral("x=1"));
+        QCOMPARE(backend->lastRequest("GET", QStringLiteral("/api/other"))->header("Cookie"), QByteArray("auth_session=abc; prefs=dark"));
+    }
+
+    void firstRequestSendsStoredCookie()
+    {
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stored"));
+        backend->route("GET", QStringLiteral("/api/ping"), [](const Request&) { return Response::json(QJsonObject{}); });
+        backend->route("POST", QStringLiteral("/api/memory"), [](const Request&) { return Response::json(QJsonObject{}); });
+
+        // Requests that use only the cookie in memory do not load it first.
+        struct Probe : ApiService {
+            static QCoro::Task<QJsonObject> memoryPost(ApiService& s)
+            {
+                return static_cast<Probe&>(s).sendWithMemoryCookie("POST", QStringLiteral("/api/memory"), JsonBody{});
+            }
+        };
+        capture(Probe::memoryPost(api));
+        QVERIFY(!backend->lastRequest("POST", QStringLiteral("/api/memory"))->hasHeader("Cookie"));
+
+        capture(api.get(QStringLiteral("/api/ping")));
+        const Request* r = backend->lastRequest("GET", QStringLiteral("/api/ping"));
+        QCOMPARE(r->header("Cookie"), QByteArray("auth_session=stored"));
+        QCOMPARE(r->header("Content-Type"), QByteArray("application/json"));
+        QVERIFY(r->body.isEmpty());
+    }
+
+    void sendsBodyInKeyOrder()
+    {
+        backend->route("POST", QStringLiteral("/api/echo"), [](const Request& r) { return Response::json(r.jsonObject()); });
+        JsonBody body;
+        body.insert(QStringLiteral("zeta"), 1).insert(QStringLiteral("alpha"), QStringLiteral("ação")).insert(QStringLiteral("mid"), true);
+        const Outcome out = capture(api.post(QStringLiteral("/api/echo"), body));
+        QCOMPARE(out.failure, QString());
+        const Request* r = backend->lastRequest("POST", QStringLiteral("/api/echo"));
+        QCOMPARE(r->body, QByteArray("{\"zeta\":1,\"alpha\":\"a\xc3\xa7\xc3\xa3o\",\"mid\":true}"));
+        QCOMPARE(r->header("Content-Type"), QByteArray("application/json; charset=utf-8"));
+    }
+
+    void timesOut()
+    {
+        ApiService::setTimeoutForTesting(150);
+        backend->route("GET", QStringLiteral("/api/slow"), [](const Request&) {
+            return Response::json(QJsonObject{}).withHeader("Set-Cookie", "late=1");
+        });
+        backend->setOverride("GET", QStringLiteral("/api/slow"), standin::Override{.delayMs = 1500});
+        const Outcome out = capture(api.get(QStringLiteral("/api/slow")));
+        QCOMPARE(out.failure, QStringLiteral("TimeoutException"));
+        QVERIFY(out.text.startsWith(QLatin1String("TimeoutException")));
+        QCOMPARE(ApiService::friendlyError(TimeoutException(30)),
+                 QStringLiteral("Request timed out. Check your connection and try again."));
+        // The late reply's cookie is never captured.
+        QTest::qWait(50);
+        QVERIFY(api.sessionCookie().isEmpty());
+    }
+
+    void reportsTransportFailures_data()
+    {
+        QTest::addColumn<QString>("origin");
+        QTest::addColumn<QString>("phrase");
+        QTest::addColumn<QString>("friendly");
+        QTcpServer closed;
+        closed.listen(QHostAddress(QStringLiteral("127.0.0.2")));
+        const quint16 port = closed.serverPort();
+        closed.close();
+        QTest::newRow("refused") << QStringLiteral("http://127.0.0.2:%1").arg(port) << "connection refused"
+                                 << "No internet connection.";
+        QTest::newRow("host lookup") << QStringLiteral("http://no-such-host.invalid") << "Failed host lookup"
+                                     << "No internet connection.";
+    }
+
+    void reportsTransportFailures()
+    {
+        QFETCH(QString, origin);
+        QFETCH(QString, phrase);
+        QFETCH(QString, friendly);
+        ApiConfig::setBaseUrlForTesting(origin);
+        std::exception_ptr failure;
+        try {
+            test::await(api.get(QStringLiteral("/api/x")));
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        QVERIFY(failure);
+        QVERIFY2(errorText(failure).contains(phrase), qPrintable(errorText(failure)));
+        QVERIFY(errorText(failure).contains(QLatin1String("SocketException")));
+        QCOMPARE(ApiService::friendlyError(failure), friendly);
+    }
+
+    void droppedConnectionIsANetworkFailure()
+    {
+        backend->route("GET", QStringLiteral("/api/drop"), [](const Request&) { return Response::json(QJsonObject{}); });
+        backend->setOverride("GET", QStringLiteral("/api/drop"), standin::Override{.dropConnection = true});
+        const Outcome out = capture(api.get(QStringLiteral("/api/drop")));
+        QCOMPARE(out.failure, QStringLiteral("NetworkException"));
+    }
+
+    void friendlyErrors_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("unauthorized") << "unauthorized" << "" << "Your session expired. Please sign in again.";
+        QTest::newRow("api keeps message") << "api" << "Room taken" << "Room taken";
+        QTest::newRow("socket") << "other" << "SocketException: boom" << "No internet connection.";
+        QTest::newRow("format") << "other" << "FormatException: bad" << "Server returned an unexpected response. Please try again.";
+        QTest::newRow("case-sensitive") << "other" << "socketexception" << "Something went wrong. Please try again.";
+    }
+
+    void friendlyErrors()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, text);
+        QFETCH(QString, expected);
+        std::exception_ptr e;
+        if (kind == QLatin1String("unauthorized")) e = std::make_exception_ptr(UnauthorizedException());
+        else if (kind == QLatin1String("api")) e = std::make_exception_ptr(ApiException(text));
+        else e = std::make_exception_ptr(AppError(text));
+        QCOMPARE(ApiService::friendlyError(e), expected);
+    }
+
+    void uploadContentTypes_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<QString>("attachment");
+        QTest::addColumn<QString>("avatar");
+        QTest::newRow("upper webm") << "clip.WEBM" << "video/webm" << "image/jpeg";
+        QTest::newRow("no dot") << "README" << "application/octet-stream" << "image/jpeg";
+        QTest::newRow("heic") << "me.heic" << "application/octet-stream" << "image/jpeg";
+        QTest::newRow("png") << "a.b.png" << "image/png" << "image/png";
+        QTest::newRow("webp") << "x.webp" << "image/webp" << "image/webp";
+        QTest::newRow("docx") << "cv.docx" << "application/vnd.openxmlformats-officedocument.wordprocessingml.document" << "image/jpeg";
+        QTest::newRow("m4a") << "voice.m4a" << "audio/mp4" << "image/jpeg";
+        QTest::newRow("csv") << "t.csv" << "text/csv" << "image/jpeg";
+    }
+
+    void uploadContentTypes()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(QString, attachment);
+        QFETCH(QString, avatar);
+        QCOMPARE(ApiService::mediaTypeForAttachment(fileName), attachment);
+        QCOMPARE(ApiService::mediaTypeForAvatar(fileName), avatar);
+    }
+
+    void uploadsOneFilePart()
+    {
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=s1"));
+        backend->route("POST", QStringLiteral("/api/upload/attachment"), [](const Request& r) {
+            const auto* part = r.part(QStringLiteral("file"));
+            return Response::json(QJsonObject{{"url", "/uploads/1"},
+                                              {"filename", part ? part->fileName.value_or(QString()) : QString()},
+                                              {"size", part ? int(part->data.size()) : -1},
+                                              {"type", part ? QString::fromLatin1(part->contentType) : QString()},
+                                              {"parts", int(r.parts.size())}});
+        });
+        const QString hostile = QStringLiteral("a\"b\r\nX-Evil: 1.pdf");
+        const Outcome out = capture(api.uploadAttachment(QByteArray("%PDF-1.4"), hostile));
+        QCOMPARE(out.failure, QString());
+        QCOMPARE(out.result.value("parts").toInt(), 1);
+        QCOMPARE(out.result.value("size").toInt(), 8);
+        QCOMPARE(out.result.value("type").toString(), QStringLiteral("application/pdf"));
+        // Quotes and line breaks cannot end the header: they arrive percent-encoded in the name.
+        QCOMPARE(out.result.value("filename").toString(), QStringLiteral("a%22b%0D%0AX-Evil: 1.pdf"));
+        const Request* r = backend->lastRequest("POST", QStringLiteral("/api/upload/attachment"));
+        QCOMPARE(r->header("Accept"), QByteArray("application/json"));
+        QCOMPARE(r->header("Cookie"), QByteArray("auth_session=s1"));
+        QVERIFY(r->header("Content-Type").startsWith("multipart/form-data; boundary="));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestApiService)
+#include "tst_api_service.moc"

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QPair>
+
+#include <optional>
+
+namespace orvo::standin {
+
+// A test hook that changes how the stand-in answers a request.
+// With a status or a body the route's handler is skipped and the answer is built from them
+// (status 200 and an empty body by default); without either, the handler answers as usual.
+// The headers are added to the answer. delayMs holds the answer back without blocking the
+// event loop; dropConnection closes the TCP connection without any answer (after the delay).
+// Note: an HTTP client may resend a request once when a reused keep-alive connection closes
+// without an answer (QNetworkAccessManager does), so a one-shot drop can go unnoticed by the
+// client; a drop set with setOverride keeps dropping the resent request as well.
+struct Override
+{
+    std::optional<int> status{};
+    std::optional<QByteArray> body{};
+    QList<QPair<QByteArray, QByteArray>> headers{};
+    int delayMs = 0;
+    bool dropConnection = false;
+};
+
+} // namespace orvo::standin

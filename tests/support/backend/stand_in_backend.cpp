@@ -1,0 +1,234 @@
+#include "stand_in_backend.h"
+
+#include "auth_endpoints.h"
+#include "http_connection.h"
+#include "socket_hub.h"
+#include "stand_in_data.h"
+#include "account_endpoints.h"
+#include "notification_endpoints.h"
+#include "upload_endpoints.h"
+
+#include <QJsonDocument>
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTimer>
+
+namespace orvo::standin {
+
+namespace {
+
+const QString kWebSocketPath = QStringLiteral("/ws");
+
+bool matches(const QByteArray& method, const QStringList& pattern, const Request& request)
+{
+    return (method.isEmpty() || method == request.method)
+        && RouteTable::matchPattern(pattern, request.segments).has_value();
+}
+
+} // namespace
+
+StandInBackend::StandInBackend(QObject* parent)
+    : QObject(parent)
+    , m_server(new QTcpServer(this))
+    , m_hub(new SocketHub(this))
+    , m_data(std::make_unique<StandInData>())
+{
+    connect(m_server, &QTcpServer::newConnection, this, &StandInBackend::acceptConnections);
+    connect(m_hub, &SocketHub::socketConnected, this, &StandInBackend::socketConnected);
+    connect(m_hub, &SocketHub::socketMessage, this, &StandInBackend::socketMessage);
+    connect(m_hub, &SocketHub::socketDisconnected, this, &StandInBackend::socketDisconnected);
+    AuthEndpoints::install(*this);
+    AccountEndpoints::install(*this);
+    NotificationEndpoints::install(*this);
+    UploadEndpoints::install(*this);
+}
+
+StandInBackend::~StandInBackend() = default;
+
+bool StandInBackend::listen(const QHostAddress& address, quint16 port)
+{
+    if (!address.isLoopback()) {
+        qWarning("StandInBackend: refusing to listen on %s, which is not a loopback address",
+                 qPrintable(address.toString()));
+        return false;
+    }
+    return m_server->listen(address, port);
+}
+
+QString StandInBackend::errorString() const
+{
+    return m_server->errorString();
+}
+
+QUrl StandInBackend::origin() const
+{
+    QUrl url;
+    url.setScheme(QStringLiteral("http"));
+    url.setHost(m_server->serverAddress().toString());
+    url.setPort(m_server->serverPort());
+    return url;
+}
+
+quint16 StandInBackend::port() const
+{
+    return m_server->serverPort();
+}
+
+QUrl StandInBackend::url(const QString& encodedPathAndQuery) const
+{
+    return QUrl::fromEncoded(origin().toEncoded() + encodedPathAndQuery.toUtf8(), QUrl::StrictMode);
+}
+
+void StandInBackend::route(const QByteArray& method, const QString& pattern, Handler handler)
+{
+    m_routes.add(method, pattern, std::move(handler));
+}
+
+const Request* StandInBackend::lastRequest(const QByteArray& method, const QString& pathPrefix) const
+{
+    for (qsizetype i = m_requests.size() - 1; i >= 0; --i) {
+        const Request& request = m_requests[i];
+        if ((method.isEmpty() || request.method == method) && request.path.startsWith(pathPrefix))
+            return &request;
+    }
+    return nullptr;
+}
+
+qsizetype StandInBackend::countRequests(const QByteArray& method, const QString& pathPrefix) const
+{
+    return std::count_if(m_requests.cbegin(), m_requests.cend(), [&](const Request& request) {
+        return (method.isEmpty() || request.method == method) && request.path.startsWith(pathPrefix);
+    });
+}
+
+void StandInBackend::overrideNext(const QByteArray& method, const QString& path, const Override& override)
+{
+    m_nextOverrides.append({method, RouteTable::splitPattern(path), override});
+}
+
+void StandInBackend::setOverride(const QByteArray& method, const QString& path, const Override& override)
+{
+    clearOverride(method, path);
+    m_overrides.append({method, RouteTable::splitPattern(path), override});
+}
+
+void StandInBackend::clearOverride(const QByteArray& method, const QString& path)
+{
+    const QStringList pattern = RouteTable::splitPattern(path);
+    const auto same = [&](const OverrideRule& rule) { return rule.method == method && rule.pattern == pattern; };
+    m_overrides.removeIf(same);
+    m_nextOverrides.removeIf(same);
+}
+
+void StandInBackend::clearOverrides()
+{
+    m_overrides.clear();
+    m_nextOverrides.clear();
+}
+
+std::optional<Override> StandInBackend::takeOverride(const Request& request)
+{
+    for (qsizetype i = 0; i < m_nextOverrides.size(); ++i) {
+        if (matches(m_nextOverrides[i].method, m_nextOverrides[i].pattern, request))
+            return m_nextOverrides.takeAt(i).override;
+    }
+    for (const OverrideRule& rule : std::as_const(m_overrides)) {
+        if (matches(rule.method, rule.pattern, request))
+            return rule.override;
+    }
+    return std::nullopt;
+}
+
+void StandInBackend::acceptConnections()
+{
+    while (QTcpSocket* socket = m_server->nextPendingConnection()) {
+        auto* connection = new HttpConnection(socket, m_nextConnectionId++, kWebSocketPath, this);
+        connect(connection, &HttpConnection::requestReady, this,
+                [this, connection](const Request& request) { handleRequest(connection, request); });
+        connect(connection, &HttpConnection::upgradeRequested, m_hub, &SocketHub::accept);
+    }
+}
+
+void StandInBackend::handleRequest(HttpConnection* connection, Request request)
+{
+    std::optional<RouteTable::Match> match = m_routes.match(request.method, request.segments);
+    if (match)
+        request.params = match->params;
+    request.id = m_nextRequestId++;
+    m_requests.append(request);
+    emit requestReceived(request);
+
+    const std::optional<Override> hook = takeOverride(request);
+    const bool drop = hook && hook->dropConnection;
+    Response response;
+    if (hook && (hook->status || hook->body)) {
+        response.status = hook->status.value_or(200);
+        response.body = hook->body.value_or(QByteArray());
+        const bool namesType = std::any_of(hook->headers.cbegin(), hook->headers.cend(), [](const auto& header) {
+            return QByteArrayView(header.first).compare("Content-Type", Qt::CaseInsensitive) == 0;
+        });
+        if (!namesType && !response.body.isEmpty())
+            response.headers.emplaceBack("Content-Type", "application/json; charset=utf-8");
+    } else if (!drop) {
+        response = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
+    }
+    if (hook)
+        response.headers += hook->headers;
+
+    const auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop] {
+        if (!guard)
+            return;
+        if (drop)
+            guard->drop();
+        else
+            guard->respond(response);
+        emit requestAnswered(request, drop ? 0 : response.status);
+    };
+    if (hook && hook->delayMs > 0)
+        QTimer::singleShot(hook->delayMs, connection, finish);
+    else
+        finish();
+}
+
+bool StandInBackend::sendToSocket(int socketId, const QString& text)
+{
+    return m_hub->sendToSocket(socketId, text);
+}
+
+int StandInBackend::broadcast(const std::function<bool(const Request&)>& predicate, const QString& text)
+{
+    return m_hub->broadcast(predicate, text);
+}
+
+int StandInBackend::broadcast(const QString& queryKey, const QString& queryValue, const QString& text)
+{
+    return m_hub->broadcast(queryKey, queryValue, text);
+}
+
+void StandInBackend::dropSocket(int socketId)
+{
+    m_hub->dropSocket(socketId);
+}
+
+void StandInBackend::closeSocket(int socketId)
+{
+    m_hub->closeSocket(socketId);
+}
+
+QList<int> StandInBackend::socketIds() const
+{
+    return m_hub->socketIds();
+}
+
+std::optional<Request> StandInBackend::handshakeFor(int socketId) const
+{
+    return m_hub->handshakeFor(socketId);
+}
+
+void StandInBackend::setAutoPong(bool on)
+{
+    m_hub->setAutoPong(on);
+}
+
+} // namespace orvo::standin

@@ -1,0 +1,30 @@
+#include "test_environment.h"
+
+#include "config/api_config.h"
+#include "platform/plugin_registry.h"
+#include "services/api_service.h"
+#include "services/token_storage.h"
+
+namespace orvo::test {
+
+TestEnvironment::TestEnvironment()
+{
+    auto& registry = platform::PluginRegistry::instance();
+    registry.clear();
+    registry.add(secure);
+    registry.add(prefs);
+    registry.add(package);
+    ApiService::instance().resetForTesting();
+    ApiService::setTimeoutForTesting(0);
+    TokenStorage::instance().resetForTesting();
+}
+
+TestEnvironment::~TestEnvironment()
+{
+    platform::PluginRegistry::instance().clear();
+    ApiService::instance().resetForTesting();
+    ApiService::setTimeoutForTesting(0);
+    ApiConfig::setBaseUrlForTesting(QString());
+}
+
+}  // namespace orvo::test
