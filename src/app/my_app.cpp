@@ -1,9 +1,15 @@
 #include "my_app.h"
 
+#include "app_context.h"
 #include "providers/auth_provider.h"
 #include "providers/locale_provider.h"
+#include "providers/theme_provider.h"
 #include "router.h"
+#include "widgets/camada_de_atalhos.h"
+#include "widgets/focus_discipline.h"
+#include "utils/bundled_fonts.h"
 #include "widgets/spinner.h"
+#include "widgets/theme_applier.h"
 
 #include <QGridLayout>
 #include <QStackedLayout>
@@ -20,14 +26,22 @@ MyApp::IntroFactory& introFactory()
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
 
 MyApp::MyApp(bool mostrarIntro, QWidget* parent)
-    : QWidget(parent), mostrarIntro_(mostrarIntro), auth_(new AuthProvider(this)), stack_(new QStackedLayout(this)),
-      waiting_(new QWidget(this))
+    : QWidget(parent), mostrarIntro_(mostrarIntro), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
+      stack_(nullptr), waiting_(nullptr)
 {
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
+    BundledFonts::load();
+    theme_ = new ThemeProvider(this);
+    themeApplier_ = new ThemeApplier(*theme_, this);
+    themeApplier_->apply();
+    AppContext::setTheme(theme_);
+    auth_ = new AuthProvider(this);
+    AppContext::setAuth(auth_);
+    stack_ = new QStackedLayout(this);
+    waiting_ = new QWidget(this);
     QPalette black = palette();
     black.setColor(QPalette::Window, Qt::black);
-    setPalette(black);
 
     waiting_->setObjectName(QStringLiteral("aguardandoSessao"));
     waiting_->setAutoFillBackground(true);
@@ -50,7 +64,11 @@ void MyApp::rebuild()
         return;
     }
     if (!router_) {
-        router_ = new Router(*auth_, this, this);
+        router_ = new Router(*auth_, this);
+        AppContext::setRouter(router_);
+        // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
+        new FocusDiscipline(router_);
+        new CamadaDeAtalhos(this, auth_);
         stack_->addWidget(router_->widget());
         // The film starts with the first routed frame, never during the waiting screen.
         if (mostrarIntro_ && introFactory()) {

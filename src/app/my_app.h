@@ -10,9 +10,12 @@ namespace orvo {
 
 class AuthProvider;
 class Router;
+class ThemeApplier;
+class ThemeProvider;
 
 // The root of everything the user sees: the waiting screen while the stored session is checked,
-// then the routed pages, with the intro film above them when it is due.
+// then the routed pages, with the intro film above them when it is due. It owns the run's theme and
+// login state and hands them (with the language and the router) to the screens through AppContext.
 class MyApp : public QWidget {
     Q_OBJECT
 public:
@@ -23,6 +26,7 @@ public:
     MyApp(bool mostrarIntro, QWidget* parent = nullptr);
 
     AuthProvider& auth() const { return *auth_; }
+    ThemeProvider& theme() const { return *theme_; }
     Router* router() const { return router_; }
     bool isWaiting() const;
     bool introShowing() const { return introOverlay_ != nullptr; }
@@ -37,6 +41,8 @@ private:
     void introFinished();
 
     bool mostrarIntro_;
+    ThemeProvider* theme_;
+    ThemeApplier* themeApplier_;
     AuthProvider* auth_;
     Router* router_ = nullptr;
     QStackedLayout* stack_;

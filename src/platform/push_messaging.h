@@ -20,6 +20,8 @@ public:
     virtual QCoro::Task<bool> requestPermission() = 0;
     virtual QCoro::Task<std::optional<QString>> token() = 0;
     virtual QCoro::Task<std::optional<QVariantMap>> initialMessage() = 0;
+    // Forgets this device's token with the push service.
+    virtual QCoro::Task<void> deleteToken() = 0;
 
 signals:
     void tokenRefreshed(const QString& token);

@@ -233,6 +233,8 @@ private slots:
     void biometricUnlockSkipsTheCheck()
     {
         env->prefs->values.insert(QStringLiteral("biometric_enabled"), true);
+        env->secure->items.insert(QStringLiteral("biometric_nickname"), QStringLiteral("marcos.manager"));
+        env->secure->items.insert(QStringLiteral("biometric_password"), QStringLiteral("pw-manager"));
         env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=kept"));
         AuthProvider auth;
         QTRY_VERIFY(!auth.isLoading());

@@ -34,13 +34,30 @@ QString unescapeCpp(const QString& literal)
 QSet<QString> TextTableChecker::keysInSource(const QString& source)
 {
     // tr("…"), trArgs("…", …), L10n::get("…"), with the literal wrapped in QStringLiteral,
-    // QString::fromUtf8, QLatin1String or written as u"…"_s / u"…".
+    // QString::fromUtf8, QLatin1String or written as u"…"_s / u"…"; adjacent literals ("a" "b")
+    // are joined as the compiler joins them.
     static const QRegularExpression call(QStringLiteral(
-        R"re((?<![\w.:>])(?:orvo::)?(?:L10n::get|tr|trArgs)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\(|QString\()?\s*u?"((?:[^"\\]|\\.)*)")re"));
+        R"re((?<![\w.:>])(?:orvo::)?(?:L10n::get|tr|trArgs)\(\s*(?:QStringLiteral\(|QString::fromUtf8\(|QLatin1String\(|QString\()?\s*((?:u?"(?:[^"\\]|\\.)*"\s*)+))re"));
+    static const QRegularExpression literal(QStringLiteral(R"re("((?:[^"\\]|\\.)*)")re"));
     QSet<QString> keys;
     auto it = call.globalMatch(source);
-    while (it.hasNext()) keys.insert(unescapeCpp(it.next().captured(1)));
+    while (it.hasNext()) {
+        const QString literals = it.next().captured(1);
+        QString key;
+        auto parts = literal.globalMatch(literals);
+        while (parts.hasNext()) key += unescapeCpp(parts.next().captured(1));
+        keys.insert(key);
+    }
     return keys;
+}
+
+QStringList TextTableChecker::qobjectTrCalls(const QString& source)
+{
+    static const QRegularExpression bare(QStringLiteral(R"re((?<![\w.:>])tr\(\s*"((?:[^"\\]|\\.)*)")re"));
+    QStringList calls;
+    auto it = bare.globalMatch(source);
+    while (it.hasNext()) calls << it.next().captured(0);
+    return calls;
 }
 
 QHash<QString, QString> TextTableChecker::readTs(const QString& tsXml, QString* error)

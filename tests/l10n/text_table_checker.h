@@ -14,6 +14,9 @@ class TextTableChecker {
 public:
     // Keys passed as literals to L10n::get, tr or trArgs in C++ source text.
     static QSet<QString> keysInSource(const QString& source);
+    // Calls of a bare tr("…") with a plain narrow literal: inside a QObject subclass that is
+    // QObject::tr, which bypasses the text table. One line per call found.
+    static QStringList qobjectTrCalls(const QString& source);
     // key -> translation of one Qt Linguist file (context "L10n").
     static QHash<QString, QString> readTs(const QString& tsXml, QString* error = nullptr);
     // Problems found, one line each; empty when the table is whole.

@@ -41,10 +41,12 @@ private slots:
     {
         const QString code = QStringLiteral(
             "label->setText(tr(QStringLiteral(\"Save\")));\n"
-            "x = trArgs(u\"Step %s of %s\"_s, {1, 2}); y = L10n::get(QString::fromUtf8(\"Line\\nbreak\"));\n"
+            "x = trArgs(u\"Step %s \"\n  u\"of %s\"_s, {1, 2}); y = L10n::get(QString::fromUtf8(\"Line\\nbreak\"));\n"
             "auto z = attr(\"not a key\"); w = foo.tr(\"member\");");
         const QSet<QString> keys = TextTableChecker::keysInSource(code);
         QCOMPARE(keys, (QSet<QString>{"Save", "Step %s of %s", "Line\nbreak"}));
+        QCOMPARE(TextTableChecker::qobjectTrCalls(QStringLiteral("a = tr(\"Plain\"); b = orvo::tr(\"Ok\"); c = tr(u\"Wide\"_s);")),
+                 QStringList{QStringLiteral("tr(\"Plain\"")});
 
         QMap<QString, QHash<QString, QString>> fixture;
         fixture.insert("pt", {{"Save", "Salvar"}, {"Step %s of %s", "Passo %s de %s"}, {"Line\nbreak", "Linha"}});
@@ -58,7 +60,15 @@ private slots:
     {
         QSet<QString> keys;
         QDirIterator it(QStringLiteral(ORVO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) keys += TextTableChecker::keysInSource(readFile(it.next()));
+        QStringList qobjectTr;
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString source = readFile(path);
+            keys += TextTableChecker::keysInSource(source);
+            for (const QString& call : TextTableChecker::qobjectTrCalls(source)) qobjectTr << path + QLatin1String(": ") + call;
+        }
+        // Inside a QObject subclass a bare tr("…") is QObject::tr and never reaches the table.
+        QVERIFY2(qobjectTr.isEmpty(), qPrintable(qobjectTr.join(QLatin1Char('\n'))));
         QVERIFY(keys.size() > 10);
         const QStringList problems = TextTableChecker::check(keys, tables);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 40).join(QLatin1Char('\n'))));

@@ -1,76 +1,34 @@
 // orvo-devserver: the stand-in backend with demo data, to run the client by hand.
 // The demo accounts and their passwords are printed at start; they are demo data only.
 
+#include "demo_data.h"
+#include "realtime_port.h"
 #include "stand_in_backend.h"
+#include "stand_in_data.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
-#include <QRandomGenerator>
+#include <QDate>
 #include <QTextStream>
 #include <QTime>
 
 #include <cstdio>
 
+using orvo::standin::DemoAccount;
 using orvo::standin::Request;
 using orvo::standin::StandInBackend;
 using orvo::standin::StandInUser;
 
 namespace {
 
-struct DemoAccount
-{
-    QString userName;
-    QString password;
-};
-
-// Demo users, one per role, one holding two roles and one waiting for approval. Passwords
-// come from the seed, so that every run with the same seed has the same ones.
-QList<DemoAccount> seedUsers(StandInBackend& backend, QRandomGenerator& random)
-{
-    struct Spec
-    {
-        const char* userName;
-        const char* name;
-        QStringList roles;
-        const char* accessStatus;
-    };
-    const QList<Spec> specs{
-        {"ana.admin", "Ana Admin", {"ADMIN"}, "APPROVED"},
-        {"marcos.manager", "Marcos Manager", {"MANAGER"}, "APPROVED"},
-        {"sofia.support", "Sofia Support", {"SUPPORT"}, "APPROVED"},
-        {"joao.user", "João User", {"USER"}, "APPROVED"},
-        {"kiosk.lobby", "Lobby Kiosk", {"KIOSK"}, "APPROVED"},
-        {"carla.multi", "Carla Multi", {"USER", "MANAGER"}, "APPROVED"},
-        {"pedro.pending", "Pedro Pending", {"USER"}, "PENDING"},
-    };
-    QList<DemoAccount> accounts;
-    for (const Spec& spec : specs) {
-        const QString userName = QString::fromUtf8(spec.userName);
-        QString first = userName.section(QLatin1Char('.'), 0, 0);
-        first[0] = first[0].toUpper();
-        const QString password = QStringLiteral("%1-%2").arg(first).arg(random.bounded(1000, 10000));
-        StandInUser user;
-        user.email = userName;
-        user.name = QString::fromUtf8(spec.name);
-        user.password = password;
-        user.roles = spec.roles;
-        user.accessStatus = QString::fromLatin1(spec.accessStatus);
-        backend.addUser(user);
-        accounts.append({userName, password});
-    }
-    return accounts;
-}
-
-// The demo data of the developer server. Bookings, tickets, notifications and the rest of
-// the demo content are added here as the backend grows.
+// The demo data of the developer server: a realistic month of the venue around today, the same
+// for the same seed (see demo_data.h).
 QList<DemoAccount> seedDemoData(StandInBackend& backend, quint32 seed)
 {
-    QRandomGenerator random(seed);
-    QList<DemoAccount> accounts = seedUsers(backend, random);
-    return accounts;
+    return orvo::standin::generateDemoData(backend, seed, QDate::currentDate());
 }
 
 } // namespace
@@ -115,11 +73,22 @@ int main(int argc, char* argv[])
         return 1;
     }
 
+    // A local origin's realtime channel always goes to port 7777.
+    RealtimePortForwarder realtimePort;
+    if (port != RealtimePortForwarder::kRealtimePort && !realtimePort.start(host, backend.port()))
+        err << "orvo-devserver: port " << RealtimePortForwarder::kRealtimePort
+            << " is taken; a client whose origin is local gets no realtime channel: " << realtimePort.errorString() << '\n';
+
     QTextStream out(stdout);
     out << "Stand-in backend at " << backend.origin().toString() << " (WebSocket at /ws)\n";
-    out << "Demo accounts (user name / password):\n";
+    const orvo::standin::StandInData& data = backend.data();
+    out << "Demo data (seed " << seed << "): " << data.bookings.all().size() << " bookings, "
+        << data.roomBookings.size() << " room bookings, " << data.tickets.size() << " tickets, "
+        << data.notifications.all().size() << " notifications, " << data.invitations.size() << " invitations\n";
+    out << "Demo accounts (user name / password / roles):\n";
     for (const DemoAccount& account : accounts)
-        out << "  " << account.userName.leftJustified(16) << ' ' << account.password << '\n';
+        out << "  " << account.userName.leftJustified(16) << ' ' << account.password.leftJustified(12) << ' '
+            << account.role << '\n';
     out.flush();
 
     // One line per request: time, method, path and query as sent, status and duration.

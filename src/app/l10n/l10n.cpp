@@ -1,16 +1,19 @@
 #include "l10n.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
-#include <memory>
 
 namespace orvo {
 namespace {
 
 struct State {
     QString language = QStringLiteral("en");
-    std::unique_ptr<QTranslator> translator;
+    std::unique_ptr<QTranslator> table;
+    std::unique_ptr<QTranslator> qtTexts;
+    L10n::TableLoader loader;
 };
 
 State& state()
@@ -28,6 +31,46 @@ const QStringList& tableLanguages()
     return codes;
 }
 
+QString intlLocaleOf(const QString& code)
+{
+    if (code == QLatin1String("pt")) return QStringLiteral("pt_BR");
+    if (code == QLatin1String("zh")) return QStringLiteral("zh_CN");
+    if (code == QLatin1String("en")) return QStringLiteral("en_US");
+    return code;
+}
+
+std::unique_ptr<QTranslator> loadTable(const QString& code)
+{
+    if (state().loader) return state().loader(code);
+    auto table = std::make_unique<QTranslator>();
+    if (!table->load(QStringLiteral(":/i18n/orvo_%1.qm").arg(code))) return nullptr;
+    return table;
+}
+
+// Qt's own texts (standard dialog buttons, context menus) where Qt ships them for the language.
+std::unique_ptr<QTranslator> loadQtTexts(const QString& code)
+{
+    auto texts = std::make_unique<QTranslator>();
+    if (!texts->load(QLocale(intlLocaleOf(code)), QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return nullptr;
+    return texts;
+}
+
+void uninstall(std::unique_ptr<QTranslator>& translator)
+{
+    if (!translator) return;
+    if (QCoreApplication::instance()) QCoreApplication::removeTranslator(translator.get());
+    translator.reset();
+}
+
+void install(std::unique_ptr<QTranslator>& slot, std::unique_ptr<QTranslator> translator)
+{
+    slot = std::move(translator);
+    // Installing sends LanguageChange to every widget, which re-sets its texts.
+    if (slot && QCoreApplication::instance()) QCoreApplication::installTranslator(slot.get());
+}
+
 }  // namespace
 
 const QStringList& L10n::supportedLanguages()
@@ -41,8 +84,8 @@ bool L10n::hasLanguage(const QString& code) { return tableLanguages().contains(c
 QString L10n::get(const QString& key)
 {
     auto& s = state();
-    if (!s.translator) return key;
-    const QString text = s.translator->translate("L10n", key.toUtf8().constData());
+    if (!s.table) return key;
+    const QString text = s.table->translate("L10n", key.toUtf8().constData());
     return text.isEmpty() ? key : text;
 }
 
@@ -50,31 +93,32 @@ void L10n::setLanguage(const QString& code)
 {
     auto& s = state();
     const QString next = hasLanguage(code) ? code : QStringLiteral("en");
-    if (next == s.language && (next == QLatin1String("en") || s.translator)) return;
-    if (s.translator) {
-        QCoreApplication::removeTranslator(s.translator.get());
-        s.translator.reset();
-    }
+    if (next == s.language && (next == QLatin1String("en") || s.table)) return;
+    uninstall(s.qtTexts);
+    uninstall(s.table);
     s.language = next;
-    if (next == QLatin1String("en")) return;
-    auto translator = std::make_unique<QTranslator>();
-    if (translator->load(QStringLiteral(":/i18n/orvo_%1.qm").arg(next))) {
-        s.translator = std::move(translator);
-        // Installing sends LanguageChange to every widget, which re-sets its texts.
-        if (QCoreApplication::instance()) QCoreApplication::installTranslator(s.translator.get());
+    if (next != QLatin1String("en")) {
+        install(s.qtTexts, loadQtTexts(next));
+        install(s.table, loadTable(next));
     }
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(next == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
+}
+
+void L10n::setTableLoaderForTesting(TableLoader loader)
+{
+    state().loader = std::move(loader);
+    const QString current = state().language;
+    // Reload the current language's table through the new loader.
+    uninstall(state().table);
+    uninstall(state().qtTexts);
+    state().language = QStringLiteral("en");
+    setLanguage(current);
 }
 
 QString L10n::currentLanguage() { return state().language; }
 
-QString L10n::intlLocale()
-{
-    const QString& code = state().language;
-    if (code == QLatin1String("pt")) return QStringLiteral("pt_BR");
-    if (code == QLatin1String("zh")) return QStringLiteral("zh_CN");
-    if (code == QLatin1String("en")) return QStringLiteral("en_US");
-    return code;
-}
+QString L10n::intlLocale() { return intlLocaleOf(state().language); }
 
 void L10n::applyDateLocale() { QLocale::setDefault(QLocale(intlLocale())); }
 

@@ -3,11 +3,18 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
+#include <memory>
+
+class QTranslator;
 
 namespace orvo {
 
 // The text lookup: every visible text is looked up by its English wording in the table of the
-// current language; a missing entry shows the key itself.
+// current language (context "L10n" of :/i18n/orvo_<code>.qm); a missing entry shows the key itself.
+// A change of language installs the new table and Qt's own texts for the language (qtbase_<lang>
+// where Qt ships them), which sends LanguageChange to every widget, and lays Arabic out right to left.
+// Inside a QObject subclass, call L10n::get or orvo::tr explicitly: a bare tr() there is QObject::tr.
 class L10n {
 public:
     // The 13 language codes, in the order offered to the user.
@@ -23,6 +30,10 @@ public:
     static void applyDateLocale();
     // Whether the table has a column for `code`.
     static bool hasLanguage(const QString& code);
+
+    // Test seam: builds the table of a language in place of the compiled one (null restores it).
+    using TableLoader = std::function<std::unique_ptr<QTranslator>(const QString& code)>;
+    static void setTableLoaderForTesting(TableLoader loader);
 };
 
 // `tr`: the key looked up. `trArgs`: the key looked up, then each value replaces the first "%s"

@@ -4,8 +4,6 @@
 #include "services/api_service.h"
 
 #include <QJsonArray>
-#include <QRegularExpression>
-#include <QTimeZone>
 
 namespace orvo {
 
@@ -33,41 +31,6 @@ UserRole roleFromName(const QString& name)
     for (UserRole r : allRoles())
         if (roleName(r) == name) return r;
     return UserRole::USER;
-}
-
-QString isoInstant(const QDateTime& instant)
-{
-    if (!instant.isValid()) return {};
-    if (instant.timeSpec() == Qt::UTC) return instant.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
-    if (instant.timeSpec() == Qt::OffsetFromUTC || instant.timeSpec() == Qt::TimeZone)
-        return instant.toUTC().toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzzZ"));
-    return instant.toString(QStringLiteral("yyyy-MM-ddTHH:mm:ss.zzz"));
-}
-
-QDateTime parseIsoInstant(const QString& text)
-{
-    // Date, optional time with optional fraction, optional zone. Qt's own ISO reader accepts more
-    // than this (and a few malformed texts), so the shape is checked first.
-    static const QRegularExpression shape(QStringLiteral(
-        "^(\\d{4})-(\\d{2})-(\\d{2})(?:[T ](\\d{2}):(\\d{2})(?::(\\d{2})(?:[.,](\\d{1,9}))?)?)?(Z|[+-]\\d{2}(?::?\\d{2})?)?$"));
-    const auto m = shape.match(text.trimmed());
-    if (!m.hasMatch()) return {};
-    const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
-    if (!date.isValid()) return {};
-    int msec = 0;
-    if (m.hasCaptured(7)) msec = m.captured(7).left(3).leftJustified(3, QLatin1Char('0')).toInt();
-    const QTime time(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(), msec);
-    if (!time.isValid()) return {};
-    const QString zone = m.captured(8);
-    if (zone.isEmpty()) return QDateTime(date, time, Qt::LocalTime);
-    if (zone == QLatin1String("Z")) return QDateTime(date, time, Qt::UTC);
-    const int sign = zone.startsWith(QLatin1Char('-')) ? -1 : 1;
-    const QString digits = QString(zone.mid(1)).remove(QLatin1Char(':'));
-    const int hours = digits.left(2).toInt();
-    const int minutes = digits.size() > 2 ? digits.mid(2, 2).toInt() : 0;
-    if (hours > 23 || minutes > 59) return {};
-    // An instant with an offset is the same moment in UTC.
-    return QDateTime(date, time, QTimeZone(sign * (hours * 3600 + minutes * 60))).toUTC();
 }
 
 namespace {

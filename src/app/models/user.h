@@ -1,5 +1,7 @@
 #pragma once
 
+#include "utils/wire_format.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QList>
@@ -43,10 +45,5 @@ struct User {
 
     bool operator==(const User& other) const = default;
 };
-
-// ISO 8601 text of an instant: with a trailing "Z" when it is UTC, without a zone when it is local.
-QString isoInstant(const QDateTime& instant);
-// Parses an ISO 8601 instant strictly; an invalid QDateTime when the text does not parse.
-QDateTime parseIsoInstant(const QString& text);
 
 }  // namespace orvo

@@ -32,7 +32,7 @@ LocaleProvider& LocaleProvider::instance()
 
 QString LocaleProvider::systemLanguage()
 {
-    if (!systemOverride().isEmpty()) return systemOverride();
+    if (!systemOverride().isEmpty()) return normalised(systemOverride());
     return normalised(QLocale::system().name());
 }
 

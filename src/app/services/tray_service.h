@@ -1,26 +1,53 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
+#include <QString>
+#include <functional>
 
 namespace orvo {
 
-// The icon in the system tray: unread count in its tooltip and menu; closing the window only
-// hides it while the icon is up. Without a tray, closing the window quits.
+// The icon in the system tray: the unread count in its tooltip and menu, a way back to the window
+// and the way out. While the icon is up, closing the main window only hides it; without a tray,
+// closing the window quits. The tooltip and menu follow the unread count and the language.
 class TrayService : public QObject {
     Q_OBJECT
 public:
     static TrayService& instance();
-    // Shows the icon; false when this desktop has no tray.
+
+    static constexpr const char* kIconPath = ":/orvo/icons/tray.svg";
+
+    // Shows the icon once per run; false when this desktop has no tray (the window then closes
+    // normally).
     bool iniciar();
-    void atualizarNaoLidos(int unread);
-    bool isRunning() const { return running_; }
+    // Receives every unread count of the hub.
+    void atualizarNaoLidos(int count);
+    // Shows the main window and gives it the focus.
+    void mostrarJanela();
+    // A request to close the main window while the icon is up: hides it.
+    void onWindowClose();
+
+    bool isRunning() const { return started_; }
     int unread() const { return unread_; }
+
+    // The tooltip for a count: "Orvo Desk", then " — " and the count's text when there is one.
+    static QString dicaDaBandeja(int count);
+
+    // Test seams: ending the program, and a clean state.
+    static void setQuitHandlerForTesting(std::function<void()> quit);
+    void resetForTesting();
 
 private:
     using QObject::QObject;
-    void rebuildTexts();
-    bool running_ = false;
+    void _atualizarDica();
+    void _montarMenu();
+    void _sairDeVerdade();
+    void onMenuItem(const QString& key);
+    void disconnectAll();
+
+    bool started_ = false;
     int unread_ = 0;
+    QList<QMetaObject::Connection> connections_;
 };
 
 }  // namespace orvo

@@ -23,8 +23,16 @@ JsonBody::JsonBody(const QJsonObject& object)
     for (auto it = object.begin(); it != object.end(); ++it) members_.append({it.key(), it.value()});
 }
 
+JsonBody& JsonBody::insert(const QString& key, const JsonBody& nested)
+{
+    insert(key, QJsonValue(nested.toObject()));
+    nestedJson_.insert(key, nested.toJson());
+    return *this;
+}
+
 JsonBody& JsonBody::insert(const QString& key, const QJsonValue& value)
 {
+    nestedJson_.remove(key);
     for (auto& m : members_) {
         if (m.first == key) {
             m.second = value;
@@ -72,7 +80,8 @@ QByteArray JsonBody::toJson() const
         first = false;
         out += encodeValue(QJsonValue(m.first));
         out += ':';
-        out += encodeValue(m.second);
+        const auto nested = nestedJson_.constFind(m.first);
+        out += nested != nestedJson_.cend() ? nested.value() : encodeValue(m.second);
     }
     out += '}';
     return out;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QList>
@@ -21,6 +22,9 @@ public:
 
     // Adds or replaces `key`; a replaced key keeps its place.
     JsonBody& insert(const QString& key, const QJsonValue& value);
+    JsonBody& insert(const QString& key, const QJsonObject& object) { return insert(key, QJsonValue(object)); }
+    // A nested object whose own keys go out in their order too.
+    JsonBody& insert(const QString& key, const JsonBody& nested);
     // Adds `key` only when `value` is set: keys of values not given are left out, not sent as null.
     template <typename T>
     JsonBody& insertIf(const QString& key, const T& optionalValue)
@@ -37,6 +41,7 @@ public:
 
 private:
     QList<QPair<QString, QJsonValue>> members_;
+    QHash<QString, QByteArray> nestedJson_;  // the ordered text of members inserted as a JsonBody
 };
 
 }  // namespace orvo

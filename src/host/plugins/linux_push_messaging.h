@@ -12,6 +12,7 @@ public:
     QCoro::Task<bool> requestPermission() override;
     QCoro::Task<std::optional<QString>> token() override;
     QCoro::Task<std::optional<QVariantMap>> initialMessage() override;
+    QCoro::Task<void> deleteToken() override;
 };
 
 }  // namespace orvo::host

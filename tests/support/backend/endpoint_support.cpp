@@ -37,18 +37,14 @@ Response badRequest(const QString& message)
     return Response::error(400, message);
 }
 
-bool holdsAnyRole(const StandInUser& user, const QStringList& roles)
+bool actsAs(const StandInUser& user, const QStringList& roles)
 {
-    for (const QString& role : roles) {
-        if (user.roles.contains(role) || user.role == role)
-            return true;
-    }
-    return false;
+    return roles.contains(user.role);
 }
 
 bool isStaff(const StandInUser& user)
 {
-    return holdsAnyRole(user, {QStringLiteral("ADMIN"), QStringLiteral("MANAGER")});
+    return actsAs(user, {QStringLiteral("ADMIN"), QStringLiteral("MANAGER")});
 }
 
 Handler signedIn(StandInBackend& backend, UserHandler handler)
@@ -66,7 +62,7 @@ Handler withRole(StandInBackend& backend, QStringList roles, UserHandler handler
 {
     return signedIn(backend, [roles = std::move(roles), handler = std::move(handler)](const Request& request,
                                                                                     StandInUser& user) {
-        if (!holdsAnyRole(user, roles))
+        if (!actsAs(user, roles))
             return forbidden();
         return handler(request, user);
     });

@@ -29,14 +29,15 @@ Response forbidden(const QString& message = QStringLiteral("Forbidden"));
 Response notFound(const QString& what);
 Response badRequest(const QString& message);
 
-bool holdsAnyRole(const StandInUser& user, const QStringList& roles);
-// Administrators and managers.
+// Whether the user acts in one of the roles now (the active role, which a role switch changes).
+bool actsAs(const StandInUser& user, const QStringList& roles);
+// Acting as administrator or manager.
 bool isStaff(const StandInUser& user);
 
 using UserHandler = std::function<Response(const Request&, StandInUser&)>;
 // Answers 401 unless the request carries a live session, then runs the handler with its user.
 Handler signedIn(StandInBackend& backend, UserHandler handler);
-// Like signedIn, and answers 403 unless the user holds one of the roles.
+// Like signedIn, and answers 403 unless the user acts in one of the roles.
 Handler withRole(StandInBackend& backend, QStringList roles, UserHandler handler);
 
 // A string member of a JSON body: nullopt when missing or not a string.

@@ -5,7 +5,14 @@
 #include "socket_hub.h"
 #include "stand_in_data.h"
 #include "account_endpoints.h"
+#include "admin_endpoints.h"
+#include "booking_endpoints.h"
+#include "engagement_endpoints.h"
 #include "notification_endpoints.h"
+#include "realtime_events.h"
+#include "room_endpoints.h"
+#include "shell_endpoints.h"
+#include "ticket_endpoints.h"
 #include "upload_endpoints.h"
 
 #include <QJsonDocument>
@@ -42,6 +49,13 @@ StandInBackend::StandInBackend(QObject* parent)
     AccountEndpoints::install(*this);
     NotificationEndpoints::install(*this);
     UploadEndpoints::install(*this);
+    BookingEndpoints::install(*this);
+    EngagementEndpoints::install(*this);
+    RoomEndpoints::install(*this);
+    TicketEndpoints::install(*this);
+    AdminEndpoints::install(*this);
+    RealtimeEvents::install(*this);
+    ShellEndpoints::install(*this);
 }
 
 StandInBackend::~StandInBackend() = default;

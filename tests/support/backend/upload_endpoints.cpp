@@ -4,6 +4,8 @@
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
 
+#include <variant>
+
 namespace orvo::standin {
 
 using namespace support;

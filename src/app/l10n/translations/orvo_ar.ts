@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 الموقع: Orvo Innovation Hub، ساو باولو</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>الصفحة غير موجودة</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>مشروع داخلي</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>جهاز Linux</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>لم يتم تلقي بيانات الإشعارات</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>تعذّر تفعيل تسجيل الدخول بالبصمة.</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ für moderne Teams</translation>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 Standort: Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Seite nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>Internes Projekt</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux-Gerät</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>Keine Benachrichtigungsdaten empfangen</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>Die biometrische Anmeldung konnte nicht aktiviert werden.</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ para equipos modernos</translation>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 Ubicación: Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Página no encontrada</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>Proyecto interno</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Dispositivo Linux</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>No se recibieron datos de notificaciones</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>No se pudo activar el inicio de sesión biométrico.</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ pour les équipes modernes</translation>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 Lieu : Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Page introuvable</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>Projet interne</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Appareil Linux</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>Aucune donnée de notification reçue</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>Impossible d’activer la connexion biométrique.</translation>
+    </message>
 </context>
 </TS>

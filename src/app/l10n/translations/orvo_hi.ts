@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 स्थान: Orvo Innovation Hub, साओ पाउलो</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>पेज नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>आंतरिक प्रोजेक्ट</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux डिवाइस</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>सूचनाओं का कोई डेटा नहीं मिला</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>बायोमेट्रिक साइन-इन चालू नहीं किया जा सका।</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 場所：Orvo イノベーションハブ（サンパウロ）</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>ページが見つかりません</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>社内プロジェクト</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux デバイス</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>通知データを受信できませんでした</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>生体認証によるサインインを有効にできませんでした。</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 위치: Orvo Innovation Hub, 상파울루</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>페이지를 찾을 수 없습니다</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>내부 프로젝트</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux 기기</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>알림 데이터를 받지 못했습니다</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>생체 인식 로그인을 켤 수 없습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 സ്ഥലം: Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>പേജ് കണ്ടെത്തിയില്ല</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>ആന്തരിക പ്രോജക്റ്റ്</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux ഉപകരണം</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>അറിയിപ്പുകളുടെ ഡാറ്റയൊന്നും ലഭിച്ചില്ല</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>ബയോമെട്രിക് സൈൻ-ഇൻ ഓണാക്കാനായില്ല.</translation>
+    </message>
 </context>
 </TS>

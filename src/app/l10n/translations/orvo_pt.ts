@@ -4571,5 +4571,25 @@ para equipes modernas</translation>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 Local: Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Página não encontrada</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>Projeto interno</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Dispositivo Linux</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>Nenhum dado de notificações recebido</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>Não foi possível ativar o login por biometria.</translation>
+    </message>
 </context>
 </TS>

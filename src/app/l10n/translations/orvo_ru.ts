@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 Место проведения: Orvo Innovation Hub, Сан-Паулу</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>Страница не найдена</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>Внутренний проект</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Устройство Linux</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>Данные уведомлений не получены</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>Не удалось включить биометрический вход.</translation>
+    </message>
 </context>
 </TS>

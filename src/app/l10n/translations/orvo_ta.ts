@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 இருப்பிடம்: Orvo Innovation Hub, São Paulo</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>பக்கம் கிடைக்கவில்லை</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>உள் திட்டம்</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux சாதனம்</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>அறிவிப்புத் தரவு எதுவும் பெறப்படவில்லை</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>பயோமெட்ரிக் உள்நுழைவை இயக்க முடியவில்லை.</translation>
+    </message>
 </context>
 </TS>

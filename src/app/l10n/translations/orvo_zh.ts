@@ -4571,5 +4571,25 @@ for Modern Teams</source>
         <source>📍 Location: Orvo Innovation Hub, São Paulo</source>
         <translation>📍 地点：Orvo 创新中心，圣保罗</translation>
     </message>
+    <message>
+        <source>Page not found</source>
+        <translation>页面未找到</translation>
+    </message>
+    <message>
+        <source>Internal Project</source>
+        <translation>内部项目</translation>
+    </message>
+    <message>
+        <source>Linux Device</source>
+        <translation>Linux 设备</translation>
+    </message>
+    <message>
+        <source>No notifications data received</source>
+        <translation>未收到通知数据</translation>
+    </message>
+    <message>
+        <source>Could not turn on biometric sign-in.</source>
+        <translation>无法开启生物识别登录。</translation>
+    </message>
 </context>
 </TS>

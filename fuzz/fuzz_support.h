@@ -1,0 +1,62 @@
+#pragma once
+
+// Shared pieces of the decoder fuzz targets. Each target feeds arbitrary bytes to one decoder and
+// lets only the decoder's documented refusal (FormatException for models, ApiException and
+// UnauthorizedException for replies) pass; anything else, a sanitizer report or a broken round
+// trip aborts the run.
+
+#include "services/api_errors.h"
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+namespace orvo::fuzz {
+
+// Fixed zone, so that a failure found once reproduces anywhere.
+inline void initialise()
+{
+    setenv("TZ", "UTC", 1);
+    tzset();
+}
+
+inline QByteArray bytes(const uint8_t* data, size_t size)
+{
+    return QByteArray(reinterpret_cast<const char*>(data), qsizetype(size));
+}
+
+// Every object the input holds at its top: the document itself, or each element of a top-level array.
+template <typename Decode>
+void forEachObject(const uint8_t* data, size_t size, Decode decode)
+{
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes(data, size));
+    if (doc.isObject()) {
+        decode(doc.object());
+    } else if (doc.isArray()) {
+        const QJsonArray list = doc.array();
+        for (const QJsonValue& v : list)
+            if (v.isObject()) decode(v.toObject());
+    }
+}
+
+// Runs `step`, accepting only FormatException as the refusal of malformed data.
+template <typename Step>
+void refusesOnlyWithFormatErrors(Step step)
+{
+    try {
+        step();
+    } catch (const FormatException&) {
+    }
+}
+
+[[noreturn]] inline void failure(const char* what)
+{
+    std::fprintf(stderr, "fuzz invariant broken: %s\n", what);
+    std::abort();
+}
+
+}  // namespace orvo::fuzz

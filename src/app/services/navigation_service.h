@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+namespace orvo {
+
+// What the navigation service needs of the router. The router attaches itself while it is shown.
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Replaces the current location (nothing is pushed); the redirect applies.
+    virtual void go(const QString& location) = 0;
+    virtual QString location() const = 0;
+    // The widget over which dialogs of code without a screen open.
+    virtual QWidget* context() const = 0;
+};
+
+// Lets code without a screen of its own (notification handling, calendar taps) change the route.
+// One instance for the run; every call is ignored while no router is shown.
+class NavigationService : public QObject {
+    Q_OBJECT
+public:
+    static NavigationService& instance();
+
+    bool hasNavigator() const { return navigator_ != nullptr; }
+    // The router's view, or null while no router is shown.
+    QWidget* context() const;
+    QString currentLocation() const;
+
+    void navigateTo(const QString& route);
+    void navigateToBookingDetails(const QString& bookingId);
+    void navigateToApprovalsWithBooking(const QString& bookingId);
+    void navigateToNotifications();
+    void navigateToApprovals();
+
+    // The router attaches itself when it is created and detaches when it goes away.
+    void attach(Navigator* navigator) { navigator_ = navigator; }
+    void detach(Navigator* navigator);
+
+private:
+    using QObject::QObject;
+    Navigator* navigator_ = nullptr;
+};
+
+}  // namespace orvo

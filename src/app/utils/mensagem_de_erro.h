@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <exception>
+
+namespace orvo {
+
+// One short translated sentence for any failure, chosen by the phrases its text form contains
+// (host lookup, refused connection, time-out, handshake, 401, 403, 404, 429, 5xx). Status numbers
+// match only as whole numbers ("4041" is not a 404). A short plain message without a known phrase
+// (a backend's own sentence, at most 160 characters, nothing technical) is answered as it is.
+// Never fails.
+QString mensagemDeErro(const QString& text);
+QString mensagemDeErro(const std::exception& error);
+QString mensagemDeErro(const std::exception_ptr& error);
+
+}  // namespace orvo

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+#include <optional>
+
+class QLabel;
+class QToolButton;
+
+namespace orvo {
+
+// A single-line field of the account pages: the line edit, optionally a fixed box joined to its
+// end (the "@…" of a corporate user name) or an eye button that shows or hides the text, and an
+// error text under it.
+class AccountField : public QWidget {
+    Q_OBJECT
+public:
+    enum class Kind { Plain, CorporateUser, Password };
+    AccountField(Kind kind, QWidget* parent = nullptr);
+
+    QLineEdit* edit() const { return edit_; }
+    QString text() const { return edit_->text(); }
+    void setText(const QString& text) { edit_->setText(text); }
+    void setPlaceholder(const QString& text) { edit_->setPlaceholderText(text); }
+
+    void setError(const std::optional<QString>& error);
+    std::optional<QString> error() const { return error_; }
+
+    // Password fields: whether the text is hidden.
+    bool isHidden() const { return edit_->echoMode() != QLineEdit::Normal; }
+    void setHidden(bool hidden);
+    QToolButton* eyeButton() const { return eye_; }
+    // Tooltips of the eye button while hidden and while shown (none by default).
+    void setEyeTooltips(const QString& whileHidden, const QString& whileShown);
+
+signals:
+    void eyeToggled();
+
+private:
+    Kind kind_;
+    QLineEdit* edit_;
+    QToolButton* eye_ = nullptr;
+    QLabel* errorLabel_;
+    std::optional<QString> error_;
+    QString tipHidden_, tipShown_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+class QWidget;
+
+namespace orvo {
+
+// A plain centred dialog with a title, a text and two buttons, following the theme's brightness.
+// Answers true for the confirming button; cancelling, Esc or a click outside answer false.
+struct ConfirmDialog {
+    QString title;
+    QString text;
+    QString cancelLabel;
+    QString confirmLabel;
+    bool destructive = false;       // the confirming button in red
+    QString titleIcon;              // glyph shown before the title (none when empty)
+    QColor titleIconColor;
+    QColor titleIconBackground;     // a circle behind the icon (none when invalid)
+
+    QCoro::Task<bool> ask(QWidget* context) const;
+};
+
+}  // namespace orvo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orvo {
+
+class ToastCard;
+
+enum class ToastType { success, error, info, warning };
+
+// Short messages in a card at the top of the window that leave by themselves. Several may show at
+// once, the newest on top; there is no queue.
+class ToastNotification {
+public:
+    static constexpr int kDefaultDurationMs = 6000;
+    static constexpr int kAnimationMs = 400;
+
+    // Shows `message` (already translated) over the window of `context` and returns at once.
+    // The returned card is owned by the window and deletes itself when it has left.
+    static ToastCard* show(QWidget* context, const QString& message, ToastType type = ToastType::info,
+                           int durationMs = kDefaultDurationMs);
+};
+
+}  // namespace orvo

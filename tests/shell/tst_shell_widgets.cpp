@@ -1,0 +1,412 @@
+// The shell's tables and small views: the menu per role and its selection, the command palette's
+// filtering and ranking per role with its keys, the keyboard layer, avatars fetched without the
+// session cookie, flags, the image-rights gate and the landing page's version and downloads.
+#include "screens/landing_screen.h"
+#include "shell_fixture.h"
+#include "widgets/app_layout.h"
+#include "widgets/avatar_do_usuario.h"
+#include "widgets/avatar_image_loader.h"
+#include "widgets/camada_de_atalhos.h"
+#include "widgets/comando.h"
+#include "widgets/flag_icon.h"
+#include "widgets/image_rights_gate.h"
+#include "widgets/language_selector.h"
+#include "widgets/paleta.h"
+#include "widgets/panel_route.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
+
+using namespace orvo;
+
+namespace {
+
+User userWith(UserRole role, QStringList areas = {})
+{
+    User u;
+    u.id = QStringLiteral("u1");
+    u.email = QStringLiteral("someone");
+    u.name = QStringLiteral("Someone");
+    u.role = role;
+    u.roles = {role};
+    u.areas = areas;
+    return u;
+}
+
+QStringList labels(const QList<AppLayout::MenuItem>& items)
+{
+    QStringList out;
+    for (const auto& i : items) out << i.label;
+    return out;
+}
+
+QStringList labels(const QList<Comando>& commands)
+{
+    QStringList out;
+    for (const auto& c : commands) out << c.rotulo;
+    return out;
+}
+
+}  // namespace
+
+class TestShellWidgets : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ShellFixture> f;
+
+private slots:
+    void init() { f = std::make_unique<test::ShellFixture>(); }
+    void cleanup() { f.reset(); }
+
+    void menuPerRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<QStringList>("menu");
+        QTest::newRow("user") << int(UserRole::USER) << QStringList{} << QStringList{"Book", "My Bookings", "Support"};
+        QTest::newRow("support") << int(UserRole::SUPPORT) << QStringList{} << QStringList{"Support"};
+        QTest::newRow("kiosk") << int(UserRole::KIOSK) << QStringList{} << QStringList{};
+        QTest::newRow("manager without areas") << int(UserRole::MANAGER) << QStringList{}
+                                               << QStringList{"Dashboard", "Pending", "Book", "My Bookings", "Agenda", "Users", "Support"};
+        QTest::newRow("manager with an area") << int(UserRole::MANAGER) << QStringList{"BUSINESS"}
+                                              << QStringList{"Dashboard", "Pending", "Book", "My Area", "My Bookings", "Agenda", "Users",
+                                                             "Support"};
+        QTest::newRow("admin without areas") << int(UserRole::ADMIN) << QStringList{}
+                                             << QStringList{"Dashboard", "Pending", "Book", "My Area", "My Bookings", "Agenda", "Users",
+                                                            "Audit", "Support"};
+    }
+    void menuPerRole()
+    {
+        QFETCH(int, role);
+        QFETCH(QStringList, areas);
+        QFETCH(QStringList, menu);
+        QCOMPARE(labels(AppLayout::_getMenuItems(userWith(UserRole(role), areas))), menu);
+    }
+
+    void menuSelectionAndChip_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("same path") << QStringLiteral("/app/book") << QStringLiteral("/app/book") << true;
+        QTest::newRow("below it") << QStringLiteral("/app/book/engagement") << QStringLiteral("/app/book") << true;
+        QTest::newRow("same letters, no slash") << QStringLiteral("/app/bookings") << QStringLiteral("/app/book") << false;
+        QTest::newRow("other") << QStringLiteral("/app/pending") << QStringLiteral("/app/book") << false;
+    }
+    void menuSelectionAndChip()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, item);
+        QFETCH(bool, active);
+        QCOMPARE(AppLayout::_isMenuItemActive(path, item), active);
+        QCOMPARE(AppLayout::chipName(QString(15, QLatin1Char('n'))), QString(15, QLatin1Char('n')));
+        QCOMPARE(AppLayout::chipName(QString(16, QLatin1Char('n'))), QString(15, QLatin1Char('n')) + QStringLiteral("..."));
+        QCOMPARE(AppLayout::_capitalizeRole(QStringLiteral("MANAGER")), QStringLiteral("Manager"));
+        QCOMPARE(AppLayout::_capitalizeRole(QString()), QString());
+    }
+
+    void layoutByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("bottomBar");
+        QTest::addColumn<int>("inset");
+        QTest::newRow("767: bottom bar, admin's nine cells") << 767 << QStringLiteral("ADMIN") << true << 2;
+        QTest::newRow("767: user's three cells") << 767 << QStringLiteral("USER") << true << 4;
+        QTest::newRow("768: sidebar") << 768 << QStringLiteral("USER") << false << 0;
+    }
+    void layoutByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, role);
+        QFETCH(bool, bottomBar);
+        QFETCH(int, inset);
+        const QString id = f->addUser(QStringLiteral("first.last"), role, {}, QStringLiteral("APPROVED"), false, {QStringLiteral("BUSINESS")});
+        f->storeSessionOf(id);
+        QVERIFY(f->start({width, 700}));
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        auto* layout = f->app->findChild<AppLayout*>();
+        QTRY_COMPARE(layout->bottomBar()->isVisible(), bottomBar);
+        QCOMPARE(layout->sidebar()->isVisible(), !bottomBar);
+        if (bottomBar)
+            for (QWidget* cell : layout->menuEntries()) QCOMPARE(cell->property("inset").toInt(), inset);
+        // The selected entry follows the location, query ignored.
+        f->router()->go(QStringLiteral("/app/my-bookings?bookingId=7"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/my-bookings"));
+        QStringList selected;
+        for (QWidget* e : layout->menuEntries())
+            if (e->property("selected").toBool()) selected << e->property("path").toString();
+        QCOMPARE(selected, QStringList{QStringLiteral("/app/my-bookings")});
+    }
+
+    void paletteFilteringPerRole_data()
+    {
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("result");
+        const int admin = int(UserRole::ADMIN);
+        const int user = int(UserRole::USER);
+        QTest::newRow("user, empty query: table order") << user << QString()
+                                                        << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
+        QTest::newRow("support sees the user's set") << int(UserRole::SUPPORT) << QStringLiteral("  ")
+                                                     << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
+        QTest::newRow("admin sees all ten") << admin << QString()
+                                            << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Pending", "Dashboard", "Agenda",
+                                                           "Users", "Support", "My watch"};
+        QTest::newRow("BOOK: prefix then contains") << user << QStringLiteral("  BOOK \t") << QStringList{"Book", "My Bookings"};
+        QTest::newRow("ap: search words, table order") << admin << QStringLiteral("ap") << QStringList{"Pending", "Users"};
+        QTest::newRow("ap for a user: nothing") << user << QStringLiteral("ap") << QStringList{};
+        QTest::newRow("accent is not folded") << admin << QStringLiteral("m\u00e9tricas") << QStringList{};
+        QTest::newRow("metr: search word prefix") << admin << QStringLiteral("metr") << QStringList{"Dashboard"};
+        QTest::newRow("label before word") << admin << QStringLiteral("a") << QStringList{"Agenda", "Notifications", "My Area", "Dashboard",
+                                                                                         "My watch", "My Bookings", "Pending", "Users",
+                                                                                         "Support", "Book"};
+        QTest::newRow("inner blank kept") << admin << QStringLiteral("my b") << QStringList{"My Bookings"};
+        QTest::newRow("zzz") << admin << QStringLiteral("zzz") << QStringList{};
+    }
+    void paletteFilteringPerRole()
+    {
+        QFETCH(int, role);
+        QFETCH(QString, query);
+        QFETCH(QStringList, result);
+        QCOMPARE(labels(filtrarComandos(comandosPara(UserRole(role)), query)), result);
+    }
+
+    void keyCaps()
+    {
+        QCOMPARE(textoDaTecla(_ctrl(Qt::Key_K)), QStringLiteral("Ctrl+K"));
+        KeyBinding help;
+        help.key = Qt::Key_Slash;
+        help.shift = true;
+        QCOMPARE(textoDaTecla(help), QStringLiteral("Shift+/"));
+        KeyBinding esc;
+        esc.key = Qt::Key_Escape;
+        QCOMPARE(textoDaTecla(esc), QStringLiteral("Esc"));
+        QStringList caps;
+        for (const Comando& c : comandosPara(UserRole::USER))
+            if (c.tecla) caps << textoDaTecla(*c.tecla);
+        QCOMPARE(caps, (QStringList{"Ctrl+N", "Ctrl+B", "Ctrl+I", "Ctrl+J"}));
+    }
+
+    void paletteKeys()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        new CamadaDeAtalhos(f->app.get(), &f->app->auth());
+        QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
+        Paleta* paleta = nullptr;
+        QTRY_VERIFY((paleta = f->app->findChild<Paleta*>()));
+        QTRY_VERIFY(paleta->searchField()->hasFocus());
+        QLineEdit* search = paleta->searchField();
+        QTest::keyClick(search, Qt::Key_Up);  // wraps to the last row
+        QCOMPARE(paleta->highlighted(), 9);
+        QTest::keyClick(search, Qt::Key_Down);
+        QCOMPARE(paleta->highlighted(), 0);
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClick(search, Qt::Key_Down);
+        QTest::keyClicks(search, QStringLiteral("us"));  // typing resets the highlight
+        QCOMPARE(paleta->highlighted(), 0);
+        QCOMPARE(labels(paleta->visible()), QStringList{QStringLiteral("Users")});
+        QTest::keyClick(search, Qt::Key_Return);
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/users"));
+
+        // Esc closes it and nothing moves.
+        QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY((paleta = f->app->findChild<Paleta*>()));
+        QTest::keyClick(paleta->searchField(), Qt::Key_Escape);
+        QTRY_VERIFY(!f->app->findChild<Paleta*>());
+        QCOMPARE(f->location(), QStringLiteral("/app/users"));
+
+        // A command key goes to its page; "?" lists the shortcuts.
+        QTest::keyClick(f->app.get(), Qt::Key_J, Qt::ControlModifier);
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/support"));
+        QTest::keyClick(f->app.get(), Qt::Key_Question, Qt::ShiftModifier);
+        QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("shortcutHelp")));
+    }
+
+    void shortcutsFollowTheRole()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        QVERIFY(f->start());
+        auto* layer = new CamadaDeAtalhos(f->app.get(), &f->app->auth());
+        QVERIFY(layer->bindings().isEmpty());  // signed out: nothing bound
+        QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
+        QVERIFY(!f->app->findChild<Paleta*>());
+        f->storeSessionOf(id);
+        test::await(f->app->auth().checkAuth(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        // A plain user: Ctrl+D and Ctrl+P do nothing.
+        QTest::keyClick(f->app.get(), Qt::Key_D, Qt::ControlModifier);
+        QTest::keyClick(f->app.get(), Qt::Key_P, Qt::ControlModifier);
+        QCOMPARE(f->location(), QStringLiteral("/app/book"));
+        QTest::keyClick(f->app.get(), Qt::Key_B, Qt::ControlModifier);
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/my-bookings"));
+        // Meta is the desktop's key, not ours.
+        QTest::keyClick(f->app.get(), Qt::Key_N, Qt::MetaModifier);
+        QCOMPARE(f->location(), QStringLiteral("/app/my-bookings"));
+    }
+
+    void avatarInitials_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("initials");
+        QTest::newRow("empty") << QString() << QStringLiteral("?");
+        QTest::newRow("blanks") << QStringLiteral(" \t ") << QStringLiteral("?");
+        QTest::newRow("one word") << QStringLiteral("ana") << QStringLiteral("A");
+        QTest::newRow("three words") << QStringLiteral("ana maria souza") << QStringLiteral("AS");
+        QTest::newRow("tabs between") << QStringLiteral("  joão\tsilva ") << QStringLiteral("JS");
+    }
+    void avatarInitials()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, initials);
+        QCOMPARE(AvatarDoUsuario::_iniciais(name), initials);
+    }
+
+    void avatarAddresses_data()
+    {
+        QTest::addColumn<QString>("avatar");
+        QTest::addColumn<bool>("fetched");
+        QTest::newRow("path on the backend") << QStringLiteral("/uploads/avatars/a.png") << true;
+        QTest::newRow("path without slash") << QStringLiteral("uploads/avatars/a.png") << true;
+        QTest::newRow("another origin") << QStringLiteral("https://elsewhere.example/a.png") << false;
+        QTest::newRow("same host, other port") << QStringLiteral("http://127.0.0.2:1/a.png") << false;
+        QTest::newRow("empty") << QString() << false;
+    }
+    void avatarAddresses()
+    {
+        QFETCH(QString, avatar);
+        QFETCH(bool, fetched);
+        const QUrl url = AvatarImageLoader::resolve(avatar.isEmpty() ? std::nullopt : std::optional<QString>(avatar));
+        QCOMPARE(!url.isEmpty(), fetched);
+        if (fetched) QVERIFY(url.toString().startsWith(f->backend->origin().toString()));
+    }
+
+    void avatarIsFetchedWithoutTheCookie()
+    {
+        AvatarImageLoader::instance().clearCacheForTesting();
+        test::await(ApiService::instance().setSessionCookie(QStringLiteral("auth_session=secret")));
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
+        f->backend->route("GET", QStringLiteral("/uploads/avatars/a.png"), [png](const standin::Request&) {
+            standin::Response r;
+            r.body = png;
+            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+            return r;
+        });
+        AvatarDoUsuario avatar(QStringLiteral("/uploads/avatars/a.png"), QStringLiteral("Ana Souza"), 56);
+        QTRY_VERIFY(avatar.showsImage());
+        const standin::Request* sent = f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/a.png"));
+        QVERIFY(sent);
+        QVERIFY(!sent->hasHeader("Cookie"));
+        // A failing address shows the initials.
+        AvatarDoUsuario broken(QStringLiteral("/uploads/avatars/missing.png"), QStringLiteral("Ana"), 56);
+        QTRY_VERIFY(f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/missing.png")));
+        QTest::qWait(50);
+        QVERIFY(!broken.showsImage());
+    }
+
+    void flagsAndLanguageMenu()
+    {
+        for (const auto& lang : LanguageSelector::languages()) QVERIFY2(FlagIcon::hasFlag(lang.code), qPrintable(lang.code));
+        QVERIFY(!FlagIcon::hasFlag(QStringLiteral("xx")));
+        FlagIcon unknown(QStringLiteral("xx"), 20);
+        QCOMPARE(unknown.sizeHint(), QSize(20, 14));
+        // Hindi, Tamil and Malayalam share one flag.
+        QImage hi(22, 16, QImage::Format_ARGB32), ta(22, 16, QImage::Format_ARGB32);
+        hi.fill(0);
+        ta.fill(0);
+        {
+            QPainter a(&hi), b(&ta);
+            FlagIcon::paintFlag(a, QStringLiteral("hi"), QRectF(0, 0, 22, 15.4));
+            FlagIcon::paintFlag(b, QStringLiteral("ta"), QRectF(0, 0, 22, 15.4));
+        }
+        QCOMPARE(hi, ta);
+        QCOMPARE(LanguageSelector::current(QStringLiteral("xx")).code, QStringLiteral("en"));
+        LanguageSelector selector(true);
+        QMenu* menu = selector.buildMenu();
+        QCOMPARE(menu->actions().size(), 13);
+        QCOMPARE(menu->findChildren<QLabel*>(QStringLiteral("languageCheck")).size(), 1);
+        menu->actions().at(1)->trigger();
+        QCOMPARE(LocaleProvider::instance().languageCode(), QStringLiteral("pt"));
+        QCOMPARE(f->env->prefs->values.value(QStringLiteral("app_language")).toString(), QStringLiteral("pt"));
+    }
+
+    void imageRightsGate()
+    {
+        QCOMPARE(ImageRightsGate::greeting(QStringLiteral("  ")), QStringLiteral("We need your permission to use your image."));
+        QCOMPARE(ImageRightsGate::greeting(QStringLiteral(" Alex Kim Berg ")), QStringLiteral("Alex, we need your permission to use your image."));
+        int calls = 0;
+        bool fail = true;
+        auto* release = new QObject;
+        ImageRightsGate gate(QStringLiteral("Alex"), [&]() -> QCoro::Task<void> {
+            ++calls;
+            QTimer timer;
+            timer.setSingleShot(true);
+            timer.start(20);
+            co_await timer;
+            if (fail) throw std::runtime_error("offline");
+        });
+        gate.resize(600, 700);
+        gate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gate));
+        auto* accept = gate.findChild<QPushButton*>(QStringLiteral("imageRightsAccept"));
+        auto* decline = gate.findChild<QPushButton*>(QStringLiteral("imageRightsDecline"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QTest::mouseClick(accept, Qt::LeftButton);  // ignored while saving
+        QCOMPARE(calls, 1);
+        QVERIFY(!decline->isEnabled());
+        QTRY_VERIFY(gate.errorText().has_value());
+        QCOMPARE(*gate.errorText(), QStringLiteral("Could not save it. Check your connection and try again."));
+        // Declining and going back keeps the error.
+        QTest::mouseClick(decline, Qt::LeftButton);
+        QVERIFY(gate.declined());
+        QTest::mouseClick(gate.findChild<QPushButton*>(QStringLiteral("imageRightsBack")), Qt::LeftButton);
+        QVERIFY(!gate.declined());
+        QVERIFY(gate.errorText().has_value());
+        // A new press clears the message; success stays in saving until the host replaces the gate.
+        fail = false;
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QVERIFY(!gate.errorText().has_value());
+        QTest::qWait(60);
+        QVERIFY(gate.saving());
+        QCOMPARE(calls, 2);
+        delete release;
+    }
+
+    void landingVersionAndDownloads()
+    {
+        QVERIFY(f->start());
+        auto* landing = new LandingScreen(f->app.get());
+        landing->resize(1280, 820);
+        landing->show();
+        QTRY_VERIFY(!landing->versionLoading());
+        QCOMPARE(landing->versionChipText(), QStringLiteral("v1.0.0 • development"));
+        QVERIFY(!f->backend->lastRequest("GET", QStringLiteral("/version"))->hasHeader("Cookie"));
+        // Downloads only over https on the backend's or the web site's origin.
+        QVERIFY(!LandingScreen::isAllowedDownload(QUrl(f->backend->origin().toString() + QStringLiteral("/uploads/x.apk"))));
+        QVERIFY(LandingScreen::isAllowedDownload(QUrl(QStringLiteral("https://desk.orvo.example/uploads/x.apk"))));
+        QVERIFY(!LandingScreen::isAllowedDownload(QUrl(QStringLiteral("https://evil.example/uploads/x.apk"))));
+        landing->activateCard(1);  // the stand-in is plain http: refused
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Unable to open download link on this device")));
+        QVERIFY(f->opener->opened.isEmpty());
+        landing->activateCard(4);  // macOS: nothing
+        QVERIFY(f->opener->opened.isEmpty());
+        landing->activateCard(0);
+        QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+
+        f->backend->overrideNext("GET", QStringLiteral("/version"), standin::Override{.status = 500});
+        auto* failed = new LandingScreen(f->app.get());
+        QTRY_VERIFY(!failed->versionLoading());
+        QCOMPARE(failed->versionChipText(), QString());
+    }
+};
+
+QTEST_MAIN(TestShellWidgets)
+#include "tst_shell_widgets.moc"

@@ -1,0 +1,53 @@
+#include "realtime_port.h"
+
+#include <QPointer>
+#include <QTcpServer>
+#include <QTcpSocket>
+
+RealtimePortForwarder::RealtimePortForwarder(QObject* parent) : QObject(parent), m_server(new QTcpServer(this))
+{
+    connect(m_server, &QTcpServer::newConnection, this, &RealtimePortForwarder::forward);
+}
+
+bool RealtimePortForwarder::start(const QHostAddress& address, quint16 targetPort)
+{
+    m_address = address;
+    m_targetPort = targetPort;
+    return m_server->listen(address, kRealtimePort);
+}
+
+QString RealtimePortForwarder::errorString() const
+{
+    return m_server->errorString();
+}
+
+void RealtimePortForwarder::forward()
+{
+    while (QTcpSocket* client = m_server->nextPendingConnection()) {
+        auto* upstream = new QTcpSocket(client);
+        QPointer<QTcpSocket> clientGuard(client);
+        QPointer<QTcpSocket> upstreamGuard(upstream);
+        // Bytes that arrive before the upstream connection is up wait in the client's buffer.
+        const auto pump = [](QTcpSocket* from, QTcpSocket* to) {
+            if (to->state() == QAbstractSocket::ConnectedState)
+                to->write(from->readAll());
+        };
+        connect(client, &QTcpSocket::readyRead, upstream, [client, upstream, pump] { pump(client, upstream); });
+        connect(upstream, &QTcpSocket::readyRead, client, [client, upstream, pump] { pump(upstream, client); });
+        connect(upstream, &QTcpSocket::connected, client, [client, upstream, pump] { pump(client, upstream); });
+        connect(client, &QTcpSocket::disconnected, client, [upstreamGuard, client] {
+            if (upstreamGuard)
+                upstreamGuard->disconnectFromHost();
+            client->deleteLater();
+        });
+        connect(upstream, &QTcpSocket::disconnected, client, [clientGuard] {
+            if (clientGuard)
+                clientGuard->disconnectFromHost();
+        });
+        connect(upstream, &QTcpSocket::errorOccurred, client, [clientGuard] {
+            if (clientGuard)
+                clientGuard->abort();
+        });
+        upstream->connectToHost(m_address, m_targetPort);
+    }
+}
