@@ -52,22 +52,9 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
                   QStringLiteral("QWidget#passwordCard { background: #0A0A0A; border: 1px solid #27272A; border-radius: 16px; }"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    root->addWidget(scroll);
-    auto* holder = new QWidget;
-    auto* hl = new QVBoxLayout(holder);
-    hl->setContentsMargins(24, 40, 24, 32);
-    hl->addStretch(1);
-    auto* content = new QWidget(holder);
-    content->setMaximumWidth(kMaxWidth);
+    auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 40, 24, 32));
     content_ = content;
-    hl->addWidget(content, 0, Qt::AlignHCenter);
-    hl->addStretch(1);
-    scroll->setWidget(holder);
+    QLayout* hl = content->parentWidget()->layout();  // the column's frame, moved by the entrance
     auto* cl = new QVBoxLayout(content);
     cl->setContentsMargins(0, 0, 0, 0);
     cl->setSpacing(8);

@@ -61,21 +61,8 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
                   QStringLiteral("QWidget#requestError { background: #450A0A; border: 1px solid #7F1D1D; border-radius: 8px; }"
                                  "QLabel#requestPreview { color: #22C55E; }"));
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    root->addWidget(scroll);
-    auto* holder = new QWidget;
-    auto* hl = new QVBoxLayout(holder);
-    hl->setContentsMargins(24, 64, 24, 32);
-    auto* content = new QWidget(holder);
-    content->setMaximumWidth(kMaxWidth);
+    auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 64, 24, 32), true);
     content_ = content;
-    hl->addWidget(content, 0, Qt::AlignHCenter | Qt::AlignTop);
-    hl->addStretch(1);
-    scroll->setWidget(holder);
     auto* cl = new QVBoxLayout(content);
     cl->setContentsMargins(0, 0, 0, 0);
     views_ = new QStackedWidget(content);

@@ -4,6 +4,8 @@
 #include "providers/theme_provider.h"
 
 #include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace orvo::ShellStyle {
 
@@ -88,6 +90,26 @@ QFont font(const QWidget* base, qreal pixels, QFont::Weight weight)
     f.setPointSizeF(pixels * 0.75);
     f.setWeight(weight);
     return f;
+}
+
+QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)
+{
+    auto* root = new QVBoxLayout(page);
+    root->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(page);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    root->addWidget(scroll);
+    auto* holder = new QWidget;
+    auto* hl = new QVBoxLayout(holder);
+    hl->setContentsMargins(margins);
+    if (!topAligned) hl->addStretch(1);
+    auto* column = new QWidget(holder);
+    column->setMaximumWidth(maxWidth);
+    hl->addWidget(column, 0, topAligned ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignHCenter);
+    hl->addStretch(1);
+    scroll->setWidget(holder);
+    return column;
 }
 
 }  // namespace orvo::ShellStyle

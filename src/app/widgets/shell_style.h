@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QMargins>
 #include <QString>
 
 class QLabel;
@@ -29,6 +30,11 @@ QColor separatorColor();
 // Style sheet of the account pages that are always black with light text (sign-in, access request,
 // pending approval, password change).
 QString accountPageStyleSheet();
+
+// Lays `page` out as an account page: a frameless scroll area holding one column at most
+// `maxWidth` wide, centred horizontally (and vertically unless `topAligned`), inside `margins`.
+// Returns the column, whose own layout the caller fills.
+QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned = false);
 
 // The eyebrow above a page's heading: an orange dot and the text in upper case, grey, spaced.
 QLabel* eyebrow(QWidget* parent = nullptr);
