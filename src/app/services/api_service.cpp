@@ -33,12 +33,6 @@ struct DeleteLater {
 
 int timeoutOverrideMs = 0;
 
-QByteArray headerValue(const QList<QPair<QByteArray, QByteArray>>& headers, const QByteArray& name)
-{
-    for (const auto& h : headers)
-        if (h.first.compare(name, Qt::CaseInsensitive) == 0) return h.second;
-    return {};
-}
 
 }  // namespace
 

@@ -1,19 +1,13 @@
 #include "machine_date.h"
 
-#include <QLocale>
+#include "utils/wire_format.h"
 
 namespace orvo {
-namespace {
-const QLocale& wire()
-{
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
-    return locale;
-}
-}  // namespace
 
-QString MachineDate::date(const QDate& day) { return wire().toString(day, QStringLiteral("yyyy-MM-dd")); }
-QString MachineDate::month(const QDate& day) { return wire().toString(day, QStringLiteral("yyyy-MM")); }
-QDate MachineDate::parseDate(const QString& text) { return wire().toDate(text, QStringLiteral("yyyy-MM-dd")); }
-QDate MachineDate::parseMonth(const QString& text) { return wire().toDate(text, QStringLiteral("yyyy-MM")); }
+// The names screens use for the wire formats; the formatting itself lives in wire_format.
+QString MachineDate::date(const QDate& day) { return wireDate(day); }
+QString MachineDate::month(const QDate& day) { return wireMonth(day); }
+QDate MachineDate::parseDate(const QString& text) { return parseWireDate(text); }
+QDate MachineDate::parseMonth(const QString& text) { return parseWireMonth(text); }
 
 }  // namespace orvo
