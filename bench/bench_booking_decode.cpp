@@ -1,7 +1,7 @@
 // Decoding a booking list reply of 10,000 realistic bookings into Booking values, against
 // QJsonDocument::fromJson of the same bytes alone. Goal: the whole decode (parse + fromJson) costs
 // at most 1.5 times the parse.
-#include "models/booking.h"
+#include "bookings/booking.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,6 +1,6 @@
 // ActivityLog.fromJson with its user.
 #include "fuzz_support.h"
-#include "models/activity_log.h"
+#include "admin/activity_log.h"
 
 using namespace orvo;
 

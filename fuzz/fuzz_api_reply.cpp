@@ -1,7 +1,7 @@
 // The API client's reply mapping. Input: two bytes choosing the status (100 to 599), one byte
 // choosing the Content-Type, then the body.
 #include "fuzz_support.h"
-#include "services/api_service.h"
+#include "core/api_service.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
 // Booking.fromJson with its visitors and fit score, the request form, and the occupancy rules and
 // booking times computed from whatever was decoded.
 #include "fuzz_support.h"
-#include "models/booking.h"
-#include "models/json_fields.h"
-#include "utils/dias_ocupados.h"
-#include "utils/time_formatter.h"
+#include "bookings/booking.h"
+#include "core/json_fields.h"
+#include "bookings/occupied_days.h"
+#include "bookings/time_formatter.h"
 
 using namespace orvo;
 

@@ -1,6 +1,6 @@
 // DashboardStats.fromJson and the decoders of its parts.
 #include "fuzz_support.h"
-#include "models/dashboard_stats.h"
+#include "dashboard/dashboard_stats.h"
 
 using namespace orvo;
 

@@ -1,6 +1,6 @@
 // DayAvailability.fromJson and the decoders of its parts.
 #include "fuzz_support.h"
-#include "models/day_availability.h"
+#include "calendar/day_availability.h"
 
 using namespace orvo;
 

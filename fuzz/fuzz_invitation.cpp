@@ -1,6 +1,6 @@
 // Invitation.fromJson with its creator, and its status.
 #include "fuzz_support.h"
-#include "models/invitation.h"
+#include "invites/invitation.h"
 
 using namespace orvo;
 

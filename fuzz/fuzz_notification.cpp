@@ -1,6 +1,6 @@
 // AppNotification.fromJson and copyWith.
 #include "fuzz_support.h"
-#include "models/app_notification.h"
+#include "notifications/app_notification.h"
 
 using namespace orvo;
 

@@ -1,6 +1,6 @@
 // The API client's Set-Cookie parser. Input: header values separated by NUL bytes.
 #include "fuzz_support.h"
-#include "services/api_service.h"
+#include "core/api_service.h"
 
 using namespace orvo;
 

@@ -5,7 +5,7 @@
 // UnauthorizedException for replies) pass; anything else, a sanitizer report or a broken round
 // trip aborts the run.
 
-#include "services/api_errors.h"
+#include "core/api_errors.h"
 
 #include <QByteArray>
 #include <QJsonArray>

@@ -1,6 +1,6 @@
 // Ticket, TicketMessage and TicketAttachment: decoding, labels, and the round trip through toJson.
 #include "fuzz_support.h"
-#include "models/ticket.h"
+#include "support/ticket.h"
 
 using namespace orvo;
 

@@ -1,6 +1,6 @@
 // User.fromJson, and the promise that writing a decoded user and reading it again gives it back.
 #include "fuzz_support.h"
-#include "models/user.h"
+#include "session/user.h"
 
 using namespace orvo;
 

@@ -1,18 +1,18 @@
 #include "app_main.h"
 
-#include "l10n/l10n.h"
+#include "core/l10n/l10n.h"
 #include "my_app.h"
 #include "orvo/build_settings.h"
 #include "platform/plugin_registry.h"
 #include "platform/push_core.h"
 #include "platform/push_messaging.h"
 #include "platform/window_manager.h"
-#include "providers/locale_provider.h"
-#include "services/api_errors.h"
-#include "services/app_version.h"
-#include "services/tray_service.h"
-#include "services/unified_notification_service.h"
-#include "utils/stack_trace.h"
+#include "core/l10n/locale_provider.h"
+#include "core/api_errors.h"
+#include "session/app_version.h"
+#include "notifications/tray_service.h"
+#include "notifications/unified_notification_service.h"
+#include "core/stack_trace.h"
 
 #include <QApplication>
 #include <QDebug>

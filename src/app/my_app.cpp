@@ -1,15 +1,15 @@
 #include "my_app.h"
 
-#include "app_context.h"
-#include "providers/auth_provider.h"
-#include "providers/locale_provider.h"
-#include "providers/theme_provider.h"
-#include "router.h"
-#include "widgets/camada_de_atalhos.h"
-#include "widgets/focus_discipline.h"
-#include "utils/bundled_fonts.h"
-#include "widgets/spinner.h"
-#include "widgets/theme_applier.h"
+#include "shell/app_context.h"
+#include "session/auth_provider.h"
+#include "core/l10n/locale_provider.h"
+#include "core/theme_provider.h"
+#include "shell/ui/router.h"
+#include "shell/ui/shortcut_layer.h"
+#include "shell/ui/focus_discipline.h"
+#include "core/bundled_fonts.h"
+#include "ui/spinner.h"
+#include "ui/theme_applier.h"
 
 #include <QGridLayout>
 #include <QStackedLayout>

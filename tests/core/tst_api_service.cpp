@@ -1,8 +1,8 @@
 // The API client: reply mapping, cookie capture, time limits, transport failures and uploads,
 // against the stand-in backend.
-#include "config/api_config.h"
-#include "services/api_errors.h"
-#include "services/api_service.h"
+#include "core/api_config.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"

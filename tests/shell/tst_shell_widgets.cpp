@@ -1,18 +1,18 @@
 // The shell's tables and small views: the menu per role and its selection, the command palette's
 // filtering and ranking per role with its keys, the keyboard layer, avatars fetched without the
 // session cookie, flags, the image-rights gate and the landing page's version and downloads.
-#include "screens/landing_screen.h"
+#include "account/ui/landing_page.h"
 #include "shell_fixture.h"
-#include "widgets/app_layout.h"
-#include "widgets/avatar_do_usuario.h"
-#include "widgets/avatar_image_loader.h"
-#include "widgets/camada_de_atalhos.h"
-#include "widgets/comando.h"
-#include "widgets/flag_icon.h"
-#include "widgets/image_rights_gate.h"
-#include "widgets/language_selector.h"
-#include "widgets/paleta.h"
-#include "widgets/panel_route.h"
+#include "shell/ui/app_layout.h"
+#include "ui/user_avatar.h"
+#include "ui/avatar_image_loader.h"
+#include "shell/ui/shortcut_layer.h"
+#include "shell/command.h"
+#include "ui/flag_icon.h"
+#include "account/ui/image_rights_gate.h"
+#include "ui/language_selector.h"
+#include "shell/ui/command_palette.h"
+#include "ui/panel_route.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "test_environment.h"
 
-#include "config/api_config.h"
+#include "core/api_config.h"
 #include "platform/plugin_registry.h"
-#include "services/api_service.h"
-#include "services/token_storage.h"
+#include "core/api_service.h"
+#include "session/token_storage.h"
 
 namespace orvo::test {
 

@@ -1,0 +1,98 @@
+#include "account/ui/account_field.h"
+
+#include "session/corporate_user.h"
+#include "ui/material_icon.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
+{
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    auto* row = new QHBoxLayout;
+    row->setSpacing(0);
+    edit_ = new QLineEdit(this);
+    edit_->setMinimumHeight(44);
+    row->addWidget(edit_, 1);
+    if (kind == Kind::CorporateUser) {
+        edit_->setMaxLength(CorporateUser::kMaxLength);
+        edit_->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhPreferLowercase);
+        // Typed or pasted text is cleaned at once; the caret goes to the end.
+        connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
+            const QString cleaned = CorporateUser::filterEdit(text);
+            if (cleaned != text) {
+                edit_->setText(cleaned);
+                edit_->setCursorPosition(int(cleaned.size()));
+            }
+        });
+        auto* suffix = new QLabel(QStringLiteral("@…"), this);
+        suffix->setObjectName(QStringLiteral("corporateSuffix"));
+        suffix->setAlignment(Qt::AlignCenter);
+        suffix->setMinimumHeight(44);
+        suffix->setStyleSheet(QStringLiteral("QLabel#corporateSuffix { background: #18181B; color: #A1A1AA;"
+                                             " border: 1px solid #27272A; border-left: none; padding: 0 12px;"
+                                             " border-top-right-radius: 8px; border-bottom-right-radius: 8px; }"));
+        edit_->setStyleSheet(QStringLiteral("QLineEdit { border-top-right-radius: 0px; border-bottom-right-radius: 0px; }"));
+        row->addWidget(suffix);
+    }
+    if (kind == Kind::Password) {
+        edit_->setEchoMode(QLineEdit::Password);
+        edit_->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhNoPredictiveText | Qt::ImhSensitiveData);
+        eye_ = new QToolButton(edit_);
+        eye_->setObjectName(QStringLiteral("eyeButton"));
+        eye_->setCursor(Qt::PointingHandCursor);
+        eye_->setFocusPolicy(Qt::NoFocus);
+        eye_->setAutoRaise(true);
+        auto* inner = new QHBoxLayout(edit_);
+        inner->setContentsMargins(0, 0, 6, 0);
+        inner->addStretch(1);
+        inner->addWidget(eye_);
+        edit_->setTextMargins(0, 0, 32, 0);
+        connect(eye_, &QToolButton::clicked, this, [this] { emit eyeToggled(); });
+        setHidden(true);
+    }
+    column->addLayout(row);
+    errorLabel_ = new QLabel(this);
+    errorLabel_->setObjectName(QStringLiteral("fieldError"));
+    errorLabel_->setProperty("error", true);
+    errorLabel_->setWordWrap(true);
+    errorLabel_->setStyleSheet(QStringLiteral("color: #F87171; font-size: 12px;"));
+    errorLabel_->hide();
+    column->addWidget(errorLabel_);
+}
+
+void AccountField::setError(const std::optional<QString>& error)
+{
+    error_ = error;
+    errorLabel_->setText(error.value_or(QString()));
+    errorLabel_->setVisible(error.has_value());
+    edit_->setProperty("invalid", error.has_value());
+    edit_->style()->unpolish(edit_);
+    edit_->style()->polish(edit_);
+}
+
+void AccountField::setHidden(bool hidden)
+{
+    if (kind_ != Kind::Password) return;
+    edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
+    // Open eye while the text is hidden, struck-out eye while it is shown.
+    eye_->setIcon(MaterialIcon::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
+                                     QColor(0xA1, 0xA1, 0xAA), 20));
+    eye_->setToolTip(hidden ? tipHidden_ : tipShown_);
+}
+
+void AccountField::setEyeTooltips(const QString& whileHidden, const QString& whileShown)
+{
+    tipHidden_ = whileHidden;
+    tipShown_ = whileShown;
+    if (eye_) eye_->setToolTip(isHidden() ? tipHidden_ : tipShown_);
+}
+
+}  // namespace orvo

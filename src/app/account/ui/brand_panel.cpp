@@ -1,0 +1,92 @@
+#include "account/ui/brand_panel.h"
+
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ui/brand_mark.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+PainelDaMarca::PainelDaMarca(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("painelDaMarca"));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(40, 40, 40, 40);
+    layout->setSpacing(18);
+    layout->addStretch(1);
+    auto* mark = new BrandMark(true, 190, this);
+    layout->addWidget(mark, 0, Qt::AlignHCenter);
+    auto* name = new QLabel(QStringLiteral("ORVO DESK"), this);
+    QFont f = ShellStyle::font(this, 13, QFont::DemiBold);
+    f.setLetterSpacing(QFont::AbsoluteSpacing, 8);
+    name->setFont(f);
+    name->setAlignment(Qt::AlignCenter);
+    name->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    layout->addWidget(name);
+    tagline_ = new QLabel(this);
+    tagline_->setAlignment(Qt::AlignCenter);
+    tagline_->setWordWrap(true);
+    tagline_->setStyleSheet(QStringLiteral("color: #A1A1AA; background: transparent;"));
+    tagline_->setFont(ShellStyle::font(this, 15));
+    layout->addWidget(tagline_);
+    layout->addStretch(1);
+    retranslate();
+
+    if (Motion::enabled()) {
+        x_ = 0.0;
+        fole_ = new QVariantAnimation(this);
+        fole_->setDuration(kBreathMs);
+        // Forward and back: 0 -> 1 -> 0 over two periods.
+        fole_->setStartValue(0.0);
+        fole_->setKeyValueAt(0.5, 1.0);
+        fole_->setEndValue(0.0);
+        fole_->setDuration(2 * kBreathMs);
+        fole_->setEasingCurve(QEasingCurve::Linear);
+        fole_->setLoopCount(-1);
+        connect(fole_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+            // The ease-in-out curve over each half of the cycle.
+            x_ = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(v.toDouble());
+            update();
+        });
+        fole_->start();
+    }
+}
+
+void PainelDaMarca::retranslate()
+{
+    tagline_->setText(orvo::tr(QStringLiteral("Client visits, engagements and events — one front door.")));
+}
+
+void PainelDaMarca::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+void PainelDaMarca::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), Qt::black);
+    const QPointF centre = QRectF(rect()).center();
+    const double radius = glowDiameter() / 2;
+    QRadialGradient glow(centre, radius);
+    QColor orange = ShellStyle::kBrandOrange;
+    orange.setAlphaF(glowOpacity());
+    glow.setColorAt(0, orange);
+    orange.setAlphaF(0);
+    glow.setColorAt(1, orange);
+    p.setPen(Qt::NoPen);
+    p.setBrush(glow);
+    p.drawEllipse(centre, radius, radius);
+}
+
+}  // namespace orvo

@@ -1,0 +1,237 @@
+#include "account/ui/image_rights_gate.h"
+
+#include "core/l10n/l10n.h"
+#include "core/fire_and_forget.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+#include "ui/spinner.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+const char* const kItemTexts[] = {
+    "Photos are taken during the visit, in the rooms and experiences.",
+    "Some moments are filmed, and you may be invited to record a short testimonial.",
+    "This material may be used to show what happens at Orvo, internally and publicly.",
+    "It is never sold, and you can ask us to remove it at any time.",
+};
+const char* const kItemIcons[] = {"photo", "videocam", "volume_up", "block"};
+
+QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setPixmap(MaterialIcon::pixmap(name, color, size, parent->devicePixelRatioF()));
+    l->setAlignment(Qt::AlignTop);
+    return l;
+}
+
+}  // namespace
+
+ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* parent)
+    : QWidget(parent), nome_(std::move(nome)), aoAceitar_(std::move(aoAceitar))
+{
+    setObjectName(QStringLiteral("imageRightsGate"));
+    setStyleSheet(QStringLiteral(
+        "QWidget#imageRightsCard { background: #111113; border: 1px solid #27272A; border-radius: 20px; }"
+        "QWidget#imageRightsGate QLabel { color: #FFFFFF; background: transparent; }"
+        "QWidget#imageRightsGate QLabel[muted=\"true\"] { color: #A1A1AA; }"
+        "QPushButton#imageRightsAccept { background: #F05E1B; color: #FFFFFF; border: none; border-radius: 10px;"
+        "  padding: 12px; font-weight: 600; }"
+        "QPushButton#imageRightsAccept:disabled { background: #7C2D12; color: #FDBA74; }"
+        "QPushButton#imageRightsDecline { background: transparent; color: #D4D4D8; border: none; padding: 10px; }"
+        "QPushButton#imageRightsDecline:disabled { color: #52525B; }"
+        "QPushButton#imageRightsBack { background: transparent; color: #FFFFFF; border: 1px solid #3F3F46;"
+        "  border-radius: 10px; padding: 12px; }"
+        "QWidget#imageRightsError { background: rgba(220,38,38,0.15); border: 1px solid rgba(220,38,38,0.5);"
+        "  border-radius: 10px; }"));
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    outer->addWidget(scroll);
+    auto* holder = new QWidget;
+    auto* centre = new QHBoxLayout(holder);
+    centre->setContentsMargins(16, 16, 16, 16);
+    auto* card = new QWidget(holder);
+    card->setObjectName(QStringLiteral("imageRightsCard"));
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setMaximumWidth(kMaxWidth);
+    centre->addWidget(card);
+    scroll->setWidget(holder);
+
+    auto* cardLayout = new QVBoxLayout(card);
+    cardLayout->setContentsMargins(24, 24, 24, 24);
+    views_ = new QStackedWidget(card);
+    cardLayout->addWidget(views_);
+    const QColor orange = ShellStyle::kBrandOrange;
+
+    // The request view.
+    auto* pedido = new QWidget;
+    auto* pl = new QVBoxLayout(pedido);
+    pl->setContentsMargins(0, 0, 0, 0);
+    pl->setSpacing(14);
+    auto* head = new QHBoxLayout;
+    auto* cameraBox = new QLabel(pedido);
+    cameraBox->setFixedSize(40, 40);
+    cameraBox->setAlignment(Qt::AlignCenter);
+    cameraBox->setStyleSheet(QStringLiteral("background: rgba(240,94,27,0.15); border-radius: 10px;"));
+    cameraBox->setPixmap(MaterialIcon::pixmap(QStringLiteral("photo_camera"), orange, 22, devicePixelRatioF()));
+    head->addWidget(cameraBox);
+    title_ = new QLabel(pedido);
+    title_->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    head->addWidget(title_, 1);
+    pl->addLayout(head);
+    greeting_ = new QLabel(pedido);
+    greeting_->setObjectName(QStringLiteral("imageRightsGreeting"));
+    greeting_->setWordWrap(true);
+    greeting_->setFont(ShellStyle::font(this, 15));
+    pl->addWidget(greeting_);
+    for (int i = 0; i < 4; ++i) {
+        auto* row = new QHBoxLayout;
+        row->setSpacing(12);
+        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), QColor(0xA1, 0xA1, 0xAA), 20, pedido));
+        auto* text = new QLabel(pedido);
+        text->setWordWrap(true);
+        text->setProperty("muted", true);
+        items_.append(text);
+        row->addWidget(text, 1);
+        pl->addLayout(row);
+    }
+    errorBox_ = new QWidget(pedido);
+    errorBox_->setObjectName(QStringLiteral("imageRightsError"));
+    errorBox_->setAttribute(Qt::WA_StyledBackground);
+    auto* el = new QHBoxLayout(errorBox_);
+    el->setContentsMargins(12, 10, 12, 10);
+    el->addWidget(iconLabel(QStringLiteral("error_outline"), QColor(0xF8, 0x71, 0x71), 20, errorBox_));
+    errorLabel_ = new QLabel(errorBox_);
+    errorLabel_->setObjectName(QStringLiteral("imageRightsErrorText"));
+    errorLabel_->setWordWrap(true);
+    el->addWidget(errorLabel_, 1);
+    pl->addWidget(errorBox_);
+    accept_ = new QPushButton(pedido);
+    accept_->setObjectName(QStringLiteral("imageRightsAccept"));
+    accept_->setCursor(Qt::PointingHandCursor);
+    auto* acceptRow = new QHBoxLayout(accept_);
+    acceptRow->setContentsMargins(14, 0, 0, 0);
+    acceptSpinner_ = new Spinner(accept_, 16, 2, Qt::white);
+    acceptRow->addWidget(acceptSpinner_);
+    acceptRow->addStretch(1);
+    pl->addWidget(accept_);
+    decline_ = new QPushButton(pedido);
+    decline_->setObjectName(QStringLiteral("imageRightsDecline"));
+    decline_->setCursor(Qt::PointingHandCursor);
+    pl->addWidget(decline_);
+    views_->addWidget(pedido);
+
+    // The explanation view.
+    auto* explicacao = new QWidget;
+    auto* xl = new QVBoxLayout(explicacao);
+    xl->setContentsMargins(0, 0, 0, 0);
+    xl->setSpacing(14);
+    xl->addWidget(iconLabel(QStringLiteral("info_outline"), orange, 32, explicacao));
+    explanationTitle_ = new QLabel(explicacao);
+    explanationTitle_->setWordWrap(true);
+    explanationTitle_->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    xl->addWidget(explanationTitle_);
+    explanationText_ = new QLabel(explicacao);
+    explanationText_->setWordWrap(true);
+    explanationText_->setProperty("muted", true);
+    xl->addWidget(explanationText_);
+    back_ = new QPushButton(explicacao);
+    back_->setObjectName(QStringLiteral("imageRightsBack"));
+    back_->setCursor(Qt::PointingHandCursor);
+    xl->addWidget(back_);
+    xl->addStretch(1);
+    views_->addWidget(explicacao);
+
+    QPointer<ImageRightsGate> self(this);
+    connect(accept_, &QPushButton::clicked, this, [this] {
+        fireAndForget(_aceitar(), QStringLiteral("[ImageRights] accept"));
+    });
+    connect(decline_, &QPushButton::clicked, this, [this] {
+        declined_ = true;
+        refresh();
+    });
+    connect(back_, &QPushButton::clicked, this, [this] {
+        declined_ = false;
+        refresh();
+    });
+    retranslate();
+}
+
+QString ImageRightsGate::greeting(const QString& nome)
+{
+    const QString trimmed = nome.trimmed();
+    if (trimmed.isEmpty()) return orvo::tr(QStringLiteral("We need your permission to use your image."));
+    const QString first = trimmed.split(QLatin1Char(' ')).first();
+    return trArgs(QStringLiteral("%s, we need your permission to use your image."), {first});
+}
+
+void ImageRightsGate::retranslate()
+{
+    title_->setText(orvo::tr(QStringLiteral("Before your badge")));
+    greeting_->setText(greeting(nome_));
+    for (int i = 0; i < items_.size(); ++i) items_[i]->setText(orvo::tr(QString::fromUtf8(kItemTexts[i])));
+    decline_->setText(orvo::tr(QStringLiteral("I would rather not")));
+    explanationTitle_->setText(orvo::tr(QStringLiteral("Then we cannot issue your badge here")));
+    explanationText_->setText(orvo::tr(QStringLiteral(
+        "Your visit is still on. Talk to the Orvo team when you arrive and they will sort out your access and what "
+        "can be recorded.")));
+    back_->setText(orvo::tr(QStringLiteral("Go back")));
+    refresh();
+}
+
+void ImageRightsGate::refresh()
+{
+    views_->setCurrentIndex(declined_ ? 1 : 0);
+    errorBox_->setVisible(error_.has_value());
+    if (error_) errorLabel_->setText(*error_);
+    accept_->setText(saving_ ? orvo::tr(QStringLiteral("Saving…"))
+                             : QStringLiteral("✓  ") + orvo::tr(QStringLiteral("I agree, show my badge")));
+    accept_->setEnabled(!saving_);
+    acceptSpinner_->setVisible(saving_);
+    decline_->setEnabled(!saving_);
+}
+
+QCoro::Task<void> ImageRightsGate::_aceitar()
+{
+    if (saving_) co_return;
+    QPointer<ImageRightsGate> self(this);
+    saving_ = true;
+    error_.reset();
+    refresh();
+    bool failed = false;
+    try {
+        co_await aoAceitar_();
+    } catch (...) {
+        failed = true;
+    }
+    if (!self) co_return;
+    if (failed) {
+        saving_ = false;
+        error_ = orvo::tr(QStringLiteral("Could not save it. Check your connection and try again."));
+        refresh();
+    }
+    // On success the gate stays in its saving state until the host replaces it.
+}
+
+void ImageRightsGate::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orvo

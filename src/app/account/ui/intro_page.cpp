@@ -1,0 +1,79 @@
+#include "account/ui/intro_page.h"
+
+#include "core/l10n/l10n.h"
+#include "shell/ui/router.h"
+#include "shell/navigation_service.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+namespace {
+const orvo::RegisterPage registerIntro("/intro", [](const RouteMatch&, QWidget* parent) { return new IntroScreen(parent); });
+}  // namespace
+
+IntroScreen::IntroScreen(QWidget* parent)
+    : QWidget(parent), tagline_(new QLabel(this)), signIn_(new QPushButton(this)), requestAccess_(new QPushButton(this))
+{
+    setObjectName(QStringLiteral("introScreen"));
+    setAutoFillBackground(true);
+    QPalette black = palette();
+    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::WindowText, Qt::white);
+    setPalette(black);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setSpacing(16);
+    layout->addStretch(3);
+    auto* title = new QLabel(QStringLiteral("Orvo Desk"), this);
+    title->setObjectName(QStringLiteral("introTitle"));
+    title->setAlignment(Qt::AlignCenter);
+    QFont font = title->font();
+    font.setPointSizeF(font.pointSizeF() * 2.6);
+    font.setWeight(QFont::Bold);
+    title->setFont(font);
+    layout->addWidget(title);
+    tagline_->setAlignment(Qt::AlignCenter);
+    tagline_->setWordWrap(true);
+    tagline_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7);"));
+    layout->addWidget(tagline_);
+    layout->addSpacing(24);
+
+    signIn_->setObjectName(QStringLiteral("introSignIn"));
+    requestAccess_->setObjectName(QStringLiteral("introRequestAccess"));
+    signIn_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: #F05E1B; color: white; border: none; border-radius: 10px; padding: 12px 28px; font-weight: 600; }"
+        "QPushButton:hover { background: #FF7433; }"));
+    requestAccess_->setStyleSheet(QStringLiteral(
+        "QPushButton { background: transparent; color: white; border: 1px solid rgba(255,255,255,0.35); border-radius: 10px;"
+        " padding: 12px 28px; }"
+        "QPushButton:hover { border-color: white; }"));
+    for (QPushButton* button : {signIn_, requestAccess_}) {
+        button->setCursor(Qt::PointingHandCursor);
+        button->setMinimumWidth(260);
+        layout->addWidget(button, 0, Qt::AlignHCenter);
+    }
+    layout->addStretch(4);
+
+    connect(signIn_, &QPushButton::clicked, this, [] { NavigationService::instance().navigateTo(QStringLiteral("/login")); });
+    connect(requestAccess_, &QPushButton::clicked, this,
+            [] { NavigationService::instance().navigateTo(QStringLiteral("/request-access")); });
+    retranslate();
+}
+
+void IntroScreen::retranslate()
+{
+    tagline_->setText(L10n::get(QStringLiteral("Welcome to Orvo Desk")));
+    signIn_->setText(L10n::get(QStringLiteral("Sign in")));
+    requestAccess_->setText(L10n::get(QStringLiteral("Request access")));
+}
+
+void IntroScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orvo

@@ -1,0 +1,882 @@
+#include "account/ui/profile_sheet.h"
+
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "platform/file_picker.h"
+#include "platform/plugin_registry.h"
+#include "session/auth_provider.h"
+#include "shell/ui/router.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/fire_and_forget.h"
+#include "account/password_rules.h"
+#include "account/ui/account_field.h"
+#include "ui/adaptive_panel.h"
+#include "ui/user_avatar.h"
+#include "shell/ui/shortcut_layer.h"
+#include "ui/confirm_dialog.h"
+#include "shell/ui/focus_discipline.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/style.h"
+#include "ui/spinner.h"
+#include "ui/toast_notification.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+std::function<void(QWidget*)>& watchPairing()
+{
+    static std::function<void(QWidget*)> handler;
+    return handler;
+}
+
+QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
+
+constexpr int kSectionMs = 350;
+
+// A header row that toggles its section.
+class ClickableRow : public QWidget {
+public:
+    ClickableRow(std::function<void()> onClick, QWidget* parent) : QWidget(parent), onClick_(std::move(onClick))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+QString styleSheetFor(bool dark)
+{
+    const QString fg = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827");
+    const QString muted = dark ? QStringLiteral("#A1A1AA") : QStringLiteral("#6B7280");
+    const QString field = dark ? QStringLiteral("#09090B") : QStringLiteral("#F9FAFB");
+    const QString border = dark ? QStringLiteral("#27272A") : QStringLiteral("#E5E7EB");
+    const QString strongBg = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
+    const QString strongFg = dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
+    return QStringLiteral(
+               "QWidget#profileDrawer QLabel { color: %1; background: transparent; }"
+               "QWidget#profileDrawer QLabel[muted=\"true\"] { color: %2; }"
+               "QWidget#profileDrawer QLineEdit { background: %3; color: %1; border: 1px solid %4; border-radius: 8px;"
+               "  padding: 9px 12px; }"
+               "QWidget#profileDrawer QLineEdit:focus { border: 1px solid %1; }"
+               "QWidget#profileDrawer QLineEdit:disabled { color: %2; }"
+               "QWidget#profileDrawer QPushButton[role=\"primary\"] { background: %5; color: %6; border: none;"
+               "  border-radius: 8px; padding: 11px; font-weight: 600; }"
+               "QWidget#profileDrawer QPushButton[role=\"tile\"] { background: transparent; color: %1; border: none;"
+               "  text-align: left; padding: 10px 4px; }"
+               "QWidget#profileDrawer QPushButton[role=\"danger\"] { background: transparent; color: #DC2626; border: none;"
+               "  padding: 8px; }"
+               "QWidget#profileDrawer QPushButton[role=\"danger\"]:disabled { color: %2; }"
+               "QWidget#profileDrawer QWidget#profileLine { background: %4; }"
+               "QWidget#profileDrawer QLabel#profileEmailBox { background: %3; border: 1px solid %4; border-radius: 8px;"
+               "  padding: 8px 12px; }"
+               "QWidget#profileDrawer QLabel#profileInfo { background: rgba(59,130,246,0.10); border-radius: 8px;"
+               "  padding: 10px; color: %2; }"
+               "QWidget#profileDrawer QLabel#profileRoleChip { background: %4; border-radius: 10px; padding: 2px 8px;"
+               "  font-size: 11px; font-weight: 600; }"
+               "QWidget#profileDrawer QScrollArea { background: transparent; border: none; }"
+               "QWidget#profileDrawer QScrollArea > QWidget > QWidget { background: transparent; }")
+        .arg(fg, muted, field, border, strongBg, strongFg);
+}
+
+QWidget* line(QWidget* parent)
+{
+    auto* l = new QWidget(parent);
+    l->setObjectName(QStringLiteral("profileLine"));
+    l->setAttribute(Qt::WA_StyledBackground);
+    l->setFixedHeight(1);
+    return l;
+}
+
+QPushButton* primaryButton(const QString& icon, QWidget* parent, Spinner** spinner)
+{
+    auto* b = new QPushButton(parent);
+    b->setProperty("role", QStringLiteral("primary"));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setMinimumHeight(42);
+    b->setIcon(MaterialIcon::icon(icon, ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    auto* l = new QHBoxLayout(b);
+    l->setContentsMargins(14, 0, 0, 0);
+    *spinner = new Spinner(b, 16, 2, ShellStyle::isDark() ? Qt::black : Qt::white);
+    l->addWidget(*spinner);
+    l->addStretch(1);
+    (*spinner)->hide();
+    return b;
+}
+
+}  // namespace
+
+void ProfileDrawer::setWatchPairingHandler(std::function<void(QWidget*)> handler)
+{
+    watchPairing() = std::move(handler);
+}
+
+bool ProfileDrawer::_isPasswordStrong(const QString& password)
+{
+    return PasswordRules::isStrong(password);
+}
+
+QString ProfileDrawer::_roleLabel(UserRole role)
+{
+    const QString name = roleName(role);
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString ProfileDrawer::avatarTooLargeText(qint64 bytes)
+{
+    return text("Image must be less than 10MB") + QStringLiteral(" (") +
+           QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB)");
+}
+
+ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("profileDrawer"));
+    const bool dark = ShellStyle::isDark();
+    setStyleSheet(styleSheetFor(dark));
+    const QColor fg = ShellStyle::strongColor();
+    const QColor muted = ShellStyle::mutedColor();
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    handle_ = new QWidget(this);
+    handle_->setFixedSize(40, 4);
+    handle_->setStyleSheet(QStringLiteral("background: #9CA3AF; border-radius: 2px;"));
+    outer->addSpacing(8);
+    outer->addWidget(handle_, 0, Qt::AlignHCenter);
+    auto* header = new QHBoxLayout;
+    header->setContentsMargins(12, 8, 20, 8);
+    auto* close = new QToolButton(this);
+    close->setObjectName(QStringLiteral("profileClose"));
+    close->setAutoRaise(true);
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), fg, 22));
+    close->setToolTip(text("Close"));
+    header->addWidget(close);
+    auto* title = new QLabel(text("Profile Settings"), this);
+    title->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    header->addWidget(title, 1);
+    outer->addLayout(header);
+    outer->addWidget(line(this));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll, 1);
+    auto* content = new QWidget;
+    column_ = new QVBoxLayout(content);
+    column_->setContentsMargins(20, 16, 20, 24);
+    column_->setSpacing(14);
+    scroll->setWidget(content);
+
+    // User card.
+    auto* card = new QHBoxLayout;
+    card->setSpacing(14);
+    auto* avatarBox = new QWidget(content);
+    avatarBox->setFixedSize(64, 64);
+    avatar_ = new AvatarDoUsuario(std::nullopt, QString(), 56, avatarBox);
+    avatar_->move(0, 0);
+    uploadCover_ = new QWidget(avatarBox);
+    uploadCover_->setGeometry(0, 0, 56, 56);
+    uploadCover_->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.55); border-radius: 28px;"));
+    auto* coverLayout = new QVBoxLayout(uploadCover_);
+    coverLayout->addWidget(new Spinner(uploadCover_, 22, 2, Qt::white), 0, Qt::AlignCenter);
+    uploadCover_->hide();
+    camera_ = new QToolButton(avatarBox);
+    camera_->setObjectName(QStringLiteral("profileCamera"));
+    camera_->setGeometry(38, 38, 26, 26);
+    camera_->setCursor(Qt::PointingHandCursor);
+    camera_->setIcon(MaterialIcon::icon(QStringLiteral("photo_camera"), dark ? Qt::black : Qt::white, 14));
+    camera_->setStyleSheet(dark ? QStringLiteral("QToolButton { background: #FFFFFF; border-radius: 13px; border: none; }")
+                                : QStringLiteral("QToolButton { background: #000000; border-radius: 13px; border: none; }"));
+    card->addWidget(avatarBox);
+    auto* who = new QVBoxLayout;
+    who->setSpacing(2);
+    userName_ = new QLabel(content);
+    userName_->setObjectName(QStringLiteral("profileName"));
+    userName_->setFont(ShellStyle::font(this, 17, QFont::Bold));
+    who->addWidget(userName_);
+    userEmail_ = new QLabel(content);
+    userEmail_->setProperty("muted", true);
+    who->addWidget(userEmail_);
+    roleChip_ = new QLabel(content);
+    roleChip_->setObjectName(QStringLiteral("profileRoleChip"));
+    who->addWidget(roleChip_, 0, Qt::AlignLeft);
+    card->addLayout(who, 1);
+    column_->addLayout(card);
+
+    // Role switcher.
+    roleBox_ = new QWidget(content);
+    auto* rl = new QVBoxLayout(roleBox_);
+    rl->setContentsMargins(0, 0, 0, 0);
+    rl->setSpacing(6);
+    roleCaption_ = new QLabel(text("VIEWING AS"), roleBox_);
+    roleCaption_->setProperty("muted", true);
+    roleCaption_->setFont(ShellStyle::font(this, 11, QFont::DemiBold));
+    rl->addWidget(roleCaption_);
+    column_->addWidget(roleBox_);
+
+    // Account section.
+    accountBody_ = new QWidget(content);
+    auto* al = new QVBoxLayout(accountBody_);
+    al->setContentsMargins(0, 10, 0, 6);
+    al->setSpacing(8);
+    al->addWidget(new QLabel(text("Full Name"), accountBody_));
+    name_ = new AccountField(AccountField::Kind::Plain, accountBody_);
+    name_->setObjectName(QStringLiteral("profileNameField"));
+    al->addWidget(name_);
+    emailBox_ = new QLabel(accountBody_);
+    emailBox_->setObjectName(QStringLiteral("profileEmailBox"));
+    emailBox_->setTextFormat(Qt::RichText);
+    al->addWidget(emailBox_);
+    save_ = primaryButton(QStringLiteral("save"), accountBody_, &saveSpinner_);
+    save_->setObjectName(QStringLiteral("profileSave"));
+    save_->setText(text("Save Changes"));
+    al->addWidget(save_);
+    column_->addWidget(section(QStringLiteral("person"), &accountTitle_, &accountArrow_, accountBody_, [this] { toggleAccount(); }));
+    accountTitle_->setText(text("Account"));
+
+    // Security section.
+    securityBody_ = new QWidget(content);
+    auto* sl = new QVBoxLayout(securityBody_);
+    sl->setContentsMargins(0, 10, 0, 6);
+    sl->setSpacing(8);
+    auto addPassword = [&](const char* label, const char* name) {
+        sl->addWidget(new QLabel(text(label), securityBody_));
+        auto* field = new AccountField(AccountField::Kind::Password, securityBody_);
+        field->setObjectName(QString::fromLatin1(name));
+        connect(field, &AccountField::eyeToggled, field, [field] { field->setHidden(!field->isHidden()); });
+        sl->addWidget(field);
+        return field;
+    };
+    current_ = addPassword("Current Password", "profileCurrentPassword");
+    newPassword_ = addPassword("New Password", "profileNewPassword");
+    confirm_ = addPassword("Confirm New Password", "profileConfirmPassword");
+    auto* info = new QLabel(text("Password must be at least 8 characters with uppercase, lowercase, number, and special character"),
+                            securityBody_);
+    info->setObjectName(QStringLiteral("profileInfo"));
+    info->setWordWrap(true);
+    sl->addWidget(info);
+    change_ = primaryButton(QStringLiteral("lock"), securityBody_, &changeSpinner_);
+    change_->setObjectName(QStringLiteral("profileChangePassword"));
+    change_->setText(text("Change Password"));
+    sl->addWidget(change_);
+    column_->addWidget(section(QStringLiteral("lock"), &securityTitle_, &securityArrow_, securityBody_, [this] { toggleSecurity(); }));
+    securityTitle_->setText(text("Security"));
+
+    column_->addWidget(line(content));
+    auto tile = [&](const char* icon, const char* title, const char* subtitle, const char* name) {
+        auto* b = new QPushButton(content);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setProperty("role", QStringLiteral("tile"));
+        b->setCursor(Qt::PointingHandCursor);
+        b->setMinimumHeight(56);
+        auto* l = new QHBoxLayout(b);
+        l->setContentsMargins(4, 6, 4, 6);
+        l->setSpacing(12);
+        auto* i = new QLabel(b);
+        i->setPixmap(MaterialIcon::pixmap(QString::fromLatin1(icon), fg, 22, devicePixelRatioF()));
+        l->addWidget(i);
+        auto* texts = new QVBoxLayout;
+        texts->setSpacing(0);
+        texts->addWidget(new QLabel(text(title), b));
+        auto* sub = new QLabel(text(subtitle), b);
+        sub->setProperty("muted", true);
+        texts->addWidget(sub);
+        l->addLayout(texts, 1);
+        auto* chevron = new QLabel(b);
+        chevron->setPixmap(MaterialIcon::pixmap(QStringLiteral("chevron_right"), muted, 20, devicePixelRatioF()));
+        l->addWidget(chevron);
+        column_->addWidget(b);
+        return b;
+    };
+    auto* myWatch = tile("watch", "My watch", "Your day on the Wear OS screen", "profileMyWatch");
+    auto* connectWatchTile = tile("watch_later", "Connect a watch", "Approve the code shown on your Wear OS watch", "profileConnectWatch");
+
+    signOut_ = new QPushButton(content);
+    signOut_->setObjectName(QStringLiteral("profileSignOut"));
+    signOut_->setProperty("role", QStringLiteral("tile"));
+    signOut_->setCursor(Qt::PointingHandCursor);
+    signOut_->setMinimumHeight(48);
+    auto* sol = new QHBoxLayout(signOut_);
+    sol->setContentsMargins(4, 6, 4, 6);
+    sol->setSpacing(12);
+    signOutIcon_ = new QLabel(signOut_);
+    signOutIcon_->setPixmap(MaterialIcon::pixmap(QStringLiteral("logout"), fg, 22, devicePixelRatioF()));
+    sol->addWidget(signOutIcon_);
+    signOutSpinner_ = new Spinner(signOut_, 20, 2, fg);
+    signOutSpinner_->hide();
+    sol->addWidget(signOutSpinner_);
+    signOutLabel_ = new QLabel(signOut_);
+    sol->addWidget(signOutLabel_, 1);
+    column_->addWidget(signOut_);
+
+    delete_ = new QPushButton(content);
+    delete_->setObjectName(QStringLiteral("profileDelete"));
+    delete_->setProperty("role", QStringLiteral("danger"));
+    delete_->setCursor(Qt::PointingHandCursor);
+    column_->addWidget(delete_, 0, Qt::AlignHCenter);
+    column_->addStretch(1);
+
+    // Wiring.
+    connect(close, &QToolButton::clicked, this, [this] { closePanel(this); });
+    connect(camera_, &QToolButton::clicked, this, [this] {
+        if (!uploading_) fireAndForget(_uploadAvatar(), QStringLiteral("[Profile] avatar"));
+    });
+    connect(save_, &QPushButton::clicked, this, [this] {
+        if (!saving_) fireAndForget(_updateProfile(), QStringLiteral("[Profile] save"));
+    });
+    connect(change_, &QPushButton::clicked, this, [this] {
+        if (!changing_) fireAndForget(_changePassword(), QStringLiteral("[Profile] password"));
+    });
+    connect(myWatch, &QPushButton::clicked, this, &ProfileDrawer::openMyWatch);
+    connect(connectWatchTile, &QPushButton::clicked, this, &ProfileDrawer::connectWatch);
+    connect(signOut_, &QPushButton::clicked, this, [this] {
+        if (!signingOut_) fireAndForget(_handleLogout(), QStringLiteral("[Profile] logout"));
+    });
+    connect(delete_, &QPushButton::clicked, this, [this] {
+        if (!deleting_) fireAndForget(_handleDeleteAccount(), QStringLiteral("[Profile] delete"));
+    });
+    if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &ProfileDrawer::refresh);
+
+    AuthProvider* auth = AppContext::auth();
+    if (auth && auth->user()) name_->setText(auth->user()->name);
+    accountBody_->setMaximumHeight(0);
+    securityBody_->setMaximumHeight(0);
+    accountBody_->hide();
+    securityBody_->hide();
+    refresh();
+}
+
+QWidget* ProfileDrawer::section(const QString& icon, QLabel** title, QLabel** arrow, QWidget* body,
+                                std::function<void()> toggle)
+{
+    auto* box = new QWidget(body->parentWidget());
+    auto* l = new QVBoxLayout(box);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(0);
+    auto* row = new ClickableRow(std::move(toggle), box);
+    row->setObjectName(icon == QLatin1String("person") ? QStringLiteral("profileAccountHeader")
+                                                       : QStringLiteral("profileSecurityHeader"));
+    auto* rl = new QHBoxLayout(row);
+    rl->setContentsMargins(0, 6, 0, 6);
+    rl->setSpacing(12);
+    auto* iconBox = new QLabel(row);
+    iconBox->setFixedSize(34, 34);
+    iconBox->setAlignment(Qt::AlignCenter);
+    iconBox->setStyleSheet(QStringLiteral("background: %1; border-radius: 8px;").arg(ShellStyle::separatorColor().name()));
+    iconBox->setPixmap(MaterialIcon::pixmap(icon, ShellStyle::strongColor(), 18, devicePixelRatioF()));
+    rl->addWidget(iconBox);
+    *title = new QLabel(row);
+    rl->addWidget(*title, 1);
+    *arrow = new QLabel(row);
+    rl->addWidget(*arrow);
+    l->addWidget(row);
+    l->addWidget(line(box));
+    body->setParent(box);
+    l->addWidget(body);
+    setSectionOpen(body, *arrow, *title, false);
+    return box;
+}
+
+void ProfileDrawer::setSectionOpen(QWidget* body, QLabel* arrow, QLabel* title, bool open)
+{
+    arrow->setPixmap(MaterialIcon::pixmap(open ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
+                                          ShellStyle::mutedColor(), 22, devicePixelRatioF()));
+    title->setFont(ShellStyle::font(this, 15, open ? QFont::Bold : QFont::Medium));
+    const int target = open ? body->sizeHint().height() : 0;
+    if (open) body->show();
+    auto* grow = new QPropertyAnimation(body, "maximumHeight", body);
+    grow->setDuration(kSectionMs);
+    grow->setEasingCurve(QEasingCurve::OutCubic);
+    grow->setStartValue(body->isVisible() ? body->height() : 0);
+    grow->setEndValue(target);
+    QPointer<QWidget> b(body);
+    connect(grow, &QPropertyAnimation::finished, body, [b, open] {
+        if (!b) return;
+        if (open)
+            b->setMaximumHeight(QWIDGETSIZE_MAX);
+        else
+            b->hide();
+    });
+    grow->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void ProfileDrawer::toggleAccount()
+{
+    accountOpen_ = !accountOpen_;
+    setSectionOpen(accountBody_, accountArrow_, accountTitle_, accountOpen_);
+}
+
+void ProfileDrawer::toggleSecurity()
+{
+    securityOpen_ = !securityOpen_;
+    setSectionOpen(securityBody_, securityArrow_, securityTitle_, securityOpen_);
+}
+
+void ProfileDrawer::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (firstShown_) return;
+    firstShown_ = true;
+    handle_->setVisible(isPhoneWidth(this));
+    const QWidget* w = window();
+    if (w && w->width() >= 600 && w->height() >= 700 && !accountOpen_) toggleAccount();
+}
+
+void ProfileDrawer::refresh()
+{
+    AuthProvider* auth = AppContext::auth();
+    const std::optional<User> user = auth ? auth->user() : std::nullopt;
+    // While no user is signed in the panel shows nothing.
+    for (int i = 0; i < column_->count(); ++i)
+        if (QWidget* w = column_->itemAt(i)->widget()) w->setVisible(user.has_value() && (w != roleBox_ || user->roles.size() >= 2));
+    if (!user) return;
+    avatar_->setUser(user->avatarUrl, user->name);
+    userName_->setText(user->name);
+    userEmail_->setText(user->email);
+    roleChip_->setText(roleName(user->role));
+    emailBox_->setText(QStringLiteral("<span style=\"font-size:11px;color:%1\">%2</span><br>%3 &nbsp;🔒")
+                           .arg(ShellStyle::mutedColor().name(), text("Email").toHtmlEscaped(), user->email.toHtmlEscaped()));
+    rebuildRoleSwitcher();
+    refreshBusy();
+}
+
+void ProfileDrawer::rebuildRoleSwitcher()
+{
+    AuthProvider* auth = AppContext::auth();
+    if (!auth || !auth->user()) return;
+    const User user = *auth->user();
+    if (roleRow_) {
+        roleRow_->hide();
+        roleRow_->deleteLater();
+    }
+    segments_.clear();
+    roleRow_ = new QWidget(roleBox_);
+    roleRow_->setObjectName(QStringLiteral("roleSwitcher"));
+    auto* l = new QHBoxLayout(roleRow_);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->setSpacing(4);
+    const bool dark = ShellStyle::isDark();
+    for (UserRole role : user.roles) {
+        const bool active = role == user.role;
+        auto* seg = new QPushButton(roleRow_);
+        seg->setObjectName(QStringLiteral("roleSegment_%1").arg(roleName(role)));
+        seg->setFixedHeight(40);
+        seg->setCheckable(true);
+        seg->setChecked(active);
+        seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {_roleLabel(role)}));
+        seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        const QString fill = active ? (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827")) : QStringLiteral("transparent");
+        const QString ink = active ? (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"))
+                                   : (dark ? QStringLiteral("#D4D4D8") : QStringLiteral("#374151"));
+        seg->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
+                                          " font-weight: 600; }")
+                               .arg(fill, ink, ShellStyle::separatorColor().name()));
+        if (switching_ && !active) {
+            auto* sl = new QHBoxLayout(seg);
+            sl->addWidget(new Spinner(seg, 16, 2, QColor(ink)), 0, Qt::AlignCenter);
+        } else {
+            seg->setText(_roleLabel(role));
+        }
+        connect(seg, &QPushButton::clicked, this, [this, role, active, seg] {
+            seg->setChecked(active);
+            if (active || switching_) return;
+            fireAndForget(_handleSwitchRole(role), QStringLiteral("[Profile] switch role"));
+        });
+        l->addWidget(seg, 1);
+        segments_.append(seg);
+    }
+    roleBox_->layout()->addWidget(roleRow_);
+}
+
+void ProfileDrawer::refreshBusy()
+{
+    name_->edit()->setEnabled(!saving_);
+    saveSpinner_->setVisible(saving_);
+    save_->setIcon(saving_ ? QIcon() : MaterialIcon::icon(QStringLiteral("save"), ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    for (AccountField* f : {current_, newPassword_, confirm_}) {
+        f->edit()->setEnabled(!changing_);
+        f->eyeButton()->setEnabled(!changing_);
+    }
+    changeSpinner_->setVisible(changing_);
+    change_->setIcon(changing_ ? QIcon() : MaterialIcon::icon(QStringLiteral("lock"), ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    uploadCover_->setVisible(uploading_);
+    signOutIcon_->setVisible(!signingOut_);
+    signOutSpinner_->setVisible(signingOut_);
+    signOutLabel_->setText(signingOut_ ? QStringLiteral("Signing out...") : text("Sign out"));
+    signOut_->setEnabled(!signingOut_);
+    delete_->setText(deleting_ ? QStringLiteral("Deleting account...") : text("Delete account"));
+    delete_->setEnabled(!deleting_);
+}
+
+void ProfileDrawer::_showError(const QString& message)
+{
+    ToastNotification::show(this, message, ToastType::error);
+}
+
+QCoro::Task<void> ProfileDrawer::_updateProfile()
+{
+    const QString trimmed = name_->text().trimmed();
+    name_->setError(std::nullopt);
+    if (trimmed.isEmpty()) {
+        const QString message = text("Name cannot be empty");
+        name_->setError(message);
+        _showError(message);
+        co_return;
+    }
+    QPointer<ProfileDrawer> self(this);
+    saving_ = true;
+    refreshBusy();
+    JsonBody body;
+    body.insert(QString::fromUtf8("name"), trimmed);
+    std::optional<QString> failure;
+    try {
+        const QJsonObject reply = co_await ApiService::instance().updateProfile(body);
+        if (!self) co_return;
+        const QJsonValue user = reply.value(QString::fromUtf8("user"));
+        if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
+        if (AuthProvider* auth = AppContext::auth()) auth->updateUser(user.toObject());
+        ToastNotification::show(this, text("Profile updated successfully!"), ToastType::success);
+        if (accountOpen_) toggleAccount();
+        saving_ = false;
+        name_->setError(std::nullopt);
+        refreshBusy();
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    if (!self || !failure) co_return;
+    _showError(*failure);
+    saving_ = false;
+    refreshBusy();
+}
+
+QCoro::Task<void> ProfileDrawer::_uploadAvatar()
+{
+    QPointer<ProfileDrawer> self(this);
+    auto* picker = platform::plugin<platform::FilePicker>();
+    if (!picker) co_return;
+    std::optional<QString> failure;
+    QByteArray bytes;
+    QString fileName;
+    try {
+        QStringList filters;
+        filters.append(QString::fromUtf8("Images (*.png *.jpg *.jpeg *.gif *.webp *.heic)"));
+        const QString title = text("Profile Settings");
+        const QStringList paths = co_await picker->pickFiles(title, filters, false);
+        if (!self || paths.isEmpty()) co_return;
+        QFile file(paths.first());
+        if (!file.open(QIODevice::ReadOnly)) throw AppError(file.errorString());
+        bytes = file.readAll();
+        fileName = QFileInfo(paths.first()).fileName();
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    if (!self) co_return;
+    if (failure) {
+        _showError(*failure);
+        co_return;
+    }
+    co_await uploadAvatarBytes(bytes, fileName);
+}
+
+QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fileName)
+{
+    if (bytes.size() > kMaxAvatarBytes) {
+        _showError(avatarTooLargeText(bytes.size()));
+        co_return;
+    }
+    QPointer<ProfileDrawer> self(this);
+    uploading_ = true;
+    refreshBusy();
+    std::optional<QString> failure;
+    try {
+        const QJsonObject reply = co_await ApiService::instance().uploadAvatar(bytes, fileName);
+        if (!self) co_return;
+        const QJsonValue url = reply.value(QString::fromUtf8("url"));
+        // A reply without an address has not changed the avatar: that is a failure, not a success.
+        if (!url.isString() || url.toString().isEmpty())
+            throw AppError(trArgs(QString::fromUtf8("Failed to upload %s"), {fileName}));
+        AuthProvider* auth = AppContext::auth();
+        if (auth && auth->user()) {
+            QJsonObject json = auth->user()->toJson();
+            json.insert(QString::fromUtf8("avatarUrl"), url.toString());
+            auth->updateUser(json);
+        }
+        ToastNotification::show(this, text("Avatar updated successfully!"), ToastType::success);
+        uploading_ = false;
+        refreshBusy();
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    if (!self || !failure) co_return;
+    _showError(*failure);
+    uploading_ = false;
+    refreshBusy();
+}
+
+QCoro::Task<void> ProfileDrawer::_changePassword()
+{
+    const QString current = current_->text().trimmed();
+    const QString next = newPassword_->text().trimmed();
+    const QString confirmation = confirm_->text().trimmed();
+    for (AccountField* f : {current_, newPassword_, confirm_}) f->setError(std::nullopt);
+    auto refuse = [this](AccountField* field, const QString& under, const QString& toast) {
+        field->setError(under);
+        ToastNotification::show(this, toast, ToastType::error);
+    };
+    if (current.isEmpty()) {
+        const QString m = text("Please enter your current password");
+        refuse(current_, m, m);
+        co_return;
+    }
+    if (next.isEmpty()) {
+        const QString m = text("Please enter a new password");
+        refuse(newPassword_, m, m);
+        co_return;
+    }
+    if (next.size() < 8) {
+        const QString m = text("New password must be at least 8 characters");
+        refuse(newPassword_, m, m);
+        co_return;
+    }
+    if (next != confirmation) {
+        const QString m = text("Passwords do not match");
+        refuse(confirm_, m, m);
+        co_return;
+    }
+    if (!_isPasswordStrong(next)) {
+        refuse(newPassword_, text("Must include uppercase, lowercase, number, and special character"),
+               text("Password must contain at least one uppercase letter, one lowercase letter, one number, and one special "
+                    "character"));
+        co_return;
+    }
+    QPointer<ProfileDrawer> self(this);
+    changing_ = true;
+    refreshBusy();
+    JsonBody body;
+    body.insert(QString::fromUtf8("currentPassword"), current);
+    body.insert(QString::fromUtf8("newPassword"), next);
+    std::optional<QString> failure;
+    try {
+        co_await ApiService::instance().changePassword(body);
+        if (!self) co_return;
+        for (AccountField* f : {current_, newPassword_, confirm_}) {
+            f->setText(QString());
+            f->setError(std::nullopt);
+        }
+        ToastNotification::show(this, text("Password changed successfully!"), ToastType::success);
+        if (securityOpen_) toggleSecurity();
+        changing_ = false;
+        refreshBusy();
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    if (!self || !failure) co_return;
+    _showError(*failure);
+    changing_ = false;
+    refreshBusy();
+}
+
+QCoro::Task<void> ProfileDrawer::_handleSwitchRole(UserRole role)
+{
+    AuthProvider* auth = AppContext::auth();
+    if (!auth || switching_) co_return;
+    QPointer<ProfileDrawer> self(this);
+    switching_ = true;
+    rebuildRoleSwitcher();
+    std::optional<QString> failure;
+    try {
+        co_await auth->switchRole(role);
+        if (!self) co_return;
+        QWidget* context = window();
+        closePanel(this);
+        irPara(Router::homeOf(role));
+        ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleName(role)}), ToastType::success);
+    } catch (const std::exception& e) {
+        failure = errorText(e);
+    }
+    if (!self || !failure) co_return;
+    _showError(*failure);
+    switching_ = false;
+    rebuildRoleSwitcher();
+}
+
+QCoro::Task<void> ProfileDrawer::_handleLogout()
+{
+    ConfirmDialog dialog;
+    dialog.title = text("Logout");
+    dialog.text = text("Are you sure you want to logout?");
+    dialog.cancelLabel = text("Cancel");
+    dialog.confirmLabel = text("Logout");
+    dialog.destructive = true;
+    QPointer<ProfileDrawer> self(this);
+    const bool yes = co_await dialog.ask(this);
+    if (!yes || !self) co_return;
+    AuthProvider* auth = AppContext::auth();
+    if (!auth) co_return;
+    signingOut_ = true;
+    refreshBusy();
+    co_await auth->logout();
+}
+
+QCoro::Task<void> ProfileDrawer::_handleDeleteAccount()
+{
+    QPointer<ProfileDrawer> self(this);
+    const bool dark = ShellStyle::isDark();
+    const QColor fg = ShellStyle::strongColor();
+    auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
+    route->setObjectName(QStringLiteral("deleteAccountDialog"));
+    route->setMaxWidth(440);
+    route->setDismissible(false);
+    route->setSurfaceColor(ShellStyle::panelColor());
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("profileDrawer"));
+    content->setStyleSheet(styleSheetFor(dark));
+    auto* l = new QVBoxLayout(content);
+    l->setContentsMargins(24, 24, 24, 16);
+    l->setSpacing(10);
+    auto* head = new QHBoxLayout;
+    auto* warn = new QLabel(content);
+    warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), QColor(0xDC, 0x26, 0x26), 24, devicePixelRatioF()));
+    head->addWidget(warn);
+    auto* title = new QLabel(text("Delete Account"), content);
+    title->setFont(ShellStyle::font(content, 18, QFont::Bold));
+    head->addWidget(title, 1);
+    l->addLayout(head);
+    auto* body = new QLabel(text("This will permanently delete your account and all associated data. This action cannot be undone."), content);
+    body->setWordWrap(true);
+    body->setProperty("muted", true);
+    l->addWidget(body);
+    l->addWidget(new QLabel(text("Type DELETE to confirm"), content));
+    auto* field = new AccountField(AccountField::Kind::Plain, content);
+    field->setObjectName(QStringLiteral("deleteConfirmField"));
+    field->setPlaceholder(QStringLiteral("DELETE"));
+    field->edit()->setInputMethodHints(Qt::ImhUppercaseOnly);
+    l->addWidget(field);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(text("Cancel"), content);
+    cancel->setObjectName(QStringLiteral("deleteCancel"));
+    cancel->setFlat(true);
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
+    actions->addWidget(cancel);
+    auto* confirm = new QPushButton(text("Yes, delete my account"), content);
+    confirm->setObjectName(QStringLiteral("deleteConfirm"));
+    confirm->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background: #DC2626; border: none; border-radius: 8px;"
+                                          " padding: 8px 16px; font-weight: 600; } QPushButton:disabled { background: #7F1D1D;"
+                                          " color: #FCA5A5; }"));
+    auto* confirmSpinner = new Spinner(confirm, 16, 2, QColor(0xDC, 0x26, 0x26));
+    auto* csl = new QHBoxLayout(confirm);
+    csl->addWidget(confirmSpinner, 0, Qt::AlignCenter);
+    confirmSpinner->hide();
+    actions->addWidget(confirm);
+    l->addLayout(actions);
+    route->setContent(content);
+
+    // The dialog's own state.
+    auto dialogDeleting = std::make_shared<bool>(false);
+    auto matches = [field] { return field->text().trimmed().toUpper() == QLatin1String("DELETE"); };
+    auto refreshDialog = [=] {
+        confirm->setEnabled(!*dialogDeleting && matches());
+        confirm->setText(*dialogDeleting ? QString() : text("Yes, delete my account"));
+        confirmSpinner->setVisible(*dialogDeleting);
+        cancel->setEnabled(!*dialogDeleting);
+        field->edit()->setEnabled(!*dialogDeleting);
+    };
+    route->setEscapeAllowed([dialogDeleting] { return !*dialogDeleting; });
+    connect(field->edit(), &QLineEdit::textChanged, content, [=] {
+        field->setError(std::nullopt);
+        refreshDialog();
+    });
+    connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
+    QPointer<PanelRoute> routeGuard(route);
+    connect(confirm, &QPushButton::clicked, content, [=] {
+        if (*dialogDeleting || !matches()) return;
+        *dialogDeleting = true;
+        field->setError(std::nullopt);
+        refreshDialog();
+        if (self) {
+            self->deleting_ = true;
+            self->refreshBusy();
+        }
+        fireAndForget(
+            [](QPointer<PanelRoute> r, QPointer<ProfileDrawer> drawer, std::shared_ptr<bool> busy, AccountField* f,
+               std::function<void()> redraw) -> QCoro::Task<void> {
+                std::optional<QString> failure;
+                try {
+                    co_await ApiService::instance().deleteAccount();
+                } catch (const std::exception& e) {
+                    failure = ApiService::friendlyError(e);
+                }
+                if (!failure) {
+                    if (r) r->close(QVariant(true));
+                    co_return;
+                }
+                if (!r) co_return;
+                *busy = false;
+                f->setError(*failure);
+                redraw();
+                if (drawer) {
+                    drawer->deleting_ = false;
+                    drawer->refreshBusy();
+                }
+            }(routeGuard, self, dialogDeleting, field, refreshDialog),
+            QStringLiteral("[Profile] delete account"));
+    });
+    refreshDialog();
+    route->open();
+    FocusDiscipline::routePushed();
+
+    const std::optional<QVariant> answer = co_await route->waitClosed();
+    const bool yes = answer && answer->toBool();
+    if (!self) co_return;
+    if (!yes) {
+        deleting_ = false;
+        refreshBusy();
+        co_return;
+    }
+    QWidget* context = window();
+    QPointer<QWidget> contextGuard(context);
+    if (AuthProvider* auth = AppContext::auth()) co_await auth->logout();
+    if (self) {
+        deleting_ = false;
+        refreshBusy();
+    }
+    if (contextGuard) ToastNotification::show(contextGuard, text("Your account has been deleted."), ToastType::success);
+}
+
+void ProfileDrawer::openMyWatch()
+{
+    closePanel(this);
+    if (Router* router = AppContext::router()) router->push(QStringLiteral("/watch"));
+}
+
+void ProfileDrawer::connectWatch()
+{
+    if (watchPairing()) watchPairing()(this);
+}
+
+}  // namespace orvo

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "session/user.h"
+
+#include <QWidget>
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvo {
+
+class AccountField;
+class AvatarDoUsuario;
+class Spinner;
+
+// The signed-in user's own account panel: name, avatar, password, role switch, the watch entries,
+// sign-out and account deletion.
+class ProfileDrawer : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr qint64 kMaxAvatarBytes = 10 * 1024 * 1024;
+
+    explicit ProfileDrawer(QWidget* parent = nullptr);
+
+    // The watch pairing dialog of the display modes (opened above the panel, which stays open).
+    static void setWatchPairingHandler(std::function<void(QWidget* context)> handler);
+
+    static bool _isPasswordStrong(const QString& password);
+    static QString _roleLabel(UserRole role);
+    // The oversized-image message for `bytes`.
+    static QString avatarTooLargeText(qint64 bytes);
+
+    // State, for tests.
+    bool accountOpen() const { return accountOpen_; }
+    bool securityOpen() const { return securityOpen_; }
+    bool saving() const { return saving_; }
+    bool changing() const { return changing_; }
+    bool uploading() const { return uploading_; }
+    bool switching() const { return switching_; }
+    bool signingOut() const { return signingOut_; }
+    bool deleting() const { return deleting_; }
+    AccountField* nameField() const { return name_; }
+    AccountField* currentPasswordField() const { return current_; }
+    AccountField* newPasswordField() const { return newPassword_; }
+    AccountField* confirmPasswordField() const { return confirm_; }
+    QList<QPushButton*> roleSegments() const { return segments_; }
+
+    void toggleAccount();
+    void toggleSecurity();
+    QCoro::Task<void> _updateProfile();
+    QCoro::Task<void> _uploadAvatar();
+    // The upload of bytes already read (the picker's step done).
+    QCoro::Task<void> uploadAvatarBytes(QByteArray bytes, QString fileName);
+    QCoro::Task<void> _changePassword();
+    QCoro::Task<void> _handleSwitchRole(UserRole role);
+    QCoro::Task<void> _handleLogout();
+    QCoro::Task<void> _handleDeleteAccount();
+    void openMyWatch();
+    void connectWatch();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _showError(const QString& text);
+    void refresh();
+    void rebuildRoleSwitcher();
+    void refreshBusy();
+    void setSectionOpen(QWidget* body, QLabel* arrow, QLabel* title, bool open);
+    QWidget* section(const QString& icon, QLabel** title, QLabel** arrow, QWidget* body, std::function<void()> toggle);
+
+    bool firstShown_ = false;
+    bool accountOpen_ = false;
+    bool securityOpen_ = false;
+    bool saving_ = false;
+    bool changing_ = false;
+    bool uploading_ = false;
+    bool switching_ = false;
+    bool signingOut_ = false;
+    bool deleting_ = false;
+
+    QVBoxLayout* column_;
+    QWidget* handle_;
+    AvatarDoUsuario* avatar_;
+    QLabel* userName_;
+    QLabel* userEmail_;
+    QLabel* roleChip_;
+    QWidget* roleBox_;
+    QLabel* roleCaption_;
+    QWidget* roleRow_ = nullptr;
+    QLabel* emailBox_;
+    QLabel* accountTitle_;
+    QLabel* accountArrow_;
+    QLabel* securityTitle_;
+    QLabel* securityArrow_;
+    Spinner* saveSpinner_;
+    Spinner* changeSpinner_;
+    Spinner* signOutSpinner_;
+    QLabel* signOutIcon_;
+    QLabel* signOutLabel_;
+    AccountField* name_;
+    AccountField* current_;
+    AccountField* newPassword_;
+    AccountField* confirm_;
+    QWidget* accountBody_;
+    QWidget* securityBody_;
+    QPushButton* save_ = nullptr;
+    QPushButton* change_ = nullptr;
+    QList<QPushButton*> segments_;
+    QWidget* uploadCover_ = nullptr;
+    QToolButton* camera_ = nullptr;
+    QPushButton* signOut_ = nullptr;
+    QPushButton* delete_ = nullptr;
+};
+
+}  // namespace orvo

@@ -1,0 +1,298 @@
+#include "account/ui/request_access_page.h"
+
+#include "core/l10n/l10n.h"
+#include "shell/ui/router.h"
+#include "core/api_service.h"
+#include "session/corporate_user.h"
+#include "core/fire_and_forget.h"
+#include "core/error_message.h"
+#include "account/password_rules.h"
+#include "account/ui/account_field.h"
+#include "shell/ui/shortcut_layer.h"
+#include "ui/language_selector.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+#include "ui/spinner.h"
+#include "account/ui/username_help.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+const orvo::RegisterPage registerRequestAccess("/request-access", [](const RouteMatch&, QWidget* parent) {
+    return new RequestAccessScreen(parent);
+});
+
+QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
+
+QLabel* label(QWidget* parent, bool muted = false)
+{
+    auto* l = new QLabel(parent);
+    l->setWordWrap(true);
+    if (muted) l->setProperty("muted", true);
+    return l;
+}
+
+QPushButton* button(QWidget* parent, const char* role, const char* name)
+{
+    auto* b = new QPushButton(parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setProperty("role", QString::fromLatin1(role));
+    b->setCursor(Qt::PointingHandCursor);
+    return b;
+}
+
+}  // namespace
+
+RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("accountPage"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(ShellStyle::accountPageStyleSheet() +
+                  QStringLiteral("QWidget#requestError { background: #450A0A; border: 1px solid #7F1D1D; border-radius: 8px; }"
+                                 "QLabel#requestPreview { color: #22C55E; }"));
+    auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 64, 24, 32), true);
+    content_ = content;
+    auto* cl = new QVBoxLayout(content);
+    cl->setContentsMargins(0, 0, 0, 0);
+    views_ = new QStackedWidget(content);
+    cl->addWidget(views_);
+
+    auto* form = new QWidget;
+    auto* fl = new QVBoxLayout(form);
+    fl->setContentsMargins(0, 0, 0, 0);
+    fl->setSpacing(6);
+    back_ = button(form, "text", "requestBack");
+    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), QColor(0xD4, 0xD4, 0xD8), 18));
+    fl->addWidget(back_, 0, Qt::AlignLeft);
+    fl->addSpacing(12);
+    eyebrow_ = ShellStyle::eyebrow(form);
+    fl->addWidget(eyebrow_);
+    heading_ = label(form);
+    heading_->setFont(ShellStyle::font(this, 28, QFont::DemiBold));
+    fl->addWidget(heading_);
+    subheading_ = label(form, true);
+    fl->addWidget(subheading_);
+    fl->addSpacing(18);
+    auto* userRow = new QHBoxLayout;
+    userLabel_ = new QLabel(form);
+    userRow->addWidget(userLabel_, 1);
+    userRow->addWidget(UsernameHelp::button(form));
+    fl->addLayout(userRow);
+    user_ = new AccountField(AccountField::Kind::CorporateUser, form);
+    user_->setObjectName(QStringLiteral("requestUser"));
+    user_->setPlaceholder(QStringLiteral("first.last"));
+    fl->addWidget(user_);
+    preview_ = new QLabel(form);
+    preview_->setObjectName(QStringLiteral("requestPreview"));
+    preview_->setFixedHeight(22);
+    fl->addWidget(preview_);
+    nameLabel_ = new QLabel(form);
+    fl->addWidget(nameLabel_);
+    name_ = new AccountField(AccountField::Kind::Plain, form);
+    name_->setObjectName(QStringLiteral("requestName"));
+    name_->edit()->setInputMethodHints(Qt::ImhNoPredictiveText);
+    fl->addWidget(name_);
+    fl->addSpacing(10);
+    passwordLabel_ = new QLabel(form);
+    fl->addWidget(passwordLabel_);
+    password_ = new AccountField(AccountField::Kind::Password, form);
+    password_->setObjectName(QStringLiteral("requestPassword"));
+    fl->addWidget(password_);
+    passwordHelp_ = label(form, true);
+    fl->addWidget(passwordHelp_);
+    fl->addSpacing(10);
+    confirmLabel_ = new QLabel(form);
+    fl->addWidget(confirmLabel_);
+    confirm_ = new AccountField(AccountField::Kind::Password, form);
+    confirm_->setObjectName(QStringLiteral("requestConfirm"));
+    confirm_->eyeButton()->hide();
+    fl->addWidget(confirm_);
+    fl->addSpacing(10);
+    errorBox_ = new QWidget(form);
+    errorBox_->setObjectName(QStringLiteral("requestError"));
+    errorBox_->setAttribute(Qt::WA_StyledBackground);
+    auto* el = new QHBoxLayout(errorBox_);
+    el->setContentsMargins(12, 10, 12, 10);
+    errorLabel_ = label(errorBox_);
+    errorLabel_->setObjectName(QStringLiteral("requestErrorText"));
+    el->addWidget(errorLabel_);
+    fl->addWidget(errorBox_);
+    submit_ = button(form, "primary", "requestSubmit");
+    submit_->setMinimumHeight(46);
+    auto* sl = new QHBoxLayout(submit_);
+    submitSpinner_ = new Spinner(submit_, 18, 2, Qt::black);
+    sl->addWidget(submitSpinner_, 0, Qt::AlignCenter);
+    fl->addWidget(submit_);
+    footnote_ = label(form, true);
+    fl->addWidget(footnote_);
+    signIn_ = button(form, "text", "requestSignIn");
+    fl->addWidget(signIn_, 0, Qt::AlignHCenter);
+    views_->addWidget(form);
+
+    auto* done = new QWidget;
+    auto* dl = new QVBoxLayout(done);
+    dl->setContentsMargins(0, 40, 0, 0);
+    dl->setSpacing(10);
+    sentEyebrow_ = ShellStyle::eyebrow(done);
+    dl->addWidget(sentEyebrow_);
+    sentHeading_ = label(done);
+    sentHeading_->setFont(ShellStyle::font(this, 28, QFont::DemiBold));
+    dl->addWidget(sentHeading_);
+    sentText_ = label(done, true);
+    sentText_->setObjectName(QStringLiteral("requestSentText"));
+    dl->addWidget(sentText_);
+    dl->addSpacing(16);
+    backToSignIn_ = button(done, "primary", "requestBackToSignIn");
+    backToSignIn_->setMinimumHeight(46);
+    dl->addWidget(backToSignIn_);
+    dl->addStretch(1);
+    views_->addWidget(done);
+
+    language_ = new LanguageSelector(true, this);
+
+    auto toLogin = [] { irPara(QStringLiteral("/login")); };
+    connect(back_, &QPushButton::clicked, this, toLogin);
+    connect(signIn_, &QPushButton::clicked, this, toLogin);
+    connect(backToSignIn_, &QPushButton::clicked, this, toLogin);
+    connect(user_->edit(), &QLineEdit::textChanged, this, [this] { preview_->setText(previewText()); });
+    connect(user_->edit(), &QLineEdit::returnPressed, this, [this] { name_->edit()->setFocus(); });
+    // Each word of the full name starts with a capital as it is typed.
+    connect(name_->edit(), &QLineEdit::textEdited, this, [this](const QString& t) {
+        QString capitalised = t;
+        for (int i = 0; i < capitalised.size(); ++i)
+            if ((i == 0 || capitalised[i - 1].isSpace()) && capitalised[i].isLower()) capitalised[i] = capitalised[i].toUpper();
+        if (capitalised != t) {
+            const int pos = name_->edit()->cursorPosition();
+            name_->edit()->setText(capitalised);
+            name_->edit()->setCursorPosition(pos);
+        }
+    });
+    connect(name_->edit(), &QLineEdit::returnPressed, this, [this] { password_->edit()->setFocus(); });
+    connect(password_->edit(), &QLineEdit::returnPressed, this, [this] { confirm_->edit()->setFocus(); });
+    connect(confirm_->edit(), &QLineEdit::returnPressed, this, [this] {
+        if (!submitting_) fireAndForget(submit(), QStringLiteral("[RequestAccess] submit"));
+    });
+    connect(submit_, &QPushButton::clicked, this, [this] { fireAndForget(submit(), QStringLiteral("[RequestAccess] submit")); });
+    connect(password_, &AccountField::eyeToggled, this, [this] {
+        hidden_ = !hidden_;
+        refresh();
+    });
+    retranslate();
+}
+
+QString RequestAccessScreen::previewText() const
+{
+    const QString cleaned = CorporateUser::sanitize(user_->text());
+    if (cleaned.isEmpty()) return QString();
+    return trArgs(QStringLiteral("Requesting access as %s"), {cleaned});
+}
+
+void RequestAccessScreen::retranslate()
+{
+    back_->setText(text("Back"));
+    ShellStyle::setEyebrowText(eyebrow_, text("Request access"));
+    heading_->setText(text("What is your corporate user?"));
+    subheading_->setText(text("Only the part before the @ of your corporate e-mail."));
+    userLabel_->setText(text("Corporate user"));
+    preview_->setText(previewText());
+    nameLabel_->setText(text("Full name (optional)"));
+    name_->setPlaceholder(text("How your name should appear"));
+    passwordLabel_->setText(text("Choose a password"));
+    password_->setPlaceholder(text("At least 8 characters"));
+    password_->setEyeTooltips(QStringLiteral("Show password"), text("Hide password"));
+    passwordHelp_->setText(text("You will use it to sign in as soon as a manager approves your request. At least 8 "
+                                "characters, with upper and lower case, a number and a symbol."));
+    confirmLabel_->setText(text("Confirm password"));
+    confirm_->setPlaceholder(text("Repeat the password"));
+    footnote_->setText(text("A manager reviews the request. Once approved you sign in with this user and set your "
+                            "password on first entry."));
+    signIn_->setText(text("Already have access? Sign in"));
+    ShellStyle::setEyebrowText(sentEyebrow_, text("Request sent"));
+    sentHeading_->setText(text("Waiting for approval."));
+    backToSignIn_->setText(text("Back to sign in"));
+    refresh();
+}
+
+void RequestAccessScreen::refresh()
+{
+    views_->setCurrentIndex(sent_ ? 1 : 0);
+    sentText_->setText(trArgs(QStringLiteral("We saved %s. As soon as a manager approves it you can sign in with this user — "
+                                             "there is no second form to fill in. You will set your password on first entry."),
+                              {sentUser_}));
+    errorBox_->setVisible(error_.has_value());
+    errorLabel_->setText(error_.value_or(QString()));
+    submit_->setText(submitting_ ? QString() : text("Request access"));
+    submit_->setEnabled(!submitting_);
+    submitSpinner_->setVisible(submitting_);
+    for (AccountField* f : {user_, name_, password_, confirm_}) f->edit()->setEnabled(!submitting_);
+    password_->setHidden(hidden_);
+    confirm_->setHidden(hidden_);
+}
+
+bool RequestAccessScreen::validateForm()
+{
+    const auto userError = CorporateUser::validate(user_->text());
+    const auto passwordError = PasswordRules::accessRequestError(password_->text());
+    std::optional<QString> confirmError;
+    if (confirm_->text() != password_->text()) confirmError = text("Passwords do not match");
+    user_->setError(userError);
+    password_->setError(passwordError);
+    confirm_->setError(confirmError);
+    return !userError && !passwordError && !confirmError;
+}
+
+QCoro::Task<void> RequestAccessScreen::submit()
+{
+    if (submitting_) co_return;
+    if (!validateForm()) co_return;
+    QPointer<RequestAccessScreen> self(this);
+    submitting_ = true;
+    error_.reset();
+    refresh();
+    const QString username = CorporateUser::sanitize(user_->text());
+    const QString fullName = name_->text();
+    const QString password = password_->text();
+    std::exception_ptr failure;
+    try {
+        co_await ApiService::instance().requestAccess(username, fullName, password);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    submitting_ = false;
+    if (failure) {
+        error_ = mensagemDeErro(failure);
+    } else {
+        sent_ = true;
+        sentUser_ = username;
+    }
+    refresh();
+}
+
+void RequestAccessScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    content_->setFixedWidth(qMax(0, qMin(kMaxWidth, width() - 48)));
+    language_->adjustSize();
+    language_->move(width() - language_->width() - 20, 20);
+    language_->raise();
+}
+
+void RequestAccessScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orvo

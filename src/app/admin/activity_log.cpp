@@ -1,0 +1,35 @@
+#include "admin/activity_log.h"
+
+#include "core/json_fields.h"
+
+namespace orvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+ActivityLogUser ActivityLogUser::fromJson(const QJsonObject& json)
+{
+    json::requiredString(json, "id"_L1);
+    ActivityLogUser u;
+    u.name = json::requiredString(json, "name"_L1);
+    u.email = json::requiredString(json, "email"_L1);
+    return u;
+}
+
+ActivityLog ActivityLog::fromJson(const QJsonObject& json)
+{
+    json::requiredString(json, "id"_L1);
+    ActivityLog l;
+    l.action = enumFromJson<ActivityAction>(json.value("action"_L1));
+    l.resource = enumFromJson<ActivityResource>(json.value("resource"_L1));
+    json::optionalString(json, "resourceId"_L1);
+    l.description = json::requiredString(json, "description"_L1);
+    l.metadata = json::optionalObject(json, "metadata"_L1);
+    json::optionalString(json, "userId"_L1);
+    if (const auto user = json::optionalObject(json, "user"_L1)) l.user = ActivityLogUser::fromJson(*user);
+    l.ipAddress = json::optionalString(json, "ipAddress"_L1);
+    json::optionalString(json, "userAgent"_L1);
+    l.createdAt = json::requiredInstant(json, "createdAt"_L1);
+    return l;
+}
+
+}  // namespace orvo

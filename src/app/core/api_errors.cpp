@@ -1,0 +1,32 @@
+#include "core/api_errors.h"
+
+#include "core/l10n/l10n.h"
+
+namespace orvo {
+
+UnauthorizedException::UnauthorizedException() : AppError(L10n::get(QStringLiteral("Unauthorized"))) {}
+
+TimeoutException::TimeoutException(int seconds)
+    : AppError(QStringLiteral("TimeoutException after %1 s: the request did not complete (timed out)").arg(seconds))
+{
+}
+
+QString errorText(const std::exception& error)
+{
+    if (auto* app = dynamic_cast<const AppError*>(&error)) return app->text();
+    return QString::fromUtf8(error.what());
+}
+
+QString errorText(const std::exception_ptr& error)
+{
+    if (!error) return {};
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return errorText(e);
+    } catch (...) {
+        return QStringLiteral("Unknown exception");
+    }
+}
+
+}  // namespace orvo

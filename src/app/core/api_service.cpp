@@ -1,0 +1,395 @@
+#include "core/api_service.h"
+
+#include "core/api_config.h"
+#include "core/http_client_factory.h"
+#include "core/l10n/l10n.h"
+#include "core/api_errors.h"
+#include "session/token_storage.h"
+
+#include <QHttpMultiPart>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QCoro/QCoroSignal>
+#include <memory>
+
+namespace orvo {
+
+std::function<void()> ApiService::sessionExpiredHook;
+
+namespace {
+
+struct DeleteLater {
+    void operator()(QObject* o) const
+    {
+        if (o) o->deleteLater();
+    }
+};
+
+int timeoutOverrideMs = 0;
+
+
+}  // namespace
+
+ApiService& ApiService::instance()
+{
+    static ApiService* service = new ApiService();
+    return *service;
+}
+
+ApiService::ApiService(QObject* parent) : QObject(parent), client_(HttpConfig::createClient(this)) {}
+
+void ApiService::setTimeoutForTesting(int ms) { timeoutOverrideMs = ms; }
+
+void ApiService::resetForTesting()
+{
+    sessionCookie_.clear();
+    loaded_ = false;
+    sessionExpiredHook = nullptr;
+}
+
+// ---- cookie ----------------------------------------------------------------------------------
+
+QCoro::Task<void> ApiService::initialize()
+{
+    if (loaded_) co_return;
+    const std::optional<QString> stored = co_await TokenStorage::instance().readSessionCookie();
+    if (stored && !stored->isEmpty()) sessionCookie_ = *stored;
+    loaded_ = true;
+}
+
+QCoro::Task<void> ApiService::setSessionCookie(std::optional<QString> cookie)
+{
+    sessionCookie_ = cookie.value_or(QString());
+    if (!cookie || cookie->isEmpty())
+        co_await TokenStorage::instance().deleteSessionCookie();
+    else
+        co_await TokenStorage::instance().saveSessionCookie(*cookie);
+}
+
+QStringList ApiService::parseSetCookie(const QList<QByteArray>& headerValues)
+{
+    // Qt keeps repeated Set-Cookie headers apart with newlines; other clients fold them with commas.
+    // Join everything with commas, then split only where a comma starts a new name=value pair, so
+    // the comma of an Expires date stays inside its cookie.
+    QStringList folded;
+    for (const QByteArray& v : headerValues) {
+        for (const QByteArray& line : v.split('\n')) folded.append(QString::fromLatin1(line));
+    }
+    static const QRegularExpression splitter(QString::fromUtf8(",(?=\\s*[A-Za-z0-9_]+=)"));
+    QStringList pairs;
+    for (const QString& part : folded.join(QLatin1Char(',')).split(splitter)) {
+        const QString pair = part.section(QLatin1Char(';'), 0, 0).trimmed();
+        if (!pair.isEmpty()) pairs.append(pair);
+    }
+    return pairs;
+}
+
+QCoro::Task<void> ApiService::_extractAndSaveCookies(const QList<QByteArray>& setCookieValues)
+{
+    if (setCookieValues.isEmpty()) co_return;
+    const QStringList pairs = parseSetCookie(setCookieValues);
+    if (pairs.isEmpty()) co_return;
+    sessionCookie_ = pairs.join(QString::fromUtf8("; "));
+    co_await TokenStorage::instance().saveSessionCookie(sessionCookie_);
+}
+
+// ---- reply mapping ---------------------------------------------------------------------------
+
+QString ApiService::decodeBody(const QByteArray& body, const QByteArray& contentType)
+{
+    const QByteArray type = contentType.toLower();
+    QByteArray charset;
+    for (const QByteArray& param : type.split(';')) {
+        const QByteArray p = param.trimmed();
+        if (p.startsWith("charset=")) charset = p.mid(8).trimmed().replace('"', "");
+    }
+    if (!charset.isEmpty()) {
+        QStringDecoder decoder(charset.constData());
+        if (decoder.isValid()) return decoder.decode(body);
+        return QString::fromLatin1(body);
+    }
+    if (type.trimmed().startsWith("application/json")) return QString::fromUtf8(body);
+    return QString::fromLatin1(body);
+}
+
+std::optional<QJsonValue> ApiService::parseJson(const QByteArray& utf8)
+{
+    // QJsonDocument holds only objects and arrays: parse the text as the single element of an
+    // array, which also accepts bare texts, numbers, true, false and null.
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + utf8 + QByteArray("]"), &error);
+    if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) return std::nullopt;
+    return doc.array().at(0);
+}
+
+QString ApiService::jsonTextForm(const QJsonValue& value)
+{
+    if (value.isString()) return value.toString();
+    const QByteArray text = QJsonDocument(QJsonArray{value}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(text.mid(1, text.size() - 2));
+}
+
+QJsonObject ApiService::mapReply(const RawReply& reply)
+{
+    const QString text = decodeBody(reply.body, reply.contentType);
+    const bool empty = text.isEmpty();
+    const std::optional<QJsonValue> json = empty ? std::nullopt : parseJson(text.toUtf8());
+
+    if (reply.status >= 200 && reply.status <= 299) {
+        if (empty) return {};
+        if (!json) throw ApiException(L10n::get(QString::fromUtf8("Server returned an invalid response.")));
+        if (json->isObject()) return json->toObject();
+        return QJsonObject{{QString::fromUtf8("data"), *json}};
+    }
+
+    if (reply.status == 401) {
+        if (json && json->isObject()) {
+            const QJsonValue error = json->toObject().value(QString::fromUtf8("error"));
+            if (!error.isUndefined() && !error.isNull()) {
+                const QString message = jsonTextForm(error);
+                if (message.contains(QLatin1String("pending approval")) || message.contains(QLatin1String("Account created")))
+                    throw ApiException(message);
+            }
+        }
+        if (sessionExpiredHook) sessionExpiredHook();
+        throw UnauthorizedException();
+    }
+
+    if (empty) throw ApiException(L10n::get(QString::fromUtf8("Request failed")));
+    if (!json) throw ApiException(trArgs(QString::fromUtf8("Server error (%s). Please try again."), {reply.status}));
+    if (!json->isObject()) throw ApiException(L10n::get(QString::fromUtf8("Request failed")));
+
+    const QJsonObject object = json->toObject();
+    const QJsonValue error = object.value(QString::fromUtf8("error"));
+    if (!error.isUndefined() && !error.isNull()) {
+        if (error.isObject()) {
+            const QJsonValue message = error.toObject().value(QString::fromUtf8("message"));
+            if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message));
+        }
+        throw ApiException(jsonTextForm(error));
+    }
+    const QJsonValue message = object.value(QString::fromUtf8("message"));
+    if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message));
+    throw ApiException(L10n::get(QString::fromUtf8("Unknown error")));
+}
+
+// ---- transport -------------------------------------------------------------------------------
+
+QString networkErrorText(QNetworkReply::NetworkError error, const QString& host, const QString& detail)
+{
+    switch (error) {
+    case QNetworkReply::HostNotFoundError:
+        return QString::fromUtf8("SocketException: Failed host lookup: '%1' (failed host lookup)").arg(host);
+    case QNetworkReply::ConnectionRefusedError:
+        return QString::fromUtf8("SocketException: Connection refused (connection refused), host: %1").arg(host);
+    case QNetworkReply::RemoteHostClosedError:
+        return QString::fromUtf8("SocketException: Connection reset by peer (connection reset), host: %1").arg(host);
+    case QNetworkReply::TimeoutError:
+        return QString::fromUtf8("SocketException: Connection timed out (timed out), host: %1").arg(host);
+    case QNetworkReply::SslHandshakeFailedError:
+        return QString::fromUtf8("HandshakeException: Handshake error in client (handshake failed, certificate not accepted): %1").arg(detail);
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::TemporaryNetworkFailureError:
+        return QString::fromUtf8("SocketException: Network is unreachable (network is unreachable): %1").arg(detail);
+    default:
+        return QString::fromUtf8("SocketException: %1").arg(detail);
+    }
+}
+
+QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int timeoutSeconds, bool untilHeadersOnly)
+{
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
+    bool timedOut = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+        timedOut = true;
+        r->abort();
+    });
+    if (untilHeadersOnly) QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
+    timer.start(timeoutOverrideMs > 0 ? timeoutOverrideMs : timeoutSeconds * 1000);
+    if (!reply->isFinished()) co_await qCoro(reply.get(), &QNetworkReply::finished);
+    timer.stop();
+    if (timedOut) throw TimeoutException(timeoutSeconds);
+
+    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    if (!status.isValid()) throw NetworkException(networkErrorText(reply->error(), reply->url().host(), reply->errorString()));
+
+    RawReply out;
+    out.status = status.toInt();
+    out.contentType = reply->rawHeader("Content-Type");
+    out.body = reply->readAll();
+    co_return out;
+}
+
+QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) const
+{
+    QNetworkRequest request(QUrl(ApiConfig::baseUrl() + path, QUrl::StrictMode));
+    request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
+    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
+    return request;
+}
+
+QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
+{
+    co_await initialize();
+    const QNetworkRequest request = jsonRequest(path, body.has_value());
+    QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
+                                : client_->sendCustomRequest(request, verb);
+    QList<QByteArray> setCookies;
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, &setCookies] {
+        setCookies.clear();
+        for (const auto& h : reply->rawHeaderPairs())
+            if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
+    });
+    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    co_await _extractAndSaveCookies(setCookies);
+    co_return mapReply(raw);
+}
+
+QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)
+{
+    const QNetworkRequest request = jsonRequest(path, body.has_value());
+    QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
+                                : client_->sendCustomRequest(request, verb);
+    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    co_return mapReply(raw);
+}
+
+QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }
+QCoro::Task<QJsonObject> ApiService::post(QString path, JsonBody body) { return send("POST", std::move(path), std::move(body)); }
+QCoro::Task<QJsonObject> ApiService::put(QString path, JsonBody body) { return send("PUT", std::move(path), std::move(body)); }
+QCoro::Task<QJsonObject> ApiService::patch(QString path, JsonBody body) { return send("PATCH", std::move(path), std::move(body)); }
+QCoro::Task<QJsonObject> ApiService::del(QString path) { return send("DELETE", std::move(path), std::nullopt); }
+
+// ---- uploads ---------------------------------------------------------------------------------
+
+namespace {
+QString extensionOf(const QString& fileName)
+{
+    const QString lower = fileName.toLower();
+    const int dot = lower.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? lower : lower.mid(dot + 1);
+}
+
+// The file name inside a quoted Content-Disposition parameter: quotes and line breaks are
+// percent-encoded as browsers do, so a name cannot end the header or add parameters.
+QByteArray quotedFileName(const QString& fileName)
+{
+    QByteArray out;
+    for (char c : fileName.toUtf8()) {
+        if (c == '"') out += "%22";
+        else if (c == '\r') out += "%0D";
+        else if (c == '\n') out += "%0A";
+        else out += c;
+    }
+    return out;
+}
+}  // namespace
+
+QString ApiService::mediaTypeForAvatar(const QString& fileName)
+{
+    const QString ext = extensionOf(fileName);
+    if (ext == QLatin1String("png")) return QString::fromUtf8("image/png");
+    if (ext == QLatin1String("gif")) return QString::fromUtf8("image/gif");
+    if (ext == QLatin1String("webp")) return QString::fromUtf8("image/webp");
+    return QString::fromUtf8("image/jpeg");
+}
+
+QString ApiService::mediaTypeForAttachment(const QString& fileName)
+{
+    static const QList<QPair<QStringList, QString>> table{
+        {{QString::fromUtf8("jpg"), QString::fromUtf8("jpeg")}, QString::fromUtf8("image/jpeg")},
+        {{QString::fromUtf8("png")}, QString::fromUtf8("image/png")},
+        {{QString::fromUtf8("gif")}, QString::fromUtf8("image/gif")},
+        {{QString::fromUtf8("webp")}, QString::fromUtf8("image/webp")},
+        {{QString::fromUtf8("mp4")}, QString::fromUtf8("video/mp4")},
+        {{QString::fromUtf8("webm")}, QString::fromUtf8("video/webm")},
+        {{QString::fromUtf8("mov")}, QString::fromUtf8("video/quicktime")},
+        {{QString::fromUtf8("m4a")}, QString::fromUtf8("audio/mp4")},
+        {{QString::fromUtf8("mp3")}, QString::fromUtf8("audio/mpeg")},
+        {{QString::fromUtf8("wav")}, QString::fromUtf8("audio/wav")},
+        {{QString::fromUtf8("ogg")}, QString::fromUtf8("audio/ogg")},
+        {{QString::fromUtf8("aac")}, QString::fromUtf8("audio/aac")},
+        {{QString::fromUtf8("pdf")}, QString::fromUtf8("application/pdf")},
+        {{QString::fromUtf8("doc")}, QString::fromUtf8("application/msword")},
+        {{QString::fromUtf8("docx")}, QString::fromUtf8("application/vnd.openxmlformats-officedocument.wordprocessingml.document")},
+        {{QString::fromUtf8("xls")}, QString::fromUtf8("application/vnd.ms-excel")},
+        {{QString::fromUtf8("xlsx")}, QString::fromUtf8("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")},
+        {{QString::fromUtf8("csv")}, QString::fromUtf8("text/csv")},
+        {{QString::fromUtf8("txt")}, QString::fromUtf8("text/plain")},
+    };
+    const QString ext = extensionOf(fileName);
+    for (const auto& row : table)
+        if (row.first.contains(ext)) return row.second;
+    return QString::fromUtf8("application/octet-stream");
+}
+
+QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QString fileName, QString contentType,
+                                            int timeoutSeconds)
+{
+    co_await initialize();
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" + quotedFileName(fileName) + "\"");
+    part.setRawHeader("Content-Type", contentType.toLatin1());
+    part.setBody(bytes);
+    multipart->append(part);
+
+    QNetworkRequest request(QUrl(ApiConfig::baseUrl() + path, QUrl::StrictMode));
+    request.setRawHeader("Accept", "application/json");
+    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
+    QNetworkReply* reply = client_->post(request, multipart);
+    multipart->setParent(reply);
+    const RawReply raw = co_await await(reply, timeoutSeconds, true);
+    co_return mapReply(raw);
+}
+
+QCoro::Task<QJsonObject> ApiService::uploadAvatar(QByteArray bytes, QString fileName)
+{
+    const QString type = mediaTypeForAvatar(fileName);
+    return upload(QString::fromUtf8("/api/upload/avatar"), std::move(bytes), std::move(fileName), type, kAvatarTimeoutSeconds);
+}
+
+QCoro::Task<QJsonObject> ApiService::uploadAttachment(QByteArray bytes, QString fileName)
+{
+    const QString type = mediaTypeForAttachment(fileName);
+    return upload(QString::fromUtf8("/api/upload/attachment"), std::move(bytes), std::move(fileName), type,
+                  kAttachmentTimeoutSeconds);
+}
+
+// ---- messages --------------------------------------------------------------------------------
+
+QString ApiService::friendlyError(const std::exception& error)
+{
+    if (dynamic_cast<const UnauthorizedException*>(&error))
+        return L10n::get(QString::fromUtf8("Your session expired. Please sign in again."));
+    if (auto* api = dynamic_cast<const ApiException*>(&error)) return api->message();
+    const QString text = errorText(error);
+    if (text.contains(QLatin1String("TimeoutException")))
+        return L10n::get(QString::fromUtf8("Request timed out. Check your connection and try again."));
+    if (text.contains(QLatin1String("SocketException")) || text.contains(QLatin1String("Failed host lookup")))
+        return L10n::get(QString::fromUtf8("No internet connection."));
+    if (text.contains(QLatin1String("FormatException")))
+        return L10n::get(QString::fromUtf8("Server returned an unexpected response. Please try again."));
+    return L10n::get(QString::fromUtf8("Something went wrong. Please try again."));
+}
+
+QString ApiService::friendlyError(const std::exception_ptr& error)
+{
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return friendlyError(e);
+    } catch (...) {
+    }
+    return L10n::get(QString::fromUtf8("Something went wrong. Please try again."));
+}
+
+}  // namespace orvo

@@ -1,0 +1,176 @@
+#include "core/theme_provider.h"
+
+#include "platform/plugin_registry.h"
+#include "platform/preferences.h"
+
+#include <QDebug>
+
+namespace orvo {
+
+ThemeProvider::ThemeProvider(QObject* parent) : QObject(parent) { _loadTheme(); }
+
+void ThemeProvider::_loadTheme()
+{
+    try {
+        auto* prefs = platform::plugin<platform::Preferences>();
+        const auto stored = prefs ? prefs->value(QString::fromLatin1(kPreference)) : std::nullopt;
+        mode_ = (stored && !stored->toBool()) ? ThemeMode::light : ThemeMode::dark;
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Theme] could not read the stored theme:" << e.what();
+        mode_ = ThemeMode::dark;
+    }
+}
+
+void ThemeProvider::toggleTheme()
+{
+    mode_ = isDark() ? ThemeMode::light : ThemeMode::dark;
+    emit changed();
+    try {
+        if (auto* prefs = platform::plugin<platform::Preferences>())
+            prefs->setValue(QString::fromLatin1(kPreference), isDark());
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Theme] could not store the theme:" << e.what();
+    }
+}
+
+const ThemeTokens& ThemeProvider::darkTheme()
+{
+    static const ThemeTokens t = [] {
+        ThemeTokens d;
+        d.dark = true;
+        d.background = Qt::black;
+        d.primary = Qt::white;
+        d.onPrimary = Qt::black;
+        d.secondary = Qt::white;
+        d.onSecondary = Qt::black;
+        d.error = QColor(0xCF, 0x66, 0x79);
+        d.onError = Qt::black;
+        d.surface = QColor(0x18, 0x18, 0x1B);
+        d.onSurface = Qt::white;
+        d.schemeBackground = QColor(0x12, 0x12, 0x12);
+        d.onBackground = Qt::white;
+        d.appBarBackground = Qt::black;
+        d.appBarForeground = Qt::white;
+        d.card = QColor(0x18, 0x18, 0x1B);
+        d.panel = QColor(0x18, 0x18, 0x1B);
+        d.inputFill = QColor(0x09, 0x09, 0x0B);
+        d.inputBorder = QColor(0x27, 0x27, 0x2A);
+        d.inputBorderFocused = Qt::white;
+        d.buttonBackground = Qt::white;
+        d.buttonText = Qt::black;
+        d.separator = QColor(0x27, 0x27, 0x2A);
+        d.textMuted = QColor(0xA1, 0xA1, 0xAA);
+        d.accent = QColor(0xF0, 0x5E, 0x1B);
+        return d;
+    }();
+    return t;
+}
+
+const ThemeTokens& ThemeProvider::lightTheme()
+{
+    static const ThemeTokens t = [] {
+        ThemeTokens l;
+        l.dark = false;
+        l.background = QColor(0xF9, 0xFA, 0xFB);
+        l.primary = Qt::black;
+        l.onPrimary = Qt::white;
+        l.secondary = Qt::black;
+        // White on the black secondary colour: black on black would be unreadable.
+        l.onSecondary = Qt::white;
+        l.error = QColor(0xB0, 0x00, 0x20);
+        l.onError = Qt::white;
+        l.surface = Qt::white;
+        l.onSurface = Qt::black;
+        l.schemeBackground = Qt::white;
+        l.onBackground = Qt::black;
+        l.appBarBackground = Qt::white;
+        l.appBarForeground = Qt::black;
+        l.card = Qt::white;
+        l.panel = Qt::white;
+        l.inputFill = QColor(0xF9, 0xFA, 0xFB);
+        l.inputBorder = QColor(0xE5, 0xE7, 0xEB);
+        l.inputBorderFocused = Qt::black;
+        l.buttonBackground = Qt::black;
+        l.buttonText = Qt::white;
+        l.separator = QColor(0xE5, 0xE7, 0xEB);
+        l.textMuted = QColor(0x6B, 0x72, 0x80);
+        l.accent = QColor(0xF0, 0x5E, 0x1B);
+        return l;
+    }();
+    return t;
+}
+
+QPalette ThemeProvider::palette(const ThemeTokens& t)
+{
+    QPalette p;
+    p.setColor(QPalette::Window, t.background);
+    p.setColor(QPalette::WindowText, t.onSurface);
+    p.setColor(QPalette::Base, t.inputFill);
+    p.setColor(QPalette::AlternateBase, t.surface);
+    p.setColor(QPalette::Text, t.onSurface);
+    p.setColor(QPalette::PlaceholderText, t.textMuted);
+    p.setColor(QPalette::Button, t.buttonBackground);
+    p.setColor(QPalette::ButtonText, t.buttonText);
+    p.setColor(QPalette::BrightText, t.error);
+    p.setColor(QPalette::Highlight, t.primary);
+    p.setColor(QPalette::HighlightedText, t.onPrimary);
+    p.setColor(QPalette::ToolTipBase, t.surface);
+    p.setColor(QPalette::ToolTipText, t.onSurface);
+    p.setColor(QPalette::Link, t.accent);
+    p.setColor(QPalette::LinkVisited, t.accent);
+    p.setColor(QPalette::Light, t.surface.lighter(130));
+    p.setColor(QPalette::Midlight, t.surface);
+    p.setColor(QPalette::Mid, t.separator);
+    p.setColor(QPalette::Dark, t.separator.darker(130));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, t.textMuted);
+    return p;
+}
+
+QString ThemeProvider::styleSheet(const ThemeTokens& t)
+{
+    auto c = [](const QColor& color) { return color.name(QColor::HexRgb); };
+    QString css;
+    css += QStringLiteral(
+               "QLineEdit, QTextEdit, QPlainTextEdit, QComboBox, QSpinBox, QDoubleSpinBox, QDateEdit, QTimeEdit {"
+               " background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 10px; }\n"
+               "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,"
+               " QDoubleSpinBox:focus, QDateEdit:focus, QTimeEdit:focus { border: 1px solid %4; }\n")
+               .arg(c(t.inputFill), c(t.onSurface), c(t.inputBorder), c(t.inputBorderFocused));
+    css += QStringLiteral(
+               "QPushButton { background: %1; color: %2; border: none; border-radius: 8px; padding: 8px 16px; }\n"
+               "QPushButton:disabled { background: %3; color: %4; }\n"
+               "QPushButton[flat=\"true\"] { background: transparent; color: %5; }\n")
+               .arg(c(t.buttonBackground), c(t.buttonText), c(t.separator), c(t.textMuted), c(t.onSurface));
+    css += QStringLiteral("QToolTip { background: %1; color: %2; border: 1px solid %3; }\n")
+               .arg(c(t.surface), c(t.onSurface), c(t.separator));
+    css += QStringLiteral("*[orvoSurface=\"card\"] { background: %1; border-radius: 12px; }\n"
+                          "*[orvoSurface=\"panel\"] { background: %2; }\n"
+                          "*[orvoSurface=\"appBar\"] { background: %3; color: %4; }\n")
+               .arg(c(t.card), c(t.panel), c(t.appBarBackground), c(t.appBarForeground));
+    return css;
+}
+
+QFont ThemeProvider::font(TextStyle style)
+{
+    struct Spec {
+        bool display;
+        int pixels;
+        QFont::Weight weight;
+    };
+    static const Spec specs[] = {
+        {true, 57, QFont::Medium},  {true, 45, QFont::Medium},  {true, 36, QFont::Medium},
+        {true, 32, QFont::Medium},  {true, 28, QFont::Medium},  {true, 24, QFont::Medium},
+        {false, 22, QFont::Bold},   {false, 16, QFont::Medium}, {false, 14, QFont::Medium},
+        {false, 16, QFont::Normal}, {false, 14, QFont::Normal}, {false, 12, QFont::Light},
+        {false, 14, QFont::Medium}, {false, 12, QFont::Normal}, {false, 11, QFont::Normal},
+    };
+    const Spec& s = specs[int(style)];
+    QFont f(QString::fromLatin1(s.display ? kDisplayFamily : kBodyFamily));
+    f.setPixelSize(s.pixels);
+    f.setWeight(s.weight);
+    return f;
+}
+
+}  // namespace orvo

@@ -1,0 +1,97 @@
+#include "dashboard/dashboard_stats.h"
+
+#include "core/json_fields.h"
+
+#include <limits>
+
+namespace orvo {
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+// An object whose every value is an integer.
+void requireIntegerValues(const QJsonObject& json, QLatin1StringView key)
+{
+    const QJsonObject counts = json::requiredObject(json, key);
+    for (auto it = counts.begin(); it != counts.end(); ++it) {
+        if (!json::wholeNumber(it.value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
+            json::fail(key, "an object of integers");
+    }
+}
+
+}  // namespace
+
+ActivityByKind ActivityByKind::fromJson(const std::optional<QJsonObject>& json)
+{
+    ActivityByKind a;
+    if (!json) return a;
+    a.engagements = json::truncatedNumber(*json, "engagements"_L1);
+    a.events = json::truncatedNumber(*json, "events"_L1);
+    a.roomBookings = json::truncatedNumber(*json, "roomBookings"_L1);
+    a.total = json::truncatedNumber(*json, "total"_L1);
+    return a;
+}
+
+StatusDistribution StatusDistribution::fromJson(const QJsonObject& json)
+{
+    StatusDistribution s;
+    s.pending = json::requiredInt(json, "pending"_L1);
+    s.approved = json::requiredInt(json, "approved"_L1);
+    s.notApproved = json::requiredInt(json, "notApproved"_L1);
+    return s;
+}
+
+MonthlyTrend MonthlyTrend::fromJson(const QJsonObject& json)
+{
+    MonthlyTrend m;
+    m.month = json::requiredString(json, "month"_L1);
+    m.count = json::requiredInt(json, "count"_L1);
+    m.approved = json::requiredInt(json, "approved"_L1);
+    return m;
+}
+
+StatusBreakdown StatusBreakdown::fromJson(const QJsonObject& json)
+{
+    for (const char* key : {"created", "underReview", "needEdit", "needReschedule", "approved", "notApproved"})
+        json::requiredInt(json, QLatin1StringView(key));
+    return {};
+}
+
+VisitTypeDistribution VisitTypeDistribution::fromJson(const QJsonObject& json)
+{
+    // Older backends name the first engagement type ORVO_TOUR.
+    const bool current = !json::isAbsent(json.value("ORVO_VISIT"_L1));
+    json::optionalInt(json, current ? "ORVO_VISIT"_L1 : "ORVO_TOUR"_L1);
+    json::optionalInt(json, "INNOVATION_EXCHANGE"_L1);
+    json::optionalInt(json, "HACKATHON"_L1);
+    return {};
+}
+
+TopCompany TopCompany::fromJson(const QJsonObject& json)
+{
+    json::requiredString(json, "company"_L1);
+    json::requiredInt(json, "visits"_L1);
+    return {};
+}
+
+DashboardStats DashboardStats::fromJson(const QJsonObject& json)
+{
+    DashboardStats d;
+    json::requiredInt(json, "totalBookings"_L1);
+    d.activityByKind = ActivityByKind::fromJson(json::optionalObject(json, "activityByKind"_L1));
+    d.thisMonthBookings = json::requiredInt(json, "thisMonthBookings"_L1);
+    json::requiredNumber(json, "avgAttendees"_L1);
+    d.statusDistribution = StatusDistribution::fromJson(json::requiredObject(json, "statusDistribution"_L1));
+    StatusBreakdown::fromJson(json::requiredObject(json, "statusBreakdown"_L1));
+    VisitTypeDistribution::fromJson(json::requiredObject(json, "visitTypeDistribution"_L1));
+    requireIntegerValues(json, "organizationTypeDistribution"_L1);
+    requireIntegerValues(json, "verticalDistribution"_L1);
+    d.monthlyTrend = json::objectList<MonthlyTrend>(json::requiredList(json, "monthlyTrend"_L1), "monthlyTrend"_L1,
+                                                    &MonthlyTrend::fromJson);
+    requireIntegerValues(json, "timeSlotDistribution"_L1);
+    json::objectList<TopCompany>(json::requiredList(json, "topCompanies"_L1), "topCompanies"_L1, &TopCompany::fromJson);
+    return d;
+}
+
+}  // namespace orvo

@@ -1,0 +1,155 @@
+#include "notifications/notification_target.h"
+
+#include "core/l10n/l10n.h"
+#include "platform/plugin_registry.h"
+#include "platform/window_manager.h"
+#include "session/auth_provider.h"
+#include "core/service_clock.h"
+#include "core/url_encoding.h"
+
+#include <QDebug>
+#include <QPointer>
+#include <QUrl>
+#include <QUrlQuery>
+#include <QCoro/QCoroSignal>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+AvisoHost*& currentHost()
+{
+    static AvisoHost* host = nullptr;
+    return host;
+}
+
+QCoro::Task<void> esperar(int ms)
+{
+    ClockTimer* timer = ServiceClock::instance().createTimer(nullptr);
+    timer->start(ms, false);
+    co_await qCoro(timer, &ClockTimer::timeout);
+    timer->deleteLater();
+}
+
+// The login state seen from a signed-in screen, within 10 seconds; nullptr after that.
+QCoro::Task<AuthProvider*> _esperarAppPronto()
+{
+    const QDateTime deadline = ServiceClock::instance().now().addMSecs(kEsperaPeloAppMs);
+    while (ServiceClock::instance().now() < deadline) {
+        if (AvisoHost* host = avisoHost()) {
+            AuthProvider* auth = host->signedInAuth();
+            if (auth && auth->isSignedIn()) co_return auth;
+        }
+        co_await esperar(kIntervaloDaEsperaMs);
+    }
+    co_return nullptr;
+}
+
+}  // namespace
+
+AvisoHost* avisoHost() { return currentHost(); }
+
+void setAvisoHost(AvisoHost* host) { currentHost() = host; }
+
+std::optional<UserRole> papelParaAbrir(const QList<UserRole>& roles, UserRole activeRole,
+                                       const std::optional<QString>& forRole)
+{
+    if (!forRole) return std::nullopt;
+    const QString name = forRole->trimmed();
+    if (name.isEmpty()) return std::nullopt;
+    for (UserRole role : allRoles()) {
+        if (roleName(role) != name) continue;
+        if (role == activeRole || !roles.contains(role)) return std::nullopt;
+        return role;
+    }
+    return std::nullopt;
+}
+
+QString _normalizar(const QString& path)
+{
+    QString location = path;
+    if (!location.startsWith(QLatin1String("/app")))
+        location = (location.startsWith(QLatin1Char('/')) ? u"/app"_s : u"/app/"_s) + location;
+    const QUrl url(location, QUrl::StrictMode);
+    if (!url.isValid()) return location;
+    if (url.path() == QLatin1String("/app/schedule")) {
+        const QUrlQuery query(url);
+        const QString booking = query.queryItemValue(u"booking"_s, QUrl::FullyDecoded);
+        if (!booking.isEmpty()) return u"/app/pending?bookingId="_s + queryComponent(booking);
+    }
+    return location;
+}
+
+QString _rotuloDoPapel(UserRole role)
+{
+    switch (role) {
+    case UserRole::ADMIN: return tr(u"Admin"_s);
+    case UserRole::MANAGER: return tr(u"Manager"_s);
+    case UserRole::SUPPORT: return tr(u"Support"_s);
+    case UserRole::USER: return tr(u"User"_s);
+    case UserRole::KIOSK: return tr(u"Kiosk"_s);
+    }
+    return tr(u"User"_s);
+}
+
+bool isFollowableLocation(const QString& location)
+{
+    if (!location.startsWith(QLatin1Char('/')) || location.startsWith(u"//"_s)) return false;
+    const QUrl url(location, QUrl::StrictMode);
+    if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty()) return false;
+    AvisoHost* host = avisoHost();
+    return host && host->isKnownRoute(location);
+}
+
+QString targetFor(const QString& path, const QString& ticketId, const QString& bookingId)
+{
+    if (!path.isEmpty()) return path;
+    if (!ticketId.isEmpty()) return u"/app/support/"_s + pathSegment(ticketId);
+    if (!bookingId.isEmpty()) return u"/app/my-bookings?bookingId="_s + queryComponent(bookingId);
+    return u"/app/notifications"_s;
+}
+
+QCoro::Task<void> _trocarPapelSePreciso(AuthProvider* authIn, std::optional<QString> forRole)
+{
+    QPointer<AuthProvider> auth(authIn);
+    if (!auth || !auth->user()) co_return;
+    const User user = *auth->user();
+    const std::optional<UserRole> role = papelParaAbrir(user.roles, user.role, forRole);
+    if (!role) co_return;
+    try {
+        co_await auth->switchRole(*role);
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "[Avisos] role switch failed:" << e.what();
+        co_return;
+    }
+    if (!auth) co_return;
+    if (AvisoHost* host = avisoHost())
+        host->showInfoToast(trArgs(u"Viewing as %s"_s, {_rotuloDoPapel(*role)}), 2000);
+}
+
+QCoro::Task<void> abrirCaminhoDoAviso(QString path, std::optional<QString> forRole)
+{
+    const QString trimmed = path.trimmed();
+    if (trimmed.isEmpty()) co_return;
+    if (auto* window = platform::plugin<platform::WindowManager>()) {
+        try {
+            window->show();
+            window->focus();
+        } catch (const std::exception& e) {
+            qDebug().noquote() << "[Avisos] window not brought forward:" << e.what();
+        }
+    }
+    QPointer<AuthProvider> auth = co_await _esperarAppPronto();
+    if (!auth) co_return;
+    co_await _trocarPapelSePreciso(auth, forRole);
+    const QString location = _normalizar(trimmed);
+    if (!isFollowableLocation(location)) {
+        qDebug().noquote() << "[Avisos] address without a page, not followed:" << location;
+        co_return;
+    }
+    if (AvisoHost* host = avisoHost()) host->navigateTo(location);
+}
+
+}  // namespace orvo

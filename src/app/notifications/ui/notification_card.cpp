@@ -1,0 +1,219 @@
+#include "notifications/ui/notification_card.h"
+
+#include "notifications/inbox_tab.h"
+#include "core/service_clock.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kIconSize = 22;
+constexpr qreal kRadius = 12;
+const QColor kUnreadBlue{0x3B, 0x82, 0xF6};
+
+// Share of the card's width a drag must cover to delete it.
+constexpr double kSwipeShare = 0.35;
+}  // namespace
+
+QString NotificationCard::iconOf(NotificationType type)
+{
+    switch (type) {
+    case NotificationType::BOOKING_INVITATION: return u"mail"_s;
+    case NotificationType::BOOKING_CONFIRMED: return u"check_circle"_s;
+    case NotificationType::BOOKING_APPROVED: return u"verified"_s;
+    case NotificationType::BOOKING_UPDATED: return u"update"_s;
+    case NotificationType::BOOKING_CANCELLED: return u"cancel"_s;
+    case NotificationType::BOOKING_IMPORTANT_CHANGE: return u"priority_high"_s;
+    case NotificationType::BOOKING_RESCHEDULED: return u"event_repeat"_s;
+    case NotificationType::BOOKING_NEED_EDIT: return u"edit"_s;
+    case NotificationType::BOOKING_NEED_RESCHEDULE: return u"calendar_month"_s;
+    case NotificationType::BOOKING_NOT_APPROVED: return u"block"_s;
+    case NotificationType::BOOKING_UNDER_REVIEW: return u"rate_review"_s;
+    case NotificationType::PARTICIPANT_CONFIRMED: return u"person_add"_s;
+    case NotificationType::PARTICIPANT_REJECTED: return u"person_remove"_s;
+    }
+    return u"notifications"_s;
+}
+
+QColor NotificationCard::colorOf(NotificationType type)
+{
+    const QColor blue(0x21, 0x96, 0xF3), green(0x4C, 0xAF, 0x50), orange(0xFF, 0x98, 0x00), red(0xF4, 0x43, 0x36),
+        deepOrange(0xFF, 0x57, 0x22);
+    switch (type) {
+    case NotificationType::BOOKING_INVITATION:
+    case NotificationType::BOOKING_RESCHEDULED: return blue;
+    case NotificationType::BOOKING_CONFIRMED:
+    case NotificationType::BOOKING_APPROVED:
+    case NotificationType::PARTICIPANT_CONFIRMED: return green;
+    case NotificationType::BOOKING_UPDATED: return orange;
+    case NotificationType::BOOKING_CANCELLED:
+    case NotificationType::BOOKING_NOT_APPROVED:
+    case NotificationType::PARTICIPANT_REJECTED: return red;
+    case NotificationType::BOOKING_IMPORTANT_CHANGE: return deepOrange;
+    case NotificationType::BOOKING_NEED_EDIT: return QColor(0xF5, 0x9E, 0x0B);
+    case NotificationType::BOOKING_NEED_RESCHEDULE: return QColor(0x8B, 0x5C, 0xF6);
+    case NotificationType::BOOKING_UNDER_REVIEW: return QColor(0xF0, 0x5E, 0x1B);
+    }
+    return orange;
+}
+
+NotificationCard::NotificationCard(AppNotification notification, QWidget* parent)
+    : QFrame(parent), notification_(std::move(notification))
+{
+    setObjectName(u"notificationCard"_s);
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+    setAccessibleName(notification_.title);
+
+    const QColor strong = ShellStyle::strongColor();
+    const QColor muted = ShellStyle::mutedColor();
+    auto* grid = new QGridLayout(this);
+    grid->setContentsMargins(14, 12, 14, 12);
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(4);
+
+    const QColor color = colorOf(notification_.type);
+    auto* icon = new QLabel(this);
+    icon->setObjectName(u"typeIcon"_s);
+    icon->setFixedSize(36, 36);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(MaterialIcon::pixmap(iconOf(notification_.type), color, kIconSize, devicePixelRatioF()));
+    icon->setStyleSheet(QStringLiteral("background: rgba(%1,%2,%3,0.15); border-radius: 18px;")
+                            .arg(color.red())
+                            .arg(color.green())
+                            .arg(color.blue()));
+    grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
+
+    auto* title = new QLabel(notification_.title, this);
+    title->setObjectName(u"cardTitle"_s);
+    title->setWordWrap(true);
+    title->setFont(ShellStyle::font(this, 14, notification_.isRead ? QFont::Medium : QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color:%1;").arg(strong.name()));
+    grid->addWidget(title, 0, 1);
+
+    if (!notification_.isRead) {
+        auto* dot = new QLabel(this);
+        dot->setObjectName(u"unreadDot"_s);
+        dot->setFixedSize(8, 8);
+        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;").arg(kUnreadBlue.name()));
+        grid->addWidget(dot, 0, 2, Qt::AlignTop | Qt::AlignRight);
+    }
+
+    message_ = new QLabel(this);
+    message_->setObjectName(u"cardMessage"_s);
+    message_->setWordWrap(true);
+    message_->setFont(ShellStyle::font(this, 13));
+    message_->setStyleSheet(QStringLiteral("color:%1;").arg(muted.name()));
+    const QFontMetrics metrics(message_->font());
+    message_->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
+    elideMessage();
+    message_->setToolTip(notification_.message);
+    grid->addWidget(message_, 1, 1, 1, 2);
+
+    time_ = new QLabel(this);
+    time_->setObjectName(u"cardTime"_s);
+    time_->setFont(ShellStyle::font(this, 11));
+    time_->setStyleSheet(QStringLiteral("color:%1;").arg(muted.name()));
+    grid->addWidget(time_, 2, 1, 1, 2);
+    grid->setColumnStretch(1, 1);
+    refreshTime();
+}
+
+void NotificationCard::elideMessage()
+{
+    // At most two lines: the text is cut with an ellipsis at about two lines' width.
+    const QFontMetrics metrics(message_->font());
+    const int line = std::max(120, message_->width());
+    message_->setText(metrics.elidedText(notification_.message.simplified(), Qt::ElideRight,
+                                         2 * line - 3 * metrics.averageCharWidth()));
+}
+
+void NotificationCard::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    elideMessage();
+}
+
+QString NotificationCard::timeText() const { return time_->text(); }
+
+void NotificationCard::refreshTime() { time_->setText(tempoRelativo(notification_.createdAt, ServiceClock::instance().now())); }
+
+void NotificationCard::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) return QFrame::mousePressEvent(event);
+    pressed_ = true;
+    pressAt_ = event->position().toPoint();
+    dragX_ = 0;
+}
+
+void NotificationCard::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_) return QFrame::mouseMoveEvent(event);
+    // Only towards the start edge (the left, or the right in right-to-left layouts).
+    const int dx = event->position().toPoint().x() - pressAt_.x();
+    dragX_ = layoutDirection() == Qt::RightToLeft ? std::max(0, dx) : std::min(0, dx);
+    update();
+}
+
+void NotificationCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_ || event->button() != Qt::LeftButton) return QFrame::mouseReleaseEvent(event);
+    pressed_ = false;
+    const int moved = std::abs(dragX_);
+    dragX_ = 0;
+    update();
+    if (moved >= width() * kSwipeShare)
+        emit swiped(notification_.id);
+    else if (moved < 8 && rect().contains(event->position().toPoint()))
+        emit clicked(notification_.id);
+}
+
+void NotificationCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace) {
+        emit swiped(notification_.id);
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) {
+        emit clicked(notification_.id);
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}
+
+void NotificationCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1).translated(dragX_, 0);
+    if (dragX_ != 0) {
+        // The delete hint behind a card being dragged away.
+        QPainterPath under;
+        under.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius, kRadius);
+        p.fillPath(under, QColor(0xDC, 0x26, 0x26));
+        const QRectF iconRect = layoutDirection() == Qt::RightToLeft ? QRectF(12, 0, 28, height())
+                                                                     : QRectF(width() - 40, 0, 28, height());
+        MaterialIcon::paint(p, iconRect, u"delete"_s, Qt::white);
+    }
+    QPainterPath path;
+    path.addRoundedRect(box, kRadius, kRadius);
+    const bool dark = ShellStyle::isDark();
+    p.fillPath(path, dark ? QColor(0x1F, 0x1F, 0x23) : QColor(0xF9, 0xFA, 0xFB));
+    QColor border = notification_.isRead ? ShellStyle::separatorColor() : kUnreadBlue;
+    if (hasFocus() || underMouse()) border = ShellStyle::kBrandOrange;
+    p.setPen(QPen(border, notification_.isRead ? 1.0 : 2.0));
+    p.drawPath(path);
+}
+
+}  // namespace orvo

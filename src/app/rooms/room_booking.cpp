@@ -1,0 +1,23 @@
+#include "rooms/room_booking.h"
+
+#include "core/l10n/l10n.h"
+
+namespace orvo {
+
+QList<RoomType> RoomBooking::displayOrder()
+{
+    return {RoomType::CONFERENCE_ROOM, RoomType::BRIEFING_ROOM, RoomType::THINKING_SPACE, RoomType::AGILE_SPACE};
+}
+
+QString RoomBooking::roomLabel(RoomType room)
+{
+    switch (room) {
+    case RoomType::AGILE_SPACE: return L10n::get(QStringLiteral("Agile Space"));
+    case RoomType::BRIEFING_ROOM: return L10n::get(QStringLiteral("Briefing Room"));
+    case RoomType::CONFERENCE_ROOM: return L10n::get(QStringLiteral("Conference Room"));
+    case RoomType::THINKING_SPACE: return L10n::get(QStringLiteral("Thinking Space"));
+    }
+    return {};
+}
+
+}  // namespace orvo

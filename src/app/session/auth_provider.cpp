@@ -1,0 +1,201 @@
+#include "session/auth_provider.h"
+
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "session/biometric_service.h"
+#include "session/token_storage.h"
+#include "notifications/unified_notification_service.h"
+#include "notifications/web_socket_service.h"
+#include "core/fire_and_forget.h"
+
+#include <QDebug>
+#include <QPointer>
+
+namespace orvo {
+
+AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::instance())
+{
+    QPointer<AuthProvider> self(this);
+    ApiService::sessionExpiredHook = [self] {
+        if (self) self->_onSessionExpired();
+    };
+    fireAndForget(checkAuth(false), QString::fromUtf8("[Auth] start check"));
+}
+
+QCoro::Task<void> AuthProvider::startSignedInServices()
+{
+    try {
+        co_await UnifiedNotificationService::instance().requestPermissionsAfterLogin();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Auth] signed-in services failed to start:" << errorText(e);
+    }
+}
+
+QCoro::Task<void> AuthProvider::stopSignedInServices()
+{
+    try {
+        WebSocketService::instance().disconnect();
+        co_await UnifiedNotificationService::instance().disconnectWebSocket();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Auth] signed-in services failed to stop:" << errorText(e);
+    }
+}
+
+QCoro::Task<void> AuthProvider::checkAuth(bool silent)
+{
+    QPointer<AuthProvider> self(this);
+    if (!silent) {
+        bool biometric = false;
+        try {
+            biometric = co_await BiometricService::instance().isEnabled();
+        } catch (const std::exception&) {
+            biometric = false;
+        }
+        if (!self) co_return;
+        if (biometric) {
+            user_.reset();
+            isLoading_ = false;
+            emit changed();
+            co_return;
+        }
+        isLoading_ = true;
+        emit changed();
+    }
+
+    bool ok = false;
+    try {
+        co_await api_.initialize();
+        const QJsonObject reply = co_await api_.get(QString::fromUtf8("/api/auth/me"));
+        const QJsonValue user = reply.value(QString::fromUtf8("user"));
+        if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
+        if (!self) co_return;
+        user_ = User::fromJson(user.toObject());
+        ok = true;
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Auth] session check failed:" << errorText(e);
+    }
+    if (!self) co_return;
+
+    std::exception_ptr storageFailure;
+    if (ok) {
+        co_await startSignedInServices();
+    } else {
+        user_.reset();
+        try {
+            co_await api_.setSessionCookie(std::nullopt);
+        } catch (...) {
+            storageFailure = std::current_exception();
+        }
+    }
+    if (!self) co_return;
+    if (!silent) isLoading_ = false;
+    emit changed();
+    if (storageFailure) std::rethrow_exception(storageFailure);
+}
+
+QCoro::Task<void> AuthProvider::login(QString email, QString password)
+{
+    QPointer<AuthProvider> self(this);
+    // (Bodies are built before co_await: GCC 12 cannot keep an initializer list in a coroutine frame.)
+    JsonBody body;
+    body.insert(QString::fromUtf8("email"), email).insert(QString::fromUtf8("password"), password);
+    const QJsonObject reply = co_await api_.post(QString::fromUtf8("/api/auth/login"), body);
+    User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
+    if (!self) co_return;
+    user_ = std::move(user);
+    const QJsonValue cookie = reply.value(QString::fromUtf8("sessionCookie"));
+    if (cookie.isObject()) {
+        const QString name = cookie.toObject().value(QString::fromUtf8("name")).toString();
+        const QString value = cookie.toObject().value(QString::fromUtf8("value")).toString();
+        if (!name.isEmpty()) {
+            co_await api_.setSessionCookie(name + QLatin1Char('=') + value);
+            co_await TokenStorage::instance().saveToken(value);
+        }
+    }
+    co_await startSignedInServices();
+    if (self) emit changed();
+}
+
+QCoro::Task<void> AuthProvider::logout()
+{
+    QPointer<AuthProvider> self(this);
+    try {
+        co_await api_.post(QString::fromUtf8("/api/auth/logout"), JsonBody{});
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
+    }
+    if (!self) co_return;
+    user_.reset();
+    fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
+    try {
+        co_await TokenStorage::instance().deleteToken();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Auth] could not delete the token:" << errorText(e);
+    }
+    BiometricService::instance().suppressNextAutoPrompt();
+    co_await stopSignedInServices();
+    if (self) emit changed();
+}
+
+void AuthProvider::_onSessionExpired()
+{
+    if (!user_) return;
+    user_.reset();
+    fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
+    fireAndForget(stopSignedInServices(), QString::fromUtf8("[Auth] stop services"));
+    emit changed();
+}
+
+QCoro::Task<void> AuthProvider::switchRole(UserRole role)
+{
+    QPointer<AuthProvider> self(this);
+    JsonBody body;
+    body.insert(QString::fromUtf8("role"), roleName(role));
+    const QJsonObject reply = co_await api_.post(QString::fromUtf8("/api/auth/switch-role"), body);
+    User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
+    if (!self) co_return;
+    user_ = std::move(user);
+    emit changed();
+}
+
+void AuthProvider::updateUser(const QJsonObject& json)
+{
+    user_ = User::fromJson(json);
+    emit changed();
+}
+
+void AuthProvider::clearMustChangePassword()
+{
+    if (!user_) return;
+    User u = *user_;
+    u.mustChangePassword = false;
+    u.accessStatus = QString::fromUtf8("APPROVED");
+    u.accessRejectionReason.reset();
+    user_ = std::move(u);
+    emit changed();
+}
+
+QCoro::Task<void> AuthProvider::restoreSessionFromCookie(QString cookie)
+{
+    QPointer<AuthProvider> self(this);
+    co_await api_.setSessionCookie(cookie);
+    std::optional<User> user;
+    std::exception_ptr failure;
+    try {
+        const QJsonObject reply = co_await api_.get(QString::fromUtf8("/api/auth/me"));
+        const QJsonValue inner = reply.value(QString::fromUtf8("user"));
+        user = User::fromJson(inner.isObject() ? inner.toObject() : reply);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
+        std::rethrow_exception(failure);
+    }
+    if (!self) co_return;
+    user_ = std::move(user);
+    co_await startSignedInServices();
+    if (self) emit changed();
+}
+
+}  // namespace orvo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "session/user.h"
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+#include <optional>
+
+namespace orvo {
+
+class ApiService;
+
+// The login state of the running application: who is signed in, whether the stored session is
+// still being verified, and the operations that change it. Every change ends with changed().
+class AuthProvider : public QObject {
+    Q_OBJECT
+public:
+    // Starts the (non-silent) session check at once.
+    explicit AuthProvider(QObject* parent = nullptr);
+
+    const std::optional<User>& user() const { return user_; }
+    bool isSignedIn() const { return user_.has_value(); }
+    bool isLoading() const { return isLoading_; }
+
+    QCoro::Task<void> checkAuth(bool silent = false);
+    QCoro::Task<void> login(QString email, QString password);
+    QCoro::Task<void> logout();
+    QCoro::Task<void> switchRole(UserRole role);
+    void updateUser(const QJsonObject& json);
+    void clearMustChangePassword();
+    QCoro::Task<void> restoreSessionFromCookie(QString cookie);
+
+signals:
+    void changed();
+
+private:
+    void _onSessionExpired();
+    QCoro::Task<void> startSignedInServices();
+    QCoro::Task<void> stopSignedInServices();
+
+    ApiService& api_;
+    std::optional<User> user_;
+    bool isLoading_ = true;
+};
+
+}  // namespace orvo

@@ -1,0 +1,124 @@
+#include "session/user.h"
+
+#include "core/api_errors.h"
+#include "core/api_service.h"
+
+#include <QJsonArray>
+
+namespace orvo {
+
+const QList<UserRole>& allRoles()
+{
+    static const QList<UserRole> roles{UserRole::ADMIN, UserRole::MANAGER, UserRole::SUPPORT, UserRole::USER,
+                                       UserRole::KIOSK};
+    return roles;
+}
+
+QString roleName(UserRole role)
+{
+    switch (role) {
+    case UserRole::ADMIN: return QStringLiteral("ADMIN");
+    case UserRole::MANAGER: return QStringLiteral("MANAGER");
+    case UserRole::SUPPORT: return QStringLiteral("SUPPORT");
+    case UserRole::USER: return QStringLiteral("USER");
+    case UserRole::KIOSK: return QStringLiteral("KIOSK");
+    }
+    return QStringLiteral("USER");
+}
+
+UserRole roleFromName(const QString& name)
+{
+    for (UserRole r : allRoles())
+        if (roleName(r) == name) return r;
+    return UserRole::USER;
+}
+
+namespace {
+
+[[noreturn]] void typeError(const QString& key, const QString& expected)
+{
+    throw FormatException(QStringLiteral("type error: \"%1\" is not %2").arg(key, expected));
+}
+
+QString requiredString(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue v = json.value(key);
+    if (!v.isString()) typeError(key, QStringLiteral("a string"));
+    return v.toString();
+}
+
+std::optional<QString> optionalString(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isUndefined() || v.isNull()) return std::nullopt;
+    if (!v.isString()) typeError(key, QStringLiteral("a string"));
+    return v.toString();
+}
+
+std::optional<bool> optionalBool(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isUndefined() || v.isNull()) return std::nullopt;
+    if (!v.isBool()) typeError(key, QStringLiteral("a boolean"));
+    return v.toBool();
+}
+
+std::optional<QJsonArray> optionalList(const QJsonObject& json, const QString& key)
+{
+    const QJsonValue v = json.value(key);
+    if (v.isUndefined() || v.isNull()) return std::nullopt;
+    if (!v.isArray()) typeError(key, QStringLiteral("a list"));
+    return v.toArray();
+}
+
+UserRole roleFromValue(const QJsonValue& v) { return v.isString() ? roleFromName(v.toString()) : UserRole::USER; }
+
+}  // namespace
+
+User User::fromJson(const QJsonObject& json)
+{
+    User u;
+    u.role = roleFromValue(json.value(QStringLiteral("role")));
+    u.id = requiredString(json, QStringLiteral("id"));
+    u.email = requiredString(json, QStringLiteral("email"));
+    u.name = requiredString(json, QStringLiteral("name"));
+    if (const auto roles = optionalList(json, QStringLiteral("roles"))) {
+        for (const QJsonValue& r : *roles) u.roles.append(roleFromValue(r));
+    } else {
+        u.roles = {u.role};
+    }
+    if (const auto areas = optionalList(json, QStringLiteral("areas"))) {
+        for (const QJsonValue& a : *areas) u.areas.append(ApiService::jsonTextForm(a));
+    }
+    const QJsonValue created = json.value(QStringLiteral("createdAt"));
+    u.createdAt = parseIsoInstant(created.isString() ? created.toString() : QString());
+    if (!u.createdAt.isValid()) u.createdAt = QDateTime::currentDateTime();
+    u.avatarUrl = optionalString(json, QStringLiteral("avatarUrl"));
+    u.mustChangePassword = optionalBool(json, QStringLiteral("mustChangePassword")).value_or(false);
+    u.accessStatus = optionalString(json, QStringLiteral("accessStatus")).value_or(QStringLiteral("APPROVED"));
+    u.accessRejectionReason = optionalString(json, QStringLiteral("accessRejectionReason"));
+    u.isActive = optionalBool(json, QStringLiteral("isActive")).value_or(true);
+    return u;
+}
+
+QJsonObject User::toJson() const
+{
+    QJsonObject o;
+    o.insert(QStringLiteral("id"), id);
+    o.insert(QStringLiteral("email"), email);
+    o.insert(QStringLiteral("name"), name);
+    o.insert(QStringLiteral("role"), roleName(role));
+    QJsonArray r;
+    for (UserRole role : roles) r.append(roleName(role));
+    o.insert(QStringLiteral("roles"), r);
+    o.insert(QStringLiteral("areas"), QJsonArray::fromStringList(areas));
+    o.insert(QStringLiteral("createdAt"), isoInstant(createdAt));
+    if (avatarUrl) o.insert(QStringLiteral("avatarUrl"), *avatarUrl);
+    o.insert(QStringLiteral("mustChangePassword"), mustChangePassword);
+    o.insert(QStringLiteral("accessStatus"), accessStatus);
+    if (accessRejectionReason) o.insert(QStringLiteral("accessRejectionReason"), *accessRejectionReason);
+    o.insert(QStringLiteral("isActive"), isActive);
+    return o;
+}
+
+}  // namespace orvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/wire_format.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace orvo {
+
+enum class UserRole { ADMIN, MANAGER, SUPPORT, USER, KIOSK };
+
+// The wire name of a role ("ADMIN").
+QString roleName(UserRole role);
+// A role by its wire name; names outside the five (and non-texts) read as USER.
+UserRole roleFromName(const QString& name);
+const QList<UserRole>& allRoles();
+
+// A person as the backend describes them. Immutable: a changed user is a new value.
+struct User {
+    QString id;
+    QString email;
+    QString name;
+    UserRole role = UserRole::USER;
+    QList<UserRole> roles;
+    QStringList areas;
+    QDateTime createdAt;
+    std::optional<QString> avatarUrl;
+    bool mustChangePassword = false;
+    QString accessStatus = QStringLiteral("APPROVED");
+    std::optional<QString> accessRejectionReason;
+    bool isActive = true;
+
+    // Throws FormatException when a required key is missing or a key holds the wrong JSON type.
+    static User fromJson(const QJsonObject& json);
+    QJsonObject toJson() const;
+
+    bool temAreas() const { return !areas.isEmpty() || role == UserRole::ADMIN; }
+    bool hasAppAccess() const { return accessStatus == QLatin1String("APPROVED"); }
+    bool isRejected() const { return accessStatus == QLatin1String("REJECTED"); }
+    bool podeAceitar(const QString& area) const { return role == UserRole::ADMIN || areas.contains(area); }
+
+    bool operator==(const User& other) const = default;
+};
+
+}  // namespace orvo

@@ -1,0 +1,516 @@
+#include "shell/ui/app_layout.h"
+
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "session/auth_provider.h"
+#include "core/l10n/locale_provider.h"
+#include "core/theme_provider.h"
+#include "shell/ui/router.h"
+#include "notifications/unified_notification_service.h"
+#include "core/fire_and_forget.h"
+#include "core/motion.h"
+#include "ui/adaptive_panel.h"
+#include "ui/brand_mark.h"
+#include "shell/ui/shortcut_layer.h"
+#include "shell/ui/header_avatar.h"
+#include "ui/language_selector.h"
+#include "ui/material_icon.h"
+#include "account/ui/profile_sheet.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+namespace {
+
+AppLayout::WidgetFactory& bellFactory()
+{
+    static AppLayout::WidgetFactory factory;
+    return factory;
+}
+
+// The shell of the router is this layout.
+const bool shellRegistered = [] {
+    Router::setShellFactory([](QWidget* pageArea, QWidget* parent) { return new AppLayout(pageArea, parent); });
+    return true;
+}();
+
+constexpr int kEntryHeight = 44;
+constexpr int kEntryGap = 8;
+constexpr int kLabelFromWidth = 90;
+constexpr int kExpandedInset = 12;
+constexpr int kChipNameMax = 15;
+
+QColor frameColor()
+{
+    return ShellStyle::isDark() ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+QColor greyColor()
+{
+    return ShellStyle::isDark() ? QColor(0x9C, 0xA3, 0xAF) : QColor(0x6B, 0x72, 0x80);
+}
+
+// One menu entry, painted from its own width: icon and label from 90 px up, the icon alone below.
+class MenuEntry : public QWidget {
+public:
+    enum class Style { Sidebar, BottomBar };
+    MenuEntry(AppLayout::MenuItem item, bool selected, Style style, int inset, QWidget* parent)
+        : QWidget(parent), item_(std::move(item)), selected_(selected), style_(style), inset_(inset)
+    {
+        setObjectName(QStringLiteral("menuEntry"));
+        setProperty("path", item_.path);
+        setProperty("selected", selected);
+        setAccessibleName(orvo::tr(item_.label));
+        setCursor(Qt::PointingHandCursor);
+        if (style == Style::Sidebar) setFixedHeight(kEntryHeight);
+    }
+    const AppLayout::MenuItem& item() const { return item_; }
+    int inset() const { return inset_; }
+    bool showsLabel() const { return style_ == Style::BottomBar || width() - 2 * 0 >= kLabelFromWidth; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        const bool dark = ShellStyle::isDark();
+        const QString label = orvo::tr(item_.label);
+        if (style_ == Style::Sidebar) {
+            const QColor contrast = dark ? QColor(Qt::white) : QColor(Qt::black);
+            const QColor fg = selected_ ? (dark ? QColor(Qt::black) : QColor(Qt::white)) : greyColor();
+            if (selected_) {
+                QPainterPath bg;
+                bg.addRoundedRect(QRectF(rect()), 10, 10);
+                p.fillPath(bg, contrast);
+            }
+            if (width() >= kLabelFromWidth) {
+                const QRectF icon(12, (height() - 20) / 2.0, 20, 20);
+                MaterialIcon::paint(p, icon, item_.icon, fg);
+                QFont f = font();
+                f.setPixelSize(14);
+                f.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+                p.setFont(f);
+                p.setPen(fg);
+                const QRectF text(icon.right() + 12, 0, width() - icon.right() - 24, height());
+                p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+                           QFontMetrics(f).elidedText(label, Qt::ElideRight, int(text.width())));
+            } else {
+                MaterialIcon::paint(p, QRectF((width() - 20) / 2.0, (height() - 20) / 2.0, 20, 20), item_.icon, fg);
+            }
+            return;
+        }
+        const QColor fg = selected_ ? (dark ? QColor(Qt::white) : QColor(Qt::black)) : greyColor();
+        const QRectF cell = QRectF(rect()).adjusted(inset_, 0, -inset_, 0);
+        const double top = (height() - (24 + 4 + 14)) / 2.0;
+        MaterialIcon::paint(p, QRectF(cell.center().x() - 12, top, 24, 24), item_.icon, fg);
+        QFont f = font();
+        f.setPointSizeF(9.5 * 0.75);
+        f.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+        p.setFont(f);
+        p.setPen(fg);
+        const QRectF text(cell.left(), top + 28, cell.width(), 14);
+        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, QFontMetrics(f).elidedText(label, Qt::ElideRight, int(text.width())));
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) irPara(item_.path);
+    }
+
+private:
+    AppLayout::MenuItem item_;
+    bool selected_;
+    Style style_;
+    int inset_;
+};
+
+// The account chip: clicks anywhere on it open the profile sheet.
+class AccountChip : public QWidget {
+public:
+    AccountChip(std::function<void()> onClick, QWidget* parent) : QWidget(parent), onClick_(std::move(onClick))
+    {
+        setObjectName(QStringLiteral("accountChip"));
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+void AppLayout::setBellFactory(WidgetFactory factory)
+{
+    bellFactory() = std::move(factory);
+}
+
+QList<AppLayout::MenuItem> AppLayout::menuTable()
+{
+    using R = UserRole;
+    auto s = [](const char* t) { return QString::fromUtf8(t); };
+    return {
+        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::USER}, 1, false},
+        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::USER}, 3, false},
+        {s("/app/dashboard"), s("Dashboard"), s("dashboard"), {R::MANAGER}, 1, false},
+        {s("/app/pending"), s("Pending"), s("pending_actions"), {R::MANAGER}, 2, false},
+        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::MANAGER}, 3, false},
+        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::MANAGER}, 5, false},
+        {s("/app/agenda"), s("Agenda"), s("view_timeline"), {R::MANAGER}, 6, false},
+        {s("/app/users"), s("Users"), s("group"), {R::MANAGER}, 7, false},
+        {s("/app/dashboard"), s("Dashboard"), s("dashboard"), {R::ADMIN}, 1, false},
+        {s("/app/pending"), s("Pending"), s("pending_actions"), {R::ADMIN}, 2, false},
+        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::ADMIN}, 3, false},
+        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::ADMIN}, 5, false},
+        {s("/app/agenda"), s("Agenda"), s("view_timeline"), {R::ADMIN}, 6, false},
+        {s("/app/users"), s("Users"), s("group"), {R::ADMIN}, 7, false},
+        {s("/app/audit"), s("Audit"), s("history"), {R::ADMIN}, 8, false},
+        {s("/app/support"), s("Support"), s("support_agent"), {R::ADMIN, R::MANAGER, R::USER, R::SUPPORT}, 999, false},
+        {s("/app/my-area"), s("My Area"), s("checklist"), {R::ADMIN, R::MANAGER}, 4, true},
+    };
+}
+
+QList<AppLayout::MenuItem> AppLayout::_getMenuItems(const User& user)
+{
+    QList<MenuItem> kept;
+    for (const MenuItem& item : menuTable()) {
+        if (!item.roles.contains(user.role)) continue;
+        if (item.requiresArea && !user.temAreas()) continue;
+        kept.append(item);
+    }
+    std::stable_sort(kept.begin(), kept.end(), [](const MenuItem& a, const MenuItem& b) { return a.order < b.order; });
+    return kept;
+}
+
+bool AppLayout::_isMenuItemActive(const QString& currentPath, const QString& itemPath)
+{
+    return currentPath == itemPath || currentPath.startsWith(itemPath + QLatin1Char('/'));
+}
+
+QString AppLayout::_capitalizeRole(const QString& text)
+{
+    if (text.isEmpty()) return text;
+    return text.left(1).toUpper() + text.mid(1).toLower();
+}
+
+QString AppLayout::chipName(const QString& name)
+{
+    return name.size() > kChipNameMax ? name.left(kChipNameMax) + QStringLiteral("...") : name;
+}
+
+AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), pageArea_(pageArea)
+{
+    setObjectName(QStringLiteral("appLayout"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+
+    // Header.
+    header_ = new QWidget(this);
+    header_->setObjectName(QStringLiteral("appHeader"));
+    header_->setFixedHeight(kHeaderHeight);
+    auto* hl = new QHBoxLayout(header_);
+    hl->setContentsMargins(20, 0, 16, 0);
+    hl->setSpacing(10);
+    mark_ = new BrandMark(true, 34, header_);
+    hl->addWidget(mark_);
+    hl->addStretch(1);
+    if (bellFactory()) {
+        bell_ = bellFactory()(header_);
+        if (bell_) hl->addWidget(bell_);
+    }
+    themeToggle_ = new QToolButton(header_);
+    themeToggle_->setObjectName(QStringLiteral("themeToggle"));
+    themeToggle_->setAutoRaise(true);
+    themeToggle_->setCursor(Qt::PointingHandCursor);
+    themeToggle_->setIconSize(QSize(22, 22));
+    hl->addWidget(themeToggle_);
+    language_ = new LanguageSelector(false, header_);
+    hl->addWidget(language_);
+    chip_ = new AccountChip([this] { openProfile(); }, header_);
+    auto* cl = new QHBoxLayout(chip_);
+    cl->setContentsMargins(6, 4, 6, 4);
+    cl->setSpacing(10);
+    avatar_ = new HeaderAvatar(chip_);
+    cl->addWidget(avatar_);
+    chipText_ = new QWidget(chip_);
+    auto* tl = new QVBoxLayout(chipText_);
+    tl->setContentsMargins(0, 0, 0, 0);
+    tl->setSpacing(0);
+    chipName_ = new QLabel(chipText_);
+    chipName_->setObjectName(QStringLiteral("chipName"));
+    chipName_->setFont(ShellStyle::font(this, 13, QFont::DemiBold));
+    tl->addWidget(chipName_);
+    chipRole_ = new QLabel(chipText_);
+    chipRole_->setObjectName(QStringLiteral("chipRole"));
+    chipRole_->setFont(ShellStyle::font(this, 11));
+    tl->addWidget(chipRole_);
+    cl->addWidget(chipText_);
+    chipArrow_ = new QLabel(chip_);
+    cl->addWidget(chipArrow_);
+    hl->addWidget(chip_);
+    column->addWidget(header_);
+    headerLine_ = new QWidget(this);
+    headerLine_->setFixedHeight(1);
+    column->addWidget(headerLine_);
+
+    // Body: sidebar and page.
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    body->setSpacing(0);
+    sidebar_ = new QWidget(this);
+    sidebar_->setObjectName(QStringLiteral("sidebar"));
+    auto* sl = new QVBoxLayout(sidebar_);
+    sl->setContentsMargins(0, 0, 0, 0);
+    sl->setSpacing(0);
+    auto* scroll = new QScrollArea(sidebar_);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    auto* list = new QWidget;
+    sidebarEntries_ = new QVBoxLayout(list);
+    sidebarEntries_->setContentsMargins(kExpandedInset, 8, kExpandedInset, 8);
+    sidebarEntries_->setSpacing(kEntryGap);
+    scroll->setWidget(list);
+    sl->addWidget(scroll, 1);
+    auto* toggleLine = new QWidget(sidebar_);
+    toggleLine->setObjectName(QStringLiteral("sidebarLine"));
+    toggleLine->setFixedHeight(1);
+    sl->addWidget(toggleLine);
+    collapseToggle_ = new QToolButton(sidebar_);
+    collapseToggle_->setObjectName(QStringLiteral("collapseToggle"));
+    collapseToggle_->setAutoRaise(true);
+    collapseToggle_->setCursor(Qt::PointingHandCursor);
+    collapseToggle_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    collapseToggle_->setFixedHeight(44);
+    sl->addWidget(collapseToggle_);
+    body->addWidget(sidebar_);
+    pageArea_->setParent(this);
+    body->addWidget(pageArea_, 1);
+    column->addLayout(body, 1);
+
+    // Bottom bar.
+    bottomBar_ = new QWidget(this);
+    bottomBar_->setObjectName(QStringLiteral("bottomBar"));
+    bottomBar_->setFixedHeight(kBottomBarHeight + 1);
+    auto* bl = new QVBoxLayout(bottomBar_);
+    bl->setContentsMargins(0, 0, 0, 0);
+    bl->setSpacing(0);
+    auto* bottomLine = new QWidget(bottomBar_);
+    bottomLine->setObjectName(QStringLiteral("bottomLine"));
+    bottomLine->setFixedHeight(1);
+    bl->addWidget(bottomLine);
+    bottomEntries_ = new QHBoxLayout;
+    bottomEntries_->setContentsMargins(0, 0, 0, 0);
+    bottomEntries_->setSpacing(0);
+    bl->addLayout(bottomEntries_, 1);
+    column->addWidget(bottomBar_);
+
+    connect(themeToggle_, &QToolButton::clicked, this, [] {
+        if (ThemeProvider* theme = AppContext::theme()) theme->toggleTheme();
+    });
+    connect(collapseToggle_, &QToolButton::clicked, this, &AppLayout::toggleSidebar);
+    if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &AppLayout::rebuild);
+    if (ThemeProvider* theme = AppContext::theme()) connect(theme, &ThemeProvider::changed, this, &AppLayout::rebuild);
+    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &AppLayout::rebuild);
+    followRouter();
+
+    applySidebarWidth(kSidebarExpanded);
+    rebuild();
+    _initializeNotifications();
+}
+
+void AppLayout::followRouter()
+{
+    // The router may build its first shell before it is published in the context.
+    Router* router = AppContext::router();
+    if (followsRouter_ || !router) return;
+    followsRouter_ = true;
+    connect(router, &Router::locationChanged, this, &AppLayout::rebuildMenu);
+}
+
+void AppLayout::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!followsRouter_) {
+        followRouter();
+        rebuildMenu();
+    }
+}
+
+void AppLayout::_initializeNotifications()
+{
+    UnifiedNotificationService& hub = UnifiedNotificationService::instance();
+    if (hub.isInitialized()) return;
+    // A failure leaves the layout working without the hub; nothing is shown.
+    [](UnifiedNotificationService& service) -> QCoro::Task<void> {
+        try {
+            co_await service.initialize();
+        } catch (...) {
+        }
+    }(hub);
+}
+
+QString AppLayout::currentPath() const
+{
+    Router* router = AppContext::router();
+    return router ? router->path() : QString();
+}
+
+QList<QWidget*> AppLayout::menuEntries() const
+{
+    return entries_;
+}
+
+void AppLayout::rebuild()
+{
+    AuthProvider* auth = AppContext::auth();
+    const std::optional<User> user = auth ? auth->user() : std::nullopt;
+    const bool dark = ShellStyle::isDark();
+    const bool narrow = isNarrow();
+    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QString line = QStringLiteral("background: %1;").arg(ShellStyle::separatorColor().name());
+    headerLine_->setStyleSheet(line);
+    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("sidebarLine"))) w->setStyleSheet(line);
+    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("bottomLine"))) w->setStyleSheet(line);
+    update();
+
+    // Without a user (a moment during sign-out) only the empty frame is drawn.
+    header_->setVisible(user.has_value());
+    headerLine_->setVisible(user.has_value());
+    pageArea_->setVisible(user.has_value());
+    sidebar_->setVisible(user.has_value() && !narrow);
+    bottomBar_->setVisible(user.has_value() && narrow);
+    if (!user) return;
+
+    mark_->setWhite(dark);
+    mark_->setMarkHeight(narrow ? 30 : 34);
+    themeToggle_->setIcon(MaterialIcon::icon(dark ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"), fg, 22));
+    avatar_->setUser(user->avatarUrl && !user->avatarUrl->isEmpty() ? user->avatarUrl : std::nullopt, user->name);
+    chipText_->setVisible(!narrow);
+    chipArrow_->setVisible(!narrow);
+    chipName_->setText(chipName(user->name));
+    chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    // The role label is the role's name, not translated.
+    chipRole_->setText(_capitalizeRole(roleName(user->role)));
+    chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
+    chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
+    collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
+                                                greyColor(), 22));
+    rebuildMenu();
+}
+
+void AppLayout::rebuildMenu()
+{
+    AuthProvider* auth = AppContext::auth();
+    const std::optional<User> user = auth ? auth->user() : std::nullopt;
+    for (QWidget* e : entries_) {
+        e->hide();
+        e->deleteLater();
+    }
+    entries_.clear();
+    while (QLayoutItem* item = sidebarEntries_->takeAt(0)) delete item;
+    while (QLayoutItem* item = bottomEntries_->takeAt(0)) delete item;
+    if (!user) return;
+    const QString path = currentPath();
+    const QList<MenuItem> items = _getMenuItems(*user);
+    if (isNarrow()) {
+        const int inset = items.size() <= 5 ? 4 : 2;
+        for (const MenuItem& item : items) {
+            auto* entry = new MenuEntry(item, _isMenuItemActive(path, item.path), MenuEntry::Style::BottomBar, inset, bottomBar_);
+            entry->setProperty("inset", inset);
+            bottomEntries_->addWidget(entry, 1);
+            entries_.append(entry);
+        }
+        return;
+    }
+    QWidget* list = sidebarEntries_->parentWidget();
+    for (const MenuItem& item : items) {
+        auto* entry = new MenuEntry(item, _isMenuItemActive(path, item.path), MenuEntry::Style::Sidebar, 0, list);
+        // While collapsed the label shows as a tooltip.
+        if (collapsed_) entry->setToolTip(orvo::tr(item.label));
+        sidebarEntries_->addWidget(entry);
+        entries_.append(entry);
+    }
+    sidebarEntries_->addStretch(1);
+}
+
+void AppLayout::applySidebarWidth(int width)
+{
+    sidebarWidth_ = width;
+    sidebar_->setFixedWidth(width);
+    const double t = double(width - kSidebarCollapsed) / double(kSidebarExpanded - kSidebarCollapsed);
+    const int inset = qRound(kExpandedInset * qBound(0.0, t, 1.0));
+    sidebarEntries_->setContentsMargins(inset, 8, inset, 8);
+}
+
+void AppLayout::toggleSidebar()
+{
+    collapsed_ = !collapsed_;
+    const int target = collapsed_ ? kSidebarCollapsed : kSidebarExpanded;
+    if (sidebarAnimation_) sidebarAnimation_->stop();
+    const int ms = Motion::duration(kSidebarMs);
+    if (ms <= 0) {
+        applySidebarWidth(target);
+    } else {
+        sidebarAnimation_ = new QVariantAnimation(this);
+        sidebarAnimation_->setDuration(ms);
+        sidebarAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
+        sidebarAnimation_->setStartValue(sidebarWidth_);
+        sidebarAnimation_->setEndValue(target);
+        connect(sidebarAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applySidebarWidth(v.toInt()); });
+        sidebarAnimation_->start(QAbstractAnimation::DeleteWhenStopped);
+    }
+    rebuild();
+}
+
+void AppLayout::openProfile()
+{
+    fireAndForget(
+        [](QPointer<AppLayout> self) -> QCoro::Task<void> {
+            if (!self) co_return;
+            co_await showAdaptiveSideSheet(self, [](QWidget* ctx) -> QWidget* { return new ProfileDrawer(ctx); },
+                                           kProfileSheetWidth);
+        }(this),
+        QStringLiteral("[Shell] profile"));
+}
+
+void AppLayout::resizeEvent(QResizeEvent* event)
+{
+    const bool wasNarrow = event->oldSize().width() >= 0 && event->oldSize().width() < kNarrowBelow;
+    QWidget::resizeEvent(event);
+    if (wasNarrow != isNarrow() || event->oldSize().width() < 0) rebuild();
+}
+
+void AppLayout::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) rebuild();
+    QWidget::changeEvent(event);
+}
+
+void AppLayout::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), frameColor());
+}
+
+}  // namespace orvo

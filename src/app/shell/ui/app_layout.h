@@ -1,0 +1,111 @@
+#pragma once
+
+#include "session/user.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+class QHBoxLayout;
+class QLabel;
+class QToolButton;
+class QVariantAnimation;
+class QVBoxLayout;
+
+namespace orvo {
+
+class BrandMark;
+class HeaderAvatar;
+class LanguageSelector;
+
+// The frame around every "/app/" page: the header (brand mark, notification bell, theme toggle,
+// language menu, account chip), the role-filtered menu as a collapsible sidebar (or a bottom bar
+// below 768 px) and the routed page. Starts the notification hub once per run.
+class AppLayout : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kNarrowBelow = 768;
+    static constexpr int kHeaderHeight = 64;
+    static constexpr int kSidebarExpanded = 205;
+    static constexpr int kSidebarCollapsed = 64;
+    static constexpr int kSidebarMs = 350;
+    static constexpr int kBottomBarHeight = 80;
+    static constexpr int kProfileSheetWidth = 380;
+
+    struct MenuItem {
+        QString path;
+        QString label;  // English key
+        QString icon;
+        QList<UserRole> roles;
+        int order = 0;
+        bool requiresArea = false;
+    };
+    // The fixed table of the menu, in its own order.
+    static QList<MenuItem> menuTable();
+    // The visible entries for a user, filtered and ordered.
+    static QList<MenuItem> _getMenuItems(const User& user);
+    static bool _isMenuItemActive(const QString& currentPath, const QString& itemPath);
+    static QString _capitalizeRole(const QString& text);
+    // The account chip's name: cut to 15 characters followed by "..." when longer.
+    static QString chipName(const QString& name);
+
+    // The notification bell of the header, provided by the notifications part.
+    using WidgetFactory = std::function<QWidget*(QWidget* parent)>;
+    static void setBellFactory(WidgetFactory factory);
+
+    AppLayout(QWidget* pageArea, QWidget* parent = nullptr);
+
+    bool sidebarCollapsed() const { return collapsed_; }
+    bool isNarrow() const { return width() < kNarrowBelow; }
+    QWidget* pageArea() const { return pageArea_; }
+    QWidget* sidebar() const { return sidebar_; }
+    QWidget* bottomBar() const { return bottomBar_; }
+    QWidget* header() const { return header_; }
+    // The entries drawn right now (sidebar or bottom bar), for tests.
+    QList<QWidget*> menuEntries() const;
+    void toggleSidebar();
+    void openProfile();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void _initializeNotifications();
+    void rebuild();
+    void rebuildMenu();
+    void applySidebarWidth(int width);
+    QString currentPath() const;
+    void followRouter();
+    bool followsRouter_ = false;
+
+    QWidget* pageArea_;
+    bool collapsed_ = false;
+    int sidebarWidth_ = kSidebarExpanded;
+    QVariantAnimation* sidebarAnimation_ = nullptr;
+
+    QWidget* header_;
+    QWidget* headerLine_;
+    BrandMark* mark_;
+    QWidget* bell_ = nullptr;
+    QToolButton* themeToggle_;
+    LanguageSelector* language_;
+    QWidget* chip_;
+    HeaderAvatar* avatar_;
+    QWidget* chipText_;
+    QLabel* chipName_;
+    QLabel* chipRole_;
+    QLabel* chipArrow_;
+
+    QWidget* sidebar_;
+    QVBoxLayout* sidebarEntries_;
+    QToolButton* collapseToggle_;
+    QWidget* bottomBar_;
+    QHBoxLayout* bottomEntries_;
+    QList<QWidget*> entries_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,198 @@
+#include "shell/ui/command_palette.h"
+
+#include "core/l10n/l10n.h"
+#include "ui/adaptive_panel.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+#include "shell/ui/key_cap.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+// One row of the palette: icon, translated label and the key cap.
+class PaletaRow : public QWidget {
+public:
+    PaletaRow(const Comando& c, bool highlighted, bool dark, std::function<void()> onClick, QWidget* parent)
+        : QWidget(parent), onClick_(std::move(onClick))
+    {
+        setObjectName(QStringLiteral("paletaRow"));
+        setAttribute(Qt::WA_StyledBackground);
+        setCursor(Qt::PointingHandCursor);
+        setProperty("highlighted", highlighted);
+        const QColor tint = dark ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 13);
+        setStyleSheet(highlighted ? QStringLiteral("QWidget#paletaRow { background: rgba(%1,%2,%3,%4); border-radius: 10px; }")
+                                        .arg(tint.red()).arg(tint.green()).arg(tint.blue()).arg(tint.alpha())
+                                  : QString());
+        auto* row = new QHBoxLayout(this);
+        row->setContentsMargins(12, 10, 12, 10);
+        row->setSpacing(12);
+        const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+        auto* icon = new QLabel(this);
+        icon->setPixmap(MaterialIcon::pixmap(c.icone, fg, 20, devicePixelRatioF()));
+        row->addWidget(icon);
+        auto* label = new QLabel(orvo::tr(c.rotulo), this);
+        label->setObjectName(QStringLiteral("paletaLabel"));
+        label->setFont(ShellStyle::font(this, 14, highlighted ? QFont::DemiBold : QFont::Normal));
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+        row->addWidget(label, 1);
+        if (c.tecla) row->addWidget(new Tecla(textoDaTecla(*c.tecla), dark, this));
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    }
+
+private:
+    std::function<void()> onClick_;
+};
+
+}  // namespace
+
+Paleta::Paleta(QList<Comando> commands, QWidget* parent)
+    : QWidget(parent), commands_(std::move(commands)), dark_(ShellStyle::isDark())
+{
+    setObjectName(QStringLiteral("paleta"));
+    const QColor fg = dark_ ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor muted = ShellStyle::mutedColor();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(16, 12, 16, 12);
+    searchRow->setSpacing(10);
+    auto* searchIcon = new QLabel(this);
+    searchIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("search"), muted, 22, devicePixelRatioF()));
+    searchRow->addWidget(searchIcon);
+    search_ = new QLineEdit(this);
+    search_->setObjectName(QStringLiteral("paletaSearch"));
+    search_->setPlaceholderText(orvo::tr(QStringLiteral("Type a command or search…")));
+    search_->setFrame(false);
+    search_->setFont(ShellStyle::font(this, 16));
+    search_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }").arg(fg.name()));
+    search_->installEventFilter(this);
+    searchRow->addWidget(search_, 1);
+    layout->addLayout(searchRow);
+
+    auto* divider = new QFrame(this);
+    divider->setFixedHeight(1);
+    divider->setStyleSheet(QStringLiteral("background: %1;").arg(ShellStyle::separatorColor().name()));
+    layout->addWidget(divider);
+
+    auto* scroll = scroll_ = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+    list_ = new QWidget;
+    rows_ = new QVBoxLayout(list_);
+    rows_->setContentsMargins(8, 8, 8, 8);
+    rows_->setSpacing(2);
+    scroll->setWidget(list_);
+    layout->addWidget(scroll, 1);
+
+    empty_ = new QLabel(orvo::tr(QStringLiteral("Nothing matches that.")), this);
+    empty_->setObjectName(QStringLiteral("paletaEmpty"));
+    empty_->setAlignment(Qt::AlignCenter);
+    empty_->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(muted.name()));
+    layout->addWidget(empty_);
+
+    auto* footer = new QLabel(orvo::tr(QStringLiteral("↑↓ to move · Enter to open · Esc to close")), this);
+    footer->setObjectName(QStringLiteral("paletaFooter"));
+    footer->setFont(ShellStyle::font(this, 12));
+    footer->setStyleSheet(QStringLiteral("color: %1; padding: 10px 16px;").arg(muted.name()));
+    layout->addWidget(footer);
+
+    connect(search_, &QLineEdit::textChanged, this, [this] {
+        index_ = 0;
+        rebuildList();
+    });
+    rebuildList();
+}
+
+QString Paleta::query() const
+{
+    return search_->text();
+}
+
+QSize Paleta::sizeHint() const
+{
+    return {kWidth, kMaxHeight};
+}
+
+void Paleta::rebuildList()
+{
+    while (QLayoutItem* item = rows_->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    const QList<Comando> shown = visible();
+    for (int i = 0; i < shown.size(); ++i) {
+        const Comando c = shown[i];
+        rows_->addWidget(new PaletaRow(c, i == index_, dark_, [this, c] { choose(c); }, list_));
+    }
+    rows_->addStretch(1);
+    empty_->setVisible(shown.isEmpty());
+    scroll_->setVisible(!shown.isEmpty());
+}
+
+void Paleta::move(int delta)
+{
+    const int n = int(visible().size());
+    if (n == 0) return;
+    index_ = ((index_ + delta) % n + n) % n;
+    rebuildList();
+}
+
+void Paleta::confirmar()
+{
+    const QList<Comando> shown = visible();
+    if (shown.isEmpty()) return;
+    choose(shown[qBound(0, index_, int(shown.size()) - 1)]);
+}
+
+void Paleta::choose(const Comando& command)
+{
+    closePanel(this, QVariant(command.rota));
+}
+
+bool Paleta::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == search_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+        case Qt::Key_Down: move(1); return true;
+        case Qt::Key_Up: move(-1); return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: confirmar(); return true;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void Paleta::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Down: move(1); break;
+    case Qt::Key_Up: move(-1); break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: confirmar(); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+}  // namespace orvo

@@ -1,0 +1,265 @@
+#include "shell/ui/drawer_panel.h"
+
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "shell/ui/router.h"
+#include "ui/adaptive_panel.h"
+#include "ui/dialog_scroll_body.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/style.h"
+#include "support/ui/ticket_detail_drawer_content.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+QHash<int, DrawerPanel::BodyFactory>& bodyFactories()
+{
+    static QHash<int, DrawerPanel::BodyFactory> factories;
+    return factories;
+}
+
+DrawerPanel::TicketChatFactory& chatFactory()
+{
+    static DrawerPanel::TicketChatFactory factory;
+    return factory;
+}
+
+struct SheetSizes {
+    double initial, min, max;
+};
+SheetSizes sheetSizes(DrawerType type)
+{
+    return type == DrawerType::ticket ? SheetSizes{0.85, 0.5, 0.95} : SheetSizes{0.75, 0.5, 0.9};
+}
+
+QWidget* routerContext(QObject* context)
+{
+    return qobject_cast<QWidget*>(context);
+}
+
+// The drawer service's host over the router and the adaptive panels.
+class PanelDrawerHost : public DrawerService::Host {
+public:
+    QString currentLocation(QObject*) override
+    {
+        Router* router = AppContext::router();
+        return router ? router->location() : QString();
+    }
+    void replaceLocation(QObject*, const QString& location) override
+    {
+        if (Router* router = AppContext::router()) router->replace(location);
+    }
+    void goTo(QObject*, const QString& location) override
+    {
+        if (Router* router = AppContext::router()) router->go(location);
+    }
+    QCoro::Task<std::optional<QVariant>> show(QObject* context, DrawerType type, DrawerParams params) override
+    {
+        QWidget* widget = routerContext(context);
+        if (!widget) co_return std::nullopt;
+        PanelOptions options;
+        options.backgroundColor = QColor(Qt::transparent);
+        options.isDismissible = true;
+        options.enableDrag = true;
+        options.desktopMaxWidth = DrawerPanel::kDesktopMaxWidth;
+        options.desktopMaxHeightFactor = DrawerPanel::kDesktopMaxHeightFactor;
+        options.desktopBuilder = [type, params](QWidget* ctx) { return DrawerPanel::buildContent(ctx, type, params, true); };
+        auto phone = [type, params](QWidget* ctx) { return DrawerPanel::buildContent(ctx, type, params, false); };
+        co_return co_await showAdaptivePanel(widget, phone, options);
+    }
+    bool popPanelOf(QObject* context) override { return closePanel(routerContext(context)); }
+};
+
+PanelDrawerHost& panelHost()
+{
+    static PanelDrawerHost host;
+    return host;
+}
+
+// Installed when the library loads, so every drawer goes through the panels.
+const bool hostInstalled = [] {
+    DrawerService::instance().setHost(&panelHost());
+    return true;
+}();
+
+QWidget* errorDrawer(const QString& text, QWidget* parent)
+{
+    auto* box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("drawerError"));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("QWidget#drawerError { background: %1; border-top-left-radius: 20px;"
+                                      " border-top-right-radius: 20px; }")
+                           .arg(ShellStyle::sheetColor().name()));
+    box->setMinimumHeight(160);
+    auto* layout = new QVBoxLayout(box);
+    auto* label = new QLabel(orvo::tr(text), box);
+    label->setObjectName(QStringLiteral("drawerErrorText"));
+    label->setAlignment(Qt::AlignCenter);
+    label->setWordWrap(true);
+    label->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::mutedColor().name()));
+    layout->addWidget(label);
+    return box;
+}
+
+QWidget* genericHeader(DrawerType type, QWidget* parent)
+{
+    auto* header = new QWidget(parent);
+    auto* column = new QVBoxLayout(header);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(12, 8, 16, 8);
+    auto* close = new QToolButton(header);
+    close->setObjectName(QStringLiteral("drawerClose"));
+    close->setAutoRaise(true);
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), ShellStyle::strongColor(), 22));
+    close->setToolTip(orvo::tr(QStringLiteral("Close")));
+    row->addWidget(close);
+    auto* title = new QLabel(DrawerPanel::title(type), header);
+    title->setObjectName(QStringLiteral("drawerTitle"));
+    title->setFont(ShellStyle::font(header, 20, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::strongColor().name()));
+    row->addWidget(title, 1);
+    column->addLayout(row);
+    auto* line = new QFrame(header);
+    line->setFixedHeight(1);
+    line->setStyleSheet(QStringLiteral("background: %1;").arg(ShellStyle::separatorColor().name()));
+    column->addWidget(line);
+    QObject::connect(close, &QToolButton::clicked, header, [header] { DrawerService::instance().closeDrawer(header); });
+    return header;
+}
+
+QWidget* body(QWidget* context, DrawerType type, const DrawerParams& params, QScrollArea* controller)
+{
+    QPointer<QWidget> ctx(context);
+    auto close = [ctx] {
+        if (ctx) DrawerService::instance().closeDrawer(ctx);
+    };
+    auto require = [&](const char* key, const char* missing) -> std::optional<QString> {
+        const QString id = params.value(QString::fromLatin1(key));
+        if (!params.contains(QString::fromLatin1(key))) return std::nullopt;
+        Q_UNUSED(missing);
+        return id;
+    };
+    switch (type) {
+    case DrawerType::bookingDetails:
+    case DrawerType::roomBookingDetails: {
+        const bool booking = type == DrawerType::bookingDetails;
+        const auto id = require(booking ? "bookingId" : "roomBookingId", nullptr);
+        if (!id)
+            return errorDrawer(booking ? QStringLiteral("Booking ID is required") : QStringLiteral("Room Booking ID is required"),
+                               context);
+        const auto factory = bodyFactories().value(int(type));
+        if (factory) return factory(*id, controller, close, context);
+        return errorDrawer(DrawerPanel::title(type), context);
+    }
+    case DrawerType::ticket: {
+        const auto id = require("ticketId", nullptr);
+        if (!id) return errorDrawer(QStringLiteral("Ticket ID is required"), context);
+        return new TicketDetailDrawerContent(*id, close, context);
+    }
+    case DrawerType::notifications: {
+        const auto factory = bodyFactories().value(int(type));
+        if (factory) return factory(QString(), controller, close, context);
+        return errorDrawer(DrawerPanel::title(type), context);
+    }
+    case DrawerType::createBooking: {
+        auto* label = new QLabel(orvo::tr(QStringLiteral("Booking form drawer")), context);
+        label->setAlignment(Qt::AlignCenter);
+        label->setMinimumHeight(120);
+        label->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::strongColor().name()));
+        return label;
+    }
+    }
+    return new QWidget(context);
+}
+
+}  // namespace
+
+void DrawerPanel::setBodyFactory(DrawerType type, BodyFactory factory)
+{
+    bodyFactories().insert(int(type), std::move(factory));
+}
+
+void DrawerPanel::setTicketChatFactory(TicketChatFactory factory)
+{
+    chatFactory() = std::move(factory);
+}
+
+DrawerPanel::TicketChatFactory DrawerPanel::ticketChatFactory()
+{
+    return chatFactory();
+}
+
+QString DrawerPanel::title(DrawerType type)
+{
+    switch (type) {
+    case DrawerType::bookingDetails: return orvo::tr(QStringLiteral("Booking Details"));
+    case DrawerType::notifications: return orvo::tr(QStringLiteral("Notifications"));
+    case DrawerType::createBooking: return orvo::tr(QStringLiteral("New Booking"));
+    case DrawerType::ticket: return orvo::tr(QStringLiteral("Support Ticket"));
+    case DrawerType::roomBookingDetails: return orvo::tr(QStringLiteral("Room Booking"));
+    }
+    return QString();
+}
+
+QWidget* DrawerPanel::buildContent(QWidget* context, DrawerType type, const DrawerParams& params, bool dialogForm)
+{
+    const bool genericHead = type == DrawerType::createBooking;
+    // The ticket body takes no scroll area of the panel.
+    const bool takesController = type != DrawerType::ticket;
+    if (dialogForm) {
+        return new DialogScrollBody([=](QScrollArea* controller) -> QWidget* {
+            auto* column = new QWidget;
+            auto* layout = new QVBoxLayout(column);
+            layout->setContentsMargins(0, 0, 0, 0);
+            layout->setSpacing(0);
+            if (genericHead) layout->addWidget(genericHeader(type, column));
+            layout->addWidget(body(column, type, params, takesController ? controller : nullptr), 1);
+            return column;
+        }, context);
+    }
+    // Phone form: a sheet with its grab handle, the generic header when there is one, the body.
+    const SheetSizes sizes = sheetSizes(type);
+    auto* sheet = new QWidget(context);
+    sheet->setObjectName(QStringLiteral("drawerSheet"));
+    sheet->setAttribute(Qt::WA_StyledBackground);
+    sheet->setStyleSheet(QStringLiteral("QWidget#drawerSheet { background: %1; border-top-left-radius: 20px;"
+                                        " border-top-right-radius: 20px; }")
+                             .arg(ShellStyle::sheetColor().name()));
+    if (const QWidget* window = context ? context->window() : nullptr)
+        sheet->setMinimumHeight(int(window->height() * sizes.initial));
+    sheet->setProperty("sheetMin", sizes.min);
+    sheet->setProperty("sheetMax", sizes.max);
+    auto* layout = new QVBoxLayout(sheet);
+    layout->setContentsMargins(0, 8, 0, 0);
+    layout->setSpacing(0);
+    auto* handle = new QFrame(sheet);
+    handle->setFixedSize(40, 4);
+    handle->setStyleSheet(QStringLiteral("background: #9CA3AF; border-radius: 2px;"));
+    layout->addWidget(handle, 0, Qt::AlignHCenter);
+    layout->addSpacing(4);
+    if (genericHead) layout->addWidget(genericHeader(type, sheet));
+    auto* scroll = new FittingScrollArea(sheet);
+    QWidget* content = body(sheet, type, params, takesController ? scroll : nullptr);
+    if (takesController && !scroll->widget() && !content->isAncestorOf(scroll)) {
+        scroll->setWidget(content);
+        layout->addWidget(scroll, 1);
+    } else {
+        if (!content->isAncestorOf(scroll)) scroll->hide();
+        layout->addWidget(content, 1);
+    }
+    return sheet;
+}
+
+}  // namespace orvo

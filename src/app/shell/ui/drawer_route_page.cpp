@@ -1,0 +1,69 @@
+#include "shell/ui/drawer_route_page.h"
+
+#include "shell/app_context.h"
+#include "shell/ui/router.h"
+#include "core/fire_and_forget.h"
+#include "ui/style.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
+
+namespace orvo {
+
+namespace {
+
+const orvo::RegisterPage registerBookingDrawer("/app/booking/:id", [](const RouteMatch& match, QWidget* parent) {
+    return new DrawerRouteScreen(DrawerType::bookingDetails, DrawerParams{{QStringLiteral("bookingId"), match.param(QStringLiteral("id"))}},
+                                 QStringLiteral("/app"), parent);
+});
+const orvo::RegisterPage registerNotificationsDrawer("/app/notifications", [](const RouteMatch&, QWidget* parent) {
+    return new DrawerRouteScreen(DrawerType::notifications, DrawerParams{}, QStringLiteral("/app"), parent);
+});
+
+}  // namespace
+
+DrawerRouteScreen::DrawerRouteScreen(DrawerType type, DrawerParams params, QString returnPath, QWidget* parent)
+    : QWidget(parent), type_(type), params_(std::move(params)), returnPath_(std::move(returnPath))
+{
+    setObjectName(QStringLiteral("drawerRouteScreen"));
+    setAttribute(Qt::WA_StyledBackground);
+    setStyleSheet(QStringLiteral("QWidget#drawerRouteScreen { background: %1; }")
+                      .arg(ShellStyle::isDark() ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF")));
+}
+
+void DrawerRouteScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (started_) return;
+    started_ = true;
+    // At the end of the current turn: leave for the home page, then open the drawer over it.
+    QPointer<DrawerRouteScreen> self(this);
+    const DrawerType type = type_;
+    const DrawerParams params = params_;
+    const QString returnPath = returnPath_;
+    QTimer::singleShot(0, qApp, [self, type, params, returnPath] {
+        if (!self) return;
+        fireAndForget(openOverHome(type, params, returnPath), QStringLiteral("[DrawerRoute] open"));
+    });
+}
+
+QCoro::Task<void> DrawerRouteScreen::openOverHome(DrawerType type, DrawerParams params, QString returnPath)
+{
+    Router* router = AppContext::router();
+    if (!router) co_return;
+    QPointer<Router> guard(router);
+    router->go(returnPath);
+    // The drawer opens over the page the router now shows (this page has left by then), so it
+    // does not depend on how long the leaving page stays on screen.
+    QTimer delay;
+    delay.setSingleShot(true);
+    delay.start(kOpenDelayMs);
+    co_await delay;
+    if (!guard) co_return;
+    QWidget* context = guard->currentPage() ? guard->currentPage() : guard->widget();
+    if (!context) co_return;
+    co_await DrawerService::instance().openDrawer(context, type, params, false);
+}
+
+}  // namespace orvo

@@ -1,0 +1,162 @@
+#pragma once
+
+#include "session/user.h"
+#include "shell/navigation_service.h"
+
+#include <QElapsedTimer>
+#include <QHash>
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrlQuery>
+#include <functional>
+#include <optional>
+
+class QTimer;
+class QWidget;
+
+namespace orvo {
+
+class AuthProvider;
+class PageArea;
+
+// One location matched against the route table.
+struct RouteMatch {
+    QString pattern;                 // the route's row: "/app/support/:id"; empty for an unknown location
+    QString location;                // the whole location: "/app/my-bookings?bookingId=7"
+    QString path;                    // the location without its query: "/app/my-bookings"
+    QHash<QString, QString> params;  // path parameters, percent-decoded
+    QUrlQuery query;
+
+    // A path parameter; the empty text when missing.
+    QString param(const QString& name) const { return params.value(name); }
+    // A query value, percent-decoded; nullopt when the key is absent.
+    std::optional<QString> queryValue(const QString& key) const;
+};
+
+// Builds the page of a route. The router parents the page into its page area and deletes it when
+// the page leaves.
+using PageFactory = std::function<QWidget*(const RouteMatch& match, QWidget* parent)>;
+// Builds the signed-in frame around `pageArea`, which the frame puts into its layout where the page goes.
+using ShellFactory = std::function<QWidget*(QWidget* pageArea, QWidget* parent)>;
+
+// A page that wants to hear about a new location that keeps it (same route and path, other query).
+class RoutedPage {
+public:
+    virtual ~RoutedPage() = default;
+    virtual void routeUpdated(const RouteMatch& match) = 0;
+};
+
+// The application's routes: the route table, the redirect rules, the signed-in shell around the
+// "/app/" pages and a stack of pages. Redirects run again on every login-state notification and
+// every language change; a return of the application to the foreground checks the session again.
+class Router : public QObject, public Navigator {
+    Q_OBJECT
+public:
+    // A row of the route table.
+    struct Route {
+        QString pattern;
+        QString screen;  // the page's name, shown by the placeholder until its subsystem registers it
+        bool shell = false;
+        bool public_ = false;
+    };
+    static const QList<Route>& routes();
+
+    // The process-wide table of page builders, keyed by pattern. Rows without a builder show a
+    // placeholder that names the page.
+    static void setPageFactory(const QString& pattern, PageFactory factory);
+    static void setShellFactory(ShellFactory factory);
+    static void resetPageFactoriesForTesting();
+
+    // ---- rules (pure) --------------------------------------------------------------------------
+    static QString homeOf(UserRole role);
+    static QString homeOf(const std::optional<User>& user);
+    static QString shellKeyFor(const std::optional<User>& user);
+    // Whether a path is shown inside the signed-in shell.
+    static bool isShellPath(const QString& path);
+    // The top-level redirect of a path; nullopt means the path stays.
+    static std::optional<QString> redirect(const std::optional<User>& user, bool isLoading, const QString& path);
+    // The watch rule; this program never runs on a watch.
+    static std::optional<QString> destinoNoRelogio(bool signedIn, bool onWatch, const QString& path);
+    // The row matching `location`; an empty pattern when none does.
+    static RouteMatch match(const QString& location);
+    // The route-level redirect of a matched row.
+    static std::optional<QString> routeRedirect(const RouteMatch& match, const std::optional<User>& user);
+    // Applies every redirect until the location stays; nullopt after too many redirects.
+    static std::optional<QString> resolve(const std::optional<User>& user, bool isLoading, const QString& location);
+    static constexpr int kRedirectLimit = 5;
+
+    Router(AuthProvider& auth, QWidget* parent);
+    ~Router() override;
+
+    // The widget that shows the routed pages.
+    QWidget* widget() const;
+    QString location() const override;
+    QString path() const;
+    RouteMatch currentMatch() const;
+    QWidget* currentPage() const;
+    // The signed-in frame while a shell page is shown (inside its permission wrapper), else null.
+    QWidget* shell() const;
+    QString shellKey() const { return shellKey_; }
+
+    void go(const QString& location) override;
+    void replace(const QString& location);
+    void push(const QString& location);
+    bool canPop() const;
+    void pop();
+    // Runs the redirect again for the current location.
+    void refresh();
+
+    QWidget* context() const override;
+
+    // The resume check's application-state input (public so tests can feed it).
+    void handleApplicationState(Qt::ApplicationState state);
+    // `minAwayMs`: how long the application must have been in the background for a return to count;
+    // `debounceMs`: how long it must then stay in front before the check runs.
+    void setResumeTiming(int minAwayMs, int debounceMs);
+
+signals:
+    void locationChanged(const QString& location);
+    void pageShown(QWidget* page);
+    void shellCreated(QWidget* shell);
+
+private:
+    struct Entry {
+        RouteMatch match;
+        QPointer<QWidget> page;
+        bool inShell = false;
+    };
+    enum class Op { Go, Replace, Push };
+
+    void navigate(const QString& location, Op op);
+    RouteMatch resolveToMatch(const QString& location) const;
+    void sync(bool backwards);
+    QWidget* buildPage(const RouteMatch& match, QWidget* parent);
+    void ensureShell();
+    void destroyShell();
+    void runResumeCheck();
+    void flushPending();
+
+    AuthProvider& auth_;
+    QPointer<PageArea> view_;
+    QPointer<QWidget> shell_;
+    QPointer<PageArea> shellArea_;
+    QString shellKey_;
+    QList<Entry> stack_;
+    bool syncing_ = false;
+    std::optional<std::pair<QString, Op>> pending_;
+
+    QTimer* resumeTimer_;
+    QElapsedTimer awaySince_;
+    bool away_ = false;
+    bool returnPending_ = false;
+    int minAwayMs_ = 1000;
+};
+
+// Registers a page builder from a static object in the page's own source file.
+struct RegisterPage {
+    RegisterPage(const char* pattern, PageFactory factory);
+};
+
+}  // namespace orvo

@@ -1,0 +1,191 @@
+#include "shell/ui/shortcut_layer.h"
+
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "session/auth_provider.h"
+#include "shell/ui/router.h"
+#include "shell/navigation_service.h"
+#include "core/fire_and_forget.h"
+#include "shell/ui/focus_discipline.h"
+#include "ui/panel_route.h"
+#include "shell/ui/command_palette.h"
+#include "ui/style.h"
+#include "shell/ui/key_cap.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+constexpr double kPaletteBarrier = 0.55;
+constexpr double kPaletteAlignment = -0.55;
+constexpr int kHelpWidth = 360;
+
+std::optional<User> signedInUser(AuthProvider* auth)
+{
+    if (!auth) return std::nullopt;
+    return auth->user();
+}
+
+QWidget* helpRow(const QString& label, const QString& cap, bool dark, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    auto* text = new QLabel(label, row);
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
+    layout->addWidget(text, 1);
+    layout->addWidget(new Tecla(cap, dark, row));
+    return row;
+}
+
+}  // namespace
+
+void irPara(const QString& route)
+{
+    if (Router* router = AppContext::router()) {
+        router->go(route);
+        return;
+    }
+    NavigationService::instance().navigateTo(route);
+}
+
+CamadaDeAtalhos::CamadaDeAtalhos(QWidget* root, AuthProvider* auth) : QObject(root), root_(root), auth_(auth)
+{
+    root->installEventFilter(this);
+    attach();
+}
+
+AuthProvider* CamadaDeAtalhos::auth() const
+{
+    return auth_ ? auth_.data() : AppContext::auth();
+}
+
+void CamadaDeAtalhos::attach()
+{
+    QWidget* window = root_ ? root_->window() : nullptr;
+    if (window == window_) return;
+    if (window_) window_->removeEventFilter(this);
+    window_ = window;
+    if (window_ && window_ != root_) window_->installEventFilter(this);
+}
+
+QList<CamadaDeAtalhos::Binding> CamadaDeAtalhos::bindings() const
+{
+    QList<Binding> out;
+    const std::optional<User> user = signedInUser(auth());
+    if (!user) return out;
+    const QList<Comando> visible = comandosPara(user->role);
+    QPointer<QWidget> root = root_;
+    out.append({_ctrl(Qt::Key_K), [root] {
+                    if (root) fireAndForget(abrirPaleta(root), QStringLiteral("[Shortcuts] palette"));
+                }});
+    KeyBinding help;
+    help.key = Qt::Key_Slash;
+    help.shift = true;
+    out.append({help, [root, visible] {
+                    if (root) fireAndForget(abrirAjuda(root, visible), QStringLiteral("[Shortcuts] help"));
+                }});
+    for (const Comando& c : visible) {
+        if (!c.tecla) continue;
+        const QString route = c.rota;
+        out.append({*c.tecla, [route] { irPara(route); }});
+    }
+    return out;
+}
+
+bool CamadaDeAtalhos::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == root_ && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) {
+        attach();
+        return false;
+    }
+    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    for (const Binding& b : bindings()) {
+        if (b.key.matches(*key)) {
+            b.action();
+            return true;
+        }
+    }
+    return false;
+}
+
+QCoro::Task<void> abrirPaleta(QWidget* context)
+{
+    const std::optional<User> user = signedInUser(AppContext::auth());
+    if (!user || !context) co_return;
+    QPointer<QWidget> guard(context);
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(QStringLiteral("paletteRoute"));
+    route->setMaxWidth(Paleta::kWidth);
+    route->setMaxHeight(Paleta::kMaxHeight);
+    route->setVerticalAlignment(kPaletteAlignment);
+    route->setBarrierOpacity(kPaletteBarrier);
+    route->setCornerRadius(16);
+    route->setSurfaceColor(ShellStyle::panelColor());
+    auto* paleta = new Paleta(comandosPara(user->role));
+    route->setContent(paleta);
+    route->open();
+    FocusDiscipline::routePushed();
+    QPointer<Paleta> p(paleta);
+    // After the focus drop of the route's push: the search field has the focus.
+    QTimer::singleShot(0, paleta, [p] {
+        if (p) p->searchField()->setFocus(Qt::OtherFocusReason);
+    });
+    const std::optional<QVariant> chosen = co_await route->waitClosed();
+    if (!chosen || !guard) co_return;
+    irPara(chosen->toString());
+}
+
+QCoro::Task<void> abrirAjuda(QWidget* context, QList<Comando> visible)
+{
+    if (!context) co_return;
+    const bool dark = ShellStyle::isDark();
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(QStringLiteral("shortcutHelpRoute"));
+    route->setMaxWidth(kHelpWidth + 48);
+    route->setSurfaceColor(dark ? QColor(0x18, 0x18, 0x1B) : QColor(Qt::white));
+    route->setCornerRadius(20);
+
+    auto* content = new QWidget;
+    content->setObjectName(QStringLiteral("shortcutHelp"));
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(4);
+    auto* title = new QLabel(tr(QStringLiteral("Keyboard shortcuts")), content);
+    title->setFont(ShellStyle::font(content, 20, QFont::DemiBold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
+    layout->addWidget(title);
+    layout->addSpacing(12);
+    layout->addWidget(helpRow(tr(QStringLiteral("Command palette")), textoDaTecla(_ctrl(Qt::Key_K)), dark, content));
+    for (const Comando& c : visible)
+        if (c.tecla) layout->addWidget(helpRow(tr(c.rotulo), textoDaTecla(*c.tecla), dark, content));
+    KeyBinding esc;
+    esc.key = Qt::Key_Escape;
+    layout->addWidget(helpRow(tr(QStringLiteral("Close panel")), textoDaTecla(esc), dark, content));
+    layout->addWidget(helpRow(tr(QStringLiteral("This list")), QStringLiteral("?"), dark, content));
+    layout->addSpacing(8);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* close = new QPushButton(tr(QStringLiteral("Close")), content);
+    close->setObjectName(QStringLiteral("shortcutHelpClose"));
+    close->setFlat(true);
+    close->setCursor(Qt::PointingHandCursor);
+    actions->addWidget(close);
+    layout->addLayout(actions);
+    QObject::connect(close, &QPushButton::clicked, route, [route] { route->close(); });
+    route->setContent(content);
+    route->open();
+    FocusDiscipline::routePushed();
+    co_await route->waitClosed();
+}
+
+}  // namespace orvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "shell/command.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QCoro/QCoroTask>
+#include <functional>
+
+class QWidget;
+
+namespace orvo {
+
+class AuthProvider;
+
+// The keyboard layer over every page, dialog and panel of a window: Ctrl+K opens the command
+// palette, Shift+/ ("?") the list of shortcuts, and each command's own key goes to its page.
+// Bindings follow the signed-in user's active role; signed out, nothing is bound. A key press
+// reaches the layer only when the focused control did not use it.
+class CamadaDeAtalhos : public QObject {
+    Q_OBJECT
+public:
+    // Attaches the layer to `root`'s window (now, and again whenever `root` moves to another one).
+    // `auth` is the login state to follow (the root's when null).
+    explicit CamadaDeAtalhos(QWidget* root, AuthProvider* auth = nullptr);
+
+    // What the layer binds right now, in binding order.
+    struct Binding {
+        KeyBinding key;
+        std::function<void()> action;
+    };
+    QList<Binding> bindings() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void attach();
+    AuthProvider* auth() const;
+
+    QPointer<QWidget> root_;
+    QPointer<QWidget> window_;
+    QPointer<AuthProvider> auth_;
+};
+
+// Opens the palette for the signed-in user and goes to the chosen command's page.
+QCoro::Task<void> abrirPaleta(QWidget* context);
+// Opens the list of shortcuts for `visible` commands.
+QCoro::Task<void> abrirAjuda(QWidget* context, QList<Comando> visible);
+// Goes to a route through the router (or the navigation service without one).
+void irPara(const QString& route);
+
+}  // namespace orvo

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/json_body.h"
+
+#include <QDateTime>
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace orvo {
+
+// A file attached to a ticket or to one of its messages.
+struct TicketAttachment {
+    QString id;
+    QString fileName;
+    QString fileUrl;  // absolute or relative to the backend's origin
+    qint64 fileSize = 0;  // bytes
+    QString mimeType;
+    std::optional<qint64> duration;  // length of a voice message in milliseconds
+    QString uploadedById;
+    QDateTime createdAt;
+
+    static TicketAttachment fromJson(const QJsonObject& json);
+    // Every key always present; "duration" null when there is none.
+    JsonBody toJson() const;
+
+    bool operator==(const TicketAttachment&) const = default;
+};
+
+}  // namespace orvo

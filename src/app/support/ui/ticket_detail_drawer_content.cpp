@@ -1,0 +1,219 @@
+#include "support/ui/ticket_detail_drawer_content.h"
+
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "core/wire_enum.h"
+#include "session/auth_provider.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/fire_and_forget.h"
+#include "core/url_encoding.h"
+#include "shell/ui/drawer_panel.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+#include "ui/spinner.h"
+#include "ui/toast_notification.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+constexpr int kStatusToastMs = 2000;
+const QList<TicketStatus> kStatuses{TicketStatus::OPEN,          TicketStatus::IN_PROGRESS, TicketStatus::WAITING_USER,
+                                    TicketStatus::WAITING_ADMIN, TicketStatus::RESOLVED,    TicketStatus::CLOSED};
+}  // namespace
+
+TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent)
+    : QWidget(parent), ticketId_(std::move(ticketId)), onClose_(std::move(onClose))
+{
+    setObjectName(QStringLiteral("ticketDrawer"));
+    setMinimumHeight(420);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    rebuild();
+    fireAndForget(_loadTicket(), QStringLiteral("[TicketDrawer] load"));
+}
+
+QColor TicketDetailDrawerContent::statusColor(TicketStatus status)
+{
+    switch (status) {
+    case TicketStatus::OPEN: return QColor(0x3B, 0x82, 0xF6);
+    case TicketStatus::IN_PROGRESS: return QColor(0xA8, 0x55, 0xF7);
+    case TicketStatus::WAITING_USER: return QColor(0xF9, 0x73, 0x16);
+    case TicketStatus::WAITING_ADMIN: return QColor(0xF5, 0x9E, 0x0B);
+    case TicketStatus::RESOLVED: return QColor(0x22, 0xC5, 0x5E);
+    case TicketStatus::CLOSED: return QColor(0x9C, 0xA3, 0xAF);
+    }
+    return Qt::gray;
+}
+
+QString TicketDetailDrawerContent::statusIcon(TicketStatus status)
+{
+    switch (status) {
+    case TicketStatus::OPEN: return QStringLiteral("mark_email_unread");
+    case TicketStatus::IN_PROGRESS: return QStringLiteral("pending");
+    case TicketStatus::WAITING_USER: return QStringLiteral("schedule");
+    case TicketStatus::WAITING_ADMIN: return QStringLiteral("support_agent");
+    case TicketStatus::RESOLVED: return QStringLiteral("check_circle");
+    case TicketStatus::CLOSED: return QStringLiteral("cancel");
+    }
+    return QString();
+}
+
+QString TicketDetailDrawerContent::statusLabelKey(TicketStatus status)
+{
+    switch (status) {
+    case TicketStatus::OPEN: return QStringLiteral("Open");
+    case TicketStatus::IN_PROGRESS: return QStringLiteral("In Progress");
+    case TicketStatus::WAITING_USER: return QStringLiteral("Waiting for User");
+    case TicketStatus::WAITING_ADMIN: return QStringLiteral("Waiting for Admin");
+    case TicketStatus::RESOLVED: return QStringLiteral("Resolved");
+    case TicketStatus::CLOSED: return QStringLiteral("Closed");
+    }
+    return QString();
+}
+
+void TicketDetailDrawerContent::rebuild()
+{
+    if (view_) {
+        view_->hide();
+        view_->deleteLater();
+    }
+    statusMenu_ = nullptr;
+    view_ = new QWidget(this);
+    layout_->addWidget(view_);
+    auto* v = new QVBoxLayout(view_);
+    const QColor fg = ShellStyle::strongColor();
+    if (loading_) {
+        v->addWidget(new Spinner(view_), 0, Qt::AlignCenter);
+        return;
+    }
+    if (error_ || !ticket_) {
+        v->addStretch(1);
+        auto* icon = new QLabel(view_);
+        icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error_outline"), QColor(239, 68, 68, 128), 48, devicePixelRatioF()));
+        v->addWidget(icon, 0, Qt::AlignHCenter);
+        auto* text = new QLabel(error_.value_or(orvo::tr(QStringLiteral("Ticket not found"))), view_);
+        text->setObjectName(QStringLiteral("ticketDrawerError"));
+        text->setWordWrap(true);
+        text->setAlignment(Qt::AlignCenter);
+        text->setStyleSheet(QStringLiteral("color: #EF4444;"));
+        v->addWidget(text);
+        v->addStretch(1);
+        return;
+    }
+    auto* header = new QHBoxLayout;
+    auto* close = new QToolButton(view_);
+    close->setObjectName(QStringLiteral("ticketDrawerClose"));
+    close->setAutoRaise(true);
+    close->setIcon(MaterialIcon::icon(QStringLiteral("close"), fg, 22));
+    close->setToolTip(orvo::tr(QStringLiteral("Close")));
+    connect(close, &QToolButton::clicked, this, [this] {
+        if (onClose_) onClose_();
+    });
+    header->addWidget(close, 0, Qt::AlignTop);
+    auto* title = new QLabel(ticket_->title, view_);
+    title->setObjectName(QStringLiteral("ticketDrawerTitle"));
+    title->setWordWrap(true);
+    title->setMaximumHeight(QFontMetrics(ShellStyle::font(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
+    title->setFont(ShellStyle::font(this, 18, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    header->addWidget(title, 1);
+    v->addLayout(header);
+
+    AuthProvider* auth = AppContext::auth();
+    const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
+    const QColor color = statusColor(ticket_->status);
+    if (admin) {
+        statusMenu_ = new QComboBox(view_);
+        statusMenu_->setObjectName(QStringLiteral("ticketStatusMenu"));
+        for (TicketStatus s : kStatuses)
+            statusMenu_->addItem(MaterialIcon::icon(statusIcon(s), statusColor(s), 18), orvo::tr(statusLabelKey(s)),
+                                 enumName(s));
+        statusMenu_->setCurrentIndex(int(kStatuses.indexOf(ticket_->status)));
+        statusMenu_->setStyleSheet(QStringLiteral("QComboBox { background: rgba(%1,%2,%3,20); border: 1px solid rgba(%1,%2,%3,77);"
+                                                  " border-radius: 8px; padding: 4px 8px; color: %4; }")
+                                       .arg(color.red())
+                                       .arg(color.green())
+                                       .arg(color.blue())
+                                       .arg(color.name()));
+        connect(statusMenu_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+            if (index < 0 || index >= kStatuses.size() || !ticket_) return;
+            const TicketStatus chosen = kStatuses[index];
+            if (chosen == ticket_->status) return;
+            fireAndForget(_updateTicketStatus(chosen), QStringLiteral("[TicketDrawer] status"));
+        });
+        v->addWidget(statusMenu_, 0, Qt::AlignLeft);
+    } else {
+        auto* status = new QLabel(ticket_->getStatusLabel(), view_);
+        status->setObjectName(QStringLiteral("ticketStatusLabel"));
+        status->setFont(ShellStyle::font(this, 14, QFont::DemiBold));
+        status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        v->addWidget(status);
+    }
+    QPointer<TicketDetailDrawerContent> self(this);
+    const auto factory = DrawerPanel::ticketChatFactory();
+    QWidget* chat = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
+        if (self) self->_onTicketUpdated(t);
+    }, admin, view_) : new QWidget(view_);
+    chat->setObjectName(QStringLiteral("ticketChat"));
+    v->addWidget(chat, 1);
+}
+
+QCoro::Task<void> TicketDetailDrawerContent::_loadTicket()
+{
+    QPointer<TicketDetailDrawerContent> self(this);
+    std::optional<Ticket> loaded;
+    std::optional<QString> error;
+    try {
+        const QJsonObject reply = co_await ApiService::instance().get(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_));
+        loaded = Ticket::fromJson(reply);
+    } catch (const std::exception& e) {
+        error = orvo::errorText(e);
+    }
+    if (!self) co_return;
+    ticket_ = loaded;
+    error_ = error;
+    loading_ = false;
+    rebuild();
+}
+
+QCoro::Task<void> TicketDetailDrawerContent::_updateTicketStatus(TicketStatus status)
+{
+    QPointer<TicketDetailDrawerContent> self(this);
+    JsonBody body;
+    body.insert(QString::fromUtf8("status"), enumName(status));
+    std::optional<QString> failure;
+    try {
+        co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
+        if (!self) co_return;
+        co_await _loadTicket();
+        if (!self) co_return;
+        ToastNotification::show(this, trArgs(QString::fromUtf8("Status updated to %s"), {orvo::tr(statusLabelKey(status))}),
+                                ToastType::success, kStatusToastMs);
+    } catch (const std::exception& e) {
+        failure = orvo::errorText(e);
+    }
+    if (!self || !failure) co_return;
+    ToastNotification::show(this, trArgs(QString::fromUtf8("Error updating status: %s"), {*failure}), ToastType::error);
+    rebuild();
+}
+
+void TicketDetailDrawerContent::_onTicketUpdated(const QJsonObject& json)
+{
+    try {
+        ticket_ = Ticket::fromJson(json);
+        error_.reset();
+        rebuild();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[TicketDrawer] updated ticket did not decode:" << orvo::errorText(e);
+    }
+}
+
+}  // namespace orvo

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "support/ticket.h"
+
+#include <QWidget>
+#include <QCoro/QCoroTask>
+#include <functional>
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QVBoxLayout;
+
+namespace orvo {
+
+// The ticket drawer's body: loads the ticket, shows its title and status (a status menu for
+// administrators) above the ticket's chat.
+class TicketDetailDrawerContent : public QWidget {
+    Q_OBJECT
+public:
+    TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent = nullptr);
+
+    bool loading() const { return loading_; }
+    std::optional<Ticket> ticket() const { return ticket_; }
+    std::optional<QString> errorText() const { return error_; }
+    QComboBox* statusMenu() const { return statusMenu_; }
+
+    QCoro::Task<void> _loadTicket();
+    QCoro::Task<void> _updateTicketStatus(TicketStatus status);
+    void _onTicketUpdated(const QJsonObject& ticket);
+
+    static QColor statusColor(TicketStatus status);
+    static QString statusIcon(TicketStatus status);
+    static QString statusLabelKey(TicketStatus status);
+
+private:
+    void rebuild();
+
+    QString ticketId_;
+    std::function<void()> onClose_;
+    std::optional<Ticket> ticket_;
+    bool loading_ = true;
+    std::optional<QString> error_;
+    QVBoxLayout* layout_;
+    QWidget* view_ = nullptr;
+    QComboBox* statusMenu_ = nullptr;
+};
+
+}  // namespace orvo

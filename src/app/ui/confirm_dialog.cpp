@@ -1,0 +1,78 @@
+#include "ui/confirm_dialog.h"
+
+#include "shell/ui/focus_discipline.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/style.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
+{
+    if (!context) co_return false;
+    const bool dark = ShellStyle::isDark();
+    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(QStringLiteral("confirmDialog"));
+    route->setMaxWidth(420);
+    route->setSurfaceColor(ShellStyle::panelColor());
+
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(12);
+    auto* head = new QHBoxLayout;
+    head->setSpacing(12);
+    if (!titleIcon.isEmpty()) {
+        auto* icon = new QLabel(content);
+        icon->setFixedSize(40, 40);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(MaterialIcon::pixmap(titleIcon, titleIconColor, 24, content->devicePixelRatioF()));
+        if (titleIconBackground.isValid())
+            icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 20px;").arg(titleIconBackground.name(QColor::HexArgb)));
+        head->addWidget(icon);
+    }
+    auto* titleLabel = new QLabel(title, content);
+    titleLabel->setObjectName(QStringLiteral("confirmTitle"));
+    titleLabel->setWordWrap(true);
+    titleLabel->setFont(ShellStyle::font(content, 18, QFont::DemiBold));
+    titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    head->addWidget(titleLabel, 1);
+    layout->addLayout(head);
+    auto* textLabel = new QLabel(text, content);
+    textLabel->setObjectName(QStringLiteral("confirmText"));
+    textLabel->setWordWrap(true);
+    textLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::mutedColor().name()));
+    layout->addWidget(textLabel);
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* cancel = new QPushButton(cancelLabel, content);
+    cancel->setObjectName(QStringLiteral("confirmCancel"));
+    cancel->setFlat(true);
+    cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
+    actions->addWidget(cancel);
+    auto* confirm = new QPushButton(confirmLabel, content);
+    confirm->setObjectName(QStringLiteral("confirmAccept"));
+    confirm->setCursor(Qt::PointingHandCursor);
+    const QString bg = destructive ? QStringLiteral("#DC2626") : (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"));
+    const QString text = destructive ? QStringLiteral("#FFFFFF") : (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
+    confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px;"
+                                          " font-weight: 600; }").arg(text, bg));
+    actions->addWidget(confirm);
+    layout->addLayout(actions);
+    QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
+    QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
+    route->setContent(content);
+    route->open();
+    FocusDiscipline::routePushed();
+    const std::optional<QVariant> answer = co_await route->waitClosed();
+    co_return answer && answer->toBool();
+}
+
+}  // namespace orvo

@@ -1,0 +1,317 @@
+#include "ui/panel_route.h"
+
+#include "shell/app_context.h"
+#include "shell/ui/router.h"
+#include "core/motion.h"
+
+#include <QApplication>
+#include <QEasingCurve>
+#include <QGraphicsOpacityEffect>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <utility>
+#include <QCoreApplication>
+#include <QMetaObject>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kDialogInset = 24;
+constexpr int kSheetTopGap = 8;
+
+// The panel's surface: paints its fill with the route's corners and lays out the content.
+class PanelSurface : public QWidget {
+public:
+    PanelSurface(PanelRoute* route, QWidget* parent) : QWidget(parent), route_(route)
+    {
+        setAttribute(Qt::WA_NoSystemBackground);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(0);
+    }
+    QColor fill;
+    bool painted = false;
+    double radius = 20;
+    Qt::Edges roundedEdges = Qt::LeftEdge | Qt::RightEdge | Qt::TopEdge | Qt::BottomEdge;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (!painted) return;
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QPainterPath path;
+        QRectF r = rect();
+        if (route_->form() == PanelRoute::Form::Dialog) {
+            path.addRoundedRect(r, radius, radius);
+        } else if (route_->form() == PanelRoute::Form::BottomSheet) {
+            // Rounded top corners only.
+            path.addRoundedRect(r.adjusted(0, 0, 0, radius), radius, radius);
+            path = path.intersected([&] {
+                QPainterPath clip;
+                clip.addRect(r);
+                return clip;
+            }());
+        } else {
+            path.addRect(r);
+        }
+        p.fillPath(path, fill);
+    }
+
+private:
+    PanelRoute* route_;
+};
+
+QList<QPointer<PanelRoute>>& allRoutes()
+{
+    static QList<QPointer<PanelRoute>> routes;
+    return routes;
+}
+
+}  // namespace
+
+PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(window), form_(form)
+{
+    setAttribute(Qt::WA_NoSystemBackground);
+    setFocusPolicy(Qt::StrongFocus);
+    surface_ = new PanelSurface(this, this);
+    if (form == Form::SideSheet) setTransitions(250, 250);
+    if (form == Form::BottomSheet) setTransitions(250, 200);
+    allRoutes().append(this);
+    window->installEventFilter(this);
+    hide();
+}
+
+PanelRoute::~PanelRoute()
+{
+    allRoutes().removeAll(this);
+    allRoutes().removeAll(nullptr);
+    if (!emitted_) {
+        emitted_ = true;
+        emit closed(result_.value_or(QVariant()), result_.has_value());
+    }
+    finishWaiters();
+}
+
+void PanelRoute::finishWaiters()
+{
+    if (closeState_->done) return;
+    closeState_->done = true;
+    closeState_->result = result_;
+    // Waiters go on in the next turn of the event loop, never inside close() or the destructor.
+    for (std::coroutine_handle<> waiter : std::exchange(closeState_->waiters, {}))
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
+}
+
+void PanelRoute::setContent(QWidget* content)
+{
+    if (content_) content_->deleteLater();
+    content_ = content;
+    if (content) surface_->layout()->addWidget(content);
+    relayout();
+}
+
+void PanelRoute::setSurfaceColor(std::optional<QColor> color)
+{
+    if (color && color->alpha() == 0) color.reset();
+    surfaceColor_ = color;
+    auto* s = static_cast<PanelSurface*>(surface_);
+    s->painted = color.has_value();
+    if (color) s->fill = *color;
+    s->update();
+}
+
+void PanelRoute::setTransitions(int enterMs, int exitMs)
+{
+    enterMs_ = enterMs;
+    exitMs_ = exitMs;
+}
+
+PanelRoute* PanelRoute::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget())
+        if (auto* route = qobject_cast<PanelRoute*>(const_cast<QWidget*>(w))) return route;
+    return nullptr;
+}
+
+QList<PanelRoute*> PanelRoute::routesOf(const QWidget* window)
+{
+    QList<PanelRoute*> out;
+    for (const auto& r : allRoutes())
+        if (r && !r->closing_ && r->window_ == window) out.append(r);
+    return out;
+}
+
+PanelRoute* PanelRoute::topOf(const QWidget* window)
+{
+    const auto routes = routesOf(window);
+    return routes.isEmpty() ? nullptr : routes.last();
+}
+
+QRect PanelRoute::surfaceGeometry() const
+{
+    const QRect area = rect();
+    QWidget* c = content_;
+    auto heightFor = [c](int w) {
+        if (!c) return 0;
+        if (c->hasHeightForWidth()) return c->heightForWidth(w);
+        return c->sizeHint().height();
+    };
+    switch (form_) {
+    case Form::Dialog: {
+        const QRect avail = area.adjusted(kDialogInset, kDialogInset, -kDialogInset, -kDialogInset);
+        const int w = qMax(0, qMin(int(maxWidth_), avail.width()));
+        const int maxH = qMin(qMin(int(maxHeightFactor_ * area.height()), avail.height()), maxHeight_);
+        const int h = qBound(qMin(maxH, 48), heightFor(w), maxH);
+        const int y = avail.y() + int((avail.height() - h) * (alignY_ + 1.0) / 2.0);
+        return QRect(avail.x() + (avail.width() - w) / 2, y, w, h);
+    }
+    case Form::BottomSheet: {
+        const int w = area.width();
+        const int maxH = fullHeight_ ? area.height() - kSheetTopGap : area.height() * 9 / 16;
+        const int h = qBound(qMin(maxH, 48), heightFor(w), maxH);
+        const int y = area.height() - int(h * progress_) + dragOffset_;
+        return QRect(0, y, w, h);
+    }
+    case Form::SideSheet: {
+        const int w = int(qMin(sheetWidth_, 0.9 * area.width()));
+        return QRect(area.width() - int(w * progress_), 0, w, area.height());
+    }
+    }
+    return {};
+}
+
+void PanelRoute::relayout()
+{
+    if (window_) setGeometry(window_->rect());
+    surface_->setGeometry(surfaceGeometry());
+    auto* s = static_cast<PanelSurface*>(surface_);
+    s->radius = form_ == Form::SideSheet ? 0 : radius_;
+}
+
+void PanelRoute::open()
+{
+    // A panel belongs to the page it opened over: when that page leaves (sign-out, a role switch,
+    // another page), the panel goes with it.
+    if (Router* router = AppContext::router()) {
+        if (QWidget* page = router->currentPage(); page && page->window() == window_)
+            connect(page, &QObject::destroyed, this, [this] { close(); });
+    }
+    relayout();
+    show();
+    raise();
+    setFocus(Qt::OtherFocusReason);
+    const int ms = Motion::duration(enterMs_);
+    if (ms <= 0) {
+        setProgress(1.0);
+        return;
+    }
+    setProgress(0.0);
+    transition_ = new QVariantAnimation(this);
+    transition_->setDuration(ms);
+    transition_->setEasingCurve(QEasingCurve::OutCubic);
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    connect(transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toDouble()); });
+    transition_->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PanelRoute::setProgress(double progress)
+{
+    progress_ = progress;
+    if (form_ == Form::Dialog) {
+        if (progress >= 1.0) {
+            surface_->setGraphicsEffect(nullptr);
+        } else {
+            auto* effect = qobject_cast<QGraphicsOpacityEffect*>(surface_->graphicsEffect());
+            if (!effect) {
+                effect = new QGraphicsOpacityEffect(surface_);
+                surface_->setGraphicsEffect(effect);
+            }
+            effect->setOpacity(progress);
+        }
+    }
+    surface_->setGeometry(surfaceGeometry());
+    update();
+}
+
+void PanelRoute::close(std::optional<QVariant> result)
+{
+    if (closing_) return;
+    closing_ = true;
+    result_ = std::move(result);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
+    emitted_ = true;
+    finishWaiters();
+    QPointer<PanelRoute> self(this);
+    emit closed(result_.value_or(QVariant()), result_.has_value());
+    if (!self) return;
+    const int ms = Motion::duration(exitMs_);
+    if (ms <= 0) {
+        finishExit();
+        return;
+    }
+    auto* exit = new QVariantAnimation(this);
+    exit->setDuration(ms);
+    exit->setEasingCurve(QEasingCurve::InCubic);
+    exit->setStartValue(progress_);
+    exit->setEndValue(0.0);
+    connect(exit, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toDouble()); });
+    connect(exit, &QVariantAnimation::finished, this, &PanelRoute::finishExit);
+    exit->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+void PanelRoute::finishExit()
+{
+    hide();
+    deleteLater();
+}
+
+QCoro::Task<std::optional<QVariant>> PanelRoute::waitClosed()
+{
+    // The state outlives the route, so a waiter also hears of a route that was destroyed.
+    std::shared_ptr<CloseState> state = closeState_;
+    CloseAwaiter awaiter{state};
+    co_return co_await awaiter;
+}
+
+void PanelRoute::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0, 0, 0, int(255 * barrierOpacity_ * qBound(0.0, progress_, 1.0))));
+}
+
+void PanelRoute::mousePressEvent(QMouseEvent* event)
+{
+    if (!surface_->geometry().contains(event->position().toPoint()) && dismissible_) {
+        close();
+        return;
+    }
+    event->accept();
+}
+
+bool PanelRoute::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == window_) {
+        if (event->type() == QEvent::Resize) {
+            relayout();
+        } else if (event->type() == QEvent::KeyPress && !closing_ && topOf(window_) == this) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier) {
+                const bool allowed = escapeAllowed_ ? escapeAllowed_() : dismissible_;
+                if (allowed) close();
+                return true;
+            }
+        }
+        return false;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvo

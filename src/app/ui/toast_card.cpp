@@ -1,0 +1,240 @@
+#include "ui/toast_card.h"
+
+#include "shell/app_context.h"
+#include "core/theme_provider.h"
+#include "core/motion.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyle>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace orvo {
+namespace {
+constexpr int kEdge = 16;       // from the window's left, right and top edges
+constexpr int kShadow = 8;      // room around the card for its shadow
+constexpr int kPadH = 14;
+constexpr int kPadV = 12;
+constexpr int kIcon = 22;
+constexpr int kGap = 12;
+constexpr int kClose = 24;
+constexpr qreal kRadius = 12;
+
+QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
+
+qreal slideOf(qreal t) { return QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t); }
+qreal fadeOf(qreal t) { return QEasingCurve(QEasingCurve::InQuad).valueForProgress(qMin(1.0, t / 0.7)); }
+qreal scaleOf(qreal t) { return 0.85 + 0.15 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t); }
+}  // namespace
+
+ToastCard::Colors ToastCard::colorsFor(ToastType type, bool dark)
+{
+    switch (type) {
+    case ToastType::success:
+        return dark ? Colors{rgb(0x14, 0x53, 0x2D), rgb(0xBB, 0xF7, 0xD0), rgb(0x22, 0xC5, 0x5E)}
+                    : Colors{rgb(0xBB, 0xF7, 0xD0), rgb(0x14, 0x53, 0x2D), rgb(0x16, 0xA3, 0x4A)};
+    case ToastType::error:
+        return dark ? Colors{rgb(0x7F, 0x1D, 0x1D), rgb(0xFE, 0xCD, 0xD3), rgb(0xEF, 0x44, 0x44)}
+                    : Colors{rgb(0xFE, 0xCD, 0xD3), rgb(0x7F, 0x1D, 0x1D), rgb(0xDC, 0x26, 0x26)};
+    case ToastType::warning:
+        return dark ? Colors{rgb(0x78, 0x35, 0x0F), rgb(0xFE, 0xF3, 0xC7), rgb(0xF0, 0x5E, 0x1B)}
+                    : Colors{rgb(0xFE, 0xF3, 0xC7), rgb(0x78, 0x35, 0x0F), rgb(0xD9, 0x77, 0x06)};
+    case ToastType::info: break;
+    }
+    return dark ? Colors{rgb(0x18, 0x18, 0x1B), Qt::white, Qt::white} : Colors{Qt::white, Qt::black, Qt::black};
+}
+
+ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWidget* window)
+    : QWidget(window), message_(message), type_(type), colors_(colorsFor(type, AppContext::isDark())),
+      timer_(new QTimer(this)), animation_(new QVariantAnimation(this))
+{
+    setObjectName(QStringLiteral("toast"));
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAccessibleName(message_);
+    setFont(ThemeProvider::font(TextStyle::bodyMedium));
+    timer_->setSingleShot(true);
+    timer_->setInterval(qMax(0, durationMs));
+    connect(timer_, &QTimer::timeout, this, [this] {
+        if (!closing_) dismiss();
+    });
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    animation_->setDuration(ToastNotification::kAnimationMs);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toReal()); });
+    connect(animation_, &QVariantAnimation::finished, this, [this] {
+        if (closing_) {
+            emit closed();
+            deleteLater();
+        } else {
+            setProgress(1.0);
+            emit shown();
+        }
+    });
+    if (window) window->installEventFilter(this);
+}
+
+void ToastCard::start()
+{
+    layoutCard();
+    QWidget::show();
+    raise();
+    timer_->start();
+    if (Motion::duration(ToastNotification::kAnimationMs) <= 0) {
+        setProgress(1.0);
+        emit shown();
+        return;
+    }
+    animation_->setDirection(QAbstractAnimation::Forward);
+    animation_->start();
+}
+
+void ToastCard::dismiss()
+{
+    if (closing_) return;
+    closing_ = true;
+    timer_->stop();
+    if (Motion::duration(ToastNotification::kAnimationMs) <= 0 || progress_ <= 0) {
+        animation_->stop();
+        emit closed();
+        deleteLater();
+        return;
+    }
+    // Backwards from where the card stands: a card still entering turns round at once.
+    const bool running = animation_->state() == QAbstractAnimation::Running;
+    animation_->setDirection(QAbstractAnimation::Backward);
+    if (!running) animation_->start();
+}
+
+QRectF ToastCard::textRect() const
+{
+    const qreal cardWidth = width() - 2 * kShadow;
+    const qreal left = kShadow + kPadH + kIcon + kGap;
+    const qreal right = kShadow + cardWidth - kPadH - kClose - kGap;
+    return QRectF(left, kShadow + kPadV, qMax<qreal>(40, right - left), cardHeight_ - 2 * kPadV);
+}
+
+QRect ToastCard::closeButtonRect() const
+{
+    const int cardWidth = width() - 2 * kShadow;
+    const QRect ltr(kShadow + cardWidth - kPadH - kClose, kShadow + (cardHeight_ - kClose) / 2, kClose, kClose);
+    return QStyle::visualRect(layoutDirection(), rect(), ltr);
+}
+
+void ToastCard::layoutCard()
+{
+    QWidget* window = parentWidget();
+    if (!window) return;
+    const int cardWidth = qMax(120, window->width() - 2 * kEdge);
+    const int textWidth = qMax(40, cardWidth - 2 * kPadH - kIcon - kClose - 2 * kGap);
+    const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, message_);
+    cardHeight_ = qMax(kIcon, qMax(kClose, text.height())) + 2 * kPadV;
+    const qreal finalTop = kEdge;
+    const qreal top = finalTop - (1.0 - slideOf(progress_)) * 1.2 * cardHeight_;
+    setGeometry(kEdge - kShadow, int(top) - kShadow, cardWidth + 2 * kShadow, cardHeight_ + 2 * kShadow);
+}
+
+void ToastCard::setProgress(qreal value)
+{
+    progress_ = value;
+    layoutCard();
+    update();
+}
+
+void ToastCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(fadeOf(progress_));
+    const QRectF card(kShadow, kShadow, width() - 2 * kShadow, cardHeight_);
+    const qreal scale = scaleOf(progress_);
+    p.translate(card.center());
+    p.scale(scale, scale);
+    p.translate(-card.center());
+
+    // Soft shadow: a few widening, fading outlines.
+    for (int i = 1; i <= 4; ++i) {
+        QColor shade(0, 0, 0, 22 - i * 4);
+        p.setPen(Qt::NoPen);
+        p.setBrush(shade);
+        p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), kRadius + i, kRadius + i);
+    }
+    QColor border = colors_.accent;
+    border.setAlphaF(0.3f);
+    p.setPen(QPen(border, 1));
+    p.setBrush(colors_.background);
+    p.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), kRadius, kRadius);
+
+    const Qt::LayoutDirection dir = layoutDirection();
+    // Icon.
+    const QRect iconLtr(kShadow + kPadH, kShadow + (cardHeight_ - kIcon) / 2, kIcon, kIcon);
+    const QRectF icon = QStyle::visualRect(dir, rect(), iconLtr);
+    p.setPen(QPen(colors_.accent, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    const QRectF inner = icon.adjusted(2, 2, -2, -2);
+    const QPointF c = inner.center();
+    switch (type_) {
+    case ToastType::success:
+        p.drawEllipse(inner);
+        p.drawPolyline(QPolygonF{QPointF(c.x() - 4.5, c.y()), QPointF(c.x() - 1.5, c.y() + 3.5),
+                                 QPointF(c.x() + 5, c.y() - 3.5)});
+        break;
+    case ToastType::error:
+        p.drawEllipse(inner);
+        p.drawLine(QPointF(c.x(), c.y() - 5), QPointF(c.x(), c.y() + 1));
+        p.drawPoint(QPointF(c.x(), c.y() + 4.5));
+        break;
+    case ToastType::info:
+        p.drawEllipse(inner);
+        p.drawLine(QPointF(c.x(), c.y() - 1), QPointF(c.x(), c.y() + 5));
+        p.drawPoint(QPointF(c.x(), c.y() - 4.5));
+        break;
+    case ToastType::warning: {
+        const QPolygonF triangle{QPointF(c.x(), inner.top()), QPointF(inner.right(), inner.bottom()),
+                                 QPointF(inner.left(), inner.bottom())};
+        p.drawPolygon(triangle);
+        p.drawLine(QPointF(c.x(), c.y() - 2), QPointF(c.x(), c.y() + 3));
+        p.drawPoint(QPointF(c.x(), c.y() + 6));
+        break;
+    }
+    }
+
+    // Message.
+    p.setPen(colors_.text);
+    const QRectF text = QStyle::visualRect(dir, rect(), textRect().toRect());
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignVCenter | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+               message_);
+
+    // Close button: a cross in the text colour at 70 %.
+    QColor cross = colors_.text;
+    cross.setAlphaF(0.7f);
+    p.setPen(QPen(cross, 1.6, Qt::SolidLine, Qt::RoundCap));
+    const QRectF x = QRectF(closeButtonRect()).adjusted(7, 7, -7, -7);
+    p.drawLine(x.topLeft(), x.bottomRight());
+    p.drawLine(x.topRight(), x.bottomLeft());
+}
+
+void ToastCard::mousePressEvent(QMouseEvent* event)
+{
+    // Undo the growth around the card's centre to find where the press landed on the card.
+    const QRectF card(kShadow, kShadow, width() - 2 * kShadow, cardHeight_);
+    const qreal scale = scaleOf(progress_);
+    const QPointF at = card.center() + (event->position() - card.center()) / scale;
+    if (QRectF(closeButtonRect()).contains(at)) {
+        dismiss();
+        event->accept();
+        return;
+    }
+    QWidget::mousePressEvent(event);
+}
+
+bool ToastCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize) layoutCard();
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace orvo

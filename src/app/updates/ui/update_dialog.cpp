@@ -1,0 +1,157 @@
+#include "updates/ui/update_dialog.h"
+
+#include "core/l10n/l10n.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <QCoro/QCoroSignal>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor kRed{0xDC, 0x26, 0x26};
+const QColor kGreen{0x16, 0xA3, 0x4A};
+
+QLabel* text(const QString& value, QWidget* parent, bool bold = false, const QColor& color = QColor())
+{
+    auto* l = new QLabel(value, parent);
+    l->setWordWrap(true);
+    QFont f = l->font();
+    f.setBold(bold);
+    l->setFont(f);
+    if (color.isValid()) l->setStyleSheet(QStringLiteral("color:%1;").arg(color.name()));
+    return l;
+}
+
+// Shows the dialogs over the calling screen's window.
+class DialogPresenter : public UniversalUpdateService::Presenter {
+public:
+    QCoro::Task<void> show(QObject* context, UpdateOffer offer) override
+    {
+        auto* widget = qobject_cast<QWidget*>(context);
+        QPointer<UpdateDialog> dialog = new UpdateDialog(std::move(offer), widget ? widget->window() : nullptr);
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        dialog->open();
+        co_await qCoro(dialog.data(), &QDialog::finished);
+    }
+};
+
+DialogPresenter presenter;
+const bool presenterInstalled = [] {
+    UniversalUpdateService::setPresenter(&presenter);
+    return true;
+}();
+
+}  // namespace
+
+UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
+    : QDialog(parent), offer_(std::move(offer)),
+      dismissible_(offer_.kind == UpdateOffer::Kind::Optional && !offer_.critical)
+{
+    Q_UNUSED(presenterInstalled);
+    const bool blocking = offer_.kind == UpdateOffer::Kind::Blocking;
+    setObjectName(blocking ? u"blockingUpdateDialog"_s : u"optionalUpdateDialog"_s);
+    setModal(true);
+    if (!dismissible_) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setMinimumWidth(420);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 20);
+    column->setSpacing(12);
+
+    auto* titleRow = new QHBoxLayout;
+    auto* sign = new QLabel(blocking ? u"⚠️"_s : u"🎉"_s, this);
+    titleRow->addWidget(sign);
+    const QString title = orvo::tr(blocking ? u"Atualização Obrigatória"_s : u"Nova Versão Disponível"_s);
+    auto* heading = text(title, this, true);
+    heading->setObjectName(u"updateTitle"_s);
+    QFont big = heading->font();
+    big.setPointSizeF(big.pointSizeF() * 1.25);
+    heading->setFont(big);
+    titleRow->addWidget(heading, 1);
+    column->addLayout(titleRow);
+    setWindowTitle(title);
+
+    if (blocking)
+        column->addWidget(text(orvo::tr(u"Sua versão do app está desatualizada e não é mais suportada."_s), this, false, kRed));
+
+    auto* box = new QWidget(this);
+    box->setObjectName(u"versionBox"_s);
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(u"#versionBox{border:1px solid rgba(128,128,128,0.4);border-radius:8px;}"_s);
+    auto* grid = new QGridLayout(box);
+    grid->addWidget(text(orvo::tr(u"Versão Atual:"_s), box, true), 0, 0);
+    auto* installed = text(offer_.installedVersion, box, false, blocking ? kRed : QColor());
+    installed->setObjectName(u"installedVersion"_s);
+    grid->addWidget(installed, 0, 1);
+    grid->addWidget(text(orvo::tr(blocking ? u"Versão Mínima:"_s : u"Nova Versão:"_s), box, true), 1, 0);
+    auto* target = text(blocking ? offer_.minVersion : offer_.version, box, !blocking, blocking ? kGreen : ShellStyle::kBrandOrange);
+    target->setObjectName(u"targetVersion"_s);
+    grid->addWidget(target, 1, 1);
+    grid->setColumnStretch(1, 1);
+    column->addWidget(box);
+
+    if (blocking) column->addWidget(text(orvo::tr(u"Atualize agora para continuar usando o app."_s), this));
+    if (!offer_.notes.isEmpty()) {
+        column->addWidget(text(orvo::tr(u"Novidades:"_s), this, true));
+        auto* notes = text(offer_.notes, this);
+        notes->setObjectName(u"releaseNotes"_s);
+        column->addWidget(notes);
+    }
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    if (dismissible_) {
+        auto* later = new QPushButton(orvo::tr(u"Depois"_s), this);
+        later->setObjectName(u"later"_s);
+        connect(later, &QPushButton::clicked, this, &QDialog::accept);
+        buttons->addWidget(later);
+    }
+    auto* update = new QPushButton(MaterialIcon::icon(u"download"_s, Qt::white, 18), orvo::tr(u"Atualizar Agora"_s), this);
+    update->setObjectName(u"updateNow"_s);
+    update->setDefault(true);
+    update->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border-radius:6px;padding:6px 14px;}")
+                              .arg((blocking ? kRed : ShellStyle::kBrandOrange).name()));
+    connect(update, &QPushButton::clicked, this, [this] {
+        UniversalUpdateService::_handleUpdate(offer_.downloadUrl);
+        if (dismissible_) accept();
+    });
+    buttons->addWidget(update);
+    column->addLayout(buttons);
+}
+
+void UpdateDialog::reject()
+{
+    if (dismissible_) QDialog::reject();
+}
+
+void UpdateDialog::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && !dismissible_) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void UpdateDialog::closeEvent(QCloseEvent* event)
+{
+    if (!dismissible_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+}  // namespace orvo

@@ -1,0 +1,601 @@
+// The account pages against the stand-in backend, through the running application: sign-in of
+// each role, the sign-in failures, biometric sign-in, the pending page turning into home, the
+// forced password change, the access request, and the profile sheet's operations.
+#include "account/ui/change_password_page.h"
+#include "account/ui/login_page.h"
+#include "account/ui/pending_approval_page.h"
+#include "account/ui/request_access_page.h"
+#include "shell_fixture.h"
+#include "account/ui/account_field.h"
+#include "ui/adaptive_panel.h"
+#include "shell/ui/app_layout.h"
+#include "ui/panel_route.h"
+#include "account/ui/profile_sheet.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryFile>
+#include <QToolButton>
+
+using namespace orvo;
+using standin::Override;
+
+class TestAccountFlows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ShellFixture> f;
+
+    LoginScreen* openLogin()
+    {
+        f->router()->go(QStringLiteral("/login"));
+        LoginScreen* login = nullptr;
+        [&] { QTRY_VERIFY((login = f->page<LoginScreen>())); }();
+        return login;
+    }
+
+    void typeCredentials(LoginScreen* login, const QString& user, const QString& password)
+    {
+        login->usernameField()->edit()->clear();
+        QTest::keyClicks(login->usernameField()->edit(), user);
+        login->passwordField()->edit()->setText(password);
+    }
+
+    ProfileDrawer* openProfile()
+    {
+        auto* layout = f->app->findChild<AppLayout*>();
+        if (!layout) return nullptr;
+        layout->openProfile();
+        ProfileDrawer* profile = nullptr;
+        QTest::qWaitFor([&] { return (profile = f->app->findChild<ProfileDrawer*>()) != nullptr; });
+        return profile;
+    }
+
+    // Answers the confirmation dialog that is open now.
+    bool confirm(bool yes)
+    {
+        return QTest::qWaitFor([&] { return f->click(yes ? QStringLiteral("confirmAccept") : QStringLiteral("confirmCancel")); });
+    }
+
+private slots:
+    void init()
+    {
+        f = std::make_unique<test::ShellFixture>();
+        PendingApprovalScreen::setRecheckIntervalForTesting(0);
+    }
+    void cleanup() { f.reset(); }
+
+    void signInLandsOnTheRolesHome_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("home");
+        QTest::newRow("admin") << QStringLiteral("ADMIN") << QStringLiteral("/app/dashboard");
+        QTest::newRow("manager") << QStringLiteral("MANAGER") << QStringLiteral("/app/dashboard");
+        QTest::newRow("user") << QStringLiteral("USER") << QStringLiteral("/app/book");
+        QTest::newRow("support") << QStringLiteral("SUPPORT") << QStringLiteral("/app/support");
+        QTest::newRow("kiosk") << QStringLiteral("KIOSK") << QStringLiteral("/tv");
+    }
+    void signInLandsOnTheRolesHome()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, home);
+        f->addUser(QStringLiteral("first.last"), role);
+        QVERIFY(f->start());
+        QCOMPARE(f->location(), QStringLiteral("/intro"));
+        LoginScreen* login = openLogin();
+        // Typed with capitals and blanks: cleaned as it is typed.
+        typeCredentials(login, QStringLiteral(" First.Last"), QStringLiteral("Secret1!"));
+        QCOMPARE(login->usernameField()->text(), QStringLiteral("first.last"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_COMPARE(f->location(), home);
+        const standin::Request* sent = f->backend->lastRequest("POST", QStringLiteral("/api/auth/login"));
+        QCOMPARE(sent->jsonObject().value(QStringLiteral("email")).toString(), QStringLiteral("first.last"));
+        if (role != QLatin1String("KIOSK")) QTRY_VERIFY(f->app->findChild<AppLayout*>());
+    }
+
+    void signInFailures_data()
+    {
+        QTest::addColumn<int>("status");  // 0: no override
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("toast");  // prefix of the error toast; empty: none
+        QTest::addColumn<QString>("pendingHeading");  // the notice's heading; empty: no notice
+        QTest::newRow("wrong password") << 0 << QByteArray() << 0 << QStringLiteral("Wrong123!") << QStringLiteral("Unauthorized")
+                                        << QString();
+        QTest::newRow("pending") << 401 << QByteArray(R"({"error":"Your account is pending approval"})") << 0
+                                 << QStringLiteral("Secret1!") << QString() << QStringLiteral("Pending Approval");
+        QTest::newRow("just created") << 401 << QByteArray(R"({"error":"Account created, pending approval by a manager"})") << 0
+                                      << QStringLiteral("Secret1!") << QString() << QStringLiteral("Account Created!");
+        QTest::newRow("capital P is an error") << 400 << QByteArray(R"({"error":"Pending Approval required"})") << 0
+                                               << QStringLiteral("Secret1!") << QStringLiteral("Pending Approval required")
+                                               << QString();
+        QTest::newRow("time-out") << 200 << QByteArray("{}") << 2000 << QStringLiteral("Secret1!")
+                                  << QStringLiteral("TimeoutException") << QString();
+        QTest::newRow("500 with a message") << 500 << QByteArray(R"({"error":"Database unavailable"})") << 0
+                                            << QStringLiteral("Secret1!") << QStringLiteral("Database unavailable") << QString();
+        QTest::newRow("500 without JSON") << 500 << QByteArray("<html>") << 0 << QStringLiteral("Secret1!")
+                                          << QStringLiteral("Server error (500). Please try again.") << QString();
+    }
+    void signInFailures()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(int, delayMs);
+        QFETCH(QString, password);
+        QFETCH(QString, toast);
+        QFETCH(QString, pendingHeading);
+        f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        QVERIFY(f->start());
+        ApiService::setTimeoutForTesting(300);
+        if (status) f->backend->overrideNext("POST", QStringLiteral("/api/auth/login"), Override{.status = status, .body = body, .delayMs = delayMs});
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("first.last"), password);
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_VERIFY(!login->busy());
+        QCOMPARE(f->location(), QStringLiteral("/login"));
+        QCOMPARE(login->passwordField()->text(), password);  // kept for another try
+        if (!toast.isEmpty()) {
+            QTRY_VERIFY(!f->toasts().isEmpty());
+            QVERIFY2(f->toasts().first().startsWith(toast), qPrintable(f->toasts().first()));
+        }
+        QCOMPARE(login->pendingShown(), !pendingHeading.isEmpty());
+        if (!pendingHeading.isEmpty()) {
+            QCOMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), pendingHeading);
+            QVERIFY(f->toasts().isEmpty());
+            QVERIFY(f->click(QStringLiteral("backToLogin")));
+            QVERIFY(!login->pendingShown());
+            QCOMPARE(login->usernameField()->text(), QStringLiteral("first.last"));
+        }
+    }
+
+    void signInFormValidation()
+    {
+        QVERIFY(f->start());
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("ab"), QStringLiteral("1234567"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QCOMPARE(login->usernameField()->error().value_or(QString()), QStringLiteral("At least 3 characters"));
+        QCOMPARE(login->passwordField()->error().value_or(QString()), QStringLiteral("Password must be at least 8 characters"));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/login")), 0);
+    }
+
+    void brandPanelFrom980()
+    {
+        QVERIFY(f->start({979, 700}));
+        LoginScreen* login = openLogin();
+        QVERIFY(!login->brandPanelShown());
+        f->app->resize(980, 700);
+        QTRY_VERIFY(login->brandPanelShown());
+    }
+
+    void biometricOfferAfterPasswordSignIn()
+    {
+        f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        QVERIFY(f->start());
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("first.last"), QStringLiteral("Secret1!"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        QTRY_COMPARE(f->env->secure->items.value(QStringLiteral("biometric_nickname")), QStringLiteral("first.last"));
+        QCOMPARE(f->env->secure->items.value(QStringLiteral("biometric_password")), QStringLiteral("Secret1!"));
+    }
+
+    void biometricOfferFailsToStore()
+    {
+        // No secret service: the offer is accepted, but the page says biometric sign-in is not on.
+        f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        QVERIFY(f->start());
+        f->env->secure->failWith = QStringLiteral("libsecret: keyring unavailable");
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("first.last"), QStringLiteral("Secret1!"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Could not turn on biometric sign-in.")));
+        QVERIFY(!f->env->prefs->values.contains(QStringLiteral("biometric_enabled")));
+    }
+
+    void biometricSignIn_data()
+    {
+        QTest::addColumn<QString>("storedPassword");
+        QTest::addColumn<bool>("staleCookie");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("toast");
+        QTest::addColumn<bool>("stillEnabled");
+        QTest::newRow("stale cookie, credentials work") << QStringLiteral("Secret1!") << true << QStringLiteral("/app/book") << QString()
+                                                        << true;
+        QTest::newRow("credentials rejected") << QStringLiteral("Old1234!") << true << QStringLiteral("/login")
+                                              << QStringLiteral("Saved sign-in expired. Enter your password once more.") << false;
+    }
+    void biometricSignIn()
+    {
+        QFETCH(QString, storedPassword);
+        QFETCH(bool, staleCookie);
+        QFETCH(QString, location);
+        QFETCH(QString, toast);
+        QFETCH(bool, stillEnabled);
+        f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->env->prefs->values.insert(QStringLiteral("biometric_enabled"), true);
+        f->env->secure->items.insert(QStringLiteral("biometric_nickname"), QStringLiteral("first.last"));
+        f->env->secure->items.insert(QStringLiteral("biometric_password"), storedPassword);
+        if (staleCookie) f->env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=expired"));
+        QVERIFY(f->start());
+        // Biometric unlock on: the start check is skipped and the sign-in page prompts by itself.
+        QCOMPARE(f->backend->countRequests("GET", QStringLiteral("/api/auth/me")), 0);
+        openLogin();
+        QTRY_COMPARE(f->location(), location);
+        QCOMPARE(f->biometrics->prompts, 1);
+        if (!toast.isEmpty()) QTRY_VERIFY(f->toasts().contains(toast));
+        QCOMPARE(test::await(BiometricService::instance().isEnabled()), stillEnabled);
+        if (!stillEnabled) QVERIFY(!f->page<LoginScreen>()->biometricEnabled());
+    }
+
+    void biometricPromptOutcomes_data()
+    {
+        QTest::addColumn<int>("outcome");
+        QTest::addColumn<bool>("automatic");
+        QTest::addColumn<QString>("toast");
+        using O = platform::Biometrics::Outcome;
+        QTest::newRow("auto cancelled") << int(O::Cancelled) << true << QString();
+        QTest::newRow("auto unavailable") << int(O::NotEnrolled) << true << QString();
+        QTest::newRow("auto failed") << int(O::Failed) << true << QString();
+        QTest::newRow("auto locked") << int(O::LockedOut) << true << QStringLiteral("Too many attempts. Sign in with your password.");
+        QTest::newRow("tap cancelled") << int(O::Cancelled) << false << QString();
+        QTest::newRow("tap unavailable") << int(O::NotEnrolled) << false << QStringLiteral("No biometrics enrolled on this device.");
+        QTest::newRow("tap failed") << int(O::Failed) << false << QStringLiteral("Could not read your fingerprint. Try again.");
+    }
+    void biometricPromptOutcomes()
+    {
+        QFETCH(int, outcome);
+        QFETCH(bool, automatic);
+        QFETCH(QString, toast);
+        f->env->prefs->values.insert(QStringLiteral("biometric_enabled"), true);
+        f->env->secure->items.insert(QStringLiteral("biometric_nickname"), QStringLiteral("first.last"));
+        f->env->secure->items.insert(QStringLiteral("biometric_password"), QStringLiteral("Secret1!"));
+        f->biometrics->outcome = platform::Biometrics::Outcome(outcome);
+        if (!automatic) BiometricService::instance().suppressNextAutoPrompt();
+        QVERIFY(f->start());
+        LoginScreen* login = openLogin();
+        QTRY_VERIFY(login->biometricEnabled());
+        QTRY_COMPARE(f->biometrics->prompts, automatic ? 1 : 0);
+        QVERIFY(f->find(QStringLiteral("biometricButton"))->isVisible());
+        if (!automatic) QVERIFY(f->click(QStringLiteral("biometricButton")));
+        QTRY_VERIFY(!login->busy());
+        QTest::qWait(0);
+        QCOMPARE(f->toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
+        QCOMPARE(f->location(), QStringLiteral("/login"));
+    }
+
+    void pendingPageTurnsIntoHome()
+    {
+        const QString id = f->addUser(QStringLiteral("new.person"), QStringLiteral("USER"), {}, QStringLiteral("PENDING"));
+        f->storeSessionOf(id);
+        PendingApprovalScreen::setRecheckIntervalForTesting(60);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/pending-approval"));
+        auto* pending = f->page<PendingApprovalScreen>();
+        QVERIFY(pending);
+        QCOMPARE(pending->recheckTimer()->interval(), 60);
+        QCOMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), QStringLiteral("Waiting for approval."));
+        const qsizetype checksAtOpen = f->backend->countRequests("GET", QStringLiteral("/api/auth/me"));
+        // The timer re-checks; still waiting, nothing changes.
+        QTRY_VERIFY(f->backend->countRequests("GET", QStringLiteral("/api/auth/me")) >= checksAtOpen + 2);
+        QCOMPARE(f->location(), QStringLiteral("/pending-approval"));
+        // "Check again" while waiting says so.
+        pending->recheckTimer()->stop();
+        QTRY_VERIFY(!pending->refreshing());
+        QVERIFY(f->click(QStringLiteral("pendingPrimary")));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("No decision yet.")));
+        // The backend denies: the page turns to its denied form with the reason.
+        f->backend->auth().user(id)->accessStatus = QStringLiteral("REJECTED");
+        f->backend->auth().user(id)->accessRejectionReason = QStringLiteral("Unknown team");
+        pending->recheckTimer()->start();
+        QTRY_COMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), QStringLiteral("Not approved."));
+        QCOMPARE(f->find<QLabel>(QStringLiteral("pendingReasonText"))->text(), QStringLiteral("Unknown team"));
+        // Sent again, then approved: the redirect takes the user home.
+        QTRY_VERIFY(f->find(QStringLiteral("pendingPrimary"))->isEnabled());
+        QVERIFY(f->click(QStringLiteral("pendingPrimary")));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Request sent again.")));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/request-again")), 1);
+        f->backend->auth().user(id)->accessStatus = QStringLiteral("APPROVED");
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+    }
+
+    void pendingPageSignsOut()
+    {
+        const QString id = f->addUser(QStringLiteral("new.person"), QStringLiteral("USER"), {}, QStringLiteral("PENDING"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/pending-approval"));
+        // Nothing is re-checked for 20 seconds after the page opens.
+        QCOMPARE(f->page<PendingApprovalScreen>()->recheckTimer()->interval(), PendingApprovalScreen::kRecheckMs);
+        QVERIFY(f->click(QStringLiteral("pendingSignOut")));
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+    }
+
+    void forcedPasswordChange()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"), {}, QStringLiteral("APPROVED"), true);
+        f->env->prefs->values.insert(QStringLiteral("biometric_enabled"), true);
+        QVERIFY(f->start());
+        BiometricService::instance().consumeAutoPromptSuppression();
+        f->biometrics->outcome = platform::Biometrics::Outcome::Cancelled;
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("first.last"), QStringLiteral("Secret1!"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_COMPARE(f->location(), QStringLiteral("/change-password"));
+        // Not offered biometric unlock, nothing stored.
+        QVERIFY(!f->find(QStringLiteral("confirmAccept")));
+        QVERIFY(!f->env->secure->items.contains(QStringLiteral("biometric_nickname")));
+        // Held on the page.
+        f->router()->go(QStringLiteral("/app/users"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/change-password"));
+        auto* page = f->page<ChangePasswordScreen>();
+        QVERIFY(page);
+        using S = ChangePasswordScreen::RowState;
+        QCOMPARE(page->checklistState(), QList<S>(5, S::Neutral));
+        QTest::keyClicks(page->newPasswordField()->edit(), QStringLiteral("abc"));
+        QCOMPARE(page->checklistState(), (QList<S>{S::Unmet, S::Unmet, S::Met, S::Unmet, S::Unmet}));
+        // An underscore is no special character.
+        page->newPasswordField()->setText(QStringLiteral("Abcdef1_"));
+        page->confirmField()->setText(QStringLiteral("Abcdef1_"));
+        QVERIFY(f->click(QStringLiteral("setPasswordButton")));
+        QCOMPARE(page->newPasswordField()->error().value_or(QString()), QStringLiteral("Password does not meet all requirements"));
+        page->newPasswordField()->setText(QStringLiteral("Abcdef1!"));
+        page->confirmField()->setText(QStringLiteral("Abcdef1?"));
+        QVERIFY(f->click(QStringLiteral("setPasswordButton")));
+        QCOMPARE(page->confirmField()->error().value_or(QString()), QStringLiteral("Passwords do not match"));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/set-password")), 0);
+        // A refused request keeps the user here with the backend's text.
+        f->backend->overrideNext("POST", QStringLiteral("/api/auth/me/set-password"),
+                                 Override{.status = 400, .body = QByteArray(R"({"error":"Password reused"})")});
+        page->confirmField()->setText(QStringLiteral("Abcdef1!"));
+        QVERIFY(f->click(QStringLiteral("setPasswordButton")));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Password reused")));
+        QCOMPARE(f->location(), QStringLiteral("/change-password"));
+        QTRY_VERIFY(!page->busy());
+        QVERIFY(f->click(QStringLiteral("setPasswordButton")));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        QCOMPARE(f->backend->lastRequest("POST", QStringLiteral("/api/auth/me/set-password"))->jsonObject(),
+                 (QJsonObject{{QStringLiteral("newPassword"), QStringLiteral("Abcdef1!")}}));
+        QVERIFY(!f->backend->auth().user(id)->mustChangePassword);
+        QVERIFY(f->toasts().contains(QStringLiteral("Password set successfully")));
+    }
+
+    void changePasswordLogOutGoesToSignIn()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"), {}, QStringLiteral("APPROVED"), true);
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/change-password"));
+        QVERIFY(f->click(QStringLiteral("changePasswordLogOut")));
+        QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+    }
+
+    void accessRequest()
+    {
+        QVERIFY(f->start());
+        f->router()->go(QStringLiteral("/request-access"));
+        RequestAccessScreen* page = nullptr;
+        QTRY_VERIFY((page = f->page<RequestAccessScreen>()));
+        auto* user = f->find<AccountField>(QStringLiteral("requestUser"));
+        QTest::keyClicks(user->edit(), QStringLiteral("New.Person"));
+        QCOMPARE(f->find<QLabel>(QStringLiteral("requestPreview"))->text(), QStringLiteral("Requesting access as new.person"));
+        f->find<AccountField>(QStringLiteral("requestName"))->setText(QStringLiteral("   "));
+        f->find<AccountField>(QStringLiteral("requestPassword"))->setText(QStringLiteral("Abcdef1^"));
+        f->find<AccountField>(QStringLiteral("requestConfirm"))->setText(QString());
+        QVERIFY(f->click(QStringLiteral("requestSubmit")));
+        QCOMPARE(f->find<AccountField>(QStringLiteral("requestPassword"))->error().value_or(QString()),
+                 QStringLiteral("Add a symbol (@ $ ! % * ? & #)"));
+        QCOMPARE(f->find<AccountField>(QStringLiteral("requestConfirm"))->error().value_or(QString()),
+                 QStringLiteral("Passwords do not match"));
+        // The eye shows both password fields.
+        QVERIFY(page->passwordsHidden());
+        QTest::mouseClick(f->find<AccountField>(QStringLiteral("requestPassword"))->eyeButton(), Qt::LeftButton);
+        QVERIFY(!page->passwordsHidden());
+        QVERIFY(!f->find<AccountField>(QStringLiteral("requestConfirm"))->isHidden());
+
+        f->find<AccountField>(QStringLiteral("requestPassword"))->setText(QStringLiteral("Abcdef1#"));
+        f->find<AccountField>(QStringLiteral("requestConfirm"))->setText(QStringLiteral("Abcdef1#"));
+        // A refusal shows the error box and keeps the values; the next submission removes the box.
+        f->backend->overrideNext("POST", QStringLiteral("/api/auth/request-access"),
+                                 Override{.status = 409, .body = QByteArray(R"({"error":"A user with this username already exists"})")});
+        QVERIFY(f->click(QStringLiteral("requestSubmit")));
+        QTRY_VERIFY(page->errorText().has_value());
+        QCOMPARE(user->text(), QStringLiteral("new.person"));
+        QVERIFY(f->click(QStringLiteral("requestSubmit")));
+        QVERIFY(!page->errorText().has_value());
+        QTRY_VERIFY(page->sent());
+        const standin::Request* sent = f->backend->lastRequest("POST", QStringLiteral("/api/auth/request-access"));
+        QCOMPARE(sent->body, QByteArray("{\"username\":\"new.person\",\"password\":\"Abcdef1#\"}"));
+        QVERIFY(f->find<QLabel>(QStringLiteral("requestSentText"))->text().contains(QStringLiteral("new.person")));
+        QVERIFY(f->click(QStringLiteral("requestBackToSignIn")));
+        QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+    }
+
+    // ---- profile sheet --------------------------------------------------------------------------
+
+    void profileNameAndAvatar()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        ProfileDrawer* profile = openProfile();
+        QVERIFY(profile);
+        QVERIFY(profile->accountOpen());  // 1280 x 820
+        QVERIFY(!profile->securityOpen());
+
+        profile->nameField()->setText(QStringLiteral("   "));
+        QVERIFY(f->click(QStringLiteral("profileSave")));
+        QCOMPARE(profile->nameField()->error().value_or(QString()), QStringLiteral("Name cannot be empty"));
+        QCOMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/auth/me/profile")), 0);
+        profile->nameField()->setText(QStringLiteral("  Firstname Lastname "));
+        QVERIFY(f->click(QStringLiteral("profileSave")));
+        QTRY_COMPARE(f->app->findChild<QLabel*>(QStringLiteral("chipName"))->text(), QStringLiteral("Firstname Lastn..."));
+        QCOMPARE(f->backend->lastRequest("PATCH", QStringLiteral("/api/auth/me/profile"))->jsonObject().value(QStringLiteral("name")),
+                 QJsonValue(QStringLiteral("Firstname Lastname")));
+        QCOMPARE(profile->nameField()->text(), QStringLiteral("  Firstname Lastname "));
+
+        // Too large: refused before anything is sent, size with one decimal.
+        QByteArray big(ProfileDrawer::kMaxAvatarBytes + 1, 'x');
+        test::await(profile->uploadAvatarBytes(big, QStringLiteral("big.png")));
+        QVERIFY(f->toasts().contains(QStringLiteral("Image must be less than 10MB (10.0 MB)")));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/upload/avatar")), 0);
+
+        // A reply without "url" is a failure: the avatar stays and no success is claimed.
+        f->backend->overrideNext("POST", QStringLiteral("/api/upload/avatar"), Override{.status = 200, .body = QByteArray("{}")});
+        QTemporaryFile image(QDir::tempPath() + QStringLiteral("/avatarXXXXXX.png"));
+        QVERIFY(image.open());
+        image.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
+        image.close();
+        f->picker->answer = {image.fileName()};
+        test::await(profile->_uploadAvatar());
+        QVERIFY(!f->toasts().contains(QStringLiteral("Avatar updated successfully!")));
+        QVERIFY(f->toasts().contains(QStringLiteral("Failed to upload ") + QFileInfo(image.fileName()).fileName()));
+        QVERIFY(!f->app->auth().user()->avatarUrl.has_value());
+
+        // A real reply sets the avatar.
+        test::await(profile->_uploadAvatar());
+        QVERIFY2(f->toasts().contains(QStringLiteral("Avatar updated successfully!")), qPrintable(f->toasts().join(QLatin1Char('|'))));
+        QVERIFY(f->app->auth().user()->avatarUrl.has_value());
+        QVERIFY(!profile->uploading());
+    }
+
+    void profilePasswordChecks_data()
+    {
+        QTest::addColumn<QString>("current");
+        QTest::addColumn<QString>("next");
+        QTest::addColumn<QString>("confirmation");
+        QTest::addColumn<QString>("field");  // which field shows the error
+        QTest::addColumn<QString>("toast");
+        QTest::newRow("no current") << QString() << QStringLiteral("Abcdef1!") << QStringLiteral("Abcdef1!")
+                                    << QStringLiteral("profileCurrentPassword") << QStringLiteral("Please enter your current password");
+        QTest::newRow("no new") << QStringLiteral("Secret1!") << QStringLiteral("  ") << QString() << QStringLiteral("profileNewPassword")
+                                << QStringLiteral("Please enter a new password");
+        QTest::newRow("seven, before comparing") << QStringLiteral("Secret1!") << QStringLiteral("Abc1!de") << QStringLiteral("zzz")
+                                                 << QStringLiteral("profileNewPassword")
+                                                 << QStringLiteral("New password must be at least 8 characters");
+        QTest::newRow("mismatch") << QStringLiteral("Secret1!") << QStringLiteral("Abcdef1!") << QStringLiteral("Abcdef1?")
+                                  << QStringLiteral("profileConfirmPassword") << QStringLiteral("Passwords do not match");
+        QTest::newRow("hyphen only") << QStringLiteral("Secret1!") << QStringLiteral("Abcdef1-") << QStringLiteral("Abcdef1-")
+                                     << QStringLiteral("profileNewPassword")
+                                     << QStringLiteral("Password must contain at least one uppercase letter, one lowercase letter, one "
+                                                       "number, and one special character");
+        QTest::newRow("wrong current: backend's answer") << QStringLiteral("Wrong1!x") << QStringLiteral("Abcdef1!")
+                                                         << QStringLiteral("Abcdef1!") << QString()
+                                                         << QStringLiteral("Current password is incorrect");
+        QTest::newRow("blanks around") << QStringLiteral(" Secret1! ") << QStringLiteral(" Abcdef1! ") << QStringLiteral("Abcdef1!")
+                                       << QString() << QStringLiteral("Password changed successfully!");
+    }
+    void profilePasswordChecks()
+    {
+        QFETCH(QString, current);
+        QFETCH(QString, next);
+        QFETCH(QString, confirmation);
+        QFETCH(QString, field);
+        QFETCH(QString, toast);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        ProfileDrawer* profile = openProfile();
+        profile->toggleSecurity();
+        profile->currentPasswordField()->setText(current);
+        profile->newPasswordField()->setText(next);
+        profile->confirmPasswordField()->setText(confirmation);
+        QVERIFY(f->click(QStringLiteral("profileChangePassword")));
+        QTRY_VERIFY(f->toasts().contains(toast));
+        QTRY_VERIFY(!profile->changing());
+        for (AccountField* fieldWidget : {profile->currentPasswordField(), profile->newPasswordField(), profile->confirmPasswordField()})
+            QCOMPARE(fieldWidget->error().has_value(), fieldWidget->objectName() == field);
+        const bool sent = field.isEmpty();
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/change-password")), sent ? 1 : 0);
+        if (toast == QLatin1String("Password changed successfully!")) {
+            QCOMPARE(f->backend->lastRequest("POST", QStringLiteral("/api/auth/me/change-password"))->jsonObject(),
+                     (QJsonObject{{QStringLiteral("currentPassword"), QStringLiteral("Secret1!")},
+                                  {QStringLiteral("newPassword"), QStringLiteral("Abcdef1!")}}));
+            QVERIFY(profile->newPasswordField()->text().isEmpty());
+            QVERIFY(!profile->securityOpen());
+        }
+    }
+
+    void roleSwitchRebuildsTheShell()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"), {QStringLiteral("USER"), QStringLiteral("MANAGER")});
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        QPointer<AppLayout> before = f->app->findChild<AppLayout*>();
+        before->toggleSidebar();
+        QVERIFY(before->sidebarCollapsed());
+        ProfileDrawer* profile = openProfile();
+        QCOMPARE(profile->roleSegments().size(), 2);
+        QTest::mouseClick(profile->roleSegments().first(), Qt::LeftButton);  // the active role: nothing
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/switch-role")), 0);
+        QTest::mouseClick(profile->roleSegments().last(), Qt::LeftButton);
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        QTRY_VERIFY(!before);
+        auto* after = f->app->findChild<AppLayout*>();
+        QVERIFY(after);
+        QVERIFY(!after->sidebarCollapsed());
+        QVERIFY(f->toasts().contains(QStringLiteral("Switched to MANAGER role")));
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
+    }
+
+    void signOutReturnsToTheIntro()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        ProfileDrawer* profile = openProfile();
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QVERIFY(confirm(false));
+        QTest::qWait(0);
+        QCOMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
+        Q_UNUSED(profile);
+    }
+
+    void deleteAccount()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        openProfile();
+        QVERIFY(f->click(QStringLiteral("profileDelete")));
+        AccountField* word = nullptr;
+        QTRY_VERIFY((word = f->find<AccountField>(QStringLiteral("deleteConfirmField"))));
+        QPushButton* yes = f->find(QStringLiteral("deleteConfirm"));
+        QVERIFY(!yes->isEnabled());
+        word->setText(QStringLiteral("DELETED"));
+        QVERIFY(!yes->isEnabled());
+        word->setText(QStringLiteral("  delete "));
+        QVERIFY(yes->isEnabled());
+        // Not closed by a click outside.
+        QTest::mouseClick(PanelRoute::topOf(f->app.get()), Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(!PanelRoute::topOf(f->app.get())->isClosing());
+        // A failure keeps the dialog open with a short sentence under the field.
+        f->backend->overrideNext("DELETE", QStringLiteral("/api/auth/me"), Override{.status = 500, .body = QByteArray("{}")});
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_VERIFY(word->error().has_value());
+        QCOMPARE(f->location(), QStringLiteral("/app/book"));
+        QTRY_VERIFY(yes->isEnabled());
+        QTest::mouseClick(yes, Qt::LeftButton);
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QVERIFY(!f->backend->auth().user(id));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Your account has been deleted.")));
+    }
+};
+
+QTEST_MAIN(TestAccountFlows)
+#include "tst_account_flows.moc"

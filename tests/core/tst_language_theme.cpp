@@ -1,0 +1,273 @@
+// Texts and language (placeholders, start-up choice, changes reaching open widgets, right to left)
+// and the theme as the application shows it (palette, style sheet, fade, bundled fonts).
+#include "shell/app_context.h"
+#include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
+#include "core/theme_provider.h"
+#include "shell/ui/not_found_page.h"
+#include "shell/ui/placeholder_page.h"
+#include "test_environment.h"
+#include "core/bundled_fonts.h"
+#include "core/motion.h"
+#include "ui/theme_applier.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLibraryInfo>
+#include <QPushButton>
+#include <QTranslator>
+#include <QtTest>
+
+using namespace orvo;
+
+namespace {
+
+// The table of one language, built in memory.
+class FakeTable : public QTranslator {
+public:
+    explicit FakeTable(QHash<QString, QString> rows) : rows_(std::move(rows)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* = nullptr, int = -1) const override
+    {
+        if (qstrcmp(context, "L10n") != 0) return {};
+        return rows_.value(QString::fromUtf8(source));
+    }
+
+private:
+    QHash<QString, QString> rows_;
+};
+
+std::unique_ptr<QTranslator> fakeTable(const QString& code)
+{
+    if (code == QLatin1String("pt"))
+        return std::make_unique<FakeTable>(QHash<QString, QString>{
+            {QStringLiteral("Step %s of %s"), QStringLiteral("Passo %s de %s")},
+            {QStringLiteral("Coming soon"), QStringLiteral("Em breve")},
+            {QStringLiteral("Page not found"), QStringLiteral("Página não encontrada")},
+            {QStringLiteral("Go back"), QStringLiteral("Voltar")}});
+    if (code == QLatin1String("ar"))
+        return std::make_unique<FakeTable>(QHash<QString, QString>{{QStringLiteral("Coming soon"), QStringLiteral("قريبًا")}});
+    return std::make_unique<FakeTable>(QHash<QString, QString>{});
+}
+
+}  // namespace
+
+class TestLanguageTheme : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+
+    QString storedLanguage() const
+    {
+        return env->prefs->values.value(QString::fromLatin1(LocaleProvider::kPreference)).toString();
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        L10n::setTableLoaderForTesting(fakeTable);
+        LocaleProvider::instance().resetForTesting();
+        LocaleProvider::setSystemLanguageForTesting(QStringLiteral("it"));
+    }
+
+    void cleanup()
+    {
+        LocaleProvider::instance().resetForTesting();
+        LocaleProvider::setSystemLanguageForTesting(QString());
+        L10n::setTableLoaderForTesting(nullptr);
+        QLocale::setDefault(QLocale::c());
+        env.reset();
+    }
+
+    // ---- placeholders ------------------------------------------------------------------------
+
+    void trArgsFilling_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QVariantList>("values");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("in order") << "en" << "Step %s of %s" << QVariantList{2, 5} << "Step 2 of 5";
+        QTest::newRow("translated") << "pt" << "Step %s of %s" << QVariantList{2, 5} << "Passo 2 de 5";
+        QTest::newRow("extra value ignored") << "en" << "Downloaded: %s" << QVariantList{"a.pdf", "b.pdf"}
+                                             << "Downloaded: a.pdf";
+        QTest::newRow("no values") << "en" << "Downloaded: %s" << QVariantList{} << "Downloaded: %s";
+        QTest::newRow("too few values") << "en" << "Step %s of %s" << QVariantList{3} << "Step 3 of %s";
+        QTest::newRow("lone percent stays") << "en" << "%s% used" << QVariantList{80} << "80% used";
+        QTest::newRow("null shows nothing") << "en" << "Error: %s" << QVariantList{QVariant()} << "Error: ";
+        QTest::newRow("value holding a placeholder")
+            << "en" << "%s and %s" << QVariantList{"a%s", "b"} << "ab and %s";
+        QTest::newRow("not a text") << "en" << "Total %s" << QVariantList{2.5} << "Total 2.5";
+        QTest::newRow("missing key shows the key") << "pt" << "Unknown text %s" << QVariantList{1} << "Unknown text 1";
+    }
+
+    void trArgsFilling()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, key);
+        QFETCH(QVariantList, values);
+        QFETCH(QString, expected);
+        L10n::setLanguage(language);
+        QCOMPARE(trArgs(key, values), expected);
+        QCOMPARE(orvo::tr(QStringLiteral("Coming soon")),
+                 language == QLatin1String("pt") ? QStringLiteral("Em breve") : QStringLiteral("Coming soon"));
+    }
+
+    // ---- the start-up choice ------------------------------------------------------------------
+
+    void startUpChoice_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("lookup");
+        QTest::addColumn<QString>("dates");
+        QTest::newRow("stored ko") << "ko" << "pt" << "ko" << "ko" << "ko_KR";
+        QTest::newRow("system Portuguese") << "" << "pt" << "pt" << "pt" << "pt_BR";
+        QTest::newRow("system Brazilian locale name") << "" << "pt_BR" << "pt" << "pt" << "pt_BR";
+        QTest::newRow("system Italian") << "" << "it" << "en" << "en" << "en_US";
+        QTest::newRow("stored code outside the 13") << "xx" << "pt" << "xx" << "en" << "en_US";
+    }
+
+    void startUpChoice()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, locale);
+        QFETCH(QString, lookup);
+        QFETCH(QString, dates);
+        if (!stored.isEmpty()) env->prefs->values.insert(QString::fromLatin1(LocaleProvider::kPreference), stored);
+        LocaleProvider::setSystemLanguageForTesting(system);
+        QSignalSpy changed(&LocaleProvider::instance(), &LocaleProvider::changed);
+        LocaleProvider::instance().load();
+        QCOMPARE(LocaleProvider::instance().languageCode(), locale);
+        QCOMPARE(L10n::currentLanguage(), lookup);
+        QCOMPARE(QLocale().name(), dates);
+        // The start-up choice is never stored.
+        QCOMPARE(storedLanguage(), stored);
+        QCOMPARE(changed.size(), 0);
+    }
+
+    void unreadablePreferencesStartInEnglish()
+    {
+        env->prefs->failReads = true;
+        LocaleProvider::setSystemLanguageForTesting(QStringLiteral("pt"));
+        LocaleProvider::instance().load();
+        QCOMPARE(L10n::currentLanguage(), QStringLiteral("en"));
+    }
+
+    // ---- changes ------------------------------------------------------------------------------
+
+    void changeStoresAndNotifiesOnlyWhenDifferent()
+    {
+        auto& provider = LocaleProvider::instance();
+        provider.load();
+        QSignalSpy changed(&provider, &LocaleProvider::changed);
+        provider.setLocale(QStringLiteral("en"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(storedLanguage(), QString());
+
+        provider.setLocale(QStringLiteral("pt"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(storedLanguage(), QStringLiteral("pt"));
+        QCOMPARE(L10n::currentLanguage(), QStringLiteral("pt"));
+        QCOMPARE(QLocale().name(), QStringLiteral("pt_BR"));
+
+        env->prefs->values.clear();
+        provider.setLocale(QStringLiteral("pt"));
+        provider.setLocale(QStringLiteral("pt_BR"));
+        QCOMPARE(changed.size(), 1);
+        QCOMPARE(storedLanguage(), QString());
+
+        // A choice that cannot be stored stays in force for the run.
+        env->prefs->failWrites = true;
+        provider.setLocale(QStringLiteral("es"));
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(L10n::currentLanguage(), QStringLiteral("es"));
+    }
+
+    void openWidgetsShowTheNewLanguage()
+    {
+        QWidget window;
+        auto* placeholder = new PlaceholderScreen(QStringLiteral("BookScreen"), QStringLiteral("/app/book"), &window);
+        auto* notFound = new NotFoundScreen(QStringLiteral("/x"), &window);
+        window.show();
+        auto* note = placeholder->findChild<QLabel*>(QStringLiteral("placeholderNote"));
+        auto* title = notFound->findChild<QLabel*>(QStringLiteral("notFoundTitle"));
+        auto* back = notFound->findChild<QPushButton*>(QStringLiteral("notFoundBack"));
+        QCOMPARE(note->text(), QStringLiteral("Coming soon"));
+
+        LocaleProvider::instance().setLocale(QStringLiteral("pt"));
+        QTRY_COMPARE(note->text(), QStringLiteral("Em breve"));
+        QCOMPARE(title->text(), QStringLiteral("Página não encontrada"));
+        QCOMPARE(back->text(), QStringLiteral("Voltar"));
+
+        LocaleProvider::instance().setLocale(QStringLiteral("en"));
+        QTRY_COMPARE(note->text(), QStringLiteral("Coming soon"));
+        QCOMPARE(title->text(), QStringLiteral("Page not found"));
+    }
+
+    void arabicLaysOutRightToLeft()
+    {
+        QWidget window;
+        auto* placeholder = new PlaceholderScreen(QStringLiteral("BookScreen"), QStringLiteral("/app/book"), &window);
+        window.show();
+        QCOMPARE(placeholder->layoutDirection(), Qt::LeftToRight);
+        LocaleProvider::instance().setLocale(QStringLiteral("ar"));
+        QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
+        QTRY_COMPARE(placeholder->layoutDirection(), Qt::RightToLeft);
+        QTRY_COMPARE(placeholder->findChild<QLabel*>(QStringLiteral("placeholderNote"))->text(), QStringLiteral("قريبًا"));
+        LocaleProvider::instance().setLocale(QStringLiteral("fr"));
+        QTRY_COMPARE(placeholder->layoutDirection(), Qt::LeftToRight);
+    }
+
+    void qtOwnTextsFollowTheLanguage()
+    {
+        const QString file = QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_de.qm");
+        if (!QFile::exists(file)) QSKIP("Qt's German texts are not installed");
+        LocaleProvider::instance().setLocale(QStringLiteral("de"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
+        LocaleProvider::instance().setLocale(QStringLiteral("en"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+    }
+
+    // ---- theme --------------------------------------------------------------------------------
+
+    void themeReachesTheApplication()
+    {
+        Motion::setEnabled(true);
+        ThemeProvider theme;
+        QWidget window;
+        window.resize(400, 300);
+        auto* applier = new ThemeApplier(theme, &window);
+        applier->apply();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(Qt::black));
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("#09090b")));
+
+        theme.toggleTheme();
+        // The new look is in place at once; the old one fades away above it.
+        QCOMPARE(QApplication::palette().color(QPalette::Window), QColor(0xF9, 0xFA, 0xFB));
+        QVERIFY(applier->isFading());
+        QVERIFY(window.findChild<QLabel*>(QStringLiteral("themeFade")));
+        QTRY_VERIFY(!applier->isFading());
+        QVERIFY(qApp->styleSheet().contains(QLatin1String("#e5e7eb")));
+        qApp->setStyleSheet(QString());
+    }
+
+    void bundledFontsCoverEveryScript()
+    {
+        const QStringList families = BundledFonts::load();
+        for (const char* family : {"Inter", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Tamil",
+                                   "Noto Sans Malayalam"})
+            QVERIFY2(families.contains(QString::fromLatin1(family)), family);
+        QVERIFY(QFontDatabase::styles(QStringLiteral("Inter")).contains(QStringLiteral("Bold")));
+        QVERIFY(QFont::substitutes(QStringLiteral("Inter")).contains(QStringLiteral("Noto Sans CJK SC"), Qt::CaseInsensitive));
+    }
+};
+
+QTEST_MAIN(TestLanguageTheme)
+#include "tst_language_theme.moc"

@@ -1,0 +1,209 @@
+// Wire formats: ISO 8601 instants, dates, months and times, independent of the display locale.
+#include "core/l10n/l10n.h"
+#include "bookings/booking.h"
+#include "session/user.h"
+#include "model_json.h"
+#include "bookings/time_formatter.h"
+#include "core/wire_format.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <QtTest>
+#include <ctime>
+
+using namespace orvo;
+
+class TestWireFormat : public QObject {
+    Q_OBJECT
+
+private slots:
+    void parsesInstants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QDateTime>("expected");
+        const auto local = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::LocalTime);
+        };
+        const auto utc = [](int y, int mo, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+            return QDateTime(QDate(y, mo, d), QTime(h, mi, s, ms), Qt::UTC);
+        };
+        QTest::newRow("date alone: local midnight") << "2025-03-10" << local(2025, 3, 10);
+        QTest::newRow("blank, hours and minutes") << "2025-03-10 14:05" << local(2025, 3, 10, 14, 5);
+        QTest::newRow("seconds, no zone") << "2025-03-10T14:05:09" << local(2025, 3, 10, 14, 5, 9);
+        QTest::newRow("Z") << "2025-03-10T00:00:00Z" << utc(2025, 3, 10);
+        QTest::newRow("Z without seconds") << "2025-03-10T08:30Z" << utc(2025, 3, 10, 8, 30);
+        QTest::newRow("milliseconds") << "2025-03-10T14:05:09.123Z" << utc(2025, 3, 10, 14, 5, 9, 123);
+        QTest::newRow("finer fraction truncated") << "2025-03-10T14:05:09.987654Z" << utc(2025, 3, 10, 14, 5, 9, 987);
+        QTest::newRow("one-digit fraction") << "2025-03-10T14:05:09.5" << local(2025, 3, 10, 14, 5, 9, 500);
+        QTest::newRow("comma fraction") << "2025-03-10T14:05:09,25Z" << utc(2025, 3, 10, 14, 5, 9, 250);
+        QTest::newRow("offset with colon") << "2025-03-10T10:00:00+01:30" << utc(2025, 3, 10, 8, 30);
+        QTest::newRow("offset without colon") << "2025-03-10T10:00:00-0300" << utc(2025, 3, 10, 13, 0);
+        QTest::newRow("offset hours only") << "2025-03-10T10:00+05" << utc(2025, 3, 10, 5, 0);
+        QTest::newRow("offset crosses the day") << "2025-03-10T01:00:00+03:00" << utc(2025, 3, 9, 22, 0);
+        QTest::newRow("leap day") << "2024-02-29T23:59:59Z" << utc(2024, 2, 29, 23, 59, 59);
+    }
+
+    void parsesInstants()
+    {
+        QFETCH(QString, text);
+        QFETCH(QDateTime, expected);
+        const QDateTime parsed = parseIsoInstant(text);
+        QVERIFY(parsed.isValid());
+        QCOMPARE(parsed.timeSpec(), expected.timeSpec());  // local stays local, a zone gives UTC
+        QCOMPARE(parsed.date(), expected.date());
+        QCOMPARE(parsed.time(), expected.time());
+        // What is written reads back as the same instant of the same kind.
+        const QDateTime again = parseIsoInstant(isoInstant(parsed));
+        QCOMPARE(again, parsed);
+        QCOMPARE(again.timeSpec(), parsed.timeSpec());
+    }
+
+    // Qt's own ISO reader (QDateTime::fromString with Qt::ISODate) accepts several of these: hours
+    // without minutes, 24:00 (rolled over to the next day), lower-case "t" and "z". The wire format
+    // does not, so none of them may decode.
+    void rejectsMalformedInstants_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("hours without minutes") << "2025-03-10T10";
+        QTest::newRow("24:00") << "2025-03-10T24:00:00";
+        QTest::newRow("lower-case t and z") << "2025-03-10t10:00z";
+        QTest::newRow("leading blank") << " 2025-03-10";
+        QTest::newRow("trailing blank") << "2025-03-10 ";
+        QTest::newRow("blank before zone") << "2025-03-10T10:00:00 Z";
+        QTest::newRow("zone after a date alone") << "2025-03-10Z";
+        QTest::newRow("single-digit month") << "2025-3-10";
+        QTest::newRow("basic format") << "20250310";
+        QTest::newRow("signed year") << "+2025-03-10";
+        QTest::newRow("no such day") << "2025-02-29";
+        QTest::newRow("month 13") << "2025-13-01";
+        QTest::newRow("minute 60") << "2025-03-10T10:60";
+        QTest::newRow("second 60") << "2025-03-10T10:00:60";
+        QTest::newRow("fraction without digits") << "2025-03-10T10:00:00.Z";
+        QTest::newRow("fraction without seconds") << "2025-03-10T10:00.5";
+        QTest::newRow("offset hour 25") << "2025-03-10T10:00:00+25:00";
+        QTest::newRow("offset minute 60") << "2025-03-10T10:00:00+01:60";
+        QTest::newRow("cut offset") << "2025-03-10T10:00:00+01:";
+        QTest::newRow("text after zone") << "2025-03-10T10:00:00Zx";
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0662\u0665-\u0660\u0663-\u0661\u0660");
+        QTest::newRow("full-width digits") << QString::fromUtf8("\uff12\uff10\uff12\uff15-03-10");
+        QTest::newRow("words") << "yesterday";
+    }
+
+    void rejectsMalformedInstants()
+    {
+        QFETCH(QString, text);
+        QVERIFY(!parseIsoInstant(text).isValid());
+    }
+
+    void writesInstantsByKind()
+    {
+        QCOMPARE(isoInstant(QDateTime(QDate(2025, 3, 10), QTime(9, 5, 7, 45), Qt::UTC)), "2025-03-10T09:05:07.045Z");
+        QCOMPARE(isoInstant(QDateTime(QDate(2025, 3, 10), QTime(9, 5), Qt::LocalTime)), "2025-03-10T09:05:00.000");
+        // An instant with an offset goes out as the same moment in UTC.
+        QCOMPARE(isoInstant(QDateTime(QDate(2025, 3, 10), QTime(9, 0), Qt::OffsetFromUTC, 3600)), "2025-03-10T08:00:00.000Z");
+        QCOMPARE(isoInstant(QDateTime()), QString());
+    }
+
+    // The test runs in a zone three hours behind UTC (see main), so a UTC midnight is the previous
+    // evening locally: a day written from it must still be its own UTC day.
+    void writesTheDayAsHeld()
+    {
+        const QDateTime utcMidnight = parseIsoInstant(u"2025-03-10T00:00:00Z");
+        const QDateTime localMidnight = parseIsoInstant(u"2025-03-10");
+        QCOMPARE(localMidnight.toMSecsSinceEpoch() - utcMidnight.toMSecsSinceEpoch(), 3 * 3600 * 1000);
+        QCOMPARE(wireDate(utcMidnight), "2025-03-10");
+        QCOMPARE(wireDate(localMidnight), "2025-03-10");
+    }
+
+    void readsWireDatesStrictly_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("month");
+        QTest::addColumn<QString>("time");
+        QTest::addColumn<bool>("valid");
+        QTest::newRow("well formed") << "2025-03-09" << "2025-03" << "09:05" << true;
+        QTest::newRow("short fields") << "2025-3-9" << "2025-3" << "9:05" << false;
+        QTest::newRow("out of range") << "2025-02-30" << "2025-13" << "24:00" << false;
+        QTest::newRow("trailing text") << "2025-03-09T" << "2025-03-" << "09:05:00" << false;
+        QTest::newRow("Arabic-Indic digits") << QString::fromUtf8("\u0662\u0660\u0662\u0665-\u0660\u0663-\u0660\u0669")
+                                             << QString::fromUtf8("\u0662\u0660\u0662\u0665-\u0660\u0663")
+                                             << QString::fromUtf8("\u0660\u0669:\u0660\u0665") << false;
+    }
+
+    void readsWireDatesStrictly()
+    {
+        QFETCH(QString, date);
+        QFETCH(QString, month);
+        QFETCH(QString, time);
+        QFETCH(bool, valid);
+        QCOMPARE(parseWireDate(date).isValid(), valid);
+        QCOMPARE(parseWireMonth(month).isValid(), valid);
+        QCOMPARE(parseWireTime(time).isValid(), valid);
+        if (valid) {
+            QCOMPARE(wireDate(parseWireDate(date)), date);
+            QCOMPARE(wireMonth(parseWireMonth(month)), month);
+            QCOMPARE(wireTime(parseWireTime(time)), time);
+        }
+    }
+
+    // Arabic formats numbers with Arabic-Indic digits; nothing that goes to the backend may.
+    void wireTextsIgnoreTheDisplayLocale()
+    {
+        L10n::setLanguage(QStringLiteral("ar"));
+        L10n::applyDateLocale();
+        QVERIFY(QLocale().toString(5) != QLatin1String("5"));  // the locale really changed the digits
+
+        const QDateTime utc(QDate(2025, 3, 9), QTime(14, 5, 7, 45), Qt::UTC);
+        const QStringList texts{wireDate(QDate(2025, 3, 9)), wireMonth(QDate(2025, 3, 9)), wireTime(QTime(9, 5)),
+                                isoInstant(utc), isoInstant(utc.toLocalTime()),
+                                TimeFormatter::formatBookingTimeSlot(QStringLiteral("09:30"), QStringLiteral("TWO_HOURS"))};
+        const Booking booking = Booking::fromJson(modeltest::object(
+            R"({"id":"b","date":"2025-03-09","endDate":"2025-03-11T00:00:00Z","startTime":"09:00",
+                "createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-01T12:00:00Z"})"));
+        const QByteArray body = booking.toJson().toJson();
+
+        QLocale::setDefault(QLocale::c());
+        L10n::setLanguage(QStringLiteral("en"));
+
+        static const QRegularExpression ascii(QStringLiteral("^[ -~]*$"));
+        for (const QString& text : texts) QVERIFY2(ascii.match(text).hasMatch(), qPrintable(text));
+        QCOMPARE(texts.first(), "2025-03-09");
+        QCOMPARE(texts.at(2), "09:05");
+        QVERIFY(body.contains(R"("date":"2025-03-09")"));
+        QVERIFY(body.contains(R"("endDate":"2025-03-11")"));
+    }
+
+    // The user record shares these helpers: created-at instants keep their kind through a round trip.
+    void userInstantsKeepTheirKind_data()
+    {
+        QTest::addColumn<QString>("createdAt");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("UTC") << "2025-03-10T12:00:00Z" << "2025-03-10T12:00:00.000Z";
+        QTest::newRow("local") << "2025-03-10T12:00:00" << "2025-03-10T12:00:00.000";
+        QTest::newRow("offset") << "2025-03-10T12:00:00+02:00" << "2025-03-10T10:00:00.000Z";
+    }
+
+    void userInstantsKeepTheirKind()
+    {
+        QFETCH(QString, createdAt);
+        QFETCH(QString, written);
+        QJsonObject json = modeltest::object(R"({"id":"u","email":"e","name":"n"})");
+        json.insert(QStringLiteral("createdAt"), createdAt);
+        const User user = User::fromJson(json);
+        QCOMPARE(user.toJson().value(QStringLiteral("createdAt")).toString(), written);
+        QCOMPARE(User::fromJson(user.toJson()), user);
+    }
+};
+
+int main(int argc, char** argv)
+{
+    // A zone behind UTC without daylight saving, so local and UTC days differ around midnight.
+    qputenv("TZ", "America/Sao_Paulo");
+    tzset();
+    QCoreApplication app(argc, argv);
+    TestWireFormat test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_wire_format.moc"

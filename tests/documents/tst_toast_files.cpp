@@ -1,0 +1,244 @@
+// Toasts over the window, the window-width classes and opening a document from its address.
+#include "shell/app_context.h"
+#include "core/api_config.h"
+#include "core_fakes.h"
+#include "platform/plugin_registry.h"
+#include "core/theme_provider.h"
+#include "stand_in_backend.h"
+#include "await.h"
+#include "test_environment.h"
+#include "documents/file_download.h"
+#include "core/motion.h"
+#include "documents/ui/document_opener.h"
+#include "ui/responsive_helper.h"
+#include "ui/toast_card.h"
+#include "ui/toast_notification.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace orvo;
+
+class TestToastFiles : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<QWidget> window;
+
+    static QList<ToastCard*> toastsOf(QWidget* w) { return w->findChildren<ToastCard*>(); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        Motion::setEnabled(true);
+        window = std::make_unique<QWidget>();
+        window->resize(900, 640);
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void cleanup()
+    {
+        window.reset();
+        AppContext::reset();
+        env.reset();
+    }
+
+    // ---- toasts -------------------------------------------------------------------------------
+
+    void toastAppearsAndLeaves()
+    {
+        auto* page = new QWidget(window.get());
+        QPointer<ToastCard> toast = ToastNotification::show(page, QStringLiteral("Saved"), ToastType::success, 800);
+        QVERIFY(toast);
+        QCOMPARE(toast->parentWidget(), window.get());
+        QVERIFY(toast->isVisible());
+        QCOMPARE(toast->message(), QStringLiteral("Saved"));
+        QSignalSpy shown(toast.data(), &ToastCard::shown);
+        QVERIFY(toast->progress() < 1.0);
+        QVERIFY(shown.wait(2000));
+        QCOMPARE(toast->progress(), 1.0);
+        // In place: 16 px from the top, left and right edges (the widget keeps room for the shadow).
+        const QRect card = toast->geometry().adjusted(8, 8, -8, -8);
+        QCOMPARE(card.top(), 16);
+        QCOMPARE(card.left(), 16);
+        QCOMPARE(card.right(), window->width() - 16 - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!toast, 3000);
+    }
+
+    void closeButtonAndEarlyClose()
+    {
+        QPointer<ToastCard> first = ToastNotification::show(window.get(), QStringLiteral("One"));
+        QVERIFY(QSignalSpy(first.data(), &ToastCard::shown).wait(2000));
+        QTest::mouseClick(first.data(), Qt::LeftButton, {}, first->closeButtonRect().center());
+        QVERIFY(first->isClosing());
+        QTRY_VERIFY(!first);
+
+        // Closing while it still enters turns it round from where it stands.
+        QPointer<ToastCard> second = ToastNotification::show(window.get(), QStringLiteral("Two"), ToastType::warning);
+        QTRY_VERIFY(second->progress() > 0.1);
+        const qreal reached = second->progress();
+        QVERIFY(reached < 1.0);
+        second->dismiss();
+        QSignalSpy closed(second.data(), &ToastCard::closed);
+        QVERIFY(closed.wait(2000));
+        QTRY_VERIFY(!second);
+    }
+
+    void severalToastsShowTogether()
+    {
+        QPointer<ToastCard> older = ToastNotification::show(window.get(), QStringLiteral("older"), ToastType::info, 200);
+        QPointer<ToastCard> newer = ToastNotification::show(window.get(), QStringLiteral("newer"), ToastType::error, 1500);
+        QCOMPARE(toastsOf(window.get()).size(), 2);
+        QTRY_COMPARE(newer->progress(), 1.0);
+        // The newer card lies above the older one.
+        QCOMPARE(window->childAt(newer->geometry().center()), newer.data());
+        QTRY_VERIFY(!older);
+        QVERIFY(newer);
+        QTRY_VERIFY_WITH_TIMEOUT(!newer, 4000);
+    }
+
+    void toastColoursFollowTheTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("text");
+        QTest::addColumn<QColor>("accent");
+        QTest::newRow("success dark") << true << int(ToastType::success) << QColor(0x14532D) << QColor(0xBBF7D0)
+                                      << QColor(0x22C55E);
+        QTest::newRow("success light") << false << int(ToastType::success) << QColor(0xBBF7D0) << QColor(0x14532D)
+                                       << QColor(0x16A34A);
+        QTest::newRow("error dark") << true << int(ToastType::error) << QColor(0x7F1D1D) << QColor(0xFECDD3)
+                                    << QColor(0xEF4444);
+        QTest::newRow("error light") << false << int(ToastType::error) << QColor(0xFECDD3) << QColor(0x7F1D1D)
+                                     << QColor(0xDC2626);
+        QTest::newRow("info dark") << true << int(ToastType::info) << QColor(0x18181B) << QColor(Qt::white)
+                                   << QColor(Qt::white);
+        QTest::newRow("info light") << false << int(ToastType::info) << QColor(Qt::white) << QColor(Qt::black)
+                                    << QColor(Qt::black);
+        QTest::newRow("warning dark") << true << int(ToastType::warning) << QColor(0x78350F) << QColor(0xFEF3C7)
+                                      << QColor(0xF05E1B);
+        QTest::newRow("warning light") << false << int(ToastType::warning) << QColor(0xFEF3C7) << QColor(0x78350F)
+                                       << QColor(0xD97706);
+    }
+
+    void toastColoursFollowTheTheme()
+    {
+        QFETCH(bool, dark);
+        QFETCH(int, type);
+        QFETCH(QColor, background);
+        QFETCH(QColor, text);
+        QFETCH(QColor, accent);
+        if (!dark) env->prefs->values.insert(QString::fromLatin1(ThemeProvider::kPreference), false);
+        ThemeProvider theme;
+        AppContext::setTheme(&theme);
+        ToastCard* toast = ToastNotification::show(window.get(), QStringLiteral("x"), ToastType(type));
+        QCOMPARE(toast->colors().background, background);
+        QCOMPARE(toast->colors().text, text);
+        QCOMPARE(toast->colors().accent, accent);
+    }
+
+    // ---- window widths ------------------------------------------------------------------------
+
+    void deviceTypes_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<QString>("type");
+        QTest::newRow("599") << 599 << "DeviceType.mobile";
+        QTest::newRow("600") << 600 << "DeviceType.tablet";
+        QTest::newRow("1199") << 1199 << "DeviceType.tablet";
+        QTest::newRow("1200") << 1200 << "DeviceType.desktop";
+    }
+
+    void deviceTypes()
+    {
+        QFETCH(int, width);
+        QFETCH(QString, type);
+        window->resize(width, 500);
+        auto* inner = new QWidget(window.get());
+        inner->resize(10, 10);
+        QCOMPARE(ResponsiveHelper::toString(ResponsiveHelper::getDeviceType(inner)), type);
+        QCOMPARE(ResponsiveHelper::isMobile(inner), width < 600);
+    }
+
+    // ---- opening documents --------------------------------------------------------------------
+
+    void openDocument_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("savedName");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "";
+        QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "";
+        QTest::newRow("404") << "/files/gone.pdf" << 404 << ""
+                             << "Failed to open document: Exception: Failed to download file: 404";
+    }
+
+    void openDocument()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QString, savedName);
+        QFETCH(QString, error);
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        backend.route("GET", QStringLiteral("/files/{name}"), [status](const standin::Request&) {
+            return standin::Response{status, QByteArrayLiteral("%PDF-1.4"), {}};
+        });
+        QTemporaryDir temp;
+        auto folders = std::make_shared<test::FakeStandardFolders>();
+        folders->temp = temp.path();
+        auto opener = std::make_shared<test::FakeOpenFile>();
+        platform::PluginRegistry::instance().add(folders);
+        platform::PluginRegistry::instance().add(opener);
+
+        auto task = DocumentOpener::openDocument(window.get(), backend.url(path).toString());
+        QVERIFY(window->findChild<QDialog*>(QStringLiteral("documentDownloadProgress")));
+        test::await(std::move(task));
+        QTRY_VERIFY(!window->findChild<QDialog*>(QStringLiteral("documentDownloadProgress")));
+        auto* box = window->findChild<QMessageBox*>(QStringLiteral("documentErrorDialog"));
+        if (error.isEmpty()) {
+            QVERIFY(!box);
+            QCOMPARE(opener->opened.size(), 1);
+            QCOMPARE(QFileInfo(opener->opened.first()).fileName(), savedName);
+            QCOMPARE(QFileInfo(opener->opened.first()).absolutePath(), QFileInfo(temp.path()).canonicalFilePath());
+            QFile file(opener->opened.first());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QCOMPARE(file.readAll(), QByteArrayLiteral("%PDF-1.4"));
+        } else {
+            QVERIFY(box);
+            QCOMPARE(box->text(), error);
+            QCOMPARE(box->buttons().size(), 1);
+            QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
+            QVERIFY(opener->opened.isEmpty());
+            QVERIFY(QDir(temp.path()).isEmpty());
+        }
+    }
+
+    void cancelledDocumentShowsNoError()
+    {
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        backend.setOverride("GET", QStringLiteral("/files/slow.pdf"), {.status = 200, .delayMs = 5000});
+        auto opener = std::make_shared<test::FakeOpenFile>();
+        platform::PluginRegistry::instance().add(opener);
+        auto task = DocumentOpener::openDocument(window.get(), backend.url(QStringLiteral("/files/slow.pdf")).toString());
+        auto* progress = window->findChild<QDialog*>(QStringLiteral("documentDownloadProgress"));
+        QVERIFY(progress);
+        QTest::mouseClick(progress->findChild<QPushButton*>(QStringLiteral("cancelDownload")), Qt::LeftButton);
+        test::await(std::move(task));
+        QVERIFY(!window->findChild<QMessageBox*>(QStringLiteral("documentErrorDialog")));
+        QVERIFY(opener->opened.isEmpty());
+    }
+};
+
+QTEST_MAIN(TestToastFiles)
+#include "tst_toast_files.moc"

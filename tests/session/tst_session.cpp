@@ -1,0 +1,360 @@
+// Session storage, the user record and the login state against the stand-in backend.
+#include "core/api_config.h"
+#include "session/user.h"
+#include "session/auth_provider.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "session/token_storage.h"
+#include "stand_in_backend.h"
+#include "await.h"
+#include "test_environment.h"
+
+#include <QJsonArray>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace orvo;
+using standin::StandInUser;
+
+class TestSession : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<standin::StandInBackend> backend;
+    QString managerId;
+    QString multiId;
+
+    void addUsers()
+    {
+        managerId = backend->addUser(StandInUser{.email = QStringLiteral("marcos.manager"), .name = QStringLiteral("Marcos"),
+                                                 .password = QStringLiteral("pw-manager"), .role = QStringLiteral("MANAGER")})
+                        .value("id").toString();
+        multiId = backend->addUser(StandInUser{.email = QStringLiteral("carla.multi"), .name = QStringLiteral("Carla"),
+                                               .password = QStringLiteral("pw-multi"), .role = QStringLiteral("USER"),
+                                               .roles = {QStringLiteral("USER"), QStringLiteral("MANAGER")}})
+                      .value("id").toString();
+        backend->addUser(StandInUser{.email = QStringLiteral("pedro.pending"), .name = QStringLiteral("Pedro"),
+                                     .password = QStringLiteral("pw-pending"), .role = QStringLiteral("USER"),
+                                     .accessStatus = QStringLiteral("PENDING")});
+    }
+
+    // A provider whose start check has ended.
+    std::unique_ptr<AuthProvider> startedProvider()
+    {
+        auto auth = std::make_unique<AuthProvider>();
+        if (auth->isLoading()) {
+            QSignalSpy spy(auth.get(), &AuthProvider::changed);
+            [&] { QTRY_VERIFY(!auth->isLoading()); }();
+        }
+        return auth;
+    }
+
+    QString storedCookie() const { return env->secure->items.value(QStringLiteral("session_cookie")); }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        backend = std::make_unique<standin::StandInBackend>();
+        QVERIFY(backend->listen());
+        ApiConfig::setBaseUrlForTesting(backend->origin().toString());
+        addUsers();
+    }
+    void cleanup()
+    {
+        backend.reset();
+        env.reset();
+    }
+
+    // ---- session storage ------------------------------------------------------------------
+
+    void storageFallsBackOnlyWithoutKeyring_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<bool>("fallsBack");
+        QTest::newRow("no keyring") << "keyring unavailable: no secret service" << true;
+        QTest::newRow("libsecret") << "libsecret: failed to connect" << true;
+        QTest::newRow("access denied") << "secure storage: access denied" << false;
+    }
+
+    void storageFallsBackOnlyWithoutKeyring()
+    {
+        QFETCH(QString, failure);
+        QFETCH(bool, fallsBack);
+        env->secure->failWith = failure;
+        env->prefs->values.insert(QStringLiteral("session_cookie"), QStringLiteral("left-in-plain-prefs"));
+        auto& storage = TokenStorage::instance();
+        if (!fallsBack) {
+            QVERIFY_THROWS_EXCEPTION(std::exception, test::await(storage.saveSessionCookie(QStringLiteral("a=1"))));
+            return;
+        }
+        // A cookie or token is never read from plain preferences.
+        QCOMPARE(test::await(storage.readSessionCookie()), std::nullopt);
+        test::await(storage.saveSessionCookie(QStringLiteral("a=1")));
+        test::await(storage.saveToken(QStringLiteral("t1")));
+        QCOMPARE(test::await(storage.readSessionCookie()), std::optional<QString>(QStringLiteral("a=1")));
+        QCOMPARE(test::await(storage.readToken()), std::optional<QString>(QStringLiteral("t1")));
+        QCOMPARE(env->prefs->values.value(QStringLiteral("auth_token")), QVariant());
+        test::await(storage.deleteSessionCookie());
+        QCOMPARE(test::await(storage.readSessionCookie()), std::nullopt);
+        QVERIFY(!env->prefs->values.contains(QStringLiteral("session_cookie")));
+        // The secure store is tried again on every operation.
+        env->secure->failWith.clear();
+        test::await(storage.saveToken(QStringLiteral("t2")));
+        QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("t2"));
+    }
+
+    void deletingMissingTokenSucceeds() { test::await(TokenStorage::instance().deleteToken()); }
+
+    // ---- user record -------------------------------------------------------------------------
+
+    void decodesUsers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QStringList>("roles");
+        QTest::addColumn<QStringList>("areas");
+        QTest::addColumn<bool>("approved");
+        QTest::addColumn<bool>("active");
+        const QByteArray base = R"("id":"u1","email":"a","name":"A")";
+        QTest::newRow("roles from role") << "{" + base + R"(,"role":"MANAGER"})" << "MANAGER" << QStringList{"MANAGER"}
+                                         << QStringList{} << true << true;
+        QTest::newRow("unknown role") << "{" + base + R"(,"role":"OWNER","roles":["ADMIN","OWNER"]})" << "USER"
+                                      << QStringList{"ADMIN", "USER"} << QStringList{} << true << true;
+        QTest::newRow("empty roles kept") << "{" + base + R"(,"role":"ADMIN","roles":[]})" << "ADMIN" << QStringList{}
+                                          << QStringList{} << true << true;
+        QTest::newRow("non-text role") << "{" + base + R"(,"role":3})" << "USER" << QStringList{"USER"} << QStringList{} << true
+                                       << true;
+        QTest::newRow("areas text forms") << "{" + base + R"(,"areas":[1,"MARKETING"]})" << "USER" << QStringList{"USER"}
+                                          << QStringList{"1", "MARKETING"} << true << true;
+        QTest::newRow("pending, inactive") << "{" + base + R"(,"accessStatus":"PENDING","isActive":false})" << "USER"
+                                           << QStringList{"USER"} << QStringList{} << false << false;
+    }
+
+    void decodesUsers()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, role);
+        QFETCH(QStringList, roles);
+        QFETCH(QStringList, areas);
+        QFETCH(bool, approved);
+        QFETCH(bool, active);
+        const User u = User::fromJson(QJsonDocument::fromJson(json).object());
+        QCOMPARE(roleName(u.role), role);
+        QStringList names;
+        for (UserRole r : u.roles) names << roleName(r);
+        QCOMPARE(names, roles);
+        QCOMPARE(u.areas, areas);
+        QCOMPARE(u.hasAppAccess(), approved);
+        QCOMPARE(u.isActive, active);
+        QVERIFY(!u.mustChangePassword);
+        QVERIFY(u.createdAt.isValid());
+        // Writing and reading again gives the same user.
+        QCOMPARE(User::fromJson(u.toJson()), u);
+        QVERIFY(!u.toJson().contains(QStringLiteral("avatarUrl")));
+    }
+
+    void rejectsMalformedUsers_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::newRow("no name") << QByteArray(R"({"id":"u","email":"e"})");
+        QTest::newRow("id not text") << QByteArray(R"({"id":1,"email":"e","name":"n"})");
+        QTest::newRow("roles not list") << QByteArray(R"({"id":"u","email":"e","name":"n","roles":"ADMIN"})");
+        QTest::newRow("flag not bool") << QByteArray(R"({"id":"u","email":"e","name":"n","isActive":"yes"})");
+    }
+
+    void rejectsMalformedUsers()
+    {
+        QFETCH(QByteArray, json);
+        QVERIFY_THROWS_EXCEPTION(FormatException, User::fromJson(QJsonDocument::fromJson(json).object()));
+    }
+
+    void userRules()
+    {
+        User admin = User::fromJson(QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","role":"ADMIN"})").object());
+        QVERIFY(admin.temAreas());
+        QVERIFY(admin.podeAceitar(QStringLiteral("TECH_DESIGN")));
+        User manager = User::fromJson(
+            QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","role":"MANAGER","areas":["MARKETING"],"createdAt":"nope"})").object());
+        QVERIFY(manager.podeAceitar(QStringLiteral("MARKETING")));
+        QVERIFY(!manager.podeAceitar(QStringLiteral("marketing")));
+        QVERIFY(qAbs(manager.createdAt.secsTo(QDateTime::currentDateTime())) < 5);
+        User rejected = User::fromJson(QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","accessStatus":"REJECTED"})").object());
+        QVERIFY(rejected.isRejected());
+        QVERIFY(!rejected.hasAppAccess());
+    }
+
+    // ---- login state ---------------------------------------------------------------------------
+
+    void restoresStoredSessionAtStart()
+    {
+        env->secure->items.insert(QStringLiteral("session_cookie"),
+                                  QStringLiteral("auth_session=") + backend->sessionFor(managerId));
+        AuthProvider auth;
+        QVERIFY(auth.isLoading());
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY(auth.isSignedIn());
+        QCOMPARE(auth.user()->role, UserRole::MANAGER);
+    }
+
+    void failedStartCheckSignsOutAndDeletesCookie_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("rejected cookie") << "401";
+        QTest::newRow("backend unreachable") << "down";
+        QTest::newRow("reply without user") << "nouser";
+        QTest::newRow("server error") << "500";
+    }
+
+    void failedStartCheckSignsOutAndDeletesCookie()
+    {
+        QFETCH(QString, kind);
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
+        env->secure->items.insert(QStringLiteral("auth_token"), QStringLiteral("stale"));
+        if (kind == QLatin1String("down")) {
+            QTcpServer closed;
+            closed.listen(QHostAddress(QStringLiteral("127.0.0.2")));
+            const quint16 port = closed.serverPort();
+            closed.close();
+            ApiConfig::setBaseUrlForTesting(QStringLiteral("http://127.0.0.2:%1").arg(port));
+        } else if (kind == QLatin1String("nouser")) {
+            backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 200, .body = QByteArray("{\"ok\":true}")});
+        } else if (kind == QLatin1String("500")) {
+            backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 500, .body = QByteArray()});
+        }
+        AuthProvider auth;
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY(!auth.isSignedIn());
+        QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
+        QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("stale"));  // the token stays
+    }
+
+    void biometricUnlockSkipsTheCheck()
+    {
+        env->prefs->values.insert(QStringLiteral("biometric_enabled"), true);
+        env->secure->items.insert(QStringLiteral("biometric_nickname"), QStringLiteral("marcos.manager"));
+        env->secure->items.insert(QStringLiteral("biometric_password"), QStringLiteral("pw-manager"));
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=kept"));
+        AuthProvider auth;
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY(!auth.isSignedIn());
+        QCOMPARE(backend->countRequests("GET", QStringLiteral("/api/auth/me")), 0);
+        QCOMPARE(storedCookie(), QStringLiteral("auth_session=kept"));
+    }
+
+    void loginStoresCookieAndToken()
+    {
+        auto auth = startedProvider();
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(auth->user()->name, QStringLiteral("Carla"));
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(storedCookie().startsWith(QLatin1String("auth_session=")));
+        QCOMPARE(QStringLiteral("auth_session=") + env->secure->items.value(QStringLiteral("auth_token")), storedCookie());
+        const auto* request = backend->lastRequest("POST", QStringLiteral("/api/auth/login"));
+        QCOMPARE(request->body, QByteArray(R"({"email":"carla.multi","password":"pw-multi"})"));
+    }
+
+    void loginFailuresReachTheCaller_data()
+    {
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("wrong password") << "marcos.manager" << "nope" << "Unauthorized";
+        QTest::newRow("pending") << "pedro.pending" << "pw-pending" << "Your account is pending approval";
+    }
+
+    void loginFailuresReachTheCaller()
+    {
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        QFETCH(QString, text);
+        auto auth = startedProvider();
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        try {
+            test::await(auth->login(user, password));
+            QFAIL("login should fail");
+        } catch (const AppError& e) {
+            QVERIFY2(e.text().contains(text), qPrintable(e.text()));
+        }
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void logoutWorksWithBackendDown()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        backend->setOverride("POST", QStringLiteral("/api/auth/logout"), {.dropConnection = true});
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        test::await(auth->logout());
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 1);
+        QTRY_VERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+    }
+
+    void switchRole()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        test::await(auth->switchRole(UserRole::MANAGER));
+        QCOMPARE(auth->user()->role, UserRole::MANAGER);
+        // A role the user does not hold is refused and nothing changes.
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        QVERIFY_THROWS_EXCEPTION(ApiException, test::await(auth->switchRole(UserRole::ADMIN)));
+        QCOMPARE(auth->user()->role, UserRole::MANAGER);
+        QCOMPARE(changed.count(), 0);
+    }
+
+    void expiredSessionSignsOutOnce()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        backend->auth().endSession(env->secure->items.value(QStringLiteral("auth_token")));
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(ApiService::instance().get(QStringLiteral("/api/auth/me"))));
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 1);
+        // A second 401 while signed out changes nothing.
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(ApiService::instance().get(QStringLiteral("/api/auth/me"))));
+        QCOMPARE(changed.count(), 1);
+        QTRY_VERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(env->secure->items.contains(QStringLiteral("auth_token")));
+    }
+
+    void restoresSessionFromCookie()
+    {
+        auto auth = startedProvider();
+        const QString cookie = QStringLiteral("auth_session=") + backend->sessionFor(managerId);
+        // A reply that is the bare user object signs in too.
+        backend->overrideNext("GET", QStringLiteral("/api/auth/me"),
+                              {.status = 200, .body = QJsonDocument(backend->userJson(managerId)).toJson()});
+        test::await(auth->restoreSessionFromCookie(cookie));
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(storedCookie(), cookie);
+
+        auto other = startedProvider();
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(other->restoreSessionFromCookie(QStringLiteral("auth_session=bad"))));
+        QTRY_VERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+    }
+
+    void clearMustChangePasswordKeepsRolesAndAreas()
+    {
+        auto auth = startedProvider();
+        auth->updateUser(QJsonDocument::fromJson(
+                             R"({"id":"1","email":"e","name":"n","role":"MANAGER","roles":["MANAGER","USER"],"areas":["BUSINESS"],"mustChangePassword":true,"accessStatus":"PENDING","accessRejectionReason":"x"})")
+                             .object());
+        auth->clearMustChangePassword();
+        QCOMPARE(auth->user()->roles, (QList<UserRole>{UserRole::MANAGER, UserRole::USER}));
+        QCOMPARE(auth->user()->areas, QStringList{QStringLiteral("BUSINESS")});
+        QVERIFY(!auth->user()->mustChangePassword);
+        QVERIFY(auth->user()->hasAppAccess());
+        QCOMPARE(auth->user()->accessRejectionReason, std::nullopt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSession)
+#include "tst_session.moc"

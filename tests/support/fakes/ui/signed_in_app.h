@@ -1,0 +1,45 @@
+#pragma once
+
+#include "shell/app_context.h"
+#include "session/auth_provider.h"
+#include "realtime_fixture.h"
+#include "shell/ui/router.h"
+
+#include <QVBoxLayout>
+#include <QWidget>
+
+namespace orvo::test {
+
+// A signed-in window: the login state of a user with the given roles (the first active), the
+// router inside a host window, and the shared state the screens read.
+class SignedInApp {
+public:
+    SignedInApp(RealtimeFixture& f, const QStringList& roles, const QString& userName = QStringLiteral("carla"))
+    {
+        userId = f.addUser(userName, roles);
+        f.signIn(userId);
+        auth = std::make_unique<AuthProvider>();
+        [&] { QTRY_VERIFY(!auth->isLoading()); }();
+        AppContext::setAuth(auth.get());
+        window.resize(1280, 820);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        router = new Router(*auth, &window);
+        window.layout()->addWidget(router->widget());
+        AppContext::setRouter(router);
+        f.window->viewWidget = &window;
+        window.show();
+    }
+    ~SignedInApp()
+    {
+        AppContext::reset();
+        delete router;
+    }
+
+    QString userId;
+    QWidget window;
+    std::unique_ptr<AuthProvider> auth;
+    Router* router = nullptr;
+};
+
+}  // namespace orvo::test

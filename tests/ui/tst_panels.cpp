@@ -1,0 +1,389 @@
+// Adaptive panels and step hosts: dialog or bottom sheet by width, the step host's swap, return
+// and rewind sequences with state kept in hidden steps, nested panels acting on their own host,
+// side sheets, the scroll body and the language rebuild.
+#include "await.h"
+#include "core/l10n/locale_provider.h"
+#include "test_environment.h"
+#include "core/fire_and_forget.h"
+#include "core/motion.h"
+#include "ui/adaptive_panel.h"
+#include "ui/grid_columns.h"
+#include "ui/dialog_scroll_body.h"
+#include "ui/flow_step_host.h"
+#include "ui/panel_route.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QtTest>
+
+using namespace orvo;
+
+namespace {
+
+// A step whose content is a line edit named after the step, so tests can type into it and see
+// whether its state survived.
+ContentBuilder step(const QString& name, int* builds = nullptr)
+{
+    return [name, builds](QWidget*) -> QWidget* {
+        if (builds) ++*builds;
+        auto* edit = new QLineEdit;
+        edit->setObjectName(name);
+        edit->setMinimumHeight(120);
+        return edit;
+    };
+}
+
+QString visibleName(FlowStepHost* host)
+{
+    return host && host->visibleContent() ? host->visibleContent()->objectName() : QString();
+}
+
+QStringList ids(FlowStepHost* host)
+{
+    QStringList out;
+    for (const auto& id : host->stepIds()) out << id.value_or(QStringLiteral("-"));
+    return out;
+}
+
+}  // namespace
+
+class TestPanels : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<QWidget> window;
+    QWidget* page = nullptr;
+
+    // Opens a panel with a first step and returns its host.
+    FlowStepHost* openFlow(const std::optional<QString>& firstId, std::optional<QVariant>* result = nullptr)
+    {
+        PanelOptions options;
+        options.stepId = firstId;
+        auto task = showAdaptivePanel(page, step(QStringLiteral("first")), options);
+        if (result) {
+            fireAndForget([](QCoro::Task<std::optional<QVariant>> t, std::optional<QVariant>* out) -> QCoro::Task<void> {
+                *out = co_await std::move(t);
+            }(std::move(task), result), QStringLiteral("test"));
+        }
+        PanelRoute* route = topPanelRoute(page);
+        return route ? qobject_cast<FlowStepHost*>(route->content()) : nullptr;
+    }
+
+private slots:
+    void colunasSemBuraco_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<double>("width");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("4 cards, cells of 238") << 4 << 1000.0 << 4;
+        QTest::newRow("3 fit but 4 is not a multiple") << 4 << 900.0 << 2;
+        QTest::newRow("5 cards never leave a hole") << 5 << 900.0 << 1;
+        QTest::newRow("no cards") << 0 << 900.0 << 1;
+        QTest::newRow("one card") << 1 << 2000.0 << 1;
+        QTest::newRow("6 cards, 3 fit") << 6 << 760.0 << 3;
+        QTest::newRow("6 cards, 4 fit, 3 divides") << 6 << 1000.0 << 3;
+        QTest::newRow("narrow") << 6 << 300.0 << 1;
+    }
+    void colunasSemBuraco()
+    {
+        QFETCH(int, count);
+        QFETCH(double, width);
+        QFETCH(int, columns);
+        QCOMPARE(orvo::colunasSemBuraco(count, width, 16), columns);
+    }
+
+
+    void initTestCase() { Motion::setEnabled(false); }
+
+    void init()
+    {
+        env = std::make_unique<test::TestEnvironment>();
+        LocaleProvider::instance().resetForTesting();
+        window = std::make_unique<QWidget>();
+        window->resize(1000, 800);
+        page = new QWidget(window.get());
+        page->setGeometry(window->rect());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    }
+    void cleanup()
+    {
+        window.reset();
+        LocaleProvider::instance().resetForTesting();
+        env.reset();
+    }
+
+    void formByWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("form");
+        QTest::newRow("599 is a phone") << 599 << int(PanelRoute::Form::BottomSheet);
+        QTest::newRow("600 is a dialog") << 600 << int(PanelRoute::Form::Dialog);
+    }
+    void formByWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(int, form);
+        window->resize(width, 700);
+        PanelOptions options;
+        options.backgroundColor = QColor(Qt::transparent);
+        auto task = showAdaptivePanel(page, step(QStringLiteral("a")), options);
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        QCOMPARE(int(route->form()), form);
+        // A transparent colour: the theme's panel colour in a dialog, nothing painted in a sheet.
+        QCOMPARE(route->surfaceColor().has_value(), form == int(PanelRoute::Form::Dialog));
+        QCOMPARE(qobject_cast<FlowStepHost*>(route->content())->desktop(), form == int(PanelRoute::Form::Dialog));
+        route->close(QVariant(5));
+        QCOMPARE(test::await(std::move(task)).value_or(QVariant()).toInt(), 5);
+    }
+
+    void dialogLimitsAndBarrier()
+    {
+        PanelOptions options;
+        options.desktopMaxWidth = 720;
+        auto task = showAdaptivePanel(page, step(QStringLiteral("a")), options);
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route->surface()->width() <= 720);
+        QVERIFY(route->surface()->geometry().left() >= 24);
+        // A tap on the barrier dismisses: no value.
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!test::await(std::move(task)));
+
+        options.isDismissible = false;
+        auto kept = showAdaptivePanel(page, step(QStringLiteral("b")), options);
+        route = topPanelRoute(page);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(!route->isClosing());
+        closePanel(route->content(), QVariant(QStringLiteral("done")));
+        QCOMPARE(test::await(std::move(kept))->toString(), QStringLiteral("done"));
+    }
+
+    void escapeClosesTheTopPanelOnly()
+    {
+        auto lower = showAdaptivePanel(page, step(QStringLiteral("lower")));
+        PanelRoute* first = topPanelRoute(page);
+        auto upper = showAdaptivePanel(first->content(), step(QStringLiteral("upper")));
+        PanelRoute* second = topPanelRoute(page);
+        QVERIFY(first != second);
+        QTest::keyClick(window.get(), Qt::Key_Escape);
+        QVERIFY(second->isClosing());
+        QVERIFY(!first->isClosing());
+        QVERIFY(!test::await(std::move(upper)));
+        first->close();
+        test::await(std::move(lower));
+    }
+
+    // swap / return / rewind: the sequences of steps and which one is shown.
+    void stepSequences()
+    {
+        FlowStepHost* host = openFlow(QStringLiteral("fluxo-fit"));
+        QVERIFY(host);
+        QCOMPARE(ids(host), QStringList{QStringLiteral("fluxo-fit")});
+        QWidget* inFirst = host->visibleContent();
+        qobject_cast<QLineEdit*>(inFirst)->setText(QStringLiteral("typed on the first step"));
+
+        PanelOptions next;
+        next.replace = true;
+        next.stepId = QStringLiteral("fluxo-formato");
+        auto second = showAdaptivePanel(inFirst, step(QStringLiteral("second")), next);
+        QCOMPARE(ids(host), (QStringList{QStringLiteral("fluxo-fit"), QStringLiteral("fluxo-formato")}));
+        QCOMPARE(visibleName(host), QStringLiteral("second"));
+        QVERIFY(!host->backwards());
+        QVERIFY(inFirst->isHidden() || !inFirst->isVisibleTo(host));
+
+        // No step id: always a new step, even when identical.
+        next.stepId.reset();
+        auto third = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("second")), next);
+        QCOMPARE(host->stepCount(), 3);
+
+        // Returning to a known id cuts back to it; its content and state are the old ones.
+        next.stepId = QStringLiteral("fluxo-fit");
+        auto back = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("ignored")), next);
+        QCOMPARE(ids(host), QStringList{QStringLiteral("fluxo-fit")});
+        QCOMPARE(host->visibleContent(), inFirst);
+        QCOMPARE(qobject_cast<QLineEdit*>(inFirst)->text(), QStringLiteral("typed on the first step"));
+        QVERIFY(host->backwards());
+
+        // Swapping to the visible step's id keeps it and ignores the new content.
+        auto same = showAdaptivePanel(inFirst, step(QStringLiteral("ignored")), next);
+        QCOMPARE(host->stepCount(), 1);
+        QCOMPARE(host->visibleContent(), inFirst);
+        QVERIFY(!host->backwards());
+
+        // Every replace into the open panel waits for the whole panel and gets nothing.
+        QVERIFY(!second.isReady());
+        closePanel(inFirst, QVariant(1));
+        for (auto* t : {&second, &third, &back, &same}) QVERIFY(!test::await(std::move(*t)));
+    }
+
+    void rewind()
+    {
+        FlowStepHost* host = openFlow(std::nullopt);
+        PanelOptions next;
+        next.replace = true;
+        next.stepId = QStringLiteral("b");
+        auto b = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("b")), next);
+        next.stepId = QStringLiteral("c");
+        auto c = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("c")), next);
+        QCOMPARE(host->stepCount(), 3);
+        QWidget* inC = host->visibleContent();
+        QVERIFY(!rebobinarPainel(inC, QStringLiteral("unknown")));
+        QVERIFY(!rebobinarPainel(inC, QStringLiteral("c")));  // already visible
+        QVERIFY(rebobinarPainel(inC, QStringLiteral("b")));
+        QCOMPARE(visibleName(host), QStringLiteral("b"));
+        QVERIFY(rebobinarPainel(host->visibleContent()));
+        QCOMPARE(visibleName(host), QStringLiteral("first"));
+        QVERIFY(!rebobinarPainel(host->visibleContent()));
+        // A context outside any panel has nothing to rewind.
+        QVERIFY(!rebobinarPainel(page));
+        closePanel(host->visibleContent());
+        test::await(std::move(b));
+        test::await(std::move(c));
+    }
+
+    void entrancePlaysForLaterStepsOnly()
+    {
+        Motion::setEnabled(true);
+        FlowStepHost* host = openFlow(QStringLiteral("one"));
+        auto* firstShell = qobject_cast<StepShell*>(host->visibleContent()->parentWidget());
+        QCOMPARE(firstShell->entrance(), 1.0);
+        PanelOptions next;
+        next.replace = true;
+        next.stepId = QStringLiteral("two");
+        auto two = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("two")), next);
+        auto* secondShell = qobject_cast<StepShell*>(host->visibleContent()->parentWidget());
+        QVERIFY(secondShell->entranceRunning());
+        QTRY_COMPARE(secondShell->entrance(), 1.0);
+        // Returning replays the earlier step's entrance.
+        QVERIFY(rebobinarPainel(host->visibleContent(), QStringLiteral("one")));
+        QVERIFY(firstShell->entranceRunning());
+        QTRY_COMPARE(firstShell->entrance(), 1.0);
+        Motion::setEnabled(false);
+        closePanel(host->visibleContent());
+        test::await(std::move(two));
+    }
+
+    // A panel opened from inside another has its own host; a step flow in the lower panel keeps
+    // acting on its own host, not on the newest one.
+    void nestedPanelsActOnTheCallersHost()
+    {
+        FlowStepHost* lower = openFlow(QStringLiteral("flow-1"));
+        QWidget* lowerStep = lower->visibleContent();
+        auto upperTask = showAdaptivePanel(lowerStep, step(QStringLiteral("upper")));
+        auto* upper = qobject_cast<FlowStepHost*>(topPanelRoute(page)->content());
+        QVERIFY(upper != lower);
+        QCOMPARE(FlowStepHost::top(), upper);
+
+        PanelOptions next;
+        next.replace = true;
+        next.stepId = QStringLiteral("flow-2");
+        auto swapped = showAdaptivePanel(lowerStep, step(QStringLiteral("flow-2")), next);
+        QCOMPARE(lower->stepCount(), 2);
+        QCOMPARE(upper->stepCount(), 1);
+        QVERIFY(rebobinarPainel(lower->visibleContent(), QStringLiteral("flow-1")));
+        QCOMPARE(lower->stepCount(), 1);
+        QCOMPARE(upper->stepCount(), 1);
+
+        closePanel(upper->visibleContent());
+        QVERIFY(!test::await(std::move(upperTask)));
+        closePanel(lowerStep);
+        QVERIFY(!test::await(std::move(swapped)));
+    }
+
+    void replaceWithoutAHostOpensAStepDialog()
+    {
+        PanelOptions options;
+        options.replace = true;
+        options.stepId = QStringLiteral("celebration");
+        auto task = showAdaptivePanel(page, step(QStringLiteral("celebration")), options);
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        QCOMPARE(ids(qobject_cast<FlowStepHost*>(route->content())), QStringList{QStringLiteral("celebration")});
+        route->close(QVariant(true));
+        QVERIFY(test::await(std::move(task))->toBool());
+    }
+
+    void sideSheetWidths_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<double>("asked");
+        QTest::addColumn<int>("form");
+        QTest::addColumn<int>("width");
+        QTest::newRow("cut to 90 %") << 640 << 600.0 << int(PanelRoute::Form::SideSheet) << 576;
+        QTest::newRow("profile 380 kept") << 600 << 380.0 << int(PanelRoute::Form::SideSheet) << 380;
+        QTest::newRow("inbox 400 kept") << 600 << 400.0 << int(PanelRoute::Form::SideSheet) << 400;
+        QTest::newRow("phone: bottom sheet") << 599 << 380.0 << int(PanelRoute::Form::BottomSheet) << 599;
+    }
+    void sideSheetWidths()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(double, asked);
+        QFETCH(int, form);
+        QFETCH(int, width);
+        window->resize(windowWidth, 700);
+        auto task = showAdaptiveSideSheet(page, step(QStringLiteral("sheet")), asked);
+        PanelRoute* route = topPanelRoute(page);
+        QCOMPARE(int(route->form()), form);
+        QCOMPARE(route->surface()->width(), width);
+        if (form == int(PanelRoute::Form::SideSheet)) {
+            QCOMPARE(route->surface()->geometry().right(), windowWidth - 1);
+            QCOMPARE(route->surface()->height(), 700);
+        }
+        route->close(QVariant(QStringLiteral("x")));
+        QCOMPARE(test::await(std::move(task))->toString(), QStringLiteral("x"));
+    }
+
+    void scrollBodyKeepsItsController()
+    {
+        QScrollArea* given = nullptr;
+        auto* body = new DialogScrollBody([&given](QScrollArea* controller) -> QWidget* {
+            given = controller;
+            auto* content = new QLabel(QStringLiteral("long"));
+            content->setMinimumHeight(2000);
+            return content;
+        }, page);
+        QCOMPARE(given, body->controller());
+        QCOMPARE(body->controller()->widget()->minimumHeight(), 2000);
+        QVERIFY(body->heightForWidth(400) >= 2000);
+        // In a dialog the body is cut to the window's limit and scrolls.
+        auto task = showAdaptivePanel(page, [](QWidget*) -> QWidget* {
+            return new DialogScrollBody([](QScrollArea*) -> QWidget* {
+                auto* content = new QLabel(QStringLiteral("long"));
+                content->setMinimumHeight(2000);
+                return content;
+            });
+        });
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route->surface()->height() <= int(0.9 * 800));
+        route->close();
+        test::await(std::move(task));
+    }
+
+    void languageChangeRebuildsPanelContent()
+    {
+        int builds = 0;
+        auto task = showAdaptivePanel(page, step(QStringLiteral("lang"), &builds));
+        auto* host = qobject_cast<FlowStepHost*>(topPanelRoute(page)->content());
+        qobject_cast<QLineEdit*>(host->visibleContent())->setText(QStringLiteral("unsaved"));
+        LocaleProvider::instance().setLocale(QStringLiteral("pt"));
+        QCOMPARE(builds, 2);
+        QCOMPARE(qobject_cast<QLineEdit*>(host->visibleContent())->text(), QString());
+        closePanel(host->visibleContent());
+        test::await(std::move(task));
+    }
+
+    void panelClosesWithTheWindowsPage()
+    {
+        // A route always answers its waiter, also when it is destroyed without being closed.
+        auto task = showAdaptivePanel(page, step(QStringLiteral("gone")));
+        delete topPanelRoute(page);
+        QVERIFY(!test::await(std::move(task)));
+    }
+};
+
+QTEST_MAIN(TestPanels)
+#include "tst_panels.moc"
