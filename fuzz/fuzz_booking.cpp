@@ -32,20 +32,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         fuzz::refusesOnlyWithFormatErrors([&] {
             const Booking b = Booking::fromJson(json);
             (void)b.toJson().toJson();
-            (void)periodosDe(b);
+            (void)periodsOf(b);
             QList<QDateTime> days = b.eventDates;
             days.append(b.date);
-            const QList<DiaOcupado> occupied = diasOcupados(days, b.engagementTypeName(), b.kind);
-            for (const DiaOcupado& d : occupied) {
-                if (d.papeis.isEmpty()) fuzz::failure("occupied day without a role");
-                (void)rotuloDosPapeis(d.papeis);
+            const QList<OccupiedDay> occupied = occupiedDays(days, b.engagementTypeName(), b.kind);
+            for (const OccupiedDay& d : occupied) {
+                if (d.roles.isEmpty()) fuzz::failure("occupied day without a role");
+                (void)roleLabels(d.roles);
             }
             (void)TimeFormatter::formatBookingTimeSlot(b.startTime, enumName(b.duration));
             (void)TimeFormatter::calculateEndTime(b.startTime, b.kind);  // any text as the length's name
             (void)TimeFormatter::formatToAMPM(b.endTime.value_or(QString()));
         });
         fuzz::refusesOnlyWithFormatErrors([&] { (void)Attendee::fromJson(json).toJson(); });
-        fuzz::refusesOnlyWithFormatErrors([&] { (void)ScoreDoFit::fromJson(json); });
+        fuzz::refusesOnlyWithFormatErrors([&] { (void)FitScore::fromJson(json); });
     });
     return 0;
 }

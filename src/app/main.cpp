@@ -46,7 +46,7 @@ platform::PushOptions pushOptions()
 }
 
 // Push messages that arrive while the window is hidden only initialise push messaging again.
-void _firebaseMessagingBackgroundHandler(const QVariantMap&)
+void pushBackgroundHandler(const QVariantMap&)
 {
     auto* window = platform::plugin<platform::WindowManager>();
     if (window && window->isVisible()) return;
@@ -61,7 +61,7 @@ void _firebaseMessagingBackgroundHandler(const QVariantMap&)
     }
 }
 
-QCoro::Task<void> prepararJanelaDoDesktop()
+QCoro::Task<void> prepareDesktopWindow()
 {
     auto* window = platform::plugin<platform::WindowManager>();
     if (!window) throw platform::PlatformException(QString::fromUtf8("window manager plug-in missing"));
@@ -88,7 +88,7 @@ QCoro::Task<void> startUp()
     try {
         if (auto* core = platform::plugin<platform::PushCore>()) co_await core->initializeApp(pushOptions());
         if (auto* push = platform::plugin<platform::PushMessaging>())
-            QObject::connect(push, &platform::PushMessaging::messageReceived, push, &_firebaseMessagingBackgroundHandler);
+            QObject::connect(push, &platform::PushMessaging::messageReceived, push, &pushBackgroundHandler);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[Push] not available, continuing without push messages:" << errorText(e);
     }
@@ -99,14 +99,14 @@ QCoro::Task<void> startUp()
 
     LocaleProvider::instance().load();
 
-    co_await prepararJanelaDoDesktop();
+    co_await prepareDesktopWindow();
 
-    TrayService::instance().iniciar();
+    TrayService::instance().start();
     QObject::connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::badgeChanged,
-                     &TrayService::instance(), &TrayService::atualizarNaoLidos);
+                     &TrayService::instance(), &TrayService::refreshUnread);
 
-    const QString version = AppVersion::_versaoInstalada();
-    const bool mostrarIntro = AppVersion::deveTocarIntro(true, version);
+    const QString version = AppVersion::installedVersion();
+    const bool showIntro = AppVersion::shouldPlayIntro(true, version);
 
     auto* window = platform::plugin<platform::WindowManager>();
     QWidget* view = window->view();
@@ -114,7 +114,7 @@ QCoro::Task<void> startUp()
         auto* layout = new QVBoxLayout(view);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto* root = new MyApp(mostrarIntro, view);
+    auto* root = new MyApp(showIntro, view);
     view->layout()->addWidget(root);
     root->show();
 }

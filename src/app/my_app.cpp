@@ -25,8 +25,8 @@ MyApp::IntroFactory& introFactory()
 
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
 
-MyApp::MyApp(bool mostrarIntro, QWidget* parent)
-    : QWidget(parent), mostrarIntro_(mostrarIntro), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
+MyApp::MyApp(bool showIntro, QWidget* parent)
+    : QWidget(parent), showIntro_(showIntro), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
       stack_(nullptr), waiting_(nullptr)
 {
     setObjectName(QStringLiteral("MyApp"));
@@ -47,7 +47,7 @@ MyApp::MyApp(bool mostrarIntro, QWidget* parent)
     waiting_->setAutoFillBackground(true);
     waiting_->setPalette(black);
     auto* center = new QGridLayout(waiting_);
-    if (!mostrarIntro_) center->addWidget(new Spinner(waiting_), 0, 0, Qt::AlignCenter);
+    if (!showIntro_) center->addWidget(new Spinner(waiting_), 0, 0, Qt::AlignCenter);
     stack_->addWidget(waiting_);
 
     connect(auth_, &AuthProvider::changed, this, &MyApp::rebuild);
@@ -68,10 +68,10 @@ void MyApp::rebuild()
         AppContext::setRouter(router_);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);
-        new CamadaDeAtalhos(this, auth_);
+        new ShortcutLayer(this, auth_);
         stack_->addWidget(router_->widget());
         // The film starts with the first routed frame, never during the waiting screen.
-        if (mostrarIntro_ && introFactory()) {
+        if (showIntro_ && introFactory()) {
             QPointer<MyApp> self(this);
             introOverlay_ = introFactory()(this, [self] {
                 if (self) self->introFinished();
@@ -89,7 +89,7 @@ void MyApp::rebuild()
 
 void MyApp::introFinished()
 {
-    mostrarIntro_ = false;
+    showIntro_ = false;
     if (introOverlay_) introOverlay_->deleteLater();
     introOverlay_ = nullptr;
 }

@@ -23,7 +23,7 @@ public:
     using IntroFactory = std::function<QWidget*(QWidget* parent, std::function<void()> done)>;
     static void setIntroFactory(IntroFactory factory);
 
-    MyApp(bool mostrarIntro, QWidget* parent = nullptr);
+    MyApp(bool showIntro, QWidget* parent = nullptr);
 
     AuthProvider& auth() const { return *auth_; }
     ThemeProvider& theme() const { return *theme_; }
@@ -40,7 +40,7 @@ private:
     void rebuild();
     void introFinished();
 
-    bool mostrarIntro_;
+    bool showIntro_;
     ThemeProvider* theme_;
     ThemeApplier* themeApplier_;
     AuthProvider* auth_;

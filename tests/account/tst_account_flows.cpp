@@ -453,13 +453,13 @@ private slots:
         image.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
         image.close();
         f->picker->answer = {image.fileName()};
-        test::await(profile->_uploadAvatar());
+        test::await(profile->sendAvatar());
         QVERIFY(!f->toasts().contains(QStringLiteral("Avatar updated successfully!")));
         QVERIFY(f->toasts().contains(QStringLiteral("Failed to upload ") + QFileInfo(image.fileName()).fileName()));
         QVERIFY(!f->app->auth().user()->avatarUrl.has_value());
 
         // A real reply sets the avatar.
-        test::await(profile->_uploadAvatar());
+        test::await(profile->sendAvatar());
         QVERIFY2(f->toasts().contains(QStringLiteral("Avatar updated successfully!")), qPrintable(f->toasts().join(QLatin1Char('|'))));
         QVERIFY(f->app->auth().user()->avatarUrl.has_value());
         QVERIFY(!profile->uploading());

@@ -341,7 +341,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(QString, returnTo);
         const std::optional<QString> prev = previous.isEmpty() ? std::nullopt : std::optional<QString>(previous);
-        QCOMPARE(DrawerService::_buildUrlForDrawer(type, params, prev).value_or(QString()), address);
+        QCOMPARE(DrawerService::buildUrlForDrawer(type, params, prev).value_or(QString()), address);
         QCOMPARE(DrawerService::baseRouteAfterClose(type, prev).value_or(QString()), returnTo);
     }
 

@@ -67,7 +67,7 @@ QString field(const Booking& b, const QString& name)
         for (const Attendee& a : *b.attendees) people << a.id + u'/' + a.name + u'/' + a.role.value_or("-");
         return people.join(u',');
     }
-    if (name == "kind") return b.kind + (b.ehEvento() ? "/event" : "/engagement");
+    if (name == "kind") return b.kind + (b.isEvent() ? "/event" : "/engagement");
     if (name == "counts")
         return QStringLiteral("%1/%2/%3/%4").arg(b.totalDays).arg(b.bufferBefore).arg(b.bufferAfter).arg(b.expectedAttendees);
     qFatal("unknown field %s", qPrintable(name));
@@ -84,7 +84,7 @@ private slots:
         const Booking b = Booking::fromJson(minimal());
         QCOMPARE(b.id, "b1");
         QCOMPARE(b.kind, "ENGAGEMENT");
-        QVERIFY(!b.ehEvento());
+        QVERIFY(!b.isEvent());
         QCOMPARE(b.duration, VisitDuration::ONE_HOUR);
         QCOMPARE(b.status, BookingStatus::CREATED);
         QCOMPARE(b.totalDays, 1);
@@ -251,7 +251,7 @@ private slots:
     void enumerationsKeepTheirOrderAndTextForm()
     {
         QCOMPARE(enumTextForm(BookingStatus::APPROVED), "BookingStatus.APPROVED");
-        QCOMPARE(enumTextForm(ZUVVertical::HI_TECH), "ZUVVertical.HI_TECH");
+        QCOMPARE(enumTextForm(Vertical::HI_TECH), "ZUVVertical.HI_TECH");
         QCOMPARE(enumValues<VisitDuration>().size(), 8);
         QCOMPARE(hoursOf(VisitDuration::ONE_HOUR), 1);
         QCOMPARE(hoursOf(VisitDuration::EIGHT_HOURS), 8);

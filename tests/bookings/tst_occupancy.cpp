@@ -62,7 +62,7 @@ private slots:
         b.duration = *enumFromName<VisitDuration>(duration);
         if (!engagementType.isEmpty()) b.engagementType = *enumFromName<EngagementType>(engagementType);
         b.kind = kind;
-        QCOMPARE(periodosDe(b), (PeriodosOcupados{morning, afternoon}));
+        QCOMPARE(periodsOf(b), (OccupiedPeriods{morning, afternoon}));
     }
 
     void occupiedDays_data()
@@ -118,26 +118,26 @@ private slots:
         QList<QDateTime> instants;
         for (const QString& d : days) instants << parseIsoInstant(d);
         QStringList shown;
-        for (const DiaOcupado& dia : diasOcupados(instants, engagementType, kind)) {
-            QCOMPARE(dia.dia.timeSpec(), Qt::UTC);
-            QCOMPARE(dia.dia.time(), QTime(0, 0));
+        for (const OccupiedDay& day : orvo::occupiedDays(instants, engagementType, kind)) {
+            QCOMPARE(day.day.timeSpec(), Qt::UTC);
+            QCOMPARE(day.day.time(), QTime(0, 0));
             QStringList roles;
-            for (PapelDoDia p : dia.papeis) roles << enumName(p);
-            shown << wireDate(dia.dia) + u':' + roles.join(u'+');
+            for (DayRole p : day.roles) roles << enumName(p);
+            shown << wireDate(day.day) + u':' + roles.join(u'+');
         }
         QCOMPARE(shown, expected);
     }
 
     void rulesAndLabels()
     {
-        QCOMPARE(regraDe(QStringLiteral("HACKATHON"), QStringLiteral("EVENT")), (RegraDeOcupacao{false, false, true}));
-        QCOMPARE(regraDe(QStringLiteral("INNOVATION_EXCHANGE"), QStringLiteral("ENGAGEMENT")), (RegraDeOcupacao{true, true, true}));
-        QCOMPARE(regraDe(QString(), QStringLiteral("ENGAGEMENT")), (RegraDeOcupacao{false, false, false}));
-        QVERIFY(ocupaODiaInteiro(QString(), QStringLiteral("EVENT")));
-        QVERIFY(!ocupaODiaInteiro(QStringLiteral("ORVO_VISIT"), QStringLiteral("ENGAGEMENT")));
-        QCOMPARE(rotuloDosPapeis({PapelDoDia::desmontagem, PapelDoDia::montagem}), "Setup + Teardown");
-        QCOMPARE(rotuloDosPapeis({PapelDoDia::evento}), "Event day");
-        QCOMPARE(enumTextForm(PapelDoDia::desmontagem), "PapelDoDia.desmontagem");
+        QCOMPARE(ruleFor(QStringLiteral("HACKATHON"), QStringLiteral("EVENT")), (OccupancyRule{false, false, true}));
+        QCOMPARE(ruleFor(QStringLiteral("INNOVATION_EXCHANGE"), QStringLiteral("ENGAGEMENT")), (OccupancyRule{true, true, true}));
+        QCOMPARE(ruleFor(QString(), QStringLiteral("ENGAGEMENT")), (OccupancyRule{false, false, false}));
+        QVERIFY(occupiesWholeDay(QString(), QStringLiteral("EVENT")));
+        QVERIFY(!occupiesWholeDay(QStringLiteral("ORVO_VISIT"), QStringLiteral("ENGAGEMENT")));
+        QCOMPARE(roleLabels({DayRole::teardown, DayRole::setup}), "Setup + Teardown");
+        QCOMPARE(roleLabels({DayRole::event}), "Event day");
+        QCOMPARE(enumTextForm(DayRole::teardown), "PapelDoDia.desmontagem");
     }
 
     // ---- 12-hour times -------------------------------------------------------------------------

@@ -59,7 +59,7 @@ private slots:
 
     // ---- error sentences ------------------------------------------------------------------
 
-    void mensagemDeErroTable_data()
+    void errorMessageTable_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("expected");
@@ -103,22 +103,22 @@ private slots:
         QTest::newRow("161 characters") << QString(161, QLatin1Char('a')) << kGeneric;
     }
 
-    void mensagemDeErroTable()
+    void errorMessageTable()
     {
         QFETCH(QString, text);
         QFETCH(QString, expected);
-        QCOMPARE(mensagemDeErro(text), expected);
+        QCOMPARE(errorMessage(text), expected);
     }
 
-    void mensagemDeErroOfFailures()
+    void errorMessageOfFailures()
     {
-        QCOMPARE(mensagemDeErro(ApiException(QStringLiteral("Room already taken at 10:00."))),
+        QCOMPARE(errorMessage(ApiException(QStringLiteral("Room already taken at 10:00."))),
                  QStringLiteral("Room already taken at 10:00."));
-        QCOMPARE(mensagemDeErro(TimeoutException(30)), kSlow);
-        QCOMPARE(mensagemDeErro(UnauthorizedException()), kExpired);
-        QCOMPARE(mensagemDeErro(std::make_exception_ptr(ApiException(QStringLiteral("Error 404")))), kMissing);
-        QCOMPARE(mensagemDeErro(std::exception_ptr()), kGeneric);
-        QCOMPARE(mensagemDeErro(std::make_exception_ptr(42)), kGeneric);
+        QCOMPARE(errorMessage(TimeoutException(30)), kSlow);
+        QCOMPARE(errorMessage(UnauthorizedException()), kExpired);
+        QCOMPARE(errorMessage(std::make_exception_ptr(ApiException(QStringLiteral("Error 404")))), kMissing);
+        QCOMPARE(errorMessage(std::exception_ptr()), kGeneric);
+        QCOMPARE(errorMessage(std::make_exception_ptr(42)), kGeneric);
     }
 
     // ---- addresses, dates, quick-fill -----------------------------------------------------

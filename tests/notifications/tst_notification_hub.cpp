@@ -16,7 +16,7 @@ class TestNotificationHub : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RealtimeFixture> f;
-    std::unique_ptr<FakeAvisoHost> host;
+    std::unique_ptr<FakeNotificationHost> host;
     UnifiedNotificationService& hub = UnifiedNotificationService::instance();
     QString user;
 
@@ -41,7 +41,7 @@ private slots:
     void init()
     {
         f = std::make_unique<RealtimeFixture>();
-        host = std::make_unique<FakeAvisoHost>();
+        host = std::make_unique<FakeNotificationHost>();
         user = f->addUser(QStringLiteral("ana"));
         f->signIn(user);
     }

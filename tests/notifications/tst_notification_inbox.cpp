@@ -278,7 +278,7 @@ private slots:
         QList<UserRole> held;
         for (const QString& r : roles) held << roleFromName(r);
         QStringList got;
-        for (const CaixaDeNotificacoes& b : caixasDe(entries, held, {})) got << rotuloDaCaixa(b.key);
+        for (const InboxTab& b : inboxTabsFor(entries, held, {})) got << tabLabel(b.key);
         QCOMPARE(got, tabs);
     }
 
@@ -286,14 +286,14 @@ private slots:
     {
         const QList<AppNotification> all{entry("a", "USER"), entry("b", "USER", "BUSINESS", true), entry("c", "MANAGER"),
                                          entry("d", "", "BUSINESS")};
-        QCOMPARE(ids(daCaixa(all, std::nullopt)), QStringList({"a", "b", "c", "d"}));
-        QCOMPARE(ids(daCaixa(all, QStringLiteral("USER"))), QStringList({"a"}));
-        QCOMPARE(ids(daCaixa(all, QStringLiteral("BUSINESS"))), QStringList({"b", "d"}));
-        const QList<CaixaDeNotificacoes> buckets = caixasDe(all, {UserRole::USER, UserRole::MANAGER}, {});
+        QCOMPARE(ids(entriesOfTab(all, std::nullopt)), QStringList({"a", "b", "c", "d"}));
+        QCOMPARE(ids(entriesOfTab(all, QStringLiteral("USER"))), QStringList({"a"}));
+        QCOMPARE(ids(entriesOfTab(all, QStringLiteral("BUSINESS"))), QStringList({"b", "d"}));
+        const QList<InboxTab> buckets = inboxTabsFor(all, {UserRole::USER, UserRole::MANAGER}, {});
         QCOMPARE(buckets.size(), 4);  // All, Manager, User, Business
-        QCOMPARE(buckets[0].naoLidas(), 3);
-        QCOMPARE(buckets[3].naoLidas(), 1);
-        QCOMPARE(rotuloDaCaixa(QStringLiteral("SOMETHING")), QStringLiteral("SOMETHING"));
+        QCOMPARE(buckets[0].unreadCount(), 3);
+        QCOMPARE(buckets[3].unreadCount(), 1);
+        QCOMPARE(tabLabel(QStringLiteral("SOMETHING")), QStringLiteral("SOMETHING"));
     }
 
     void order()
@@ -301,7 +301,7 @@ private slots:
         QList<AppNotification> list{entry("old-read", {}, {}, true), entry("old"), entry("new"), entry("new-read", {}, {}, true)};
         list[2].createdAt = list[2].createdAt.addSecs(60);
         list[3].createdAt = list[3].createdAt.addSecs(60);
-        QCOMPARE(ids(naOrdemDoInbox(list)), QStringList({"new", "old", "new-read", "old-read"}));
+        QCOMPARE(ids(inInboxOrder(list)), QStringList({"new", "old", "new-read", "old-read"}));
     }
 
     void relativeTime_data()
@@ -322,7 +322,7 @@ private slots:
         QFETCH(qint64, ageSeconds);
         QFETCH(QString, text);
         const QDateTime now(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC);
-        QCOMPARE(tempoRelativo(now.addSecs(-ageSeconds), now), text);
+        QCOMPARE(orvo::relativeTime(now.addSecs(-ageSeconds), now), text);
     }
 };
 

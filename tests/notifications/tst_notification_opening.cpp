@@ -15,7 +15,7 @@ class TestNotificationOpening : public QObject {
     Q_OBJECT
 
     std::unique_ptr<RealtimeFixture> f;
-    std::unique_ptr<FakeAvisoHost> host;
+    std::unique_ptr<FakeNotificationHost> host;
     LocalNotificationService& local = LocalNotificationService::instance();
 
     // A login state signed in as a user with these roles, the first active.
@@ -33,7 +33,7 @@ private slots:
     void init()
     {
         f = std::make_unique<RealtimeFixture>();
-        host = std::make_unique<FakeAvisoHost>();
+        host = std::make_unique<FakeNotificationHost>();
     }
     void cleanup()
     {
@@ -59,7 +59,7 @@ private slots:
         QFETCH(QString, forRole);
         QFETCH(QString, expected);
         const std::optional<QString> role = forRole.isNull() ? std::nullopt : std::optional<QString>(forRole);
-        const std::optional<UserRole> got = papelParaAbrir({UserRole::USER, UserRole::MANAGER}, UserRole::USER, role);
+        const std::optional<UserRole> got = orvo::roleToOpen({UserRole::USER, UserRole::MANAGER}, UserRole::USER, role);
         QCOMPARE(got.has_value(), !expected.isNull());
         if (got) QCOMPARE(roleName(*got), expected);
     }
@@ -85,8 +85,8 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, location);
         QFETCH(bool, followed);
-        QCOMPARE(_normalizar(path), location);
-        QCOMPARE(isFollowableLocation(_normalizar(path)), followed);
+        QCOMPARE(normalize(path), location);
+        QCOMPARE(isFollowableLocation(normalize(path)), followed);
     }
 
     // The payload of a shown notification, as the click handler will read it.
@@ -139,7 +139,7 @@ private slots:
         QFETCH(QString, payload);
         QFETCH(QStringList, navigations);
         auto auth = signedIn({QStringLiteral("USER")});
-        await(local._onNotificationTapped(payload, std::nullopt));
+        await(local.onNotificationTapped(payload, std::nullopt));
         QCOMPARE(host->navigations, navigations);
     }
 
@@ -160,7 +160,7 @@ private slots:
         QFETCH(QString, action);
         QFETCH(QString, bookingId);
         QFETCH(QStringList, navigations);
-        await(local._onNotificationTapped(json({{"type", "X"}, {"bookingId", bookingId}}), action));
+        await(local.onNotificationTapped(json({{"type", "X"}, {"bookingId", bookingId}}), action));
         QCOMPARE(host->navigations, navigations);
         QCOMPARE(f->window->showCalls, 0);  // actions do not bring the window forward
     }
@@ -174,7 +174,7 @@ private slots:
             co_return true;
         });
         const QJsonObject meta{{"companyName", "Acme"}, {"date", "2025-04-02"}, {"expectedAttendees", 12}};
-        auto tapped = local._onNotificationTapped(json({{"type", "X"}, {"metadata", meta}}), QStringLiteral("calendar"));
+        auto tapped = local.onNotificationTapped(json({{"type", "X"}, {"metadata", meta}}), QStringLiteral("calendar"));
         QTRY_COMPARE(asked.size(), 1);
         QCOMPARE(asked.first().companyName, QStringLiteral("Acme"));
         QCOMPARE(asked.first().time, QStringLiteral("09:00"));
@@ -184,7 +184,7 @@ private slots:
         QTRY_COMPARE(f->native->shown.size(), 1);
         QCOMPARE(f->native->shown.first().title, QStringLiteral("✅ Added to Calendar"));
         // Without metadata, nothing is asked.
-        await(local._onNotificationTapped(json({{"type", "X"}}), QStringLiteral("calendar")));
+        await(local.onNotificationTapped(json({{"type", "X"}}), QStringLiteral("calendar")));
         QCOMPARE(asked.size(), 1);
     }
 
@@ -251,7 +251,7 @@ private slots:
         QFETCH(QString, activeAfter);
         QFETCH(QStringList, toasts);
         auto auth = signedIn(roles);
-        await(local._onNotificationTapped(json({{"metadata", QJsonObject{{"path", "/app/pending"}, {"forRole", forRole}}}}),
+        await(local.onNotificationTapped(json({{"metadata", QJsonObject{{"path", "/app/pending"}, {"forRole", forRole}}}}),
                                           std::nullopt));
         QCOMPARE(roleName(auth->user()->role), activeAfter);
         QCOMPARE(host->toasts, toasts);
@@ -265,7 +265,7 @@ private slots:
     {
         f->window->visible = false;
         f->window->focused = false;
-        auto opening = abrirCaminhoDoAviso(QStringLiteral("/app/pending"), std::nullopt);
+        auto opening = openNotificationPath(QStringLiteral("/app/pending"), std::nullopt);
         QVERIFY(f->window->visible);
         QVERIFY(f->window->focused);
         f->clock.advance(3000);
@@ -276,7 +276,7 @@ private slots:
 
         // Nobody signs in: after 10 s the address is dropped.
         host->auth = nullptr;
-        auto dropped = abrirCaminhoDoAviso(QStringLiteral("/app/my-area"), std::nullopt);
+        auto dropped = openNotificationPath(QStringLiteral("/app/my-area"), std::nullopt);
         f->clock.advance(9900);
         host->auth = auth.get();
         f->clock.advance(200);
@@ -288,7 +288,7 @@ private slots:
     void blankAddressOpensNothing()
     {
         auto auth = signedIn({QStringLiteral("USER")});
-        await(abrirCaminhoDoAviso(QStringLiteral("   "), std::nullopt));
+        await(openNotificationPath(QStringLiteral("   "), std::nullopt));
         QVERIFY(host->navigations.isEmpty());
         QCOMPARE(f->window->showCalls, 0);
     }

@@ -269,7 +269,7 @@ private slots:
         if (!screen.isEmpty()) n.metadata = QJsonObject{{"screen", screen}};
         if (!bookingId.isEmpty()) n.bookingId = bookingId;
         int closed = 0;
-        await(abrirNotificacao(&app.window, n, [&] { ++closed; }));
+        await(openNotification(&app.window, n, [&] { ++closed; }));
         QCOMPARE(closed, 1);
         QTRY_COMPARE(app.router->location(), location);
     }

@@ -71,9 +71,9 @@ private slots:
         QFETCH(int, count);
         QFETCH(QString, tooltip);
         QFETCH(QStringList, menu);
-        QVERIFY(trayService.iniciar());
-        trayService.atualizarNaoLidos(count);
-        QCOMPARE(TrayService::dicaDaBandeja(count), tooltip);
+        QVERIFY(trayService.start());
+        trayService.refreshUnread(count);
+        QCOMPARE(TrayService::trayTooltip(count), tooltip);
         QCOMPARE(f->tray->toolTip, tooltip);
         QCOMPARE(f->tray->menuLabels(), menu);
         QCOMPARE(f->tray->menu.first().key, QStringLiteral("abrir"));
@@ -83,10 +83,10 @@ private slots:
     // The tray follows the hub's count; the same count twice updates nothing.
     void followsTheUnreadCount()
     {
-        QVERIFY(trayService.iniciar());
+        QVERIFY(trayService.start());
         const QMetaObject::Connection follow = connect(&UnifiedNotificationService::instance(),
                                                        &UnifiedNotificationService::badgeChanged, &trayService,
-                                                       &TrayService::atualizarNaoLidos);
+                                                       &TrayService::refreshUnread);
         const auto unfollow = qScopeGuard([&] { disconnect(follow); });
         const QString user = f->addUser(QStringLiteral("ana"));
         f->signIn(user);
@@ -95,7 +95,7 @@ private slots:
         const int sets = f->tray->toolTipSets;
         await(UnifiedNotificationService::instance().refreshUnreadCount());
         QCOMPARE(f->tray->toolTip, QStringLiteral("Orvo Desk — 3 new notifications"));
-        trayService.atualizarNaoLidos(3);
+        trayService.refreshUnread(3);
         QCOMPARE(f->tray->toolTipSets, sets + 1);
         QCOMPARE(f->tray->menuSets, sets + 1);
         await(UnifiedNotificationService::instance().disconnectWebSocket());  // sign-out: 0
@@ -105,7 +105,7 @@ private slots:
 
     void closeHidesAndTheIconBringsBack()
     {
-        QVERIFY(trayService.iniciar());
+        QVERIFY(trayService.start());
         QVERIFY(f->window->preventClose);
         f->window->requestClose();
         QVERIFY(!f->window->visible);
@@ -121,7 +121,7 @@ private slots:
 
     void quitEndsTheProgram()
     {
-        QVERIFY(trayService.iniciar());
+        QVERIFY(trayService.start());
         f->window->hide();
         f->tray->clickMenu(QStringLiteral("sair"));
         QCOMPARE(f->tray->destroyCalls, 1);
@@ -142,10 +142,10 @@ private slots:
         QFETCH(bool, available);
         f->tray->available = available;
         f->tray->showWorks = false;
-        QVERIFY(!trayService.iniciar());
+        QVERIFY(!trayService.start());
         QVERIFY(!trayService.isRunning());
         QVERIFY(!f->window->preventClose);
-        trayService.atualizarNaoLidos(4);
+        trayService.refreshUnread(4);
         QCOMPARE(f->tray->toolTipSets, 0);
         f->window->requestClose();
         QVERIFY(f->window->destroyed);
@@ -154,8 +154,8 @@ private slots:
     // A language change re-sets the tooltip and the menu in the new language.
     void followsTheLanguage()
     {
-        QVERIFY(trayService.iniciar());
-        trayService.atualizarNaoLidos(5);
+        QVERIFY(trayService.start());
+        trayService.refreshUnread(5);
         const int sets = f->tray->toolTipSets;
         LocaleProvider::instance().setLocale(QStringLiteral("pt"));
         QCOMPARE(f->tray->toolTipSets, sets + 1);
@@ -187,7 +187,7 @@ private slots:
         QFETCH(QString, candidate);
         QFETCH(QString, installed);
         QFETCH(bool, newer);
-        QCOMPARE(UniversalUpdateService::_isNewerVersion(candidate, installed), newer);
+        QCOMPARE(UniversalUpdateService::isNewerVersion(candidate, installed), newer);
     }
 
     void offer_data()
@@ -259,7 +259,7 @@ private slots:
         QFETCH(QString, address);
         QFETCH(bool, opened);
         ApiConfig::setBaseUrlForTesting(origin);
-        QCOMPARE(UniversalUpdateService::_handleUpdate(address), opened);
+        QCOMPARE(UniversalUpdateService::handleUpdate(address), opened);
         QCOMPARE(f->openUrl->opened.size(), opened ? 1 : 0);
     }
 

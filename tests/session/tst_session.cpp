@@ -172,12 +172,12 @@ private slots:
     void userRules()
     {
         User admin = User::fromJson(QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","role":"ADMIN"})").object());
-        QVERIFY(admin.temAreas());
-        QVERIFY(admin.podeAceitar(QStringLiteral("TECH_DESIGN")));
+        QVERIFY(admin.hasAreas());
+        QVERIFY(admin.canSignOffFor(QStringLiteral("TECH_DESIGN")));
         User manager = User::fromJson(
             QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","role":"MANAGER","areas":["MARKETING"],"createdAt":"nope"})").object());
-        QVERIFY(manager.podeAceitar(QStringLiteral("MARKETING")));
-        QVERIFY(!manager.podeAceitar(QStringLiteral("marketing")));
+        QVERIFY(manager.canSignOffFor(QStringLiteral("MARKETING")));
+        QVERIFY(!manager.canSignOffFor(QStringLiteral("marketing")));
         QVERIFY(qAbs(manager.createdAt.secsTo(QDateTime::currentDateTime())) < 5);
         User rejected = User::fromJson(QJsonDocument::fromJson(R"({"id":"1","email":"e","name":"n","accessStatus":"REJECTED"})").object());
         QVERIFY(rejected.isRejected());

@@ -44,10 +44,10 @@ QStringList labels(const QList<AppLayout::MenuItem>& items)
     return out;
 }
 
-QStringList labels(const QList<Comando>& commands)
+QStringList labels(const QList<Command>& commands)
 {
     QStringList out;
-    for (const auto& c : commands) out << c.rotulo;
+    for (const auto& c : commands) out << c.label;
     return out;
 }
 
@@ -84,7 +84,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QStringList, areas);
         QFETCH(QStringList, menu);
-        QCOMPARE(labels(AppLayout::_getMenuItems(userWith(UserRole(role), areas))), menu);
+        QCOMPARE(labels(AppLayout::menuItemsFor(userWith(UserRole(role), areas))), menu);
     }
 
     void menuSelectionAndChip_data()
@@ -102,11 +102,11 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, item);
         QFETCH(bool, active);
-        QCOMPARE(AppLayout::_isMenuItemActive(path, item), active);
+        QCOMPARE(AppLayout::isMenuItemActive(path, item), active);
         QCOMPARE(AppLayout::chipName(QString(15, QLatin1Char('n'))), QString(15, QLatin1Char('n')));
         QCOMPARE(AppLayout::chipName(QString(16, QLatin1Char('n'))), QString(15, QLatin1Char('n')) + QStringLiteral("..."));
-        QCOMPARE(AppLayout::_capitalizeRole(QStringLiteral("MANAGER")), QStringLiteral("Manager"));
-        QCOMPARE(AppLayout::_capitalizeRole(QString()), QString());
+        QCOMPARE(AppLayout::capitalizeRole(QStringLiteral("MANAGER")), QStringLiteral("Manager"));
+        QCOMPARE(AppLayout::capitalizeRole(QString()), QString());
     }
 
     void layoutByWidth_data()
@@ -173,22 +173,22 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, query);
         QFETCH(QStringList, result);
-        QCOMPARE(labels(filtrarComandos(comandosPara(UserRole(role)), query)), result);
+        QCOMPARE(labels(filterCommands(commandsFor(UserRole(role)), query)), result);
     }
 
     void keyCaps()
     {
-        QCOMPARE(textoDaTecla(_ctrl(Qt::Key_K)), QStringLiteral("Ctrl+K"));
+        QCOMPARE(keyCapText(ctrlKey(Qt::Key_K)), QStringLiteral("Ctrl+K"));
         KeyBinding help;
         help.key = Qt::Key_Slash;
         help.shift = true;
-        QCOMPARE(textoDaTecla(help), QStringLiteral("Shift+/"));
+        QCOMPARE(keyCapText(help), QStringLiteral("Shift+/"));
         KeyBinding esc;
         esc.key = Qt::Key_Escape;
-        QCOMPARE(textoDaTecla(esc), QStringLiteral("Esc"));
+        QCOMPARE(keyCapText(esc), QStringLiteral("Esc"));
         QStringList caps;
-        for (const Comando& c : comandosPara(UserRole::USER))
-            if (c.tecla) caps << textoDaTecla(*c.tecla);
+        for (const Command& c : commandsFor(UserRole::USER))
+            if (c.keyCap) caps << keyCapText(*c.keyCap);
         QCOMPARE(caps, (QStringList{"Ctrl+N", "Ctrl+B", "Ctrl+I", "Ctrl+J"}));
     }
 
@@ -198,29 +198,29 @@ private slots:
         f->storeSessionOf(id);
         QVERIFY(f->start());
         QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
-        new CamadaDeAtalhos(f->app.get(), &f->app->auth());
+        new ShortcutLayer(f->app.get(), &f->app->auth());
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
-        Paleta* paleta = nullptr;
-        QTRY_VERIFY((paleta = f->app->findChild<Paleta*>()));
-        QTRY_VERIFY(paleta->searchField()->hasFocus());
-        QLineEdit* search = paleta->searchField();
+        CommandPalette* palette = nullptr;
+        QTRY_VERIFY((palette = f->app->findChild<CommandPalette*>()));
+        QTRY_VERIFY(palette->searchField()->hasFocus());
+        QLineEdit* search = palette->searchField();
         QTest::keyClick(search, Qt::Key_Up);  // wraps to the last row
-        QCOMPARE(paleta->highlighted(), 9);
+        QCOMPARE(palette->highlighted(), 9);
         QTest::keyClick(search, Qt::Key_Down);
-        QCOMPARE(paleta->highlighted(), 0);
+        QCOMPARE(palette->highlighted(), 0);
         QTest::keyClick(search, Qt::Key_Down);
         QTest::keyClick(search, Qt::Key_Down);
         QTest::keyClicks(search, QStringLiteral("us"));  // typing resets the highlight
-        QCOMPARE(paleta->highlighted(), 0);
-        QCOMPARE(labels(paleta->visible()), QStringList{QStringLiteral("Users")});
+        QCOMPARE(palette->highlighted(), 0);
+        QCOMPARE(labels(palette->visible()), QStringList{QStringLiteral("Users")});
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(f->location(), QStringLiteral("/app/users"));
 
         // Esc closes it and nothing moves.
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
-        QTRY_VERIFY((paleta = f->app->findChild<Paleta*>()));
-        QTest::keyClick(paleta->searchField(), Qt::Key_Escape);
-        QTRY_VERIFY(!f->app->findChild<Paleta*>());
+        QTRY_VERIFY((palette = f->app->findChild<CommandPalette*>()));
+        QTest::keyClick(palette->searchField(), Qt::Key_Escape);
+        QTRY_VERIFY(!f->app->findChild<CommandPalette*>());
         QCOMPARE(f->location(), QStringLiteral("/app/users"));
 
         // A command key goes to its page; "?" lists the shortcuts.
@@ -234,10 +234,10 @@ private slots:
     {
         const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
         QVERIFY(f->start());
-        auto* layer = new CamadaDeAtalhos(f->app.get(), &f->app->auth());
+        auto* layer = new ShortcutLayer(f->app.get(), &f->app->auth());
         QVERIFY(layer->bindings().isEmpty());  // signed out: nothing bound
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
-        QVERIFY(!f->app->findChild<Paleta*>());
+        QVERIFY(!f->app->findChild<CommandPalette*>());
         f->storeSessionOf(id);
         test::await(f->app->auth().checkAuth(true));
         QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
@@ -266,7 +266,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, initials);
-        QCOMPARE(AvatarDoUsuario::_iniciais(name), initials);
+        QCOMPARE(UserAvatar::initials(name), initials);
     }
 
     void avatarAddresses_data()
@@ -300,13 +300,13 @@ private slots:
             r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
             return r;
         });
-        AvatarDoUsuario avatar(QStringLiteral("/uploads/avatars/a.png"), QStringLiteral("Ana Souza"), 56);
+        UserAvatar avatar(QStringLiteral("/uploads/avatars/a.png"), QStringLiteral("Ana Souza"), 56);
         QTRY_VERIFY(avatar.showsImage());
         const standin::Request* sent = f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/a.png"));
         QVERIFY(sent);
         QVERIFY(!sent->hasHeader("Cookie"));
         // A failing address shows the initials.
-        AvatarDoUsuario broken(QStringLiteral("/uploads/avatars/missing.png"), QStringLiteral("Ana"), 56);
+        UserAvatar broken(QStringLiteral("/uploads/avatars/missing.png"), QStringLiteral("Ana"), 56);
         QTRY_VERIFY(f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/missing.png")));
         QTest::qWait(50);
         QVERIFY(!broken.showsImage());

@@ -79,8 +79,8 @@ private slots:
         if (stored.isValid()) env.prefs->values.insert(AppVersion::kIntroPreference, stored);
         env.prefs->failReads = failReads;
         env.prefs->failWrites = failWrites;
-        QCOMPARE(AppVersion::_versaoInstalada(), QStringLiteral("1.0.0+7"));
-        QCOMPARE(AppVersion::deveTocarIntro(oncePerVersion, AppVersion::_versaoInstalada()), plays);
+        QCOMPARE(AppVersion::installedVersion(), QStringLiteral("1.0.0+7"));
+        QCOMPARE(AppVersion::shouldPlayIntro(oncePerVersion, AppVersion::installedVersion()), plays);
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference), storedAfter);
     }
 
@@ -88,9 +88,9 @@ private slots:
     {
         test::TestEnvironment env;
         env.package->fail = true;
-        QCOMPARE(AppVersion::_versaoInstalada(), QStringLiteral("desconhecida"));
-        QVERIFY(AppVersion::deveTocarIntro(true, AppVersion::_versaoInstalada()));
-        QVERIFY(!AppVersion::deveTocarIntro(true, AppVersion::_versaoInstalada()));
+        QCOMPARE(AppVersion::installedVersion(), QStringLiteral("desconhecida"));
+        QVERIFY(AppVersion::shouldPlayIntro(true, AppVersion::installedVersion()));
+        QVERIFY(!AppVersion::shouldPlayIntro(true, AppVersion::installedVersion()));
     }
 
     void startUpOpensTheWindow_data()

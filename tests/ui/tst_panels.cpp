@@ -72,7 +72,7 @@ class TestPanels : public QObject {
     }
 
 private slots:
-    void colunasSemBuraco_data()
+    void gridColumns_data()
     {
         QTest::addColumn<int>("count");
         QTest::addColumn<double>("width");
@@ -86,12 +86,12 @@ private slots:
         QTest::newRow("6 cards, 4 fit, 3 divides") << 6 << 1000.0 << 3;
         QTest::newRow("narrow") << 6 << 300.0 << 1;
     }
-    void colunasSemBuraco()
+    void gridColumns()
     {
         QFETCH(int, count);
         QFETCH(double, width);
         QFETCH(int, columns);
-        QCOMPARE(orvo::colunasSemBuraco(count, width, 16), columns);
+        QCOMPARE(orvo::gridColumns(count, width, 16), columns);
     }
 
 
@@ -231,15 +231,15 @@ private slots:
         auto c = showAdaptivePanel(host->visibleContent(), step(QStringLiteral("c")), next);
         QCOMPARE(host->stepCount(), 3);
         QWidget* inC = host->visibleContent();
-        QVERIFY(!rebobinarPainel(inC, QStringLiteral("unknown")));
-        QVERIFY(!rebobinarPainel(inC, QStringLiteral("c")));  // already visible
-        QVERIFY(rebobinarPainel(inC, QStringLiteral("b")));
+        QVERIFY(!rewindPanel(inC, QStringLiteral("unknown")));
+        QVERIFY(!rewindPanel(inC, QStringLiteral("c")));  // already visible
+        QVERIFY(rewindPanel(inC, QStringLiteral("b")));
         QCOMPARE(visibleName(host), QStringLiteral("b"));
-        QVERIFY(rebobinarPainel(host->visibleContent()));
+        QVERIFY(rewindPanel(host->visibleContent()));
         QCOMPARE(visibleName(host), QStringLiteral("first"));
-        QVERIFY(!rebobinarPainel(host->visibleContent()));
+        QVERIFY(!rewindPanel(host->visibleContent()));
         // A context outside any panel has nothing to rewind.
-        QVERIFY(!rebobinarPainel(page));
+        QVERIFY(!rewindPanel(page));
         closePanel(host->visibleContent());
         test::await(std::move(b));
         test::await(std::move(c));
@@ -259,7 +259,7 @@ private slots:
         QVERIFY(secondShell->entranceRunning());
         QTRY_COMPARE(secondShell->entrance(), 1.0);
         // Returning replays the earlier step's entrance.
-        QVERIFY(rebobinarPainel(host->visibleContent(), QStringLiteral("one")));
+        QVERIFY(rewindPanel(host->visibleContent(), QStringLiteral("one")));
         QVERIFY(firstShell->entranceRunning());
         QTRY_COMPARE(firstShell->entrance(), 1.0);
         Motion::setEnabled(false);
@@ -284,7 +284,7 @@ private slots:
         auto swapped = showAdaptivePanel(lowerStep, step(QStringLiteral("flow-2")), next);
         QCOMPARE(lower->stepCount(), 2);
         QCOMPARE(upper->stepCount(), 1);
-        QVERIFY(rebobinarPainel(lower->visibleContent(), QStringLiteral("flow-1")));
+        QVERIFY(rewindPanel(lower->visibleContent(), QStringLiteral("flow-1")));
         QCOMPARE(lower->stepCount(), 1);
         QCOMPARE(upper->stepCount(), 1);
 

@@ -83,7 +83,7 @@ Booking Booking::fromJson(const QJsonObject& json)
     }
     b.requesterName = json::optionalString(M(requesterName));
     b.employeeId = json::optionalString(M(employeeId));
-    b.vertical = optionalEnum<ZUVVertical>(m[k_vertical]);
+    b.vertical = optionalEnum<Vertical>(m[k_vertical]);
     b.organizationName = json::optionalString(M(organizationName));
     b.organizationType = optionalEnum<OrganizationType>(m[k_organizationType]);
     b.organizationTypeOther = json::optionalString(M(organizationTypeOther));
@@ -104,7 +104,7 @@ Booking Booking::fromJson(const QJsonObject& json)
         const QJsonArray list = fits.toArray();
         if (!list.isEmpty()) {
             if (!list.first().isObject()) json::fail(kKeys[k_fitAssessments], "a list of objects");
-            b.fit = ScoreDoFit::fromJson(list.first().toObject());
+            b.fit = FitScore::fromJson(list.first().toObject());
         }
     }
     b.questionnaireAnswers = json::optionalObject(M(questionnaireAnswers));

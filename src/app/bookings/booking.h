@@ -39,7 +39,7 @@ struct Booking {
     std::optional<EngagementType> engagementType;
     std::optional<QString> requesterName;
     std::optional<QString> employeeId;
-    std::optional<ZUVVertical> vertical;
+    std::optional<Vertical> vertical;
     std::optional<QString> organizationName;
     std::optional<OrganizationType> organizationType;
     std::optional<QString> organizationTypeOther;  // the organisation type in words when it is OTHER
@@ -51,7 +51,7 @@ struct Booking {
     std::optional<QJsonObject> areaBrief;  // the booking flow's brief per approval area, unchanged
     std::optional<QString> qarnAccount;  // the funding account the budget was sent to
     std::optional<QDateTime> budgetSubmittedAt;
-    std::optional<ScoreDoFit> fit;  // the first element of "fitAssessments"
+    std::optional<FitScore> fit;  // the first element of "fitAssessments"
     std::optional<QJsonObject> questionnaireAnswers;  // by question id
     std::optional<bool> requiresAlignmentCall;
     QString accountName;
@@ -95,7 +95,7 @@ struct Booking {
     // The request form of the booking, keys in the documented order (see booking.cpp).
     JsonBody toJson() const;
 
-    bool ehEvento() const { return kind == QLatin1String("EVENT"); }
+    bool isEvent() const { return kind == QLatin1String("EVENT"); }
     // The engagement type's wire name, empty when there is none.
     QString engagementTypeName() const;
 

@@ -11,7 +11,7 @@ enum class VisitDuration { ONE_HOUR, TWO_HOURS, THREE_HOURS, FOUR_HOURS, FIVE_HO
 enum class BookingStatus { CREATED, UNDER_REVIEW, NEED_EDIT, NEED_RESCHEDULE, APPROVED, NOT_APPROVED, CANCELLED };
 enum class EngagementType { ORVO_VISIT, INNOVATION_EXCHANGE, HACKATHON };
 enum class OrganizationType { GOVERNMENTAL_INSTITUTION, PARTNER, EXISTING_CUSTOMER, PROSPECT, OTHER };
-enum class ZUVVertical {
+enum class Vertical {
     BFSI, RETAIL_CPG, LIFE_SCIENCES_HEALTHCARE, MANUFACTURING, HI_TECH, CMT, ERU, TRAVEL_HOSPITALITY,
     PUBLIC_SERVICES, BUSINESS_SERVICES, OTHERS
 };
@@ -63,14 +63,14 @@ struct WireEnum<OrganizationType> {
 };
 
 template <>
-struct WireEnum<ZUVVertical> {
+struct WireEnum<Vertical> {
     static constexpr QLatin1StringView typeName{"ZUVVertical"};
     static constexpr std::array<QLatin1StringView, 11> names{
         QLatin1StringView("BFSI"), QLatin1StringView("RETAIL_CPG"), QLatin1StringView("LIFE_SCIENCES_HEALTHCARE"),
         QLatin1StringView("MANUFACTURING"), QLatin1StringView("HI_TECH"), QLatin1StringView("CMT"),
         QLatin1StringView("ERU"), QLatin1StringView("TRAVEL_HOSPITALITY"), QLatin1StringView("PUBLIC_SERVICES"),
         QLatin1StringView("BUSINESS_SERVICES"), QLatin1StringView("OTHERS")};
-    static constexpr ZUVVertical fallback = ZUVVertical::OTHERS;
+    static constexpr Vertical fallback = Vertical::OTHERS;
 };
 
 template <>

@@ -7,10 +7,10 @@ namespace orvo {
 
 using namespace Qt::Literals::StringLiterals;
 
-ScoreDoFit ScoreDoFit::fromJson(const QJsonObject& json)
+FitScore FitScore::fromJson(const QJsonObject& json)
 {
     json::requiredString(json, "id"_L1);
-    ScoreDoFit s;
+    FitScore s;
     s.totalScore = json::truncatedNumber(json, "totalScore"_L1);
     s.verdict = json::optionalString(json, "verdict"_L1).value_or(u"NOT_READY"_s);
     s.canProceed = json::optionalBool(json, "canProceed"_L1).value_or(false);

@@ -8,7 +8,7 @@
 namespace orvo {
 
 // A booking's fit assessment result.
-struct ScoreDoFit {
+struct FitScore {
     int totalScore = 0;
     QString verdict = QStringLiteral("NOT_READY");  // the verdict's key
     bool canProceed = false;
@@ -16,9 +16,9 @@ struct ScoreDoFit {
 
     // Throws FormatException when "id" is not a string or a member has the wrong type. A
     // "createdAt" that does not parse gives no date rather than a failure.
-    static ScoreDoFit fromJson(const QJsonObject& json);
+    static FitScore fromJson(const QJsonObject& json);
 
-    bool operator==(const ScoreDoFit&) const = default;
+    bool operator==(const FitScore&) const = default;
 };
 
 }  // namespace orvo

@@ -10,13 +10,13 @@ namespace orvo {
 
 using namespace Qt::Literals::StringLiterals;
 
-const PeriodosOcupados PeriodosOcupados::diaInteiro{true, true};
+const OccupiedPeriods OccupiedPeriods::wholeDay{true, true};
 
 namespace {
 
-const RegraDeOcupacao kRegraEvento{false, false, true};
-const RegraDeOcupacao kRegraComMontagem{true, true, true};
-const RegraDeOcupacao kRegraVisita{false, false, false};
+const OccupancyRule kEventRule{false, false, true};
+const OccupancyRule kRuleWithSetup{true, true, true};
+const OccupancyRule kVisitRule{false, false, false};
 
 bool isWeekend(QDate day) { return day.dayOfWeek() >= Qt::Saturday; }
 
@@ -29,14 +29,14 @@ QDate weekdayFrom(QDate day, int step)
 
 }  // namespace
 
-bool ocupaODiaInteiro(const QString& engagementType, const QString& kind)
+bool occupiesWholeDay(const QString& engagementType, const QString& kind)
 {
     return kind == "EVENT"_L1 || engagementType == "INNOVATION_EXCHANGE"_L1 || engagementType == "HACKATHON"_L1;
 }
 
-PeriodosOcupados periodosDe(const Booking& booking)
+OccupiedPeriods periodsOf(const Booking& booking)
 {
-    if (ocupaODiaInteiro(booking.engagementTypeName(), booking.kind)) return PeriodosOcupados::diaInteiro;
+    if (occupiesWholeDay(booking.engagementTypeName(), booking.kind)) return OccupiedPeriods::wholeDay;
 
     // Start hour and minute; an unreadable start counts as 00:00.
     qint64 hour = 0;
@@ -53,19 +53,19 @@ PeriodosOcupados periodosDe(const Booking& booking)
     // hour into the afternoon.
     const qint64 start = hour * 60 + minute;
     const qint64 end = start + hoursOf(booking.duration) * 60;
-    return PeriodosOcupados{hour <= 12 && end > 9 * 60, hour <= 16 && end > 13 * 60};
+    return OccupiedPeriods{hour <= 12 && end > 9 * 60, hour <= 16 && end > 13 * 60};
 }
 
-const RegraDeOcupacao& regraDe(const QString& engagementType, const QString& kind)
+const OccupancyRule& ruleFor(const QString& engagementType, const QString& kind)
 {
-    if (kind == "EVENT"_L1) return kRegraEvento;
-    if (engagementType == "INNOVATION_EXCHANGE"_L1 || engagementType == "HACKATHON"_L1) return kRegraComMontagem;
-    return kRegraVisita;
+    if (kind == "EVENT"_L1) return kEventRule;
+    if (engagementType == "INNOVATION_EXCHANGE"_L1 || engagementType == "HACKATHON"_L1) return kRuleWithSetup;
+    return kVisitRule;
 }
 
-QList<DiaOcupado> diasOcupados(const QList<QDateTime>& days, const QString& engagementType, const QString& kind)
+QList<OccupiedDay> occupiedDays(const QList<QDateTime>& days, const QString& engagementType, const QString& kind)
 {
-    const RegraDeOcupacao& regra = regraDe(engagementType, kind);
+    const OccupancyRule& rule = ruleFor(engagementType, kind);
 
     QList<QDate> eventDays;
     for (const QDateTime& d : days)
@@ -75,41 +75,41 @@ QList<DiaOcupado> diasOcupados(const QList<QDateTime>& days, const QString& enga
     if (eventDays.isEmpty()) return {};
 
     const QSet<QDate> eventSet(eventDays.cbegin(), eventDays.cend());
-    QMap<QDate, QList<PapelDoDia>> roles;  // ordered by date
-    const auto mark = [&](QDate day, PapelDoDia papel) {
+    QMap<QDate, QList<DayRole>> roles;  // ordered by date
+    const auto mark = [&](QDate day, DayRole role) {
         // A setup or teardown day never lands on an event day.
-        if (papel != PapelDoDia::evento && eventSet.contains(day)) return;
-        QList<PapelDoDia>& list = roles[day];
-        if (!list.contains(papel)) list.append(papel);
+        if (role != DayRole::event && eventSet.contains(day)) return;
+        QList<DayRole>& list = roles[day];
+        if (!list.contains(role)) list.append(role);
     };
     for (QDate day : eventDays) {
-        mark(day, PapelDoDia::evento);
-        if (regra.montagemNaVespera) mark(weekdayFrom(day, -1), PapelDoDia::montagem);
-        if (regra.desmontagemNoDiaSeguinte) mark(weekdayFrom(day, +1), PapelDoDia::desmontagem);
+        mark(day, DayRole::event);
+        if (rule.setupDayBefore) mark(weekdayFrom(day, -1), DayRole::setup);
+        if (rule.teardownNextDay) mark(weekdayFrom(day, +1), DayRole::teardown);
     }
 
-    QList<DiaOcupado> out;
+    QList<OccupiedDay> out;
     out.reserve(roles.size());
     for (auto it = roles.cbegin(); it != roles.cend(); ++it)
-        out.append(DiaOcupado{QDateTime(it.key(), QTime(0, 0), Qt::UTC), it.value()});
+        out.append(OccupiedDay{QDateTime(it.key(), QTime(0, 0), Qt::UTC), it.value()});
     return out;
 }
 
-QString rotuloDoPapel(PapelDoDia papel)
+QString roleLabel(DayRole role)
 {
-    switch (papel) {
-    case PapelDoDia::montagem: return u"Setup"_s;
-    case PapelDoDia::evento: return u"Event day"_s;
-    case PapelDoDia::desmontagem: return u"Teardown"_s;
+    switch (role) {
+    case DayRole::setup: return u"Setup"_s;
+    case DayRole::event: return u"Event day"_s;
+    case DayRole::teardown: return u"Teardown"_s;
     }
     return {};
 }
 
-QString rotuloDosPapeis(const QList<PapelDoDia>& papeis)
+QString roleLabels(const QList<DayRole>& roles)
 {
     QStringList labels;
-    for (PapelDoDia p : {PapelDoDia::montagem, PapelDoDia::evento, PapelDoDia::desmontagem})
-        if (papeis.contains(p)) labels.append(rotuloDoPapel(p));
+    for (DayRole p : {DayRole::setup, DayRole::event, DayRole::teardown})
+        if (roles.contains(p)) labels.append(roleLabel(p));
     return labels.join(" + "_L1);
 }
 

@@ -11,7 +11,7 @@ QString& overrideOrigin()
 }
 }  // namespace
 
-QString ApiConfig::_resolveBaseUrl()
+QString ApiConfig::resolveBaseUrl()
 {
     QString origin = QString::fromUtf8(build::kBackendOrigin).trimmed();
     while (origin.endsWith(QLatin1Char('/'))) origin.chop(1);
@@ -21,7 +21,7 @@ QString ApiConfig::_resolveBaseUrl()
 QString ApiConfig::baseUrl()
 {
     if (!overrideOrigin().isEmpty()) return overrideOrigin();
-    static const QString resolved = _resolveBaseUrl();
+    static const QString resolved = resolveBaseUrl();
     return resolved;
 }
 

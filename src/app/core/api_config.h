@@ -22,7 +22,7 @@ public:
     static void setBaseUrlForTesting(const QString& origin);
 
 private:
-    static QString _resolveBaseUrl();
+    static QString resolveBaseUrl();
 };
 
 }  // namespace orvo

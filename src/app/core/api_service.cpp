@@ -90,7 +90,7 @@ QStringList ApiService::parseSetCookie(const QList<QByteArray>& headerValues)
     return pairs;
 }
 
-QCoro::Task<void> ApiService::_extractAndSaveCookies(const QList<QByteArray>& setCookieValues)
+QCoro::Task<void> ApiService::extractAndSaveCookies(const QList<QByteArray>& setCookieValues)
 {
     if (setCookieValues.isEmpty()) co_return;
     const QStringList pairs = parseSetCookie(setCookieValues);
@@ -249,7 +249,7 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_await _extractAndSaveCookies(setCookies);
+    co_await extractAndSaveCookies(setCookies);
     co_return mapReply(raw);
 }
 

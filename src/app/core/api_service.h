@@ -194,7 +194,7 @@ private:
                                     int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
     QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
-    QCoro::Task<void> _extractAndSaveCookies(const QList<QByteArray>& setCookieValues);
+    QCoro::Task<void> extractAndSaveCookies(const QList<QByteArray>& setCookieValues);
 
     QNetworkAccessManager* client_ = nullptr;
     QString sessionCookie_;

@@ -59,7 +59,7 @@ const char* kFallback = "Something went wrong. Try again.";
 
 }  // namespace
 
-QString mensagemDeErro(const QString& text)
+QString errorMessage(const QString& text)
 {
     const QString lower = text.toLower();
     for (const Group& group : groups())
@@ -76,21 +76,21 @@ QString mensagemDeErro(const QString& text)
     return L10n::get(QString::fromUtf8(kFallback));
 }
 
-QString mensagemDeErro(const std::exception& error)
+QString errorMessage(const std::exception& error)
 {
     // A 401 that ended the session reads as such in every language, whatever its translated text.
     if (dynamic_cast<const UnauthorizedException*>(&error))
         return L10n::get(QStringLiteral("Your session expired. Please sign in again."));
-    return mensagemDeErro(errorText(error));
+    return errorMessage(errorText(error));
 }
 
-QString mensagemDeErro(const std::exception_ptr& error)
+QString errorMessage(const std::exception_ptr& error)
 {
     if (!error) return L10n::get(QString::fromUtf8(kFallback));
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return mensagemDeErro(e);
+        return errorMessage(e);
     } catch (...) {
     }
     return L10n::get(QString::fromUtf8(kFallback));

@@ -10,8 +10,8 @@ namespace orvo {
 // match only as whole numbers ("4041" is not a 404). A short plain message without a known phrase
 // (a backend's own sentence, at most 160 characters, nothing technical) is answered as it is.
 // Never fails.
-QString mensagemDeErro(const QString& text);
-QString mensagemDeErro(const std::exception& error);
-QString mensagemDeErro(const std::exception_ptr& error);
+QString errorMessage(const QString& text);
+QString errorMessage(const std::exception& error);
+QString errorMessage(const std::exception_ptr& error);
 
 }  // namespace orvo

@@ -7,9 +7,9 @@
 
 namespace orvo {
 
-ThemeProvider::ThemeProvider(QObject* parent) : QObject(parent) { _loadTheme(); }
+ThemeProvider::ThemeProvider(QObject* parent) : QObject(parent) { loadTheme(); }
 
-void ThemeProvider::_loadTheme()
+void ThemeProvider::loadTheme()
 {
     try {
         auto* prefs = platform::plugin<platform::Preferences>();

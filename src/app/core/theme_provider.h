@@ -68,7 +68,7 @@ signals:
     void changed();
 
 private:
-    void _loadTheme();
+    void loadTheme();
 
     ThemeMode mode_ = ThemeMode::dark;
 };

@@ -91,7 +91,7 @@ QCoro::Task<void> FCMService::registerToken(QString token)
 
 void FCMService::openMessage(const QVariantMap& data)
 {
-    fireAndForget(abrirCaminhoDoAviso(targetOf(data), textIn(data, u"forRole"_s)), u"[Push]"_s);
+    fireAndForget(openNotificationPath(targetOf(data), textIn(data, u"forRole"_s)), u"[Push]"_s);
 }
 
 QCoro::Task<void> FCMService::deleteToken()

@@ -19,12 +19,12 @@ const QStringList& areaKeys()
 
 }  // namespace
 
-int CaixaDeNotificacoes::naoLidas() const
+int InboxTab::unreadCount() const
 {
     return int(std::count_if(entries.cbegin(), entries.cend(), [](const AppNotification& n) { return !n.isRead; }));
 }
 
-QList<AppNotification> daCaixa(const QList<AppNotification>& notifications, const std::optional<QString>& key)
+QList<AppNotification> entriesOfTab(const QList<AppNotification>& notifications, const std::optional<QString>& key)
 {
     if (!key) return notifications;
     QList<AppNotification> picked;
@@ -35,7 +35,7 @@ QList<AppNotification> daCaixa(const QList<AppNotification>& notifications, cons
     return picked;
 }
 
-QList<CaixaDeNotificacoes> caixasDe(const QList<AppNotification>& notifications, const QList<UserRole>& roles,
+QList<InboxTab> inboxTabsFor(const QList<AppNotification>& notifications, const QList<UserRole>& roles,
                                     const QStringList&)
 {
     QStringList keys;
@@ -52,12 +52,12 @@ QList<CaixaDeNotificacoes> caixasDe(const QList<AppNotification>& notifications,
         if (used) keys.append(area);
     }
     if (keys.size() < 2) return {};
-    QList<CaixaDeNotificacoes> buckets{{std::nullopt, notifications}};
-    for (const QString& key : std::as_const(keys)) buckets.append({key, daCaixa(notifications, key)});
+    QList<InboxTab> buckets{{std::nullopt, notifications}};
+    for (const QString& key : std::as_const(keys)) buckets.append({key, entriesOfTab(notifications, key)});
     return buckets;
 }
 
-QString rotuloDaCaixa(const std::optional<QString>& key)
+QString tabLabel(const std::optional<QString>& key)
 {
     if (!key) return tr(u"All"_s);
     static const QList<QPair<QString, QString>> labels{
@@ -69,7 +69,7 @@ QString rotuloDaCaixa(const std::optional<QString>& key)
     return *key;
 }
 
-QList<AppNotification> naOrdemDoInbox(QList<AppNotification> notifications)
+QList<AppNotification> inInboxOrder(QList<AppNotification> notifications)
 {
     std::stable_sort(notifications.begin(), notifications.end(), [](const AppNotification& a, const AppNotification& b) {
         if (a.isRead != b.isRead) return !a.isRead;
@@ -78,7 +78,7 @@ QList<AppNotification> naOrdemDoInbox(QList<AppNotification> notifications)
     return notifications;
 }
 
-QString tempoRelativo(const QDateTime& createdAt, const QDateTime& now)
+QString relativeTime(const QDateTime& createdAt, const QDateTime& now)
 {
     const qint64 seconds = createdAt.secsTo(now);
     if (seconds < 60) return tr(u"Just now"_s);

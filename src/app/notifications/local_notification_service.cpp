@@ -128,16 +128,16 @@ void LocalNotificationService::onActionInvoked(quint32 id, const QString& action
     const QString payload = payloads_.value(id);
     std::optional<QString> actionId;
     if (action != QLatin1String("default")) actionId = action;
-    fireAndForget(_onNotificationTapped(payload, actionId), u"[Notifications]"_s);
+    fireAndForget(onNotificationTapped(payload, actionId), u"[Notifications]"_s);
 }
 
 void LocalNotificationService::onBalloonClicked()
 {
     if (!balloonPayload_) return;
-    fireAndForget(_onNotificationTapped(*balloonPayload_, std::nullopt), u"[Notifications]"_s);
+    fireAndForget(onNotificationTapped(*balloonPayload_, std::nullopt), u"[Notifications]"_s);
 }
 
-QCoro::Task<void> LocalNotificationService::_onNotificationTapped(std::optional<QString> payloadText,
+QCoro::Task<void> LocalNotificationService::onNotificationTapped(std::optional<QString> payloadText,
                                                                  std::optional<QString> actionId)
 {
     if (!payloadText) co_return;
@@ -179,13 +179,13 @@ QCoro::Task<void> LocalNotificationService::_onNotificationTapped(std::optional<
         qDebug().noquote() << "[Notifications] click not handled:" << e.what();
         co_return;
     }
-    co_await abrirCaminhoDoAviso(target, role);
+    co_await openNotificationPath(target, role);
 }
 
 QCoro::Task<void> LocalNotificationService::runAction(QString action, std::optional<QString> bookingId,
                                                       std::optional<QJsonObject> metadata)
 {
-    AvisoHost* host = avisoHost();
+    NotificationHost* host = notificationHost();
     const bool hasBooking = bookingId && !bookingId->isEmpty();
     const QString details = hasBooking ? u"/app/my-bookings?bookingId="_s + queryComponent(*bookingId) : QString();
     if (action == QLatin1String("calendar")) {

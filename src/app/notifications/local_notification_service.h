@@ -40,7 +40,7 @@ public:
     QCoro::Task<void> showGenericNotification(std::optional<QString> bookingId, QString title, QString body,
                                               QJsonObject data);
     // A click on a notification with `payload`; `actionId` none for the notification itself.
-    QCoro::Task<void> _onNotificationTapped(std::optional<QString> payload, std::optional<QString> actionId);
+    QCoro::Task<void> onNotificationTapped(std::optional<QString> payload, std::optional<QString> actionId);
 
     // The payload kept for a shown notification's id ("" when none).
     QString payloadFor(quint32 id) const { return payloads_.value(id); }

@@ -19,13 +19,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-AvisoHost*& currentHost()
+NotificationHost*& currentHost()
 {
-    static AvisoHost* host = nullptr;
+    static NotificationHost* host = nullptr;
     return host;
 }
 
-QCoro::Task<void> esperar(int ms)
+QCoro::Task<void> delayMs(int ms)
 {
     ClockTimer* timer = ServiceClock::instance().createTimer(nullptr);
     timer->start(ms, false);
@@ -34,26 +34,26 @@ QCoro::Task<void> esperar(int ms)
 }
 
 // The login state seen from a signed-in screen, within 10 seconds; nullptr after that.
-QCoro::Task<AuthProvider*> _esperarAppPronto()
+QCoro::Task<AuthProvider*> waitForAppReady()
 {
-    const QDateTime deadline = ServiceClock::instance().now().addMSecs(kEsperaPeloAppMs);
+    const QDateTime deadline = ServiceClock::instance().now().addMSecs(kAppWaitMs);
     while (ServiceClock::instance().now() < deadline) {
-        if (AvisoHost* host = avisoHost()) {
+        if (NotificationHost* host = notificationHost()) {
             AuthProvider* auth = host->signedInAuth();
             if (auth && auth->isSignedIn()) co_return auth;
         }
-        co_await esperar(kIntervaloDaEsperaMs);
+        co_await delayMs(kWaitIntervalMs);
     }
     co_return nullptr;
 }
 
 }  // namespace
 
-AvisoHost* avisoHost() { return currentHost(); }
+NotificationHost* notificationHost() { return currentHost(); }
 
-void setAvisoHost(AvisoHost* host) { currentHost() = host; }
+void setNotificationHost(NotificationHost* host) { currentHost() = host; }
 
-std::optional<UserRole> papelParaAbrir(const QList<UserRole>& roles, UserRole activeRole,
+std::optional<UserRole> roleToOpen(const QList<UserRole>& roles, UserRole activeRole,
                                        const std::optional<QString>& forRole)
 {
     if (!forRole) return std::nullopt;
@@ -67,7 +67,7 @@ std::optional<UserRole> papelParaAbrir(const QList<UserRole>& roles, UserRole ac
     return std::nullopt;
 }
 
-QString _normalizar(const QString& path)
+QString normalize(const QString& path)
 {
     QString location = path;
     if (!location.startsWith(QLatin1String("/app")))
@@ -82,7 +82,7 @@ QString _normalizar(const QString& path)
     return location;
 }
 
-QString _rotuloDoPapel(UserRole role)
+QString roleLabel(UserRole role)
 {
     switch (role) {
     case UserRole::ADMIN: return tr(u"Admin"_s);
@@ -99,7 +99,7 @@ bool isFollowableLocation(const QString& location)
     if (!location.startsWith(QLatin1Char('/')) || location.startsWith(u"//"_s)) return false;
     const QUrl url(location, QUrl::StrictMode);
     if (!url.isValid() || !url.scheme().isEmpty() || !url.host().isEmpty()) return false;
-    AvisoHost* host = avisoHost();
+    NotificationHost* host = notificationHost();
     return host && host->isKnownRoute(location);
 }
 
@@ -111,12 +111,12 @@ QString targetFor(const QString& path, const QString& ticketId, const QString& b
     return u"/app/notifications"_s;
 }
 
-QCoro::Task<void> _trocarPapelSePreciso(AuthProvider* authIn, std::optional<QString> forRole)
+QCoro::Task<void> switchRoleIfNeeded(AuthProvider* authIn, std::optional<QString> forRole)
 {
     QPointer<AuthProvider> auth(authIn);
     if (!auth || !auth->user()) co_return;
     const User user = *auth->user();
-    const std::optional<UserRole> role = papelParaAbrir(user.roles, user.role, forRole);
+    const std::optional<UserRole> role = roleToOpen(user.roles, user.role, forRole);
     if (!role) co_return;
     try {
         co_await auth->switchRole(*role);
@@ -125,11 +125,11 @@ QCoro::Task<void> _trocarPapelSePreciso(AuthProvider* authIn, std::optional<QStr
         co_return;
     }
     if (!auth) co_return;
-    if (AvisoHost* host = avisoHost())
-        host->showInfoToast(trArgs(u"Viewing as %s"_s, {_rotuloDoPapel(*role)}), 2000);
+    if (NotificationHost* host = notificationHost())
+        host->showInfoToast(trArgs(u"Viewing as %s"_s, {roleLabel(*role)}), 2000);
 }
 
-QCoro::Task<void> abrirCaminhoDoAviso(QString path, std::optional<QString> forRole)
+QCoro::Task<void> openNotificationPath(QString path, std::optional<QString> forRole)
 {
     const QString trimmed = path.trimmed();
     if (trimmed.isEmpty()) co_return;
@@ -141,15 +141,15 @@ QCoro::Task<void> abrirCaminhoDoAviso(QString path, std::optional<QString> forRo
             qDebug().noquote() << "[Avisos] window not brought forward:" << e.what();
         }
     }
-    QPointer<AuthProvider> auth = co_await _esperarAppPronto();
+    QPointer<AuthProvider> auth = co_await waitForAppReady();
     if (!auth) co_return;
-    co_await _trocarPapelSePreciso(auth, forRole);
-    const QString location = _normalizar(trimmed);
+    co_await switchRoleIfNeeded(auth, forRole);
+    const QString location = normalize(trimmed);
     if (!isFollowableLocation(location)) {
         qDebug().noquote() << "[Avisos] address without a page, not followed:" << location;
         co_return;
     }
-    if (AvisoHost* host = avisoHost()) host->navigateTo(location);
+    if (NotificationHost* host = notificationHost()) host->navigateTo(location);
 }
 
 }  // namespace orvo

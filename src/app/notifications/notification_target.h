@@ -14,9 +14,9 @@ class AuthProvider;
 
 // What opening a notification's target needs from the running application. The application
 // installs one at start; until then a notification opens nothing.
-class AvisoHost {
+class NotificationHost {
 public:
-    virtual ~AvisoHost() = default;
+    virtual ~NotificationHost() = default;
     // The login state seen from the root navigator, when a router is shown and a user is signed
     // in; nullptr otherwise.
     virtual AuthProvider* signedInAuth() = 0;
@@ -28,33 +28,33 @@ public:
 };
 
 // The host in use (nullptr when none); the caller keeps ownership.
-AvisoHost* avisoHost();
-void setAvisoHost(AvisoHost* host);
+NotificationHost* notificationHost();
+void setNotificationHost(NotificationHost* host);
 
 // How long a notification opened from outside waits for a signed-in screen, and how often it looks.
-inline constexpr int kEsperaPeloAppMs = 10000;
-inline constexpr int kIntervaloDaEsperaMs = 300;
+inline constexpr int kAppWaitMs = 10000;
+inline constexpr int kWaitIntervalMs = 300;
 
 // Opens an address that came from outside the running screens (a push message, a native
 // notification): brings the window forward, waits up to 10 s for a signed-in screen, switches
 // the role when the notification was meant for another role the user holds ("Viewing as %s"),
 // then goes to the address. Never fails.
-QCoro::Task<void> abrirCaminhoDoAviso(QString path, std::optional<QString> forRole);
+QCoro::Task<void> openNotificationPath(QString path, std::optional<QString> forRole);
 
 // Switches to the role a notification was meant for, when the user holds it and it is not the
 // active one, and tells the user. A failed switch is silent.
-QCoro::Task<void> _trocarPapelSePreciso(AuthProvider* auth, std::optional<QString> forRole);
+QCoro::Task<void> switchRoleIfNeeded(AuthProvider* auth, std::optional<QString> forRole);
 
 // The role to switch to before opening a notification meant for `forRole`, or none.
-std::optional<UserRole> papelParaAbrir(const QList<UserRole>& roles, UserRole activeRole,
+std::optional<UserRole> roleToOpen(const QList<UserRole>& roles, UserRole activeRole,
                                        const std::optional<QString>& forRole);
 
 // An address of a notification as a location of the application: "/app" in front when missing;
 // "/app/schedule?booking=X" becomes "/app/pending?bookingId=X" (X encoded).
-QString _normalizar(const QString& path);
+QString normalize(const QString& path);
 
 // The label of a role ("Admin", "Manager", ...), translated.
-QString _rotuloDoPapel(UserRole role);
+QString roleLabel(UserRole role);
 
 // A location that the application follows: its path is one the route table knows. Anything else
 // (another scheme, a host, a path without a page) is not followed.

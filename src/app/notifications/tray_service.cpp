@@ -38,14 +38,14 @@ TrayService& TrayService::instance()
     return *service;
 }
 
-QString TrayService::dicaDaBandeja(int count)
+QString TrayService::trayTooltip(int count)
 {
     const QString product = u"Orvo Desk"_s;
     if (count < 1) return product;
     return product + u" — "_s + newNotificationsText(count);
 }
 
-bool TrayService::iniciar()
+bool TrayService::start()
 {
     if (started_) return true;
     started_ = true;
@@ -69,26 +69,26 @@ bool TrayService::iniciar()
         if (window) window->setPreventClose(false);
         return false;
     }
-    connections_ << QObject::connect(tray, &platform::SystemTray::activated, this, &TrayService::mostrarJanela);
+    connections_ << QObject::connect(tray, &platform::SystemTray::activated, this, &TrayService::showWindow);
     connections_ << QObject::connect(tray, &platform::SystemTray::menuItemClicked, this, &TrayService::onMenuItem);
     connections_ << QObject::connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, [this] {
-        _atualizarDica();
-        _montarMenu();
+        updateHint();
+        buildMenu();
     });
-    _atualizarDica();
-    _montarMenu();
+    updateHint();
+    buildMenu();
     return true;
 }
 
-void TrayService::atualizarNaoLidos(int count)
+void TrayService::refreshUnread(int count)
 {
     if (!started_ || count == unread_) return;
     unread_ = count;
-    _atualizarDica();
-    _montarMenu();
+    updateHint();
+    buildMenu();
 }
 
-void TrayService::mostrarJanela()
+void TrayService::showWindow()
 {
     if (auto* window = platform::plugin<platform::WindowManager>()) {
         window->show();
@@ -101,12 +101,12 @@ void TrayService::onWindowClose()
     if (auto* window = platform::plugin<platform::WindowManager>()) window->hide();
 }
 
-void TrayService::_atualizarDica()
+void TrayService::updateHint()
 {
-    if (auto* tray = platform::plugin<platform::SystemTray>()) tray->setToolTip(dicaDaBandeja(unread_));
+    if (auto* tray = platform::plugin<platform::SystemTray>()) tray->setToolTip(trayTooltip(unread_));
 }
 
-void TrayService::_montarMenu()
+void TrayService::buildMenu()
 {
     auto* tray = platform::plugin<platform::SystemTray>();
     if (!tray) return;
@@ -121,12 +121,12 @@ void TrayService::_montarMenu()
 void TrayService::onMenuItem(const QString& key)
 {
     if (key == QLatin1String("abrir") || key == QLatin1String("avisos"))
-        mostrarJanela();
+        showWindow();
     else if (key == QLatin1String("sair"))
-        _sairDeVerdade();
+        signOutNow();
 }
 
-void TrayService::_sairDeVerdade()
+void TrayService::signOutNow()
 {
     auto* tray = platform::plugin<platform::SystemTray>();
     auto* window = platform::plugin<platform::WindowManager>();

@@ -19,11 +19,11 @@ public:
 
     // Shows the icon once per run; false when this desktop has no tray (the window then closes
     // normally).
-    bool iniciar();
+    bool start();
     // Receives every unread count of the hub.
-    void atualizarNaoLidos(int count);
+    void refreshUnread(int count);
     // Shows the main window and gives it the focus.
-    void mostrarJanela();
+    void showWindow();
     // A request to close the main window while the icon is up: hides it.
     void onWindowClose();
 
@@ -31,7 +31,7 @@ public:
     int unread() const { return unread_; }
 
     // The tooltip for a count: "Orvo Desk", then " — " and the count's text when there is one.
-    static QString dicaDaBandeja(int count);
+    static QString trayTooltip(int count);
 
     // Test seams: ending the program, and a clean state.
     static void setQuitHandlerForTesting(std::function<void()> quit);
@@ -39,9 +39,9 @@ public:
 
 private:
     using QObject::QObject;
-    void _atualizarDica();
-    void _montarMenu();
-    void _sairDeVerdade();
+    void updateHint();
+    void buildMenu();
+    void signOutNow();
     void onMenuItem(const QString& key);
     void disconnectAll();
 

@@ -6,7 +6,7 @@
 
 namespace orvo {
 
-QString AppVersion::_versaoInstalada()
+QString AppVersion::installedVersion()
 {
     try {
         auto* info = platform::plugin<platform::PackageInfo>();
@@ -19,7 +19,7 @@ QString AppVersion::_versaoInstalada()
     }
 }
 
-bool AppVersion::deveTocarIntro(bool oncePerVersion, const QString& installedVersion)
+bool AppVersion::shouldPlayIntro(bool oncePerVersion, const QString& installedVersion)
 {
     if (!oncePerVersion) return true;
     try {

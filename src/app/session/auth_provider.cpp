@@ -17,7 +17,7 @@ AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::
 {
     QPointer<AuthProvider> self(this);
     ApiService::sessionExpiredHook = [self] {
-        if (self) self->_onSessionExpired();
+        if (self) self->onSessionExpired();
     };
     fireAndForget(checkAuth(false), QString::fromUtf8("[Auth] start check"));
 }
@@ -137,7 +137,7 @@ QCoro::Task<void> AuthProvider::logout()
     if (self) emit changed();
 }
 
-void AuthProvider::_onSessionExpired()
+void AuthProvider::onSessionExpired()
 {
     if (!user_) return;
     user_.reset();

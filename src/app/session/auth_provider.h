@@ -34,7 +34,7 @@ signals:
     void changed();
 
 private:
-    void _onSessionExpired();
+    void onSessionExpired();
     QCoro::Task<void> startSignedInServices();
     QCoro::Task<void> stopSignedInServices();
 

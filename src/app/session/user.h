@@ -38,10 +38,10 @@ struct User {
     static User fromJson(const QJsonObject& json);
     QJsonObject toJson() const;
 
-    bool temAreas() const { return !areas.isEmpty() || role == UserRole::ADMIN; }
+    bool hasAreas() const { return !areas.isEmpty() || role == UserRole::ADMIN; }
     bool hasAppAccess() const { return accessStatus == QLatin1String("APPROVED"); }
     bool isRejected() const { return accessStatus == QLatin1String("REJECTED"); }
-    bool podeAceitar(const QString& area) const { return role == UserRole::ADMIN || areas.contains(area); }
+    bool canSignOffFor(const QString& area) const { return role == UserRole::ADMIN || areas.contains(area); }
 
     bool operator==(const User& other) const = default;
 };

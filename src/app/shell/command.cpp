@@ -22,7 +22,7 @@ bool KeyBinding::matches(const QKeyEvent& event) const
     return key == Qt::Key_Slash && shift && event.key() == Qt::Key_Question;
 }
 
-KeyBinding _ctrl(int key)
+KeyBinding ctrlKey(int key)
 {
     KeyBinding b;
     b.key = key;
@@ -30,7 +30,7 @@ KeyBinding _ctrl(int key)
     return b;
 }
 
-QList<Comando> todosOsComandos()
+QList<Command> allCommands()
 {
     const QList<UserRole> staff{UserRole::ADMIN, UserRole::MANAGER};
     auto words = [](std::initializer_list<const char*> list) {
@@ -39,64 +39,64 @@ QList<Comando> todosOsComandos()
         return out;
     };
     return {
-        {QStringLiteral("Book"), QStringLiteral("/app/book"), QStringLiteral("add_circle_outline"), _ctrl(Qt::Key_N), {},
+        {QStringLiteral("Book"), QStringLiteral("/app/book"), QStringLiteral("add_circle_outline"), ctrlKey(Qt::Key_N), {},
          words({"novo", "new", "criar", "create", "visita", "visit", "engajamento", "engagement", "evento", "event",
                 "sala", "room"})},
         {QStringLiteral("My Bookings"), QStringLiteral("/app/my-bookings"), QStringLiteral("event_note"),
-         _ctrl(Qt::Key_B), {}, words({"agenda", "reservas", "bookings"})},
+         ctrlKey(Qt::Key_B), {}, words({"agenda", "reservas", "bookings"})},
         {QStringLiteral("Notifications"), QStringLiteral("/app/notifications"), QStringLiteral("notifications_none"),
-         _ctrl(Qt::Key_I), {}, words({"alertas", "inbox", "caixa"})},
+         ctrlKey(Qt::Key_I), {}, words({"alertas", "inbox", "caixa"})},
         {QStringLiteral("My Area"), QStringLiteral("/app/my-area"), QStringLiteral("workspaces"), std::nullopt, {},
          words({"frente", "time", "assinar", "sign", "prontidao"})},
-        {QStringLiteral("Pending"), QStringLiteral("/app/pending"), QStringLiteral("pending_actions"), _ctrl(Qt::Key_P),
+        {QStringLiteral("Pending"), QStringLiteral("/app/pending"), QStringLiteral("pending_actions"), ctrlKey(Qt::Key_P),
          staff, words({"aprovar", "approve", "fila"})},
-        {QStringLiteral("Dashboard"), QStringLiteral("/app/dashboard"), QStringLiteral("dashboard"), _ctrl(Qt::Key_D),
+        {QStringLiteral("Dashboard"), QStringLiteral("/app/dashboard"), QStringLiteral("dashboard"), ctrlKey(Qt::Key_D),
          staff, words({"metricas", "numeros", "metrics"})},
         {QStringLiteral("Agenda"), QStringLiteral("/app/agenda"), QStringLiteral("view_timeline"), std::nullopt, staff,
          words({"calendario", "calendar", "dia"})},
         {QStringLiteral("Users"), QStringLiteral("/app/users"), QStringLiteral("people"), std::nullopt, staff,
          words({"acesso", "aprovar usuario", "people"})},
-        {QStringLiteral("Support"), QStringLiteral("/app/support"), QStringLiteral("support_agent"), _ctrl(Qt::Key_J),
+        {QStringLiteral("Support"), QStringLiteral("/app/support"), QStringLiteral("support_agent"), ctrlKey(Qt::Key_J),
          {}, words({"chamado", "ticket", "ajuda", "help"})},
         {QStringLiteral("My watch"), QStringLiteral("/watch"), QStringLiteral("watch"), std::nullopt, {},
          words({"wear", "pulso", "watch"})},
     };
 }
 
-QList<Comando> comandosPara(UserRole role)
+QList<Command> commandsFor(UserRole role)
 {
-    QList<Comando> out;
-    for (const Comando& c : todosOsComandos())
-        if (c.visivelPara(role)) out.append(c);
+    QList<Command> out;
+    for (const Command& c : allCommands())
+        if (c.visibleTo(role)) out.append(c);
     return out;
 }
 
-QList<Comando> filtrarComandos(const QList<Comando>& commands, const QString& query)
+QList<Command> filterCommands(const QList<Command>& commands, const QString& query)
 {
     const QString q = query.trimmed().toLower();
     if (q.isEmpty()) return commands;
-    auto score = [&q](const Comando& c) {
-        const QString label = tr(c.rotulo).toLower();
+    auto score = [&q](const Command& c) {
+        const QString label = tr(c.label).toLower();
         if (label.startsWith(q)) return 0;
         if (label.contains(q)) return 1;
-        for (const QString& w : c.palavrasChave)
+        for (const QString& w : c.keywords)
             if (w.toLower().startsWith(q)) return 2;
-        for (const QString& w : c.palavrasChave)
+        for (const QString& w : c.keywords)
             if (w.toLower().contains(q)) return 3;
         return 99;
     };
-    QList<QPair<int, Comando>> scored;
-    for (const Comando& c : commands) {
+    QList<QPair<int, Command>> scored;
+    for (const Command& c : commands) {
         const int s = score(c);
         if (s != 99) scored.append({s, c});
     }
     std::stable_sort(scored.begin(), scored.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    QList<Comando> out;
+    QList<Command> out;
     for (const auto& [s, c] : scored) out.append(c);
     return out;
 }
 
-QString textoDaTecla(const KeyBinding& binding)
+QString keyCapText(const KeyBinding& binding)
 {
     QStringList parts;
     if (binding.control) parts << QStringLiteral("Ctrl");

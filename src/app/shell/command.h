@@ -27,28 +27,28 @@ struct KeyBinding {
 
 // The command key plus `key`. On this desktop the command key is Ctrl (Meta belongs to the
 // desktop itself).
-KeyBinding _ctrl(int key);
+KeyBinding ctrlKey(int key);
 
 // One command of the palette and the keyboard layer.
-struct Comando {
-    QString rotulo;  // English text key of the label
-    QString rota;    // route path
-    QString icone;   // icon glyph name
-    std::optional<KeyBinding> tecla;
-    QList<UserRole> papeis;  // empty: every role
-    QStringList palavrasChave;  // lower case, without accents; not translated
+struct Command {
+    QString label;  // English text key of the label
+    QString route;    // route path
+    QString icon;   // icon glyph name
+    std::optional<KeyBinding> keyCap;
+    QList<UserRole> roles;  // empty: every role
+    QStringList keywords;  // lower case, without accents; not translated
 
-    bool visivelPara(UserRole role) const { return papeis.isEmpty() || papeis.contains(role); }
+    bool visibleTo(UserRole role) const { return roles.isEmpty() || roles.contains(role); }
 };
 
 // The fixed table of commands, a new list on every call.
-QList<Comando> todosOsComandos();
+QList<Command> allCommands();
 // The commands visible to `role`, in table order.
-QList<Comando> comandosPara(UserRole role);
+QList<Command> commandsFor(UserRole role);
 // The commands matching `query`, best first (label prefix, label, search-word prefix, search word);
 // with an empty query the input itself.
-QList<Comando> filtrarComandos(const QList<Comando>& commands, const QString& query);
+QList<Command> filterCommands(const QList<Command>& commands, const QString& query);
 // The label of a binding on key caps: "Ctrl+K", "Shift+/", "Esc".
-QString textoDaTecla(const KeyBinding& binding);
+QString keyCapText(const KeyBinding& binding);
 
 }  // namespace orvo

@@ -25,7 +25,7 @@ QString DrawerService::pathOf(const QString& location)
     return q < 0 ? location : location.left(q);
 }
 
-std::optional<QString> DrawerService::_alvoDe(DrawerType type, const DrawerParams& params)
+std::optional<QString> DrawerService::targetOf(DrawerType type, const DrawerParams& params)
 {
     auto value = [&params](const char* key) -> std::optional<QString> {
         const auto it = params.constFind(QString::fromLatin1(key));
@@ -42,10 +42,10 @@ std::optional<QString> DrawerService::_alvoDe(DrawerType type, const DrawerParam
     return std::nullopt;
 }
 
-std::optional<QString> DrawerService::_buildUrlForDrawer(DrawerType type, const DrawerParams& params,
+std::optional<QString> DrawerService::buildUrlForDrawer(DrawerType type, const DrawerParams& params,
                                                          const std::optional<QString>& previousRoute)
 {
-    const std::optional<QString> id = _alvoDe(type, params);
+    const std::optional<QString> id = targetOf(type, params);
     switch (type) {
     case DrawerType::bookingDetails:
         if (!id || !previousRoute || previousRoute->isEmpty()) return std::nullopt;
@@ -83,7 +83,7 @@ std::optional<QString> DrawerService::baseRouteAfterClose(DrawerType type, const
 bool DrawerService::isOpen(DrawerType type, const std::optional<QString>& target) const
 {
     for (const OpenDrawer& d : open_)
-        if (d.type == type && _alvoDe(d.type, d.params) == target) return true;
+        if (d.type == type && targetOf(d.type, d.params) == target) return true;
     return false;
 }
 
@@ -91,7 +91,7 @@ QCoro::Task<std::optional<QVariant>> DrawerService::openDrawer(QObject* context,
                                                                bool updateUrl)
 {
     // A page that opens its drawer from a query the service just wrote gets no second drawer.
-    if (isOpen(type, _alvoDe(type, params))) co_return std::nullopt;
+    if (isOpen(type, targetOf(type, params))) co_return std::nullopt;
     Host* host = host_;
     if (!host || !context) co_return std::nullopt;
     QPointer<QObject> guard(context);
@@ -107,7 +107,7 @@ QCoro::Task<std::optional<QVariant>> DrawerService::openDrawer(QObject* context,
     const int id = drawer.id;
 
     if (updateUrl) {
-        if (const auto url = _buildUrlForDrawer(type, params, drawer.previousRoute)) host->replaceLocation(context, *url);
+        if (const auto url = buildUrlForDrawer(type, params, drawer.previousRoute)) host->replaceLocation(context, *url);
     }
 
     std::optional<QVariant> result;

@@ -61,9 +61,9 @@ public:
 
     // ---- rules -------------------------------------------------------------------------------
     // The identifier that tells two drawers of one type apart (absent for the inbox).
-    static std::optional<QString> _alvoDe(DrawerType type, const DrawerParams& params);
+    static std::optional<QString> targetOf(DrawerType type, const DrawerParams& params);
     // The address a drawer writes into the location; none when it writes nothing.
-    static std::optional<QString> _buildUrlForDrawer(DrawerType type, const DrawerParams& params,
+    static std::optional<QString> buildUrlForDrawer(DrawerType type, const DrawerParams& params,
                                                      const std::optional<QString>& previousRoute);
     // Where the location goes when the last open drawer closes; none: stay.
     static std::optional<QString> baseRouteAfterClose(DrawerType type, const std::optional<QString>& previousRoute);

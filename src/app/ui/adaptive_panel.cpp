@@ -83,13 +83,13 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     co_return co_await route->waitClosed();
 }
 
-bool rebobinarPainel(QWidget* context, const std::optional<QString>& id)
+bool rewindPanel(QWidget* context, const std::optional<QString>& id)
 {
     FlowStepHost* host = FlowStepHost::of(context);
     if (!host) return false;
     PanelRoute* route = PanelRoute::of(host);
     if (!route || route->isClosing()) return false;
-    return host->rebobinar(id);
+    return host->rewind(id);
 }
 
 QCoro::Task<std::optional<QVariant>> showAdaptiveSideSheet(QWidget* context, ContentBuilder builder, double width,

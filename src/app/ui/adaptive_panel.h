@@ -41,7 +41,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
 
 // Rewinds the step host of the panel that `context` is in to the step named `id` (the first step
 // when absent). False when `context` is in no panel, the id is unknown or the step is visible.
-bool rebobinarPainel(QWidget* context, const std::optional<QString>& id = std::nullopt);
+bool rewindPanel(QWidget* context, const std::optional<QString>& id = std::nullopt);
 
 // Opens content as a sheet sliding in from the right edge (min(width, 90 % of the window)), or as
 // a bottom sheet on phone widths. Completes with the value it is closed with.

@@ -180,7 +180,7 @@ public:
 
 using PainterFactory = std::function<std::unique_ptr<_FlagPainter>()>;
 
-const QHash<QString, PainterFactory>& _painters()
+const QHash<QString, PainterFactory>& painterTable()
 {
     static const QHash<QString, PainterFactory> painters = [] {
         QHash<QString, PainterFactory> m;
@@ -225,7 +225,7 @@ void FlagIcon::setCode(const QString& code)
 
 bool FlagIcon::hasFlag(const QString& code)
 {
-    return _painters().contains(code);
+    return painterTable().contains(code);
 }
 
 QSize FlagIcon::sizeHint() const
@@ -235,8 +235,8 @@ QSize FlagIcon::sizeHint() const
 
 void FlagIcon::paintFlag(QPainter& painter, const QString& code, const QRectF& rect)
 {
-    const auto it = _painters().constFind(code);
-    if (it == _painters().constEnd()) return;
+    const auto it = painterTable().constFind(code);
+    if (it == painterTable().constEnd()) return;
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath clip;

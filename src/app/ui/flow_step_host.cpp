@@ -24,7 +24,7 @@ constexpr double kSlideFraction = 0.04;
 
 // ---- StepShell ----------------------------------------------------------------------------------
 
-StepShell::StepShell(bool hasPrevious, QWidget* parent) : QWidget(parent), entrada_(hasPrevious ? 0.0 : 1.0)
+StepShell::StepShell(bool hasPrevious, QWidget* parent) : QWidget(parent), entrance_(hasPrevious ? 0.0 : 1.0)
 {
     setAttribute(Qt::WA_NoSystemBackground);
 }
@@ -53,16 +53,16 @@ void StepShell::playEntrance(bool backwards)
         animation_->setStartValue(0.0);
         animation_->setEndValue(1.0);
         connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-            entrada_ = v.toDouble();
+            entrance_ = v.toDouble();
             applyEntrance();
         });
         connect(animation_, &QVariantAnimation::finished, this, [this] {
-            entrada_ = 1.0;
+            entrance_ = 1.0;
             applyEntrance();
         });
     }
     animation_->stop();
-    entrada_ = 0.0;
+    entrance_ = 0.0;
     applyEntrance();
     animation_->start();
 }
@@ -75,9 +75,9 @@ bool StepShell::entranceRunning() const
 void StepShell::applyEntrance()
 {
     if (!content_) return;
-    const double offset = (backwards_ ? -kSlideFraction : kSlideFraction) * (1.0 - entrada_) * width();
+    const double offset = (backwards_ ? -kSlideFraction : kSlideFraction) * (1.0 - entrance_) * width();
     content_->setGeometry(rect().translated(int(offset), 0));
-    if (entrada_ >= 1.0) {
+    if (entrance_ >= 1.0) {
         if (content_->graphicsEffect()) content_->setGraphicsEffect(nullptr);
         return;
     }
@@ -86,7 +86,7 @@ void StepShell::applyEntrance()
         effect = new QGraphicsOpacityEffect(content_);
         content_->setGraphicsEffect(effect);
     }
-    effect->setOpacity(entrada_);
+    effect->setOpacity(entrance_);
 }
 
 void StepShell::resizeEvent(QResizeEvent*)
@@ -234,7 +234,7 @@ void FlowStepHost::swap(const ContentBuilder& builder, const std::optional<QStri
     showLast(!wasVisible);
 }
 
-bool FlowStepHost::rebobinar(const std::optional<QString>& id)
+bool FlowStepHost::rewind(const std::optional<QString>& id)
 {
     int target = 0;
     if (id) {

@@ -42,7 +42,7 @@ public:
     void swap(const ContentBuilder& builder, const std::optional<QString>& stepId);
     // Cuts back to the step named `id` (the first step when absent). False when there is no such
     // step or it is already the visible one.
-    bool rebobinar(const std::optional<QString>& id);
+    bool rewind(const std::optional<QString>& id);
 
     // The host that holds `widget`, if any.
     static FlowStepHost* of(const QWidget* widget);
@@ -88,7 +88,7 @@ public:
     // Plays the entrance from the start: from the right, or from the left when `backwards`.
     void playEntrance(bool backwards);
     bool entranceRunning() const;
-    double entrance() const { return entrada_; }
+    double entrance() const { return entrance_; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -103,7 +103,7 @@ private:
 
     QPointer<QWidget> content_;
     QVariantAnimation* animation_ = nullptr;
-    double entrada_;
+    double entrance_;
     bool backwards_ = false;
 };
 

@@ -6,7 +6,7 @@ namespace {
 constexpr double kMinCellWidth = 230.0;
 }
 
-int colunasSemBuraco(int count, double width, double gap)
+int gridColumns(int count, double width, double gap)
 {
     int n = 1;
     for (int candidate = count; candidate >= 2; --candidate) {

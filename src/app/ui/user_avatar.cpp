@@ -13,7 +13,7 @@ namespace orvo {
 
 namespace {
 
-QCoro::Task<void> loadInto(QPointer<AvatarDoUsuario> self, QUrl url, std::function<void(QImage)> apply)
+QCoro::Task<void> loadInto(QPointer<UserAvatar> self, QUrl url, std::function<void(QImage)> apply)
 {
     const std::optional<QImage> image = co_await AvatarImageLoader::instance().load(url);
     if (!self || !image) co_return;
@@ -22,7 +22,7 @@ QCoro::Task<void> loadInto(QPointer<AvatarDoUsuario> self, QUrl url, std::functi
 
 }  // namespace
 
-AvatarDoUsuario::AvatarDoUsuario(std::optional<QString> imageUrl, QString name, int size, QWidget* parent)
+UserAvatar::UserAvatar(std::optional<QString> imageUrl, QString name, int size, QWidget* parent)
     : QWidget(parent), size_(size)
 {
     setFixedSize(size, size);
@@ -30,7 +30,7 @@ AvatarDoUsuario::AvatarDoUsuario(std::optional<QString> imageUrl, QString name, 
     setUser(std::move(imageUrl), std::move(name));
 }
 
-void AvatarDoUsuario::setUser(std::optional<QString> imageUrl, QString name)
+void UserAvatar::setUser(std::optional<QString> imageUrl, QString name)
 {
     name_ = std::move(name);
     if (imageUrl != imageUrl_ || url_.isEmpty()) {
@@ -42,14 +42,14 @@ void AvatarDoUsuario::setUser(std::optional<QString> imageUrl, QString name)
     update();
 }
 
-void AvatarDoUsuario::startLoad()
+void UserAvatar::startLoad()
 {
     if (url_.isEmpty()) return;
     if (auto hit = AvatarImageLoader::instance().cached(url_)) {
         image_ = *hit;
         return;
     }
-    QPointer<AvatarDoUsuario> self(this);
+    QPointer<UserAvatar> self(this);
     const QUrl url = url_;
     fireAndForget(loadInto(self, url,
                            [self, url](QImage image) {
@@ -60,7 +60,7 @@ void AvatarDoUsuario::startLoad()
                   QStringLiteral("[Avatar] load"));
 }
 
-QString AvatarDoUsuario::_iniciais(const QString& name)
+QString UserAvatar::initials(const QString& name)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) return QStringLiteral("?");
@@ -70,7 +70,7 @@ QString AvatarDoUsuario::_iniciais(const QString& name)
     return (words.first().left(1) + words.last().left(1)).toUpper();
 }
 
-void AvatarDoUsuario::paintEvent(QPaintEvent*)
+void UserAvatar::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
@@ -95,7 +95,7 @@ void AvatarDoUsuario::paintEvent(QPaintEvent*)
     f.setBold(true);
     p.setFont(f);
     p.setPen(dark ? Qt::white : Qt::black);
-    p.drawText(circle, Qt::AlignCenter, _iniciais(name_));
+    p.drawText(circle, Qt::AlignCenter, initials(name_));
 }
 
 }  // namespace orvo

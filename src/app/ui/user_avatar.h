@@ -9,14 +9,14 @@ namespace orvo {
 
 // A user's round avatar: the user's picture when there is one (fetched without the session
 // cookie), the initials on a soft gradient otherwise, while loading and when loading fails.
-class AvatarDoUsuario : public QWidget {
+class UserAvatar : public QWidget {
     Q_OBJECT
 public:
-    AvatarDoUsuario(std::optional<QString> imageUrl, QString name, int size = 56, QWidget* parent = nullptr);
+    UserAvatar(std::optional<QString> imageUrl, QString name, int size = 56, QWidget* parent = nullptr);
 
     void setUser(std::optional<QString> imageUrl, QString name);
     // "?" for a blank name; one word: its first character; more: first and last words' first characters.
-    static QString _iniciais(const QString& name);
+    static QString initials(const QString& name);
     bool showsImage() const { return !image_.isNull(); }
 
     QSize sizeHint() const override { return {size_, size_}; }

@@ -61,7 +61,7 @@ UniversalUpdateService& UniversalUpdateService::instance()
 
 void UniversalUpdateService::setPresenter(Presenter* p) { presenter() = p; }
 
-bool UniversalUpdateService::_isNewerVersion(const QString& candidate, const QString& installed)
+bool UniversalUpdateService::isNewerVersion(const QString& candidate, const QString& installed)
 {
     const QList<int> a = numericParts(candidate);
     const QList<int> b = numericParts(installed);
@@ -73,7 +73,7 @@ bool UniversalUpdateService::_isNewerVersion(const QString& candidate, const QSt
     return false;
 }
 
-QString UniversalUpdateService::_getDownloadUrlForPlatform(const QJsonValue& downloadUrl)
+QString UniversalUpdateService::downloadUrlForPlatform(const QJsonValue& downloadUrl)
 {
     if (!downloadUrl.isObject()) return QString();
     const QJsonObject byPlatform = downloadUrl.toObject();
@@ -94,7 +94,7 @@ std::optional<UpdateOffer> UniversalUpdateService::offerFor(const QJsonObject& r
     offer.minVersion = *minVersion;
     const bool force = flag(reply, u"forceUpdate"_s);
     const bool critical = flag(reply, u"critical"_s);
-    offer.downloadUrl = _getDownloadUrlForPlatform(reply.value(u"downloadUrl"_s));
+    offer.downloadUrl = downloadUrlForPlatform(reply.value(u"downloadUrl"_s));
     std::optional<QString> notes;
     const QJsonValue releaseNotes = reply.value(u"releaseNotes"_s);
     if (releaseNotes.isObject()) {
@@ -104,13 +104,13 @@ std::optional<UpdateOffer> UniversalUpdateService::offerFor(const QJsonObject& r
         else if (byLanguage.value(u"en"_s).isString())
             notes = byLanguage.value(u"en"_s).toString();
     }
-    if (_isNewerVersion(offer.minVersion, installed)) {
+    if (isNewerVersion(offer.minVersion, installed)) {
         offer.kind = UpdateOffer::Kind::Blocking;
         offer.critical = true;
         offer.notes = notes.value_or(orvo::tr(u"Atualize para continuar usando o app."_s));
         return offer;
     }
-    if (_isNewerVersion(offer.version, installed) || force) {
+    if (isNewerVersion(offer.version, installed) || force) {
         offer.kind = UpdateOffer::Kind::Optional;
         offer.critical = critical || force;
         offer.notes = notes.value_or(orvo::tr(u"Nova versão disponível!"_s));
@@ -144,7 +144,7 @@ QCoro::Task<void> UniversalUpdateService::checkForUpdate(QObject* contextIn)
     checking_ = false;
 }
 
-bool UniversalUpdateService::_handleUpdate(const QString& address)
+bool UniversalUpdateService::handleUpdate(const QString& address)
 {
     if (address.isEmpty()) return false;
     const QUrl url(address, QUrl::StrictMode);

@@ -47,11 +47,11 @@ public:
     static std::optional<UpdateOffer> offerFor(const QJsonObject& reply, const QString& installed);
     // Whether `candidate` is a newer version than `installed`, part by part as numbers; missing
     // parts count as 0, so 1.2 and 1.2.0 are the same version.
-    static bool _isNewerVersion(const QString& candidate, const QString& installed);
+    static bool isNewerVersion(const QString& candidate, const QString& installed);
     // This platform's download address from the reply's "downloadUrl" ("linux", else "macos").
-    static QString _getDownloadUrlForPlatform(const QJsonValue& downloadUrl);
+    static QString downloadUrlForPlatform(const QJsonValue& downloadUrl);
     // Opens `address` in the browser when it is an https address on the backend's origin.
-    static bool _handleUpdate(const QString& address);
+    static bool handleUpdate(const QString& address);
 
     void resetForTesting() { checking_ = false; }
 

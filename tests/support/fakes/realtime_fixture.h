@@ -2,7 +2,7 @@
 
 #include "await.h"
 #include "core/api_config.h"
-#include "fake_aviso_host.h"
+#include "fake_notification_host.h"
 #include "fake_clock.h"
 #include "fake_native_notifications.h"
 #include "fake_open_url.h"

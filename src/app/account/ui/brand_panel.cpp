@@ -14,7 +14,7 @@
 
 namespace orvo {
 
-PainelDaMarca::PainelDaMarca(QWidget* parent) : QWidget(parent)
+BrandPanel::BrandPanel(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("painelDaMarca"));
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -42,36 +42,36 @@ PainelDaMarca::PainelDaMarca(QWidget* parent) : QWidget(parent)
 
     if (Motion::enabled()) {
         x_ = 0.0;
-        fole_ = new QVariantAnimation(this);
-        fole_->setDuration(kBreathMs);
+        breath_ = new QVariantAnimation(this);
+        breath_->setDuration(kBreathMs);
         // Forward and back: 0 -> 1 -> 0 over two periods.
-        fole_->setStartValue(0.0);
-        fole_->setKeyValueAt(0.5, 1.0);
-        fole_->setEndValue(0.0);
-        fole_->setDuration(2 * kBreathMs);
-        fole_->setEasingCurve(QEasingCurve::Linear);
-        fole_->setLoopCount(-1);
-        connect(fole_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        breath_->setStartValue(0.0);
+        breath_->setKeyValueAt(0.5, 1.0);
+        breath_->setEndValue(0.0);
+        breath_->setDuration(2 * kBreathMs);
+        breath_->setEasingCurve(QEasingCurve::Linear);
+        breath_->setLoopCount(-1);
+        connect(breath_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
             // The ease-in-out curve over each half of the cycle.
             x_ = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(v.toDouble());
             update();
         });
-        fole_->start();
+        breath_->start();
     }
 }
 
-void PainelDaMarca::retranslate()
+void BrandPanel::retranslate()
 {
     tagline_->setText(orvo::tr(QStringLiteral("Client visits, engagements and events — one front door.")));
 }
 
-void PainelDaMarca::changeEvent(QEvent* event)
+void BrandPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
     QWidget::changeEvent(event);
 }
 
-void PainelDaMarca::paintEvent(QPaintEvent*)
+void BrandPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);

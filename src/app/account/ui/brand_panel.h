@@ -10,11 +10,11 @@ namespace orvo {
 // The black brand panel of the sign-in page on wide windows: a soft orange glow that breathes
 // every 5 seconds behind the brand mark, the product's name and its tagline. With reduced motion
 // the glow stands still at its middle size.
-class PainelDaMarca : public QWidget {
+class BrandPanel : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kBreathMs = 5000;
-    explicit PainelDaMarca(QWidget* parent = nullptr);
+    explicit BrandPanel(QWidget* parent = nullptr);
 
     // 0 to 1 and back, after the ease-in-out curve.
     double breath() const { return x_; }
@@ -28,7 +28,7 @@ protected:
 private:
     void retranslate();
 
-    QVariantAnimation* fole_ = nullptr;
+    QVariantAnimation* breath_ = nullptr;
     double x_ = 0.5;
     QLabel* tagline_;
 };

@@ -222,7 +222,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
             AuthProvider* auth = AppContext::auth();
             if (auth) auth->clearMustChangePassword();
             ToastNotification::show(this, text("Password set successfully"), ToastType::success);
-            irPara(Router::homeOf(auth ? auth->user() : std::nullopt));
+            navigateTo(Router::homeOf(auth ? auth->user() : std::nullopt));
         }
     } catch (...) {
         failure = std::current_exception();
@@ -239,7 +239,7 @@ QCoro::Task<void> ChangePasswordScreen::logOut()
     if (!auth) co_return;
     QPointer<ChangePasswordScreen> self(this);
     co_await auth->logout();
-    if (self) irPara(QString::fromUtf8("/login"));
+    if (self) navigateTo(QString::fromUtf8("/login"));
 }
 
 void ChangePasswordScreen::resizeEvent(QResizeEvent* event)

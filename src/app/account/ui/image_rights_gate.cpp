@@ -37,8 +37,8 @@ QLabel* iconLabel(const QString& name, const QColor& color, int size, QWidget* p
 
 }  // namespace
 
-ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* parent)
-    : QWidget(parent), nome_(std::move(nome)), aoAceitar_(std::move(aoAceitar))
+ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* parent)
+    : QWidget(parent), nome_(std::move(nome)), onAccept_(std::move(onAccept))
 {
     setObjectName(QStringLiteral("imageRightsGate"));
     setStyleSheet(QStringLiteral(
@@ -79,22 +79,22 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* 
     const QColor orange = ShellStyle::kBrandOrange;
 
     // The request view.
-    auto* pedido = new QWidget;
-    auto* pl = new QVBoxLayout(pedido);
+    auto* requestBox = new QWidget;
+    auto* pl = new QVBoxLayout(requestBox);
     pl->setContentsMargins(0, 0, 0, 0);
     pl->setSpacing(14);
     auto* head = new QHBoxLayout;
-    auto* cameraBox = new QLabel(pedido);
+    auto* cameraBox = new QLabel(requestBox);
     cameraBox->setFixedSize(40, 40);
     cameraBox->setAlignment(Qt::AlignCenter);
     cameraBox->setStyleSheet(QStringLiteral("background: rgba(240,94,27,0.15); border-radius: 10px;"));
     cameraBox->setPixmap(MaterialIcon::pixmap(QStringLiteral("photo_camera"), orange, 22, devicePixelRatioF()));
     head->addWidget(cameraBox);
-    title_ = new QLabel(pedido);
+    title_ = new QLabel(requestBox);
     title_->setFont(ShellStyle::font(this, 20, QFont::Bold));
     head->addWidget(title_, 1);
     pl->addLayout(head);
-    greeting_ = new QLabel(pedido);
+    greeting_ = new QLabel(requestBox);
     greeting_->setObjectName(QStringLiteral("imageRightsGreeting"));
     greeting_->setWordWrap(true);
     greeting_->setFont(ShellStyle::font(this, 15));
@@ -102,15 +102,15 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* 
     for (int i = 0; i < 4; ++i) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), QColor(0xA1, 0xA1, 0xAA), 20, pedido));
-        auto* text = new QLabel(pedido);
+        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), QColor(0xA1, 0xA1, 0xAA), 20, requestBox));
+        auto* text = new QLabel(requestBox);
         text->setWordWrap(true);
         text->setProperty("muted", true);
         items_.append(text);
         row->addWidget(text, 1);
         pl->addLayout(row);
     }
-    errorBox_ = new QWidget(pedido);
+    errorBox_ = new QWidget(requestBox);
     errorBox_->setObjectName(QStringLiteral("imageRightsError"));
     errorBox_->setAttribute(Qt::WA_StyledBackground);
     auto* el = new QHBoxLayout(errorBox_);
@@ -121,7 +121,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* 
     errorLabel_->setWordWrap(true);
     el->addWidget(errorLabel_, 1);
     pl->addWidget(errorBox_);
-    accept_ = new QPushButton(pedido);
+    accept_ = new QPushButton(requestBox);
     accept_->setObjectName(QStringLiteral("imageRightsAccept"));
     accept_->setCursor(Qt::PointingHandCursor);
     auto* acceptRow = new QHBoxLayout(accept_);
@@ -130,36 +130,36 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* 
     acceptRow->addWidget(acceptSpinner_);
     acceptRow->addStretch(1);
     pl->addWidget(accept_);
-    decline_ = new QPushButton(pedido);
+    decline_ = new QPushButton(requestBox);
     decline_->setObjectName(QStringLiteral("imageRightsDecline"));
     decline_->setCursor(Qt::PointingHandCursor);
     pl->addWidget(decline_);
-    views_->addWidget(pedido);
+    views_->addWidget(requestBox);
 
     // The explanation view.
-    auto* explicacao = new QWidget;
-    auto* xl = new QVBoxLayout(explicacao);
+    auto* explanationBox = new QWidget;
+    auto* xl = new QVBoxLayout(explanationBox);
     xl->setContentsMargins(0, 0, 0, 0);
     xl->setSpacing(14);
-    xl->addWidget(iconLabel(QStringLiteral("info_outline"), orange, 32, explicacao));
-    explanationTitle_ = new QLabel(explicacao);
+    xl->addWidget(iconLabel(QStringLiteral("info_outline"), orange, 32, explanationBox));
+    explanationTitle_ = new QLabel(explanationBox);
     explanationTitle_->setWordWrap(true);
     explanationTitle_->setFont(ShellStyle::font(this, 20, QFont::Bold));
     xl->addWidget(explanationTitle_);
-    explanationText_ = new QLabel(explicacao);
+    explanationText_ = new QLabel(explanationBox);
     explanationText_->setWordWrap(true);
     explanationText_->setProperty("muted", true);
     xl->addWidget(explanationText_);
-    back_ = new QPushButton(explicacao);
+    back_ = new QPushButton(explanationBox);
     back_->setObjectName(QStringLiteral("imageRightsBack"));
     back_->setCursor(Qt::PointingHandCursor);
     xl->addWidget(back_);
     xl->addStretch(1);
-    views_->addWidget(explicacao);
+    views_->addWidget(explanationBox);
 
     QPointer<ImageRightsGate> self(this);
     connect(accept_, &QPushButton::clicked, this, [this] {
-        fireAndForget(_aceitar(), QStringLiteral("[ImageRights] accept"));
+        fireAndForget(submitAcceptance(), QStringLiteral("[ImageRights] accept"));
     });
     connect(decline_, &QPushButton::clicked, this, [this] {
         declined_ = true;
@@ -206,7 +206,7 @@ void ImageRightsGate::refresh()
     decline_->setEnabled(!saving_);
 }
 
-QCoro::Task<void> ImageRightsGate::_aceitar()
+QCoro::Task<void> ImageRightsGate::submitAcceptance()
 {
     if (saving_) co_return;
     QPointer<ImageRightsGate> self(this);
@@ -215,7 +215,7 @@ QCoro::Task<void> ImageRightsGate::_aceitar()
     refresh();
     bool failed = false;
     try {
-        co_await aoAceitar_();
+        co_await onAccept_();
     } catch (...) {
         failed = true;
     }

@@ -22,7 +22,7 @@ public:
     using AcceptAction = std::function<QCoro::Task<void>()>;
     static constexpr int kMaxWidth = 520;
 
-    ImageRightsGate(QString nome, AcceptAction aoAceitar, QWidget* parent = nullptr);
+    ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* parent = nullptr);
 
     bool saving() const { return saving_; }
     bool declined() const { return declined_; }
@@ -34,12 +34,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QCoro::Task<void> _aceitar();
+    QCoro::Task<void> submitAcceptance();
     void refresh();
     void retranslate();
 
     QString nome_;
-    AcceptAction aoAceitar_;
+    AcceptAction onAccept_;
     bool saving_ = false;
     bool declined_ = false;
     std::optional<QString> error_;

@@ -27,7 +27,7 @@ LandingHeader::LandingHeader(bool signedIn, QWidget* parent) : QWidget(parent), 
     button_->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: #000000; border: none; border-radius: 8px;"
                                           " padding: 8px 14px; font-weight: 600; }"));
     row->addWidget(button_);
-    connect(button_, &QPushButton::clicked, this, [this] { irPara(target()); });
+    connect(button_, &QPushButton::clicked, this, [this] { navigateTo(target()); });
     refresh();
 }
 

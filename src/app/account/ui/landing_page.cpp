@@ -230,7 +230,7 @@ LandingScreen::LandingScreen(QWidget* parent) : QWidget(parent)
 
     changeEvent(nullptr);
     rebuildGrid();
-    fireAndForget(_loadVersionInfo(), QStringLiteral("[Landing] version"));
+    fireAndForget(loadVersionInfo(), QStringLiteral("[Landing] version"));
 }
 
 QString LandingScreen::versionChipText() const
@@ -275,13 +275,13 @@ void LandingScreen::activateCard(int index)
     if (index < 0 || index >= cards.size() || !cards[index].available) return;
     const QString action = cards[index].action;
     if (action == QLatin1String("/login")) {
-        irPara(action);
+        navigateTo(action);
         return;
     }
-    fireAndForget(_launchDownload(QUrl(ApiConfig::baseUrl() + action)), QStringLiteral("[Landing] download"));
+    fireAndForget(launchDownload(QUrl(ApiConfig::baseUrl() + action)), QStringLiteral("[Landing] download"));
 }
 
-QCoro::Task<void> LandingScreen::_launchDownload(QUrl url)
+QCoro::Task<void> LandingScreen::launchDownload(QUrl url)
 {
     QPointer<LandingScreen> self(this);
     try {
@@ -300,7 +300,7 @@ QCoro::Task<void> LandingScreen::_launchDownload(QUrl url)
     }
 }
 
-QCoro::Task<void> LandingScreen::_loadVersionInfo()
+QCoro::Task<void> LandingScreen::loadVersionInfo()
 {
     QPointer<LandingScreen> self(this);
     QNetworkRequest request(QUrl(ApiConfig::baseUrl() + QString::fromUtf8("/version")));

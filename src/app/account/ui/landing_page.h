@@ -37,8 +37,8 @@ public:
     QString versionChipText() const;
     // Whether a download address may be opened: https on the backend's or the web site's origin.
     static bool isAllowedDownload(const QUrl& url);
-    QCoro::Task<void> _launchDownload(QUrl url);
-    QCoro::Task<void> _loadVersionInfo();
+    QCoro::Task<void> launchDownload(QUrl url);
+    QCoro::Task<void> loadVersionInfo();
     void activateCard(int index);
 
 protected:

@@ -86,7 +86,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     auto* root = new QHBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
-    brandPanel_ = new PainelDaMarca(this);
+    brandPanel_ = new BrandPanel(this);
     root->addWidget(brandPanel_, 1);
     divider_ = new QWidget(this);
     divider_->setFixedWidth(1);
@@ -230,14 +230,14 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 
     // Wiring.
     QPointer<LoginScreen> self(this);
-    connect(login_, &QPushButton::clicked, this, [this] { fireAndForget(_handleLogin(), QStringLiteral("[Login] sign-in")); });
+    connect(login_, &QPushButton::clicked, this, [this] { fireAndForget(handleLogin(), QStringLiteral("[Login] sign-in")); });
     connect(password_->edit(), &QLineEdit::returnPressed, this, [this] {
-        if (!busy_) fireAndForget(_handleLogin(), QStringLiteral("[Login] sign-in"));
+        if (!busy_) fireAndForget(handleLogin(), QStringLiteral("[Login] sign-in"));
     });
     connect(username_->edit(), &QLineEdit::returnPressed, this, [this] { password_->edit()->setFocus(); });
-    connect(requestAccess_, &QPushButton::clicked, this, [] { irPara(QStringLiteral("/request-access")); });
+    connect(requestAccess_, &QPushButton::clicked, this, [] { navigateTo(QStringLiteral("/request-access")); });
     connect(biometricButton_, &QPushButton::clicked, this,
-            [this] { fireAndForget(_handleBiometricLogin(false), QStringLiteral("[Login] biometric")); });
+            [this] { fireAndForget(handleBiometricLogin(false), QStringLiteral("[Login] biometric")); });
     connect(backToLogin_, &QPushButton::clicked, this, [this] {
         pendingShown_ = false;
         refresh();
@@ -264,7 +264,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     retranslate();
     applyWidth();
     entrance_->start();
-    fireAndForget(_checkBiometric(), QStringLiteral("[Login] biometric check"));
+    fireAndForget(checkBiometric(), QStringLiteral("[Login] biometric check"));
 }
 
 bool LoginScreen::brandPanelShown() const
@@ -380,10 +380,10 @@ void LoginScreen::handleFailure(const QString& failure, bool biometric)
 void LoginScreen::goToDestination()
 {
     AuthProvider* auth = AppContext::auth();
-    irPara(destinationAfterSignIn(auth ? auth->user() : std::nullopt));
+    navigateTo(destinationAfterSignIn(auth ? auth->user() : std::nullopt));
 }
 
-QCoro::Task<bool> LoginScreen::_perguntarDigital()
+QCoro::Task<bool> LoginScreen::askFingerprint()
 {
     return askBiometricOffer(this);
 }
@@ -401,7 +401,7 @@ QCoro::Task<bool> LoginScreen::askBiometricOffer(QWidget* context)
     co_return co_await dialog.ask(context);
 }
 
-QCoro::Task<void> LoginScreen::_handleLogin()
+QCoro::Task<void> LoginScreen::handleLogin()
 {
     if (busy_) co_return;
     if (!validateForm()) co_return;
@@ -439,7 +439,7 @@ QCoro::Task<void> LoginScreen::_handleLogin()
     setBusy(false);
 }
 
-QCoro::Task<void> LoginScreen::_checkBiometric()
+QCoro::Task<void> LoginScreen::checkBiometric()
 {
     QPointer<LoginScreen> self(this);
     BiometricService& biometric = BiometricService::instance();
@@ -457,12 +457,12 @@ QCoro::Task<void> LoginScreen::_checkBiometric()
     refresh();
     if (available && enabled && !autoPromptTried_) {
         autoPromptTried_ = true;
-        if (!biometric.consumeAutoPromptSuppression()) co_await _handleBiometricLogin(true);
+        if (!biometric.consumeAutoPromptSuppression()) co_await handleBiometricLogin(true);
     }
     if (self) emit biometricChecked();
 }
 
-QCoro::Task<void> LoginScreen::_handleBiometricLogin(bool automatic)
+QCoro::Task<void> LoginScreen::handleBiometricLogin(bool automatic)
 {
     BiometricService& biometric = BiometricService::instance();
     if (biometric.isPromptOpen()) co_return;

@@ -16,7 +16,7 @@ namespace orvo {
 class AccountField;
 class BrandMark;
 class LanguageSelector;
-class PainelDaMarca;
+class BrandPanel;
 class Spinner;
 struct User;
 
@@ -46,8 +46,8 @@ public:
     AccountField* passwordField() const { return password_; }
 
     // The two sign-in flows (the "Login" button and the fingerprint button).
-    QCoro::Task<void> _handleLogin();
-    QCoro::Task<void> _handleBiometricLogin(bool automatic);
+    QCoro::Task<void> handleLogin();
+    QCoro::Task<void> handleBiometricLogin(bool automatic);
 
 signals:
     // The automatic biometric check of the opening has finished.
@@ -58,8 +58,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    QCoro::Task<void> _checkBiometric();
-    QCoro::Task<bool> _perguntarDigital();
+    QCoro::Task<void> checkBiometric();
+    QCoro::Task<bool> askFingerprint();
     static QCoro::Task<bool> askBiometricOffer(QWidget* context);
     void handleFailure(const QString& text, bool biometric);
     void showPending(bool created);
@@ -77,7 +77,7 @@ private:
     bool pendingShown_ = false;
     bool accountCreated_ = false;
 
-    PainelDaMarca* brandPanel_;
+    BrandPanel* brandPanel_;
     QWidget* divider_;
     QWidget* column_;
     QWidget* content_;

@@ -132,9 +132,9 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
 
     connect(primary_, &QPushButton::clicked, this, [this] {
         if (denied())
-            fireAndForget(_requestAgain(), QStringLiteral("[Pending] request again"));
+            fireAndForget(requestAgain(), QStringLiteral("[Pending] request again"));
         else
-            fireAndForget(_refresh(true), QStringLiteral("[Pending] check"));
+            fireAndForget(refreshStatus(true), QStringLiteral("[Pending] check"));
     });
     connect(signOut_, &QPushButton::clicked, this, [] {
         if (AuthProvider* auth = AppContext::auth()) fireAndForget(auth->logout(), QStringLiteral("[Pending] sign out"));
@@ -144,7 +144,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     // Nothing is checked at the opening: the first automatic check comes one interval later.
     timer_ = new QTimer(this);
     timer_->setInterval(recheckInterval() > 0 ? recheckInterval() : kRecheckMs);
-    connect(timer_, &QTimer::timeout, this, [this] { fireAndForget(_refresh(false), QStringLiteral("[Pending] re-check")); });
+    connect(timer_, &QTimer::timeout, this, [this] { fireAndForget(refreshStatus(false), QStringLiteral("[Pending] re-check")); });
     timer_->start();
     refresh();
 }
@@ -182,7 +182,7 @@ void PendingApprovalScreen::refresh()
     signOut_->setText(text("Sign out"));
 }
 
-QCoro::Task<void> PendingApprovalScreen::_refresh(bool showFeedback)
+QCoro::Task<void> PendingApprovalScreen::refreshStatus(bool showFeedback)
 {
     if (refreshing_) co_return;
     AuthProvider* auth = AppContext::auth();
@@ -203,7 +203,7 @@ QCoro::Task<void> PendingApprovalScreen::_refresh(bool showFeedback)
     refresh();
 }
 
-QCoro::Task<void> PendingApprovalScreen::_requestAgain()
+QCoro::Task<void> PendingApprovalScreen::requestAgain()
 {
     AuthProvider* auth = AppContext::auth();
     if (!auth || sendingAgain_) co_return;
@@ -219,7 +219,7 @@ QCoro::Task<void> PendingApprovalScreen::_requestAgain()
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) ToastNotification::show(this, mensagemDeErro(failure), ToastType::error);
+    if (failure) ToastNotification::show(this, errorMessage(failure), ToastType::error);
     sendingAgain_ = false;
     refresh();
 }

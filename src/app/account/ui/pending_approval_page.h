@@ -29,8 +29,8 @@ public:
     bool denied() const;
     QTimer* recheckTimer() const { return timer_; }
 
-    QCoro::Task<void> _refresh(bool showFeedback = false);
-    QCoro::Task<void> _requestAgain();
+    QCoro::Task<void> refreshStatus(bool showFeedback = false);
+    QCoro::Task<void> requestAgain();
 
 protected:
     void changeEvent(QEvent* event) override;

@@ -133,12 +133,12 @@ void ProfileDrawer::setWatchPairingHandler(std::function<void(QWidget*)> handler
     watchPairing() = std::move(handler);
 }
 
-bool ProfileDrawer::_isPasswordStrong(const QString& password)
+bool ProfileDrawer::isPasswordStrong(const QString& password)
 {
     return PasswordRules::isStrong(password);
 }
 
-QString ProfileDrawer::_roleLabel(UserRole role)
+QString ProfileDrawer::roleLabelOf(UserRole role)
 {
     const QString name = roleName(role);
     return name.left(1).toUpper() + name.mid(1).toLower();
@@ -196,7 +196,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     card->setSpacing(14);
     auto* avatarBox = new QWidget(content);
     avatarBox->setFixedSize(64, 64);
-    avatar_ = new AvatarDoUsuario(std::nullopt, QString(), 56, avatarBox);
+    avatar_ = new UserAvatar(std::nullopt, QString(), 56, avatarBox);
     avatar_->move(0, 0);
     uploadCover_ = new QWidget(avatarBox);
     uploadCover_->setGeometry(0, 0, 56, 56);
@@ -343,21 +343,21 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     // Wiring.
     connect(close, &QToolButton::clicked, this, [this] { closePanel(this); });
     connect(camera_, &QToolButton::clicked, this, [this] {
-        if (!uploading_) fireAndForget(_uploadAvatar(), QStringLiteral("[Profile] avatar"));
+        if (!uploading_) fireAndForget(sendAvatar(), QStringLiteral("[Profile] avatar"));
     });
     connect(save_, &QPushButton::clicked, this, [this] {
-        if (!saving_) fireAndForget(_updateProfile(), QStringLiteral("[Profile] save"));
+        if (!saving_) fireAndForget(saveProfile(), QStringLiteral("[Profile] save"));
     });
     connect(change_, &QPushButton::clicked, this, [this] {
-        if (!changing_) fireAndForget(_changePassword(), QStringLiteral("[Profile] password"));
+        if (!changing_) fireAndForget(submitPasswordChange(), QStringLiteral("[Profile] password"));
     });
     connect(myWatch, &QPushButton::clicked, this, &ProfileDrawer::openMyWatch);
     connect(connectWatchTile, &QPushButton::clicked, this, &ProfileDrawer::connectWatch);
     connect(signOut_, &QPushButton::clicked, this, [this] {
-        if (!signingOut_) fireAndForget(_handleLogout(), QStringLiteral("[Profile] logout"));
+        if (!signingOut_) fireAndForget(handleLogout(), QStringLiteral("[Profile] logout"));
     });
     connect(delete_, &QPushButton::clicked, this, [this] {
-        if (!deleting_) fireAndForget(_handleDeleteAccount(), QStringLiteral("[Profile] delete"));
+        if (!deleting_) fireAndForget(handleDeleteAccount(), QStringLiteral("[Profile] delete"));
     });
     if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &ProfileDrawer::refresh);
 
@@ -487,7 +487,7 @@ void ProfileDrawer::rebuildRoleSwitcher()
         seg->setFixedHeight(40);
         seg->setCheckable(true);
         seg->setChecked(active);
-        seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {_roleLabel(role)}));
+        seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabelOf(role)}));
         seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
         const QString fill = active ? (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827")) : QStringLiteral("transparent");
         const QString ink = active ? (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"))
@@ -499,12 +499,12 @@ void ProfileDrawer::rebuildRoleSwitcher()
             auto* sl = new QHBoxLayout(seg);
             sl->addWidget(new Spinner(seg, 16, 2, QColor(ink)), 0, Qt::AlignCenter);
         } else {
-            seg->setText(_roleLabel(role));
+            seg->setText(roleLabelOf(role));
         }
         connect(seg, &QPushButton::clicked, this, [this, role, active, seg] {
             seg->setChecked(active);
             if (active || switching_) return;
-            fireAndForget(_handleSwitchRole(role), QStringLiteral("[Profile] switch role"));
+            fireAndForget(handleSwitchRole(role), QStringLiteral("[Profile] switch role"));
         });
         l->addWidget(seg, 1);
         segments_.append(seg);
@@ -532,19 +532,19 @@ void ProfileDrawer::refreshBusy()
     delete_->setEnabled(!deleting_);
 }
 
-void ProfileDrawer::_showError(const QString& message)
+void ProfileDrawer::showError(const QString& message)
 {
     ToastNotification::show(this, message, ToastType::error);
 }
 
-QCoro::Task<void> ProfileDrawer::_updateProfile()
+QCoro::Task<void> ProfileDrawer::saveProfile()
 {
     const QString trimmed = name_->text().trimmed();
     name_->setError(std::nullopt);
     if (trimmed.isEmpty()) {
         const QString message = text("Name cannot be empty");
         name_->setError(message);
-        _showError(message);
+        showError(message);
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
@@ -568,12 +568,12 @@ QCoro::Task<void> ProfileDrawer::_updateProfile()
         failure = errorText(e);
     }
     if (!self || !failure) co_return;
-    _showError(*failure);
+    showError(*failure);
     saving_ = false;
     refreshBusy();
 }
 
-QCoro::Task<void> ProfileDrawer::_uploadAvatar()
+QCoro::Task<void> ProfileDrawer::sendAvatar()
 {
     QPointer<ProfileDrawer> self(this);
     auto* picker = platform::plugin<platform::FilePicker>();
@@ -596,7 +596,7 @@ QCoro::Task<void> ProfileDrawer::_uploadAvatar()
     }
     if (!self) co_return;
     if (failure) {
-        _showError(*failure);
+        showError(*failure);
         co_return;
     }
     co_await uploadAvatarBytes(bytes, fileName);
@@ -605,7 +605,7 @@ QCoro::Task<void> ProfileDrawer::_uploadAvatar()
 QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fileName)
 {
     if (bytes.size() > kMaxAvatarBytes) {
-        _showError(avatarTooLargeText(bytes.size()));
+        showError(avatarTooLargeText(bytes.size()));
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
@@ -632,12 +632,12 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
         failure = errorText(e);
     }
     if (!self || !failure) co_return;
-    _showError(*failure);
+    showError(*failure);
     uploading_ = false;
     refreshBusy();
 }
 
-QCoro::Task<void> ProfileDrawer::_changePassword()
+QCoro::Task<void> ProfileDrawer::submitPasswordChange()
 {
     const QString current = current_->text().trimmed();
     const QString next = newPassword_->text().trimmed();
@@ -667,7 +667,7 @@ QCoro::Task<void> ProfileDrawer::_changePassword()
         refuse(confirm_, m, m);
         co_return;
     }
-    if (!_isPasswordStrong(next)) {
+    if (!isPasswordStrong(next)) {
         refuse(newPassword_, text("Must include uppercase, lowercase, number, and special character"),
                text("Password must contain at least one uppercase letter, one lowercase letter, one number, and one special "
                     "character"));
@@ -695,12 +695,12 @@ QCoro::Task<void> ProfileDrawer::_changePassword()
         failure = errorText(e);
     }
     if (!self || !failure) co_return;
-    _showError(*failure);
+    showError(*failure);
     changing_ = false;
     refreshBusy();
 }
 
-QCoro::Task<void> ProfileDrawer::_handleSwitchRole(UserRole role)
+QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
 {
     AuthProvider* auth = AppContext::auth();
     if (!auth || switching_) co_return;
@@ -713,18 +713,18 @@ QCoro::Task<void> ProfileDrawer::_handleSwitchRole(UserRole role)
         if (!self) co_return;
         QWidget* context = window();
         closePanel(this);
-        irPara(Router::homeOf(role));
+        navigateTo(Router::homeOf(role));
         ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleName(role)}), ToastType::success);
     } catch (const std::exception& e) {
         failure = errorText(e);
     }
     if (!self || !failure) co_return;
-    _showError(*failure);
+    showError(*failure);
     switching_ = false;
     rebuildRoleSwitcher();
 }
 
-QCoro::Task<void> ProfileDrawer::_handleLogout()
+QCoro::Task<void> ProfileDrawer::handleLogout()
 {
     ConfirmDialog dialog;
     dialog.title = text("Logout");
@@ -742,7 +742,7 @@ QCoro::Task<void> ProfileDrawer::_handleLogout()
     co_await auth->logout();
 }
 
-QCoro::Task<void> ProfileDrawer::_handleDeleteAccount()
+QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
 {
     QPointer<ProfileDrawer> self(this);
     const bool dark = ShellStyle::isDark();

@@ -17,7 +17,7 @@ class QVBoxLayout;
 namespace orvo {
 
 class AccountField;
-class AvatarDoUsuario;
+class UserAvatar;
 class Spinner;
 
 // The signed-in user's own account panel: name, avatar, password, role switch, the watch entries,
@@ -32,8 +32,8 @@ public:
     // The watch pairing dialog of the display modes (opened above the panel, which stays open).
     static void setWatchPairingHandler(std::function<void(QWidget* context)> handler);
 
-    static bool _isPasswordStrong(const QString& password);
-    static QString _roleLabel(UserRole role);
+    static bool isPasswordStrong(const QString& password);
+    static QString roleLabelOf(UserRole role);
     // The oversized-image message for `bytes`.
     static QString avatarTooLargeText(qint64 bytes);
 
@@ -54,14 +54,14 @@ public:
 
     void toggleAccount();
     void toggleSecurity();
-    QCoro::Task<void> _updateProfile();
-    QCoro::Task<void> _uploadAvatar();
+    QCoro::Task<void> saveProfile();
+    QCoro::Task<void> sendAvatar();
     // The upload of bytes already read (the picker's step done).
     QCoro::Task<void> uploadAvatarBytes(QByteArray bytes, QString fileName);
-    QCoro::Task<void> _changePassword();
-    QCoro::Task<void> _handleSwitchRole(UserRole role);
-    QCoro::Task<void> _handleLogout();
-    QCoro::Task<void> _handleDeleteAccount();
+    QCoro::Task<void> submitPasswordChange();
+    QCoro::Task<void> handleSwitchRole(UserRole role);
+    QCoro::Task<void> handleLogout();
+    QCoro::Task<void> handleDeleteAccount();
     void openMyWatch();
     void connectWatch();
 
@@ -69,7 +69,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void _showError(const QString& text);
+    void showError(const QString& text);
     void refresh();
     void rebuildRoleSwitcher();
     void refreshBusy();
@@ -88,7 +88,7 @@ private:
 
     QVBoxLayout* column_;
     QWidget* handle_;
-    AvatarDoUsuario* avatar_;
+    UserAvatar* avatar_;
     QLabel* userName_;
     QLabel* userEmail_;
     QLabel* roleChip_;

@@ -161,7 +161,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
 
     language_ = new LanguageSelector(true, this);
 
-    auto toLogin = [] { irPara(QStringLiteral("/login")); };
+    auto toLogin = [] { navigateTo(QStringLiteral("/login")); };
     connect(back_, &QPushButton::clicked, this, toLogin);
     connect(signIn_, &QPushButton::clicked, this, toLogin);
     connect(backToSignIn_, &QPushButton::clicked, this, toLogin);
@@ -272,7 +272,7 @@ QCoro::Task<void> RequestAccessScreen::submit()
     if (!self) co_return;
     submitting_ = false;
     if (failure) {
-        error_ = mensagemDeErro(failure);
+        error_ = errorMessage(failure);
     } else {
         sent_ = true;
         sentUser_ = username;

@@ -147,7 +147,7 @@ void NotificationCard::resizeEvent(QResizeEvent* event)
 
 QString NotificationCard::timeText() const { return time_->text(); }
 
-void NotificationCard::refreshTime() { time_->setText(tempoRelativo(notification_.createdAt, ServiceClock::instance().now())); }
+void NotificationCard::refreshTime() { time_->setText(relativeTime(notification_.createdAt, ServiceClock::instance().now())); }
 
 void NotificationCard::mousePressEvent(QMouseEvent* event)
 {

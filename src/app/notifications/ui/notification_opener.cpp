@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Opening a notification as the running application sees it.
-class AppAvisoHost : public AvisoHost {
+class AppNotificationHost : public NotificationHost {
 public:
     AuthProvider* signedInAuth() override
     {
@@ -37,15 +37,15 @@ public:
     }
 };
 
-AppAvisoHost appHost;
+AppNotificationHost appHost;
 const bool installed = [] {
-    if (!avisoHost()) setAvisoHost(&appHost);
+    if (!notificationHost()) setNotificationHost(&appHost);
     return true;
 }();
 
 }  // namespace
 
-std::optional<QString> _navegarPeloMapaAntigo(const AppNotification& n)
+std::optional<QString> navigateByLegacyMap(const AppNotification& n)
 {
     QString screen;
     if (n.metadata) {
@@ -62,10 +62,10 @@ std::optional<QString> _navegarPeloMapaAntigo(const AppNotification& n)
     return hasBooking ? u"/app/my-bookings?bookingId="_s + queryComponent(booking) : u"/app/notifications"_s;
 }
 
-QCoro::Task<void> abrirNotificacao(QWidget* contextIn, AppNotification notification, std::function<void()> closeInbox)
+QCoro::Task<void> openNotification(QWidget* contextIn, AppNotification notification, std::function<void()> closeInbox)
 {
     QPointer<QWidget> context(contextIn);
-    co_await _trocarPapelSePreciso(AppContext::auth(), notification.forRole);
+    co_await switchRoleIfNeeded(AppContext::auth(), notification.forRole);
     if (!context) co_return;
     // The inbox as a sheet or a drawer goes away before the target shows.
     if (closeInbox)
@@ -76,9 +76,9 @@ QCoro::Task<void> abrirNotificacao(QWidget* contextIn, AppNotification notificat
     std::optional<QString> location;
     const QString actionUrl = notification.actionUrl.value_or(QString());
     if (actionUrl.trimmed().isEmpty()) {
-        location = _navegarPeloMapaAntigo(notification);
+        location = navigateByLegacyMap(notification);
     } else {
-        location = _normalizar(actionUrl);
+        location = normalize(actionUrl);
         if (*location == QLatin1String("/app/notifications")) co_return;
     }
     if (!location) co_return;

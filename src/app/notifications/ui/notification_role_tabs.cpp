@@ -16,7 +16,7 @@ const QColor kPillGreen{0x10, 0xB9, 0x81};
 constexpr int kTabHeight = 30;
 }
 
-NotificationRoleTabs::NotificationRoleTabs(QList<CaixaDeNotificacoes> buckets, std::optional<QString> selectedKey,
+NotificationRoleTabs::NotificationRoleTabs(QList<InboxTab> buckets, std::optional<QString> selectedKey,
                                            OnSelect onSelect, QWidget* parent)
     : QScrollArea(parent), buckets_(std::move(buckets)), selected_(std::move(selectedKey)), onSelect_(std::move(onSelect)),
       row_(new QWidget(this)), layout_(new QHBoxLayout(row_))
@@ -35,7 +35,7 @@ NotificationRoleTabs::NotificationRoleTabs(QList<CaixaDeNotificacoes> buckets, s
     rebuild();
 }
 
-void NotificationRoleTabs::setBuckets(QList<CaixaDeNotificacoes> buckets, std::optional<QString> selectedKey)
+void NotificationRoleTabs::setBuckets(QList<InboxTab> buckets, std::optional<QString> selectedKey)
 {
     buckets_ = std::move(buckets);
     selected_ = std::move(selectedKey);
@@ -52,7 +52,7 @@ void NotificationRoleTabs::rebuild()
 
     const QColor strong = ShellStyle::strongColor();
     const QColor muted = ShellStyle::mutedColor();
-    for (const CaixaDeNotificacoes& bucket : std::as_const(buckets_)) {
+    for (const InboxTab& bucket : std::as_const(buckets_)) {
         const bool selected = bucket.key == selected_;
         auto* tab = new QPushButton(row_);
         tab->setObjectName(u"roleTab"_s);
@@ -67,7 +67,7 @@ void NotificationRoleTabs::rebuild()
         auto* inner = new QHBoxLayout(tab);
         inner->setContentsMargins(12, 0, 12, 0);
         inner->setSpacing(6);
-        auto* label = new QLabel(rotulo(bucket.key), tab);
+        auto* label = new QLabel(labelOf(bucket.key), tab);
         label->setObjectName(u"tabLabel"_s);
         QFont font = label->font();
         font.setBold(selected);
@@ -75,7 +75,7 @@ void NotificationRoleTabs::rebuild()
         label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg((selected ? strong : muted).name()));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         inner->addWidget(label);
-        const int unread = bucket.naoLidas();
+        const int unread = bucket.unreadCount();
         if (unread > 0) {
             auto* pill = new QLabel(QString::number(unread), tab);
             pill->setObjectName(u"tabPill"_s);

@@ -19,12 +19,12 @@ class NotificationRoleTabs : public QScrollArea {
 public:
     using OnSelect = std::function<void(const std::optional<QString>& key)>;
 
-    NotificationRoleTabs(QList<CaixaDeNotificacoes> buckets, std::optional<QString> selectedKey, OnSelect onSelect,
+    NotificationRoleTabs(QList<InboxTab> buckets, std::optional<QString> selectedKey, OnSelect onSelect,
                          QWidget* parent = nullptr);
-    void setBuckets(QList<CaixaDeNotificacoes> buckets, std::optional<QString> selectedKey);
+    void setBuckets(QList<InboxTab> buckets, std::optional<QString> selectedKey);
 
     // The label of a bucket key.
-    static QString rotulo(const std::optional<QString>& key) { return rotuloDaCaixa(key); }
+    static QString labelOf(const std::optional<QString>& key) { return tabLabel(key); }
 
     // The tab buttons, in order (for tests).
     QList<QPushButton*> tabs() const { return tabs_; }
@@ -35,7 +35,7 @@ protected:
 private:
     void rebuild();
 
-    QList<CaixaDeNotificacoes> buckets_;
+    QList<InboxTab> buckets_;
     std::optional<QString> selected_;
     OnSelect onSelect_;
     QWidget* row_;

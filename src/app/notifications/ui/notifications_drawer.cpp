@@ -179,7 +179,7 @@ void NotificationsDrawer::openEntry(const QString& id)
         if (!entry) co_return;
         if (!entry->isRead) co_await self->inbox_->markRead(id);
         if (!self) co_return;
-        co_await abrirNotificacao(self, *entry, self->close_);
+        co_await openNotification(self, *entry, self->close_);
     };
     fireAndForget(open(self, id), u"[Notifications]"_s);
 }
@@ -231,9 +231,9 @@ void NotificationsDrawer::rebuild()
         roles = auth->user()->roles;
         areas = auth->user()->areas;
     }
-    const QList<CaixaDeNotificacoes> buckets = caixasDe(entries, roles, areas);
+    const QList<InboxTab> buckets = inboxTabsFor(entries, roles, areas);
     bool known = !selected_;
-    for (const CaixaDeNotificacoes& b : buckets) known = known || b.key == selected_;
+    for (const InboxTab& b : buckets) known = known || b.key == selected_;
     if (!known) selected_.reset();  // the selected tab went away with its last entry
     tabs_->setBuckets(buckets, selected_);
 
@@ -247,7 +247,7 @@ void NotificationsDrawer::rebuild()
         listLayout_->addWidget(stateView(u"notifications_none"_s, orvo::tr(u"No notifications"_s),
                                          orvo::tr(u"You're all caught up!"_s), false));
     } else {
-        for (const AppNotification& n : naOrdemDoInbox(daCaixa(entries, selected_))) {
+        for (const AppNotification& n : inInboxOrder(entriesOfTab(entries, selected_))) {
             auto* card = new NotificationCard(n, list_);
             connect(card, &NotificationCard::clicked, this, &NotificationsDrawer::openEntry);
             connect(card, &NotificationCard::swiped, inbox_, &NotificationInbox::deleteWithUndo);

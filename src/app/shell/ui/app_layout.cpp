@@ -127,7 +127,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) irPara(item_.path);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) navigateTo(item_.path);
     }
 
 private:
@@ -188,24 +188,24 @@ QList<AppLayout::MenuItem> AppLayout::menuTable()
     };
 }
 
-QList<AppLayout::MenuItem> AppLayout::_getMenuItems(const User& user)
+QList<AppLayout::MenuItem> AppLayout::menuItemsFor(const User& user)
 {
     QList<MenuItem> kept;
     for (const MenuItem& item : menuTable()) {
         if (!item.roles.contains(user.role)) continue;
-        if (item.requiresArea && !user.temAreas()) continue;
+        if (item.requiresArea && !user.hasAreas()) continue;
         kept.append(item);
     }
     std::stable_sort(kept.begin(), kept.end(), [](const MenuItem& a, const MenuItem& b) { return a.order < b.order; });
     return kept;
 }
 
-bool AppLayout::_isMenuItemActive(const QString& currentPath, const QString& itemPath)
+bool AppLayout::isMenuItemActive(const QString& currentPath, const QString& itemPath)
 {
     return currentPath == itemPath || currentPath.startsWith(itemPath + QLatin1Char('/'));
 }
 
-QString AppLayout::_capitalizeRole(const QString& text)
+QString AppLayout::capitalizeRole(const QString& text)
 {
     if (text.isEmpty()) return text;
     return text.left(1).toUpper() + text.mid(1).toLower();
@@ -336,7 +336,7 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
 
     applySidebarWidth(kSidebarExpanded);
     rebuild();
-    _initializeNotifications();
+    initializeNotifications();
 }
 
 void AppLayout::followRouter()
@@ -357,7 +357,7 @@ void AppLayout::showEvent(QShowEvent* event)
     }
 }
 
-void AppLayout::_initializeNotifications()
+void AppLayout::initializeNotifications()
 {
     UnifiedNotificationService& hub = UnifiedNotificationService::instance();
     if (hub.isInitialized()) return;
@@ -411,7 +411,7 @@ void AppLayout::rebuild()
     chipName_->setText(chipName(user->name));
     chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     // The role label is the role's name, not translated.
-    chipRole_->setText(_capitalizeRole(roleName(user->role)));
+    chipRole_->setText(capitalizeRole(roleName(user->role)));
     chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
     collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
@@ -432,11 +432,11 @@ void AppLayout::rebuildMenu()
     while (QLayoutItem* item = bottomEntries_->takeAt(0)) delete item;
     if (!user) return;
     const QString path = currentPath();
-    const QList<MenuItem> items = _getMenuItems(*user);
+    const QList<MenuItem> items = menuItemsFor(*user);
     if (isNarrow()) {
         const int inset = items.size() <= 5 ? 4 : 2;
         for (const MenuItem& item : items) {
-            auto* entry = new MenuEntry(item, _isMenuItemActive(path, item.path), MenuEntry::Style::BottomBar, inset, bottomBar_);
+            auto* entry = new MenuEntry(item, isMenuItemActive(path, item.path), MenuEntry::Style::BottomBar, inset, bottomBar_);
             entry->setProperty("inset", inset);
             bottomEntries_->addWidget(entry, 1);
             entries_.append(entry);
@@ -445,7 +445,7 @@ void AppLayout::rebuildMenu()
     }
     QWidget* list = sidebarEntries_->parentWidget();
     for (const MenuItem& item : items) {
-        auto* entry = new MenuEntry(item, _isMenuItemActive(path, item.path), MenuEntry::Style::Sidebar, 0, list);
+        auto* entry = new MenuEntry(item, isMenuItemActive(path, item.path), MenuEntry::Style::Sidebar, 0, list);
         // While collapsed the label shows as a tooltip.
         if (collapsed_) entry->setToolTip(orvo::tr(item.label));
         sidebarEntries_->addWidget(entry);

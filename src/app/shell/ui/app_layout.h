@@ -44,9 +44,9 @@ public:
     // The fixed table of the menu, in its own order.
     static QList<MenuItem> menuTable();
     // The visible entries for a user, filtered and ordered.
-    static QList<MenuItem> _getMenuItems(const User& user);
-    static bool _isMenuItemActive(const QString& currentPath, const QString& itemPath);
-    static QString _capitalizeRole(const QString& text);
+    static QList<MenuItem> menuItemsFor(const User& user);
+    static bool isMenuItemActive(const QString& currentPath, const QString& itemPath);
+    static QString capitalizeRole(const QString& text);
     // The account chip's name: cut to 15 characters followed by "..." when longer.
     static QString chipName(const QString& name);
 
@@ -74,7 +74,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void _initializeNotifications();
+    void initializeNotifications();
     void rebuild();
     void rebuildMenu();
     void applySidebarWidth(int width);

@@ -20,9 +20,9 @@ namespace orvo {
 namespace {
 
 // One row of the palette: icon, translated label and the key cap.
-class PaletaRow : public QWidget {
+class CommandPaletteRow : public QWidget {
 public:
-    PaletaRow(const Comando& c, bool highlighted, bool dark, std::function<void()> onClick, QWidget* parent)
+    CommandPaletteRow(const Command& c, bool highlighted, bool dark, std::function<void()> onClick, QWidget* parent)
         : QWidget(parent), onClick_(std::move(onClick))
     {
         setObjectName(QStringLiteral("paletaRow"));
@@ -38,14 +38,14 @@ public:
         row->setSpacing(12);
         const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
         auto* icon = new QLabel(this);
-        icon->setPixmap(MaterialIcon::pixmap(c.icone, fg, 20, devicePixelRatioF()));
+        icon->setPixmap(MaterialIcon::pixmap(c.icon, fg, 20, devicePixelRatioF()));
         row->addWidget(icon);
-        auto* label = new QLabel(orvo::tr(c.rotulo), this);
+        auto* label = new QLabel(orvo::tr(c.label), this);
         label->setObjectName(QStringLiteral("paletaLabel"));
         label->setFont(ShellStyle::font(this, 14, highlighted ? QFont::DemiBold : QFont::Normal));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
         row->addWidget(label, 1);
-        if (c.tecla) row->addWidget(new Tecla(textoDaTecla(*c.tecla), dark, this));
+        if (c.keyCap) row->addWidget(new KeyCap(keyCapText(*c.keyCap), dark, this));
     }
 
 protected:
@@ -60,7 +60,7 @@ private:
 
 }  // namespace
 
-Paleta::Paleta(QList<Comando> commands, QWidget* parent)
+CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
     : QWidget(parent), commands_(std::move(commands)), dark_(ShellStyle::isDark())
 {
     setObjectName(QStringLiteral("paleta"));
@@ -122,33 +122,33 @@ Paleta::Paleta(QList<Comando> commands, QWidget* parent)
     rebuildList();
 }
 
-QString Paleta::query() const
+QString CommandPalette::query() const
 {
     return search_->text();
 }
 
-QSize Paleta::sizeHint() const
+QSize CommandPalette::sizeHint() const
 {
     return {kWidth, kMaxHeight};
 }
 
-void Paleta::rebuildList()
+void CommandPalette::rebuildList()
 {
     while (QLayoutItem* item = rows_->takeAt(0)) {
         if (item->widget()) item->widget()->deleteLater();
         delete item;
     }
-    const QList<Comando> shown = visible();
+    const QList<Command> shown = visible();
     for (int i = 0; i < shown.size(); ++i) {
-        const Comando c = shown[i];
-        rows_->addWidget(new PaletaRow(c, i == index_, dark_, [this, c] { choose(c); }, list_));
+        const Command c = shown[i];
+        rows_->addWidget(new CommandPaletteRow(c, i == index_, dark_, [this, c] { choose(c); }, list_));
     }
     rows_->addStretch(1);
     empty_->setVisible(shown.isEmpty());
     scroll_->setVisible(!shown.isEmpty());
 }
 
-void Paleta::move(int delta)
+void CommandPalette::move(int delta)
 {
     const int n = int(visible().size());
     if (n == 0) return;
@@ -156,19 +156,19 @@ void Paleta::move(int delta)
     rebuildList();
 }
 
-void Paleta::confirmar()
+void CommandPalette::confirm()
 {
-    const QList<Comando> shown = visible();
+    const QList<Command> shown = visible();
     if (shown.isEmpty()) return;
     choose(shown[qBound(0, index_, int(shown.size()) - 1)]);
 }
 
-void Paleta::choose(const Comando& command)
+void CommandPalette::choose(const Command& command)
 {
-    closePanel(this, QVariant(command.rota));
+    closePanel(this, QVariant(command.route));
 }
 
-bool Paleta::eventFilter(QObject* watched, QEvent* event)
+bool CommandPalette::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == search_ && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
@@ -176,20 +176,20 @@ bool Paleta::eventFilter(QObject* watched, QEvent* event)
         case Qt::Key_Down: move(1); return true;
         case Qt::Key_Up: move(-1); return true;
         case Qt::Key_Return:
-        case Qt::Key_Enter: confirmar(); return true;
+        case Qt::Key_Enter: confirm(); return true;
         default: break;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void Paleta::keyPressEvent(QKeyEvent* event)
+void CommandPalette::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_Down: move(1); break;
     case Qt::Key_Up: move(-1); break;
     case Qt::Key_Return:
-    case Qt::Key_Enter: confirmar(); break;
+    case Qt::Key_Enter: confirm(); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

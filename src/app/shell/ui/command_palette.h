@@ -14,15 +14,15 @@ namespace orvo {
 
 // The command palette's content: a search field, the ranked list of matching commands and a
 // footer. Closes its panel with the chosen command's route.
-class Paleta : public QWidget {
+class CommandPalette : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kWidth = 520;
     static constexpr int kMaxHeight = 420;
 
-    Paleta(QList<Comando> commands, QWidget* parent = nullptr);
+    CommandPalette(QList<Command> commands, QWidget* parent = nullptr);
 
-    QList<Comando> visible() const { return filtrarComandos(commands_, query()); }
+    QList<Command> visible() const { return filterCommands(commands_, query()); }
     int highlighted() const { return index_; }
     QString query() const;
     QLineEdit* searchField() const { return search_; }
@@ -36,10 +36,10 @@ protected:
 private:
     void rebuildList();
     void move(int delta);
-    void confirmar();
-    void choose(const Comando& command);
+    void confirm();
+    void choose(const Command& command);
 
-    QList<Comando> commands_;
+    QList<Command> commands_;
     int index_ = 0;
     bool dark_;
     QLineEdit* search_;

@@ -2,7 +2,7 @@
 
 namespace orvo {
 
-Tecla::Tecla(const QString& text, bool dark, QWidget* parent) : QLabel(text, parent)
+KeyCap::KeyCap(const QString& text, bool dark, QWidget* parent) : QLabel(text, parent)
 {
     setObjectName(QStringLiteral("tecla"));
     QFont f = font();

@@ -163,7 +163,7 @@ bool Router::isShellPath(const QString& path)
     return row && row->shell;
 }
 
-std::optional<QString> Router::destinoNoRelogio(bool signedIn, bool onWatch, const QString& path)
+std::optional<QString> Router::watchDestination(bool signedIn, bool onWatch, const QString& path)
 {
     if (signedIn && path == QLatin1String("/watch/entrar")) return QStringLiteral("/watch");
     if (!onWatch) return std::nullopt;
@@ -188,7 +188,7 @@ std::optional<QString> Router::redirect(const std::optional<User>& user, bool is
     // 4. Approved on the pending page.
     if (signedIn && path == pending) return homeOf(user);
     // 5. Watch rule.
-    if (auto target = destinoNoRelogio(signedIn, false, path)) return target;
+    if (auto target = watchDestination(signedIn, false, path)) return target;
     // 6. Kiosk accounts see only the TV wall and the kiosk.
     if (signedIn && user->role == UserRole::KIOSK) {
         if (path == QLatin1String("/tv") || path.startsWith(QLatin1String("/kiosk"))) return std::nullopt;

@@ -78,7 +78,7 @@ public:
     // The top-level redirect of a path; nullopt means the path stays.
     static std::optional<QString> redirect(const std::optional<User>& user, bool isLoading, const QString& path);
     // The watch rule; this program never runs on a watch.
-    static std::optional<QString> destinoNoRelogio(bool signedIn, bool onWatch, const QString& path);
+    static std::optional<QString> watchDestination(bool signedIn, bool onWatch, const QString& path);
     // The row matching `location`; an empty pattern when none does.
     static RouteMatch match(const QString& location);
     // The route-level redirect of a matched row.

@@ -42,13 +42,13 @@ QWidget* helpRow(const QString& label, const QString& cap, bool dark, QWidget* p
     auto* text = new QLabel(label, row);
     text->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
     layout->addWidget(text, 1);
-    layout->addWidget(new Tecla(cap, dark, row));
+    layout->addWidget(new KeyCap(cap, dark, row));
     return row;
 }
 
 }  // namespace
 
-void irPara(const QString& route)
+void navigateTo(const QString& route)
 {
     if (Router* router = AppContext::router()) {
         router->go(route);
@@ -57,18 +57,18 @@ void irPara(const QString& route)
     NavigationService::instance().navigateTo(route);
 }
 
-CamadaDeAtalhos::CamadaDeAtalhos(QWidget* root, AuthProvider* auth) : QObject(root), root_(root), auth_(auth)
+ShortcutLayer::ShortcutLayer(QWidget* root, AuthProvider* auth) : QObject(root), root_(root), auth_(auth)
 {
     root->installEventFilter(this);
     attach();
 }
 
-AuthProvider* CamadaDeAtalhos::auth() const
+AuthProvider* ShortcutLayer::auth() const
 {
     return auth_ ? auth_.data() : AppContext::auth();
 }
 
-void CamadaDeAtalhos::attach()
+void ShortcutLayer::attach()
 {
     QWidget* window = root_ ? root_->window() : nullptr;
     if (window == window_) return;
@@ -77,31 +77,31 @@ void CamadaDeAtalhos::attach()
     if (window_ && window_ != root_) window_->installEventFilter(this);
 }
 
-QList<CamadaDeAtalhos::Binding> CamadaDeAtalhos::bindings() const
+QList<ShortcutLayer::Binding> ShortcutLayer::bindings() const
 {
     QList<Binding> out;
     const std::optional<User> user = signedInUser(auth());
     if (!user) return out;
-    const QList<Comando> visible = comandosPara(user->role);
+    const QList<Command> visible = commandsFor(user->role);
     QPointer<QWidget> root = root_;
-    out.append({_ctrl(Qt::Key_K), [root] {
-                    if (root) fireAndForget(abrirPaleta(root), QStringLiteral("[Shortcuts] palette"));
+    out.append({ctrlKey(Qt::Key_K), [root] {
+                    if (root) fireAndForget(openPalette(root), QStringLiteral("[Shortcuts] palette"));
                 }});
     KeyBinding help;
     help.key = Qt::Key_Slash;
     help.shift = true;
     out.append({help, [root, visible] {
-                    if (root) fireAndForget(abrirAjuda(root, visible), QStringLiteral("[Shortcuts] help"));
+                    if (root) fireAndForget(openHelp(root, visible), QStringLiteral("[Shortcuts] help"));
                 }});
-    for (const Comando& c : visible) {
-        if (!c.tecla) continue;
-        const QString route = c.rota;
-        out.append({*c.tecla, [route] { irPara(route); }});
+    for (const Command& c : visible) {
+        if (!c.keyCap) continue;
+        const QString route = c.route;
+        out.append({*c.keyCap, [route] { navigateTo(route); }});
     }
     return out;
 }
 
-bool CamadaDeAtalhos::eventFilter(QObject* watched, QEvent* event)
+bool ShortcutLayer::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == root_ && (event->type() == QEvent::ParentChange || event->type() == QEvent::Show)) {
         attach();
@@ -118,34 +118,34 @@ bool CamadaDeAtalhos::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-QCoro::Task<void> abrirPaleta(QWidget* context)
+QCoro::Task<void> openPalette(QWidget* context)
 {
     const std::optional<User> user = signedInUser(AppContext::auth());
     if (!user || !context) co_return;
     QPointer<QWidget> guard(context);
     auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("paletteRoute"));
-    route->setMaxWidth(Paleta::kWidth);
-    route->setMaxHeight(Paleta::kMaxHeight);
+    route->setMaxWidth(CommandPalette::kWidth);
+    route->setMaxHeight(CommandPalette::kMaxHeight);
     route->setVerticalAlignment(kPaletteAlignment);
     route->setBarrierOpacity(kPaletteBarrier);
     route->setCornerRadius(16);
     route->setSurfaceColor(ShellStyle::panelColor());
-    auto* paleta = new Paleta(comandosPara(user->role));
-    route->setContent(paleta);
+    auto* palette = new CommandPalette(commandsFor(user->role));
+    route->setContent(palette);
     route->open();
     FocusDiscipline::routePushed();
-    QPointer<Paleta> p(paleta);
+    QPointer<CommandPalette> p(palette);
     // After the focus drop of the route's push: the search field has the focus.
-    QTimer::singleShot(0, paleta, [p] {
+    QTimer::singleShot(0, palette, [p] {
         if (p) p->searchField()->setFocus(Qt::OtherFocusReason);
     });
     const std::optional<QVariant> chosen = co_await route->waitClosed();
     if (!chosen || !guard) co_return;
-    irPara(chosen->toString());
+    navigateTo(chosen->toString());
 }
 
-QCoro::Task<void> abrirAjuda(QWidget* context, QList<Comando> visible)
+QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
 {
     if (!context) co_return;
     const bool dark = ShellStyle::isDark();
@@ -165,12 +165,12 @@ QCoro::Task<void> abrirAjuda(QWidget* context, QList<Comando> visible)
     title->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
     layout->addWidget(title);
     layout->addSpacing(12);
-    layout->addWidget(helpRow(tr(QStringLiteral("Command palette")), textoDaTecla(_ctrl(Qt::Key_K)), dark, content));
-    for (const Comando& c : visible)
-        if (c.tecla) layout->addWidget(helpRow(tr(c.rotulo), textoDaTecla(*c.tecla), dark, content));
+    layout->addWidget(helpRow(tr(QStringLiteral("Command palette")), keyCapText(ctrlKey(Qt::Key_K)), dark, content));
+    for (const Command& c : visible)
+        if (c.keyCap) layout->addWidget(helpRow(tr(c.label), keyCapText(*c.keyCap), dark, content));
     KeyBinding esc;
     esc.key = Qt::Key_Escape;
-    layout->addWidget(helpRow(tr(QStringLiteral("Close panel")), textoDaTecla(esc), dark, content));
+    layout->addWidget(helpRow(tr(QStringLiteral("Close panel")), keyCapText(esc), dark, content));
     layout->addWidget(helpRow(tr(QStringLiteral("This list")), QStringLiteral("?"), dark, content));
     layout->addSpacing(8);
     auto* actions = new QHBoxLayout;

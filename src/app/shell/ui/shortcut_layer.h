@@ -17,12 +17,12 @@ class AuthProvider;
 // palette, Shift+/ ("?") the list of shortcuts, and each command's own key goes to its page.
 // Bindings follow the signed-in user's active role; signed out, nothing is bound. A key press
 // reaches the layer only when the focused control did not use it.
-class CamadaDeAtalhos : public QObject {
+class ShortcutLayer : public QObject {
     Q_OBJECT
 public:
     // Attaches the layer to `root`'s window (now, and again whenever `root` moves to another one).
     // `auth` is the login state to follow (the root's when null).
-    explicit CamadaDeAtalhos(QWidget* root, AuthProvider* auth = nullptr);
+    explicit ShortcutLayer(QWidget* root, AuthProvider* auth = nullptr);
 
     // What the layer binds right now, in binding order.
     struct Binding {
@@ -44,10 +44,10 @@ private:
 };
 
 // Opens the palette for the signed-in user and goes to the chosen command's page.
-QCoro::Task<void> abrirPaleta(QWidget* context);
+QCoro::Task<void> openPalette(QWidget* context);
 // Opens the list of shortcuts for `visible` commands.
-QCoro::Task<void> abrirAjuda(QWidget* context, QList<Comando> visible);
+QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible);
 // Goes to a route through the router (or the navigation service without one).
-void irPara(const QString& route);
+void navigateTo(const QString& route);
 
 }  // namespace orvo

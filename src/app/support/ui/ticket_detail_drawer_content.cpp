@@ -37,7 +37,7 @@ TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::func
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuild();
-    fireAndForget(_loadTicket(), QStringLiteral("[TicketDrawer] load"));
+    fireAndForget(loadTicket(), QStringLiteral("[TicketDrawer] load"));
 }
 
 QColor TicketDetailDrawerContent::statusColor(TicketStatus status)
@@ -147,7 +147,7 @@ void TicketDetailDrawerContent::rebuild()
             if (index < 0 || index >= kStatuses.size() || !ticket_) return;
             const TicketStatus chosen = kStatuses[index];
             if (chosen == ticket_->status) return;
-            fireAndForget(_updateTicketStatus(chosen), QStringLiteral("[TicketDrawer] status"));
+            fireAndForget(updateTicketStatus(chosen), QStringLiteral("[TicketDrawer] status"));
         });
         v->addWidget(statusMenu_, 0, Qt::AlignLeft);
     } else {
@@ -160,13 +160,13 @@ void TicketDetailDrawerContent::rebuild()
     QPointer<TicketDetailDrawerContent> self(this);
     const auto factory = DrawerPanel::ticketChatFactory();
     QWidget* chat = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
-        if (self) self->_onTicketUpdated(t);
+        if (self) self->applyTicketUpdate(t);
     }, admin, view_) : new QWidget(view_);
     chat->setObjectName(QStringLiteral("ticketChat"));
     v->addWidget(chat, 1);
 }
 
-QCoro::Task<void> TicketDetailDrawerContent::_loadTicket()
+QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
 {
     QPointer<TicketDetailDrawerContent> self(this);
     std::optional<Ticket> loaded;
@@ -184,7 +184,7 @@ QCoro::Task<void> TicketDetailDrawerContent::_loadTicket()
     rebuild();
 }
 
-QCoro::Task<void> TicketDetailDrawerContent::_updateTicketStatus(TicketStatus status)
+QCoro::Task<void> TicketDetailDrawerContent::updateTicketStatus(TicketStatus status)
 {
     QPointer<TicketDetailDrawerContent> self(this);
     JsonBody body;
@@ -193,7 +193,7 @@ QCoro::Task<void> TicketDetailDrawerContent::_updateTicketStatus(TicketStatus st
     try {
         co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
         if (!self) co_return;
-        co_await _loadTicket();
+        co_await loadTicket();
         if (!self) co_return;
         ToastNotification::show(this, trArgs(QString::fromUtf8("Status updated to %s"), {orvo::tr(statusLabelKey(status))}),
                                 ToastType::success, kStatusToastMs);
@@ -205,7 +205,7 @@ QCoro::Task<void> TicketDetailDrawerContent::_updateTicketStatus(TicketStatus st
     rebuild();
 }
 
-void TicketDetailDrawerContent::_onTicketUpdated(const QJsonObject& json)
+void TicketDetailDrawerContent::applyTicketUpdate(const QJsonObject& json)
 {
     try {
         ticket_ = Ticket::fromJson(json);

@@ -25,9 +25,9 @@ public:
     std::optional<QString> errorText() const { return error_; }
     QComboBox* statusMenu() const { return statusMenu_; }
 
-    QCoro::Task<void> _loadTicket();
-    QCoro::Task<void> _updateTicketStatus(TicketStatus status);
-    void _onTicketUpdated(const QJsonObject& ticket);
+    QCoro::Task<void> loadTicket();
+    QCoro::Task<void> updateTicketStatus(TicketStatus status);
+    void applyTicketUpdate(const QJsonObject& ticket);
 
     static QColor statusColor(TicketStatus status);
     static QString statusIcon(TicketStatus status);

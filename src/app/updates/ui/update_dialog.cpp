@@ -124,7 +124,7 @@ UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
     update->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border-radius:6px;padding:6px 14px;}")
                               .arg((blocking ? kRed : ShellStyle::kBrandOrange).name()));
     connect(update, &QPushButton::clicked, this, [this] {
-        UniversalUpdateService::_handleUpdate(offer_.downloadUrl);
+        UniversalUpdateService::handleUpdate(offer_.downloadUrl);
         if (dismissible_) accept();
     });
     buttons->addWidget(update);

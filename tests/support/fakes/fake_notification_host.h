@@ -12,10 +12,10 @@ namespace orvo::test {
 
 // The running application as opening a notification sees it: a login state when a signed-in
 // screen exists, a route table of path patterns, and a record of navigations and toasts.
-class FakeAvisoHost : public AvisoHost {
+class FakeNotificationHost : public NotificationHost {
 public:
-    FakeAvisoHost() { setAvisoHost(this); }
-    ~FakeAvisoHost() override { setAvisoHost(nullptr); }
+    FakeNotificationHost() { setNotificationHost(this); }
+    ~FakeNotificationHost() override { setNotificationHost(nullptr); }
 
     QPointer<AuthProvider> auth;
     // Patterns with ":param" segments, like the route table's.
