@@ -86,6 +86,9 @@ void TicketDetailDrawerContent::rebuild()
         view_->deleteLater();
     }
     statusMenu_ = nullptr;
+    statusLabel_ = nullptr;
+    title_ = nullptr;
+    chat_ = nullptr;
     view_ = new QWidget(this);
     layout_->addWidget(view_);
     auto* v = new QVBoxLayout(view_);
@@ -118,31 +121,23 @@ void TicketDetailDrawerContent::rebuild()
         if (onClose_) onClose_();
     });
     header->addWidget(close, 0, Qt::AlignTop);
-    auto* title = new QLabel(ticket_->title, view_);
-    title->setObjectName(QStringLiteral("ticketDrawerTitle"));
-    title->setWordWrap(true);
-    title->setMaximumHeight(QFontMetrics(ShellStyle::font(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
-    title->setFont(ShellStyle::font(this, 18, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
-    header->addWidget(title, 1);
+    title_ = new QLabel(view_);
+    title_->setObjectName(QStringLiteral("ticketDrawerTitle"));
+    title_->setWordWrap(true);
+    title_->setMaximumHeight(QFontMetrics(ShellStyle::font(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
+    title_->setFont(ShellStyle::font(this, 18, QFont::Bold));
+    title_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    header->addWidget(title_, 1);
     v->addLayout(header);
 
     AuthProvider* auth = AppContext::auth();
     const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
-    const QColor color = statusColor(ticket_->status);
     if (admin) {
         statusMenu_ = new QComboBox(view_);
         statusMenu_->setObjectName(QStringLiteral("ticketStatusMenu"));
         for (TicketStatus s : kStatuses)
             statusMenu_->addItem(MaterialIcon::icon(statusIcon(s), statusColor(s), 18), orvo::tr(statusLabelKey(s)),
                                  enumName(s));
-        statusMenu_->setCurrentIndex(int(kStatuses.indexOf(ticket_->status)));
-        statusMenu_->setStyleSheet(QStringLiteral("QComboBox { background: rgba(%1,%2,%3,20); border: 1px solid rgba(%1,%2,%3,77);"
-                                                  " border-radius: 8px; padding: 4px 8px; color: %4; }")
-                                       .arg(color.red())
-                                       .arg(color.green())
-                                       .arg(color.blue())
-                                       .arg(color.name()));
         connect(statusMenu_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
             if (index < 0 || index >= kStatuses.size() || !ticket_) return;
             const TicketStatus chosen = kStatuses[index];
@@ -151,19 +146,41 @@ void TicketDetailDrawerContent::rebuild()
         });
         v->addWidget(statusMenu_, 0, Qt::AlignLeft);
     } else {
-        auto* status = new QLabel(ticket_->getStatusLabel(), view_);
-        status->setObjectName(QStringLiteral("ticketStatusLabel"));
-        status->setFont(ShellStyle::font(this, 14, QFont::DemiBold));
-        status->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
-        v->addWidget(status);
+        statusLabel_ = new QLabel(view_);
+        statusLabel_->setObjectName(QStringLiteral("ticketStatusLabel"));
+        statusLabel_->setFont(ShellStyle::font(this, 14, QFont::DemiBold));
+        v->addWidget(statusLabel_);
     }
+    // The chat lives as long as the drawer shows this ticket: it reports the ticket back whenever
+    // it learns of a change (its own load included), and the header follows in place.
     QPointer<TicketDetailDrawerContent> self(this);
     const auto factory = DrawerPanel::ticketChatFactory();
-    QWidget* chat = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
+    chat_ = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
         if (self) self->applyTicketUpdate(t);
     }, admin, view_) : new QWidget(view_);
-    chat->setObjectName(QStringLiteral("ticketChat"));
-    v->addWidget(chat, 1);
+    chat_->setObjectName(QStringLiteral("ticketChat"));
+    v->addWidget(chat_, 1);
+    showTicket();
+}
+
+void TicketDetailDrawerContent::showTicket()
+{
+    if (!ticket_ || !title_) return;
+    title_->setText(ticket_->title);
+    const QColor color = statusColor(ticket_->status);
+    if (statusMenu_) {
+        statusMenu_->setCurrentIndex(int(kStatuses.indexOf(ticket_->status)));
+        statusMenu_->setStyleSheet(QStringLiteral("QComboBox { background: rgba(%1,%2,%3,20); border: 1px solid rgba(%1,%2,%3,77);"
+                                                  " border-radius: 8px; padding: 4px 8px; color: %4; }")
+                                       .arg(color.red())
+                                       .arg(color.green())
+                                       .arg(color.blue())
+                                       .arg(color.name()));
+    }
+    if (statusLabel_) {
+        statusLabel_->setText(ticket_->getStatusLabel());
+        statusLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+    }
 }
 
 QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
@@ -190,30 +207,43 @@ QCoro::Task<void> TicketDetailDrawerContent::updateTicketStatus(TicketStatus sta
     JsonBody body;
     body.insert(QString::fromUtf8("status"), enumName(status));
     std::optional<QString> failure;
+    std::optional<Ticket> updated;
     try {
-        co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
-        if (!self) co_return;
-        co_await loadTicket();
-        if (!self) co_return;
-        ToastNotification::show(this, trArgs(QString::fromUtf8("Status updated to %s"), {orvo::tr(statusLabelKey(status))}),
-                                ToastType::success, kStatusToastMs);
+        const QJsonObject reply =
+            co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
+        updated = Ticket::fromJson(reply);
     } catch (const std::exception& e) {
         failure = orvo::errorText(e);
     }
-    if (!self || !failure) co_return;
-    ToastNotification::show(this, trArgs(QString::fromUtf8("Error updating status: %s"), {*failure}), ToastType::error);
-    rebuild();
+    if (!self) co_return;
+    if (failure) {
+        ToastNotification::show(this, trArgs(QString::fromUtf8("Error updating status: %s"), {*failure}), ToastType::error);
+        showTicket();  // the menu goes back to the status the ticket still has
+        co_return;
+    }
+    ticket_ = updated;
+    showTicket();
+    ToastNotification::show(this, trArgs(QString::fromUtf8("Status updated to %s"), {orvo::tr(statusLabelKey(status))}),
+                            ToastType::success, kStatusToastMs);
 }
 
 void TicketDetailDrawerContent::applyTicketUpdate(const QJsonObject& json)
 {
     try {
-        ticket_ = Ticket::fromJson(json);
-        error_.reset();
-        rebuild();
+        Ticket updated = Ticket::fromJson(json);
+        if (updated.id != ticketId_ && ticket_ && updated.id != ticket_->id) return;
+        ticket_ = std::move(updated);
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketDrawer] updated ticket did not decode:" << orvo::errorText(e);
+        return;
     }
+    if (title_) {
+        showTicket();
+        return;
+    }
+    error_.reset();
+    loading_ = false;
+    rebuild();
 }
 
 }  // namespace orvo

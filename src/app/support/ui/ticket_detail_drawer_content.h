@@ -34,7 +34,10 @@ public:
     static QString statusLabelKey(TicketStatus status);
 
 private:
+    // Builds the view of the current state (loading, error, or the ticket with its chat).
     void rebuild();
+    // Brings the ticket's view up to date in place; the chat stays.
+    void showTicket();
 
     QString ticketId_;
     std::function<void()> onClose_;
@@ -44,6 +47,9 @@ private:
     QVBoxLayout* layout_;
     QWidget* view_ = nullptr;
     QComboBox* statusMenu_ = nullptr;
+    QLabel* statusLabel_ = nullptr;
+    QLabel* title_ = nullptr;
+    QWidget* chat_ = nullptr;
 };
 
 }  // namespace orvo
