@@ -213,9 +213,12 @@ QCoro::Task<void> ImageRightsGate::submitAcceptance()
     saving_ = true;
     error_.reset();
     refresh();
+    // The host may replace (delete) the gate as soon as the consent is stored, while the action
+    // is still running: the action runs from a copy that lives in this frame, not in the gate.
+    const AcceptAction action = onAccept_;
     bool failed = false;
     try {
-        co_await onAccept_();
+        co_await action();
     } catch (...) {
         failed = true;
     }
