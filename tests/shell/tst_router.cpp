@@ -104,7 +104,7 @@ class TestRouter : public QObject {
     }
 
 private slots:
-    void initTestCase() { Motion::setEnabled(false); }
+    void initTestCase() { Motion::setEnabled(test::motionInTests()); }
 
     void init()
     {

@@ -19,6 +19,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QTimer>
+#include <QToolButton>
 #include <QCoro/QCoroTimer>
 
 using namespace orvo;
@@ -50,6 +51,19 @@ QStringList labels(const QList<Command>& commands)
     for (const auto& c : commands) out << c.label;
     return out;
 }
+
+// An accept action's state: counts its live copies, so a test sees whether the action outlives the
+// gate that runs it.
+struct ActionState {
+    static inline int live = 0;
+    int tag = 7;
+    ActionState() { ++live; }
+    ActionState(const ActionState& other) : tag(other.tag) { ++live; }
+    ~ActionState() { --live; }
+};
+QPointer<ImageRightsGate> hostedGate;
+int copiesWhenReplaced = -1;
+int tagWhenReplaced = 0;
 
 }  // namespace
 
@@ -141,6 +155,30 @@ private slots:
         for (QWidget* e : layout->menuEntries())
             if (e->property("selected").toBool()) selected << e->property("path").toString();
         QCOMPARE(selected, QStringList{QStringLiteral("/app/my-bookings")});
+    }
+
+    void sidebarToggles()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        auto* layout = f->app->findChild<AppLayout*>();
+        auto* toggle = layout->findChild<QToolButton*>(QStringLiteral("collapseToggle"));
+        QVERIFY(toggle);
+        // Each toggle runs to its end before the next one (with motion on, the animation of the
+        // previous toggle is gone by then).
+        for (int round = 0; round < 4; ++round) {
+            const bool collapse = round % 2 == 0;
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QCOMPARE(layout->sidebarCollapsed(), collapse);
+            QTRY_COMPARE(layout->sidebar()->width(), collapse ? AppLayout::kSidebarCollapsed : AppLayout::kSidebarExpanded);
+        }
+        // A toggle in mid-flight turns back from where the sidebar is.
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(!layout->sidebarCollapsed());
+        QTRY_COMPARE(layout->sidebar()->width(), AppLayout::kSidebarExpanded);
     }
 
     void paletteFilteringPerRole_data()
@@ -378,6 +416,30 @@ private slots:
         QVERIFY(gate.saving());
         QCOMPARE(calls, 2);
         delete release;
+    }
+
+    void imageRightsGateReplacedByItsHost()
+    {
+        // The host replaces the gate as soon as the consent is stored, while the action still runs.
+        copiesWhenReplaced = -1;
+        tagWhenReplaced = 0;
+        hostedGate = new ImageRightsGate(QStringLiteral("Alex"), [state = ActionState()]() -> QCoro::Task<void> {
+            QTimer stored;
+            stored.setSingleShot(true);
+            stored.start(10);
+            co_await stored;
+            delete hostedGate.data();
+            copiesWhenReplaced = ActionState::live;
+            tagWhenReplaced = state.tag;
+        });
+        hostedGate->resize(600, 700);
+        hostedGate->show();
+        QVERIFY(QTest::qWaitForWindowExposed(hostedGate));
+        QTest::mouseClick(hostedGate->findChild<QPushButton*>(QStringLiteral("imageRightsAccept")), Qt::LeftButton);
+        QTRY_VERIFY(hostedGate.isNull());
+        QTRY_COMPARE(copiesWhenReplaced, 1);
+        QCOMPARE(tagWhenReplaced, 7);
+        QTRY_COMPARE(ActionState::live, 0);
     }
 
     void landingVersionAndDownloads()

@@ -467,18 +467,22 @@ void AppLayout::toggleSidebar()
 {
     collapsed_ = !collapsed_;
     const int target = collapsed_ ? kSidebarCollapsed : kSidebarExpanded;
-    if (sidebarAnimation_) sidebarAnimation_->stop();
+    // One animation for the layout's life: a toggle in mid-flight turns it around from where the
+    // sidebar is.
+    if (!sidebarAnimation_) {
+        sidebarAnimation_ = new QVariantAnimation(this);
+        sidebarAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
+        connect(sidebarAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applySidebarWidth(v.toInt()); });
+    }
+    sidebarAnimation_->stop();
     const int ms = Motion::duration(kSidebarMs);
     if (ms <= 0) {
         applySidebarWidth(target);
     } else {
-        sidebarAnimation_ = new QVariantAnimation(this);
         sidebarAnimation_->setDuration(ms);
-        sidebarAnimation_->setEasingCurve(QEasingCurve::InOutCubic);
         sidebarAnimation_->setStartValue(sidebarWidth_);
         sidebarAnimation_->setEndValue(target);
-        connect(sidebarAnimation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { applySidebarWidth(v.toInt()); });
-        sidebarAnimation_->start(QAbstractAnimation::DeleteWhenStopped);
+        sidebarAnimation_->start();
     }
     rebuild();
 }

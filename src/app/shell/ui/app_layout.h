@@ -85,7 +85,7 @@ private:
     QWidget* pageArea_;
     bool collapsed_ = false;
     int sidebarWidth_ = kSidebarExpanded;
-    QVariantAnimation* sidebarAnimation_ = nullptr;
+    QVariantAnimation* sidebarAnimation_ = nullptr;  // owned, made on the first toggle
 
     QWidget* header_;
     QWidget* headerLine_;

@@ -28,6 +28,13 @@ PageArea::PageArea(Style style, QWidget* parent) : QWidget(parent), style_(style
     setObjectName(QStringLiteral("pageArea"));
 }
 
+PageArea::~PageArea()
+{
+    // Transitions go before the pages: a page deleted with the area must not reach a running
+    // transition's bookkeeping after the area's members are gone.
+    qDeleteAll(findChildren<QVariantAnimation*>(Qt::FindDirectChildrenOnly));
+}
+
 QList<QWidget*> PageArea::pages() const
 {
     QList<QWidget*> out;

@@ -20,6 +20,7 @@ public:
         FadeSlide  // the new page fades in while sliding 3 % of its width into place
     };
     PageArea(Style style, QWidget* parent = nullptr);
+    ~PageArea() override;
 
     // Makes `pages` the area's pages, oldest first; the last one is shown. `backwards` plays the
     // return transition (the leaving page moves out above the page beneath it).

@@ -33,7 +33,7 @@ struct ShellFixture {
 
     ShellFixture()
     {
-        Motion::setEnabled(false);
+        Motion::setEnabled(motionInTests());
         auto& registry = platform::PluginRegistry::instance();
         registry.add(biometrics);
         registry.add(picker);
