@@ -239,6 +239,17 @@ private slots:
         QTest::newRow("app while loading") << "out" << true << "/app" << "/login";
         QTest::newRow("pending on app") << "pending" << false << "/app" << "/pending-approval";
         QTest::newRow("root to home") << "user" << false << "/" << "/app/book";
+        // A trailing slash names the same page, before the redirect rules and the table alike.
+        QTest::newRow("/login/ signed in") << "user" << false << "/login/" << "/app/book";
+        QTest::newRow("/intro/ signed in") << "admin" << false << "/intro/" << "/app/dashboard";
+        QTest::newRow("/pending-approval/ approved") << "user" << false << "/pending-approval/" << "/app/book";
+        QTest::newRow("/pending-approval/ pending") << "pending" << false << "/pending-approval/" << "/pending-approval";
+        QTest::newRow("/login// signed out") << "out" << false << "/login//" << "/login";
+        QTest::newRow("/login/ with query") << "out" << false << "/login/?from=mail#top" << "/login?from=mail#top";
+        QTest::newRow("/app/ home") << "support" << false << "/app/" << "/app/support";
+        QTest::newRow("/app/rooms/") << "manager" << false << "/app/rooms/" << "/app/book/rooms";
+        QTest::newRow("shell page with slash") << "user" << false << "/app/my-bookings/?bookingId=7"
+                                               << "/app/my-bookings?bookingId=7";
     }
 
     void resolvedLocations()

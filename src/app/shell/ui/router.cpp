@@ -11,6 +11,7 @@
 
 #include <QDebug>
 #include <QGuiApplication>
+#include <QRegularExpression>
 #include <QTimer>
 #include <QUrl>
 
@@ -40,6 +41,18 @@ QString queryOf(const QString& location)
     const QString withoutFragment = location.section(QLatin1Char('#'), 0, 0);
     const int at = withoutFragment.indexOf(QLatin1Char('?'));
     return at < 0 ? QString() : withoutFragment.mid(at + 1);
+}
+
+// The location with its path's trailing slashes dropped ("/login/?a=1" -> "/login?a=1"), so that
+// the redirect rules and the route table see one spelling of each page.
+QString normalizedLocation(const QString& location)
+{
+    const QString path = pathOf(location);
+    QString trimmed = path;
+    while (trimmed.size() > 1 && trimmed.endsWith(QLatin1Char('/'))) trimmed.chop(1);
+    if (trimmed == path) return location;
+    const int cut = location.indexOf(QRegularExpression(QStringLiteral("[?#]")));
+    return trimmed + (cut < 0 ? QString() : location.mid(cut));
 }
 
 QStringList segmentsOf(const QString& path)
@@ -254,17 +267,17 @@ std::optional<QString> Router::routeRedirect(const RouteMatch& m, const std::opt
 
 std::optional<QString> Router::resolve(const std::optional<User>& user, bool isLoading, const QString& location)
 {
-    QString current = location.isEmpty() ? QStringLiteral("/") : location;
+    QString current = normalizedLocation(location.isEmpty() ? QStringLiteral("/") : location);
     for (int hop = 0; hop <= kRedirectLimit; ++hop) {
         if (auto target = redirect(user, isLoading, pathOf(current))) {
             if (*target == pathOf(current)) return current;
-            current = *target;
+            current = normalizedLocation(*target);
             continue;
         }
         const RouteMatch m = match(current);
         if (m.pattern.isEmpty()) return current;
         if (auto target = routeRedirect(m, user)) {
-            current = *target;
+            current = normalizedLocation(*target);
             continue;
         }
         return current;

@@ -83,7 +83,8 @@ public:
     static RouteMatch match(const QString& location);
     // The route-level redirect of a matched row.
     static std::optional<QString> routeRedirect(const RouteMatch& match, const std::optional<User>& user);
-    // Applies every redirect until the location stays; nullopt after too many redirects.
+    // Drops the path's trailing slashes once, then applies every redirect until the location
+    // stays; nullopt after too many redirects. `redirect` and `match` see only such locations.
     static std::optional<QString> resolve(const std::optional<User>& user, bool isLoading, const QString& location);
     static constexpr int kRedirectLimit = 5;
 
