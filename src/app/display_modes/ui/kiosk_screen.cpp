@@ -1,0 +1,64 @@
+#include "display_modes/ui/kiosk_screen.h"
+
+#include "core/l10n/l10n.h"
+#include "display_modes/kiosk_room.h"
+#include "shell/ui/router.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+QWidget* buildKiosk(const RouteMatch& match, QWidget* parent)
+{
+    const QString room = match.param(QStringLiteral("room"));
+    return new KioskScreen(room.isEmpty() ? std::nullopt : kioskFixedRoom(room), parent);
+}
+const RegisterPage registerKiosk("/kiosk", buildKiosk);
+const RegisterPage registerKioskRoom("/kiosk/:room", buildKiosk);
+}  // namespace
+
+KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
+    : QWidget(parent), fixedRoom_(fixedRoom), title_(new QLabel(this)), rooms_(new QLabel(this)), note_(new QLabel(this))
+{
+    setObjectName(QStringLiteral("kioskScreen"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    for (QLabel* label : {title_, rooms_, note_}) {
+        label->setAlignment(Qt::AlignCenter);
+        layout->addWidget(label);
+    }
+    layout->addStretch();
+    title_->setObjectName(QStringLiteral("kioskTitle"));
+    QFont font = title_->font();
+    font.setPointSizeF(font.pointSizeF() * 1.6);
+    font.setWeight(QFont::DemiBold);
+    title_->setFont(font);
+    rooms_->setObjectName(QStringLiteral("kioskRooms"));
+    note_->setForegroundRole(QPalette::PlaceholderText);
+    retranslate();
+}
+
+QList<RoomType> KioskScreen::rooms() const
+{
+    return fixedRoom_ ? QList<RoomType>{*fixedRoom_} : RoomBooking::displayOrder();
+}
+
+void KioskScreen::retranslate()
+{
+    title_->setText(L10n::get(QStringLiteral("Kiosk")));
+    QStringList labels;
+    for (RoomType room : rooms()) labels << RoomBooking::roomLabel(room);
+    rooms_->setText(labels.join(QStringLiteral(" · ")));
+    note_->setText(L10n::get(QStringLiteral("Coming soon")));
+}
+
+void KioskScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orvo
