@@ -236,7 +236,6 @@ private slots:
         f->storeSessionOf(id);
         QVERIFY(f->start());
         QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
-        new ShortcutLayer(f->app.get(), &f->app->auth());
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
         CommandPalette* palette = nullptr;
         QTRY_VERIFY((palette = f->app->findChild<CommandPalette*>()));
@@ -272,8 +271,9 @@ private slots:
     {
         const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
         QVERIFY(f->start());
-        auto* layer = new ShortcutLayer(f->app.get(), &f->app->auth());
-        QVERIFY(layer->bindings().isEmpty());  // signed out: nothing bound
+        // The layer the application installed, the only one.
+        QCOMPARE(f->app->findChildren<ShortcutLayer*>().size(), 1);
+        QVERIFY(f->app->findChild<ShortcutLayer*>()->bindings().isEmpty());  // signed out: nothing bound
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
         QVERIFY(!f->app->findChild<CommandPalette*>());
         f->storeSessionOf(id);
@@ -288,6 +288,53 @@ private slots:
         // Meta is the desktop's key, not ours.
         QTest::keyClick(f->app.get(), Qt::Key_N, Qt::MetaModifier);
         QCOMPARE(f->location(), QStringLiteral("/app/my-bookings"));
+    }
+
+    // Command keys win over a text field's own editing keys (on X11, Ctrl+K deletes to the end of
+    // the line and Ctrl+D deletes a character); a plain key is the field's.
+    void commandKeysWinOverTextFields_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("palette");
+        QTest::addColumn<QString>("text");
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Ctrl+K: palette") << int(Qt::Key_K) << ctrl << QStringLiteral("/app/users") << true << QStringLiteral("ab|cd");
+        QTest::newRow("Ctrl+D: dashboard") << int(Qt::Key_D) << ctrl << QStringLiteral("/app/dashboard") << false << QStringLiteral("ab|cd");
+        QTest::newRow("Ctrl+B: my bookings") << int(Qt::Key_B) << ctrl << QStringLiteral("/app/my-bookings") << false << QStringLiteral("ab|cd");
+        QTest::newRow("? is typed") << int(Qt::Key_Question) << int(Qt::ShiftModifier) << QStringLiteral("/app/users") << false
+                                    << QStringLiteral("ab?|cd");
+        QTest::newRow("Backspace is the field's") << int(Qt::Key_Backspace) << 0 << QStringLiteral("/app/users") << false
+                                                  << QStringLiteral("a|cd");
+    }
+    void commandKeysWinOverTextFields()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, location);
+        QFETCH(bool, palette);
+        QFETCH(QString, text);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        f->router()->go(QStringLiteral("/app/users"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/users"));
+        auto* field = new QLineEdit(QStringLiteral("abcd"), f->router()->currentPage());
+        field->show();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        field->setCursorPosition(2);
+        QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        QTRY_COMPARE(f->location(), location);
+        if (palette) QTRY_VERIFY(f->app->findChild<CommandPalette*>());
+        else QVERIFY(!f->app->findChild<CommandPalette*>());
+        QVERIFY(!f->app->findChild<QWidget*>(QStringLiteral("shortcutHelp")));
+        if (f->location() == QLatin1String("/app/users")) {
+            QString shown = field->text();
+            shown.insert(field->cursorPosition(), QLatin1Char('|'));
+            QCOMPARE(shown, text);
+        }
     }
 
     void avatarInitials_data()

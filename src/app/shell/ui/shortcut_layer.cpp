@@ -12,6 +12,7 @@
 #include "ui/style.h"
 #include "shell/ui/key_cap.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -60,6 +61,8 @@ void navigateTo(const QString& route)
 ShortcutLayer::ShortcutLayer(QWidget* root, AuthProvider* auth) : QObject(root), root_(root), auth_(auth)
 {
     root->installEventFilter(this);
+    // Keys are read on their way to the focused control, before it sees them.
+    qApp->installEventFilter(this);
     attach();
 }
 
@@ -70,11 +73,7 @@ AuthProvider* ShortcutLayer::auth() const
 
 void ShortcutLayer::attach()
 {
-    QWidget* window = root_ ? root_->window() : nullptr;
-    if (window == window_) return;
-    if (window_) window_->removeEventFilter(this);
-    window_ = window;
-    if (window_ && window_ != root_) window_->installEventFilter(this);
+    window_ = root_ ? root_->window() : nullptr;
 }
 
 QList<ShortcutLayer::Binding> ShortcutLayer::bindings() const
@@ -107,13 +106,25 @@ bool ShortcutLayer::eventFilter(QObject* watched, QEvent* event)
         attach();
         return false;
     }
-    if (watched != window_ || event->type() != QEvent::KeyPress) return false;
+    const QEvent::Type type = event->type();
+    if (type != QEvent::KeyPress && type != QEvent::ShortcutOverride) return false;
+    auto* receiver = qobject_cast<QWidget*>(watched);
+    if (!receiver || !window_ || receiver->window() != window_) return false;
     auto* key = static_cast<QKeyEvent*>(event);
     for (const Binding& b : bindings()) {
-        if (b.key.matches(*key)) {
-            b.action();
+        if (!b.key.matches(*key)) continue;
+        // A Ctrl chord is the application's wherever the focus is, even in a text field whose own
+        // editing keys use it (on X11, Ctrl+K deletes to the end of the line): its override is
+        // claimed so that the press comes here as a key press, which the field never sees. A plain
+        // key (the "?" of the list of shortcuts) stays the focused control's: it reaches the layer
+        // only when it arrives at the window unused.
+        if (!b.key.control && receiver != window_) return false;
+        if (type == QEvent::ShortcutOverride) {
+            event->accept();
             return true;
         }
+        b.action();
+        return true;
     }
     return false;
 }

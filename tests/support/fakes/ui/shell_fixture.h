@@ -84,7 +84,9 @@ struct ShellFixture {
         app = std::make_unique<MyApp>(false);
         app->resize(size);
         app->show();
-        if (!QTest::qWaitForWindowExposed(app.get())) return false;
+        // On a real display the keyboard goes to the active window only.
+        app->activateWindow();
+        if (!QTest::qWaitForWindowActive(app.get())) return false;
         return QTest::qWaitFor([this] { return !app->isWaiting() && app->router() && !app->router()->location().isEmpty(); });
     }
 
