@@ -4,6 +4,8 @@
 #include "session/auth_provider.h"
 #include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
+#include "notifications/ui/notification_bell.h"
+#include "shell/ui/app_layout.h"
 #include "shell/ui/router.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/ui/focus_discipline.h"
@@ -21,6 +23,12 @@ MyApp::IntroFactory& introFactory()
     static MyApp::IntroFactory factory;
     return factory;
 }
+
+// The features' widgets that the shell shows without knowing them.
+void composeShell()
+{
+    AppLayout::setBellFactory([](QWidget* parent) { return new NotificationBell(parent); });
+}
 }  // namespace
 
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
@@ -31,6 +39,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
 {
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
+    composeShell();
     BundledFonts::load();
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);

@@ -2,6 +2,9 @@
 // filtering and ranking per role with its keys, the keyboard layer, avatars fetched without the
 // session cookie, flags, the image-rights gate and the landing page's version and downloads.
 #include "account/ui/landing_page.h"
+#include "notification_endpoints.h"
+#include "notifications/ui/notification_bell.h"
+#include "ui/brand_mark.h"
 #include "shell_fixture.h"
 #include "shell/ui/app_layout.h"
 #include "ui/user_avatar.h"
@@ -155,6 +158,33 @@ private slots:
         for (QWidget* e : layout->menuEntries())
             if (e->property("selected").toBool()) selected << e->property("path").toString();
         QCOMPARE(selected, QStringList{QStringLiteral("/app/my-bookings")});
+    }
+
+    // The header as the application composes it: brand mark, the bell with the unread count, the
+    // theme toggle, the language menu and the account chip, in that order; the bell opens the inbox.
+    void headerComposition()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        for (const char* title : {"one", "two", "three"})
+            standin::NotificationEndpoints::notify(*f->backend, id, {QStringLiteral("BOOKING_APPROVED"), QString::fromUtf8(title),
+                                                                     QStringLiteral("Your booking was approved")});
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        QWidget* header = f->app->findChild<AppLayout*>()->header();
+        auto* bell = header->findChild<NotificationBell*>();
+        QVERIFY(bell);
+        QTRY_VERIFY(bell->isVisible());
+        QList<QWidget*> row{header->findChild<BrandMark*>(), bell, header->findChild<QWidget*>(QStringLiteral("themeToggle")),
+                            header->findChild<QWidget*>(QStringLiteral("languageSelector")),
+                            header->findChild<QWidget*>(QStringLiteral("accountChip"))};
+        for (int i = 1; i < row.size(); ++i) {
+            QVERIFY2(row[i] && row[i]->isVisible(), qPrintable(QString::number(i)));
+            QVERIFY2(row[i - 1]->geometry().right() < row[i]->geometry().left(), qPrintable(QString::number(i)));
+        }
+        QTRY_COMPARE(bell->badgeText(), QStringLiteral("3"));
+        QTest::mouseClick(bell, Qt::LeftButton);
+        QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
     }
 
     void sidebarToggles()
