@@ -12,7 +12,6 @@
 #include "plugins/linux_native_notifications.h"
 #include "plugins/linux_secure_storage.h"
 #include "plugins/linux_biometrics.h"
-#include "plugins/linux_desktop_notifications.h"
 #include "plugins/linux_open_file.h"
 #include "plugins/linux_package_info.h"
 #include "plugins/linux_standard_folders.h"
@@ -21,7 +20,6 @@
 #include "plugins/linux_screen_geometry.h"
 #include "plugins/linux_share.h"
 #include "plugins/linux_preferences.h"
-#include "plugins/linux_sql_database.h"
 #include "plugins/linux_pdf_view.h"
 #include "plugins/linux_system_tray.h"
 #include "plugins/linux_open_url.h"
@@ -48,7 +46,6 @@ void registerPlugins(MainWindow* window)
     registry.add(std::make_shared<LinuxNativeNotifications>());
     registry.add(std::make_shared<LinuxSecureStorage>());
     registry.add(std::make_shared<LinuxBiometrics>());
-    registry.add(std::make_shared<LinuxDesktopNotifications>());
     registry.add(std::make_shared<LinuxOpenFile>());
     registry.add(std::make_shared<LinuxPackageInfo>());
     registry.add(std::make_shared<LinuxStandardFolders>());
@@ -57,7 +54,6 @@ void registerPlugins(MainWindow* window)
     registry.add(std::make_shared<LinuxScreenGeometry>());
     registry.add(std::make_shared<LinuxShare>());
     registry.add(std::make_shared<LinuxPreferences>());
-    registry.add(std::make_shared<LinuxSqlDatabase>());
     registry.add(std::make_shared<LinuxPdfView>());
     registry.add(std::make_shared<LinuxSystemTray>());
     registry.add(std::make_shared<LinuxOpenUrl>());

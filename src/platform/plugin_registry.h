@@ -15,7 +15,7 @@ class PluginRegistry {
 public:
     static PluginRegistry& instance();
 
-    // The 27 plug-in names, in the order the host registers them.
+    // The 25 plug-in names, in the order the host registers them.
     static const QStringList& fixedOrder();
 
     // Registers `plugin` under its name; a second registration of a name replaces the first.

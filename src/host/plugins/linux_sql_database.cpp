@@ -1,7 +1,0 @@
-#include "linux_sql_database.h"
-
-namespace orvo::host {
-
-
-
-}  // namespace orvo::host
