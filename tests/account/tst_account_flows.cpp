@@ -112,7 +112,7 @@ private slots:
                                                << QStringLiteral("Secret1!") << QStringLiteral("Pending Approval required")
                                                << QString();
         QTest::newRow("time-out") << 200 << QByteArray("{}") << 2000 << QStringLiteral("Secret1!")
-                                  << QStringLiteral("TimeoutException") << QString();
+                                  << QStringLiteral("The server took too long to answer. Try again.") << QString();
         QTest::newRow("500 with a message") << 500 << QByteArray(R"({"error":"Database unavailable"})") << 0
                                             << QStringLiteral("Secret1!") << QStringLiteral("Database unavailable") << QString();
         QTest::newRow("500 without JSON") << 500 << QByteArray("<html>") << 0 << QStringLiteral("Secret1!")

@@ -3,6 +3,7 @@
 #include "core/api_config.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/error_message.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
@@ -240,8 +241,7 @@ private slots:
         const Outcome out = capture(api.get(QStringLiteral("/api/slow")));
         QCOMPARE(out.failure, QStringLiteral("TimeoutException"));
         QVERIFY(out.text.startsWith(QLatin1String("TimeoutException")));
-        QCOMPARE(ApiService::friendlyError(TimeoutException(30)),
-                 QStringLiteral("Request timed out. Check your connection and try again."));
+        QCOMPARE(errorMessage(TimeoutException(30)), QStringLiteral("The server took too long to answer. Try again."));
         // The late reply's cookie is never captured.
         QTest::qWait(50);
         QVERIFY(api.sessionCookie().isEmpty());
@@ -257,9 +257,9 @@ private slots:
         const quint16 port = closed.serverPort();
         closed.close();
         QTest::newRow("refused") << QStringLiteral("http://127.0.0.2:%1").arg(port) << "connection refused"
-                                 << "No internet connection.";
+                                 << "Couldn't reach the server. Try again in a moment.";
         QTest::newRow("host lookup") << QStringLiteral("http://no-such-host.invalid") << "Failed host lookup"
-                                     << "No internet connection.";
+                                     << "No internet connection. Check your Wi-Fi or mobile data.";
     }
 
     void reportsTransportFailures()
@@ -277,7 +277,7 @@ private slots:
         QVERIFY(failure);
         QVERIFY2(errorText(failure).contains(phrase), qPrintable(errorText(failure)));
         QVERIFY(errorText(failure).contains(QLatin1String("SocketException")));
-        QCOMPARE(ApiService::friendlyError(failure), friendly);
+        QCOMPARE(errorMessage(failure), friendly);
     }
 
     void droppedConnectionIsANetworkFailure()
@@ -295,9 +295,9 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("unauthorized") << "unauthorized" << "" << "Your session expired. Please sign in again.";
         QTest::newRow("api keeps message") << "api" << "Room taken" << "Room taken";
-        QTest::newRow("socket") << "other" << "SocketException: boom" << "No internet connection.";
-        QTest::newRow("format") << "other" << "FormatException: bad" << "Server returned an unexpected response. Please try again.";
-        QTest::newRow("case-sensitive") << "other" << "socketexception" << "Something went wrong. Please try again.";
+        QTest::newRow("socket") << "other" << "SocketException: boom" << "Couldn't reach the server. Try again in a moment.";
+        QTest::newRow("format") << "other" << "FormatException: bad" << "Something went wrong. Try again.";
+        QTest::newRow("exception in any case") << "other" << "stateexception: bad state" << "Something went wrong. Try again.";
     }
 
     void friendlyErrors()
@@ -309,7 +309,7 @@ private slots:
         if (kind == QLatin1String("unauthorized")) e = std::make_exception_ptr(UnauthorizedException());
         else if (kind == QLatin1String("api")) e = std::make_exception_ptr(ApiException(text));
         else e = std::make_exception_ptr(AppError(text));
-        QCOMPARE(ApiService::friendlyError(e), expected);
+        QCOMPARE(errorMessage(e), expected);
     }
 
     void uploadContentTypes_data()

@@ -29,6 +29,8 @@
 
 using namespace orvo;
 
+Q_DECLARE_METATYPE(std::exception_ptr)
+
 namespace {
 const QString kOffline = QStringLiteral("No internet connection. Check your Wi-Fi or mobile data.");
 const QString kUnreachable = QStringLiteral("Couldn't reach the server. Try again in a moment.");
@@ -119,6 +121,34 @@ private slots:
         QCOMPARE(errorMessage(std::make_exception_ptr(ApiException(QStringLiteral("Error 404")))), kMissing);
         QCOMPARE(errorMessage(std::exception_ptr()), kGeneric);
         QCOMPARE(errorMessage(std::make_exception_ptr(42)), kGeneric);
+    }
+
+    // The sign-in and password pages keep what the backend answered, never a transport's text.
+    void ownErrorMessageOfFailures_data()
+    {
+        QTest::addColumn<std::exception_ptr>("failure");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("backend sentence") << std::make_exception_ptr(ApiException(QStringLiteral("Invalid credentials")))
+                                          << QStringLiteral("Invalid credentials");
+        QTest::newRow("backend 404 sentence") << std::make_exception_ptr(ApiException(QStringLiteral("User not found")))
+                                              << QStringLiteral("User not found");
+        QTest::newRow("refused sign-in") << std::make_exception_ptr(UnauthorizedException()) << QStringLiteral("Unauthorized");
+        QTest::newRow("time-out") << std::make_exception_ptr(TimeoutException(30)) << kSlow;
+        QTest::newRow("refused connection")
+            << std::make_exception_ptr(NetworkException(QStringLiteral("SocketException: Connection refused (connection refused)")))
+            << kUnreachable;
+        QTest::newRow("other socket failure") << std::make_exception_ptr(NetworkException(QStringLiteral("SocketException: boom")))
+                                              << kUnreachable;
+        QTest::newRow("bad reply") << std::make_exception_ptr(FormatException(QStringLiteral("bad json"))) << kGeneric;
+        QTest::newRow("not ours") << std::make_exception_ptr(std::runtime_error("std::bad_alloc")) << kGeneric;
+        QTest::newRow("nothing") << std::exception_ptr() << kGeneric;
+    }
+
+    void ownErrorMessageOfFailures()
+    {
+        QFETCH(std::exception_ptr, failure);
+        QFETCH(QString, expected);
+        QCOMPARE(ownErrorMessage(failure), expected);
     }
 
     // ---- addresses, dates, quick-fill -----------------------------------------------------

@@ -179,7 +179,7 @@ private slots:
         QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "";
         QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "";
         QTest::newRow("404") << "/files/gone.pdf" << 404 << ""
-                             << "Failed to open document: Exception: Failed to download file: 404";
+                             << "Failed to open document: We couldn't find what you were looking for.";
     }
 
     void openDocument()

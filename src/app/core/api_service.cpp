@@ -364,32 +364,4 @@ QCoro::Task<QJsonObject> ApiService::uploadAttachment(QByteArray bytes, QString 
                   kAttachmentTimeoutSeconds);
 }
 
-// ---- messages --------------------------------------------------------------------------------
-
-QString ApiService::friendlyError(const std::exception& error)
-{
-    if (dynamic_cast<const UnauthorizedException*>(&error))
-        return L10n::get(QString::fromUtf8("Your session expired. Please sign in again."));
-    if (auto* api = dynamic_cast<const ApiException*>(&error)) return api->message();
-    const QString text = errorText(error);
-    if (text.contains(QLatin1String("TimeoutException")))
-        return L10n::get(QString::fromUtf8("Request timed out. Check your connection and try again."));
-    if (text.contains(QLatin1String("SocketException")) || text.contains(QLatin1String("Failed host lookup")))
-        return L10n::get(QString::fromUtf8("No internet connection."));
-    if (text.contains(QLatin1String("FormatException")))
-        return L10n::get(QString::fromUtf8("Server returned an unexpected response. Please try again."));
-    return L10n::get(QString::fromUtf8("Something went wrong. Please try again."));
-}
-
-QString ApiService::friendlyError(const std::exception_ptr& error)
-{
-    try {
-        if (error) std::rethrow_exception(error);
-    } catch (const std::exception& e) {
-        return friendlyError(e);
-    } catch (...) {
-    }
-    return L10n::get(QString::fromUtf8("Something went wrong. Please try again."));
-}
-
 }  // namespace orvo

@@ -154,10 +154,6 @@ public:
     static QJsonArray listIn(const QJsonObject& reply, const QString& key);
     // ---- end of endpoints ---------------------------------------------------------------------
 
-    // One translated sentence for any failure.
-    static QString friendlyError(const std::exception_ptr& error);
-    static QString friendlyError(const std::exception& error);
-
     // The pure pieces of the reply handling, public for tests and fuzzing.
     struct RawReply {
         int status = 0;

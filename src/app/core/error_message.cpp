@@ -20,7 +20,7 @@ const QList<Group>& groups()
           QStringLiteral("nodename nor servname")},
          "No internet connection. Check your Wi-Fi or mobile data."},
         {{QStringLiteral("connection refused"), QStringLiteral("network is unreachable"),
-          QStringLiteral("connection closed"), QStringLiteral("connection reset")},
+          QStringLiteral("connection closed"), QStringLiteral("connection reset"), QStringLiteral("socketexception")},
          "Couldn't reach the server. Try again in a moment."},
         {{QStringLiteral("timeout"), QStringLiteral("timed out")}, "The server took too long to answer. Try again."},
         {{QStringLiteral("handshake"), QStringLiteral("certificate")},
@@ -57,43 +57,65 @@ bool contains(const QString& lower, const QString& phrase)
 
 const char* kFallback = "Something went wrong. Try again.";
 
-}  // namespace
-
-QString errorMessage(const QString& text)
+// The sentence of the first group with a phrase in `text`; otherwise `text` itself when it is a
+// short plain sentence and `keepPlain` says it may be shown, else the fallback.
+QString sentenceFor(const QString& text, bool keepPlain)
 {
     const QString lower = text.toLower();
     for (const Group& group : groups())
         for (const QString& phrase : group.phrases)
-            if (contains(lower, phrase)) return L10n::get(QString::fromUtf8(group.sentence));
+            if (contains(lower, phrase)) return tr(QString::fromUtf8(group.sentence));
 
-    QString plain = text;
-    const int prefix = plain.indexOf(QLatin1String("Exception: "));
-    if (prefix >= 0) plain.remove(prefix, 11);
-    plain = plain.trimmed();
-    const bool technical = plain.contains(QLatin1String("Exception")) || plain.contains(QLatin1String("OS Error")) ||
-                           plain.contains(QLatin1String("#0")) || plain.startsWith(QLatin1String("type "));
-    if (!plain.isEmpty() && plain.size() <= 160 && !technical) return plain;
-    return L10n::get(QString::fromUtf8(kFallback));
+    QString plain = text.trimmed();
+    if (plain.startsWith(QLatin1String("Exception: "))) plain = plain.mid(11).trimmed();
+    const bool technical = plain.contains(QLatin1String("exception"), Qt::CaseInsensitive) ||
+                           plain.contains(QLatin1String("OS Error")) || plain.contains(QLatin1String("#0")) ||
+                           plain.startsWith(QLatin1String("type "));
+    if (keepPlain && !plain.isEmpty() && plain.size() <= 160 && !technical) return plain;
+    return tr(QString::fromUtf8(kFallback));
+}
+
+}  // namespace
+
+QString errorMessage(const QString& text)
+{
+    return sentenceFor(text, true);
 }
 
 QString errorMessage(const std::exception& error)
 {
     // A 401 that ended the session reads as such in every language, whatever its translated text.
     if (dynamic_cast<const UnauthorizedException*>(&error))
-        return L10n::get(QStringLiteral("Your session expired. Please sign in again."));
-    return errorMessage(errorText(error));
+        return tr(QStringLiteral("Your session expired. Please sign in again."));
+    // Only the application's own failures carry sentences meant for people; the text of any
+    // other exception (the standard library's, a library's) is never shown.
+    if (auto* own = dynamic_cast<const AppError*>(&error)) return sentenceFor(own->text(), true);
+    return sentenceFor(QString::fromUtf8(error.what()), false);
 }
 
 QString errorMessage(const std::exception_ptr& error)
 {
-    if (!error) return L10n::get(QString::fromUtf8(kFallback));
+    if (!error) return tr(QString::fromUtf8(kFallback));
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
         return errorMessage(e);
     } catch (...) {
     }
-    return L10n::get(QString::fromUtf8(kFallback));
+    return tr(QString::fromUtf8(kFallback));
+}
+
+QString ownErrorMessage(const std::exception_ptr& error)
+{
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const ApiException& answered) {
+        return answered.message();
+    } catch (const UnauthorizedException& refused) {
+        return refused.text();
+    } catch (...) {
+    }
+    return errorMessage(error);
 }
 
 }  // namespace orvo

@@ -1,5 +1,6 @@
 #include "notifications/notification_inbox.h"
 
+#include "core/error_message.h"
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -77,7 +78,7 @@ QCoro::Task<void> NotificationInbox::loadFirstPage()
         page = pageOf(co_await ApiService::instance().getNotifications(kPageSize, 0));
         ok = true;
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self || load != load_) co_return;
     if (ok) {

@@ -1,5 +1,6 @@
 #include "account/ui/change_password_page.h"
 
+#include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
@@ -228,7 +229,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) ToastNotification::show(this, errorText(failure), ToastType::error);
+    if (failure) ToastNotification::show(this, ownErrorMessage(failure), ToastType::error);
     busy_ = false;
     refresh();
 }

@@ -1,5 +1,6 @@
 #include "account/ui/landing_page.h"
 
+#include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/api_config.h"
 #include "core/l10n/l10n.h"
@@ -295,7 +296,7 @@ QCoro::Task<void> LandingScreen::launchDownload(QUrl url)
             ToastNotification::show(this, orvo::tr(QString::fromUtf8("Failed to start the download")), ToastType::error);
     } catch (const std::exception& e) {
         if (self)
-            ToastNotification::show(this, trArgs(QString::fromUtf8("Error opening download link: %s"), {QString::fromUtf8(e.what())}),
+            ToastNotification::show(this, trArgs(QString::fromUtf8("Error opening download link: %s"), {errorMessage(e)}),
                                     ToastType::error);
     }
 }

@@ -1,5 +1,6 @@
 #include "account/ui/login_page.h"
 
+#include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
@@ -435,7 +436,7 @@ QCoro::Task<void> LoginScreen::handleLogin()
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) handleFailure(errorText(failure), false);
+    if (failure) handleFailure(ownErrorMessage(failure), false);
     setBusy(false);
 }
 
@@ -536,7 +537,7 @@ QCoro::Task<void> LoginScreen::handleBiometricLogin(bool automatic)
         failure = std::current_exception();
     }
     if (!self) co_return;
-    if (failure) handleFailure(errorText(failure), true);
+    if (failure) handleFailure(ownErrorMessage(failure), true);
     setBusy(false);
 }
 

@@ -1,5 +1,6 @@
 #include "account/ui/profile_sheet.h"
 
+#include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "platform/file_picker.h"
@@ -565,7 +566,7 @@ QCoro::Task<void> ProfileDrawer::saveProfile()
         name_->setError(std::nullopt);
         refreshBusy();
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self || !failure) co_return;
     showError(*failure);
@@ -592,7 +593,7 @@ QCoro::Task<void> ProfileDrawer::sendAvatar()
         bytes = file.readAll();
         fileName = QFileInfo(paths.first()).fileName();
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self) co_return;
     if (failure) {
@@ -629,7 +630,7 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
         uploading_ = false;
         refreshBusy();
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self || !failure) co_return;
     showError(*failure);
@@ -692,7 +693,7 @@ QCoro::Task<void> ProfileDrawer::submitPasswordChange()
         changing_ = false;
         refreshBusy();
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self || !failure) co_return;
     showError(*failure);
@@ -716,7 +717,7 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
         navigateTo(Router::homeOf(role));
         ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleName(role)}), ToastType::success);
     } catch (const std::exception& e) {
-        failure = errorText(e);
+        failure = errorMessage(e);
     }
     if (!self || !failure) co_return;
     showError(*failure);
@@ -829,7 +830,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
                 try {
                     co_await ApiService::instance().deleteAccount();
                 } catch (const std::exception& e) {
-                    failure = ApiService::friendlyError(e);
+                    failure = errorMessage(e);
                 }
                 if (!failure) {
                     if (r) r->close(QVariant(true));

@@ -1,5 +1,6 @@
 #include "documents/ui/document_opener.h"
 
+#include "core/error_message.h"
 #include "core/l10n/l10n.h"
 #include "platform/open_file.h"
 #include "platform/plugin_registry.h"
@@ -107,7 +108,7 @@ QCoro::Task<void> DocumentOpener::openDocument(QWidget* context, QString url)
     if (progress) progress->deleteLater();
     if (failure) {
         if (download->isCancelled() || !screen) co_return;
-        showErrorDialog(screen, trArgs(QString::fromUtf8("Failed to open document: %s"), {errorText(failure)}));
+        showErrorDialog(screen, trArgs(QString::fromUtf8("Failed to open document: %s"), {errorMessage(failure)}));
         co_return;
     }
     auto* opener = platform::plugin<platform::OpenFile>();

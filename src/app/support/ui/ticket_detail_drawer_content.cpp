@@ -1,5 +1,6 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 
+#include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "core/wire_enum.h"
@@ -192,7 +193,7 @@ QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
         const QJsonObject reply = co_await ApiService::instance().get(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_));
         loaded = Ticket::fromJson(reply);
     } catch (const std::exception& e) {
-        error = orvo::errorText(e);
+        error = errorMessage(e);
     }
     if (!self) co_return;
     ticket_ = loaded;
@@ -213,7 +214,7 @@ QCoro::Task<void> TicketDetailDrawerContent::updateTicketStatus(TicketStatus sta
             co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
         updated = Ticket::fromJson(reply);
     } catch (const std::exception& e) {
-        failure = orvo::errorText(e);
+        failure = errorMessage(e);
     }
     if (!self) co_return;
     if (failure) {

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>لا يوجد سجل بعد</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>لا يوجد اتصال بالإنترنت.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>لا يوجد اتصال بالإنترنت. تحقق من شبكة Wi-Fi أو بيانات الجوال.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>اطلب من المستخدم إعادة جدولة هذا الحجز إلى تاريخ/وقت آخر.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>انتهت مهلة الطلب. تحقق من اتصالك وحاول مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>أعاد الخادم استجابة غير صالحة.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>أعاد الخادم استجابة غير متوقعة. يرجى المحاولة مرة أخرى.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>جلسة</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>حدث خطأ من جانبنا. حاول مرة أخرى بعد قليل.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>حدث خطأ ما. يرجى المحاولة مرة أخرى.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

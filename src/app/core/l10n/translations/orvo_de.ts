@@ -2362,10 +2362,6 @@ nötig</translation>
         <translation>Noch kein Verlauf</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Keine Internetverbindung.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>Keine Internetverbindung. Prüfen Sie Ihr WLAN oder Ihre mobilen Daten.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligente Planung mit modernster Technologie.</translation>
         <translation>Den Benutzer bitten, diese Buchung auf ein anderes Datum bzw. eine andere Uhrzeit zu verschieben.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>Zeitüberschreitung der Anfrage. Prüfen Sie Ihre Verbindung und versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Eintreten.</translation>
         <translation>Der Server hat eine ungültige Antwort zurückgegeben.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>Der Server hat eine unerwartete Antwort zurückgegeben. Bitte versuchen Sie es erneut.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>Session</translation>
     </message>
@@ -3566,10 +3554,6 @@ für moderne Teams</translation>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Bei uns ist etwas schiefgelaufen. Versuchen Sie es gleich noch einmal.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Etwas ist schiefgelaufen. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

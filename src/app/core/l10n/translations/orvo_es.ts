@@ -2362,10 +2362,6 @@ necesaria</translation>
         <translation>Aún no hay historial</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Sin conexión a internet.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>Sin conexión a internet. Comprueba tu Wi-Fi o tus datos móviles.</translation>
     </message>
@@ -3184,10 +3180,6 @@ programación inteligente con tecnología de vanguardia.</translation>
         <translation>Pide al usuario que reprograme esta reserva para otra fecha u hora.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>La solicitud ha caducado. Comprueba tu conexión e inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Entra.</translation>
         <translation>El servidor devolvió una respuesta no válida.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>El servidor devolvió una respuesta inesperada. Inténtalo de nuevo.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>Sesión</translation>
     </message>
@@ -3566,10 +3554,6 @@ para equipos modernos</translation>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Algo ha fallado por nuestra parte. Inténtalo de nuevo en breve.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Algo ha fallado. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ reprogrammer</translation>
         <translation>Pas encore d&apos;historique</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Pas de connexion Internet.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>Pas de connexion Internet. Vérifiez votre Wi-Fi ou vos données mobiles.</translation>
     </message>
@@ -3184,10 +3180,6 @@ planification intelligente grâce à une technologie de pointe.</translation>
         <translation>Demander à l&apos;utilisateur de reprogrammer cette réservation à une autre date ou heure.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>Délai de la requête dépassé. Vérifiez votre connexion et réessayez.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Entrez.</translation>
         <translation>Le serveur a renvoyé une réponse non valide.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>Le serveur a renvoyé une réponse inattendue. Veuillez réessayer.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>Session</translation>
     </message>
@@ -3566,10 +3554,6 @@ pour les équipes modernes</translation>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Un problème est survenu de notre côté. Réessayez dans quelques instants.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Un problème est survenu. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>अभी तक कोई इतिहास नहीं</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>इंटरनेट कनेक्शन नहीं है।</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>इंटरनेट कनेक्शन नहीं है। अपना Wi-Fi या मोबाइल डेटा जाँचें।</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>यूज़र से इस बुकिंग को किसी दूसरी तारीख/समय पर रीशेड्यूल करने का अनुरोध करें।</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>अनुरोध का समय समाप्त हो गया। अपना कनेक्शन जाँचें और फिर से कोशिश करें।</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>सर्वर ने अमान्य जवाब दिया।</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>सर्वर ने अनपेक्षित जवाब दिया। कृपया फिर से कोशिश करें।</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>सत्र</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>हमारी ओर से कुछ गड़बड़ हो गई। थोड़ी देर में फिर से कोशिश करें।</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>कुछ गड़बड़ हो गई। कृपया फिर से कोशिश करें।</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>履歴はまだありません</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>インターネットに接続されていません。</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>インターネットに接続されていません。Wi-Fi またはモバイルデータを確認してください。</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>この予約を別の日時に変更するようユーザーに依頼します。</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>リクエストがタイムアウトしました。接続を確認して、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>サーバーから無効な応答が返されました。</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>サーバーから予期しない応答が返されました。もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>セッション</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>サーバー側で問題が発生しました。しばらくしてからもう一度お試しください。</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>아직 기록이 없습니다</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>인터넷 연결이 없습니다.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>인터넷 연결이 없습니다. Wi-Fi 또는 모바일 데이터를 확인하세요.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>사용자에게 이 예약을 다른 날짜/시간으로 변경하도록 요청합니다.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>요청 시간이 초과되었습니다. 연결 상태를 확인하고 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>서버가 잘못된 응답을 반환했습니다.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>서버가 예상치 못한 응답을 반환했습니다. 다시 시도하세요.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>세션</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>저희 쪽에 문제가 발생했습니다. 잠시 후 다시 시도하세요.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>문제가 발생했습니다. 다시 시도해 주세요.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>ഇതുവരെ ചരിത്രമില്ല</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>ഇന്റർനെറ്റ് കണക്ഷനില്ല.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>ഇന്റർനെറ്റ് കണക്ഷനില്ല. നിങ്ങളുടെ Wi-Fi അല്ലെങ്കിൽ മൊബൈൽ ഡാറ്റ പരിശോധിക്കുക.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>ഈ ബുക്കിംഗ് മറ്റൊരു തീയതി/സമയത്തേക്ക് പുനഃക്രമീകരിക്കാൻ ഉപയോക്താവിനോട് ആവശ്യപ്പെടുക.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>അഭ്യർത്ഥനയുടെ സമയപരിധി കഴിഞ്ഞു. നിങ്ങളുടെ കണക്ഷൻ പരിശോധിച്ച് വീണ്ടും ശ്രമിക്കുക.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>സെർവർ അസാധുവായ പ്രതികരണം നൽകി.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>സെർവർ അപ്രതീക്ഷിതമായ പ്രതികരണം നൽകി. വീണ്ടും ശ്രമിക്കുക.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>സെഷൻ</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>ഞങ്ങളുടെ ഭാഗത്ത് എന്തോ പിശക് സംഭവിച്ചു. അൽപ്പസമയത്തിനകം വീണ്ടും ശ്രമിക്കുക.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>എന്തോ പിശക് സംഭവിച്ചു. വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

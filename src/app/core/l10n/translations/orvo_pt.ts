@@ -2362,10 +2362,6 @@ necessário</translation>
         <translation>Ainda não há histórico</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Sem conexão com a internet.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>Sem conexão com a internet. Verifique seu Wi-Fi ou seus dados móveis.</translation>
     </message>
@@ -3184,10 +3180,6 @@ agendamento inteligente com tecnologia de ponta.</translation>
         <translation>Peça ao usuário que reagende esta reserva para outra data/horário.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>A solicitação expirou. Verifique sua conexão e tente novamente.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Entre.</translation>
         <translation>O servidor retornou uma resposta inválida.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>O servidor retornou uma resposta inesperada. Tente novamente.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>Sessão</translation>
     </message>
@@ -3566,10 +3554,6 @@ para equipes modernas</translation>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Algo deu errado do nosso lado. Tente novamente em breve.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Algo deu errado. Tente novamente.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>Истории пока нет</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>Нет подключения к интернету.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>Нет подключения к интернету. Проверьте Wi-Fi или мобильную передачу данных.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>Попросить пользователя перенести это бронирование на другую дату/время.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>Время ожидания запроса истекло. Проверьте подключение и повторите попытку.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>Сервер вернул некорректный ответ.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>Сервер вернул неожиданный ответ. Повторите попытку.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>Сессия</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>На нашей стороне что-то пошло не так. Повторите попытку чуть позже.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>Что-то пошло не так. Повторите попытку.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

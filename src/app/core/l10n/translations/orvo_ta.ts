@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>இன்னும் வரலாறு இல்லை</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>இணைய இணைப்பு இல்லை.</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>இணைய இணைப்பு இல்லை. உங்கள் Wi-Fi அல்லது மொபைல் டேட்டாவைச் சரிபார்க்கவும்.</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>இந்த முன்பதிவை வேறொரு தேதி/நேரத்துக்கு மறுதிட்டமிடுமாறு பயனரைக் கோரவும்.</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>கோரிக்கைக்கான நேரம் முடிந்தது. உங்கள் இணைப்பைச் சரிபார்த்து மீண்டும் முயலவும்.</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>சேவையகம் தவறான பதிலை அனுப்பியது.</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>சேவையகம் எதிர்பாராத பதிலை அனுப்பியது. மீண்டும் முயலவும்.</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>அமர்வு</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>எங்கள் பக்கத்தில் ஏதோ தவறு நடந்துவிட்டது. சிறிது நேரத்தில் மீண்டும் முயலவும்.</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>ஏதோ தவறு நடந்துவிட்டது. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>

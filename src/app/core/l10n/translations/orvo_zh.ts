@@ -2362,10 +2362,6 @@ Reschedule</source>
         <translation>暂无历史记录</translation>
     </message>
     <message>
-        <source>No internet connection.</source>
-        <translation>没有网络连接。</translation>
-    </message>
-    <message>
         <source>No internet connection. Check your Wi-Fi or mobile data.</source>
         <translation>没有网络连接。请检查 Wi-Fi 或移动数据。</translation>
     </message>
@@ -3184,10 +3180,6 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>要求用户将此预订改至其他日期/时间。</translation>
     </message>
     <message>
-        <source>Request timed out. Check your connection and try again.</source>
-        <translation>请求超时。请检查网络连接后重试。</translation>
-    </message>
-    <message>
         <source>Request.
 Approve.
 Walk in.</source>
@@ -3468,10 +3460,6 @@ Walk in.</source>
         <translation>服务器返回了无效响应。</translation>
     </message>
     <message>
-        <source>Server returned an unexpected response. Please try again.</source>
-        <translation>服务器返回了意外响应。请重试。</translation>
-    </message>
-    <message>
         <source>Session</source>
         <translation>时段</translation>
     </message>
@@ -3566,10 +3554,6 @@ for Modern Teams</source>
     <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>我们这边出了点问题，请稍后重试。</translation>
-    </message>
-    <message>
-        <source>Something went wrong. Please try again.</source>
-        <translation>出了点问题，请重试。</translation>
     </message>
     <message>
         <source>Something went wrong. Try again.</source>
