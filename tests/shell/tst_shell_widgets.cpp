@@ -5,6 +5,7 @@
 #include "notification_endpoints.h"
 #include "notifications/ui/notification_bell.h"
 #include "ui/brand_mark.h"
+#include "ui/style.h"
 #include "shell_fixture.h"
 #include "shell/ui/app_layout.h"
 #include "ui/user_avatar.h"
@@ -185,6 +186,55 @@ private slots:
         QTRY_COMPARE(bell->badgeText(), QStringLiteral("3"));
         QTest::mouseClick(bell, Qt::LeftButton);
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
+    }
+
+    // The top panel holds the keyboard: Tab and Shift+Tab go round its controls, and nothing under
+    // the barrier (sidebar, theme toggle) can take the focus.
+    void panelsHoldTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("deleteDialog");
+        QTest::newRow("profile sheet") << false;
+        QTest::newRow("delete-account dialog, not dismissible") << true;
+    }
+    void panelsHoldTheKeyboard()
+    {
+        QFETCH(bool, deleteDialog);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        auto* layout = f->app->findChild<AppLayout*>();
+        layout->openProfile();
+        QTRY_VERIFY(f->find<QWidget>(QStringLiteral("profileDrawer")));
+        if (deleteDialog) {
+            QVERIFY(f->click(QStringLiteral("profileDelete")));
+            QTRY_VERIFY(f->app->findChild<PanelRoute*>(QStringLiteral("deleteAccountDialog")));
+        }
+        PanelRoute* route = PanelRoute::topOf(f->app.get());
+        QVERIFY(route);
+        QCOMPARE(route->objectName() == QLatin1String("deleteAccountDialog"), deleteDialog);
+        QCoreApplication::processEvents();  // the focus drop that follows a pushed route
+        const bool dark = ShellStyle::isDark();
+        auto press = [this](bool back) {
+            QWidget* to = QApplication::focusWidget();
+            QTest::keyClick(to ? to : f->app.get(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        };
+        QSet<QWidget*> visited;
+        for (int i = 0; i < 60; ++i) {
+            press(i >= 40);
+            QWidget* now = QApplication::focusWidget();
+            QVERIFY2(now && route->isAncestorOf(now), now ? qPrintable(now->objectName()) : "nothing focused");
+            visited.insert(now);
+        }
+        QVERIFY(visited.size() > 1);
+        // Focus moved under the barrier comes back into the panel; Space then has nothing to toggle.
+        auto* themeToggle = layout->findChild<QWidget*>(QStringLiteral("themeToggle"));
+        themeToggle->setFocus(Qt::OtherFocusReason);
+        QVERIFY(!themeToggle->hasFocus());
+        QVERIFY(QApplication::focusWidget() && route->isAncestorOf(QApplication::focusWidget()));
+        layout->menuEntries().first()->setFocus(Qt::OtherFocusReason);
+        QVERIFY(route->isAncestorOf(QApplication::focusWidget()));
+        QCOMPARE(ShellStyle::isDark(), dark);
     }
 
     void sidebarToggles()

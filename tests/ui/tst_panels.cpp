@@ -383,6 +383,56 @@ private slots:
         delete topPanelRoute(page);
         QVERIFY(!test::await(std::move(task)));
     }
+
+    // Stacked panels: the top one holds the keyboard; when it closes, the one beneath does.
+    void topPanelHoldsTheKeyboard()
+    {
+        auto* under = new QLineEdit(page);
+        under->setObjectName(QStringLiteral("under"));
+        under->show();
+        auto panel = [this](const QString& name) {
+            auto* route = new PanelRoute(window.get(), PanelRoute::Form::Dialog);
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            for (const char* field : {"a", "b", "c"}) {
+                auto* edit = new QLineEdit(content);
+                edit->setObjectName(name + QString::fromLatin1(field));
+                layout->addWidget(edit);
+            }
+            route->setContent(content);
+            route->open();
+            return route;
+        };
+        auto tabsVisit = [this](PanelRoute* route, bool back) {
+            QStringList seen;
+            for (int i = 0; i < 6; ++i) {
+                QWidget* to = QApplication::focusWidget();
+                QTest::keyClick(to ? to : window.get(), back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+                QWidget* now = QApplication::focusWidget();
+                if (!now || !route->isAncestorOf(now)) return QStringList{now ? now->objectName() : QStringLiteral("nothing")};
+                seen << now->objectName();
+            }
+            return seen;
+        };
+        PanelRoute* lower = panel(QStringLiteral("lower."));
+        PanelRoute* upper = panel(QStringLiteral("upper."));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        under->setFocus();
+        QVERIFY(!under->hasFocus());
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("upper.a"));
+        QCOMPARE(tabsVisit(upper, false), (QStringList{"upper.b", "upper.c", "upper.a", "upper.b", "upper.c", "upper.a"}));
+        QCOMPARE(tabsVisit(upper, true), (QStringList{"upper.c", "upper.b", "upper.a", "upper.c", "upper.b", "upper.a"}));
+        // With nothing focused, Tab from the window goes into the top panel.
+        QApplication::focusWidget()->clearFocus();
+        QCOMPARE(tabsVisit(upper, false).first(), QStringLiteral("upper.a"));
+        upper->close();
+        lower->findChild<QLineEdit*>(QStringLiteral("lower.b"))->setFocus();
+        QCOMPARE(tabsVisit(lower, false), (QStringList{"lower.c", "lower.a", "lower.b", "lower.c", "lower.a", "lower.b"}));
+        lower->close();
+        under->setFocus();
+        QVERIFY(under->hasFocus());
+    }
 };
 
 QTEST_MAIN(TestPanels)

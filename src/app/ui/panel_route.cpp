@@ -84,11 +84,13 @@ PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(wi
     if (form == Form::BottomSheet) setTransitions(250, 200);
     allRoutes().append(this);
     window->installEventFilter(this);
+    focusWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { keepFocus(now); });
     hide();
 }
 
 PanelRoute::~PanelRoute()
 {
+    disconnect(focusWatch_);
     allRoutes().removeAll(this);
     allRoutes().removeAll(nullptr);
     if (!emitted_) {
@@ -96,6 +98,41 @@ PanelRoute::~PanelRoute()
         emit closed(result_.value_or(QVariant()), result_.has_value());
     }
     finishWaiters();
+}
+
+QList<QWidget*> PanelRoute::tabChain() const
+{
+    QList<QWidget*> chain;
+    for (QWidget* w = nextInFocusChain(); w && w != this; w = w->nextInFocusChain()) {
+        if (!isAncestorOf(w) || chain.contains(w)) continue;
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy()) chain.append(w);
+    }
+    return chain;
+}
+
+bool PanelRoute::focusNextPrevChild(bool next)
+{
+    const QList<QWidget*> chain = tabChain();
+    if (chain.isEmpty()) {
+        setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    QWidget* focused = QApplication::focusWidget();
+    while (focused && focused->focusProxy()) focused = focused->focusProxy();
+    const int at = chain.indexOf(focused);
+    const int count = int(chain.size());
+    const int to = at < 0 ? (next ? 0 : count - 1) : (at + (next ? 1 : count - 1)) % count;
+    chain[to]->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
+void PanelRoute::keepFocus(QWidget* now)
+{
+    if (!now || closing_ || !isVisible() || now == this || isAncestorOf(now)) return;
+    if (now->window() != window_ || topOf(window_) != this) return;
+    const QList<QWidget*> chain = tabChain();
+    if (chain.isEmpty()) setFocus(Qt::OtherFocusReason);
+    else chain.first()->setFocus(Qt::OtherFocusReason);
 }
 
 void PanelRoute::finishWaiters()
@@ -308,6 +345,11 @@ bool PanelRoute::eventFilter(QObject* watched, QEvent* event)
                 if (allowed) close();
                 return true;
             }
+            // With no control focused the window gets Tab itself: it goes into this panel, never
+            // to what lies under the barrier.
+            if (key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() == Qt::ShiftModifier))
+                return focusNextPrevChild(false);
+            if (key->key() == Qt::Key_Tab && key->modifiers() == Qt::NoModifier) return focusNextPrevChild(true);
         }
         return false;
     }

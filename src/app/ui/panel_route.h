@@ -16,9 +16,9 @@ class QVariantAnimation;
 namespace orvo {
 
 // One dialog, bottom sheet or side sheet over a window: a dimming barrier across the whole window
-// and the panel's surface. Routes stack in the order they open; the newest is on top. A route
-// hands its result to whoever awaits it the moment it closes, then plays its exit and deletes
-// itself.
+// and the panel's surface. Routes stack in the order they open; the newest is on top and holds the
+// keyboard (focus stays among its controls; nothing under the barrier can take it). A route hands
+// its result to whoever awaits it the moment it closes, then plays its exit and deletes itself.
 class PanelRoute : public QWidget {
     Q_OBJECT
 public:
@@ -90,6 +90,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Tab and Shift+Tab go round the controls of this panel only.
+    bool focusNextPrevChild(bool next) override;
 
 private:
     // Who waits for the route to close, and what it closed with.
@@ -105,10 +107,14 @@ private:
         std::optional<QVariant> await_resume() const { return state->result; }
     };
     void finishWaiters();
+    // The top route holds the keyboard: focus that lands under it comes back into it.
+    void keepFocus(QWidget* now);
+    QList<QWidget*> tabChain() const;
     void setProgress(double progress);
     void finishExit();
 
     QPointer<QWidget> window_;
+    QMetaObject::Connection focusWatch_;
     Form form_;
     QWidget* surface_;
     QPointer<QWidget> content_;
