@@ -542,7 +542,7 @@ private slots:
         auto* after = f->app->findChild<AppLayout*>();
         QVERIFY(after);
         QVERIFY(!after->sidebarCollapsed());
-        QVERIFY(f->toasts().contains(QStringLiteral("Switched to MANAGER role")));
+        QVERIFY(f->toasts().contains(QStringLiteral("Switched to Manager role")));
         QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
     }
 

@@ -276,7 +276,7 @@ private slots:
         QFETCH(QStringList, roles);
         QFETCH(QStringList, tabs);
         QList<UserRole> held;
-        for (const QString& r : roles) held << roleFromName(r);
+        for (const QString& r : roles) held << enumFromName<UserRole>(r).value_or(UserRole::USER);
         QStringList got;
         for (const InboxTab& b : inboxTabsFor(entries, held, {})) got << tabLabel(b.key);
         QCOMPARE(got, tabs);

@@ -61,7 +61,7 @@ private slots:
         const std::optional<QString> role = forRole.isNull() ? std::nullopt : std::optional<QString>(forRole);
         const std::optional<UserRole> got = orvo::roleToOpen({UserRole::USER, UserRole::MANAGER}, UserRole::USER, role);
         QCOMPARE(got.has_value(), !expected.isNull());
-        if (got) QCOMPARE(roleName(*got), expected);
+        if (got) QCOMPARE(enumName(*got), expected);
     }
 
     void addressRewrite_data()
@@ -253,7 +253,7 @@ private slots:
         auto auth = signedIn(roles);
         await(local.onNotificationTapped(json({{"metadata", QJsonObject{{"path", "/app/pending"}, {"forRole", forRole}}}}),
                                           std::nullopt));
-        QCOMPARE(roleName(auth->user()->role), activeAfter);
+        QCOMPARE(enumName(auth->user()->role), activeAfter);
         QCOMPARE(host->toasts, toasts);
         QCOMPARE(host->navigations, QStringList{"/app/pending"});
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/switch-role")), toasts.size());

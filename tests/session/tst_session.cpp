@@ -140,9 +140,9 @@ private slots:
         QFETCH(bool, approved);
         QFETCH(bool, active);
         const User u = User::fromJson(QJsonDocument::fromJson(json).object());
-        QCOMPARE(roleName(u.role), role);
+        QCOMPARE(enumName(u.role), role);
         QStringList names;
-        for (UserRole r : u.roles) names << roleName(r);
+        for (UserRole r : u.roles) names << enumName(r);
         QCOMPARE(names, roles);
         QCOMPARE(u.areas, areas);
         QCOMPARE(u.hasAppAccess(), approved);

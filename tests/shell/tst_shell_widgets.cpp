@@ -17,6 +17,7 @@
 #include "ui/language_selector.h"
 #include "shell/ui/command_palette.h"
 #include "ui/panel_route.h"
+#include "core/l10n/locale_provider.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -123,8 +124,6 @@ private slots:
         QCOMPARE(AppLayout::isMenuItemActive(path, item), active);
         QCOMPARE(AppLayout::chipName(QString(15, QLatin1Char('n'))), QString(15, QLatin1Char('n')));
         QCOMPARE(AppLayout::chipName(QString(16, QLatin1Char('n'))), QString(15, QLatin1Char('n')) + QStringLiteral("..."));
-        QCOMPARE(AppLayout::capitalizeRole(QStringLiteral("MANAGER")), QStringLiteral("Manager"));
-        QCOMPARE(AppLayout::capitalizeRole(QString()), QString());
     }
 
     void layoutByWidth_data()
@@ -184,6 +183,12 @@ private slots:
             QVERIFY2(row[i - 1]->geometry().right() < row[i]->geometry().left(), qPrintable(QString::number(i)));
         }
         QTRY_COMPARE(bell->badgeText(), QStringLiteral("3"));
+        // The chip names the role as every screen does, in the chosen language.
+        auto* chipRole = header->findChild<QLabel*>(QStringLiteral("chipRole"));
+        QCOMPARE(chipRole->text(), QStringLiteral("User"));
+        LocaleProvider::instance().setLocale(QStringLiteral("pt"));
+        QTRY_COMPARE(chipRole->text(), QString::fromUtf8("Usu\u00e1rio"));
+        LocaleProvider::instance().setLocale(QStringLiteral("en"));
         QTest::mouseClick(bell, Qt::LeftButton);
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
     }

@@ -41,7 +41,7 @@ QList<InboxTab> inboxTabsFor(const QList<AppNotification>& notifications, const 
     QStringList keys;
     for (UserRole role : {UserRole::ADMIN, UserRole::MANAGER, UserRole::USER}) {
         if (!roles.contains(role)) continue;
-        const QString name = roleName(role);
+        const QString name = enumName(role);
         const bool used = std::any_of(notifications.cbegin(), notifications.cend(),
                                       [&](const AppNotification& n) { return !n.forArea && n.forRole == name; });
         if (used) keys.append(name);
@@ -60,12 +60,10 @@ QList<InboxTab> inboxTabsFor(const QList<AppNotification>& notifications, const 
 QString tabLabel(const std::optional<QString>& key)
 {
     if (!key) return tr(u"All"_s);
-    static const QList<QPair<QString, QString>> labels{
-        {u"ADMIN"_s, u"Admin"_s},       {u"MANAGER"_s, u"Manager"_s},        {u"USER"_s, u"User"_s},
-        {u"SUPPORT"_s, u"Support"_s},   {u"KIOSK"_s, u"Kiosk"_s},            {u"TECH_DESIGN"_s, u"Tech & Design"_s},
-        {u"MARKETING"_s, u"Marketing"_s}, {u"BUSINESS"_s, u"Business"_s}};
-    for (const auto& [k, label] : labels)
-        if (k == *key) return tr(label);
+    if (const std::optional<UserRole> role = enumFromName<UserRole>(*key)) return roleLabel(*role);
+    if (*key == u"TECH_DESIGN"_s) return tr(u"Tech & Design"_s);
+    if (*key == u"MARKETING"_s) return tr(u"Marketing"_s);
+    if (*key == u"BUSINESS"_s) return tr(u"Business"_s);
     return *key;
 }
 

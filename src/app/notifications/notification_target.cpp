@@ -59,12 +59,9 @@ std::optional<UserRole> roleToOpen(const QList<UserRole>& roles, UserRole active
     if (!forRole) return std::nullopt;
     const QString name = forRole->trimmed();
     if (name.isEmpty()) return std::nullopt;
-    for (UserRole role : allRoles()) {
-        if (roleName(role) != name) continue;
-        if (role == activeRole || !roles.contains(role)) return std::nullopt;
-        return role;
-    }
-    return std::nullopt;
+    const std::optional<UserRole> role = enumFromName<UserRole>(name);
+    if (!role || *role == activeRole || !roles.contains(*role)) return std::nullopt;
+    return role;
 }
 
 QString normalize(const QString& path)
@@ -80,18 +77,6 @@ QString normalize(const QString& path)
         if (!booking.isEmpty()) return u"/app/pending?bookingId="_s + queryComponent(booking);
     }
     return location;
-}
-
-QString roleLabel(UserRole role)
-{
-    switch (role) {
-    case UserRole::ADMIN: return tr(u"Admin"_s);
-    case UserRole::MANAGER: return tr(u"Manager"_s);
-    case UserRole::SUPPORT: return tr(u"Support"_s);
-    case UserRole::USER: return tr(u"User"_s);
-    case UserRole::KIOSK: return tr(u"Kiosk"_s);
-    }
-    return tr(u"User"_s);
 }
 
 bool isFollowableLocation(const QString& location)

@@ -53,9 +53,6 @@ std::optional<UserRole> roleToOpen(const QList<UserRole>& roles, UserRole active
 // "/app/schedule?booking=X" becomes "/app/pending?bookingId=X" (X encoded).
 QString normalize(const QString& path);
 
-// The label of a role ("Admin", "Manager", ...), translated.
-QString roleLabel(UserRole role);
-
 // A location that the application follows: its path is one the route table knows. Anything else
 // (another scheme, a host, a path without a page) is not followed.
 bool isFollowableLocation(const QString& location);

@@ -150,7 +150,7 @@ QCoro::Task<void> AuthProvider::switchRole(UserRole role)
 {
     QPointer<AuthProvider> self(this);
     JsonBody body;
-    body.insert(QString::fromUtf8("role"), roleName(role));
+    body.insert(QString::fromUtf8("role"), enumName(role));
     const QJsonObject reply = co_await api_.post(QString::fromUtf8("/api/auth/switch-role"), body);
     User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
     if (!self) co_return;

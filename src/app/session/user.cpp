@@ -2,35 +2,24 @@
 
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/l10n/l10n.h"
 
 #include <QJsonArray>
 
 namespace orvo {
 
-const QList<UserRole>& allRoles()
-{
-    static const QList<UserRole> roles{UserRole::ADMIN, UserRole::MANAGER, UserRole::SUPPORT, UserRole::USER,
-                                       UserRole::KIOSK};
-    return roles;
-}
+using namespace Qt::StringLiterals;
 
-QString roleName(UserRole role)
+QString roleLabel(UserRole role)
 {
     switch (role) {
-    case UserRole::ADMIN: return QStringLiteral("ADMIN");
-    case UserRole::MANAGER: return QStringLiteral("MANAGER");
-    case UserRole::SUPPORT: return QStringLiteral("SUPPORT");
-    case UserRole::USER: return QStringLiteral("USER");
-    case UserRole::KIOSK: return QStringLiteral("KIOSK");
+    case UserRole::ADMIN: return tr(u"Admin"_s);
+    case UserRole::MANAGER: return tr(u"Manager"_s);
+    case UserRole::SUPPORT: return tr(u"Support"_s);
+    case UserRole::USER: return tr(u"User"_s);
+    case UserRole::KIOSK: return tr(u"Kiosk"_s);
     }
-    return QStringLiteral("USER");
-}
-
-UserRole roleFromName(const QString& name)
-{
-    for (UserRole r : allRoles())
-        if (roleName(r) == name) return r;
-    return UserRole::USER;
+    return tr(u"User"_s);
 }
 
 namespace {
@@ -71,19 +60,17 @@ std::optional<QJsonArray> optionalList(const QJsonObject& json, const QString& k
     return v.toArray();
 }
 
-UserRole roleFromValue(const QJsonValue& v) { return v.isString() ? roleFromName(v.toString()) : UserRole::USER; }
-
 }  // namespace
 
 User User::fromJson(const QJsonObject& json)
 {
     User u;
-    u.role = roleFromValue(json.value(QStringLiteral("role")));
+    u.role = enumFromJson<UserRole>(json.value(QStringLiteral("role")));
     u.id = requiredString(json, QStringLiteral("id"));
     u.email = requiredString(json, QStringLiteral("email"));
     u.name = requiredString(json, QStringLiteral("name"));
     if (const auto roles = optionalList(json, QStringLiteral("roles"))) {
-        for (const QJsonValue& r : *roles) u.roles.append(roleFromValue(r));
+        for (const QJsonValue& r : *roles) u.roles.append(enumFromJson<UserRole>(r));
     } else {
         u.roles = {u.role};
     }
@@ -107,9 +94,9 @@ QJsonObject User::toJson() const
     o.insert(QStringLiteral("id"), id);
     o.insert(QStringLiteral("email"), email);
     o.insert(QStringLiteral("name"), name);
-    o.insert(QStringLiteral("role"), roleName(role));
+    o.insert(QStringLiteral("role"), enumName(role));
     QJsonArray r;
-    for (UserRole role : roles) r.append(roleName(role));
+    for (UserRole role : roles) r.append(enumName(role));
     o.insert(QStringLiteral("roles"), r);
     o.insert(QStringLiteral("areas"), QJsonArray::fromStringList(areas));
     o.insert(QStringLiteral("createdAt"), isoInstant(createdAt));

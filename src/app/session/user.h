@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/wire_enum.h"
 #include "core/wire_format.h"
 
 #include <QDateTime>
@@ -13,11 +14,19 @@ namespace orvo {
 
 enum class UserRole { ADMIN, MANAGER, SUPPORT, USER, KIOSK };
 
-// The wire name of a role ("ADMIN").
-QString roleName(UserRole role);
-// A role by its wire name; names outside the five (and non-texts) read as USER.
-UserRole roleFromName(const QString& name);
-const QList<UserRole>& allRoles();
+// On the wire a role is its name ("ADMIN"); names outside the five (and non-texts) read as USER.
+template <>
+struct WireEnum<UserRole> {
+    static constexpr QLatin1StringView typeName{"UserRole"};
+    static constexpr std::array<QLatin1StringView, 5> names{QLatin1StringView("ADMIN"), QLatin1StringView("MANAGER"),
+                                                            QLatin1StringView("SUPPORT"), QLatin1StringView("USER"),
+                                                            QLatin1StringView("KIOSK")};
+    static constexpr UserRole fallback = UserRole::USER;
+};
+
+// The label of a role as people read it ("Admin", "Manager", ...), in the current language. Every
+// screen that names a role shows this.
+QString roleLabel(UserRole role);
 
 // A person as the backend describes them. Immutable: a changed user is a new value.
 struct User {

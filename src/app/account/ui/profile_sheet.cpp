@@ -139,12 +139,6 @@ bool ProfileDrawer::isPasswordStrong(const QString& password)
     return PasswordRules::isStrong(password);
 }
 
-QString ProfileDrawer::roleLabelOf(UserRole role)
-{
-    const QString name = roleName(role);
-    return name.left(1).toUpper() + name.mid(1).toLower();
-}
-
 QString ProfileDrawer::avatarTooLargeText(qint64 bytes)
 {
     return text("Image must be less than 10MB") + QStringLiteral(" (") +
@@ -458,7 +452,7 @@ void ProfileDrawer::refresh()
     avatar_->setUser(user->avatarUrl, user->name);
     userName_->setText(user->name);
     userEmail_->setText(user->email);
-    roleChip_->setText(roleName(user->role));
+    roleChip_->setText(roleLabel(user->role));
     emailBox_->setText(QStringLiteral("<span style=\"font-size:11px;color:%1\">%2</span><br>%3 &nbsp;🔒")
                            .arg(ShellStyle::mutedColor().name(), text("Email").toHtmlEscaped(), user->email.toHtmlEscaped()));
     rebuildRoleSwitcher();
@@ -484,11 +478,11 @@ void ProfileDrawer::rebuildRoleSwitcher()
     for (UserRole role : user.roles) {
         const bool active = role == user.role;
         auto* seg = new QPushButton(roleRow_);
-        seg->setObjectName(QStringLiteral("roleSegment_%1").arg(roleName(role)));
+        seg->setObjectName(QStringLiteral("roleSegment_%1").arg(enumName(role)));
         seg->setFixedHeight(40);
         seg->setCheckable(true);
         seg->setChecked(active);
-        seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabelOf(role)}));
+        seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabel(role)}));
         seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
         const QString fill = active ? (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827")) : QStringLiteral("transparent");
         const QString ink = active ? (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"))
@@ -500,7 +494,7 @@ void ProfileDrawer::rebuildRoleSwitcher()
             auto* sl = new QHBoxLayout(seg);
             sl->addWidget(new Spinner(seg, 16, 2, QColor(ink)), 0, Qt::AlignCenter);
         } else {
-            seg->setText(roleLabelOf(role));
+            seg->setText(roleLabel(role));
         }
         connect(seg, &QPushButton::clicked, this, [this, role, active, seg] {
             seg->setChecked(active);
@@ -715,7 +709,7 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
         QWidget* context = window();
         closePanel(this);
         navigateTo(Router::homeOf(role));
-        ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleName(role)}), ToastType::success);
+        ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleLabel(role)}), ToastType::success);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }

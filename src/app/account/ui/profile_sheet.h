@@ -33,7 +33,6 @@ public:
     static void setWatchPairingHandler(std::function<void(QWidget* context)> handler);
 
     static bool isPasswordStrong(const QString& password);
-    static QString roleLabelOf(UserRole role);
     // The oversized-image message for `bytes`.
     static QString avatarTooLargeText(qint64 bytes);
 

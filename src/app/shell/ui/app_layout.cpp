@@ -205,12 +205,6 @@ bool AppLayout::isMenuItemActive(const QString& currentPath, const QString& item
     return currentPath == itemPath || currentPath.startsWith(itemPath + QLatin1Char('/'));
 }
 
-QString AppLayout::capitalizeRole(const QString& text)
-{
-    if (text.isEmpty()) return text;
-    return text.left(1).toUpper() + text.mid(1).toLower();
-}
-
 QString AppLayout::chipName(const QString& name)
 {
     return name.size() > kChipNameMax ? name.left(kChipNameMax) + QStringLiteral("...") : name;
@@ -411,7 +405,7 @@ void AppLayout::rebuild()
     chipName_->setText(chipName(user->name));
     chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     // The role label is the role's name, not translated.
-    chipRole_->setText(capitalizeRole(roleName(user->role)));
+    chipRole_->setText(roleLabel(user->role));
     chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
     collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),

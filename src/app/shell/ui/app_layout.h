@@ -46,7 +46,6 @@ public:
     // The visible entries for a user, filtered and ordered.
     static QList<MenuItem> menuItemsFor(const User& user);
     static bool isMenuItemActive(const QString& currentPath, const QString& itemPath);
-    static QString capitalizeRole(const QString& text);
     // The account chip's name: cut to 15 characters followed by "..." when longer.
     static QString chipName(const QString& name);
 

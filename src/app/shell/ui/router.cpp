@@ -166,7 +166,7 @@ QString Router::homeOf(const std::optional<User>& user) { return homeOf(user ? u
 
 QString Router::shellKeyFor(const std::optional<User>& user)
 {
-    return QStringLiteral("app-shell-") + (user ? roleName(user->role) : QStringLiteral("none"));
+    return QStringLiteral("app-shell-") + (user ? enumName(user->role) : QStringLiteral("none"));
 }
 
 bool Router::isShellPath(const QString& path)
