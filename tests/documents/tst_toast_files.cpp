@@ -164,7 +164,7 @@ private slots:
         window->resize(width, 500);
         auto* inner = new QWidget(window.get());
         inner->resize(10, 10);
-        QCOMPARE(ResponsiveHelper::toString(ResponsiveHelper::getDeviceType(inner)), type);
+        QCOMPARE(enumTextForm(ResponsiveHelper::getDeviceType(inner)), type);
         QCOMPARE(ResponsiveHelper::isMobile(inner), width < 600);
     }
 

@@ -20,6 +20,13 @@ const OccupancyRule kVisitRule{false, false, false};
 
 bool isWeekend(QDate day) { return day.dayOfWeek() >= Qt::Saturday; }
 
+// Innovation exchanges and hackathons take whole days and have setup and teardown days.
+bool isWorkshop(const QString& engagementType)
+{
+    const std::optional<EngagementType> type = enumFromName<EngagementType>(engagementType);
+    return type == EngagementType::INNOVATION_EXCHANGE || type == EngagementType::HACKATHON;
+}
+
 QDate weekdayFrom(QDate day, int step)
 {
     QDate d = day.addDays(step);
@@ -31,7 +38,7 @@ QDate weekdayFrom(QDate day, int step)
 
 bool occupiesWholeDay(const QString& engagementType, const QString& kind)
 {
-    return kind == "EVENT"_L1 || engagementType == "INNOVATION_EXCHANGE"_L1 || engagementType == "HACKATHON"_L1;
+    return kind == "EVENT"_L1 || isWorkshop(engagementType);
 }
 
 OccupiedPeriods periodsOf(const Booking& booking)
@@ -59,7 +66,7 @@ OccupiedPeriods periodsOf(const Booking& booking)
 const OccupancyRule& ruleFor(const QString& engagementType, const QString& kind)
 {
     if (kind == "EVENT"_L1) return kEventRule;
-    if (engagementType == "INNOVATION_EXCHANGE"_L1 || engagementType == "HACKATHON"_L1) return kRuleWithSetup;
+    if (isWorkshop(engagementType)) return kRuleWithSetup;
     return kVisitRule;
 }
 

@@ -17,14 +17,4 @@ DeviceType ResponsiveHelper::getDeviceType(const QWidget* context)
     return deviceTypeForWidth(context->window()->width());
 }
 
-QString ResponsiveHelper::toString(DeviceType type)
-{
-    switch (type) {
-    case DeviceType::mobile: return QStringLiteral("DeviceType.mobile");
-    case DeviceType::tablet: return QStringLiteral("DeviceType.tablet");
-    case DeviceType::desktop: break;
-    }
-    return QStringLiteral("DeviceType.desktop");
-}
-
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wire_enum.h"
+
 #include <QString>
 
 class QWidget;
@@ -7,6 +9,15 @@ class QWidget;
 namespace orvo {
 
 enum class DeviceType { mobile, tablet, desktop };
+
+// Text form "DeviceType.mobile", ... through enumTextForm().
+template <>
+struct WireEnum<DeviceType> {
+    static constexpr QLatin1StringView typeName{"DeviceType"};
+    static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("mobile"), QLatin1StringView("tablet"),
+                                                            QLatin1StringView("desktop")};
+    static constexpr DeviceType fallback = DeviceType::desktop;
+};
 
 // Window width classes: below 600 logical pixels mobile, below 1200 tablet, otherwise desktop.
 class ResponsiveHelper {
@@ -18,8 +29,6 @@ public:
     // The class of the window that holds `context`.
     static DeviceType getDeviceType(const QWidget* context);
     static bool isMobile(const QWidget* context) { return getDeviceType(context) == DeviceType::mobile; }
-    // "DeviceType.mobile", ...
-    static QString toString(DeviceType type);
 };
 
 }  // namespace orvo
