@@ -482,6 +482,34 @@ private slots:
         QVERIFY(!broken.showsImage());
     }
 
+    // The header's chip shows the same avatar at its own size, with a ring while the picture loads.
+    void headerAvatarLoadsWithARing()
+    {
+        AvatarImageLoader::instance().clearCacheForTesting();
+        const QByteArray png = QByteArray::fromBase64(
+            "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg==");
+        f->backend->route("GET", QStringLiteral("/uploads/avatars/slow.png"), [png](const standin::Request&) {
+            standin::Response r;
+            r.body = png;
+            r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+            return r;
+        });
+        f->backend->setOverride("GET", QStringLiteral("/uploads/avatars/slow.png"), standin::Override{.delayMs = 300});
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        auto* avatar = f->app->findChild<AppLayout*>()->header()->findChild<UserAvatar*>();
+        QVERIFY(avatar);
+        QCOMPARE(avatar->size(), QSize(AppLayout::kChipAvatarSize, AppLayout::kChipAvatarSize));
+        const QImage initials = avatar->grab().toImage();
+        avatar->setUser(QStringLiteral("/uploads/avatars/slow.png"), QStringLiteral("First Last"));
+        QVERIFY(avatar->loading());
+        QVERIFY(avatar->grab().toImage() != initials);  // the ring in the initials' place
+        QTRY_VERIFY(avatar->showsImage());
+        QVERIFY(!avatar->loading());
+    }
+
     void flagsAndLanguageMenu()
     {
         for (const auto& lang : LanguageSelector::languages()) QVERIFY2(FlagIcon::hasFlag(lang.code), qPrintable(lang.code));

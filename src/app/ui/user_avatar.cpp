@@ -1,6 +1,7 @@
 #include "ui/user_avatar.h"
 
 #include "core/fire_and_forget.h"
+#include "core/motion.h"
 #include "ui/avatar_image_loader.h"
 #include "ui/style.h"
 
@@ -8,26 +9,34 @@
 #include <QPainterPath>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QTimer>
 
 namespace orvo {
 
 namespace {
 
-QCoro::Task<void> loadInto(QPointer<UserAvatar> self, QUrl url, std::function<void(QImage)> apply)
+constexpr int kSpinStepMs = 40;
+constexpr int kSpinStepDegrees = 12;
+
+QCoro::Task<void> fetch(QPointer<UserAvatar> self, QUrl url, std::function<void(qint64, qint64)> progress,
+                        std::function<void(std::optional<QImage>)> done)
 {
-    const std::optional<QImage> image = co_await AvatarImageLoader::instance().load(url);
-    if (!self || !image) co_return;
-    apply(*image);
+    const std::optional<QImage> image = co_await AvatarImageLoader::instance().load(url, progress);
+    if (self) done(image);
 }
 
 }  // namespace
 
 UserAvatar::UserAvatar(std::optional<QString> imageUrl, QString name, int size, QWidget* parent)
-    : QWidget(parent), size_(size)
+    : UserAvatar(Options{.size = size}, parent)
 {
-    setFixedSize(size, size);
-    setAttribute(Qt::WA_TranslucentBackground);
     setUser(std::move(imageUrl), std::move(name));
+}
+
+UserAvatar::UserAvatar(Options options, QWidget* parent) : QWidget(parent), options_(options)
+{
+    setFixedSize(options_.size, options_.size);
+    setAttribute(Qt::WA_TranslucentBackground);
 }
 
 void UserAvatar::setUser(std::optional<QString> imageUrl, QString name)
@@ -37,6 +46,7 @@ void UserAvatar::setUser(std::optional<QString> imageUrl, QString name)
         imageUrl_ = std::move(imageUrl);
         image_ = QImage();
         url_ = AvatarImageLoader::resolve(imageUrl_);
+        finishLoad();
         startLoad();
     }
     update();
@@ -49,15 +59,38 @@ void UserAvatar::startLoad()
         image_ = *hit;
         return;
     }
+    loading_ = true;
+    fraction_ = -1;
+    if (options_.loadingRing && Motion::enabled()) {
+        spinner_ = new QTimer(this);
+        connect(spinner_, &QTimer::timeout, this, [this] {
+            spin_ = (spin_ + kSpinStepDegrees) % 360;
+            update();
+        });
+        spinner_->start(kSpinStepMs);
+    }
     QPointer<UserAvatar> self(this);
     const QUrl url = url_;
-    fireAndForget(loadInto(self, url,
-                           [self, url](QImage image) {
-                               if (!self || self->url_ != url) return;
-                               self->image_ = std::move(image);
-                               self->update();
-                           }),
+    fireAndForget(fetch(self, url,
+                        [self, url](qint64 received, qint64 total) {
+                            if (!self || self->url_ != url) return;
+                            self->fraction_ = total > 0 ? double(received) / double(total) : -1;
+                            if (self->options_.loadingRing) self->update();
+                        },
+                        [self, url](std::optional<QImage> image) {
+                            if (!self || self->url_ != url) return;
+                            self->finishLoad();
+                            if (image) self->image_ = std::move(*image);
+                            self->update();
+                        }),
                   QStringLiteral("[Avatar] load"));
+}
+
+void UserAvatar::finishLoad()
+{
+    loading_ = false;
+    delete spinner_;
+    spinner_ = nullptr;
 }
 
 QString UserAvatar::initials(const QString& name)
@@ -76,14 +109,25 @@ void UserAvatar::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     const bool dark = ShellStyle::isDark();
-    const QRectF circle(0.5, 0.5, size_ - 1.0, size_ - 1.0);
+    const int size = options_.size;
+    const QRectF circle(0.5, 0.5, size - 1.0, size - 1.0);
     QPainterPath clip;
     clip.addEllipse(circle);
     p.fillPath(clip, dark ? QColor(0x3F, 0x3F, 0x46) : QColor(0xE4, 0xE4, 0xE7));
     if (!image_.isNull()) {
         p.setClipPath(clip);
-        const QImage scaled = image_.scaled(size_, size_, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
-        p.drawImage(QPointF((size_ - scaled.width()) / 2.0, (size_ - scaled.height()) / 2.0), scaled);
+        const QImage scaled = image_.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawImage(QPointF((size - scaled.width()) / 2.0, (size - scaled.height()) / 2.0), scaled);
+        return;
+    }
+    if (loading_ && options_.loadingRing) {
+        const double diameter = size * 4.0 / 9.0;
+        const QRectF ring((size - diameter) / 2.0, (size - diameter) / 2.0, diameter, diameter);
+        p.setPen(QPen(ShellStyle::strongColor(), 2, Qt::SolidLine, Qt::RoundCap));
+        if (fraction_ >= 0)
+            p.drawArc(ring, 90 * 16, -int(fraction_ * 360 * 16));
+        else
+            p.drawArc(ring, -spin_ * 16, 270 * 16);
         return;
     }
     QLinearGradient gradient(circle.topLeft(), circle.bottomRight());
@@ -91,10 +135,10 @@ void UserAvatar::paintEvent(QPaintEvent*)
     gradient.setColorAt(1, dark ? QColor(0x27, 0x27, 0x2A) : QColor(0xD4, 0xD4, 0xD8));
     p.fillPath(clip, gradient);
     QFont f = font();
-    f.setPixelSize(qMax(1, qRound(size_ * 0.38)));
+    f.setPixelSize(qMax(1, qRound(size * 0.38)));
     f.setBold(true);
     p.setFont(f);
-    p.setPen(dark ? Qt::white : Qt::black);
+    p.setPen(ShellStyle::strongColor());
     p.drawText(circle, Qt::AlignCenter, initials(name_));
 }
 

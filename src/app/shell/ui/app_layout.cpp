@@ -12,11 +12,11 @@
 #include "ui/adaptive_panel.h"
 #include "ui/brand_mark.h"
 #include "shell/ui/shortcut_layer.h"
-#include "shell/ui/header_avatar.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "account/ui/profile_sheet.h"
 #include "ui/style.h"
+#include "ui/user_avatar.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -243,7 +243,7 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     auto* cl = new QHBoxLayout(chip_);
     cl->setContentsMargins(6, 4, 6, 4);
     cl->setSpacing(10);
-    avatar_ = new HeaderAvatar(chip_);
+    avatar_ = new UserAvatar({.size = kChipAvatarSize, .loadingRing = true}, chip_);
     cl->addWidget(avatar_);
     chipText_ = new QWidget(chip_);
     auto* tl = new QVBoxLayout(chipText_);

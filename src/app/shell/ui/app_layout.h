@@ -16,7 +16,7 @@ class QVBoxLayout;
 namespace orvo {
 
 class BrandMark;
-class HeaderAvatar;
+class UserAvatar;
 class LanguageSelector;
 
 // The frame around every "/app/" page: the header (brand mark, notification bell, theme toggle,
@@ -32,6 +32,7 @@ public:
     static constexpr int kSidebarMs = 350;
     static constexpr int kBottomBarHeight = 80;
     static constexpr int kProfileSheetWidth = 380;
+    static constexpr int kChipAvatarSize = 36;
 
     struct MenuItem {
         QString path;
@@ -93,7 +94,7 @@ private:
     QToolButton* themeToggle_;
     LanguageSelector* language_;
     QWidget* chip_;
-    HeaderAvatar* avatar_;
+    UserAvatar* avatar_;
     QWidget* chipText_;
     QLabel* chipName_;
     QLabel* chipRole_;
