@@ -2,6 +2,9 @@
 
 #include "plugin.h"
 
+#include <QCoro/QCoroTask>
+#include <optional>
+
 namespace orvo::platform {
 
 // Opens a local file with the program the system associates with it.
@@ -12,8 +15,9 @@ public:
     using Plugin::Plugin;
     QString name() const override { return QString::fromLatin1(kName); }
 
-    // Returns false when nothing could open it.
-    virtual bool open(const QString& path) = 0;
+    // Hands the file to that program. nullopt once it is handed over; otherwise the system's own
+    // explanation of why it could not be opened (never empty).
+    virtual QCoro::Task<std::optional<QString>> open(QString path) = 0;
 };
 
 }  // namespace orvo::platform

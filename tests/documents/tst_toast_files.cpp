@@ -13,6 +13,7 @@
 #include "ui/responsive_helper.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
+#include "plugins/linux_open_file.h"
 
 #include <QDialog>
 #include <QDir>
@@ -176,10 +177,13 @@ private slots:
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("savedName");
         QTest::addColumn<QString>("error");
-        QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "";
-        QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "";
+        QTest::addColumn<QString>("refusal");  // what the system says when it cannot open the file
+        QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "" << "";
+        QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "" << "";
         QTest::newRow("404") << "/files/gone.pdf" << 404 << ""
-                             << "Failed to open document: We couldn't find what you were looking for.";
+                             << "Failed to open document: We couldn't find what you were looking for." << "";
+        const QString noApp = QStringLiteral("No application is registered as handling this file");
+        QTest::newRow("system cannot open it") << "/files/notes.xyz" << 200 << "notes.xyz" << noApp << noApp;
     }
 
     void openDocument()
@@ -188,6 +192,7 @@ private slots:
         QFETCH(int, status);
         QFETCH(QString, savedName);
         QFETCH(QString, error);
+        QFETCH(QString, refusal);
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
         backend.route("GET", QStringLiteral("/files/{name}"), [status](const standin::Request&) {
@@ -197,6 +202,7 @@ private slots:
         auto folders = std::make_shared<test::FakeStandardFolders>();
         folders->temp = temp.path();
         auto opener = std::make_shared<test::FakeOpenFile>();
+        if (!refusal.isEmpty()) opener->refusal = refusal;
         platform::PluginRegistry::instance().add(folders);
         platform::PluginRegistry::instance().add(opener);
 
@@ -219,8 +225,54 @@ private slots:
             QCOMPARE(box->buttons().size(), 1);
             QCOMPARE(box->buttons().first()->text(), QStringLiteral("OK"));
             QVERIFY(opener->opened.isEmpty());
-            QVERIFY(QDir(temp.path()).isEmpty());
+            // A refused file was saved whole before the system was asked; a failed download saves nothing.
+            QCOMPARE(QDir(temp.path()).entryList(QDir::Files), savedName.isEmpty() ? QStringList() : QStringList{savedName});
         }
+    }
+
+    // The desktop's launcher, replaced by a script on PATH: its own message is the reason.
+    void launcherExplainsARefusal_data()
+    {
+        QTest::addColumn<QString>("launcher");  // the program name on PATH
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<int>("handOverMs");
+        QTest::addColumn<QString>("reason");  // empty: handed over
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("opened") << "xdg-open" << "exit 0" << 5000 << "" << QStringList{"FILE"};
+        QTest::newRow("no handler")
+            << "xdg-open" << "echo \"xdg-open: no method available for opening '$1'\" >&2; exit 3" << 5000
+            << "xdg-open: no method available for opening 'FILE'" << QStringList{"FILE"};
+        QTest::newRow("silent failure") << "xdg-open" << "exit 4" << 5000 << "The action failed" << QStringList{"FILE"};
+        QTest::newRow("gio without xdg-utils")
+            << "gio" << "echo \"gio: file://$2: No application is registered as handling this file\" >&2; exit 2"
+            << 5000 << "gio: file://FILE: No application is registered as handling this file" << QStringList{"open", "FILE"};
+        QTest::newRow("program in the foreground") << "xdg-open" << "exec /bin/sleep 3" << 50 << "" << QStringList{"FILE"};
+    }
+    void launcherExplainsARefusal()
+    {
+        QFETCH(QString, launcher);
+        QFETCH(QString, script);
+        QFETCH(int, handOverMs);
+        QFETCH(QString, reason);
+        QFETCH(QStringList, arguments);
+        QTemporaryDir bin;
+        const QString argsLog = bin.filePath(QStringLiteral("args"));
+        QFile program(bin.filePath(launcher));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write(QStringLiteral("#!/bin/sh\nfor a in \"$@\"; do echo \"$a\" >> '%1'; done\n%2\n").arg(argsLog, script).toUtf8());
+        program.close();
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", bin.path().toLocal8Bit());
+        const QString file = bin.filePath(QStringLiteral("notes.xyz"));
+        host::LinuxOpenFile opener{std::chrono::milliseconds(handOverMs)};
+        const std::optional<QString> said = test::await(opener.open(file));
+        qputenv("PATH", path);
+        QCOMPARE(said.value_or(QString()), QString(reason).replace(QStringLiteral("FILE"), file));
+        QFile log(argsLog);
+        QVERIFY(log.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
+                 arguments.replaceInStrings(QStringLiteral("FILE"), file));
     }
 
     void cancelledDocumentShowsNoError()

@@ -54,11 +54,11 @@ class FakeOpenFile : public platform::OpenFile {
     Q_OBJECT
 public:
     QStringList opened;
-    bool succeed = true;
-    bool open(const QString& path) override
+    std::optional<QString> refusal;  // the system's explanation when it cannot open a file
+    QCoro::Task<std::optional<QString>> open(QString path) override
     {
-        opened.append(path);
-        return succeed;
+        if (!refusal) opened.append(path);
+        co_return refusal;
     }
 };
 

@@ -112,9 +112,16 @@ QCoro::Task<void> DocumentOpener::openDocument(QWidget* context, QString url)
         co_return;
     }
     auto* opener = platform::plugin<platform::OpenFile>();
-    const bool opened = opener && opener->open(path);
-    if (!opened && screen)
-        showErrorDialog(screen, trArgs(QString::fromUtf8("Failed to open document: %s"), {QDir::toNativeSeparators(path)}));
+    if (!opener) {
+        if (screen)
+            showErrorDialog(screen, trArgs(QString::fromUtf8("Failed to open document: %s"),
+                                           {errorMessage(platform::PlatformException(QStringLiteral("no file opener")))}));
+        co_return;
+    }
+    // The system's own explanation, as it gives it ("No application is registered as handling
+    // this file").
+    const std::optional<QString> refusal = co_await opener->open(path);
+    if (refusal && screen) showErrorDialog(screen, *refusal);
 }
 
 }  // namespace orvo
