@@ -465,6 +465,52 @@ private slots:
         QVERIFY(!profile->uploading());
     }
 
+    // A long name and e-mail are cut with an ellipsis (whole in their tooltips) so that the sheet
+    // keeps its width: Save stays on screen, on a wide window and on a phone's.
+    void profileCutsLongNamesAndEmails_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::newRow("side sheet") << QSize(1280, 820);
+        QTest::newRow("bottom sheet") << QSize(420, 820);
+    }
+    void profileCutsLongNamesAndEmails()
+    {
+        QFETCH(QSize, window);
+        const QString name = QStringLiteral("Maximiliana ") + QString(68, QLatin1Char('w'));
+        QCOMPARE(name.size(), 80);
+        const QString email = QString(60, QLatin1Char('m')) + QStringLiteral("@a-very-long-department.orvo.example");
+        const QString id = f->backend->addUser(standin::StandInUser{.email = email, .name = name, .password = QStringLiteral("Secret1!"),
+                                                                    .role = QStringLiteral("USER"), .roles = {QStringLiteral("USER")}})
+                               .value(QStringLiteral("id"))
+                               .toString();
+        f->storeSessionOf(id);
+        QVERIFY(f->start(window));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        ProfileDrawer* profile = openProfile();
+        QVERIFY(profile);
+        PanelRoute* route = PanelRoute::of(profile);
+        QVERIFY(route);
+        QTRY_COMPARE(route->surface()->geometry(), route->surfaceGeometry());
+        if (!profile->accountOpen()) QTest::mouseClick(f->find<QWidget>(QStringLiteral("profileAccountHeader")), Qt::LeftButton);
+        auto* save = f->find(QStringLiteral("profileSave"));
+        QVERIFY(save);
+        QTRY_VERIFY(save->isVisible() && save->height() > 0);
+        const QRect sheet = route->surface()->geometry();
+        const QRect saveArea(save->mapTo(f->app.get(), QPoint(0, 0)), save->size());
+        QVERIFY2(saveArea.left() >= sheet.left() && saveArea.right() <= sheet.right() && saveArea.right() < window.width(),
+                 qPrintable(QStringLiteral("save %1..%2, sheet %3..%4").arg(saveArea.left()).arg(saveArea.right()).arg(sheet.left()).arg(sheet.right())));
+        for (const auto& [object, full] : {std::pair{QStringLiteral("profileName"), name}, std::pair{QStringLiteral("profileEmail"), email},
+                                           std::pair{QStringLiteral("profileEmailValue"), email}}) {
+            auto* label = f->find<QLabel>(object);
+            QVERIFY2(label, qPrintable(object));
+            QVERIFY2(label->text().endsWith(QChar(0x2026)), qPrintable(object + QStringLiteral(": ") + label->text()));
+            QVERIFY(full.startsWith(label->text().chopped(1)));
+            QCOMPARE(label->toolTip(), full);
+            const QRect area(label->mapTo(f->app.get(), QPoint(0, 0)), label->size());
+            QVERIFY2(area.right() <= sheet.right(), qPrintable(object));
+        }
+    }
+
     void profilePasswordChecks_data()
     {
         QTest::addColumn<QString>("current");

@@ -16,6 +16,7 @@
 #include "ui/user_avatar.h"
 #include "shell/ui/shortcut_layer.h"
 #include "ui/confirm_dialog.h"
+#include "ui/elided_label.h"
 #include "shell/ui/focus_discipline.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
@@ -91,8 +92,7 @@ QString styleSheetFor(bool dark)
                "  padding: 8px; }"
                "QWidget#profileDrawer QPushButton[role=\"danger\"]:disabled { color: %2; }"
                "QWidget#profileDrawer QWidget#profileLine { background: %4; }"
-               "QWidget#profileDrawer QLabel#profileEmailBox { background: %3; border: 1px solid %4; border-radius: 8px;"
-               "  padding: 8px 12px; }"
+               "QWidget#profileDrawer QWidget#profileEmailBox { background: %3; border: 1px solid %4; border-radius: 8px; }"
                "QWidget#profileDrawer QLabel#profileInfo { background: rgba(59,130,246,0.10); border-radius: 8px;"
                "  padding: 10px; color: %2; }"
                "QWidget#profileDrawer QLabel#profileRoleChip { background: %4; border-radius: 10px; padding: 2px 8px;"
@@ -209,11 +209,13 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     card->addWidget(avatarBox);
     auto* who = new QVBoxLayout;
     who->setSpacing(2);
-    userName_ = new QLabel(content);
+    // A long name or address is cut, never widening the sheet.
+    userName_ = new ElidedLabel(content);
     userName_->setObjectName(QStringLiteral("profileName"));
     userName_->setFont(ShellStyle::font(this, 17, QFont::Bold));
     who->addWidget(userName_);
-    userEmail_ = new QLabel(content);
+    userEmail_ = new ElidedLabel(content);
+    userEmail_->setObjectName(QStringLiteral("profileEmail"));
     userEmail_->setProperty("muted", true);
     who->addWidget(userEmail_);
     roleChip_ = new QLabel(content);
@@ -242,10 +244,24 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     name_ = new AccountField(AccountField::Kind::Plain, accountBody_);
     name_->setObjectName(QStringLiteral("profileNameField"));
     al->addWidget(name_);
-    emailBox_ = new QLabel(accountBody_);
-    emailBox_->setObjectName(QStringLiteral("profileEmailBox"));
-    emailBox_->setTextFormat(Qt::RichText);
-    al->addWidget(emailBox_);
+    auto* emailBox = new QWidget(accountBody_);
+    emailBox->setObjectName(QStringLiteral("profileEmailBox"));
+    emailBox->setAttribute(Qt::WA_StyledBackground);
+    auto* el = new QVBoxLayout(emailBox);
+    el->setContentsMargins(12, 8, 12, 8);
+    el->setSpacing(0);
+    auto* emailCaption = new QLabel(text("Email"), emailBox);
+    emailCaption->setProperty("muted", true);
+    emailCaption->setFont(ShellStyle::font(this, 11));
+    el->addWidget(emailCaption);
+    auto* emailRow = new QHBoxLayout;
+    emailRow->setSpacing(6);
+    emailValue_ = new ElidedLabel(emailBox);
+    emailValue_->setObjectName(QStringLiteral("profileEmailValue"));
+    emailRow->addWidget(emailValue_, 1);
+    emailRow->addWidget(new QLabel(QStringLiteral("🔒"), emailBox));
+    el->addLayout(emailRow);
+    al->addWidget(emailBox);
     save_ = primaryButton(QStringLiteral("save"), accountBody_, &saveSpinner_);
     save_->setObjectName(QStringLiteral("profileSave"));
     save_->setText(text("Save Changes"));
@@ -450,11 +466,10 @@ void ProfileDrawer::refresh()
         if (QWidget* w = column_->itemAt(i)->widget()) w->setVisible(user.has_value() && (w != roleBox_ || user->roles.size() >= 2));
     if (!user) return;
     avatar_->setUser(user->avatarUrl, user->name);
-    userName_->setText(user->name);
-    userEmail_->setText(user->email);
+    userName_->setFullText(user->name);
+    userEmail_->setFullText(user->email);
     roleChip_->setText(roleLabel(user->role));
-    emailBox_->setText(QStringLiteral("<span style=\"font-size:11px;color:%1\">%2</span><br>%3 &nbsp;🔒")
-                           .arg(ShellStyle::mutedColor().name(), text("Email").toHtmlEscaped(), user->email.toHtmlEscaped()));
+    emailValue_->setFullText(user->email);
     rebuildRoleSwitcher();
     refreshBusy();
 }

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace orvo {
 
 class AccountField;
+class ElidedLabel;
 class UserAvatar;
 class Spinner;
 
@@ -88,13 +89,13 @@ private:
     QVBoxLayout* column_;
     QWidget* handle_;
     UserAvatar* avatar_;
-    QLabel* userName_;
-    QLabel* userEmail_;
+    ElidedLabel* userName_;
+    ElidedLabel* userEmail_;
     QLabel* roleChip_;
     QWidget* roleBox_;
     QLabel* roleCaption_;
     QWidget* roleRow_ = nullptr;
-    QLabel* emailBox_;
+    ElidedLabel* emailValue_;
     QLabel* accountTitle_;
     QLabel* accountArrow_;
     QLabel* securityTitle_;
