@@ -125,7 +125,8 @@ void HttpConnection::respond(const Response& response)
 {
     if (m_state != State::Busy || !m_socket)
         return;
-    const bool keepAlive = RequestParser::keepAlive(m_current);
+    // An answer cut short ends the connection, as a peer that went away would.
+    const bool keepAlive = RequestParser::keepAlive(m_current) && !response.announcedLength;
     m_socket->write(response.serialize(keepAlive, m_current.method != "HEAD"));
     m_current = Request();
     if (!keepAlive) {

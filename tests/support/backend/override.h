@@ -12,7 +12,9 @@ namespace orvo::standin {
 // With a status or a body the route's handler is skipped and the answer is built from them
 // (status 200 and an empty body by default); without either, the handler answers as usual.
 // The headers are added to the answer. delayMs holds the answer back without blocking the
-// event loop; dropConnection closes the TCP connection without any answer (after the delay).
+// event loop; dropConnection closes the TCP connection without any answer (after the delay);
+// announcedLength sends the answer with a Content-Length of that many bytes, the body as it is,
+// and closes the connection: an answer cut short.
 // Note: an HTTP client may resend a request once when a reused keep-alive connection closes
 // without an answer (QNetworkAccessManager does), so a one-shot drop can go unnoticed by the
 // client; a drop set with setOverride keeps dropping the resent request as well.
@@ -23,6 +25,7 @@ struct Override
     QList<QPair<QByteArray, QByteArray>> headers{};
     int delayMs = 0;
     bool dropConnection = false;
+    std::optional<qint64> announcedLength{};
 };
 
 } // namespace orvo::standin

@@ -51,6 +51,23 @@ Response Response::error(int status, const QString& message)
     return json(QJsonObject{{QStringLiteral("error"), message}}, status);
 }
 
+Response Response::redirect(const QByteArray& location, int status)
+{
+    Response r;
+    r.status = status;
+    r.headers.emplaceBack("Location", location);
+    return r;
+}
+
+Response Response::cutShort(const QByteArray& body, qint64 announced, const QByteArray& contentType)
+{
+    Response r;
+    r.body = body;
+    r.announcedLength = announced;
+    r.headers.emplaceBack("Content-Type", contentType);
+    return r;
+}
+
 Response& Response::withHeader(const QByteArray& name, const QByteArray& value)
 {
     headers.append({name, value});
@@ -82,8 +99,8 @@ QByteArray Response::serialize(bool keepAlive, bool withBody) const
     // 1xx, 204 and 304 answers never carry a body, so they get no Content-Length either.
     const bool bodyAllowed = status >= 200 && status != 204 && status != 304;
     if (bodyAllowed)
-        out += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
-    out += keepAlive ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
+        out += "Content-Length: " + QByteArray::number(announcedLength.value_or(body.size())) + "\r\n";
+    out += keepAlive && !announcedLength ? "Connection: keep-alive\r\n" : "Connection: close\r\n";
     out += "\r\n";
     if (withBody && bodyAllowed)
         out += body;

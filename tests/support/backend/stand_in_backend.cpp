@@ -187,8 +187,11 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
     } else if (!drop) {
         response = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
     }
-    if (hook)
+    if (hook) {
         response.headers += hook->headers;
+        if (hook->announcedLength)
+            response.announcedLength = hook->announcedLength;
+    }
 
     const auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop] {
         if (!guard)

@@ -91,6 +91,7 @@ private slots:
     void delayedAnswerDoesNotBlockOthers();
     void droppedConnection_data();
     void droppedConnection();
+    void answerCutShort();
 
     void loginFlow();
     void loginRefused_data();
@@ -500,6 +501,26 @@ void TstStandIn::droppedConnection()
     // The server carries on.
     m_backend->clearOverrides();
     QCOMPARE(send("GET", "/api/items/1").status, 200);
+}
+
+void TstStandIn::answerCutShort()
+{
+    // A handler's answer and an override: Content-Length promises more than arrives, then the
+    // connection closes.
+    m_backend->route("GET", "/api/cut", [](const Request&) { return Response::cutShort("[1]", 40); });
+    Reply reply = send("GET", "/api/cut");
+    QCOMPARE(reply.status, 200);
+    QCOMPARE(reply.header("Content-Length"), QByteArray("40"));
+    QCOMPARE(reply.body, QByteArray("[1]"));
+    QCOMPARE(reply.error, QNetworkReply::RemoteHostClosedError);
+
+    m_backend->overrideNext("GET", "/api/items/1", Override{.body = QByteArray(12, 'x'), .announcedLength = 5000});
+    reply = send("GET", "/api/items/1");
+    QCOMPARE(reply.body, QByteArray(12, 'x'));
+    QCOMPARE(reply.error, QNetworkReply::RemoteHostClosedError);
+
+    // The server carries on.
+    QCOMPARE(send("GET", "/api/items/1").error, QNetworkReply::NoError);
 }
 
 // --- auth ---------------------------------------------------------------------------------
