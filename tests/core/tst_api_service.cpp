@@ -280,6 +280,131 @@ private slots:
         QCOMPARE(errorMessage(failure), friendly);
     }
 
+    // ---- redirects and the session cookie -------------------------------------------------------
+
+    void redirectsStayOnTheBackendsOrigin_data()
+    {
+        QTest::addColumn<QString>("call");    // "get" | "post" | "upload"
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("target");  // "backend" | "other host" | "other port"
+        QTest::newRow("GET, 302 to another host") << "get" << 302 << "other host";
+        QTest::newRow("GET, 301 to another port") << "get" << 301 << "other port";
+        QTest::newRow("POST, 307 to another host") << "post" << 307 << "other host";
+        QTest::newRow("POST, 303 to another host") << "post" << 303 << "other host";
+        QTest::newRow("upload, 302 to another host") << "upload" << 302 << "other host";
+        QTest::newRow("upload, 308 to another port") << "upload" << 308 << "other port";
+        QTest::newRow("GET, 302 on the backend") << "get" << 302 << "backend";
+        QTest::newRow("POST, 307 on the backend") << "post" << 307 << "backend";
+    }
+
+    void redirectsStayOnTheBackendsOrigin()
+    {
+        QFETCH(QString, call);
+        QFETCH(int, status);
+        QFETCH(QString, target);
+        standin::StandInBackend otherHost;
+        QVERIFY(otherHost.listen(QHostAddress(QStringLiteral("127.0.0.3"))));
+        standin::StandInBackend otherPort;
+        QVERIFY(otherPort.listen());
+        standin::StandInBackend* destination = target == QLatin1String("other host") ? &otherHost
+                                               : target == QLatin1String("other port") ? &otherPort
+                                                                                       : backend.get();
+        // Wherever the redirect lands, the answer tries to set the session.
+        for (standin::StandInBackend* server : {backend.get(), &otherHost, &otherPort}) {
+            for (const QByteArray verb : {"GET", "POST"}) {
+                server->route(verb, QStringLiteral("/api/landed"), [server](const Request&) {
+                    return Response::json(QJsonObject{{"landed", server->origin().toString()}})
+                        .withHeader("Set-Cookie", "auth_session=from-" + server->origin().authority().toLatin1());
+                });
+            }
+        }
+        const QString path = call == QLatin1String("upload") ? QStringLiteral("/api/upload/attachment") : QStringLiteral("/api/start");
+        const QByteArray location = destination->origin().toEncoded() + "/api/landed";
+        backend->route(call == QLatin1String("get") ? "GET" : "POST", path,
+                       [location, status](const Request&) { return Response::redirect(location, status); });
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=s1"));
+
+        const Outcome out = capture(call == QLatin1String("get")    ? api.get(path)
+                                    : call == QLatin1String("post") ? api.post(path, JsonBody{{QStringLiteral("a"), 1}})
+                                                                    : api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")));
+        if (destination == backend.get()) {
+            QCOMPARE(out.failure, QString());
+            QCOMPARE(out.result.value("landed").toString(), backend->origin().toString());
+            QCOMPARE(backend->lastRequest({}, QStringLiteral("/api/landed"))->header("Cookie"), QByteArray("auth_session=s1"));
+            QCOMPARE(api.sessionCookie(), QStringLiteral("auth_session=from-") + backend->origin().authority());
+            return;
+        }
+        // Nothing reaches the other origin, the call fails and the session stays as it was.
+        QCOMPARE(destination->countRequests(), 0);
+        QCOMPARE(out.failure, QStringLiteral("NetworkException"));
+        QVERIFY2(out.text.startsWith(QLatin1String("RedirectException")), qPrintable(out.text));
+        QCOMPARE(api.sessionCookie(), QStringLiteral("auth_session=s1"));
+        QCOMPARE(env->secure->items.value(QStringLiteral("session_cookie")), QStringLiteral("auth_session=s1"));
+    }
+
+    // ---- answers cut short -----------------------------------------------------------------------
+
+    void answersCutShortAreFailures_data()
+    {
+        QTest::addColumn<bool>("upload");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<qint64>("announced");
+        QTest::newRow("array") << false << 200 << QByteArray("[1]") << qint64(40);
+        QTest::newRow("object") << false << 200 << QByteArray("{\"a\":1,\"b\"") << qint64(300);
+        QTest::newRow("nothing of the body") << false << 200 << QByteArray() << qint64(10);
+        QTest::newRow("error answer") << false << 409 << QByteArray("{\"error\":\"Ta") << qint64(30);
+        QTest::newRow("upload") << true << 200 << QByteArray("{\"url\":\"/uploads/1\"") << qint64(64);
+    }
+
+    void answersCutShortAreFailures()
+    {
+        QFETCH(bool, upload);
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        QFETCH(qint64, announced);
+        const QString path = upload ? QStringLiteral("/api/upload/attachment") : QStringLiteral("/api/cut");
+        backend->route(upload ? "POST" : "GET", path, [=](const Request&) {
+            Response r = Response::cutShort(body, announced);
+            r.status = status;
+            return r;
+        });
+        const Outcome out = capture(upload ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")) : api.get(path));
+        QCOMPARE(out.failure, QStringLiteral("NetworkException"));
+        QCOMPARE(out.text, QStringLiteral("SocketException: Connection reset by peer (connection reset), host: ") +
+                               backend->origin().host());
+        QCOMPARE(out.result, QJsonObject());
+    }
+
+    // ---- paths of the generic requests ---------------------------------------------------------
+
+    void genericPathsArriveAsGiven_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QStringList>("segments");
+        QTest::addColumn<QString>("query");  // the value of "q" as the backend reads it
+        QTest::newRow("blank in the query") << "/api/probe?q=a b" << QStringList{"api", "probe"} << "a b";
+        QTest::newRow("bar in the query") << "/api/probe?q=a|b" << QStringList{"api", "probe"} << "a|b";
+        QTest::newRow("both, beside an escape") << "/api/probe?x=1&q=a b|c%26d" << QStringList{"api", "probe"} << "a b|c&d";
+        QTest::newRow("blank and bar in the path") << "/api/pro be|x?q=1" << QStringList{"api", "pro be|x"} << "1";
+        QTest::newRow("escaped slash stays in its segment") << "/api/a%2Fb" << QStringList{"api", "a/b"} << QString();
+        QTest::newRow("hash in the query") << "/api/probe?q=a#b" << QStringList{"api", "probe"} << "a#b";
+    }
+
+    void genericPathsArriveAsGiven()
+    {
+        QFETCH(QString, path);
+        QFETCH(QStringList, segments);
+        QFETCH(QString, query);
+        capture(api.get(path));
+        capture(api.del(path));
+        QCOMPARE(backend->countRequests(), 2);
+        for (const Request& r : backend->requests()) {
+            QCOMPARE(r.segments, segments);
+            QCOMPARE(r.queryValue(QStringLiteral("q")), query);
+        }
+    }
+
     void droppedConnectionIsANetworkFailure()
     {
         backend->route("GET", QStringLiteral("/api/drop"), [](const Request&) { return Response::json(QJsonObject{}); });

@@ -5,6 +5,7 @@
 
 #include "notification_endpoints.h"
 #include "core/api_errors.h"
+#include "core/error_message.h"
 #include "session/token_storage.h"
 #include "stand_in_data.h"
 #include "core/url_encoding.h"
@@ -46,6 +47,14 @@ EndpointCall callVoid(Method method)
     };
 }
 
+// A call that returns a bare list, as the object the table expects.
+QCoro::Task<QJsonObject> underData(QCoro::Task<QJsonArray> list)
+{
+    QJsonObject out;
+    out.insert(QStringLiteral("data"), co_await std::move(list));
+    co_return out;
+}
+
 QByteArray compact(const QJsonObject& object) { return QJsonDocument(object).toJson(QJsonDocument::Compact); }
 
 }  // namespace
@@ -66,6 +75,8 @@ private slots:
     void memoryCookieMethods();
     void listsAcceptedBareUnderData_data();
     void listsAcceptedBareUnderData();
+    void dottedIdsAreNeverSent_data();
+    void dottedIdsAreNeverSent();
 
     void accessRequestToFirstSignIn();
     void passwordsAndProfile_data();
@@ -553,6 +564,104 @@ void TstEndpoints::wire()
     QCOMPARE(outcome.failed, status >= 300);
     if (!read.isEmpty())
         QVERIFY2(outcome.reply.contains(read), compact(outcome.reply).constData());
+}
+
+// ---- ids made only of dots ----------------------------------------------------------------------
+
+void TstEndpoints::dottedIdsAreNeverSent_data()
+{
+    // "." and ".." cannot travel as one path segment: the network layer would resolve them and
+    // send the request to another resource ("DELETE /api/notifications/.." as "DELETE /api").
+    QTest::addColumn<EndpointCall>("method");
+    using IdCall = std::function<QCoro::Task<QJsonObject>(ApiService&, const QString&)>;
+    const QString other = QStringLiteral("users");
+    const QList<QPair<const char*, IdCall>> families{
+        // Users and access.
+        {"approveUser", [](ApiService& a, const QString& id) { return a.approveUser(id, {QStringLiteral("ADMIN")}); }},
+        {"rejectAccessRequest", [](ApiService& a, const QString& id) { return a.rejectAccessRequest(id, QStringLiteral("no")); }},
+        {"deleteUser", [](ApiService& a, const QString& id) { return a.deleteUser(id); }},
+        {"resetUserPassword", [](ApiService& a, const QString& id) { return a.resetUserPassword(id, QStringLiteral("Reset#7890")); }},
+        // Notifications.
+        {"markNotificationAsRead", [](ApiService& a, const QString& id) { return a.markNotificationAsRead(id); }},
+        {"deleteNotification", [](ApiService& a, const QString& id) { return a.deleteNotification(id); }},
+        // Bookings.
+        {"getBookingById", [](ApiService& a, const QString& id) { return a.getBookingById(id); }},
+        {"updateBooking", [](ApiService& a, const QString& id) {
+             return a.updateBooking(id, JsonBody{{QStringLiteral("companyName"), QStringLiteral("Acme")}});
+         }},
+        {"approveBooking", [](ApiService& a, const QString& id) { return a.approveBooking(id); }},
+        {"requestReschedule", [](ApiService& a, const QString& id) { return a.requestReschedule(id); }},
+        {"requestEdit", [](ApiService& a, const QString& id) { return a.requestEdit(id); }},
+        {"cancelBooking", [](ApiService& a, const QString& id) { return a.cancelBooking(id); }},
+        {"userRescheduleBooking", [](ApiService& a, const QString& id) {
+             return a.userRescheduleBooking(id, QStringLiteral("2031-03-12"), QStringLiteral("09:00"), QStringLiteral("FOUR_HOURS"));
+         }},
+        // Areas and feedback.
+        {"getAreaApprovals", [](ApiService& a, const QString& id) { return underData(a.getAreaApprovals(id)); }},
+        {"updateAreaApproval", [](ApiService& a, const QString& id) {
+             return a.updateAreaApproval(id, QStringLiteral("MARKETING"), {}, {}, QString());
+         }},
+        {"updateAreaApproval, area", [](ApiService& a, const QString& id) {
+             return a.updateAreaApproval(QStringLiteral("b1"), id, {}, {}, QString());
+         }},
+        {"getAreaJourney", [](ApiService& a, const QString& id) { return a.getAreaJourney(id); }},
+        {"getAreaFeedback", [](ApiService& a, const QString& id) { return a.getAreaFeedback(id); }},
+        {"rateArea", [](ApiService& a, const QString& id) { return a.rateArea(id, QStringLiteral("MARKETING"), 5); }},
+        {"rateArea, area", [](ApiService& a, const QString& id) { return a.rateArea(QStringLiteral("b1"), id, 5); }},
+        // Budget.
+        {"getBudget", [](ApiService& a, const QString& id) { return a.getBudget(id); }},
+        {"addBudgetItem", [](ApiService& a, const QString& id) {
+             return a.addBudgetItem(id, QStringLiteral("MARKETING"), QStringLiteral("Coffee"), 1, false, QString());
+         }},
+        {"deleteBudgetItem, booking", [other](ApiService& a, const QString& id) { return a.deleteBudgetItem(id, other); }},
+        {"deleteBudgetItem, item", [](ApiService& a, const QString& id) { return a.deleteBudgetItem(QStringLiteral("b1"), id); }},
+        {"decideBudgetItem", [](ApiService& a, const QString& id) { return a.decideBudgetItem(QStringLiteral("b1"), id, true); }},
+        {"quoteBudgetItem", [](ApiService& a, const QString& id) {
+             return a.quoteBudgetItem(id, QStringLiteral("i1"), 100, QStringLiteral("BRL"), QString());
+         }},
+        {"submitBudget", [](ApiService& a, const QString& id) { return a.submitBudget(id, QStringLiteral("ACC-1")); }},
+        {"reopenBudget", [](ApiService& a, const QString& id) { return a.reopenBudget(id); }},
+        // Agenda.
+        {"getAgenda", [](ApiService& a, const QString& id) { return a.getAgenda(id); }},
+        {"addAgendaBlock", [](ApiService& a, const QString& id) {
+             return a.addAgendaBlock(id, QStringLiteral("2031-03-10"), QStringLiteral("09:00"), QStringLiteral("10:00"),
+                                     QStringLiteral("Welcome"));
+         }},
+        {"updateAgendaBlock", [](ApiService& a, const QString& id) {
+             return a.updateAgendaBlock(QStringLiteral("b1"), id, JsonBody{{QStringLiteral("title"), QStringLiteral("x")}});
+         }},
+        {"deleteAgendaBlock", [](ApiService& a, const QString& id) { return a.deleteAgendaBlock(id, QStringLiteral("k1")); }},
+        {"suggestAgenda", [](ApiService& a, const QString& id) { return a.suggestAgenda(id, true); }},
+        {"publishAgenda", [](ApiService& a, const QString& id) { return a.publishAgenda(id); }},
+        // The generic requests, with the id encoded as the endpoint methods encode it.
+        {"get", [](ApiService& a, const QString& id) { return a.get(QStringLiteral("/api/tickets/") + pathSegment(id)); }},
+        {"post", [](ApiService& a, const QString& id) {
+             return a.post(QStringLiteral("/api/tickets/") + pathSegment(id) + QStringLiteral("/messages"), JsonBody());
+         }},
+        {"del, escaped dots", [](ApiService& a, const QString& id) {
+             return a.del(QStringLiteral("/api/tickets/") + QString(id).replace(u'.', QStringLiteral("%2E")));
+         }},
+    };
+    for (const char* dots : {".", ".."}) {
+        for (const auto& [name, idCall] : families) {
+            const QString id = QString::fromLatin1(dots);
+            QTest::addRow("%s(\"%s\")", name, dots) << EndpointCall([idCall, id](ApiService& a) { return idCall(a, id); });
+        }
+    }
+}
+
+void TstEndpoints::dottedIdsAreNeverSent()
+{
+    QFETCH(EndpointCall, method);
+    const Outcome outcome = f->run(method);
+    QVERIFY(outcome.failed);
+    QVERIFY2(outcome.error.startsWith(QLatin1String("ArgumentException")), qPrintable(outcome.error));
+    QCOMPARE(errorMessage(outcome.error), QStringLiteral("Something went wrong. Try again."));
+    QCOMPARE(f->backend().countRequests(), 0);
+    // Any other id that only holds dots is an ordinary segment.
+    QVERIFY(f->run(call([](ApiService& a) { return a.getBookingById(QStringLiteral("...")); })).failed);
+    QCOMPARE(QString::fromLatin1(f->backend().requests().constLast().rawPath), QStringLiteral("/api/bookings/..."));
+    QCOMPARE(f->lastStatus(), 404);
 }
 
 // ---- requests that use only the cookie in memory -----------------------------------------------

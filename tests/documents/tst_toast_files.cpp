@@ -178,12 +178,16 @@ private slots:
         QTest::addColumn<QString>("savedName");
         QTest::addColumn<QString>("error");
         QTest::addColumn<QString>("refusal");  // what the system says when it cannot open the file
-        QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "" << "";
-        QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "" << "";
+        QTest::addColumn<qint64>("announced");  // the Content-Length sent; 0: the body's own
+        QTest::newRow("signed link") << "/files/report.pdf?sig=abc" << 200 << "report.pdf" << "" << "" << qint64(0);
+        QTest::newRow("hostile name") << "/files/..%2F..%2F.profile" << 200 << "profile" << "" << "" << qint64(0);
         QTest::newRow("404") << "/files/gone.pdf" << 404 << ""
-                             << "Failed to open document: We couldn't find what you were looking for." << "";
+                             << "Failed to open document: We couldn't find what you were looking for." << "" << qint64(0);
         const QString noApp = QStringLiteral("No application is registered as handling this file");
-        QTest::newRow("system cannot open it") << "/files/notes.xyz" << 200 << "notes.xyz" << noApp << noApp;
+        QTest::newRow("system cannot open it") << "/files/notes.xyz" << 200 << "notes.xyz" << noApp << noApp << qint64(0);
+        QTest::newRow("cut short") << "/files/cut.pdf" << 200 << ""
+                                   << "Failed to open document: Couldn't reach the server. Try again in a moment." << ""
+                                   << qint64(5000);
     }
 
     void openDocument()
@@ -193,10 +197,13 @@ private slots:
         QFETCH(QString, savedName);
         QFETCH(QString, error);
         QFETCH(QString, refusal);
+        QFETCH(qint64, announced);
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
-        backend.route("GET", QStringLiteral("/files/{name}"), [status](const standin::Request&) {
-            return standin::Response{status, QByteArrayLiteral("%PDF-1.4"), {}};
+        backend.route("GET", QStringLiteral("/files/{name}"), [status, announced](const standin::Request&) {
+            standin::Response r{status, QByteArrayLiteral("%PDF-1.4"), {}};
+            if (announced > 0) r.announcedLength = announced;
+            return r;
         });
         QTemporaryDir temp;
         auto folders = std::make_shared<test::FakeStandardFolders>();

@@ -1,5 +1,6 @@
 #include "core/api_config.h"
 
+#include "core/http_client_factory.h"
 #include "orvo/build_settings.h"
 
 namespace orvo {
@@ -30,13 +31,7 @@ QList<QPair<QByteArray, QByteArray>> ApiConfig::defaultHeaders()
     return {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
 }
 
-bool ApiConfig::isBackendUrl(const QUrl& url)
-{
-    const QUrl base = baseQUrl();
-    return url.isValid() && url.scheme() == base.scheme() && url.host().compare(base.host(), Qt::CaseInsensitive) == 0 &&
-           url.port(url.scheme() == QLatin1String("https") ? 443 : 80) ==
-               base.port(base.scheme() == QLatin1String("https") ? 443 : 80);
-}
+bool ApiConfig::isBackendUrl(const QUrl& url) { return sameOrigin(url, baseQUrl()); }
 
 void ApiConfig::setBaseUrlForTesting(const QString& origin)
 {

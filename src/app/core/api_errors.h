@@ -38,8 +38,9 @@ public:
     explicit TimeoutException(int seconds);
 };
 
-// The network layer failed (host lookup, refused or reset connection, secure handshake).
-// Text forms begin with "SocketException" or "HandshakeException" and name the kind in lower case.
+// The network layer failed (host lookup, refused or reset connection, an answer cut short, secure
+// handshake, a redirect to another origin). Text forms begin with "SocketException",
+// "HandshakeException" or "RedirectException" and name the kind in lower case.
 class NetworkException : public AppError {
 public:
     using AppError::AppError;

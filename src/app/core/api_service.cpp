@@ -42,7 +42,7 @@ ApiService& ApiService::instance()
     return *service;
 }
 
-ApiService::ApiService(QObject* parent) : QObject(parent), client_(HttpConfig::createClient(this)) {}
+ApiService::ApiService(QObject* parent) : QObject(parent), client_(HttpClientFactory::backendClient(this)) {}
 
 void ApiService::setTimeoutForTesting(int ms) { timeoutOverrideMs = ms; }
 
@@ -181,27 +181,6 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
 
 // ---- transport -------------------------------------------------------------------------------
 
-QString networkErrorText(QNetworkReply::NetworkError error, const QString& host, const QString& detail)
-{
-    switch (error) {
-    case QNetworkReply::HostNotFoundError:
-        return QString::fromUtf8("SocketException: Failed host lookup: '%1' (failed host lookup)").arg(host);
-    case QNetworkReply::ConnectionRefusedError:
-        return QString::fromUtf8("SocketException: Connection refused (connection refused), host: %1").arg(host);
-    case QNetworkReply::RemoteHostClosedError:
-        return QString::fromUtf8("SocketException: Connection reset by peer (connection reset), host: %1").arg(host);
-    case QNetworkReply::TimeoutError:
-        return QString::fromUtf8("SocketException: Connection timed out (timed out), host: %1").arg(host);
-    case QNetworkReply::SslHandshakeFailedError:
-        return QString::fromUtf8("HandshakeException: Handshake error in client (handshake failed, certificate not accepted): %1").arg(detail);
-    case QNetworkReply::NetworkSessionFailedError:
-    case QNetworkReply::TemporaryNetworkFailureError:
-        return QString::fromUtf8("SocketException: Network is unreachable (network is unreachable): %1").arg(detail);
-    default:
-        return QString::fromUtf8("SocketException: %1").arg(detail);
-    }
-}
-
 QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int timeoutSeconds, bool untilHeadersOnly)
 {
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
@@ -218,19 +197,39 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     timer.stop();
     if (timedOut) throw TimeoutException(timeoutSeconds);
 
-    const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw NetworkException(networkErrorText(reply->error(), reply->url().host(), reply->errorString()));
+    // No answer, a refused redirect or an answer cut short: the body is not the backend's reply.
+    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
 
     RawReply out;
-    out.status = status.toInt();
+    out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->rawHeader("Content-Type");
     out.body = reply->readAll();
     co_return out;
 }
 
+QUrl ApiService::addressOf(const QString& path)
+{
+    const qsizetype queryStart = path.indexOf(QLatin1Char('?'));
+    QString pathPart = queryStart < 0 ? path : path.left(queryStart);
+    if (!pathPart.startsWith(QLatin1Char('/'))) pathPart.prepend(QLatin1Char('/'));
+    // QUrl decodes "%2E" and the network layer then resolves dot segments, so such a segment
+    // cannot reach the backend as sent.
+    for (const QString& segment : pathPart.split(QLatin1Char('/'))) {
+        const QString decoded = QUrl::fromPercentEncoding(segment.toUtf8());
+        if (decoded == QLatin1String(".") || decoded == QLatin1String(".."))
+            throw AppError(QString::fromUtf8("ArgumentException: a path segment may not be \"%1\": %2").arg(decoded, pathPart));
+    }
+    QUrl url = ApiConfig::baseQUrl();
+    QString root = url.path(QUrl::FullyEncoded);
+    while (root.endsWith(QLatin1Char('/'))) root.chop(1);
+    url.setPath(root + pathPart, QUrl::TolerantMode);
+    if (queryStart >= 0) url.setQuery(path.mid(queryStart + 1), QUrl::TolerantMode);
+    return url;
+}
+
 QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) const
 {
-    QNetworkRequest request(QUrl(ApiConfig::baseUrl() + path, QUrl::StrictMode));
+    QNetworkRequest request(addressOf(path));
     request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
     if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     return request;
@@ -245,6 +244,8 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
     QList<QByteArray> setCookies;
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, &setCookies] {
         setCookies.clear();
+        // Only the backend's own answers may set the session.
+        if (!ApiConfig::isBackendUrl(reply->url())) return;
         for (const auto& h : reply->rawHeaderPairs())
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
@@ -335,16 +336,15 @@ QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QStr
                                             int timeoutSeconds)
 {
     co_await initialize();
+    QNetworkRequest request(addressOf(path));
+    request.setRawHeader("Accept", "application/json");
+    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" + quotedFileName(fileName) + "\"");
     part.setRawHeader("Content-Type", contentType.toLatin1());
     part.setBody(bytes);
     multipart->append(part);
-
-    QNetworkRequest request(QUrl(ApiConfig::baseUrl() + path, QUrl::StrictMode));
-    request.setRawHeader("Accept", "application/json");
-    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
     const RawReply raw = co_await await(reply, timeoutSeconds, true);

@@ -10,6 +10,7 @@
 #include <QNetworkReply>
 #include <QObject>
 #include <QString>
+#include <QUrl>
 #include <QCoro/QCoroTask>
 #include <exception>
 #include <functional>
@@ -39,6 +40,10 @@ public:
     QCoro::Task<void> setSessionCookie(std::optional<QString> cookie);
     QString sessionCookie() const { return sessionCookie_; }
 
+    // The generic requests. `path` starts at the backend's root and may carry a query after "?";
+    // it is sent as given: percent-escapes stay as they are and anything else a URL cannot hold
+    // (a blank, "|") is encoded. A path with a "." or ".." segment (encoded or not) fails with
+    // ArgumentException before anything is sent, since it would name another resource.
     QCoro::Task<QJsonObject> get(QString path);
     QCoro::Task<QJsonObject> post(QString path, JsonBody body = {});
     QCoro::Task<QJsonObject> put(QString path, JsonBody body = {});
@@ -189,6 +194,8 @@ private:
     QCoro::Task<QJsonObject> upload(QString path, QByteArray bytes, QString fileName, QString contentType,
                                     int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
+    // The backend's address of `path`, built from its parts (see get()).
+    static QUrl addressOf(const QString& path);
     QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
     QCoro::Task<void> extractAndSaveCookies(const QList<QByteArray>& setCookieValues);
 
@@ -196,8 +203,5 @@ private:
     QString sessionCookie_;
     bool loaded_ = false;
 };
-
-// The text form a failed transfer raises, by the kind of network error.
-QString networkErrorText(QNetworkReply::NetworkError error, const QString& host, const QString& detail);
 
 }  // namespace orvo

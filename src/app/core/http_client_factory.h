@@ -1,15 +1,37 @@
 #pragma once
 
+#include <QNetworkReply>
+#include <QString>
+
+#include <optional>
+
 class QNetworkAccessManager;
 class QObject;
+class QUrl;
 
 namespace orvo {
 
-class HttpConfig {
+// Where every HTTP client of the application comes from, so that they all keep one rule: a
+// redirect is followed only within the origin (scheme, host and port) a request was asked of; a
+// redirect anywhere else ends the transfer as a failure before anything is sent there.
+class HttpClientFactory {
 public:
-    // A plain HTTP client with the platform's defaults. Its own cookie jar is switched off: the
-    // session cookie is handled by ApiService alone and never sent to another origin.
-    static QNetworkAccessManager* createClient(QObject* parent);
+    // The client of the backend's API. It keeps no cookies of its own: ApiService puts the
+    // session cookie on its requests, and a Cookie header on a request aimed anywhere but the
+    // backend's origin is dropped.
+    static QNetworkAccessManager* backendClient(QObject* parent);
+
+    // Why a finished transfer did not complete, as the text a NetworkException carries:
+    // no answer at all, a refused redirect, or an answer cut short after its status (a transport
+    // error while the body arrived, or less body than announced). nullopt when the whole answer
+    // arrived, whatever its status. Call it before reading the body.
+    static std::optional<QString> transferFailure(const QNetworkReply& reply);
 };
+
+// Whether two addresses share scheme, host and port (default ports filled in).
+bool sameOrigin(const QUrl& a, const QUrl& b);
+
+// The text form a failed transfer raises, by the kind of network error.
+QString networkErrorText(QNetworkReply::NetworkError error, const QString& host, const QString& detail);
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include "documents/file_download.h"
 
 #include "core/api_errors.h"
+#include "core/http_client_factory.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -60,8 +61,9 @@ QCoro::Task<QByteArray> FileDownload::run()
     reply->deleteLater();
     if (cancelled_) throw AppError(QString::fromUtf8("CancelledException: download cancelled"));
     if (timedOut_) throw TimeoutException(idleTimeout() / 1000);
+    // An answer cut short is never taken for the whole file.
+    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (!status.isValid()) throw NetworkException(QString::fromUtf8("SocketException: ") + reply->errorString());
     if (status.toInt() != 200)
         throw AppError(QString::fromUtf8("Exception: Failed to download file: ") + QString::number(status.toInt()));
     co_return reply->readAll();
