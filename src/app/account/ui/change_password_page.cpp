@@ -4,6 +4,7 @@
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
+#include "session/home_route.h"
 #include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -223,7 +224,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
             AuthProvider* auth = AppContext::auth();
             if (auth) auth->clearMustChangePassword();
             ToastNotification::show(this, text("Password set successfully"), ToastType::success);
-            navigateTo(Router::homeOf(auth ? auth->user() : std::nullopt));
+            navigateTo(homeOf(auth ? auth->user() : std::nullopt));
         }
     } catch (...) {
         failure = std::current_exception();

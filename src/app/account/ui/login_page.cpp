@@ -4,6 +4,7 @@
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
+#include "session/home_route.h"
 #include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "session/biometric_service.h"
@@ -75,7 +76,7 @@ QString LoginScreen::destinationAfterSignIn(const std::optional<User>& user)
     if (user && user->mustChangePassword) return QStringLiteral("/change-password");
     // Every role lands on its own home (a support user on the support page, where its only menu
     // entry leads).
-    return Router::homeOf(user);
+    return homeOf(user);
 }
 
 LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)

@@ -6,6 +6,7 @@
 #include "platform/file_picker.h"
 #include "platform/plugin_registry.h"
 #include "session/auth_provider.h"
+#include "session/home_route.h"
 #include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -723,7 +724,7 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
         if (!self) co_return;
         QWidget* context = window();
         closePanel(this);
-        navigateTo(Router::homeOf(role));
+        navigateTo(homeOf(role));
         ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleLabel(role)}), ToastType::success);
     } catch (const std::exception& e) {
         failure = errorMessage(e);

@@ -28,7 +28,7 @@ public:
         AuthProvider* auth = AppContext::auth();
         return auth && auth->isSignedIn() ? auth : nullptr;
     }
-    bool isKnownRoute(const QString& location) override { return !Router::match(location).pattern.isEmpty(); }
+    bool isKnownRoute(const QString& location) override { return !RouteTable::match(location).pattern.isEmpty(); }
     void navigateTo(const QString& location) override { NavigationService::instance().navigateTo(location); }
     void showInfoToast(const QString& text, int durationMs) override
     {

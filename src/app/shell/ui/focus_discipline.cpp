@@ -12,7 +12,7 @@ FocusDiscipline::FocusDiscipline(Router* router) : QObject(router)
 {
     connect(router, &Router::pageShown, this, [router](QWidget*) {
         // Pages inside the shell live on the shell's own stack and do not count.
-        if (!Router::isShellPath(router->path())) routePushed();
+        if (!RouteTable::isShellPath(router->path())) routePushed();
     });
     connect(router, &Router::shellCreated, this, [](QWidget*) { routePushed(); });
 }

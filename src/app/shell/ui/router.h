@@ -2,14 +2,13 @@
 
 #include "session/user.h"
 #include "shell/navigation_service.h"
+#include "shell/route_table.h"
 
 #include <QElapsedTimer>
-#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
-#include <QUrlQuery>
 #include <functional>
 #include <optional>
 
@@ -20,20 +19,6 @@ namespace orvo {
 
 class AuthProvider;
 class PageArea;
-
-// One location matched against the route table.
-struct RouteMatch {
-    QString pattern;                 // the route's row: "/app/support/:id"; empty for an unknown location
-    QString location;                // the whole location: "/app/my-bookings?bookingId=7"
-    QString path;                    // the location without its query: "/app/my-bookings"
-    QHash<QString, QString> params;  // path parameters, percent-decoded
-    QUrlQuery query;
-
-    // A path parameter; the empty text when missing.
-    QString param(const QString& name) const { return params.value(name); }
-    // A query value, percent-decoded; nullopt when the key is absent.
-    std::optional<QString> queryValue(const QString& key) const;
-};
 
 // Builds the page of a route. The router parents the page into its page area and deletes it when
 // the page leaves.
@@ -48,45 +33,21 @@ public:
     virtual void routeUpdated(const RouteMatch& match) = 0;
 };
 
-// The application's routes: the route table, the redirect rules, the signed-in shell around the
-// "/app/" pages and a stack of pages. Redirects run again on every login-state notification and
-// every language change; a return of the application to the foreground checks the session again.
+// The stack of routed pages: each location goes through the redirects (shell/redirects.h) to a row
+// of the route table (shell/route_table.h), whose page is built, kept or dropped; the "/app/" pages
+// live inside the signed-in shell. Redirects run again on every login-state notification and every
+// language change; a return of the application to the foreground checks the session again.
 class Router : public QObject, public Navigator {
     Q_OBJECT
 public:
-    // A row of the route table.
-    struct Route {
-        QString pattern;
-        QString screen;  // the page's name, shown by the placeholder until its subsystem registers it
-        bool shell = false;
-        bool public_ = false;
-    };
-    static const QList<Route>& routes();
-
     // The process-wide table of page builders, keyed by pattern. Rows without a builder show a
     // placeholder that names the page.
     static void setPageFactory(const QString& pattern, PageFactory factory);
     static void setShellFactory(ShellFactory factory);
     static void resetPageFactoriesForTesting();
 
-    // ---- rules (pure) --------------------------------------------------------------------------
-    static QString homeOf(UserRole role);
-    static QString homeOf(const std::optional<User>& user);
+    // The key of the signed-in shell: a new key (another role) builds a new shell.
     static QString shellKeyFor(const std::optional<User>& user);
-    // Whether a path is shown inside the signed-in shell.
-    static bool isShellPath(const QString& path);
-    // The top-level redirect of a path; nullopt means the path stays.
-    static std::optional<QString> redirect(const std::optional<User>& user, bool isLoading, const QString& path);
-    // The watch rule; this program never runs on a watch.
-    static std::optional<QString> watchDestination(bool signedIn, bool onWatch, const QString& path);
-    // The row matching `location`; an empty pattern when none does.
-    static RouteMatch match(const QString& location);
-    // The route-level redirect of a matched row.
-    static std::optional<QString> routeRedirect(const RouteMatch& match, const std::optional<User>& user);
-    // Drops the path's trailing slashes once, then applies every redirect until the location
-    // stays; nullopt after too many redirects. `redirect` and `match` see only such locations.
-    static std::optional<QString> resolve(const std::optional<User>& user, bool isLoading, const QString& location);
-    static constexpr int kRedirectLimit = 5;
 
     Router(AuthProvider& auth, QWidget* parent);
     ~Router() override;
