@@ -352,6 +352,28 @@ private slots:
         QCOMPARE(download.isCancelled(), cancel);
     }
 
+    void downloadRedirectStaysOnItsOrigin()
+    {
+        standin::StandInBackend backend;
+        standin::StandInBackend elsewhere;
+        QVERIFY(backend.listen());
+        QVERIFY(elsewhere.listen(QHostAddress(QStringLiteral("127.0.0.3"))));
+        elsewhere.route("GET", QStringLiteral("/files/{name}"), [](const standin::Request&) {
+            return standin::Response{200, QByteArrayLiteral("%PDF-1.4"), {}};
+        });
+        backend.setOverride("GET", QStringLiteral("/files/a.pdf"),
+                            {.status = 302, .headers = {{"Location", elsewhere.url(QStringLiteral("/files/a.pdf")).toEncoded()}}});
+        FileDownload download(backend.url(QStringLiteral("/files/a.pdf")));
+        QString text;
+        try {
+            test::await(download.run());
+        } catch (const std::exception& e) {
+            text = errorText(e);
+        }
+        QVERIFY2(text.startsWith(QLatin1String("RedirectException")), qPrintable(text));
+        QCOMPARE(elsewhere.countRequests(), 0);
+    }
+
     // ---- permissions, device, navigation, theme ------------------------------------------
 
     void permissionsAskOnlyForWhatIsMissing()

@@ -627,6 +627,17 @@ private slots:
         auto* failed = new LandingScreen(f->app.get());
         QTRY_VERIFY(!failed->versionLoading());
         QCOMPARE(failed->versionChipText(), QString());
+
+        // The version file is a plain download: a redirect off the backend's origin is not followed.
+        standin::StandInBackend elsewhere;
+        QVERIFY(elsewhere.listen(QHostAddress(QStringLiteral("127.0.0.3"))));
+        f->backend->overrideNext("GET", QStringLiteral("/version"),
+                                 standin::Override{.status = 302,
+                                                   .headers = {{"Location", elsewhere.url(QStringLiteral("/version")).toEncoded()}}});
+        auto* redirected = new LandingScreen(f->app.get());
+        QTRY_VERIFY(!redirected->versionLoading());
+        QCOMPARE(redirected->versionChipText(), QString());
+        QCOMPARE(elsewhere.countRequests(), 0);
     }
 };
 

@@ -23,10 +23,12 @@ public:
 };
 
 // Decides every redirect itself: one that stays on the origin asked of is followed, any other
-// aborts the transfer and is marked on the reply.
+// aborts the transfer and is marked on the reply. A Cookie header goes only to the backend's
+// origin, and only from the backend's client.
 class OriginBoundClient : public QNetworkAccessManager {
 public:
-    explicit OriginBoundClient(QObject* parent) : QNetworkAccessManager(parent)
+    OriginBoundClient(bool sendsSessionCookie, QObject* parent)
+        : QNetworkAccessManager(parent), sendsSessionCookie_(sendsSessionCookie)
     {
         setCookieJar(new NoCookies(this));
         setRedirectPolicy(QNetworkRequest::UserVerifiedRedirectPolicy);
@@ -37,7 +39,7 @@ protected:
     QNetworkReply* createRequest(Operation op, const QNetworkRequest& original, QIODevice* data) override
     {
         QNetworkRequest request(original);
-        if (!ApiConfig::isBackendUrl(request.url())) request.setRawHeader("Cookie", QByteArray());
+        if (!sendsSessionCookie_ || !ApiConfig::isBackendUrl(request.url())) request.setRawHeader("Cookie", QByteArray());
         // A request may not choose a looser policy for itself.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
@@ -52,6 +54,9 @@ protected:
         });
         return reply;
     }
+
+private:
+    bool sendsSessionCookie_;
 };
 
 // Errors of the connection itself, as opposed to those Qt derives from an HTTP status.
@@ -64,7 +69,9 @@ bool isTransportError(QNetworkReply::NetworkError error)
 
 }  // namespace
 
-QNetworkAccessManager* HttpClientFactory::backendClient(QObject* parent) { return new OriginBoundClient(parent); }
+QNetworkAccessManager* HttpClientFactory::backendClient(QObject* parent) { return new OriginBoundClient(true, parent); }
+
+QNetworkAccessManager* HttpClientFactory::plainClient(QObject* parent) { return new OriginBoundClient(false, parent); }
 
 std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& reply)
 {

@@ -11,15 +11,18 @@ class QUrl;
 
 namespace orvo {
 
-// Where every HTTP client of the application comes from, so that they all keep one rule: a
-// redirect is followed only within the origin (scheme, host and port) a request was asked of; a
-// redirect anywhere else ends the transfer as a failure before anything is sent there.
+// Where every HTTP client of the application comes from (the API client, the avatar pictures,
+// document downloads, the landing page's version), so that they all keep one rule: a redirect is
+// followed only within the origin (scheme, host and port) a request was asked of; a redirect
+// anywhere else ends the transfer as a failure before anything is sent there. No client keeps a
+// cookie jar.
 class HttpClientFactory {
 public:
-    // The client of the backend's API. It keeps no cookies of its own: ApiService puts the
-    // session cookie on its requests, and a Cookie header on a request aimed anywhere but the
-    // backend's origin is dropped.
+    // The client of the backend's API. ApiService puts the session cookie on its requests itself;
+    // a Cookie header on a request aimed anywhere but the backend's origin is dropped.
     static QNetworkAccessManager* backendClient(QObject* parent);
+    // A client for plain downloads: it never sends a cookie, wherever the request goes.
+    static QNetworkAccessManager* plainClient(QObject* parent);
 
     // Why a finished transfer did not complete, as the text a NetworkException carries:
     // no answer at all, a refused redirect, or an answer cut short after its status (a transport

@@ -23,7 +23,7 @@ void FileDownload::setIdleTimeoutMsForTesting(int ms) { idleTimeout() = ms > 0 ?
 int FileDownload::idleTimeoutMs() { return idleTimeout(); }
 
 FileDownload::FileDownload(QUrl url, QObject* parent)
-    : QObject(parent), url_(std::move(url)), network_(new QNetworkAccessManager(this)), idle_(new QTimer(this))
+    : QObject(parent), url_(std::move(url)), network_(HttpClientFactory::plainClient(this)), idle_(new QTimer(this))
 {
     idle_->setSingleShot(true);
     connect(idle_, &QTimer::timeout, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "core/api_config.h"
 #include "core/absolute_url.h"
+#include "core/http_client_factory.h"
 
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -22,10 +23,9 @@ AvatarImageLoader& AvatarImageLoader::instance()
     return loader;
 }
 
-AvatarImageLoader::AvatarImageLoader(QObject* parent) : QObject(parent), network_(new QNetworkAccessManager(this))
+AvatarImageLoader::AvatarImageLoader(QObject* parent)
+    : QObject(parent), network_(HttpClientFactory::plainClient(this))
 {
-    // No cookie jar entries ever reach this manager: the session stays with the API client.
-    network_->setRedirectPolicy(QNetworkRequest::SameOriginRedirectPolicy);
 }
 
 QUrl AvatarImageLoader::resolve(const std::optional<QString>& avatarUrl)
@@ -51,8 +51,6 @@ QCoro::Task<std::optional<QImage>> AvatarImageLoader::load(QUrl url, std::functi
     if (auto hit = cached(url)) co_return hit;
     QNetworkRequest request(url);
     request.setTransferTimeout(kTimeoutMs);
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
-    request.setAttribute(QNetworkRequest::CookieSaveControlAttribute, QNetworkRequest::Manual);
     QPointer<QNetworkReply> reply = network_->get(request);
     if (progress) {
         connect(reply, &QNetworkReply::downloadProgress, this, [progress](qint64 received, qint64 total) {

@@ -3,6 +3,7 @@
 #include "core/error_message.h"
 #include "shell/app_context.h"
 #include "core/api_config.h"
+#include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
 #include "orvo/build_settings.h"
 #include "platform/open_url.h"
@@ -41,12 +42,6 @@ const orvo::RegisterPage registerLanding("/", [](const RouteMatch&, QWidget* par
 
 constexpr int kRevealMs = 800;
 constexpr int kGridMaxWidth = 1000;
-
-bool sameOrigin(const QUrl& a, const QUrl& b)
-{
-    auto port = [](const QUrl& u) { return u.port(u.scheme() == QLatin1String("https") ? 443 : 80); };
-    return a.scheme() == b.scheme() && a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && port(a) == port(b);
-}
 
 // One platform card; a click on an available card runs its action.
 class CardWidget : public QWidget {
@@ -129,7 +124,7 @@ private:
 
 QNetworkAccessManager& plainClient()
 {
-    static QNetworkAccessManager* client = new QNetworkAccessManager();
+    static QNetworkAccessManager* client = HttpClientFactory::plainClient(nullptr);
     return *client;
 }
 
@@ -305,7 +300,6 @@ QCoro::Task<void> LandingScreen::loadVersionInfo()
 {
     QPointer<LandingScreen> self(this);
     QNetworkRequest request(QUrl(ApiConfig::baseUrl() + QString::fromUtf8("/version")));
-    request.setAttribute(QNetworkRequest::CookieLoadControlAttribute, QNetworkRequest::Manual);
     QPointer<QNetworkReply> reply = plainClient().get(request);
     co_await qCoro(reply.data()).waitForFinished();
     std::optional<QJsonObject> version;
