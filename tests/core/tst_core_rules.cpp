@@ -18,6 +18,7 @@
 #include "core/file_utils.h"
 #include "core/machine_date.h"
 #include "core/error_message.h"
+#include "core/reconnecting_socket.h"
 #include "session/quick_fill.h"
 
 #include <QDir>
@@ -149,6 +150,31 @@ private slots:
         QFETCH(std::exception_ptr, failure);
         QFETCH(QString, expected);
         QCOMPARE(ownErrorMessage(failure), expected);
+    }
+
+    // ---- reconnection -----------------------------------------------------------------------
+
+    // The one backoff rule of both long-lived sockets: the first delay doubles per drop up to
+    // 30 s, and the jitter comes on top.
+    void reconnectDelays_data()
+    {
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("jitter");
+        QTest::addColumn<QList<int>>("delays");
+        QTest::newRow("realtime channel") << 5000 << 0 << QList<int>{5000, 10000, 20000, 30000, 30000, 30000};
+        QTest::newRow("chat socket") << 3000 << 999 << QList<int>{3999, 6999, 12999, 24999, 30999, 30999};
+    }
+    void reconnectDelays()
+    {
+        QFETCH(int, first);
+        QFETCH(int, jitter);
+        QFETCH(QList<int>, delays);
+        QList<int> got;
+        for (int attempt = 0; attempt < delays.size(); ++attempt)
+            got << ReconnectingSocket::delayFor(attempt, first, jitter);
+        QCOMPARE(got, delays);
+        // Far into a long outage the wait stays at the ceiling.
+        QCOMPARE(ReconnectingSocket::delayFor(1000, first, 0), ReconnectingSocket::kMaxDelayMs);
     }
 
     // ---- addresses, dates, quick-fill -----------------------------------------------------

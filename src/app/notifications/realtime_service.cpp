@@ -3,28 +3,39 @@
 #include "core/api_config.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
+#include "core/reconnecting_socket.h"
 #include "core/service_clock.h"
 
 #include <QJsonDocument>
+#include <QNetworkRequest>
 #include <QUrl>
-#include <QWebSocket>
 #include <QCoro/QCoroSignal>
 #include <algorithm>
-#include <chrono>
 
 namespace orvo {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-constexpr std::chrono::milliseconds kCloseWait{2000};
-}
 
 RealtimeService& RealtimeService::instance()
 {
     static auto* service = new RealtimeService();
     return *service;
 }
+
+RealtimeService::RealtimeService()
+    : socket_(new ReconnectingSocket(
+          kFirstReconnectDelayMs, [this] { fireAndForget(connect(), u"[Realtime]"_s); }, this))
+{
+    QObject::connect(socket_, &ReconnectingSocket::opened, this, &RealtimeService::onOpened);
+    QObject::connect(socket_, &ReconnectingSocket::closed, this, &RealtimeService::onClosed);
+    QObject::connect(socket_, &ReconnectingSocket::textReceived, this, &RealtimeService::onMessage);
+}
+
+bool RealtimeService::isConnected() const { return socket_->isOpen(); }
+
+bool RealtimeService::isOpening() const { return preparing_ || socket_->isOpening(); }
+
+int RealtimeService::reconnectAttempts() const { return socket_->attempts(); }
 
 QString RealtimeService::socketAddress(const QString& origin)
 {
@@ -65,10 +76,10 @@ QCoro::Task<void> RealtimeService::waitMs(int ms)
 
 QCoro::Task<void> RealtimeService::connect()
 {
-    stop_ = false;
+    socket_->resume();
     // At most one socket: a call during an opening joins it.
-    if (connected_ || opening_) co_return;
-    opening_ = true;
+    if (isConnected() || isOpening()) co_return;
+    preparing_ = true;
     const quint64 generation = generation_;
 
     auto& api = ApiService::instance();
@@ -84,113 +95,38 @@ QCoro::Task<void> RealtimeService::connect()
         if (generation != generation_) co_return;
         cookie = api.sessionCookie();
     }
+    preparing_ = false;
     const std::optional<QString> sessionId = sessionIdFromCookie(cookie);
     const QUrl url(socketAddress(ApiConfig::baseUrl()) + u"?sessionId="_s + sessionId.value_or(QString()));
     if (!sessionId || !url.isValid() || url.host().isEmpty()) {
-        opening_ = false;
-        scheduleReconnect();
+        socket_->retryLater();
         co_return;
     }
-    openSocket(url);
+    socket_->open(QNetworkRequest(url));
 }
 
-void RealtimeService::openSocket(const QUrl& url)
+void RealtimeService::onOpened()
 {
-    if (socket_) {
-        QObject::disconnect(socket_, nullptr, this, nullptr);
-        socket_->abort();
-        socket_->deleteLater();
-    }
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    socket_ = socket;
-    QObject::connect(socket, &QWebSocket::connected, this, [this, socket] { onOpened(socket); });
-    QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] { onGone(socket); });
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, socket] { onGone(socket); });
-    QObject::connect(socket, &QWebSocket::textMessageReceived, this,
-                     [this, socket](const QString& text) { onMessage(socket, text); });
-    socket->open(url);
-}
-
-void RealtimeService::onOpened(QWebSocket* socket)
-{
-    if (socket != socket_ || !opening_) return;
-    opening_ = false;
-    connected_ = true;
-    attempts_ = 0;
-    delete pingTimer_;
-    pingTimer_ = ServiceClock::instance().createTimer(this);
-    QObject::connect(pingTimer_, &ClockTimer::timeout, this, &RealtimeService::sendPing);
-    pingTimer_->start(kPingIntervalMs, true);
     if (onConnected_) onConnected_();
     emit channelOpened();
 }
 
-void RealtimeService::onGone(QWebSocket* socket)
+void RealtimeService::onClosed()
 {
-    if (socket != socket_ || (!opening_ && !connected_)) return;
-    const bool wasConnected = connected_;
-    opening_ = false;
-    connected_ = false;
-    delete pingTimer_;
-    pingTimer_ = nullptr;
-    if (wasConnected) {
-        if (onDisconnected_) onDisconnected_();
-        emit channelClosed();
-    }
-    scheduleReconnect();
-}
-
-void RealtimeService::sendPing()
-{
-    if (connected_ && socket_) socket_->sendTextMessage(uR"({"type":"ping"})"_s);
-}
-
-void RealtimeService::scheduleReconnect()
-{
-    if (stop_) return;
-    const int n = std::min(attempts_, 3);
-    const int delay = std::min(kFirstReconnectDelayMs << n, kMaxReconnectDelayMs) + ServiceClock::instance().jitter(kJitterMs);
-    ++attempts_;
-    delete reconnectTimer_;
-    reconnectTimer_ = ServiceClock::instance().createTimer(this);
-    QObject::connect(reconnectTimer_, &ClockTimer::timeout, this, [this] {
-        if (!connected_ && !stop_) fireAndForget(connect(), u"[Realtime]"_s);
-    });
-    reconnectTimer_->start(delay, false);
-}
-
-void RealtimeService::stopTimers()
-{
-    delete reconnectTimer_;
-    reconnectTimer_ = nullptr;
-    delete pingTimer_;
-    pingTimer_ = nullptr;
+    if (onDisconnected_) onDisconnected_();
+    emit channelClosed();
 }
 
 QCoro::Task<void> RealtimeService::disconnect()
 {
-    stop_ = true;
-    connected_ = false;
-    opening_ = false;
-    attempts_ = 0;
     ++generation_;
-    stopTimers();
-    QWebSocket* socket = socket_;
-    socket_ = nullptr;
-    if (!socket) co_return;
-    QObject::disconnect(socket, nullptr, this, nullptr);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        socket->close();
-        if (socket->state() != QAbstractSocket::UnconnectedState)
-            co_await qCoro(socket, &QWebSocket::disconnected, kCloseWait);
-    }
-    socket->abort();
-    socket->deleteLater();
+    preparing_ = false;
+    socket_->stop();
+    co_return;
 }
 
-void RealtimeService::onMessage(QWebSocket* socket, const QString& text)
+void RealtimeService::onMessage(const QString& text)
 {
-    if (socket != socket_) return;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
     if (!doc.isObject()) return;
     const QJsonObject message = doc.object();
@@ -278,22 +214,14 @@ int RealtimeService::listenerCount(List list) const
 
 void RealtimeService::resetForTesting()
 {
-    stop_ = false;
-    connected_ = false;
-    opening_ = false;
-    attempts_ = 0;
-    ++generation_;
-    stopTimers();
-    if (socket_) {
-        QObject::disconnect(socket_, nullptr, this, nullptr);
-        socket_->abort();
-        socket_->deleteLater();
-        socket_ = nullptr;
-    }
     onNotification_ = nullptr;
     onConnected_ = nullptr;
     onDisconnected_ = nullptr;
     for (auto& entries : lists_) entries.clear();
+    ++generation_;
+    preparing_ = false;
+    socket_->stop();
+    socket_->resume();
 }
 
 }  // namespace orvo

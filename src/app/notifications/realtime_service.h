@@ -10,25 +10,21 @@
 #include <functional>
 #include <optional>
 
-class QWebSocket;
-
 namespace orvo {
 
-class ClockTimer;
+class ReconnectingSocket;
 
 // The realtime channel of the signed-in session: one WebSocket that brings new notifications and
-// changes to bookings and room bookings. It pings every 30 seconds, reconnects after every drop
-// with a growing delay until it is told to stop, and hands each event to the listeners that the
-// screens register. It never sends anything but its ping.
+// changes to bookings and room bookings. The reconnecting socket it shares with the chat pings
+// every 30 seconds and reconnects after every drop with a growing delay (from 5 seconds) until the
+// channel is told to stop; the channel hands each event to the listeners that the screens register.
+// It never sends anything but its ping.
 class RealtimeService : public QObject {
     Q_OBJECT
 public:
     static RealtimeService& instance();
 
-    static constexpr int kPingIntervalMs = 30000;
     static constexpr int kFirstReconnectDelayMs = 5000;
-    static constexpr int kMaxReconnectDelayMs = 30000;
-    static constexpr int kJitterMs = 1000;
     static constexpr int kCookieRetryMs = 100;
 
     // Opens the channel with the stored session unless it is connected or opening already.
@@ -37,9 +33,9 @@ public:
     // Stops the channel: no reconnection until the next connect(). Listeners and callbacks stay.
     QCoro::Task<void> disconnect();
 
-    bool isConnected() const { return connected_; }
-    bool isOpening() const { return opening_; }
-    int reconnectAttempts() const { return attempts_; }
+    bool isConnected() const;
+    bool isOpening() const;
+    int reconnectAttempts() const;
 
     // The hub's three slots. Each holds one callback; setting one replaces it.
     void setNotificationCallback(std::function<void(const QJsonObject&)> callback) { onNotification_ = std::move(callback); }
@@ -94,7 +90,7 @@ signals:
     void channelClosed();
 
 private:
-    using QObject::QObject;
+    RealtimeService();
 
     struct Listener {
         QObject* ownerKey = nullptr;
@@ -123,23 +119,15 @@ private:
     void deliver(List list, const QJsonValue& value);
 
     QCoro::Task<void> waitMs(int ms);
-    void openSocket(const QUrl& url);
-    void onOpened(QWebSocket* socket);
-    void onGone(QWebSocket* socket);
-    void onMessage(QWebSocket* socket, const QString& text);
-    void scheduleReconnect();
-    void stopTimers();
-    void sendPing();
+    void onOpened();
+    void onClosed();
+    void onMessage(const QString& text);
 
-    QWebSocket* socket_ = nullptr;
-    bool connected_ = false;
-    bool opening_ = false;
-    bool stop_ = false;
-    int attempts_ = 0;
+    ReconnectingSocket* socket_;
+    // The session is being read, before the socket opens.
+    bool preparing_ = false;
     // Raised by every disconnect(): an opening that began before it ends quietly.
     quint64 generation_ = 0;
-    ClockTimer* reconnectTimer_ = nullptr;
-    ClockTimer* pingTimer_ = nullptr;
 
     std::function<void(const QJsonObject&)> onNotification_;
     std::function<void()> onConnected_;

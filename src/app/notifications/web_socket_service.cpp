@@ -1,17 +1,14 @@
 #include "notifications/web_socket_service.h"
 
 #include "core/api_config.h"
-#include "session/token_storage.h"
 #include "core/fire_and_forget.h"
-#include "core/service_clock.h"
+#include "core/reconnecting_socket.h"
+#include "session/token_storage.h"
 
 #include <QJsonDocument>
 #include <QNetworkRequest>
-#include <QTimer>
 #include <QUrl>
-#include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
-#include <algorithm>
 
 namespace orvo {
 
@@ -22,6 +19,25 @@ WebSocketService& WebSocketService::instance()
     static auto* service = new WebSocketService();
     return *service;
 }
+
+WebSocketService::WebSocketService()
+    : socket_(new ReconnectingSocket(
+          kFirstReconnectDelayMs,
+          [this] {
+              if (!userId_.isEmpty()) fireAndForget(connect(userId_), u"[WebSocket]"_s);
+          },
+          this))
+{
+    QObject::connect(socket_, &ReconnectingSocket::opened, this, &WebSocketService::opened);
+    QObject::connect(socket_, &ReconnectingSocket::closed, this, &WebSocketService::closed);
+    QObject::connect(socket_, &ReconnectingSocket::textReceived, this, &WebSocketService::onFrame);
+}
+
+bool WebSocketService::isOpen() const { return socket_->isOpen(); }
+
+bool WebSocketService::isConnecting() const { return preparing_ || socket_->isOpening(); }
+
+int WebSocketService::reconnectAttempts() const { return socket_->attempts(); }
 
 QString WebSocketService::socketAddress(const QString& origin, const QString& userId)
 {
@@ -35,27 +51,25 @@ QString WebSocketService::socketAddress(const QString& origin, const QString& us
 
 QCoro::Task<void> WebSocketService::connect(QString userId)
 {
-    stop_ = false;
-    if (connecting_) {
+    socket_->resume();
+    if (isConnecting()) {
         if (openingUserId_ == userId) co_return;  // joins the opening under way
         // An opening for somebody else must never become this user's socket.
         ++generation_;
-        if (opening_) abandonSocket(opening_);
-        opening_ = nullptr;
-        connecting_ = false;
+        preparing_ = false;
+        socket_->stop();
+        socket_->resume();
     }
-    if (channel_ && !userId_.isEmpty() && userId_ != userId) {
+    if (isOpen() && !userId_.isEmpty() && userId_ != userId) {
         disconnect();
-        stop_ = false;
-    } else if (channel_) {
+        socket_->resume();
+    } else if (isOpen()) {
         userId_ = userId;
         co_return;
     }
     userId_ = userId;
     openingUserId_ = userId;
-    connecting_ = true;
-    delete reconnectTimer_;
-    reconnectTimer_ = nullptr;
+    preparing_ = true;
     const quint64 generation = generation_;
 
     std::optional<QString> token;
@@ -64,75 +78,29 @@ QCoro::Task<void> WebSocketService::connect(QString userId)
     } catch (...) {
         token.reset();
     }
-    if (generation != generation_ || !connecting_ || openingUserId_ != userId) co_return;
-    if (!token || token->isEmpty()) {
-        connecting_ = false;  // nothing to open with; the next connect() tries again
-        co_return;
-    }
+    if (generation != generation_ || !preparing_ || openingUserId_ != userId) co_return;
+    preparing_ = false;
+    if (!token || token->isEmpty()) co_return;  // nothing to open with; the next connect() tries again
     const QUrl url(socketAddress(ApiConfig::baseUrl(), userId));
     if (!url.isValid() || url.host().isEmpty()) {
-        connecting_ = false;
-        drop();
+        socket_->retryLater();
         co_return;
     }
-    open(url, *token, generation);
-}
-
-void WebSocketService::open(const QUrl& url, const QString& token, quint64)
-{
     QNetworkRequest request(url);
-    request.setRawHeader("Authorization", "Bearer " + token.toUtf8());
-    request.setRawHeader("Cookie", "auth_session=" + token.toUtf8());
+    request.setRawHeader("Authorization", "Bearer " + token->toUtf8());
+    request.setRawHeader("Cookie", "auth_session=" + token->toUtf8());
     QWebSocketHandshakeOptions options;
     options.setSubprotocols({u"websocket"_s});
-
-    auto* socket = new QWebSocket(QString(), QWebSocketProtocol::VersionLatest, this);
-    opening_ = socket;
-    QObject::connect(socket, &QWebSocket::connected, this, [this, socket] { onOpened(socket); });
-    QObject::connect(socket, &QWebSocket::disconnected, this, [this, socket] { onGone(socket); });
-    QObject::connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, socket] { onGone(socket); });
-    QObject::connect(socket, &QWebSocket::textMessageReceived, this,
-                     [this, socket](const QString& text) { onFrame(socket, text); });
-    socket->open(request, options);
+    socket_->open(request, options);
 }
 
-void WebSocketService::onOpened(QWebSocket* socket)
+void WebSocketService::onFrame(const QString& text)
 {
-    if (socket != opening_) return;
-    opening_ = nullptr;
-    channel_ = socket;
-    attempts_ = 0;
-    delete heartbeatTimer_;
-    heartbeatTimer_ = ServiceClock::instance().createTimer(this);
-    QObject::connect(heartbeatTimer_, &ClockTimer::timeout, this, &WebSocketService::heartbeat);
-    heartbeatTimer_->start(kHeartbeatMs, true);
-    connecting_ = false;
-    emit opened();
-}
-
-void WebSocketService::onGone(QWebSocket* socket)
-{
-    if (socket == opening_) {
-        opening_ = nullptr;
-        abandonSocket(socket);
-        drop();
-    } else if (socket == channel_) {
-        channel_ = nullptr;
-        abandonSocket(socket);
-        emit closed();
-        drop();
-    }
-}
-
-void WebSocketService::onFrame(QWebSocket* socket, const QString& text)
-{
-    if (socket != channel_) return;
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
     if (!doc.isObject()) return;
     const QJsonObject frame = doc.object();
     const QJsonValue type = frame.value(QLatin1String("type"));
     if (!type.isString() && !type.isUndefined()) return;
-    attempts_ = 0;
     if (type.toString() == QLatin1String("pong")) return;
     // Subscribers hear the frame after this callback returns, and only while the socket that
     // brought it still belongs to the same session.
@@ -145,82 +113,22 @@ void WebSocketService::onFrame(QWebSocket* socket, const QString& text)
         Qt::QueuedConnection);
 }
 
-void WebSocketService::drop()
-{
-    connecting_ = false;
-    delete heartbeatTimer_;
-    heartbeatTimer_ = nullptr;
-    if (stop_ || userId_.isEmpty()) return;
-    const int n = std::min(attempts_, 4);
-    const int delay =
-        std::min(kFirstReconnectDelayMs << n, kMaxReconnectDelayMs) + ServiceClock::instance().jitter(kJitterMs);
-    ++attempts_;
-    delete reconnectTimer_;
-    reconnectTimer_ = ServiceClock::instance().createTimer(this);
-    QObject::connect(reconnectTimer_, &ClockTimer::timeout, this, [this] {
-        if (!userId_.isEmpty() && !stop_) fireAndForget(connect(userId_), u"[WebSocket]"_s);
-    });
-    reconnectTimer_->start(delay, false);
-}
-
-void WebSocketService::heartbeat()
-{
-    if (!channel_) return;
-    if (sendMessage(QJsonObject{{u"type"_s, u"ping"_s}})) return;
-    QWebSocket* socket = channel_;
-    channel_ = nullptr;
-    abandonSocket(socket);
-    emit closed();
-    drop();
-}
-
 bool WebSocketService::sendMessage(const QJsonObject& message)
 {
-    if (!channel_ || channel_->state() != QAbstractSocket::ConnectedState) return false;
-    const QString text = QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact));
-    return channel_->sendTextMessage(text) > 0;
-}
-
-void WebSocketService::abandonSocket(QWebSocket* socket)
-{
-    QObject::disconnect(socket, nullptr, this, nullptr);
-    if (socket->state() == QAbstractSocket::ConnectedState) {
-        QObject::connect(socket, &QWebSocket::disconnected, socket, &QObject::deleteLater);
-        socket->close();
-        // A peer that never answers the close frame loses the connection anyway.
-        QTimer::singleShot(kCloseWaitMs, socket, [socket] {
-            socket->abort();
-            socket->deleteLater();
-        });
-    } else {
-        socket->abort();
-        socket->deleteLater();
-    }
+    return socket_->send(QString::fromUtf8(QJsonDocument(message).toJson(QJsonDocument::Compact)));
 }
 
 void WebSocketService::disconnect()
 {
-    stop_ = true;
     ++generation_;
-    delete reconnectTimer_;
-    reconnectTimer_ = nullptr;
-    delete heartbeatTimer_;
-    heartbeatTimer_ = nullptr;
-    if (opening_) abandonSocket(opening_);
-    opening_ = nullptr;
-    if (QWebSocket* socket = channel_) {
-        channel_ = nullptr;
-        abandonSocket(socket);
-        emit closed();
-    }
-    connecting_ = false;
-    attempts_ = 0;
+    preparing_ = false;
+    socket_->stop();
 }
 
 void WebSocketService::resetForTesting()
 {
     disconnect();
-    stop_ = false;
+    socket_->resume();
     userId_.clear();
     openingUserId_.clear();
 }

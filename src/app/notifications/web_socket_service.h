@@ -5,26 +5,20 @@
 #include <QString>
 #include <QCoro/QCoroTask>
 
-class QUrl;
-class QWebSocket;
-
 namespace orvo {
 
-class ClockTimer;
+class ReconnectingSocket;
 
-// The ticket-chat socket: connects as the signed-in user, pings every 30 seconds, reconnects after
-// a drop with a growing delay while a user is set, and republishes every incoming frame (except
-// "pong") on messageReceived(). It sends nothing but its ping; the chat posts over HTTP.
+// The ticket-chat socket: connects as the signed-in user on the reconnecting socket it shares with
+// the realtime channel (a ping every 30 seconds, after a drop a growing delay from 3 seconds while
+// a user is set), and republishes every incoming frame (except "pong") on messageReceived(). It
+// sends nothing but its ping; the chat posts over HTTP.
 class WebSocketService : public QObject {
     Q_OBJECT
 public:
     static WebSocketService& instance();
 
-    static constexpr int kHeartbeatMs = 30000;
     static constexpr int kFirstReconnectDelayMs = 3000;
-    static constexpr int kMaxReconnectDelayMs = 30000;
-    static constexpr int kJitterMs = 1000;
-    static constexpr int kCloseWaitMs = 5000;
 
     // Opens the socket for `userId` unless it is open for that user already. A socket open (or
     // opening) for another user is closed first. Never fails; callers need not wait for it.
@@ -35,10 +29,10 @@ public:
     // Sends the JSON text of `message` when a socket is open; false when nothing was sent.
     bool sendMessage(const QJsonObject& message);
 
-    bool isOpen() const { return channel_ != nullptr; }
-    bool isConnecting() const { return connecting_; }
+    bool isOpen() const;
+    bool isConnecting() const;
     QString currentUserId() const { return userId_; }
-    int reconnectAttempts() const { return attempts_; }
+    int reconnectAttempts() const;
 
     // The socket's address for a backend origin and a user id.
     static QString socketAddress(const QString& origin, const QString& userId);
@@ -54,27 +48,17 @@ signals:
     void closed();
 
 private:
-    using QObject::QObject;
-    void open(const QUrl& url, const QString& token, quint64 generation);
-    void onOpened(QWebSocket* socket);
-    void onGone(QWebSocket* socket);
-    void onFrame(QWebSocket* socket, const QString& text);
-    void drop();
-    void heartbeat();
-    void abandonSocket(QWebSocket* socket);
+    WebSocketService();
+    void onFrame(const QString& text);
 
-    QWebSocket* channel_ = nullptr;   // the set-up socket
-    QWebSocket* opening_ = nullptr;   // the socket whose handshake is under way
+    ReconnectingSocket* socket_;
     QString userId_;
     QString openingUserId_;
-    bool connecting_ = false;
-    bool stop_ = false;
-    int attempts_ = 0;
+    // The token is being read, before the socket opens.
+    bool preparing_ = false;
     // Raised whenever an opening must be abandoned (disconnect, another user): a late handshake
     // of an abandoned opening never becomes the channel.
     quint64 generation_ = 0;
-    ClockTimer* reconnectTimer_ = nullptr;
-    ClockTimer* heartbeatTimer_ = nullptr;
 };
 
 }  // namespace orvo
