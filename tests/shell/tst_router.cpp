@@ -307,6 +307,15 @@ private slots:
             QCOMPARE(router->location(), QStringLiteral("/app/notifications"));
             nav.navigateToApprovals();
             QCOMPARE(router->location(), QStringLiteral("/app/pending"));
+            // Pushing stacks a location that back returns from; replacing swaps only the top.
+            QVERIFY(!router->canPop());
+            nav.push(QStringLiteral("/app/notifications"));
+            QCOMPARE(router->location(), QStringLiteral("/app/notifications"));
+            QVERIFY(router->canPop());
+            nav.replace(QStringLiteral("/app/my-bookings"));
+            QCOMPARE(router->location(), QStringLiteral("/app/my-bookings"));
+            router->pop();
+            QCOMPARE(router->location(), QStringLiteral("/app/pending"));
             test::await(auth->logout());
             nav.navigateToBookingDetails(QStringLiteral("7"));
             QCOMPARE(router->location(), QStringLiteral("/intro"));

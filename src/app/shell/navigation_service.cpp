@@ -24,6 +24,16 @@ void NavigationService::navigateTo(const QString& route)
     if (navigator_ && navigator_->context()) navigator_->go(route);
 }
 
+void NavigationService::push(const QString& route)
+{
+    if (navigator_ && navigator_->context()) navigator_->push(route);
+}
+
+void NavigationService::replace(const QString& route)
+{
+    if (navigator_ && navigator_->context()) navigator_->replace(route);
+}
+
 // Ids travel as query components, so an id holding "&" or "#" cannot add keys to the location.
 void NavigationService::navigateToBookingDetails(const QString& bookingId)
 {

@@ -13,12 +13,17 @@ public:
     virtual ~Navigator() = default;
     // Replaces the current location (nothing is pushed); the redirect applies.
     virtual void go(const QString& location) = 0;
+    // Puts a location on top of the current one (back returns to it).
+    virtual void push(const QString& location) = 0;
+    // Swaps the top location for another without rebuilding what is under it.
+    virtual void replace(const QString& location) = 0;
     virtual QString location() const = 0;
     // The widget over which dialogs of code without a screen open.
     virtual QWidget* context() const = 0;
 };
 
-// Lets code without a screen of its own (notification handling, calendar taps) change the route.
+// The one way to change the location: screens, drawers, shortcuts and code without a screen of its
+// own (notification handling, calendar taps) all go through it, never to the router directly.
 // One instance for the run; every call is ignored while no router is shown.
 class NavigationService : public QObject {
     Q_OBJECT
@@ -30,7 +35,10 @@ public:
     QWidget* context() const;
     QString currentLocation() const;
 
+    // Goes to `route` (the current location is replaced, nothing is pushed).
     void navigateTo(const QString& route);
+    void push(const QString& route);
+    void replace(const QString& route);
     void navigateToBookingDetails(const QString& bookingId);
     void navigateToApprovalsWithBooking(const QString& bookingId);
     void navigateToNotifications();

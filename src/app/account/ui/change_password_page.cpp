@@ -13,7 +13,7 @@
 #include "core/motion.h"
 #include "account/password_rules.h"
 #include "account/ui/account_field.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
@@ -224,7 +224,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
             AuthProvider* auth = AppContext::auth();
             if (auth) auth->clearMustChangePassword();
             ToastNotification::show(this, text("Password set successfully"), ToastType::success);
-            navigateTo(homeOf(auth ? auth->user() : std::nullopt));
+            NavigationService::instance().navigateTo(homeOf(auth ? auth->user() : std::nullopt));
         }
     } catch (...) {
         failure = std::current_exception();
@@ -241,7 +241,7 @@ QCoro::Task<void> ChangePasswordScreen::logOut()
     if (!auth) co_return;
     QPointer<ChangePasswordScreen> self(this);
     co_await auth->logout();
-    if (self) navigateTo(QString::fromUtf8("/login"));
+    if (self) NavigationService::instance().navigateTo(QString::fromUtf8("/login"));
 }
 
 void ChangePasswordScreen::resizeEvent(QResizeEvent* event)

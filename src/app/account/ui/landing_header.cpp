@@ -2,7 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "ui/brand_mark.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
 
@@ -27,7 +27,7 @@ LandingHeader::LandingHeader(bool signedIn, QWidget* parent) : QWidget(parent), 
     button_->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: #000000; border: none; border-radius: 8px;"
                                           " padding: 8px 14px; font-weight: 600; }"));
     row->addWidget(button_);
-    connect(button_, &QPushButton::clicked, this, [this] { navigateTo(target()); });
+    connect(button_, &QPushButton::clicked, this, [this] { NavigationService::instance().navigateTo(target()); });
     refresh();
 }
 

@@ -13,7 +13,7 @@
 #include "core/fire_and_forget.h"
 #include "account/ui/animated_background.h"
 #include "ui/brand_mark.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "account/ui/landing_header.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
@@ -271,7 +271,7 @@ void LandingScreen::activateCard(int index)
     if (index < 0 || index >= cards.size() || !cards[index].available) return;
     const QString action = cards[index].action;
     if (action == QLatin1String("/login")) {
-        navigateTo(action);
+        NavigationService::instance().navigateTo(action);
         return;
     }
     fireAndForget(launchDownload(QUrl(ApiConfig::baseUrl() + action)), QStringLiteral("[Landing] download"));

@@ -14,7 +14,7 @@
 #include "core/motion.h"
 #include "account/ui/account_field.h"
 #include "ui/brand_mark.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/confirm_dialog.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
@@ -237,7 +237,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
         if (!busy_) fireAndForget(handleLogin(), QStringLiteral("[Login] sign-in"));
     });
     connect(username_->edit(), &QLineEdit::returnPressed, this, [this] { password_->edit()->setFocus(); });
-    connect(requestAccess_, &QPushButton::clicked, this, [] { navigateTo(QStringLiteral("/request-access")); });
+    connect(requestAccess_, &QPushButton::clicked, this, [] { NavigationService::instance().navigateTo(QStringLiteral("/request-access")); });
     connect(biometricButton_, &QPushButton::clicked, this,
             [this] { fireAndForget(handleBiometricLogin(false), QStringLiteral("[Login] biometric")); });
     connect(backToLogin_, &QPushButton::clicked, this, [this] {
@@ -382,7 +382,7 @@ void LoginScreen::handleFailure(const QString& failure, bool biometric)
 void LoginScreen::goToDestination()
 {
     AuthProvider* auth = AppContext::auth();
-    navigateTo(destinationAfterSignIn(auth ? auth->user() : std::nullopt));
+    NavigationService::instance().navigateTo(destinationAfterSignIn(auth ? auth->user() : std::nullopt));
 }
 
 QCoro::Task<bool> LoginScreen::askFingerprint()

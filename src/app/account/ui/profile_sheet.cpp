@@ -7,7 +7,6 @@
 #include "platform/plugin_registry.h"
 #include "session/auth_provider.h"
 #include "session/home_route.h"
-#include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
@@ -15,7 +14,7 @@
 #include "account/ui/account_field.h"
 #include "ui/adaptive_panel.h"
 #include "ui/user_avatar.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/confirm_dialog.h"
 #include "ui/elided_label.h"
 #include "shell/ui/focus_discipline.h"
@@ -724,7 +723,7 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
         if (!self) co_return;
         QWidget* context = window();
         closePanel(this);
-        navigateTo(homeOf(role));
+        NavigationService::instance().navigateTo(homeOf(role));
         ToastNotification::show(context, trArgs(QString::fromUtf8("Switched to %s role"), {roleLabel(role)}), ToastType::success);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
@@ -882,7 +881,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
 void ProfileDrawer::openMyWatch()
 {
     closePanel(this);
-    if (Router* router = AppContext::router()) router->push(QStringLiteral("/watch"));
+    NavigationService::instance().push(QStringLiteral("/watch"));
 }
 
 void ProfileDrawer::connectWatch()

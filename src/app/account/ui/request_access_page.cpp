@@ -8,7 +8,7 @@
 #include "core/error_message.h"
 #include "account/password_rules.h"
 #include "account/ui/account_field.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -161,7 +161,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
 
     language_ = new LanguageSelector(true, this);
 
-    auto toLogin = [] { navigateTo(QStringLiteral("/login")); };
+    auto toLogin = [] { NavigationService::instance().navigateTo(QStringLiteral("/login")); };
     connect(back_, &QPushButton::clicked, this, toLogin);
     connect(signIn_, &QPushButton::clicked, this, toLogin);
     connect(backToSignIn_, &QPushButton::clicked, this, toLogin);

@@ -2,8 +2,8 @@
 
 #include "shell/app_context.h"
 #include "session/auth_provider.h"
-#include "shell/ui/router.h"
 #include "shell/navigation_service.h"
+#include "shell/route_table.h"
 #include "notifications/notification_target.h"
 #include "core/url_encoding.h"
 #include "ui/adaptive_panel.h"

@@ -11,7 +11,7 @@
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/brand_mark.h"
-#include "shell/ui/shortcut_layer.h"
+#include "shell/navigation_service.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "account/ui/profile_sheet.h"
@@ -127,7 +127,7 @@ protected:
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) navigateTo(item_.path);
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) NavigationService::instance().navigateTo(item_.path);
     }
 
 private:

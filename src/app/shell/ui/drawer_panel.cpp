@@ -1,6 +1,7 @@
 #include "shell/ui/drawer_panel.h"
 
 #include "shell/app_context.h"
+#include "shell/navigation_service.h"
 #include "core/l10n/l10n.h"
 #include "shell/ui/router.h"
 #include "ui/adaptive_panel.h"
@@ -50,19 +51,9 @@ QWidget* routerContext(QObject* context)
 // The drawer service's host over the router and the adaptive panels.
 class PanelDrawerHost : public DrawerService::Host {
 public:
-    QString currentLocation(QObject*) override
-    {
-        Router* router = AppContext::router();
-        return router ? router->location() : QString();
-    }
-    void replaceLocation(QObject*, const QString& location) override
-    {
-        if (Router* router = AppContext::router()) router->replace(location);
-    }
-    void goTo(QObject*, const QString& location) override
-    {
-        if (Router* router = AppContext::router()) router->go(location);
-    }
+    QString currentLocation(QObject*) override { return NavigationService::instance().currentLocation(); }
+    void replaceLocation(QObject*, const QString& location) override { NavigationService::instance().replace(location); }
+    void goTo(QObject*, const QString& location) override { NavigationService::instance().navigateTo(location); }
     QCoro::Task<std::optional<QVariant>> show(QObject* context, DrawerType type, DrawerParams params) override
     {
         QWidget* widget = routerContext(context);

@@ -1,6 +1,7 @@
 #include "shell/ui/drawer_route_page.h"
 
 #include "shell/app_context.h"
+#include "shell/navigation_service.h"
 #include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
 #include "ui/style.h"
@@ -53,7 +54,7 @@ QCoro::Task<void> DrawerRouteScreen::openOverHome(DrawerType type, DrawerParams 
     Router* router = AppContext::router();
     if (!router) co_return;
     QPointer<Router> guard(router);
-    router->go(returnPath);
+    NavigationService::instance().navigateTo(returnPath);
     // The drawer opens over the page the router now shows (this page has left by then), so it
     // does not depend on how long the leaving page stays on screen.
     QTimer delay;

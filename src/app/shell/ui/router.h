@@ -63,8 +63,8 @@ public:
     QString shellKey() const { return shellKey_; }
 
     void go(const QString& location) override;
-    void replace(const QString& location);
-    void push(const QString& location);
+    void replace(const QString& location) override;
+    void push(const QString& location) override;
     bool canPop() const;
     void pop();
     // Runs the redirect again for the current location.

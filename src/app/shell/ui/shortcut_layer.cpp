@@ -49,15 +49,6 @@ QWidget* helpRow(const QString& label, const QString& cap, bool dark, QWidget* p
 
 }  // namespace
 
-void navigateTo(const QString& route)
-{
-    if (Router* router = AppContext::router()) {
-        router->go(route);
-        return;
-    }
-    NavigationService::instance().navigateTo(route);
-}
-
 ShortcutLayer::ShortcutLayer(QWidget* root, AuthProvider* auth) : QObject(root), root_(root), auth_(auth)
 {
     root->installEventFilter(this);
@@ -95,7 +86,7 @@ QList<ShortcutLayer::Binding> ShortcutLayer::bindings() const
     for (const Command& c : visible) {
         if (!c.keyCap) continue;
         const QString route = c.route;
-        out.append({*c.keyCap, [route] { navigateTo(route); }});
+        out.append({*c.keyCap, [route] { NavigationService::instance().navigateTo(route); }});
     }
     return out;
 }
@@ -153,7 +144,7 @@ QCoro::Task<void> openPalette(QWidget* context)
     });
     const std::optional<QVariant> chosen = co_await route->waitClosed();
     if (!chosen || !guard) co_return;
-    navigateTo(chosen->toString());
+    NavigationService::instance().navigateTo(chosen->toString());
 }
 
 QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)

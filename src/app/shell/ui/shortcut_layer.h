@@ -48,7 +48,5 @@ private:
 QCoro::Task<void> openPalette(QWidget* context);
 // Opens the list of shortcuts for `visible` commands.
 QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible);
-// Goes to a route through the router (or the navigation service without one).
-void navigateTo(const QString& route);
 
 }  // namespace orvo
