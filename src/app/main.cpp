@@ -12,6 +12,7 @@
 #include "session/app_version.h"
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
+#include "core/fire_and_forget.h"
 #include "core/stack_trace.h"
 
 #include <QApplication>
@@ -51,13 +52,13 @@ void pushBackgroundHandler(const QVariantMap&)
     auto* window = platform::plugin<platform::WindowManager>();
     if (window && window->isVisible()) return;
     if (auto* core = platform::plugin<platform::PushCore>()) {
-        [[maybe_unused]] auto t = [](platform::PushCore* c) -> QCoro::Task<void> {
+        fireAndForget([](platform::PushCore* c) -> QCoro::Task<void> {
             try {
                 co_await c->initializeApp(pushOptions());
             } catch (const std::exception& e) {
                 qInfo().noquote() << "[Push] background initialisation failed:" << e.what();
             }
-        }(core);
+        }(core), QStringLiteral("[Push] background initialisation"));
     }
 }
 
@@ -119,17 +120,6 @@ QCoro::Task<void> startUp()
     root->show();
 }
 
-QCoro::Task<void> guarded(QCoro::Task<void> task)
-{
-    try {
-        co_await std::move(task);
-    } catch (const std::exception& e) {
-        logUncaught(errorText(e));
-    } catch (...) {
-        logUncaught(QString::fromUtf8("unknown exception"));
-    }
-}
-
 }  // namespace
 
 void StartUp::installErrorHooks()
@@ -154,7 +144,8 @@ void StartUp::installErrorHooks()
 void appMain()
 {
     StartUp::installErrorHooks();
-    [[maybe_unused]] auto running = guarded(startUp());
+    // Start-up steps that fail without handling it themselves end here, logged as uncaught.
+    fireAndForget(startUp(), QStringLiteral("start-up"));
 }
 
 }  // namespace orvo

@@ -1,12 +1,11 @@
 #include "app_main.h"
+#include "application.h"
 #include "main_window.h"
 #include "plugin_registration.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    orvo::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvo Desk"));
     QApplication::setOrganizationName(QStringLiteral("orvo"));
     QApplication::setDesktopFileName(QStringLiteral("orvo-desk"));

@@ -14,6 +14,11 @@ public:
     using QObject::QObject;
     ~Plugin() override;
     virtual QString name() const = 0;
+
+protected:
+    // A failure that no caller hears of (a signal from the system, a call that can only answer
+    // false): handed to the registry's error hook with the plug-in's name in front.
+    void reportFailure(const QString& what) const;
 };
 
 // A failure reported by a plug-in. Its text names the service that failed, so that callers can

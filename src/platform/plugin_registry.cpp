@@ -6,6 +6,11 @@ namespace orvo::platform {
 
 Plugin::~Plugin() = default;
 
+void Plugin::reportFailure(const QString& what) const
+{
+    PluginRegistry::instance().reportError(name() + QStringLiteral(": ") + what);
+}
+
 PlatformException::PlatformException(const QString& text) : std::runtime_error(text.toStdString()) {}
 
 PluginRegistry& PluginRegistry::instance()

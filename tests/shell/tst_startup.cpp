@@ -1,5 +1,9 @@
-// Start-up: plug-in registration by the host, the window, the intro decision and the waiting screen.
+// Start-up: plug-in registration by the host, the window, the intro decision, the waiting screen
+// and the error hooks. Runs under the program's own application object.
 #include "app_main.h"
+#include "application.h"
+#include "core/fire_and_forget.h"
+#include "plugins/linux_open_url.h"
 #include "core/api_config.h"
 #include "main_window.h"
 #include "my_app.h"
@@ -13,9 +17,49 @@
 #include "ui/spinner.h"
 
 #include <QApplication>
+#include <QTemporaryFile>
 #include <QtTest>
+#include <QCoro/QCoroTimer>
+
+#include <cstdio>
+#include <unistd.h>
 
 using namespace orvo;
+
+namespace {
+
+// What the process writes to its standard error while it lives (the hooks write there directly).
+class StderrCapture {
+public:
+    StderrCapture()
+    {
+        file_.open();
+        std::fflush(stderr);
+        saved_ = ::dup(STDERR_FILENO);
+        ::dup2(file_.handle(), STDERR_FILENO);
+    }
+    ~StderrCapture() { restore(); }
+    QString text()
+    {
+        std::fflush(stderr);
+        file_.seek(0);
+        return QString::fromLocal8Bit(file_.readAll());
+    }
+
+private:
+    void restore()
+    {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        ::close(saved_);
+        saved_ = -1;
+    }
+    QTemporaryFile file_;
+    int saved_ = -1;
+};
+
+}  // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
@@ -93,6 +137,50 @@ private slots:
         QVERIFY(!AppVersion::shouldPlayIntro(true, AppVersion::installedVersion()));
     }
 
+    // ---- error hooks ---------------------------------------------------------------------------
+
+    void exceptionInASlotIsLoggedAndTheLoopGoesOn()
+    {
+        QVERIFY(qobject_cast<Application*>(QCoreApplication::instance()));
+        StderrCapture capture;
+        bool later = false;
+        QObject context;
+        QTimer::singleShot(0, &context, [] { throw std::runtime_error("slot failed"); });
+        QTimer::singleShot(0, &context, [&later] { later = true; });
+        QTRY_VERIFY(later);
+        const QString log = capture.text();
+        QVERIFY2(log.startsWith(QStringLiteral("[Uncaught] ")), qPrintable(log));
+        QVERIFY2(log.section(QLatin1Char('\n'), 0, 0).contains(QStringLiteral("slot failed")), qPrintable(log));
+        QVERIFY2(log.contains(QStringLiteral("#0 ")), qPrintable(log));  // the stack follows
+    }
+
+    void exceptionInADetachedTaskIsLogged()
+    {
+        StderrCapture capture;
+        bool later = false;
+        fireAndForget([]() -> QCoro::Task<void> {
+            co_await QCoro::sleepFor(std::chrono::milliseconds(1));
+            throw std::runtime_error("late failure");
+        }(), QStringLiteral("[Test] detached"));
+        QTimer::singleShot(5, [&later] { later = true; });
+        QTRY_VERIFY(capture.text().contains(QStringLiteral("late failure")));
+        QTRY_VERIFY(later);
+        const QString first = capture.text().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(first.startsWith(QStringLiteral("[Uncaught] [Test] detached: ")), qPrintable(first));
+    }
+
+    void pluginFailuresReachThePlatformHook()
+    {
+        StartUp::installErrorHooks();
+        StderrCapture capture;
+        host::LinuxOpenUrl opener;
+        // The test platform opens no address at all.
+        QVERIFY(!opener.open(QUrl(QStringLiteral("https://example.invalid/report?token=secret"))));
+        const QString log = capture.text();
+        QVERIFY2(log.contains(QStringLiteral("[PlatformError] open_url: nothing could open a https address\n")), qPrintable(log));
+        QVERIFY(!log.contains(QStringLiteral("secret")));
+    }
+
     void startUpOpensTheWindow_data()
     {
         QTest::addColumn<bool>("introDue");
@@ -136,5 +224,12 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestStartUp)
+int main(int argc, char** argv)
+{
+    Application app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestStartUp test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_startup.moc"

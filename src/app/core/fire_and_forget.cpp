@@ -1,8 +1,7 @@
 #include "core/fire_and_forget.h"
 
 #include "core/api_errors.h"
-
-#include <QDebug>
+#include "core/stack_trace.h"
 
 namespace orvo {
 
@@ -12,9 +11,9 @@ QCoro::Task<void> guard(QCoro::Task<void> task, QString tag)
     try {
         co_await std::move(task);
     } catch (const std::exception& e) {
-        qWarning().noquote() << tag << errorText(e);
+        logUncaught(tag + QStringLiteral(": ") + errorText(e));
     } catch (...) {
-        qWarning().noquote() << tag << "unknown failure";
+        logUncaught(tag + QStringLiteral(": unknown exception"));
     }
 }
 }  // namespace

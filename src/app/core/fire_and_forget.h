@@ -5,7 +5,9 @@
 
 namespace orvo {
 
-// Runs `task` without waiting for it; a failure is logged with `tag` instead of being lost.
+// Runs `task` without waiting for it. A failure that escapes it is logged as uncaught
+// ("[Uncaught] " + tag + ": " + the error, then the stack) instead of being lost, and nothing else
+// stops. Every task that nobody awaits goes through here.
 void fireAndForget(QCoro::Task<void>&& task, const QString& tag);
 
 }  // namespace orvo

@@ -13,6 +13,9 @@ QMediaPlayer* LinuxAudioPlayback::player()
     player_->setAudioOutput(output_);
     connect(player_, &QMediaPlayer::playbackStateChanged, this,
             [this](QMediaPlayer::PlaybackState s) { emit stateChanged(s == QMediaPlayer::PlayingState); });
+    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        reportFailure(QStringLiteral("playback failed: ") + text);
+    });
     connect(player_, &QMediaPlayer::positionChanged, this, &LinuxAudioPlayback::positionChanged);
     connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
         if (s == QMediaPlayer::EndOfMedia) emit finished();

@@ -16,13 +16,19 @@ void LinuxAudioRecording::ensureSession()
     session_ = new QMediaCaptureSession(this);
     recorder_ = new QMediaRecorder(this);
     session_->setRecorder(recorder_);
+    connect(recorder_, &QMediaRecorder::errorOccurred, this, [this](QMediaRecorder::Error, const QString& text) {
+        reportFailure(QStringLiteral("recording failed: ") + text);
+    });
 }
 
 QCoro::Task<bool> LinuxAudioRecording::hasPermission() { co_return !QMediaDevices::audioInputs().isEmpty(); }
 
 bool LinuxAudioRecording::start(const QString& path)
 {
-    if (QMediaDevices::audioInputs().isEmpty()) return false;
+    if (QMediaDevices::audioInputs().isEmpty()) {
+        reportFailure(QStringLiteral("no microphone"));
+        return false;
+    }
     ensureSession();
     if (!input_) {
         input_ = new QAudioInput(this);

@@ -1,6 +1,7 @@
 #include "linux_keep_awake.h"
 
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusReply>
 
@@ -17,12 +18,18 @@ QDBusMessage screenSaverCall(const QString& method)
 bool LinuxKeepAwake::setEnabled(bool on)
 {
     auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return false;
+    if (!bus.isConnected()) {
+        reportFailure(QStringLiteral("no session bus: ") + bus.lastError().message());
+        return false;
+    }
     if (on && cookie_ == 0) {
         QDBusMessage call = screenSaverCall(QStringLiteral("Inhibit"));
         call << QStringLiteral("Orvo Desk") << QStringLiteral("Display mode");
         const QDBusReply<quint32> reply = bus.call(call, QDBus::Block, 2000);
-        if (!reply.isValid()) return false;
+        if (!reply.isValid()) {
+            reportFailure(QStringLiteral("the screen saver refused to stay off: ") + reply.error().message());
+            return false;
+        }
         cookie_ = reply.value();
     } else if (!on && cookie_ != 0) {
         QDBusMessage call = screenSaverCall(QStringLiteral("UnInhibit"));

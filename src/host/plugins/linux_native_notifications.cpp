@@ -2,6 +2,7 @@
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
 #include <QDBusServiceWatcher>
@@ -28,7 +29,10 @@ LinuxNativeNotifications::LinuxNativeNotifications()
 QCoro::Task<bool> LinuxNativeNotifications::initialize()
 {
     auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) co_return false;
+    if (!bus.isConnected()) {
+        reportFailure(QStringLiteral("no session bus: ") + bus.lastError().message());
+        co_return false;
+    }
     if (!connected_) {
         bus.connect(kService, kPath, kInterface, QString::fromUtf8("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
         bus.connect(kService, kPath, kInterface, QString::fromUtf8("NotificationClosed"), this, SLOT(onClosed(uint, uint)));
@@ -36,7 +40,11 @@ QCoro::Task<bool> LinuxNativeNotifications::initialize()
     }
     const QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QString::fromUtf8("GetServerInformation"));
     const QDBusMessage reply = co_await bus.asyncCall(call, 3000);
-    co_return reply.type() == QDBusMessage::ReplyMessage;
+    if (reply.type() != QDBusMessage::ReplyMessage) {
+        reportFailure(QStringLiteral("no notification server: ") + reply.errorMessage());
+        co_return false;
+    }
+    co_return true;
 }
 
 QCoro::Task<quint32> LinuxNativeNotifications::show(QString title, QString body, QList<Action> actions)
@@ -49,7 +57,10 @@ QCoro::Task<quint32> LinuxNativeNotifications::show(QString title, QString body,
     call << QString::fromUtf8("Orvo Desk") << quint32(0) << QString::fromUtf8("orvo-desk") << title << body << flatActions
          << QVariantMap{{QString::fromUtf8("desktop-entry"), QString::fromUtf8("orvo-desk")}} << qint32(-1);
     const QDBusMessage reply = co_await bus.asyncCall(call, 5000);
-    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) co_return quint32(0);
+    if (reply.type() != QDBusMessage::ReplyMessage || reply.arguments().isEmpty()) {
+        reportFailure(QStringLiteral("the notification was not shown: ") + reply.errorMessage());
+        co_return quint32(0);
+    }
     co_return reply.arguments().constFirst().toUInt();
 }
 

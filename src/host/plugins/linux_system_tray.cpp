@@ -12,7 +12,10 @@ bool LinuxSystemTray::isAvailable() const { return QSystemTrayIcon::isSystemTray
 
 bool LinuxSystemTray::show(const QString& iconPath)
 {
-    if (!isAvailable()) return false;
+    if (!isAvailable()) {
+        reportFailure(QStringLiteral("the desktop shows no tray"));
+        return false;
+    }
     if (!icon_) {
         icon_ = new QSystemTrayIcon(QIcon(iconPath));
         connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -13,6 +13,9 @@ QWidget* LinuxVideoPlayback::createPlayer(const QUrl& source, bool autoplay, QWi
     auto* output = new QAudioOutput(video);
     player->setAudioOutput(output);
     player->setVideoOutput(video);
+    connect(player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error, const QString& text) {
+        reportFailure(QStringLiteral("video failed: ") + text);
+    });
     player->setSource(source);
     if (autoplay) player->play();
     return video;

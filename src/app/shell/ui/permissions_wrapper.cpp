@@ -2,6 +2,7 @@
 
 #include "core/api_errors.h"
 #include "session/permissions_service.h"
+#include "core/fire_and_forget.h"
 #include "core/stack_trace.h"
 
 #include <QPointer>
@@ -50,7 +51,7 @@ void PermissionsWrapper::showEvent(QShowEvent* event)
     // After the first frame.
     QPointer<PermissionsWrapper> self(this);
     QTimer::singleShot(0, this, [self] {
-        if (self) [[maybe_unused]] auto task = askOnce(self);
+        if (self) fireAndForget(askOnce(self), QStringLiteral("[Permissions] ask"));
     });
 }
 
