@@ -107,7 +107,8 @@ QCoro::Task<void> startUp()
                      &TrayService::instance(), &TrayService::refreshUnread);
 
     const QString version = AppVersion::installedVersion();
-    const bool showIntro = AppVersion::shouldPlayIntro(true, version);
+    // The version's intro counts as seen only once there is a film to show it.
+    const bool showIntro = MyApp::hasIntroFilm() && AppVersion::shouldPlayIntro(true, version);
 
     auto* window = platform::plugin<platform::WindowManager>();
     QWidget* view = window->view();

@@ -13,6 +13,7 @@
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QStackedLayout>
 
@@ -33,8 +34,10 @@ void composeShell()
 
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
 
+bool MyApp::hasIntroFilm() { return bool(introFactory()); }
+
 MyApp::MyApp(bool showIntro, QWidget* parent)
-    : QWidget(parent), showIntro_(showIntro), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
+    : QWidget(parent), showIntro_(showIntro && hasIntroFilm()), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
       stack_(nullptr), waiting_(nullptr)
 {
     setObjectName(QStringLiteral("MyApp"));
@@ -64,6 +67,12 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     rebuild();
 }
 
+MyApp::~MyApp()
+{
+    // The film lives in the top-level window, outside this widget.
+    delete introOverlay_.data();
+}
+
 bool MyApp::isWaiting() const { return stack_->currentWidget() == waiting_; }
 
 void MyApp::rebuild()
@@ -80,33 +89,52 @@ void MyApp::rebuild()
         new ShortcutLayer(this, auth_);
         stack_->addWidget(router_->widget());
         // The film starts with the first routed frame, never during the waiting screen.
-        if (showIntro_ && introFactory()) {
-            QPointer<MyApp> self(this);
-            introOverlay_ = introFactory()(this, [self] {
-                if (self) self->introFinished();
-            });
-            if (introOverlay_) {
-                introOverlay_->setGeometry(rect());
-                introOverlay_->raise();
-                introOverlay_->show();
-            }
-        }
+        if (showIntro_) startIntro();
     }
     stack_->setCurrentWidget(router_->widget());
-    if (introOverlay_) introOverlay_->raise();
+}
+
+void MyApp::startIntro()
+{
+    QWidget* top = window();
+    QPointer<MyApp> self(this);
+    introOverlay_ = introFactory()(top, [self] {
+        if (self) self->introFinished();
+    });
+    if (!introOverlay_) {
+        showIntro_ = false;
+        return;
+    }
+    introOverlay_->setObjectName(QStringLiteral("introOverlay"));
+    introOverlay_->setGeometry(top->rect());
+    introOverlay_->show();
+    introOverlay_->raise();
+    // Toasts, panels and the theme's fade are children of the same window and raise themselves
+    // when they show; the film goes back on top after each of them.
+    top->installEventFilter(this);
 }
 
 void MyApp::introFinished()
 {
     showIntro_ = false;
+    if (QWidget* top = window()) top->removeEventFilter(this);
     if (introOverlay_) introOverlay_->deleteLater();
     introOverlay_ = nullptr;
 }
 
-void MyApp::resizeEvent(QResizeEvent* event)
+bool MyApp::eventFilter(QObject* watched, QEvent* event)
 {
-    QWidget::resizeEvent(event);
-    if (introOverlay_) introOverlay_->setGeometry(rect());
+    if (introOverlay_ && watched == introOverlay_->parent()) {
+        switch (event->type()) {
+        case QEvent::Resize: introOverlay_->setGeometry(introOverlay_->parentWidget()->rect()); break;
+        case QEvent::ChildAdded:
+        case QEvent::ChildPolished:
+            QMetaObject::invokeMethod(introOverlay_, &QWidget::raise, Qt::QueuedConnection);
+            break;
+        default: break;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace orvo

@@ -22,23 +22,31 @@ public:
     // Builds the intro film over `parent`; the film calls `done` when it has ended.
     using IntroFactory = std::function<QWidget*(QWidget* parent, std::function<void()> done)>;
     static void setIntroFactory(IntroFactory factory);
+    // Whether a film is there to play. Until one is, the intro is never due: the version's intro
+    // is not marked as seen and the waiting screen shows its spinner.
+    static bool hasIntroFilm();
 
     MyApp(bool showIntro, QWidget* parent = nullptr);
+    ~MyApp() override;
 
     AuthProvider& auth() const { return *auth_; }
     ThemeProvider& theme() const { return *theme_; }
     Router* router() const { return router_; }
     bool isWaiting() const;
     bool introShowing() const { return introOverlay_ != nullptr; }
+    // The film while it plays: a child of the top-level window, above everything in it (toasts
+    // and panels included).
+    QWidget* introOverlay() const { return introOverlay_; }
     // The waiting screen (for tests: whether it shows the spinner).
     QWidget* waitingScreen() const { return waiting_; }
 
 protected:
-    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void rebuild();
     void introFinished();
+    void startIntro();
 
     bool showIntro_;
     ThemeProvider* theme_;

@@ -14,10 +14,16 @@
 #include "session/app_version.h"
 #include "stand_in_backend.h"
 #include "test_environment.h"
+#include "ui/panel_route.h"
 #include "ui/spinner.h"
+#include "ui/toast_card.h"
+#include "ui/toast_notification.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QTemporaryFile>
+#include <QVBoxLayout>
 #include <QtTest>
 #include <QCoro/QCoroTimer>
 
@@ -183,16 +189,30 @@ private slots:
 
     void startUpOpensTheWindow_data()
     {
-        QTest::addColumn<bool>("introDue");
-        QTest::newRow("intro due: plain black") << true;
-        QTest::newRow("intro seen: spinner") << false;
+        QTest::addColumn<bool>("filmExists");
+        QTest::addColumn<bool>("introSeen");
+        QTest::addColumn<bool>("spinner");
+        QTest::addColumn<QString>("seenAfter");  // the intro preference after start-up
+        QTest::newRow("film due: plain black, then the film") << true << false << false << "1.0.0+7";
+        QTest::newRow("film seen: spinner") << true << true << true << "1.0.0+7";
+        QTest::newRow("no film yet: spinner, intro still due") << false << false << true << "";
     }
 
     void startUpOpensTheWindow()
     {
-        QFETCH(bool, introDue);
+        QFETCH(bool, filmExists);
+        QFETCH(bool, introSeen);
+        QFETCH(bool, spinner);
+        QFETCH(QString, seenAfter);
         test::TestEnvironment env;
-        if (!introDue) env.prefs->values.insert(AppVersion::kIntroPreference, QStringLiteral("1.0.0+7"));
+        if (introSeen) env.prefs->values.insert(AppVersion::kIntroPreference, QStringLiteral("1.0.0+7"));
+        int films = 0;
+        if (filmExists)
+            MyApp::setIntroFactory([&films](QWidget* parent, std::function<void()>) {
+                ++films;
+                return new QWidget(parent);
+            });
+        auto noFilm = qScopeGuard([] { MyApp::setIntroFactory({}); });
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
         ApiConfig::setBaseUrlForTesting(backend.origin().toString());
@@ -212,15 +232,71 @@ private slots:
         QTRY_VERIFY(window.view()->findChild<MyApp*>());
         auto* root = window.view()->findChild<MyApp*>();
         QVERIFY(root->isWaiting());
-        auto* spinner = root->waitingScreen()->findChild<Spinner*>();
-        QCOMPARE(spinner != nullptr, !introDue);
-        if (spinner) {
-            QCOMPARE(spinner->size(), QSize(26, 26));
-            QCOMPARE(spinner->strokeWidth(), 2.0);
-            QCOMPARE(spinner->color(), QColor(0xF0, 0x5E, 0x1B));
+        auto* shown = root->waitingScreen()->findChild<Spinner*>();
+        QCOMPARE(shown != nullptr, spinner);
+        if (shown) {
+            QCOMPARE(shown->size(), QSize(26, 26));
+            QCOMPARE(shown->strokeWidth(), 2.0);
+            QCOMPARE(shown->color(), QColor(0xF0, 0x5E, 0x1B));
         }
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
-        QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), QStringLiteral("1.0.0+7"));
+        QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), seenAfter);
+        QCOMPARE(films, filmExists && !introSeen ? 1 : 0);
+        delete root;
+    }
+
+    // The film covers the whole window, above the toasts and panels that open while it plays.
+    void introFilmStaysOnTop()
+    {
+        test::TestEnvironment env;
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        std::function<void()> endFilm;
+        MyApp::setIntroFactory([&endFilm](QWidget* parent, std::function<void()> done) {
+            endFilm = std::move(done);
+            auto* film = new QWidget(parent);
+            film->setAutoFillBackground(true);
+            return film;
+        });
+        auto noFilm = qScopeGuard([] { MyApp::setIntroFactory({}); });
+
+        QWidget window;
+        window.resize(1000, 700);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(20, 20, 20, 20);  // the root view does not fill the window
+        auto* root = new MyApp(true);
+        window.layout()->addWidget(root);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(root->introShowing());
+        QWidget* film = root->introOverlay();
+        QCOMPARE(film->parentWidget(), &window);
+        QCOMPARE(film->geometry(), window.rect());
+        const auto filmOnTop = [&] {
+            const QPoint points[] = {window.rect().center(), {5, 5}, {window.width() - 40, window.height() - 40}};
+            for (const QPoint& p : points) {
+                QWidget* hit = window.childAt(p);
+                if (hit != film && !film->isAncestorOf(hit)) return false;
+            }
+            return true;
+        };
+        QVERIFY(filmOnTop());
+
+        ToastNotification::show(root, QStringLiteral("Saved"), ToastType::success);
+        QTRY_VERIFY(!window.findChildren<ToastCard*>().isEmpty());
+        QTRY_VERIFY(filmOnTop());
+        auto* panel = new PanelRoute(&window, PanelRoute::Form::Dialog);
+        panel->setContent(new QLabel(QStringLiteral("Delete?")));
+        panel->open();
+        QVERIFY(panel->isVisible());
+        QTRY_VERIFY(filmOnTop());
+        window.resize(1200, 800);
+        QTRY_COMPARE(film->geometry(), window.rect());
+
+        endFilm();
+        QTRY_VERIFY(!root->introShowing());
+        QTRY_VERIFY(window.findChildren<QWidget*>(QStringLiteral("introOverlay")).isEmpty());
     }
 };
 
