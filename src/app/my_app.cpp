@@ -2,7 +2,6 @@
 
 #include "shell/app_context.h"
 #include "session/auth_provider.h"
-#include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
 #include "notifications/ui/notification_bell.h"
 #include "shell/ui/app_layout.h"
@@ -63,7 +62,6 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     stack_->addWidget(waiting_);
 
     connect(auth_, &AuthProvider::changed, this, &MyApp::rebuild);
-    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &MyApp::rebuild);
     rebuild();
 }
 

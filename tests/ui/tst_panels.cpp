@@ -370,7 +370,8 @@ private slots:
         auto* host = qobject_cast<FlowStepHost*>(topPanelRoute(page)->content());
         qobject_cast<QLineEdit*>(host->visibleContent())->setText(QStringLiteral("unsaved"));
         LocaleProvider::instance().setLocale(QStringLiteral("pt"));
-        QCOMPARE(builds, 2);
+        // The content hears the change as every widget does, through its LanguageChange event.
+        QTRY_COMPARE(builds, 2);
         QCOMPARE(qobject_cast<QLineEdit*>(host->visibleContent())->text(), QString());
         closePanel(host->visibleContent());
         test::await(std::move(task));

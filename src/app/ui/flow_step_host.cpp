@@ -1,8 +1,8 @@
 #include "ui/flow_step_host.h"
 
-#include "core/l10n/locale_provider.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QEasingCurve>
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
@@ -126,7 +126,12 @@ FlowStepHost::FlowStepHost(ContentBuilder firstBuilder, std::optional<QString> f
     steps_.append(first);
     steps_.last().shell = createShell(0, steps_.last().builder);
     showLast(false);
-    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &FlowStepHost::rebuildForLanguage);
+}
+
+void FlowStepHost::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) rebuildForLanguage();
 }
 
 FlowStepHost::~FlowStepHost()

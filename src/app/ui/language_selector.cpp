@@ -67,7 +67,6 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     row->addWidget(code_);
     arrow_ = new QLabel(this);
     row->addWidget(arrow_);
-    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &LanguageSelector::refresh);
     if (ThemeProvider* theme = AppContext::theme()) connect(theme, &ThemeProvider::changed, this, &LanguageSelector::refresh);
     refresh();
 }

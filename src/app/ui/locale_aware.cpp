@@ -1,6 +1,6 @@
 #include "ui/locale_aware.h"
 
-#include "core/l10n/locale_provider.h"
+#include <QEvent>
 
 #include <QVBoxLayout>
 
@@ -11,10 +11,14 @@ LocaleAware::LocaleAware(ContentBuilder builder, QWidget* parent) : QWidget(pare
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     build();
-    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, [this] {
-        build();
-        emit rebuilt();
-    });
+}
+
+void LocaleAware::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() != QEvent::LanguageChange) return;
+    build();
+    emit rebuilt();
 }
 
 void LocaleAware::build()

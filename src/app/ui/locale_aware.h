@@ -23,6 +23,9 @@ public:
 signals:
     void rebuilt();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void build();
 

@@ -28,6 +28,8 @@ public:
     static void setSystemLanguageForTesting(const QString& code);
 
 signals:
+    // For objects that are not widgets (the router, the tray menu). A widget reacts to a change
+    // of language in changeEvent(QEvent::LanguageChange), and only there.
     void changed();
 
 private:

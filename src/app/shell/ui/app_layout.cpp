@@ -3,7 +3,6 @@
 #include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
-#include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
 #include "shell/ui/router.h"
 #include "notifications/unified_notification_service.h"
@@ -325,7 +324,6 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     connect(collapseToggle_, &QToolButton::clicked, this, &AppLayout::toggleSidebar);
     if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &AppLayout::rebuild);
     if (ThemeProvider* theme = AppContext::theme()) connect(theme, &ThemeProvider::changed, this, &AppLayout::rebuild);
-    connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &AppLayout::rebuild);
     followRouter();
 
     applySidebarWidth(kSidebarExpanded);
