@@ -242,6 +242,49 @@ private slots:
         QCOMPARE(ShellStyle::isDark(), dark);
     }
 
+    // A panel opened by its address follows the panel rules: the inbox at "/app/notifications" (and
+    // Ctrl+I) is a dialog at most 720 wide and 0.9 of the window tall, as tall as its entries need.
+    void panelOpenedByAddress_data()
+    {
+        QTest::addColumn<int>("entries");
+        QTest::addColumn<bool>("byKey");
+        QTest::addColumn<bool>("fullHeight");
+        QTest::newRow("address, a long list: 0.9 of the window") << 12 << false << true;
+        QTest::newRow("Ctrl+I, a long list") << 12 << true << true;
+        QTest::newRow("address, one entry: as tall as it needs") << 1 << false << false;
+    }
+    void panelOpenedByAddress()
+    {
+        QFETCH(int, entries);
+        QFETCH(bool, byKey);
+        QFETCH(bool, fullHeight);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        for (int i = 0; i < entries; ++i)
+            standin::NotificationEndpoints::notify(*f->backend, id, {QStringLiteral("BOOKING_APPROVED"), QStringLiteral("Entry %1").arg(i),
+                                                                     QStringLiteral("Your booking was approved")});
+        f->storeSessionOf(id);
+        QVERIFY(f->start({1280, 820}));
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        if (byKey) QTest::keyClick(f->app.get(), Qt::Key_I, Qt::ControlModifier);
+        else f->router()->go(QStringLiteral("/app/notifications"));
+        QWidget* inbox = nullptr;
+        QTRY_VERIFY((inbox = f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer"))));
+        QTRY_COMPARE(inbox->findChildren<QWidget*>(QStringLiteral("notificationCard")).size(), entries);
+        PanelRoute* route = PanelRoute::of(inbox);
+        QVERIFY(route);
+        QCOMPARE(route->form(), PanelRoute::Form::Dialog);
+        const int tallest = int(0.9 * 820);
+        QTRY_COMPARE(route->surface()->width(), 720);
+        if (fullHeight) {
+            QTRY_COMPARE(route->surface()->height(), tallest);
+        } else {
+            // Every entry in view and the dialog no taller than that.
+            QWidget* card = inbox->findChild<QWidget*>(QStringLiteral("notificationCard"));
+            QTRY_VERIFY(route->surface()->rect().contains(QRect(card->mapTo(route->surface(), QPoint(0, 0)), card->size())));
+            QVERIFY(route->surface()->height() < tallest);
+        }
+    }
+
     void sidebarToggles()
     {
         const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));

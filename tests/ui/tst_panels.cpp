@@ -434,6 +434,41 @@ private slots:
         under->setFocus();
         QVERIFY(under->hasFocus());
     }
+
+    // A dialog follows its content's height as it changes (a list that loads after the panel
+    // opened), within 0.9 of the window.
+    void dialogFollowsItsContent()
+    {
+        QPointer<QVBoxLayout> rows;
+        auto task = showAdaptivePanel(page, [&rows](QWidget*) -> QWidget* {
+            return new DialogScrollBody([&rows](QScrollArea*) {
+                auto* list = new QWidget;
+                rows = new QVBoxLayout(list);
+                rows->addWidget(new QLabel(QStringLiteral("Loading")));
+                return list;
+            });
+        });
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route && rows);
+        QTRY_COMPARE(route->surface()->geometry(), route->surfaceGeometry());
+        const int loading = route->surface()->height();
+        QLabel* last = nullptr;
+        for (int i = 0; i < 3; ++i) {
+            last = new QLabel(QStringLiteral("Entry"));
+            last->setFixedHeight(60);
+            rows->addWidget(last);
+        }
+        // Taller, and every entry in view.
+        QTRY_VERIFY(route->surface()->height() >= loading + 3 * 60);
+        QTRY_VERIFY(route->surface()->rect().contains(QRect(last->mapTo(route->surface(), QPoint(0, 0)), last->size())));
+        for (int i = 0; i < 30; ++i) {
+            auto* row = new QLabel(QStringLiteral("Entry"));
+            row->setFixedHeight(60);
+            rows->addWidget(row);
+        }
+        QTRY_COMPARE(route->surface()->height(), int(0.9 * window->height()));
+        route->close();
+    }
 };
 
 QTEST_MAIN(TestPanels)

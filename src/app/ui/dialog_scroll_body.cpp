@@ -1,5 +1,6 @@
 #include "ui/dialog_scroll_body.h"
 
+#include <QEvent>
 #include <QLayout>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -32,6 +33,12 @@ int FittingScrollArea::heightForWidth(int width) const
     if (h < 0 && w->layout() && w->layout()->hasHeightForWidth()) h = w->layout()->totalHeightForWidth(inner);
     if (h < 0) h = w->sizeHint().height();
     return h + m.top() + m.bottom();
+}
+
+bool FittingScrollArea::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QScrollArea::viewportEvent(event);
 }
 
 DialogScrollBody::DialogScrollBody(const Builder& builder, QWidget* parent) : QWidget(parent)

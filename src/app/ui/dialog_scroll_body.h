@@ -34,6 +34,10 @@ public:
     QSize sizeHint() const override;
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
+
+protected:
+    // A content whose size changed (entries that have loaded) changes this area's size hint too.
+    bool viewportEvent(QEvent* event) override;
 };
 
 }  // namespace orvo

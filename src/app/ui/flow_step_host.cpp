@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QEasingCurve>
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QVariantAnimation>
 
@@ -92,6 +93,13 @@ void StepShell::applyEntrance()
 void StepShell::resizeEvent(QResizeEvent*)
 {
     applyEntrance();
+}
+
+bool StepShell::event(QEvent* event)
+{
+    // The content's size hint changed: so did the shell's.
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::event(event);
 }
 
 QSize StepShell::sizeHint() const
@@ -274,6 +282,12 @@ void FlowStepHost::resizeEvent(QResizeEvent*)
 {
     for (const Step& s : steps_)
         if (s.shell) s.shell->setGeometry(rect());
+}
+
+bool FlowStepHost::event(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::event(event);
 }
 
 QSize FlowStepHost::sizeHint() const

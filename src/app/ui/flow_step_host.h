@@ -61,6 +61,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    // Steps are placed by hand: a step whose content changed size passes the news on to the panel.
+    bool event(QEvent* event) override;
 
 private:
     struct Step {
@@ -98,6 +100,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     void applyEntrance();

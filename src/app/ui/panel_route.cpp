@@ -80,6 +80,8 @@ PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(wi
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new PanelSurface(this, this);
+    // Content whose size changes (a list that has loaded) asks its surface for a new layout.
+    surface_->installEventFilter(this);
     if (form == Form::SideSheet) setTransitions(250, 250);
     if (form == Form::BottomSheet) setTransitions(250, 200);
     allRoutes().append(this);
@@ -335,6 +337,11 @@ void PanelRoute::mousePressEvent(QMouseEvent* event)
 
 bool PanelRoute::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == surface_) {
+        // The surface is placed by hand: it follows its content's new size within the panel's limits.
+        if (event->type() == QEvent::LayoutRequest && !closing_) relayout();
+        return false;
+    }
     if (watched == window_) {
         if (event->type() == QEvent::Resize) {
             relayout();
