@@ -5,6 +5,7 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QRegularExpression>
 #include <QtTest>
 
 using namespace orvo;
@@ -25,6 +26,16 @@ class TestTextTable : public QObject {
     Q_OBJECT
 
     QMap<QString, QHash<QString, QString>> tables;
+    // English's table is partial: it words only the keys that are not English themselves.
+    QHash<QString, QString> english;
+
+    static QSet<QString> keysOfTheCode()
+    {
+        QSet<QString> keys;
+        QDirIterator it(QStringLiteral(ORVO_SOURCE_DIR "/src"), {"*.cpp", "*.h"}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) keys += TextTableChecker::keysInSource(readFile(it.next()));
+        return keys;
+    }
 
 private slots:
     void initTestCase()
@@ -35,6 +46,9 @@ private slots:
             QVERIFY2(error.isEmpty(), qPrintable(lang + QLatin1String(": ") + error));
             QVERIFY2(tables.value(lang).size() > 1000, qPrintable(lang));
         }
+        QString error;
+        english = TextTableChecker::readTs(readFile(QStringLiteral(ORVO_SOURCE_DIR "/src/app/core/l10n/translations/orvo_en.ts")), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(QLatin1String("en: ") + error));
     }
 
     void checkerFindsWhatIsWrong()
@@ -74,6 +88,26 @@ private slots:
         QVERIFY2(problems.isEmpty(), qPrintable(problems.mid(0, 40).join(QLatin1Char('\n'))));
     }
 
+    void englishTableWordsTheOtherKeys()
+    {
+        QVERIFY(!english.isEmpty());
+        // Only keys of the table, each worded differently in English, placeholders kept.
+        for (auto it = english.cbegin(); it != english.cend(); ++it) {
+            QVERIFY2(tables.value("pt").contains(it.key()), qPrintable(it.key()));
+            QVERIFY2(it.value() != it.key(), qPrintable(it.key()));
+        }
+        QVERIFY2(TextTableChecker::check(QSet<QString>(english.keyBegin(), english.keyEnd()), {{"en", english}}).isEmpty(),
+                 qPrintable(TextTableChecker::check(QSet<QString>(english.keyBegin(), english.keyEnd()), {{"en", english}}).join('\n')));
+        // A key of the code written with Portuguese letters (place names aside) needs its English words.
+        static const QRegularExpression portuguese(QStringLiteral("[ãõçáéíóúâêôÃÕÇÁÉÍÓÚÂÊÔ]"));
+        QStringList unworded;
+        for (const QString& key : keysOfTheCode()) {
+            if (QString(key).remove(QStringLiteral("São Paulo")).contains(portuguese) && !english.contains(key))
+                unworded << key;
+        }
+        QVERIFY2(unworded.isEmpty(), qPrintable(unworded.join(QLatin1Char('\n'))));
+    }
+
     void lookupFollowsTheLanguage_data()
     {
         QTest::addColumn<QString>("language");
@@ -81,6 +115,13 @@ private slots:
         QTest::addColumn<QVariantList>("args");
         QTest::addColumn<QString>("expected");
         QTest::newRow("english is the key") << "en" << "%s attendees" << QVariantList{3} << "3 attendees";
+        QTest::newRow("en Depois") << "en" << "Depois" << QVariantList{} << "Later";
+        QTest::newRow("en Atualizar Agora") << "en" << "Atualizar Agora" << QVariantList{} << "Update Now";
+        QTest::newRow("en Nova Versão Disponível") << "en" << QString::fromUtf8("Nova Versão Disponível") << QVariantList{}
+                                                  << "New Version Available";
+        QTest::newRow("en Versão Mínima:") << "en" << QString::fromUtf8("Versão Mínima:") << QVariantList{} << "Minimum Version:";
+        QTest::newRow("pt keeps its own") << "pt" << "Depois" << QVariantList{} << "Depois";
+        QTest::newRow("de Depois") << "de" << "Depois" << QVariantList{} << "Später";
         QTest::newRow("pt attendees") << "pt" << "%s attendees" << QVariantList{3} << QString::fromUtf8("3 participantes");
         QTest::newRow("pt moves the number") << "pt" << "%sd ago" << QVariantList{5} << QString::fromUtf8("há 5d");
         QTest::newRow("pt lone percent") << "pt" << "%s% used" << QVariantList{40} << QString::fromUtf8("40% usado");
@@ -94,6 +135,8 @@ private slots:
         QFETCH(QString, key);
         QFETCH(QVariantList, args);
         QFETCH(QString, expected);
+        // From another language first, so that the table really changes.
+        L10n::setLanguage(language == QLatin1String("pt") ? QStringLiteral("de") : QStringLiteral("pt"));
         L10n::setLanguage(language);
         QCOMPARE(trArgs(key, args), expected);
         L10n::setLanguage(QStringLiteral("en"));

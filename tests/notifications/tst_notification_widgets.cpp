@@ -288,7 +288,7 @@ private slots:
         dialog.show();
         QVERIFY(!dialog.isDismissible());
         QVERIFY(!dialog.findChild<QPushButton*>(QStringLiteral("later")));
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("updateTitle"))->text(), QStringLiteral("Atualização Obrigatória"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("updateTitle"))->text(), QStringLiteral("Required Update"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("targetVersion"))->text(), QStringLiteral("1.3"));
         QTest::keyClick(&dialog, Qt::Key_Escape);
         QVERIFY(dialog.isVisible());
@@ -315,7 +315,7 @@ private slots:
         offer.downloadUrl = QStringLiteral("https://evil.example/orvo.deb");
         UpdateDialog dialog(offer);
         dialog.show();
-        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("updateTitle"))->text(), QStringLiteral("Nova Versão Disponível"));
+        QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("updateTitle"))->text(), QStringLiteral("New Version Available"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("releaseNotes"))->text(), QStringLiteral("Fixes"));
         QCOMPARE(bool(dialog.findChild<QPushButton*>(QStringLiteral("later"))), !critical);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("updateNow")), Qt::LeftButton);

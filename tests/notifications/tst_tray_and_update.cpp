@@ -198,13 +198,13 @@ private slots:
         QTest::addColumn<QString>("download");
         const QJsonObject urls{{"macos", "https://x/mac.dmg"}};
         QTest::newRow("optional") << QJsonObject{{"version", "1.2.1"}, {"minVersion", "1.0.0"}, {"downloadUrl", urls}}
-                                  << "optional" << "Nova versão disponível!" << "https://x/mac.dmg";
+                                  << "optional" << "New version available!" << "https://x/mac.dmg";
         QTest::newRow("blocking") << QJsonObject{{"version", "1.4.0"}, {"minVersion", "1.3"}} << "blocking"
-                                  << "Atualize para continuar usando o app." << "";
+                                  << "Update to keep using the app." << "";
         QTest::newRow("force, same version") << QJsonObject{{"version", "1.2.0"}, {"minVersion", "1.0"}, {"forceUpdate", true}}
-                                             << "critical" << "Nova versão disponível!" << "";
+                                             << "critical" << "New version available!" << "";
         QTest::newRow("critical") << QJsonObject{{"version", "1.3.0"}, {"minVersion", "1.0"}, {"critical", true}} << "critical"
-                                  << "Nova versão disponível!" << "";
+                                  << "New version available!" << "";
         QTest::newRow("up to date") << QJsonObject{{"version", "1.2"}, {"minVersion", "1.0"}} << "" << "" << "";
         QTest::newRow("no minVersion") << QJsonObject{{"version", "9.0.0"}} << "" << "" << "";
         QTest::newRow("english notes") << QJsonObject{{"version", "1.3"}, {"minVersion", "1"}, {"releaseNotes", QJsonObject{{"en", "Fixes"}}}}
@@ -214,7 +214,7 @@ private slots:
             << "optional" << "Correções" << "";
         QTest::newRow("this platform's address")
             << QJsonObject{{"version", "1.3"}, {"minVersion", "1"}, {"downloadUrl", QJsonObject{{"macos", "https://x/mac.dmg"}, {"linux", "https://x/linux.deb"}}}}
-            << "optional" << "Nova versão disponível!" << "https://x/linux.deb";
+            << "optional" << "New version available!" << "https://x/linux.deb";
     }
     void offer()
     {

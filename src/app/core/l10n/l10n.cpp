@@ -13,6 +13,9 @@ struct State {
     QString language = QStringLiteral("en");
     std::unique_ptr<QTranslator> table;
     std::unique_ptr<QTranslator> qtTexts;
+    // English's own table: small, it only words the few keys that are not English themselves.
+    std::unique_ptr<QTranslator> english;
+    bool englishLoaded = false;
     L10n::TableLoader loader;
 };
 
@@ -57,6 +60,16 @@ std::unique_ptr<QTranslator> loadQtTexts(const QString& code)
     return texts;
 }
 
+const QTranslator* englishTable()
+{
+    auto& s = state();
+    if (!s.englishLoaded) {
+        s.english = loadTable(QStringLiteral("en"));
+        s.englishLoaded = true;
+    }
+    return s.english.get();
+}
+
 void uninstall(std::unique_ptr<QTranslator>& translator)
 {
     if (!translator) return;
@@ -84,8 +97,11 @@ bool L10n::hasLanguage(const QString& code) { return tableLanguages().contains(c
 QString L10n::get(const QString& key)
 {
     auto& s = state();
-    if (!s.table) return key;
-    const QString text = s.table->translate("L10n", key.toUtf8().constData());
+    // English (or a language whose table did not load) reads the English table, which words only
+    // the keys that are not English; every other key is its own English text.
+    const QTranslator* table = s.table ? s.table.get() : englishTable();
+    if (!table) return key;
+    const QString text = table->translate("L10n", key.toUtf8().constData());
     return text.isEmpty() ? key : text;
 }
 
@@ -108,6 +124,8 @@ void L10n::setLanguage(const QString& code)
 void L10n::setTableLoaderForTesting(TableLoader loader)
 {
     state().loader = std::move(loader);
+    state().english.reset();
+    state().englishLoaded = false;
     const QString current = state().language;
     // Reload the current language's table through the new loader.
     uninstall(state().table);

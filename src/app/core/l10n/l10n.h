@@ -12,6 +12,7 @@ namespace orvo {
 
 // The text lookup: every visible text is looked up by its English wording in the table of the
 // current language (context "L10n" of :/i18n/orvo_<code>.qm); a missing entry shows the key itself.
+// English has a small table of its own for the few keys whose wording is not English ("Depois").
 // A change of language installs the new table and Qt's own texts for the language (qtbase_<lang>
 // where Qt ships them), which sends LanguageChange to every widget, and lays Arabic out right to left.
 // Inside a QObject subclass, call L10n::get or orvo::tr explicitly: a bare tr() there is QObject::tr.
