@@ -9,6 +9,9 @@
 #include "platform/window_manager.h"
 #include "core/l10n/locale_provider.h"
 #include "core/api_errors.h"
+#include "core/api_service.h"
+#include "session/auth_provider.h"
+#include "session/token_storage.h"
 #include "session/app_version.h"
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
@@ -84,6 +87,10 @@ QCoro::Task<void> prepareDesktopWindow()
 
 QCoro::Task<void> startUp()
 {
+    // The session keeps the API client's cookie, and the notification hub follows the session.
+    ApiService::instance().setCookieStore(&TokenStorage::instance());
+    AuthProvider::setSessionServices(UnifiedNotificationService::sessionServices());
+
     // Push messaging: this desktop may have none. A failure here must not keep the window from
     // opening, so the client goes on without push messages.
     try {

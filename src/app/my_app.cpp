@@ -1,6 +1,6 @@
 #include "my_app.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "core/theme_provider.h"
 #include "notifications/ui/notification_bell.h"
@@ -46,7 +46,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);
     themeApplier_->apply();
-    AppContext::setTheme(theme_);
+    ThemeProvider::setCurrent(theme_);
     auth_ = new AuthProvider(this);
     AppContext::setAuth(auth_);
     stack_ = new QStackedLayout(this);
@@ -81,7 +81,6 @@ void MyApp::rebuild()
     }
     if (!router_) {
         router_ = new Router(*auth_, this);
-        AppContext::setRouter(router_);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);
         new ShortcutLayer(this, auth_);

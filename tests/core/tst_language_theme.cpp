@@ -1,6 +1,6 @@
 // Texts and language (placeholders, start-up choice, changes reaching open widgets, right to left)
 // and the theme as the application shows it (palette, style sheet, fade, bundled fonts).
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"

@@ -1,5 +1,4 @@
 // Toasts over the window, the window-width classes and opening a document from its address.
-#include "shell/app_context.h"
 #include "core/api_config.h"
 #include "core_fakes.h"
 #include "platform/plugin_registry.h"
@@ -47,7 +46,7 @@ private slots:
     void cleanup()
     {
         window.reset();
-        AppContext::reset();
+        ThemeProvider::setCurrent(nullptr);
         env.reset();
     }
 
@@ -139,7 +138,7 @@ private slots:
         QFETCH(QColor, accent);
         if (!dark) env->prefs->values.insert(QString::fromLatin1(ThemeProvider::kPreference), false);
         ThemeProvider theme;
-        AppContext::setTheme(&theme);
+        ThemeProvider::setCurrent(&theme);
         ToastCard* toast = ToastNotification::show(window.get(), QStringLiteral("x"), ToastType(type));
         QCOMPARE(toast->colors().background, background);
         QCOMPARE(toast->colors().text, text);

@@ -1,6 +1,6 @@
 // The router on screen: the signed-in shell with its key, pages kept or rebuilt, the not-found
 // page, the resume check and the navigation service (the rules alone: tst_redirects).
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/api_config.h"
 #include "core_fakes.h"
 #include "platform/plugin_registry.h"

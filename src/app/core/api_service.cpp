@@ -4,7 +4,6 @@
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
-#include "session/token_storage.h"
 
 #include <QHttpMultiPart>
 #include <QJsonArray>
@@ -58,18 +57,21 @@ void ApiService::resetForTesting()
 QCoro::Task<void> ApiService::initialize()
 {
     if (loaded_) co_return;
-    const std::optional<QString> stored = co_await TokenStorage::instance().readSessionCookie();
-    if (stored && !stored->isEmpty()) sessionCookie_ = *stored;
+    if (cookieStore_) {
+        const std::optional<QString> stored = co_await cookieStore_->readSessionCookie();
+        if (stored && !stored->isEmpty()) sessionCookie_ = *stored;
+    }
     loaded_ = true;
 }
 
 QCoro::Task<void> ApiService::setSessionCookie(std::optional<QString> cookie)
 {
     sessionCookie_ = cookie.value_or(QString());
+    if (!cookieStore_) co_return;
     if (!cookie || cookie->isEmpty())
-        co_await TokenStorage::instance().deleteSessionCookie();
+        co_await cookieStore_->deleteSessionCookie();
     else
-        co_await TokenStorage::instance().saveSessionCookie(*cookie);
+        co_await cookieStore_->saveSessionCookie(*cookie);
 }
 
 QStringList ApiService::parseSetCookie(const QList<QByteArray>& headerValues)
@@ -96,7 +98,7 @@ QCoro::Task<void> ApiService::extractAndSaveCookies(const QList<QByteArray>& set
     const QStringList pairs = parseSetCookie(setCookieValues);
     if (pairs.isEmpty()) co_return;
     sessionCookie_ = pairs.join(QString::fromUtf8("; "));
-    co_await TokenStorage::instance().saveSessionCookie(sessionCookie_);
+    if (cookieStore_) co_await cookieStore_->saveSessionCookie(sessionCookie_);
 }
 
 // ---- reply mapping ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/json_body.h"
+#include "core/session_cookie_store.h"
 
 #include <QByteArray>
 #include <QJsonArray>
@@ -22,7 +23,7 @@ class QNetworkRequest;
 namespace orvo {
 
 // The one client of the backend's REST API. Every request carries the session cookie held in
-// memory (loaded from secure storage on first use) and every reply becomes either a JSON object
+// memory (loaded from the cookie store on first use) and every reply becomes either a JSON object
 // or a failure: ApiException, UnauthorizedException, TimeoutException or NetworkException.
 class ApiService : public QObject {
     Q_OBJECT
@@ -35,6 +36,9 @@ public:
     static constexpr int kRequestTimeoutSeconds = 30;
     static constexpr int kAvatarTimeoutSeconds = 120;
     static constexpr int kAttachmentTimeoutSeconds = 300;
+
+    // The store the cookie is read from on first use and written to on every change.
+    void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }
 
     QCoro::Task<void> initialize();
     QCoro::Task<void> setSessionCookie(std::optional<QString> cookie);
@@ -201,6 +205,7 @@ private:
 
     QNetworkAccessManager* client_ = nullptr;
     QString sessionCookie_;
+    SessionCookieStore* cookieStore_ = nullptr;
     bool loaded_ = false;
 };
 

@@ -4,10 +4,25 @@
 #include "platform/preferences.h"
 
 #include <QDebug>
+#include <QPointer>
 
 namespace orvo {
 
+namespace {
+QPointer<ThemeProvider>& currentTheme()
+{
+    static QPointer<ThemeProvider> theme;
+    return theme;
+}
+}  // namespace
+
 ThemeProvider::ThemeProvider(QObject* parent) : QObject(parent) { loadTheme(); }
+
+ThemeProvider* ThemeProvider::current() { return currentTheme().data(); }
+
+void ThemeProvider::setCurrent(ThemeProvider* theme) { currentTheme() = theme; }
+
+bool ThemeProvider::currentIsDark() { return !currentTheme() || currentTheme()->isDark(); }
 
 void ThemeProvider::loadTheme()
 {

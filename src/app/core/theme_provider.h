@@ -51,6 +51,12 @@ public:
 
     explicit ThemeProvider(QObject* parent = nullptr);
 
+    // The theme of the running root, for widgets that paint themselves; the root sets it for its
+    // lifetime (null without one). Dark when none is set.
+    static ThemeProvider* current();
+    static void setCurrent(ThemeProvider* theme);
+    static bool currentIsDark();
+
     ThemeMode themeMode() const { return mode_; }
     bool isDark() const { return mode_ == ThemeMode::dark; }
     const ThemeTokens& tokens() const { return isDark() ? darkTheme() : lightTheme(); }

@@ -5,6 +5,7 @@
 #include "notifications/fcm_service.h"
 #include "notifications/local_notification_service.h"
 #include "notifications/realtime_service.h"
+#include "notifications/web_socket_service.h"
 #include "core/fire_and_forget.h"
 
 #include <QDebug>
@@ -59,6 +60,17 @@ QCoro::Task<void> UnifiedNotificationService::initialize()
     realtime.setConnectedCallback([this] { fireAndForget(refreshUnreadCount(), u"[Notifications]"_s); });
     realtime.setDisconnectedCallback([] {});
     initialized_ = true;
+}
+
+AuthProvider::SessionServices UnifiedNotificationService::sessionServices()
+{
+    AuthProvider::SessionServices services;
+    services.start = []() -> QCoro::Task<void> { co_await instance().requestPermissionsAfterLogin(); };
+    services.stop = []() -> QCoro::Task<void> {
+        WebSocketService::instance().disconnect();
+        co_await instance().disconnectWebSocket();
+    };
+    return services;
 }
 
 QCoro::Task<bool> UnifiedNotificationService::requestPermissionsAfterLogin()

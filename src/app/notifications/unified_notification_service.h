@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/auth_provider.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QCoro/QCoroTask>
@@ -14,6 +16,10 @@ class UnifiedNotificationService : public QObject {
     Q_OBJECT
 public:
     static UnifiedNotificationService& instance();
+
+    // What follows the session (AuthProvider::setSessionServices): after a sign-in the hub starts
+    // (requestPermissionsAfterLogin); at sign-out the chat socket closes and the hub stops.
+    static AuthProvider::SessionServices sessionServices();
 
     // Prepares native notifications and fills the realtime channel's callbacks, once per run; a
     // failed preparation is tried again by the next call. Connects nothing.

@@ -4,14 +4,22 @@
 #include "core/api_service.h"
 #include "session/biometric_service.h"
 #include "session/token_storage.h"
-#include "notifications/unified_notification_service.h"
-#include "notifications/web_socket_service.h"
 #include "core/fire_and_forget.h"
 
 #include <QDebug>
 #include <QPointer>
 
 namespace orvo {
+
+namespace {
+AuthProvider::SessionServices& sessionServices()
+{
+    static AuthProvider::SessionServices services;
+    return services;
+}
+}  // namespace
+
+void AuthProvider::setSessionServices(SessionServices services) { sessionServices() = std::move(services); }
 
 AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::instance())
 {
@@ -25,7 +33,7 @@ AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::
 QCoro::Task<void> AuthProvider::startSignedInServices()
 {
     try {
-        co_await UnifiedNotificationService::instance().requestPermissionsAfterLogin();
+        if (const auto start = sessionServices().start) co_await start();
     } catch (const std::exception& e) {
         qWarning().noquote() << "[Auth] signed-in services failed to start:" << errorText(e);
     }
@@ -34,8 +42,7 @@ QCoro::Task<void> AuthProvider::startSignedInServices()
 QCoro::Task<void> AuthProvider::stopSignedInServices()
 {
     try {
-        WebSocketService::instance().disconnect();
-        co_await UnifiedNotificationService::instance().disconnectWebSocket();
+        if (const auto stop = sessionServices().stop) co_await stop();
     } catch (const std::exception& e) {
         qWarning().noquote() << "[Auth] signed-in services failed to stop:" << errorText(e);
     }

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QCoro/QCoroTask>
+#include <functional>
 #include <optional>
 
 namespace orvo {
@@ -17,6 +18,15 @@ class AuthProvider : public QObject {
 public:
     // Starts the (non-silent) session check at once.
     explicit AuthProvider(QObject* parent = nullptr);
+
+    // What runs with a session: started after every sign-in (and a start with a stored session),
+    // stopped at every sign-out and expiry. The composition root installs the notification hub's
+    // for the whole run; a failure is logged and stops neither the sign-in nor the sign-out.
+    struct SessionServices {
+        std::function<QCoro::Task<void>()> start;
+        std::function<QCoro::Task<void>()> stop;
+    };
+    static void setSessionServices(SessionServices services);
 
     const std::optional<User>& user() const { return user_; }
     bool isSignedIn() const { return user_.has_value(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/session_cookie_store.h"
+
 #include <QHash>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -10,16 +12,16 @@ namespace orvo {
 
 // The signed-in session kept between runs, in the system's secret store. Where no secret service
 // runs, values live in memory for the rest of the run and never reach the disk in the clear.
-class TokenStorage {
+class TokenStorage : public SessionCookieStore {
 public:
     static TokenStorage& instance();
 
     static constexpr const char* kSessionCookieKey = "session_cookie";
     static constexpr const char* kTokenKey = "auth_token";
 
-    QCoro::Task<std::optional<QString>> readSessionCookie();
-    QCoro::Task<void> saveSessionCookie(QString cookie);
-    QCoro::Task<void> deleteSessionCookie();
+    QCoro::Task<std::optional<QString>> readSessionCookie() override;
+    QCoro::Task<void> saveSessionCookie(QString cookie) override;
+    QCoro::Task<void> deleteSessionCookie() override;
     QCoro::Task<std::optional<QString>> readToken();
     QCoro::Task<void> saveToken(QString token);
     QCoro::Task<void> deleteToken();

@@ -1,6 +1,7 @@
 #include "shell/navigation_service.h"
 
 #include "core/url_encoding.h"
+#include "shell/route_table.h"
 
 namespace orvo {
 
@@ -10,9 +11,20 @@ NavigationService& NavigationService::instance()
     return *service;
 }
 
+bool NavigationService::ready() const { return navigator_ && navigator_->context(); }
+
 QWidget* NavigationService::context() const { return navigator_ ? navigator_->context() : nullptr; }
 
+QWidget* NavigationService::currentPage() const { return navigator_ ? navigator_->currentPage() : nullptr; }
+
 QString NavigationService::currentLocation() const { return navigator_ ? navigator_->location() : QString(); }
+
+QString NavigationService::currentPath() const
+{
+    return navigator_ ? RouteTable::pathOf(navigator_->location()) : QString();
+}
+
+bool NavigationService::isKnownLocation(const QString& location) { return !RouteTable::match(location).pattern.isEmpty(); }
 
 void NavigationService::detach(Navigator* navigator)
 {
@@ -21,17 +33,17 @@ void NavigationService::detach(Navigator* navigator)
 
 void NavigationService::navigateTo(const QString& route)
 {
-    if (navigator_ && navigator_->context()) navigator_->go(route);
+    if (ready()) navigator_->go(route);
 }
 
 void NavigationService::push(const QString& route)
 {
-    if (navigator_ && navigator_->context()) navigator_->push(route);
+    if (ready()) navigator_->push(route);
 }
 
 void NavigationService::replace(const QString& route)
 {
-    if (navigator_ && navigator_->context()) navigator_->replace(route);
+    if (ready()) navigator_->replace(route);
 }
 
 // Ids travel as query components, so an id holding "&" or "#" cannot add keys to the location.

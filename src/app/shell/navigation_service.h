@@ -20,6 +20,8 @@ public:
     virtual QString location() const = 0;
     // The widget over which dialogs of code without a screen open.
     virtual QWidget* context() const = 0;
+    // The page on top of the stack.
+    virtual QWidget* currentPage() const = 0;
 };
 
 // The one way to change the location: screens, drawers, shortcuts and code without a screen of its
@@ -31,9 +33,16 @@ public:
     static NavigationService& instance();
 
     bool hasNavigator() const { return navigator_ != nullptr; }
+    Navigator* navigator() const { return navigator_; }
     // The router's view, or null while no router is shown.
     QWidget* context() const;
+    // The page on top of the router's stack, or null.
+    QWidget* currentPage() const;
     QString currentLocation() const;
+    // The current location's path (without query), or the empty text while no router is shown.
+    QString currentPath() const;
+    // Whether the route table has a row for the location.
+    static bool isKnownLocation(const QString& location);
 
     // Goes to `route` (the current location is replaced, nothing is pushed).
     void navigateTo(const QString& route);
@@ -48,8 +57,14 @@ public:
     void attach(Navigator* navigator) { navigator_ = navigator; }
     void detach(Navigator* navigator);
 
+signals:
+    // The attached router's location changed.
+    void locationChanged(const QString& location);
+
 private:
     using QObject::QObject;
+    bool ready() const;
+
     Navigator* navigator_ = nullptr;
 };
 

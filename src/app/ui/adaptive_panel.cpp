@@ -1,6 +1,6 @@
 #include "ui/adaptive_panel.h"
 
-#include "shell/ui/focus_discipline.h"
+#include "ui/focus_drop.h"
 #include "ui/locale_aware.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -79,7 +79,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     auto* host = static_cast<FlowStepHost*>(route->content());
     QObject::connect(host, &FlowStepHost::stepChanged, route, &PanelRoute::relayout);
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
     co_return co_await route->waitClosed();
 }
 
@@ -113,7 +113,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptiveSideSheet(QWidget* context, Con
     QObject::connect(content, &LocaleAware::rebuilt, route, &PanelRoute::relayout);
     route->setContent(content);
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
     co_return co_await route->waitClosed();
 }
 

@@ -1,6 +1,6 @@
 #include "ui/confirm_dialog.h"
 
-#include "shell/ui/focus_discipline.h"
+#include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -70,7 +70,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
     route->setContent(content);
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
     const std::optional<QVariant> answer = co_await route->waitClosed();
     co_return answer && answer->toBool();
 }

@@ -1,6 +1,5 @@
 #include "ui/language_selector.h"
 
-#include "shell/app_context.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
@@ -67,7 +66,7 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     row->addWidget(code_);
     arrow_ = new QLabel(this);
     row->addWidget(arrow_);
-    if (ThemeProvider* theme = AppContext::theme()) connect(theme, &ThemeProvider::changed, this, &LanguageSelector::refresh);
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &LanguageSelector::refresh);
     refresh();
 }
 

@@ -1,7 +1,5 @@
 #include "ui/panel_route.h"
 
-#include "shell/app_context.h"
-#include "shell/ui/router.h"
 #include "core/motion.h"
 
 #include <QApplication>
@@ -66,6 +64,12 @@ protected:
 private:
     PanelRoute* route_;
 };
+
+PanelRoute::PageLookup& pageLookup()
+{
+    static PanelRoute::PageLookup lookup;
+    return lookup;
+}
 
 QList<QPointer<PanelRoute>>& allRoutes()
 {
@@ -171,6 +175,8 @@ void PanelRoute::setTransitions(int enterMs, int exitMs)
     exitMs_ = exitMs;
 }
 
+void PanelRoute::setPageLookup(PageLookup lookup) { pageLookup() = std::move(lookup); }
+
 PanelRoute* PanelRoute::of(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
@@ -237,9 +243,8 @@ void PanelRoute::open()
 {
     // A panel belongs to the page it opened over: when that page leaves (sign-out, a role switch,
     // another page), the panel goes with it.
-    if (Router* router = AppContext::router()) {
-        if (QWidget* page = router->currentPage(); page && page->window() == window_)
-            connect(page, &QObject::destroyed, this, [this] { close(); });
+    if (pageLookup() && window_) {
+        if (QWidget* page = pageLookup()(window_)) connect(page, &QObject::destroyed, this, [this] { close(); });
     }
     relayout();
     show();

@@ -71,6 +71,11 @@ public:
     // Completes with the route's result when it closes.
     QCoro::Task<std::optional<QVariant>> waitClosed();
 
+    // The page a route opens over in `window` (null: none). A route belongs to that page and
+    // closes when the page goes. The router provides it while it runs.
+    using PageLookup = std::function<QWidget*(const QWidget* window)>;
+    static void setPageLookup(PageLookup lookup);
+
     // The route that holds `widget`, if any.
     static PanelRoute* of(const QWidget* widget);
     // Open routes of `window`, oldest first (closing ones excluded).

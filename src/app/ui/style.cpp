@@ -1,6 +1,5 @@
 #include "ui/style.h"
 
-#include "shell/app_context.h"
 #include "core/theme_provider.h"
 
 #include <QLabel>
@@ -11,12 +10,12 @@ namespace orvo::ShellStyle {
 
 bool isDark()
 {
-    return AppContext::isDark();
+    return ThemeProvider::currentIsDark();
 }
 
 QColor panelColor()
 {
-    if (ThemeProvider* theme = AppContext::theme()) return theme->tokens().panel;
+    if (ThemeProvider* theme = ThemeProvider::current()) return theme->tokens().panel;
     return isDark() ? ThemeProvider::darkTheme().panel : ThemeProvider::lightTheme().panel;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/toast_card.h"
 
-#include "shell/app_context.h"
 #include "core/theme_provider.h"
 #include "core/motion.h"
 
@@ -49,7 +48,7 @@ ToastCard::Colors ToastCard::colorsFor(ToastType type, bool dark)
 }
 
 ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWidget* window)
-    : QWidget(window), message_(message), type_(type), colors_(colorsFor(type, AppContext::isDark())),
+    : QWidget(window), message_(message), type_(type), colors_(colorsFor(type, ThemeProvider::currentIsDark())),
       timer_(new QTimer(this)), animation_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("toast"));

@@ -3,6 +3,8 @@
 #include "core/api_config.h"
 #include "platform/plugin_registry.h"
 #include "core/api_service.h"
+#include "notifications/unified_notification_service.h"
+#include "session/auth_provider.h"
 #include "session/token_storage.h"
 
 namespace orvo::test {
@@ -17,6 +19,9 @@ TestEnvironment::TestEnvironment()
     ApiService::instance().resetForTesting();
     ApiService::setTimeoutForTesting(0);
     TokenStorage::instance().resetForTesting();
+    // Wired as the application's start-up wires them.
+    ApiService::instance().setCookieStore(&TokenStorage::instance());
+    AuthProvider::setSessionServices(UnifiedNotificationService::sessionServices());
 }
 
 TestEnvironment::~TestEnvironment()

@@ -1,7 +1,7 @@
 #include "account/ui/change_password_page.h"
 
 #include "core/error_message.h"
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "session/home_route.h"

@@ -1,7 +1,7 @@
 #include "account/ui/landing_page.h"
 
 #include "core/error_message.h"
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/api_config.h"
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"

@@ -1,6 +1,6 @@
 #include "account/ui/pending_approval_page.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "shell/ui/router.h"

@@ -1,7 +1,7 @@
 #include "account/ui/profile_sheet.h"
 
 #include "core/error_message.h"
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "platform/file_picker.h"
 #include "platform/plugin_registry.h"
@@ -17,7 +17,7 @@
 #include "shell/navigation_service.h"
 #include "ui/confirm_dialog.h"
 #include "ui/elided_label.h"
-#include "shell/ui/focus_discipline.h"
+#include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -858,7 +858,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     });
     refreshDialog();
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
 
     const std::optional<QVariant> answer = co_await route->waitClosed();
     const bool yes = answer && answer->toBool();

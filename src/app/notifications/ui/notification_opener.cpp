@@ -1,6 +1,6 @@
 #include "notifications/ui/notification_opener.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/navigation_service.h"
 #include "shell/route_table.h"
@@ -28,7 +28,7 @@ public:
         AuthProvider* auth = AppContext::auth();
         return auth && auth->isSignedIn() ? auth : nullptr;
     }
-    bool isKnownRoute(const QString& location) override { return !RouteTable::match(location).pattern.isEmpty(); }
+    bool isKnownRoute(const QString& location) override { return NavigationService::isKnownLocation(location); }
     void navigateTo(const QString& location) override { NavigationService::instance().navigateTo(location); }
     void showInfoToast(const QString& text, int durationMs) override
     {

@@ -1,6 +1,6 @@
 #include "notifications/ui/notifications_drawer.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "notifications/ui/notification_opener.h"
 #include "session/auth_provider.h"

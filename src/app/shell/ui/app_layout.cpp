@@ -1,9 +1,10 @@
 #include "shell/ui/app_layout.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "core/theme_provider.h"
+#include "shell/navigation_service.h"
 #include "shell/ui/router.h"
 #include "notifications/unified_notification_service.h"
 #include "core/fire_and_forget.h"
@@ -319,34 +320,16 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     column->addWidget(bottomBar_);
 
     connect(themeToggle_, &QToolButton::clicked, this, [] {
-        if (ThemeProvider* theme = AppContext::theme()) theme->toggleTheme();
+        if (ThemeProvider* theme = ThemeProvider::current()) theme->toggleTheme();
     });
     connect(collapseToggle_, &QToolButton::clicked, this, &AppLayout::toggleSidebar);
     if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &AppLayout::rebuild);
-    if (ThemeProvider* theme = AppContext::theme()) connect(theme, &ThemeProvider::changed, this, &AppLayout::rebuild);
-    followRouter();
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &AppLayout::rebuild);
+    connect(&NavigationService::instance(), &NavigationService::locationChanged, this, &AppLayout::rebuildMenu);
 
     applySidebarWidth(kSidebarExpanded);
     rebuild();
     initializeNotifications();
-}
-
-void AppLayout::followRouter()
-{
-    // The router may build its first shell before it is published in the context.
-    Router* router = AppContext::router();
-    if (followsRouter_ || !router) return;
-    followsRouter_ = true;
-    connect(router, &Router::locationChanged, this, &AppLayout::rebuildMenu);
-}
-
-void AppLayout::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (!followsRouter_) {
-        followRouter();
-        rebuildMenu();
-    }
 }
 
 void AppLayout::initializeNotifications()
@@ -364,8 +347,7 @@ void AppLayout::initializeNotifications()
 
 QString AppLayout::currentPath() const
 {
-    Router* router = AppContext::router();
-    return router ? router->path() : QString();
+    return NavigationService::instance().currentPath();
 }
 
 QList<QWidget*> AppLayout::menuEntries() const

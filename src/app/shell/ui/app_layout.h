@@ -71,7 +71,6 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void showEvent(QShowEvent* event) override;
 
 private:
     void initializeNotifications();
@@ -79,8 +78,6 @@ private:
     void rebuildMenu();
     void applySidebarWidth(int width);
     QString currentPath() const;
-    void followRouter();
-    bool followsRouter_ = false;
 
     QWidget* pageArea_;
     bool collapsed_ = false;

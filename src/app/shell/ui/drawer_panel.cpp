@@ -1,9 +1,7 @@
 #include "shell/ui/drawer_panel.h"
 
-#include "shell/app_context.h"
-#include "shell/navigation_service.h"
 #include "core/l10n/l10n.h"
-#include "shell/ui/router.h"
+#include "shell/navigation_service.h"
 #include "ui/adaptive_panel.h"
 #include "ui/dialog_scroll_body.h"
 #include "ui/material_icon.h"

@@ -1,6 +1,5 @@
 #include "shell/ui/drawer_route_page.h"
 
-#include "shell/app_context.h"
 #include "shell/navigation_service.h"
 #include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
@@ -51,18 +50,16 @@ void DrawerRouteScreen::showEvent(QShowEvent* event)
 
 QCoro::Task<void> DrawerRouteScreen::openOverHome(DrawerType type, DrawerParams params, QString returnPath)
 {
-    Router* router = AppContext::router();
-    if (!router) co_return;
-    QPointer<Router> guard(router);
-    NavigationService::instance().navigateTo(returnPath);
+    NavigationService& navigation = NavigationService::instance();
+    if (!navigation.hasNavigator()) co_return;
+    navigation.navigateTo(returnPath);
     // The drawer opens over the page the router now shows (this page has left by then), so it
     // does not depend on how long the leaving page stays on screen.
     QTimer delay;
     delay.setSingleShot(true);
     delay.start(kOpenDelayMs);
     co_await delay;
-    if (!guard) co_return;
-    QWidget* context = guard->currentPage() ? guard->currentPage() : guard->widget();
+    QWidget* context = navigation.currentPage() ? navigation.currentPage() : navigation.context();
     if (!context) co_return;
     co_await DrawerService::instance().openDrawer(context, type, params, false);
 }

@@ -1,10 +1,8 @@
 #include "shell/ui/focus_discipline.h"
 
+#include "shell/route_table.h"
 #include "shell/ui/router.h"
-
-#include <QApplication>
-#include <QTimer>
-#include <QWidget>
+#include "ui/focus_drop.h"
 
 namespace orvo {
 
@@ -12,16 +10,9 @@ FocusDiscipline::FocusDiscipline(Router* router) : QObject(router)
 {
     connect(router, &Router::pageShown, this, [router](QWidget*) {
         // Pages inside the shell live on the shell's own stack and do not count.
-        if (!RouteTable::isShellPath(router->path())) routePushed();
+        if (!RouteTable::isShellPath(router->path())) dropFocusSoon();
     });
-    connect(router, &Router::shellCreated, this, [](QWidget*) { routePushed(); });
-}
-
-void FocusDiscipline::routePushed()
-{
-    QTimer::singleShot(0, qApp, [] {
-        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    });
+    connect(router, &Router::shellCreated, this, [](QWidget*) { dropFocusSoon(); });
 }
 
 }  // namespace orvo

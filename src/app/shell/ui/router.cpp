@@ -9,6 +9,7 @@
 #include "core/fire_and_forget.h"
 #include "shell/ui/page_area.h"
 #include "shell/ui/permissions_wrapper.h"
+#include "ui/panel_route.h"
 
 #include <QDebug>
 #include <QGuiApplication>
@@ -75,7 +76,17 @@ Router::Router(AuthProvider& auth, QWidget* parent)
     if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         connect(app, &QGuiApplication::applicationStateChanged, this, &Router::handleApplicationState);
 
-    NavigationService::instance().attach(this);
+    NavigationService& navigation = NavigationService::instance();
+    navigation.attach(this);
+    connect(this, &Router::locationChanged, &navigation, [this](const QString& location) {
+        NavigationService& navigation = NavigationService::instance();
+        if (navigation.navigator() == this) emit navigation.locationChanged(location);
+    });
+    // A panel belongs to the page it opened over.
+    PanelRoute::setPageLookup([guard = QPointer<Router>(this)](const QWidget* window) -> QWidget* {
+        QWidget* page = guard ? guard->currentPage() : nullptr;
+        return page && page->window() == window ? page : nullptr;
+    });
     navigate(QStringLiteral("/"), Op::Go);
 }
 

@@ -57,7 +57,7 @@ public:
     QString location() const override;
     QString path() const;
     RouteMatch currentMatch() const;
-    QWidget* currentPage() const;
+    QWidget* currentPage() const override;
     // The signed-in frame while a shell page is shown (inside its permission wrapper), else null.
     QWidget* shell() const;
     QString shellKey() const { return shellKey_; }

@@ -1,12 +1,11 @@
 #include "shell/ui/shortcut_layer.h"
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
-#include "shell/ui/router.h"
 #include "shell/navigation_service.h"
 #include "core/fire_and_forget.h"
-#include "shell/ui/focus_discipline.h"
+#include "ui/focus_drop.h"
 #include "ui/panel_route.h"
 #include "shell/ui/command_palette.h"
 #include "ui/style.h"
@@ -136,7 +135,7 @@ QCoro::Task<void> openPalette(QWidget* context)
     auto* palette = new CommandPalette(commandsFor(user->role));
     route->setContent(palette);
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
     QPointer<CommandPalette> p(palette);
     // After the focus drop of the route's push: the search field has the focus.
     QTimer::singleShot(0, palette, [p] {
@@ -186,7 +185,7 @@ QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
     QObject::connect(close, &QPushButton::clicked, route, [route] { route->close(); });
     route->setContent(content);
     route->open();
-    FocusDiscipline::routePushed();
+    dropFocusSoon();
     co_await route->waitClosed();
 }
 

@@ -1,7 +1,7 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 
 #include "core/error_message.h"
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "core/wire_enum.h"
 #include "session/auth_provider.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The running application against the stand-in backend, for the account and shell flows.
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "await.h"
 #include "core/api_config.h"
 #include "my_app.h"

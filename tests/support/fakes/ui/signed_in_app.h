@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/app_context.h"
+#include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "realtime_fixture.h"
 #include "shell/ui/router.h"
@@ -26,7 +26,6 @@ public:
         window.layout()->setContentsMargins(0, 0, 0, 0);
         router = new Router(*auth, &window);
         window.layout()->addWidget(router->widget());
-        AppContext::setRouter(router);
         f.window->viewWidget = &window;
         window.show();
     }
