@@ -13,7 +13,9 @@
 #include "ui/toast_card.h"
 #include "updates/ui/update_dialog.h"
 
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
 
@@ -301,26 +303,75 @@ private slots:
     void optionalUpdateDialog_data()
     {
         QTest::addColumn<bool>("critical");
-        QTest::newRow("optional") << false;
-        QTest::newRow("critical") << true;
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("opened");
+        QTest::newRow("optional, releases site") << false << "https://releases.orvo.example/orvo.deb" << true;
+        QTest::newRow("critical, releases site") << true << "https://releases.orvo.example/orvo.deb" << true;
+        QTest::newRow("optional, http") << false << "http://releases.orvo.example/orvo.deb" << false;
     }
     void optionalUpdateDialog()
     {
         QFETCH(bool, critical);
+        QFETCH(QString, address);
+        QFETCH(bool, opened);
         UpdateOffer offer;
         offer.installedVersion = QStringLiteral("1.2.0");
         offer.version = QStringLiteral("1.3.0");
         offer.critical = critical;
         offer.notes = QStringLiteral("Fixes");
-        offer.downloadUrl = QStringLiteral("https://evil.example/orvo.deb");
+        offer.downloadUrl = address;
         UpdateDialog dialog(offer);
         dialog.show();
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("updateTitle"))->text(), QStringLiteral("New Version Available"));
         QCOMPARE(dialog.findChild<QLabel*>(QStringLiteral("releaseNotes"))->text(), QStringLiteral("Fixes"));
         QCOMPARE(bool(dialog.findChild<QPushButton*>(QStringLiteral("later"))), !critical);
         QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("updateNow")), Qt::LeftButton);
-        QVERIFY(f->openUrl->opened.isEmpty());  // not on the backend's origin
-        QCOMPARE(dialog.isVisible(), critical);
+        QCOMPARE(f->openUrl->opened, opened ? QList<QUrl>{QUrl(address)} : QList<QUrl>{});
+        // Opened: an optional dialog has done its work. Not opened: it stays with the address to copy.
+        QCOMPARE(dialog.isVisible(), critical || !opened);
+        QCOMPARE(dialog.findChild<QWidget*>(QStringLiteral("downloadFallback"))->isVisible(), !opened);
+    }
+
+    // A required update whose address cannot be opened here is no dead end: the address shows,
+    // ready to copy, and the dialog stays.
+    void blockingUpdateShowsTheAddressToCopy_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<bool>("desktopOpens");
+        QTest::addColumn<QString>("note");
+        const QString copyIt = QStringLiteral("The download page could not be opened. Copy its address and open it in your browser:");
+        QTest::newRow("other scheme") << "ftp://releases.orvo.example/orvo.deb" << true << copyIt;
+        QTest::newRow("nothing opens it") << "https://releases.orvo.example/orvo.deb" << false << copyIt;
+        QTest::newRow("no address") << "" << true << "No download address was given.";
+    }
+    void blockingUpdateShowsTheAddressToCopy()
+    {
+        QFETCH(QString, address);
+        QFETCH(bool, desktopOpens);
+        QFETCH(QString, note);
+        f->openUrl->succeed = desktopOpens;
+        UpdateOffer offer;
+        offer.kind = UpdateOffer::Kind::Blocking;
+        offer.installedVersion = QStringLiteral("1.2.0");
+        offer.minVersion = QStringLiteral("1.3");
+        offer.downloadUrl = address;
+        UpdateDialog dialog(offer);
+        dialog.show();
+        auto* fallback = dialog.findChild<QWidget*>(QStringLiteral("downloadFallback"));
+        QVERIFY(!fallback->isVisible());
+        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("updateNow")), Qt::LeftButton);
+        QVERIFY(dialog.isVisible());
+        QVERIFY(fallback->isVisible());
+        QCOMPARE(fallback->findChild<QLabel*>(QStringLiteral("downloadFallbackNote"))->text(), note);
+        auto* field = fallback->findChild<QLineEdit*>(QStringLiteral("downloadAddress"));
+        QCOMPARE(field != nullptr, !address.isEmpty());
+        if (!field) return;
+        QCOMPARE(field->text(), address);
+        QVERIFY(field->isReadOnly());
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(fallback->findChild<QPushButton*>(QStringLiteral("copyDownloadAddress")), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), address);
+        QVERIFY(dialog.isVisible());
     }
 };
 

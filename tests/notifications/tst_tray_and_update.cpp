@@ -239,19 +239,23 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(std::exception, UniversalUpdateService::offerFor({{"version", 2}, {"minVersion", "1.0"}}, "1.0"));
     }
 
-    // The download address opens only over https on the backend's own origin.
+    // Any https address the backend's version reply names is opened (the releases site lives on
+    // another host); no other scheme is.
     void downloadAddress_data()
     {
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("address");
         QTest::addColumn<bool>("opened");
         QTest::newRow("https, same origin") << "https://api.orvo.example" << "https://api.orvo.example/downloads/orvo.deb" << true;
+        QTest::newRow("releases site") << "https://api.orvo.example" << "https://releases.orvo.example/desk/orvo.deb" << true;
+        QTest::newRow("other port") << "https://api.orvo.example" << "https://api.orvo.example:8443/orvo.deb" << true;
         QTest::newRow("http") << "https://api.orvo.example" << "http://api.orvo.example/downloads/orvo.deb" << false;
-        QTest::newRow("other host") << "https://api.orvo.example" << "https://evil.example/orvo.deb" << false;
-        QTest::newRow("other port") << "https://api.orvo.example" << "https://api.orvo.example:8443/orvo.deb" << false;
-        QTest::newRow("file") << "https://api.orvo.example" << "file:///etc/passwd" << false;
-        QTest::newRow("empty") << "https://api.orvo.example" << "" << false;
         QTest::newRow("http backend") << "http://127.0.0.2:8080" << "http://127.0.0.2:8080/orvo.deb" << false;
+        QTest::newRow("file") << "https://api.orvo.example" << "file:///etc/passwd" << false;
+        QTest::newRow("script") << "https://api.orvo.example" << "javascript:alert(1)" << false;
+        QTest::newRow("https without host") << "https://api.orvo.example" << "https:///orvo.deb" << false;
+        QTest::newRow("relative") << "https://api.orvo.example" << "/downloads/orvo.deb" << false;
+        QTest::newRow("empty") << "https://api.orvo.example" << "" << false;
     }
     void downloadAddress()
     {

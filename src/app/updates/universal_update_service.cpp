@@ -1,6 +1,5 @@
 #include "updates/universal_update_service.h"
 
-#include "core/api_config.h"
 #include "core/l10n/l10n.h"
 #include "platform/open_url.h"
 #include "platform/package_info.h"
@@ -144,15 +143,21 @@ QCoro::Task<void> UniversalUpdateService::checkForUpdate(QObject* contextIn)
     checking_ = false;
 }
 
-bool UniversalUpdateService::handleUpdate(const QString& address)
+bool UniversalUpdateService::isOpenableDownloadUrl(const QString& address)
 {
     if (address.isEmpty()) return false;
     const QUrl url(address, QUrl::StrictMode);
-    // Only an https address on the backend's own origin is opened.
-    if (!url.isValid() || url.scheme() != QLatin1String("https") || !ApiConfig::isBackendUrl(url)) {
-        qDebug().noquote() << "[Update] download address not opened:" << address;
+    return url.isValid() && url.scheme() == QLatin1String("https") && !url.host().isEmpty();
+}
+
+bool UniversalUpdateService::handleUpdate(const QString& address)
+{
+    if (address.isEmpty()) return false;
+    if (!isOpenableDownloadUrl(address)) {
+        qDebug().noquote() << "[Update] download address not opened (not an https address)";
         return false;
     }
+    const QUrl url(address, QUrl::StrictMode);
     auto* opener = platform::plugin<platform::OpenUrl>();
     try {
         return opener && opener->open(url);

@@ -50,7 +50,11 @@ public:
     static bool isNewerVersion(const QString& candidate, const QString& installed);
     // This platform's download address from the reply's "downloadUrl" ("linux", else "macos").
     static QString downloadUrlForPlatform(const QJsonValue& downloadUrl);
-    // Opens `address` in the browser when it is an https address on the backend's origin.
+    // Whether `address` may be opened: an https address with a host. The backend's version reply
+    // names it, so any host will do (the releases site is not the backend); no other scheme is.
+    static bool isOpenableDownloadUrl(const QString& address);
+    // Opens `address` in the browser when it may be opened; false when it was not opened (refused,
+    // or nothing on the desktop opened it), so that the caller can show it instead.
     static bool handleUpdate(const QString& address);
 
     void resetForTesting() { checking_ = false; }

@@ -3,8 +3,12 @@
 #include "core/l10n/l10n.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/toast_notification.h"
 
+#include <QClipboard>
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -124,11 +128,57 @@ UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
     update->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border-radius:6px;padding:6px 14px;}")
                               .arg((blocking ? kRed : ShellStyle::kBrandOrange).name()));
     connect(update, &QPushButton::clicked, this, [this] {
-        UniversalUpdateService::handleUpdate(offer_.downloadUrl);
+        if (!UniversalUpdateService::handleUpdate(offer_.downloadUrl)) {
+            showAddressToCopy();
+            return;
+        }
         if (dismissible_) accept();
     });
     buttons->addWidget(update);
+
+    // Shown when the address cannot be opened here: the address itself, to copy.
+    fallback_ = new QWidget(this);
+    fallback_->setObjectName(u"downloadFallback"_s);
+    auto* fallbackColumn = new QVBoxLayout(fallback_);
+    fallbackColumn->setContentsMargins(0, 0, 0, 0);
+    const bool noAddress = offer_.downloadUrl.isEmpty();
+    auto* why = text(noAddress ? orvo::tr(u"No download address was given."_s)
+                               : orvo::tr(u"The download page could not be opened. Copy its address and open it in your browser:"_s),
+                     fallback_);
+    why->setObjectName(u"downloadFallbackNote"_s);
+    fallbackColumn->addWidget(why);
+    if (!noAddress) {
+        auto* row = new QHBoxLayout;
+        auto* address = new QLineEdit(offer_.downloadUrl, fallback_);
+        address->setObjectName(u"downloadAddress"_s);
+        address->setReadOnly(true);
+        address->setCursorPosition(0);
+        row->addWidget(address, 1);
+        auto* copy = new QPushButton(MaterialIcon::icon(u"content_copy"_s, palette().color(QPalette::ButtonText), 16),
+                                     orvo::tr(u"Copy"_s), fallback_);
+        copy->setObjectName(u"copyDownloadAddress"_s);
+        connect(copy, &QPushButton::clicked, this, [this, address] {
+            QGuiApplication::clipboard()->setText(offer_.downloadUrl);
+            address->selectAll();
+            address->setFocus();
+            ToastNotification::show(this, orvo::tr(u"Link copied to clipboard"_s), ToastType::success);
+        });
+        row->addWidget(copy);
+        fallbackColumn->addLayout(row);
+    }
+    fallback_->hide();
+    column->addWidget(fallback_);
     column->addLayout(buttons);
+}
+
+void UpdateDialog::showAddressToCopy()
+{
+    fallback_->show();
+    if (auto* address = fallback_->findChild<QLineEdit*>(u"downloadAddress"_s)) {
+        address->selectAll();
+        address->setFocus();
+    }
+    adjustSize();
 }
 
 void UpdateDialog::reject()

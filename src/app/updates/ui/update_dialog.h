@@ -11,7 +11,9 @@ namespace orvo {
 
 // The update dialogs: a blocking one below the minimum supported version (no way to dismiss it),
 // and an optional one when a newer version exists ("Depois" closes it unless it is critical).
-// "Atualizar Agora" opens the download address.
+// "Atualizar Agora" opens the download address; when it cannot be opened (not https, or nothing
+// on the desktop opens it) the dialog stays and shows the address to copy, so that even a blocking
+// dialog always leaves a way to the new version.
 class UpdateDialog : public QDialog {
     Q_OBJECT
 public:
@@ -27,8 +29,11 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void showAddressToCopy();
+
     UpdateOffer offer_;
     bool dismissible_;
+    QWidget* fallback_ = nullptr;
 };
 
 }  // namespace orvo

@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>تعذّر تفعيل تسجيل الدخول بالبصمة.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>تعذّر فتح صفحة التنزيل. انسخ عنوانها وافتحه في متصفحك:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>لم يُحدَّد عنوان للتنزيل.</translation>
+    </message>
 </context>
 </TS>

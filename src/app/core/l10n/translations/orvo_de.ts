@@ -4575,5 +4575,13 @@ für moderne Teams</translation>
         <source>Could not turn on biometric sign-in.</source>
         <translation>Die biometrische Anmeldung konnte nicht aktiviert werden.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>Die Download-Seite konnte nicht geöffnet werden. Kopieren Sie die Adresse und öffnen Sie sie in Ihrem Browser:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>Es wurde keine Download-Adresse angegeben.</translation>
+    </message>
 </context>
 </TS>

@@ -4575,5 +4575,13 @@ para equipos modernos</translation>
         <source>Could not turn on biometric sign-in.</source>
         <translation>No se pudo activar el inicio de sesión biométrico.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>No se pudo abrir la página de descarga. Copia su dirección y ábrela en tu navegador:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>No se indicó ninguna dirección de descarga.</translation>
+    </message>
 </context>
 </TS>

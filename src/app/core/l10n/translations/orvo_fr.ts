@@ -4575,5 +4575,13 @@ pour les équipes modernes</translation>
         <source>Could not turn on biometric sign-in.</source>
         <translation>Impossible d’activer la connexion biométrique.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>Impossible d'ouvrir la page de téléchargement. Copiez son adresse et ouvrez-la dans votre navigateur :</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>Aucune adresse de téléchargement n'a été fournie.</translation>
+    </message>
 </context>
 </TS>

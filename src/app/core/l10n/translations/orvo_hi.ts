@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>बायोमेट्रिक साइन-इन चालू नहीं किया जा सका।</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>डाउनलोड पेज नहीं खुल सका। उसका पता कॉपी करें और अपने ब्राउज़र में खोलें:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>कोई डाउनलोड पता नहीं दिया गया।</translation>
+    </message>
 </context>
 </TS>

@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>生体認証によるサインインを有効にできませんでした。</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>ダウンロードページを開けませんでした。アドレスをコピーしてブラウザーで開いてください：</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>ダウンロードアドレスが指定されていません。</translation>
+    </message>
 </context>
 </TS>

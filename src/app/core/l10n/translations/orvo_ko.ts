@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>생체 인식 로그인을 켤 수 없습니다.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>다운로드 페이지를 열 수 없습니다. 주소를 복사하여 브라우저에서 여세요:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>다운로드 주소가 제공되지 않았습니다.</translation>
+    </message>
 </context>
 </TS>

@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>ബയോമെട്രിക് സൈൻ-ഇൻ ഓണാക്കാനായില്ല.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>ഡൗൺലോഡ് പേജ് തുറക്കാനായില്ല. അതിന്റെ വിലാസം പകർത്തി നിങ്ങളുടെ ബ്രൗസറിൽ തുറക്കുക:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>ഡൗൺലോഡ് വിലാസം നൽകിയിട്ടില്ല.</translation>
+    </message>
 </context>
 </TS>

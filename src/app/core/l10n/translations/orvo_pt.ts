@@ -4575,5 +4575,13 @@ para equipes modernas</translation>
         <source>Could not turn on biometric sign-in.</source>
         <translation>Não foi possível ativar o login por biometria.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>Não foi possível abrir a página de download. Copie o endereço e abra-o no navegador:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>Nenhum endereço de download foi informado.</translation>
+    </message>
 </context>
 </TS>

@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>Не удалось включить биометрический вход.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>Не удалось открыть страницу загрузки. Скопируйте адрес и откройте его в браузере:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>Адрес загрузки не указан.</translation>
+    </message>
 </context>
 </TS>

@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>பயோமெட்ரிக் உள்நுழைவை இயக்க முடியவில்லை.</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>பதிவிறக்கப் பக்கத்தைத் திறக்க முடியவில்லை. அதன் முகவரியை நகலெடுத்து உங்கள் உலாவியில் திறக்கவும்:</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>பதிவிறக்க முகவரி எதுவும் வழங்கப்படவில்லை.</translation>
+    </message>
 </context>
 </TS>

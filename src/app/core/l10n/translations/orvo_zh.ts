@@ -4575,5 +4575,13 @@ for Modern Teams</source>
         <source>Could not turn on biometric sign-in.</source>
         <translation>无法开启生物识别登录。</translation>
     </message>
+    <message>
+        <source>The download page could not be opened. Copy its address and open it in your browser:</source>
+        <translation>无法打开下载页面。请复制其地址并在浏览器中打开：</translation>
+    </message>
+    <message>
+        <source>No download address was given.</source>
+        <translation>未提供下载地址。</translation>
+    </message>
 </context>
 </TS>
