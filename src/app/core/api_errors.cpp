@@ -4,7 +4,7 @@
 
 namespace orvo {
 
-UnauthorizedException::UnauthorizedException() : AppError(L10n::get(QStringLiteral("Unauthorized"))) {}
+UnauthorizedException::UnauthorizedException() : AppError(tr(QStringLiteral("Unauthorized"))) {}
 
 TimeoutException::TimeoutException(int seconds)
     : AppError(QStringLiteral("TimeoutException after %1 s: the request did not complete (timed out)").arg(seconds))

@@ -145,7 +145,7 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
 
     if (reply.status >= 200 && reply.status <= 299) {
         if (empty) return {};
-        if (!json) throw ApiException(L10n::get(QString::fromUtf8("Server returned an invalid response.")));
+        if (!json) throw ApiException(orvo::tr(QString::fromUtf8("Server returned an invalid response.")));
         if (json->isObject()) return json->toObject();
         return QJsonObject{{QString::fromUtf8("data"), *json}};
     }
@@ -163,9 +163,9 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
         throw UnauthorizedException();
     }
 
-    if (empty) throw ApiException(L10n::get(QString::fromUtf8("Request failed")));
+    if (empty) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
     if (!json) throw ApiException(trArgs(QString::fromUtf8("Server error (%s). Please try again."), {reply.status}));
-    if (!json->isObject()) throw ApiException(L10n::get(QString::fromUtf8("Request failed")));
+    if (!json->isObject()) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
 
     const QJsonObject object = json->toObject();
     const QJsonValue error = object.value(QString::fromUtf8("error"));
@@ -178,7 +178,7 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
     }
     const QJsonValue message = object.value(QString::fromUtf8("message"));
     if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message));
-    throw ApiException(L10n::get(QString::fromUtf8("Unknown error")));
+    throw ApiException(orvo::tr(QString::fromUtf8("Unknown error")));
 }
 
 // ---- transport -------------------------------------------------------------------------------

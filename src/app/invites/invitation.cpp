@@ -33,10 +33,10 @@ Invitation Invitation::fromJson(const QJsonObject& json)
 
 QString Invitation::status(const QDateTime& now) const
 {
-    if (usedAt) return L10n::get(u"Used"_s);
-    if (isExpired(now)) return L10n::get(u"Expired"_s);
-    if (isActive) return L10n::get(u"Active"_s);
-    return L10n::get(u"Inactive"_s);
+    if (usedAt) return tr(u"Used"_s);
+    if (isExpired(now)) return tr(u"Expired"_s);
+    if (isActive) return tr(u"Active"_s);
+    return tr(u"Inactive"_s);
 }
 
 }  // namespace orvo

@@ -12,10 +12,10 @@ QList<RoomType> RoomBooking::displayOrder()
 QString RoomBooking::roomLabel(RoomType room)
 {
     switch (room) {
-    case RoomType::AGILE_SPACE: return L10n::get(QStringLiteral("Agile Space"));
-    case RoomType::BRIEFING_ROOM: return L10n::get(QStringLiteral("Briefing Room"));
-    case RoomType::CONFERENCE_ROOM: return L10n::get(QStringLiteral("Conference Room"));
-    case RoomType::THINKING_SPACE: return L10n::get(QStringLiteral("Thinking Space"));
+    case RoomType::AGILE_SPACE: return tr(QStringLiteral("Agile Space"));
+    case RoomType::BRIEFING_ROOM: return tr(QStringLiteral("Briefing Room"));
+    case RoomType::CONFERENCE_ROOM: return tr(QStringLiteral("Conference Room"));
+    case RoomType::THINKING_SPACE: return tr(QStringLiteral("Thinking Space"));
     }
     return {};
 }

@@ -7,12 +7,12 @@ namespace orvo {
 QString ticketStatusLabel(TicketStatus status)
 {
     switch (status) {
-    case TicketStatus::OPEN: return L10n::get(QStringLiteral("Open"));
-    case TicketStatus::IN_PROGRESS: return L10n::get(QStringLiteral("In Progress"));
-    case TicketStatus::WAITING_USER: return L10n::get(QStringLiteral("Waiting for You"));
-    case TicketStatus::WAITING_ADMIN: return L10n::get(QStringLiteral("Waiting for Support"));
-    case TicketStatus::RESOLVED: return L10n::get(QStringLiteral("Resolved"));
-    case TicketStatus::CLOSED: return L10n::get(QStringLiteral("Closed"));
+    case TicketStatus::OPEN: return tr(QStringLiteral("Open"));
+    case TicketStatus::IN_PROGRESS: return tr(QStringLiteral("In Progress"));
+    case TicketStatus::WAITING_USER: return tr(QStringLiteral("Waiting for You"));
+    case TicketStatus::WAITING_ADMIN: return tr(QStringLiteral("Waiting for Support"));
+    case TicketStatus::RESOLVED: return tr(QStringLiteral("Resolved"));
+    case TicketStatus::CLOSED: return tr(QStringLiteral("Closed"));
     }
     return {};
 }
@@ -20,10 +20,10 @@ QString ticketStatusLabel(TicketStatus status)
 QString ticketPriorityLabel(TicketPriority priority)
 {
     switch (priority) {
-    case TicketPriority::LOW: return L10n::get(QStringLiteral("Low"));
-    case TicketPriority::MEDIUM: return L10n::get(QStringLiteral("Medium"));
-    case TicketPriority::HIGH: return L10n::get(QStringLiteral("High"));
-    case TicketPriority::URGENT: return L10n::get(QStringLiteral("Urgent"));
+    case TicketPriority::LOW: return tr(QStringLiteral("Low"));
+    case TicketPriority::MEDIUM: return tr(QStringLiteral("Medium"));
+    case TicketPriority::HIGH: return tr(QStringLiteral("High"));
+    case TicketPriority::URGENT: return tr(QStringLiteral("Urgent"));
     }
     return {};
 }
@@ -31,11 +31,11 @@ QString ticketPriorityLabel(TicketPriority priority)
 QString ticketCategoryLabel(TicketCategory category)
 {
     switch (category) {
-    case TicketCategory::BUG: return L10n::get(QStringLiteral("Bug"));
-    case TicketCategory::FEATURE_REQUEST: return L10n::get(QStringLiteral("Feature Request"));
-    case TicketCategory::QUESTION: return L10n::get(QStringLiteral("Question"));
-    case TicketCategory::IMPROVEMENT: return L10n::get(QStringLiteral("Improvement"));
-    case TicketCategory::OTHER: return L10n::get(QStringLiteral("Other"));
+    case TicketCategory::BUG: return tr(QStringLiteral("Bug"));
+    case TicketCategory::FEATURE_REQUEST: return tr(QStringLiteral("Feature Request"));
+    case TicketCategory::QUESTION: return tr(QStringLiteral("Question"));
+    case TicketCategory::IMPROVEMENT: return tr(QStringLiteral("Improvement"));
+    case TicketCategory::OTHER: return tr(QStringLiteral("Other"));
     }
     return {};
 }

@@ -37,8 +37,6 @@ const orvo::RegisterPage registerChangePassword("/change-password", [](const Rou
     return new ChangePasswordScreen(parent);
 });
 
-QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
-
 const char* const kRules[] = {"At least 8 characters", "One uppercase letter", "One lowercase letter", "One number",
                               "One special character"};
 
@@ -158,14 +156,14 @@ QList<ChangePasswordScreen::RowState> ChangePasswordScreen::checklistState() con
 
 void ChangePasswordScreen::retranslate()
 {
-    heading_->setText(text("Welcome to Orvo Desk"));
-    subheading_->setText(text("Please set a new password to continue"));
-    newLabel_->setText(text("New Password"));
-    newPassword_->setPlaceholder(text("Enter new password"));
-    confirmLabel_->setText(text("Confirm Password"));
-    confirm_->setPlaceholder(text("Confirm new password"));
-    logOut_->setText(text("Log out"));
-    for (int i = 0; i < 5; ++i) ruleTexts_[i]->setText(text(kRules[i]));
+    heading_->setText(orvo::tr(QStringLiteral("Welcome to Orvo Desk")));
+    subheading_->setText(orvo::tr(QStringLiteral("Please set a new password to continue")));
+    newLabel_->setText(orvo::tr(QStringLiteral("New Password")));
+    newPassword_->setPlaceholder(orvo::tr(QStringLiteral("Enter new password")));
+    confirmLabel_->setText(orvo::tr(QStringLiteral("Confirm Password")));
+    confirm_->setPlaceholder(orvo::tr(QStringLiteral("Confirm new password")));
+    logOut_->setText(orvo::tr(QStringLiteral("Log out")));
+    for (int i = 0; i < 5; ++i) ruleTexts_[i]->setText(orvo::tr(QString::fromUtf8(kRules[i])));
     refresh();
 }
 
@@ -181,7 +179,7 @@ void ChangePasswordScreen::refresh()
         ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
         ruleTexts_[i]->setProperty("state", int(s));
     }
-    submit_->setText(busy_ ? QString() : text("Set Password"));
+    submit_->setText(busy_ ? QString() : orvo::tr(QStringLiteral("Set Password")));
     submit_->setEnabled(!busy_);
     spinner_->setVisible(busy_);
     logOut_->setEnabled(!busy_);
@@ -194,14 +192,14 @@ bool ChangePasswordScreen::validateForm()
     const QString password = newPassword_->text();
     std::optional<QString> newError;
     if (password.isEmpty())
-        newError = text("Password is required");
+        newError = orvo::tr(QStringLiteral("Password is required"));
     else if (!PasswordRules::checklist(password).all())
-        newError = text("Password does not meet all requirements");
+        newError = orvo::tr(QStringLiteral("Password does not meet all requirements"));
     std::optional<QString> confirmError;
     if (confirm_->text().isEmpty())
-        confirmError = text("Please confirm your password");
+        confirmError = orvo::tr(QStringLiteral("Please confirm your password"));
     else if (confirm_->text() != password)
-        confirmError = text("Passwords do not match");
+        confirmError = orvo::tr(QStringLiteral("Passwords do not match"));
     newPassword_->setError(newError);
     confirm_->setError(confirmError);
     return !newError && !confirmError;
@@ -223,7 +221,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
         if (self) {
             AuthProvider* auth = AppContext::auth();
             if (auth) auth->clearMustChangePassword();
-            ToastNotification::show(this, text("Password set successfully"), ToastType::success);
+            ToastNotification::show(this, orvo::tr(QStringLiteral("Password set successfully")), ToastType::success);
             NavigationService::instance().navigateTo(homeOf(auth ? auth->user() : std::nullopt));
         }
     } catch (...) {

@@ -65,9 +65,9 @@ IntroScreen::IntroScreen(QWidget* parent)
 
 void IntroScreen::retranslate()
 {
-    tagline_->setText(L10n::get(QStringLiteral("Welcome to Orvo Desk")));
-    signIn_->setText(L10n::get(QStringLiteral("Sign in")));
-    requestAccess_->setText(L10n::get(QStringLiteral("Request access")));
+    tagline_->setText(orvo::tr(QStringLiteral("Welcome to Orvo Desk")));
+    signIn_->setText(orvo::tr(QStringLiteral("Sign in")));
+    requestAccess_->setText(orvo::tr(QStringLiteral("Request access")));
 }
 
 void IntroScreen::changeEvent(QEvent* event)

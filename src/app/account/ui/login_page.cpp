@@ -43,8 +43,6 @@ const orvo::RegisterPage registerLogin("/login", [](const RouteMatch&, QWidget* 
     return new LoginScreen(parent);
 });
 
-QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
-
 // The stored credentials were refused: a 401 (its text form is only "Unauthorized"), or a text
 // that says so.
 bool isCredentialRejection(const std::exception_ptr& error)
@@ -276,28 +274,28 @@ bool LoginScreen::brandPanelShown() const
 
 void LoginScreen::retranslate()
 {
-    ShellStyle::setEyebrowText(eyebrow_, text("Sign in"));
-    heading_->setText(text("Welcome back."));
-    subheading_->setText(text("Your corporate user and your password."));
-    usernameLabel_->setText(text("Username"));
-    passwordLabel_->setText(text("Password"));
-    password_->setPlaceholder(text("Enter your password"));
-    requestAccess_->setText(text("No account yet? Request access"));
-    biometricCaption_->setText(text("Use biometrics"));
-    ShellStyle::setEyebrowText(pendingEyebrow_, text("Pending Approval"));
-    backToLogin_->setText(text("Back to Login"));
+    ShellStyle::setEyebrowText(eyebrow_, orvo::tr(QStringLiteral("Sign in")));
+    heading_->setText(orvo::tr(QStringLiteral("Welcome back.")));
+    subheading_->setText(orvo::tr(QStringLiteral("Your corporate user and your password.")));
+    usernameLabel_->setText(orvo::tr(QStringLiteral("Username")));
+    passwordLabel_->setText(orvo::tr(QStringLiteral("Password")));
+    password_->setPlaceholder(orvo::tr(QStringLiteral("Enter your password")));
+    requestAccess_->setText(orvo::tr(QStringLiteral("No account yet? Request access")));
+    biometricCaption_->setText(orvo::tr(QStringLiteral("Use biometrics")));
+    ShellStyle::setEyebrowText(pendingEyebrow_, orvo::tr(QStringLiteral("Pending Approval")));
+    backToLogin_->setText(orvo::tr(QStringLiteral("Back to Login")));
     refresh();
 }
 
 void LoginScreen::refresh()
 {
     views_->setCurrentIndex(pendingShown_ ? 1 : 0);
-    pendingHeading_->setText(accountCreated_ ? text("Account Created!") : text("Pending Approval"));
+    pendingHeading_->setText(accountCreated_ ? orvo::tr(QStringLiteral("Account Created!")) : orvo::tr(QStringLiteral("Pending Approval")));
     pendingText_->setText(accountCreated_
-                              ? text("Your account has been created successfully. An administrator will review and approve "
-                                     "your access shortly.")
-                              : text("Your account is still waiting for approval. Please contact your administrator."));
-    login_->setText(busy_ ? QString() : text("Login"));
+                              ? orvo::tr(QStringLiteral("Your account has been created successfully. An administrator will review and approve "
+                                     "your access shortly."))
+                              : orvo::tr(QStringLiteral("Your account is still waiting for approval. Please contact your administrator.")));
+    login_->setText(busy_ ? QString() : orvo::tr(QStringLiteral("Login")));
     loginSpinner_->setVisible(busy_);
     login_->setEnabled(!busy_);
     requestAccess_->setEnabled(!busy_);
@@ -353,9 +351,9 @@ bool LoginScreen::validateForm()
     std::optional<QString> passwordError;
     const QString password = password_->text();
     if (password.isEmpty())
-        passwordError = text("Password is required");
+        passwordError = orvo::tr(QStringLiteral("Password is required"));
     else if (password.size() < 8)
-        passwordError = text("Password must be at least 8 characters");
+        passwordError = orvo::tr(QStringLiteral("Password must be at least 8 characters"));
     password_->setError(passwordError);
     return !userError && !passwordError;
 }
@@ -393,10 +391,10 @@ QCoro::Task<bool> LoginScreen::askFingerprint()
 QCoro::Task<bool> LoginScreen::askBiometricOffer(QWidget* context)
 {
     ConfirmDialog dialog;
-    dialog.title = text("Sign in with your fingerprint?");
-    dialog.text = text("Next time, enter with a touch instead of typing your password.");
-    dialog.cancelLabel = text("Not now");
-    dialog.confirmLabel = text("Enable");
+    dialog.title = orvo::tr(QStringLiteral("Sign in with your fingerprint?"));
+    dialog.text = orvo::tr(QStringLiteral("Next time, enter with a touch instead of typing your password."));
+    dialog.cancelLabel = orvo::tr(QStringLiteral("Not now"));
+    dialog.confirmLabel = orvo::tr(QStringLiteral("Enable"));
     dialog.titleIcon = QString::fromUtf8("fingerprint");
     dialog.titleIconColor = QColor(0x15, 0x80, 0x3D);
     dialog.titleIconBackground = QColor(0xDC, 0xFC, 0xE7);
@@ -430,7 +428,7 @@ QCoro::Task<void> LoginScreen::handleLogin()
             // Storing can fail (no secret service): say so instead of leaving the user to believe
             // the next sign-in will take a touch.
             if (window && !stored)
-                ToastNotification::show(window, text("Could not turn on biometric sign-in."), ToastType::error);
+                ToastNotification::show(window, orvo::tr(QStringLiteral("Could not turn on biometric sign-in.")), ToastType::error);
         }
         if (self) goToDestination();
     } catch (...) {
@@ -481,13 +479,13 @@ QCoro::Task<void> LoginScreen::handleBiometricLogin(bool automatic)
         case BiometricOutcome::cancelled:
         case BiometricOutcome::inProgress: break;
         case BiometricOutcome::unavailable:
-            if (!automatic) ToastNotification::show(this, text("No biometrics enrolled on this device."), ToastType::info);
+            if (!automatic) ToastNotification::show(this, orvo::tr(QStringLiteral("No biometrics enrolled on this device.")), ToastType::info);
             break;
         case BiometricOutcome::lockedOut:
-            ToastNotification::show(this, text("Too many attempts. Sign in with your password."), ToastType::error);
+            ToastNotification::show(this, orvo::tr(QStringLiteral("Too many attempts. Sign in with your password.")), ToastType::error);
             break;
         case BiometricOutcome::failed:
-            if (!automatic) ToastNotification::show(this, text("Could not read your fingerprint. Try again."), ToastType::error);
+            if (!automatic) ToastNotification::show(this, orvo::tr(QStringLiteral("Could not read your fingerprint. Try again.")), ToastType::error);
             break;
         }
         if (outcome == BiometricOutcome::success) {
@@ -527,7 +525,7 @@ QCoro::Task<void> LoginScreen::handleBiometricLogin(bool automatic)
                 co_await biometric.disable();
                 if (self) {
                     biometricEnabled_ = false;
-                    ToastNotification::show(this, text("Saved sign-in expired. Enter your password once more."),
+                    ToastNotification::show(this, orvo::tr(QStringLiteral("Saved sign-in expired. Enter your password once more.")),
                                             ToastType::info);
                 }
             } else if (signedIn && self) {

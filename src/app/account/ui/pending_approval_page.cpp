@@ -36,8 +36,6 @@ int& recheckInterval()
     return ms;
 }
 
-QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
-
 bool isWaiting(const std::optional<User>& user)
 {
     return user && user->accessStatus != QLatin1String("APPROVED") && user->accessStatus != QLatin1String("REJECTED");
@@ -161,12 +159,12 @@ void PendingApprovalScreen::refresh()
     const std::optional<User> user = auth ? auth->user() : std::nullopt;
     const bool isDenied = denied();
     // The denied texts are shown in English in every language.
-    ShellStyle::setEyebrowText(badge_, isDenied ? QStringLiteral("ACCESS DENIED") : text("PENDING REVIEW"),
+    ShellStyle::setEyebrowText(badge_, isDenied ? QStringLiteral("ACCESS DENIED") : orvo::tr(QStringLiteral("PENDING REVIEW")),
                                isDenied ? ShellStyle::kDangerRed : ShellStyle::kBrandOrange);
-    heading_->setText(isDenied ? QStringLiteral("Not approved.") : text("Waiting for approval."));
+    heading_->setText(isDenied ? QStringLiteral("Not approved.") : orvo::tr(QStringLiteral("Waiting for approval.")));
     text_->setText(isDenied ? QStringLiteral("A manager did not approve your request. You can send it again.")
-                            : text("A manager needs to approve your access. You will get a notification the moment it "
-                                   "happens — you can close the app."));
+                            : orvo::tr(QStringLiteral("A manager needs to approve your access. You will get a notification the moment it "
+                                   "happens — you can close the app.")));
     const QString reason = user && user->accessRejectionReason ? *user->accessRejectionReason : QString();
     reasonBox_->setVisible(isDenied && !reason.isEmpty());
     reason_->setText(reason);
@@ -176,10 +174,10 @@ void PendingApprovalScreen::refresh()
         identityEmail_->setText(user->email);
     }
     const bool busy = isDenied ? sendingAgain_ : refreshing_;
-    primary_->setText(busy ? QString() : (isDenied ? text("Request access again") : text("Check again")));
+    primary_->setText(busy ? QString() : (isDenied ? orvo::tr(QStringLiteral("Request access again")) : orvo::tr(QStringLiteral("Check again"))));
     primary_->setEnabled(!busy);
     primarySpinner_->setVisible(busy);
-    signOut_->setText(text("Sign out"));
+    signOut_->setText(orvo::tr(QStringLiteral("Sign out")));
 }
 
 QCoro::Task<void> PendingApprovalScreen::refreshStatus(bool showFeedback)
@@ -194,7 +192,7 @@ QCoro::Task<void> PendingApprovalScreen::refreshStatus(bool showFeedback)
     try {
         co_await auth->checkAuth(true);
         if (self && authGuard && showFeedback && isWaiting(authGuard->user()))
-            ToastNotification::show(this, text("No decision yet."), ToastType::info);
+            ToastNotification::show(this, orvo::tr(QStringLiteral("No decision yet.")), ToastType::info);
     } catch (const std::exception&) {
         // A failed check has signed the user out; nothing to show here.
     }
@@ -214,7 +212,7 @@ QCoro::Task<void> PendingApprovalScreen::requestAgain()
     try {
         co_await ApiService::instance().requestAccessAgain();
         co_await auth->checkAuth(true);
-        if (self) ToastNotification::show(this, text("Request sent again."), ToastType::success);
+        if (self) ToastNotification::show(this, orvo::tr(QStringLiteral("Request sent again.")), ToastType::success);
     } catch (...) {
         failure = std::current_exception();
     }

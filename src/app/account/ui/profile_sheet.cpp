@@ -47,8 +47,6 @@ std::function<void(QWidget*)>& watchPairing()
     return handler;
 }
 
-QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
-
 constexpr int kSectionMs = 350;
 
 // A header row that toggles its section.
@@ -141,7 +139,7 @@ bool ProfileDrawer::isPasswordStrong(const QString& password)
 
 QString ProfileDrawer::avatarTooLargeText(qint64 bytes)
 {
-    return text("Image must be less than 10MB") + QStringLiteral(" (") +
+    return orvo::tr(QStringLiteral("Image must be less than 10MB")) + QStringLiteral(" (") +
            QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB)");
 }
 
@@ -167,9 +165,9 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     close->setObjectName(QStringLiteral("profileClose"));
     close->setAutoRaise(true);
     close->setIcon(MaterialIcon::icon(QStringLiteral("close"), fg, 22));
-    close->setToolTip(text("Close"));
+    close->setToolTip(orvo::tr(QStringLiteral("Close")));
     header->addWidget(close);
-    auto* title = new QLabel(text("Profile Settings"), this);
+    auto* title = new QLabel(orvo::tr(QStringLiteral("Profile Settings")), this);
     title->setFont(ShellStyle::font(this, 20, QFont::Bold));
     header->addWidget(title, 1);
     outer->addLayout(header);
@@ -229,7 +227,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     auto* rl = new QVBoxLayout(roleBox_);
     rl->setContentsMargins(0, 0, 0, 0);
     rl->setSpacing(6);
-    roleCaption_ = new QLabel(text("VIEWING AS"), roleBox_);
+    roleCaption_ = new QLabel(orvo::tr(QStringLiteral("VIEWING AS")), roleBox_);
     roleCaption_->setProperty("muted", true);
     roleCaption_->setFont(ShellStyle::font(this, 11, QFont::DemiBold));
     rl->addWidget(roleCaption_);
@@ -240,7 +238,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     auto* al = new QVBoxLayout(accountBody_);
     al->setContentsMargins(0, 10, 0, 6);
     al->setSpacing(8);
-    al->addWidget(new QLabel(text("Full Name"), accountBody_));
+    al->addWidget(new QLabel(orvo::tr(QStringLiteral("Full Name")), accountBody_));
     name_ = new AccountField(AccountField::Kind::Plain, accountBody_);
     name_->setObjectName(QStringLiteral("profileNameField"));
     al->addWidget(name_);
@@ -250,7 +248,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     auto* el = new QVBoxLayout(emailBox);
     el->setContentsMargins(12, 8, 12, 8);
     el->setSpacing(0);
-    auto* emailCaption = new QLabel(text("Email"), emailBox);
+    auto* emailCaption = new QLabel(orvo::tr(QStringLiteral("Email")), emailBox);
     emailCaption->setProperty("muted", true);
     emailCaption->setFont(ShellStyle::font(this, 11));
     el->addWidget(emailCaption);
@@ -264,10 +262,10 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     al->addWidget(emailBox);
     save_ = primaryButton(QStringLiteral("save"), accountBody_, &saveSpinner_);
     save_->setObjectName(QStringLiteral("profileSave"));
-    save_->setText(text("Save Changes"));
+    save_->setText(orvo::tr(QStringLiteral("Save Changes")));
     al->addWidget(save_);
     column_->addWidget(section(QStringLiteral("person"), &accountTitle_, &accountArrow_, accountBody_, [this] { toggleAccount(); }));
-    accountTitle_->setText(text("Account"));
+    accountTitle_->setText(orvo::tr(QStringLiteral("Account")));
 
     // Security section.
     securityBody_ = new QWidget(content);
@@ -275,7 +273,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     sl->setContentsMargins(0, 10, 0, 6);
     sl->setSpacing(8);
     auto addPassword = [&](const char* label, const char* name) {
-        sl->addWidget(new QLabel(text(label), securityBody_));
+        sl->addWidget(new QLabel(orvo::tr(QString::fromUtf8(label)), securityBody_));
         auto* field = new AccountField(AccountField::Kind::Password, securityBody_);
         field->setObjectName(QString::fromLatin1(name));
         connect(field, &AccountField::eyeToggled, field, [field] { field->setHidden(!field->isHidden()); });
@@ -285,17 +283,17 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     current_ = addPassword("Current Password", "profileCurrentPassword");
     newPassword_ = addPassword("New Password", "profileNewPassword");
     confirm_ = addPassword("Confirm New Password", "profileConfirmPassword");
-    auto* info = new QLabel(text("Password must be at least 8 characters with uppercase, lowercase, number, and special character"),
+    auto* info = new QLabel(orvo::tr(QStringLiteral("Password must be at least 8 characters with uppercase, lowercase, number, and special character")),
                             securityBody_);
     info->setObjectName(QStringLiteral("profileInfo"));
     info->setWordWrap(true);
     sl->addWidget(info);
     change_ = primaryButton(QStringLiteral("lock"), securityBody_, &changeSpinner_);
     change_->setObjectName(QStringLiteral("profileChangePassword"));
-    change_->setText(text("Change Password"));
+    change_->setText(orvo::tr(QStringLiteral("Change Password")));
     sl->addWidget(change_);
     column_->addWidget(section(QStringLiteral("lock"), &securityTitle_, &securityArrow_, securityBody_, [this] { toggleSecurity(); }));
-    securityTitle_->setText(text("Security"));
+    securityTitle_->setText(orvo::tr(QStringLiteral("Security")));
 
     column_->addWidget(line(content));
     auto tile = [&](const char* icon, const char* title, const char* subtitle, const char* name) {
@@ -312,8 +310,8 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
         l->addWidget(i);
         auto* texts = new QVBoxLayout;
         texts->setSpacing(0);
-        texts->addWidget(new QLabel(text(title), b));
-        auto* sub = new QLabel(text(subtitle), b);
+        texts->addWidget(new QLabel(orvo::tr(QString::fromUtf8(title)), b));
+        auto* sub = new QLabel(orvo::tr(QString::fromUtf8(subtitle)), b);
         sub->setProperty("muted", true);
         texts->addWidget(sub);
         l->addLayout(texts, 1);
@@ -536,9 +534,9 @@ void ProfileDrawer::refreshBusy()
     uploadCover_->setVisible(uploading_);
     signOutIcon_->setVisible(!signingOut_);
     signOutSpinner_->setVisible(signingOut_);
-    signOutLabel_->setText(signingOut_ ? QStringLiteral("Signing out...") : text("Sign out"));
+    signOutLabel_->setText(signingOut_ ? QStringLiteral("Signing out...") : orvo::tr(QStringLiteral("Sign out")));
     signOut_->setEnabled(!signingOut_);
-    delete_->setText(deleting_ ? QStringLiteral("Deleting account...") : text("Delete account"));
+    delete_->setText(deleting_ ? QStringLiteral("Deleting account...") : orvo::tr(QStringLiteral("Delete account")));
     delete_->setEnabled(!deleting_);
 }
 
@@ -552,7 +550,7 @@ QCoro::Task<void> ProfileDrawer::saveProfile()
     const QString trimmed = name_->text().trimmed();
     name_->setError(std::nullopt);
     if (trimmed.isEmpty()) {
-        const QString message = text("Name cannot be empty");
+        const QString message = orvo::tr(QStringLiteral("Name cannot be empty"));
         name_->setError(message);
         showError(message);
         co_return;
@@ -569,7 +567,7 @@ QCoro::Task<void> ProfileDrawer::saveProfile()
         const QJsonValue user = reply.value(QString::fromUtf8("user"));
         if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
         if (AuthProvider* auth = AppContext::auth()) auth->updateUser(user.toObject());
-        ToastNotification::show(this, text("Profile updated successfully!"), ToastType::success);
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Profile updated successfully!")), ToastType::success);
         if (accountOpen_) toggleAccount();
         saving_ = false;
         name_->setError(std::nullopt);
@@ -594,7 +592,7 @@ QCoro::Task<void> ProfileDrawer::sendAvatar()
     try {
         QStringList filters;
         filters.append(QString::fromUtf8("Images (*.png *.jpg *.jpeg *.gif *.webp *.heic)"));
-        const QString title = text("Profile Settings");
+        const QString title = orvo::tr(QStringLiteral("Profile Settings"));
         const QStringList paths = co_await picker->pickFiles(title, filters, false);
         if (!self || paths.isEmpty()) co_return;
         QFile file(paths.first());
@@ -635,7 +633,7 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
             json.insert(QString::fromUtf8("avatarUrl"), url.toString());
             auth->updateUser(json);
         }
-        ToastNotification::show(this, text("Avatar updated successfully!"), ToastType::success);
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Avatar updated successfully!")), ToastType::success);
         uploading_ = false;
         refreshBusy();
     } catch (const std::exception& e) {
@@ -658,29 +656,29 @@ QCoro::Task<void> ProfileDrawer::submitPasswordChange()
         ToastNotification::show(this, toast, ToastType::error);
     };
     if (current.isEmpty()) {
-        const QString m = text("Please enter your current password");
+        const QString m = orvo::tr(QStringLiteral("Please enter your current password"));
         refuse(current_, m, m);
         co_return;
     }
     if (next.isEmpty()) {
-        const QString m = text("Please enter a new password");
+        const QString m = orvo::tr(QStringLiteral("Please enter a new password"));
         refuse(newPassword_, m, m);
         co_return;
     }
     if (next.size() < 8) {
-        const QString m = text("New password must be at least 8 characters");
+        const QString m = orvo::tr(QStringLiteral("New password must be at least 8 characters"));
         refuse(newPassword_, m, m);
         co_return;
     }
     if (next != confirmation) {
-        const QString m = text("Passwords do not match");
+        const QString m = orvo::tr(QStringLiteral("Passwords do not match"));
         refuse(confirm_, m, m);
         co_return;
     }
     if (!isPasswordStrong(next)) {
-        refuse(newPassword_, text("Must include uppercase, lowercase, number, and special character"),
-               text("Password must contain at least one uppercase letter, one lowercase letter, one number, and one special "
-                    "character"));
+        refuse(newPassword_, orvo::tr(QStringLiteral("Must include uppercase, lowercase, number, and special character")),
+               orvo::tr(QStringLiteral("Password must contain at least one uppercase letter, one lowercase letter, one number, and one special "
+                    "character")));
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
@@ -697,7 +695,7 @@ QCoro::Task<void> ProfileDrawer::submitPasswordChange()
             f->setText(QString());
             f->setError(std::nullopt);
         }
-        ToastNotification::show(this, text("Password changed successfully!"), ToastType::success);
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Password changed successfully!")), ToastType::success);
         if (securityOpen_) toggleSecurity();
         changing_ = false;
         refreshBusy();
@@ -737,10 +735,10 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
 QCoro::Task<void> ProfileDrawer::handleLogout()
 {
     ConfirmDialog dialog;
-    dialog.title = text("Logout");
-    dialog.text = text("Are you sure you want to logout?");
-    dialog.cancelLabel = text("Cancel");
-    dialog.confirmLabel = text("Logout");
+    dialog.title = orvo::tr(QStringLiteral("Logout"));
+    dialog.text = orvo::tr(QStringLiteral("Are you sure you want to logout?"));
+    dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
+    dialog.confirmLabel = orvo::tr(QStringLiteral("Logout"));
     dialog.destructive = true;
     QPointer<ProfileDrawer> self(this);
     const bool yes = co_await dialog.ask(this);
@@ -772,15 +770,15 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     auto* warn = new QLabel(content);
     warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), QColor(0xDC, 0x26, 0x26), 24, devicePixelRatioF()));
     head->addWidget(warn);
-    auto* title = new QLabel(text("Delete Account"), content);
+    auto* title = new QLabel(orvo::tr(QStringLiteral("Delete Account")), content);
     title->setFont(ShellStyle::font(content, 18, QFont::Bold));
     head->addWidget(title, 1);
     l->addLayout(head);
-    auto* body = new QLabel(text("This will permanently delete your account and all associated data. This action cannot be undone."), content);
+    auto* body = new QLabel(orvo::tr(QStringLiteral("This will permanently delete your account and all associated data. This action cannot be undone.")), content);
     body->setWordWrap(true);
     body->setProperty("muted", true);
     l->addWidget(body);
-    l->addWidget(new QLabel(text("Type DELETE to confirm"), content));
+    l->addWidget(new QLabel(orvo::tr(QStringLiteral("Type DELETE to confirm")), content));
     auto* field = new AccountField(AccountField::Kind::Plain, content);
     field->setObjectName(QStringLiteral("deleteConfirmField"));
     field->setPlaceholder(QStringLiteral("DELETE"));
@@ -788,12 +786,12 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     l->addWidget(field);
     auto* actions = new QHBoxLayout;
     actions->addStretch(1);
-    auto* cancel = new QPushButton(text("Cancel"), content);
+    auto* cancel = new QPushButton(orvo::tr(QStringLiteral("Cancel")), content);
     cancel->setObjectName(QStringLiteral("deleteCancel"));
     cancel->setFlat(true);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
     actions->addWidget(cancel);
-    auto* confirm = new QPushButton(text("Yes, delete my account"), content);
+    auto* confirm = new QPushButton(orvo::tr(QStringLiteral("Yes, delete my account")), content);
     confirm->setObjectName(QStringLiteral("deleteConfirm"));
     confirm->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background: #DC2626; border: none; border-radius: 8px;"
                                           " padding: 8px 16px; font-weight: 600; } QPushButton:disabled { background: #7F1D1D;"
@@ -811,7 +809,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     auto matches = [field] { return field->text().trimmed().toUpper() == QLatin1String("DELETE"); };
     auto refreshDialog = [=] {
         confirm->setEnabled(!*dialogDeleting && matches());
-        confirm->setText(*dialogDeleting ? QString() : text("Yes, delete my account"));
+        confirm->setText(*dialogDeleting ? QString() : orvo::tr(QStringLiteral("Yes, delete my account")));
         confirmSpinner->setVisible(*dialogDeleting);
         cancel->setEnabled(!*dialogDeleting);
         field->edit()->setEnabled(!*dialogDeleting);
@@ -875,7 +873,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
         deleting_ = false;
         refreshBusy();
     }
-    if (contextGuard) ToastNotification::show(contextGuard, text("Your account has been deleted."), ToastType::success);
+    if (contextGuard) ToastNotification::show(contextGuard, orvo::tr(QStringLiteral("Your account has been deleted.")), ToastType::success);
 }
 
 void ProfileDrawer::openMyWatch()

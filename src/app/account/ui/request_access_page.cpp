@@ -33,8 +33,6 @@ const orvo::RegisterPage registerRequestAccess("/request-access", [](const Route
     return new RequestAccessScreen(parent);
 });
 
-QString text(const char* key) { return orvo::tr(QString::fromUtf8(key)); }
-
 QLabel* label(QWidget* parent, bool muted = false)
 {
     auto* l = new QLabel(parent);
@@ -200,27 +198,27 @@ QString RequestAccessScreen::previewText() const
 
 void RequestAccessScreen::retranslate()
 {
-    back_->setText(text("Back"));
-    ShellStyle::setEyebrowText(eyebrow_, text("Request access"));
-    heading_->setText(text("What is your corporate user?"));
-    subheading_->setText(text("Only the part before the @ of your corporate e-mail."));
-    userLabel_->setText(text("Corporate user"));
+    back_->setText(orvo::tr(QStringLiteral("Back")));
+    ShellStyle::setEyebrowText(eyebrow_, orvo::tr(QStringLiteral("Request access")));
+    heading_->setText(orvo::tr(QStringLiteral("What is your corporate user?")));
+    subheading_->setText(orvo::tr(QStringLiteral("Only the part before the @ of your corporate e-mail.")));
+    userLabel_->setText(orvo::tr(QStringLiteral("Corporate user")));
     preview_->setText(previewText());
-    nameLabel_->setText(text("Full name (optional)"));
-    name_->setPlaceholder(text("How your name should appear"));
-    passwordLabel_->setText(text("Choose a password"));
-    password_->setPlaceholder(text("At least 8 characters"));
-    password_->setEyeTooltips(QStringLiteral("Show password"), text("Hide password"));
-    passwordHelp_->setText(text("You will use it to sign in as soon as a manager approves your request. At least 8 "
-                                "characters, with upper and lower case, a number and a symbol."));
-    confirmLabel_->setText(text("Confirm password"));
-    confirm_->setPlaceholder(text("Repeat the password"));
-    footnote_->setText(text("A manager reviews the request. Once approved you sign in with this user and set your "
-                            "password on first entry."));
-    signIn_->setText(text("Already have access? Sign in"));
-    ShellStyle::setEyebrowText(sentEyebrow_, text("Request sent"));
-    sentHeading_->setText(text("Waiting for approval."));
-    backToSignIn_->setText(text("Back to sign in"));
+    nameLabel_->setText(orvo::tr(QStringLiteral("Full name (optional)")));
+    name_->setPlaceholder(orvo::tr(QStringLiteral("How your name should appear")));
+    passwordLabel_->setText(orvo::tr(QStringLiteral("Choose a password")));
+    password_->setPlaceholder(orvo::tr(QStringLiteral("At least 8 characters")));
+    password_->setEyeTooltips(QStringLiteral("Show password"), orvo::tr(QStringLiteral("Hide password")));
+    passwordHelp_->setText(orvo::tr(QStringLiteral("You will use it to sign in as soon as a manager approves your request. At least 8 "
+                                "characters, with upper and lower case, a number and a symbol.")));
+    confirmLabel_->setText(orvo::tr(QStringLiteral("Confirm password")));
+    confirm_->setPlaceholder(orvo::tr(QStringLiteral("Repeat the password")));
+    footnote_->setText(orvo::tr(QStringLiteral("A manager reviews the request. Once approved you sign in with this user and set your "
+                            "password on first entry.")));
+    signIn_->setText(orvo::tr(QStringLiteral("Already have access? Sign in")));
+    ShellStyle::setEyebrowText(sentEyebrow_, orvo::tr(QStringLiteral("Request sent")));
+    sentHeading_->setText(orvo::tr(QStringLiteral("Waiting for approval.")));
+    backToSignIn_->setText(orvo::tr(QStringLiteral("Back to sign in")));
     refresh();
 }
 
@@ -232,7 +230,7 @@ void RequestAccessScreen::refresh()
                               {sentUser_}));
     errorBox_->setVisible(error_.has_value());
     errorLabel_->setText(error_.value_or(QString()));
-    submit_->setText(submitting_ ? QString() : text("Request access"));
+    submit_->setText(submitting_ ? QString() : orvo::tr(QStringLiteral("Request access")));
     submit_->setEnabled(!submitting_);
     submitSpinner_->setVisible(submitting_);
     for (AccountField* f : {user_, name_, password_, confirm_}) f->edit()->setEnabled(!submitting_);
@@ -245,7 +243,7 @@ bool RequestAccessScreen::validateForm()
     const auto userError = CorporateUser::validate(user_->text());
     const auto passwordError = PasswordRules::accessRequestError(password_->text());
     std::optional<QString> confirmError;
-    if (confirm_->text() != password_->text()) confirmError = text("Passwords do not match");
+    if (confirm_->text() != password_->text()) confirmError = orvo::tr(QStringLiteral("Passwords do not match"));
     user_->setError(userError);
     password_->setError(passwordError);
     confirm_->setError(confirmError);

@@ -15,7 +15,9 @@ namespace orvo {
 // English has a small table of its own for the few keys whose wording is not English ("Depois").
 // A change of language installs the new table and Qt's own texts for the language (qtbase_<lang>
 // where Qt ships them), which sends LanguageChange to every widget, and lays Arabic out right to left.
-// Inside a QObject subclass, call L10n::get or orvo::tr explicitly: a bare tr() there is QObject::tr.
+// The one spelling of a lookup is tr or trArgs with the English text written out at the call, so
+// that the text check finds every key; inside a QObject subclass (where a bare tr() is QObject::tr)
+// it is orvo::tr, in the whole file. L10n::get is the lookup's implementation, not for callers.
 class L10n {
 public:
     // The 13 language codes, in the order offered to the user.

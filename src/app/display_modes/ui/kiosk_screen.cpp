@@ -48,11 +48,11 @@ QList<RoomType> KioskScreen::rooms() const
 
 void KioskScreen::retranslate()
 {
-    title_->setText(L10n::get(QStringLiteral("Kiosk")));
+    title_->setText(orvo::tr(QStringLiteral("Kiosk")));
     QStringList labels;
     for (RoomType room : rooms()) labels << RoomBooking::roomLabel(room);
     rooms_->setText(labels.join(QStringLiteral(" · ")));
-    note_->setText(L10n::get(QStringLiteral("Coming soon")));
+    note_->setText(orvo::tr(QStringLiteral("Coming soon")));
 }
 
 void KioskScreen::changeEvent(QEvent* event)

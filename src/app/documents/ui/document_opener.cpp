@@ -37,14 +37,14 @@ public:
         layout->setContentsMargins(24, 24, 24, 20);
         layout->setSpacing(12);
         layout->addWidget(new Spinner(this), 0, Qt::AlignHCenter);
-        auto* text = new QLabel(L10n::get(QStringLiteral("Downloading document...")), this);
+        auto* text = new QLabel(orvo::tr(QStringLiteral("Downloading document...")), this);
         text->setAlignment(Qt::AlignCenter);
         layout->addWidget(text);
         bar_ = new QProgressBar(this);
         bar_->setRange(0, 0);
         bar_->setTextVisible(false);
         layout->addWidget(bar_);
-        auto* cancel = new QPushButton(L10n::get(QStringLiteral("Cancel")), this);
+        auto* cancel = new QPushButton(orvo::tr(QStringLiteral("Cancel")), this);
         cancel->setObjectName(QStringLiteral("cancelDownload"));
         layout->addWidget(cancel, 0, Qt::AlignHCenter);
         connect(cancel, &QPushButton::clicked, download, &FileDownload::cancel);
@@ -72,7 +72,7 @@ private:
 
 void DocumentOpener::showErrorDialog(QWidget* context, const QString& message)
 {
-    auto* box = new QMessageBox(QMessageBox::NoIcon, L10n::get(QStringLiteral("Error")), message,
+    auto* box = new QMessageBox(QMessageBox::NoIcon, orvo::tr(QStringLiteral("Error")), message,
                                 QMessageBox::NoButton, context);
     box->setObjectName(QStringLiteral("documentErrorDialog"));
     box->setTextFormat(Qt::PlainText);

@@ -39,8 +39,8 @@ NotFoundScreen::NotFoundScreen(const QString& location, QWidget* parent)
 
 void NotFoundScreen::retranslate()
 {
-    title_->setText(L10n::get(QStringLiteral("Page not found")));
-    back_->setText(L10n::get(QStringLiteral("Go back")));
+    title_->setText(orvo::tr(QStringLiteral("Page not found")));
+    back_->setText(orvo::tr(QStringLiteral("Go back")));
 }
 
 void NotFoundScreen::changeEvent(QEvent* event)

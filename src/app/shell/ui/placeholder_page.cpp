@@ -35,7 +35,7 @@ PlaceholderScreen::PlaceholderScreen(const QString& screenName, const QString& l
     retranslate();
 }
 
-void PlaceholderScreen::retranslate() { note_->setText(L10n::get(QStringLiteral("Coming soon"))); }
+void PlaceholderScreen::retranslate() { note_->setText(orvo::tr(QStringLiteral("Coming soon"))); }
 
 void PlaceholderScreen::changeEvent(QEvent* event)
 {
