@@ -24,6 +24,9 @@ struct Override
     std::optional<QByteArray> body{};
     QList<QPair<QByteArray, QByteArray>> headers{};
     int delayMs = 0;
+    // The answer (or the drop) waits until StandInBackend::releaseHeld(), whatever delayMs says:
+    // a test decides when it arrives instead of guessing a time.
+    bool hold = false;
     bool dropConnection = false;
     std::optional<qint64> announcedLength{};
 };

@@ -21,6 +21,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <utility>
+
 namespace orvo::standin {
 
 namespace {
@@ -141,6 +143,13 @@ void StandInBackend::clearOverrides()
     m_nextOverrides.clear();
 }
 
+void StandInBackend::releaseHeld()
+{
+    const QList<std::function<void()>> held = std::exchange(m_held, {});
+    for (const auto& finish : held)
+        finish();
+}
+
 std::optional<Override> StandInBackend::takeOverride(const Request& request)
 {
     for (qsizetype i = 0; i < m_nextOverrides.size(); ++i) {
@@ -202,7 +211,9 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
             guard->respond(response);
         emit requestAnswered(request, drop ? 0 : response.status);
     };
-    if (hook && hook->delayMs > 0)
+    if (hook && hook->hold)
+        m_held.append(finish);
+    else if (hook && hook->delayMs > 0)
         QTimer::singleShot(hook->delayMs, connection, finish);
     else
         finish();

@@ -66,6 +66,9 @@ public:
     void setOverride(const QByteArray& method, const QString& path, const Override& override);
     void clearOverride(const QByteArray& method, const QString& path);
     void clearOverrides();
+    // Answers held back by an override with `hold`, and sending them (in order of arrival).
+    qsizetype heldCount() const { return m_held.size(); }
+    void releaseHeld();
 
     // Users and sessions.
     AuthStore& auth() { return m_auth; }
@@ -114,6 +117,7 @@ private:
     QList<Request> m_requests;
     QList<OverrideRule> m_nextOverrides;
     QList<OverrideRule> m_overrides;
+    QList<std::function<void()>> m_held;
     quint64 m_nextConnectionId = 1;
     quint64 m_nextRequestId = 1;
 };

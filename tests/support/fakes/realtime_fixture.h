@@ -85,6 +85,12 @@ public:
         return token;
     }
 
+    // A round trip through the client's own HTTP connections. What the client sent before it has
+    // reached the backend by the time it returns (requests on parallel connections could in theory
+    // overtake each other; a check that something was not sent may then pass wrongly, never fail
+    // wrongly). Used instead of waiting a fixed time before such checks.
+    void settle() { await(ApiService::instance().get(QStringLiteral("/version"))); }
+
     QList<int> realtimeSockets(const QString& userId = {})
     {
         return standin::RealtimeEvents::sockets(*backend, standin::RealtimeEvents::Channel::Realtime, userId);

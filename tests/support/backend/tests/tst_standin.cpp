@@ -88,7 +88,8 @@ private slots:
 
     void overrides_data();
     void overrides();
-    void delayedAnswerDoesNotBlockOthers();
+    void heldAnswerDoesNotBlockOthers();
+    void delayedAnswerWaitsItsTime();
     void droppedConnection_data();
     void droppedConnection();
     void answerCutShort();
@@ -463,20 +464,30 @@ void TstStandIn::overrides()
     QCOMPARE(reply.header("X-Hook"), QByteArray("yes"));
 }
 
-void TstStandIn::delayedAnswerDoesNotBlockOthers()
+void TstStandIn::heldAnswerDoesNotBlockOthers()
+{
+    m_backend->setOverride("GET", "/api/items/slow", Override{.hold = true});
+    QNetworkReply* slow = start("GET", "/api/items/slow");
+    QTRY_COMPARE(m_backend->heldCount(), 1);
+    const Reply fast = send("GET", "/api/items/fast");
+    QCOMPARE(fast.status, 200);
+    QVERIFY(!slow->isFinished());
+    QCOMPARE(m_backend->heldCount(), 1);
+    m_backend->releaseHeld();
+    QCOMPARE(m_backend->heldCount(), 0);
+    const Reply late = finish(slow);
+    QCOMPARE(late.status, 200);
+    QCOMPARE(late.body, QByteArray(R"({"ok":true})"));
+}
+
+void TstStandIn::delayedAnswerWaitsItsTime()
 {
     m_backend->setOverride("GET", "/api/items/slow", Override{.delayMs = 300});
     QElapsedTimer timer;
     timer.start();
-    QNetworkReply* slow = start("GET", "/api/items/slow");
-    QTRY_COMPARE(m_backend->countRequests("GET", "/api/items/slow"), 1);
-    const Reply fast = send("GET", "/api/items/fast");
-    QCOMPARE(fast.status, 200);
-    QVERIFY(!slow->isFinished());
-    const Reply late = finish(slow);
+    const Reply late = send("GET", "/api/items/slow");
     QCOMPARE(late.status, 200);
-    QCOMPARE(late.body, QByteArray(R"({"ok":true})"));
-    QVERIFY(timer.elapsed() >= 300);
+    QVERIFY(timer.elapsed() >= 300);  // a lower bound only: the answer never comes early
 }
 
 void TstStandIn::droppedConnection_data()
