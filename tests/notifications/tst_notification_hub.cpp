@@ -94,23 +94,43 @@ private slots:
 
     void readMarks()
     {
+        const auto counted = [this] { return f->backend->countRequests("GET", QStringLiteral("/api/notifications")); };
         unreadOnBackend(3);
         const QString first = f->backend->data().notifications.forUser(user).first().value("id").toString();
         await(hub.refreshUnreadCount());
         QSignalSpy badge(&hub, &UnifiedNotificationService::badgeChanged);
         await(hub.markAsRead(first));
         QCOMPARE(badge.value(0).value(0).toInt(), 2);  // lowered at once, before the refresh
+        QTRY_COMPARE(counted(), 2);
         QTRY_COMPARE(hub.unreadCount(), 2);
         QCOMPARE(f->backend->lastRequest("PATCH")->path, QStringLiteral("/api/notifications/%1/read").arg(first));
 
         await(hub.markAllAsRead());
         QCOMPARE(hub.unreadCount(), 0);
         QCOMPARE(f->backend->data().notifications.unreadCount(user), 0);
+        QTRY_COMPARE(counted(), 3);
         // At 0 a read mark keeps 0 and still asks for the count.
-        const qsizetype asked = f->backend->countRequests("GET", QStringLiteral("/api/notifications"));
         await(hub.markAsRead(first));
         QCOMPARE(hub.unreadCount(), 0);
-        QTRY_COMPARE(f->backend->countRequests("GET", QStringLiteral("/api/notifications")), asked + 1);
+        QTRY_COMPARE(counted(), 4);
+        QCOMPARE(hub.unreadCount(), 0);
+    }
+
+    // A count asked for before a read mark arrives after it: the count that follows the read mark
+    // stands.
+    void aSlowCountNeverUndoesALaterReadMark()
+    {
+        unreadOnBackend(3);
+        await(hub.refreshUnreadCount());
+        QCOMPARE(hub.unreadCount(), 3);
+        f->backend->overrideNext("GET", QStringLiteral("/api/notifications"), standin::Override{.hold = true});
+        auto slow = hub.refreshUnreadCount();  // the backend's answer says 3, held back
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        await(hub.markAllAsRead());
+        QCOMPARE(hub.unreadCount(), 0);
+        f->backend->releaseHeld();
+        await(std::move(slow));
+        QCOMPARE(hub.unreadCount(), 0);
     }
 
     // A failed read mark refreshes the count from the backend first, then fails.
@@ -186,9 +206,15 @@ private slots:
         standin::RealtimeEvents::push(*f->backend, QStringLiteral("notification"), data, user);
         QVERIFY(stream.wait());
         QCOMPARE(hub.unreadCount(), before + 1);  // the count rises whatever the native side does
-        QTest::qWait(20);
-        QCOMPARE(f->native->shown.size(), title.isNull() ? 0 : 1);
-        if (!title.isNull()) QCOMPARE(f->native->shown.first().title, title);
+        // A well-formed notification after it: once that one shows, the one under test is decided.
+        standin::RealtimeEvents::push(*f->backend, QStringLiteral("notification"), QJsonObject{{"title", "marker"}}, user);
+        const auto shownTitles = [this] {
+            QStringList titles;
+            for (const auto& n : f->native->shown) titles << n.title;
+            return titles;
+        };
+        QTRY_VERIFY(shownTitles().contains(QStringLiteral("marker")));
+        QCOMPARE(shownTitles(), title.isNull() ? QStringList{"marker"} : QStringList({title, "marker"}));
     }
 
     // Sign-out: channel stopped, push stopped, count 0 — also when a count reply is still on its way.
@@ -197,16 +223,17 @@ private slots:
         unreadOnBackend(7);
         startSignedIn();
         QTRY_COMPARE(hub.unreadCount(), 7);
-        standin::Override slow;
-        slow.delayMs = 200;
-        f->backend->overrideNext("GET", QStringLiteral("/api/notifications"), slow);
+        QTRY_COMPARE(f->backend->countRequests("GET", QStringLiteral("/api/notifications")), 2);  // start + handshake
+        f->backend->overrideNext("GET", QStringLiteral("/api/notifications"), standin::Override{.hold = true});
         auto late = hub.refreshUnreadCount();
+        QTRY_COMPARE(f->backend->heldCount(), 1);
         await(hub.disconnectWebSocket());
         QCOMPARE(hub.unreadCount(), 0);
         QVERIFY(!RealtimeService::instance().isConnected());
         QTRY_VERIFY(f->realtimeSockets().isEmpty());
         QCOMPARE(f->push->deleteTokenCalls, 1);
-        QTest::qWait(300);
+        f->backend->releaseHeld();  // the count of 7 arrives now
+        await(std::move(late));
         QCOMPARE(hub.unreadCount(), 0);
     }
 
@@ -239,7 +266,7 @@ private slots:
         await(hub.requestPermissionsAfterLogin());
         f->push->refreshToken(QStringLiteral("push-token-3"));
         QTRY_COMPARE(f->backend->countRequests("POST", QStringLiteral("/api/fcm/register")), 3);
-        QTest::qWait(50);
+        f->settle();
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/fcm/register")), 3);
     }
 
@@ -250,7 +277,7 @@ private slots:
         startSignedIn();
         QTRY_COMPARE(f->push->permissionRequests, 1);
         f->push->refreshToken(QStringLiteral("push-token-2"));
-        QTest::qWait(50);
+        f->settle();
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/fcm/register")), 0);
         QVERIFY(!FCMService::instance().isInitialized());
     }
@@ -283,7 +310,6 @@ private slots:
         QTRY_VERIFY(FCMService::instance().isInitialized());
         const int count = hub.unreadCount();
         f->push->receive({{"title", "Hi"}, {"path", "/app/pending"}});
-        QTest::qWait(30);
         QCOMPARE(hub.unreadCount(), count);
         QVERIFY(f->native->shown.isEmpty());
         QVERIFY(host->navigations.isEmpty());
@@ -293,6 +319,9 @@ private slots:
         QTRY_COMPARE(host->navigations, QStringList{QStringLiteral("/app/support/T9")});
         QVERIFY(f->window->visible);
         QVERIFY(f->window->focused);
+        // The message in front has still shown and counted nothing, and opened nothing.
+        QCOMPARE(hub.unreadCount(), count);
+        QVERIFY(f->native->shown.isEmpty());
     }
 };
 

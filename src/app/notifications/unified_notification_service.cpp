@@ -90,10 +90,10 @@ QCoro::Task<bool> UnifiedNotificationService::requestPermissionsAfterLogin()
 
 QCoro::Task<void> UnifiedNotificationService::refreshUnreadCount()
 {
-    const quint64 session = session_;
+    const quint64 asked = ++countAsked_;
     try {
         const QJsonObject reply = co_await ApiService::instance().getNotifications(1, 0, false);
-        if (session != session_) co_return;
+        if (asked != countAsked_) co_return;
         QJsonValue value = reply.value(QLatin1String("unreadCount"));
         if (value.isUndefined() || value.isNull()) value = reply.value(QLatin1String("total"));
         int count = 0;
@@ -148,7 +148,7 @@ void UnifiedNotificationService::noteDeleted(bool wasUnread)
 
 QCoro::Task<void> UnifiedNotificationService::disconnectWebSocket()
 {
-    ++session_;
+    ++countAsked_;
     try {
         co_await RealtimeService::instance().disconnect();
     } catch (const std::exception& e) {
@@ -162,7 +162,7 @@ QCoro::Task<void> UnifiedNotificationService::disconnectWebSocket()
         }
     }
     // Anything counted while stopping belongs to the session that ended.
-    ++session_;
+    ++countAsked_;
     setUnreadCount(0);
 }
 
@@ -217,7 +217,7 @@ void UnifiedNotificationService::resetForTesting()
     unread_ = 0;
     initialized_ = false;
     pushTaken_ = false;
-    ++session_;
+    ++countAsked_;
 }
 
 }  // namespace orvo

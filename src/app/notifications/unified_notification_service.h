@@ -27,7 +27,8 @@ public:
     // Starts what a signed-in user needs: realtime channel, notification permission, push token,
     // unread count. Returns whether native notifications are permitted; never fails.
     QCoro::Task<bool> requestPermissionsAfterLogin();
-    // Asks the backend for the unread count; emits badgeChanged when it changed. Never fails.
+    // Asks the backend for the unread count; emits badgeChanged when it changed. An answer that
+    // arrives after a later request was made (or after a stop) is dropped. Never fails.
     QCoro::Task<void> refreshUnreadCount();
     // Marks one notification / all notifications read. On failure the count is refreshed from the
     // backend first, then the failure is raised.
@@ -62,8 +63,9 @@ private:
     int unread_ = 0;
     bool initialized_ = false;
     bool pushTaken_ = false;
-    // Raised at every stop: a count that arrives for an earlier session is dropped.
-    quint64 session_ = 0;
+    // Raised by every request for the count and at every stop: only the answer to the latest
+    // request counts, so a slow answer never undoes a read mark or a stop that came after it.
+    quint64 countAsked_ = 0;
 };
 
 }  // namespace orvo
