@@ -181,6 +181,13 @@ private slots:
     // deletes it, and an unread entry lowers the unread count.
     void deleteWithUndo()
     {
+        // The hub's requests for the unread count (the inbox's pages ask without "isRead").
+        const auto countsAsked = [this] {
+            int n = 0;
+            for (const standin::Request& r : f->backend->requests())
+                n += r.method == "GET" && r.path == QStringLiteral("/api/notifications") && r.queryValue(QStringLiteral("isRead")) == QStringLiteral("false");
+            return n;
+        };
         seed(3);  // shown: n2, n1, n0
         await(hub.refreshUnreadCount());
         NotificationInbox inbox;
@@ -192,8 +199,9 @@ private slots:
         f->clock.advance(3999);
         inbox.undoDelete();
         QCOMPARE(titles(inbox), QStringList({"n2", "n1", "n0"}));
+        QVERIFY(!inbox.pendingDeletion());
         f->clock.advance(10000);
-        QTest::qWait(30);
+        f->settle();
         QCOMPARE(f->backend->countRequests("DELETE"), 0);
         QCOMPARE(hub.unreadCount(), 3);
 
@@ -204,13 +212,17 @@ private slots:
         QCOMPARE(f->backend->data().notifications.forUser(user).size(), 2);
         QCOMPARE(titles(inbox), QStringList({"n2", "n0"}));
 
-        // A read entry leaves the count alone.
+        // A read entry leaves the count alone: it never moves, before or after the count that the
+        // deletion asks for.
         await(inbox.markRead(backendId("n0")));
         QCOMPARE(hub.unreadCount(), 1);
+        QTRY_COMPARE(countsAsked(), 3);  // at the start, after the first deletion, after the read mark
+        QSignalSpy badge(&hub, &UnifiedNotificationService::badgeChanged);
         QVERIFY(inbox.deleteWithUndo(backendId("n0")));
         f->clock.advance(4000);
         QTRY_COMPARE(f->backend->countRequests("DELETE"), 2);
-        QTest::qWait(30);
+        QTRY_COMPARE(countsAsked(), 4);  // asked once the deletion came back
+        QCOMPARE(badge.count(), 0);
         QCOMPARE(hub.unreadCount(), 1);
     }
 

@@ -206,8 +206,9 @@ private slots:
         QTRY_COMPARE(host->navigations.size(), 2);
         QCOMPARE(host->navigations.last(), QStringLiteral("/app/pending"));
         f->native->click(4242);
-        QTest::qWait(30);
-        QCOMPARE(host->navigations.size(), 2);
+        f->native->click(a);  // handled after the foreign click
+        QTRY_COMPARE(host->navigations.size(), 3);
+        QCOMPARE(host->navigations, QStringList({"/app/my-area", "/app/pending", "/app/pending"}));
     }
 
     // Without a notification service the tray's balloon shows it; a service that appears later is
@@ -281,7 +282,7 @@ private slots:
         host->auth = auth.get();
         f->clock.advance(200);
         f->clock.advance(1000);
-        QTest::qWait(30);
+        QVERIFY(dropped.isReady());  // gave up on the clock, without a signed-in screen
         QCOMPARE(host->navigations.size(), 1);
     }
 

@@ -43,10 +43,19 @@ class TestNotificationWidgets : public QObject {
         for (NotificationCard* c : drawer->cards()) out << c->notification().title;
         return out;
     }
+    // A child that a person can see now. A rebuilt list hides the widgets it replaces and shows the
+    // new ones on the next pass of the event loop, so a visible one is waited for.
+    template <typename T>
+    static T* visibleChild(QWidget* parent, const QString& name)
+    {
+        for (T* w : parent->findChildren<T*>(name))
+            if (w->isVisible()) return w;
+        return nullptr;
+    }
     static QString stateTitle(NotificationsDrawer* drawer)
     {
-        auto* l = drawer->findChild<QLabel*>(QStringLiteral("stateTitle"));
-        return l && l->isVisible() ? l->text() : QString();
+        auto* l = visibleChild<QLabel>(drawer, QStringLiteral("stateTitle"));
+        return l ? l->text() : QString();
     }
     static void dragLeft(QWidget* card, double share)
     {
@@ -101,8 +110,8 @@ private slots:
         QTRY_VERIFY((drawer = app.window.findChild<NotificationsDrawer*>()));
         QTRY_COMPARE(cardTitles(drawer), QStringList{"older"});
         QCOMPARE(drawer->findChild<QLabel*>(QStringLiteral("inboxTitle"))->text(), QStringLiteral("Notifications"));
-        QVERIFY(drawer->findChild<QToolButton*>(QStringLiteral("markAllRead"))->isVisible());
-        QVERIFY(drawer->findChild<QLabel*>(QStringLiteral("noMore"))->isVisible());
+        QTRY_VERIFY(visibleChild<QToolButton>(drawer, QStringLiteral("markAllRead")));
+        QTRY_VERIFY(visibleChild<QLabel>(drawer, QStringLiteral("noMore")));
 
         QSignalSpy opened(&RealtimeService::instance(), &RealtimeService::channelOpened);
         await(UnifiedNotificationService::instance().initialize());
@@ -124,11 +133,11 @@ private slots:
         drawer.show();
         QVERIFY(drawer.findChild<QWidget*>(QStringLiteral("inboxSpinner")));
         QTRY_COMPARE(stateTitle(&drawer), QStringLiteral("Error loading notifications"));
-        QCOMPARE(drawer.findChild<QLabel*>(QStringLiteral("stateText"))->text(), QStringLiteral("Database down"));
+        QCOMPARE(visibleChild<QLabel>(&drawer, QStringLiteral("stateText"))->text(), QStringLiteral("Database down"));
         f->backend->clearOverride("GET", QStringLiteral("/api/notifications"));
-        QTest::mouseClick(drawer.findChild<QPushButton*>(QStringLiteral("retry")), Qt::LeftButton);
+        QTest::mouseClick(visibleChild<QPushButton>(&drawer, QStringLiteral("retry")), Qt::LeftButton);
         QTRY_COMPARE(stateTitle(&drawer), QStringLiteral("No notifications"));
-        QCOMPARE(drawer.findChild<QLabel*>(QStringLiteral("stateText"))->text(), QStringLiteral("You're all caught up!"));
+        QCOMPARE(visibleChild<QLabel>(&drawer, QStringLiteral("stateText"))->text(), QStringLiteral("You're all caught up!"));
         QVERIFY(!drawer.findChild<QToolButton*>(QStringLiteral("markAllRead"))->isVisible());
     }
 
@@ -139,12 +148,12 @@ private slots:
         NotificationsDrawer drawer;
         drawer.show();
         QTRY_COMPARE(drawer.cards().size(), 20);
-        auto* more = drawer.findChild<QPushButton*>(QStringLiteral("loadMore"));
-        QVERIFY(more && more->isVisible());
+        QPushButton* more = nullptr;
+        QTRY_VERIFY((more = visibleChild<QPushButton>(&drawer, QStringLiteral("loadMore"))));
         QTest::mouseClick(more, Qt::LeftButton);
         QTRY_COMPARE(drawer.cards().size(), 21);
-        QTRY_VERIFY(drawer.findChild<QLabel*>(QStringLiteral("noMore")));
-        QVERIFY(!drawer.findChild<QPushButton*>(QStringLiteral("loadMore")));
+        QTRY_VERIFY(visibleChild<QLabel>(&drawer, QStringLiteral("noMore")));
+        QVERIFY(!visibleChild<QPushButton>(&drawer, QStringLiteral("loadMore")));
     }
 
     // Swiping deletes with a 4-second undo; the bell's count follows the deletion of unread entries.

@@ -136,9 +136,12 @@ private slots:
         for (ToastCard* card : app.window.findChildren<ToastCard*>()) toast |= card->message() == QStringLiteral("Viewing as Manager");
         QVERIFY(toast);
 
-        // Another program's notification: its click is not ours.
+        // Another program's notification: its click is not ours. The click has been handled by the
+        // time the spy, connected after the client's own handler, hears it.
+        QSignalSpy clicked(plugin.get(), &platform::NativeNotifications::actionInvoked);
         server->invoke(4242);
-        QTest::qWait(50);
+        QVERIFY(clicked.wait());
+        QCOMPARE(clicked.first().first().toUInt(), 4242u);
         QCOMPARE(app.router->location(), QStringLiteral("/app/pending"));
     }
 };

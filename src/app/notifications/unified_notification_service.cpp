@@ -93,7 +93,7 @@ QCoro::Task<void> UnifiedNotificationService::refreshUnreadCount()
     const quint64 asked = ++countAsked_;
     try {
         const QJsonObject reply = co_await ApiService::instance().getNotifications(1, 0, false);
-        if (asked != countAsked_) co_return;
+        if (asked <= countSettled_) co_return;  // settled since it was asked
         QJsonValue value = reply.value(QLatin1String("unreadCount"));
         if (value.isUndefined() || value.isNull()) value = reply.value(QLatin1String("total"));
         int count = 0;
@@ -102,6 +102,7 @@ QCoro::Task<void> UnifiedNotificationService::refreshUnreadCount()
             if (!parsed) co_return;  // not an integer: the count stays as it was
             count = *parsed;
         }
+        countSettled_ = asked;
         setUnreadCount(count);
     } catch (const std::exception& e) {
         qDebug().noquote() << "[Notifications] unread count not refreshed:" << e.what();
@@ -120,6 +121,7 @@ QCoro::Task<void> UnifiedNotificationService::markAsRead(QString id)
         co_await refreshUnreadCount();
         std::rethrow_exception(failure);
     }
+    countSettled_ = countAsked_;
     if (unread_ > 0) setUnreadCount(unread_ - 1);
     fireAndForget(refreshUnreadCount(), u"[Notifications]"_s);
 }
@@ -136,19 +138,21 @@ QCoro::Task<void> UnifiedNotificationService::markAllAsRead()
         co_await refreshUnreadCount();
         std::rethrow_exception(failure);
     }
+    countSettled_ = countAsked_;
     setUnreadCount(0);
     fireAndForget(refreshUnreadCount(), u"[Notifications]"_s);
 }
 
 void UnifiedNotificationService::noteDeleted(bool wasUnread)
 {
+    countSettled_ = countAsked_;
     if (wasUnread && unread_ > 0) setUnreadCount(unread_ - 1);
     fireAndForget(refreshUnreadCount(), u"[Notifications]"_s);
 }
 
 QCoro::Task<void> UnifiedNotificationService::disconnectWebSocket()
 {
-    ++countAsked_;
+    countSettled_ = countAsked_;
     try {
         co_await RealtimeService::instance().disconnect();
     } catch (const std::exception& e) {
@@ -162,7 +166,7 @@ QCoro::Task<void> UnifiedNotificationService::disconnectWebSocket()
         }
     }
     // Anything counted while stopping belongs to the session that ended.
-    ++countAsked_;
+    countSettled_ = countAsked_;
     setUnreadCount(0);
 }
 
@@ -217,7 +221,7 @@ void UnifiedNotificationService::resetForTesting()
     unread_ = 0;
     initialized_ = false;
     pushTaken_ = false;
-    ++countAsked_;
+    countSettled_ = countAsked_;
 }
 
 }  // namespace orvo

@@ -27,8 +27,8 @@ public:
     // Starts what a signed-in user needs: realtime channel, notification permission, push token,
     // unread count. Returns whether native notifications are permitted; never fails.
     QCoro::Task<bool> requestPermissionsAfterLogin();
-    // Asks the backend for the unread count; emits badgeChanged when it changed. An answer that
-    // arrives after a later request was made (or after a stop) is dropped. Never fails.
+    // Asks the backend for the unread count; emits badgeChanged when it changed. An answer older
+    // than the count shown (a later answer, a read mark, a deletion, a stop) is dropped. Never fails.
     QCoro::Task<void> refreshUnreadCount();
     // Marks one notification / all notifications read. On failure the count is refreshed from the
     // backend first, then the failure is raised.
@@ -63,9 +63,11 @@ private:
     int unread_ = 0;
     bool initialized_ = false;
     bool pushTaken_ = false;
-    // Raised by every request for the count and at every stop: only the answer to the latest
-    // request counts, so a slow answer never undoes a read mark or a stop that came after it.
+    // Requests for the count are numbered. An answer counts unless the count was settled after the
+    // request was made: by the answer to a later request, a read mark, a deletion or a stop. So a
+    // slow answer never undoes what came after it.
     quint64 countAsked_ = 0;
+    quint64 countSettled_ = 0;
 };
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "core/service_clock.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QPointer>
 #include <limits>
@@ -31,7 +32,10 @@ private:
 };
 
 // A clock that moves only when the test says so. Timers fire in the order of their due time;
-// every start is recorded, so a test can read the delays a service asked for.
+// every start is recorded, so a test can read the delays a service asked for. What a timer wakes
+// runs before the clock moves on: the posted events (a coroutine waiting on a timer resumes
+// through one) are delivered after each firing, so a wait that starts another wait behaves as it
+// would in real time.
 class FakeClock : public ServiceClock {
 public:
     struct Start {
@@ -102,6 +106,7 @@ private:
         else
             timer->active_ = false;
         emit timer->timeout();
+        QCoreApplication::sendPostedEvents();
     }
 
     QDateTime base_ = QDateTime(QDate(2025, 3, 10), QTime(9, 0), Qt::UTC);

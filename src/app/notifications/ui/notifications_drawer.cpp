@@ -152,7 +152,11 @@ NotificationsDrawer::~NotificationsDrawer() = default;
 
 QList<NotificationCard*> NotificationsDrawer::cards() const
 {
-    return list_->findChildren<NotificationCard*>(QString(), Qt::FindDirectChildrenOnly);
+    // The list's layout holds the current cards only; replaced ones wait for deletion outside it.
+    QList<NotificationCard*> shown;
+    for (int i = 0; i < listLayout_->count(); ++i)
+        if (auto* card = qobject_cast<NotificationCard*>(listLayout_->itemAt(i)->widget())) shown.append(card);
+    return shown;
 }
 
 void NotificationsDrawer::selectBucket(const std::optional<QString>& key)

@@ -33,6 +33,7 @@ public:
     ~NotificationsDrawer() override;
 
     NotificationInbox* inbox() const { return inbox_; }
+    // The cards of the entries shown now, top to bottom.
     QList<NotificationCard*> cards() const;
     NotificationRoleTabs* roleTabs() const { return tabs_; }
     std::optional<QString> selectedBucket() const { return selected_; }
