@@ -132,13 +132,19 @@ private slots:
         QVERIFY(connectNow() > 0);
         QSignalSpy messages(f->backend.get(), &standin::StandInBackend::socketMessage);
         f->clock.advance(29999);
-        QTest::qWait(20);
-        QCOMPARE(messages.count(), 0);
+        // Not yet: the one repeating timer falls due in a millisecond.
+        const QList<FakeTimer*> pings = f->clock.active(true);
+        QCOMPARE(pings.size(), 1);
+        QCOMPARE(pings.first()->interval(), RealtimeService::kPingIntervalMs);
+        QCOMPARE(pings.first()->due(), f->clock.nowMs() + 1);
         f->clock.advance(1);
-        QTRY_COMPARE(messages.count(), 1);
+        // Frames on one socket arrive in order: anything sent before this ping came before it.
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.count(), 1);
         QCOMPARE(messages.at(0).at(1).toString(), QStringLiteral(R"({"type":"ping"})"));
         f->clock.advance(60000);
-        QTRY_COMPARE(messages.count(), 3);
+        QTRY_VERIFY(messages.count() >= 3);
+        QCOMPARE(messages.count(), 3);
     }
 
     // No cookie, or one without a session: nothing is opened and the waits grow 5, 10, 20, 30,
@@ -329,9 +335,14 @@ private slots:
         QCOMPARE(handshakes, 101);
         QCOMPARE(drops, 100);
         QCOMPARE(rt.listenerCount(RealtimeService::List::BookingCreated), 1);
-        // Nothing arrives twice, late.
-        QTest::qWait(50);
-        QCOMPARE(screen.bookings.size(), 100);
+        // Nothing arrives twice, late: one more event, on the same socket after them all, arrives alone.
+        RealtimeEvents::bookingCreated(*f->backend, booking(QStringLiteral("last")), user);
+        QTRY_VERIFY(screen.bookings.last().value("id").toString() == QStringLiteral("last"));
+        QStringList ids;
+        for (const QJsonObject& b : std::as_const(screen.bookings)) ids << b.value("id").toString();
+        QStringList expected;
+        for (int i = 1; i <= 100; ++i) expected << QString::number(i);
+        QCOMPARE(ids, expected << QStringLiteral("last"));
     }
 
     void disconnectCancelsAPendingReconnection()
@@ -343,9 +354,11 @@ private slots:
         await(rt.disconnect());
         QCOMPARE(pendingReconnect(), -1);
         f->clock.advance(120000);
-        QTest::qWait(50);
-        QVERIFY(f->realtimeSockets().isEmpty());
+        // No attempt began (an attempt is "opening" from its first step) and none is waiting.
+        QVERIFY(!rt.isOpening());
         QVERIFY(!rt.isConnected());
+        QVERIFY(f->clock.active(false).isEmpty());
+        QVERIFY(f->realtimeSockets().isEmpty());
     }
 
     // A disconnect while the handshake is under way ends the opening: no socket survives it.
@@ -356,12 +369,16 @@ private slots:
         auto attempt = rt.connect();
         QVERIFY(rt.isOpening());
         await(rt.disconnect());
-        QTest::qWait(100);
+        // The attempt ends; after that nothing of it can open.
+        QTRY_VERIFY(attempt.isReady());
         QCOMPARE(opened.count(), 0);
         QVERIFY(!rt.isConnected());
+        QVERIFY(!rt.isOpening());
         QTRY_VERIFY(f->realtimeSockets().isEmpty());
         f->clock.advance(120000);
-        QTest::qWait(50);
+        QVERIFY(!rt.isOpening());
+        QVERIFY(f->clock.active(false).isEmpty());
+        QCOMPARE(opened.count(), 0);
         QVERIFY(f->realtimeSockets().isEmpty());
     }
 
@@ -373,7 +390,10 @@ private slots:
         auto b = rt.connect();
         QVERIFY(connectNow() > 0);
         await(rt.connect());
-        QTest::qWait(50);
+        QTRY_VERIFY(a.isReady() && b.isReady());
+        QVERIFY(rt.isConnected());
+        QVERIFY(!rt.isOpening());
+        f->settle();
         QCOMPARE(f->realtimeSockets().size(), 1);
     }
 
@@ -381,8 +401,11 @@ private slots:
     {
         f->signIn(f->addUser(QStringLiteral("ana")));
         connectNow();
+        Listener marker;
+        rt.addBookingUpdatedListener(&marker, &Listener::booking);
         RealtimeEvents::bookingCreated(*f->backend, booking(QStringLiteral("early")));
-        QTest::qWait(50);
+        RealtimeEvents::bookingUpdated(*f->backend, booking(QStringLiteral("marker")));
+        QTRY_COMPARE(marker.bookings.size(), 1);  // the early event, sent before it, is handled
         Listener late;
         rt.addBookingCreatedListener(&late, &Listener::booking);
         RealtimeEvents::bookingCreated(*f->backend, booking(QStringLiteral("b2")));

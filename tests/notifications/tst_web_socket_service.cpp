@@ -102,8 +102,10 @@ private slots:
         QCOMPARE(read.value("ticketId").toString(), QStringLiteral("T1"));
         QCOMPARE(read.value("readBy").toString(), user);
         QVERIFY(!first.at(1).at(0).toJsonObject().contains("type"));
-        QTest::qWait(50);
-        QCOMPARE(first.count(), 2);
+        // A last frame on the same socket comes after them all: nothing else came in between.
+        RealtimeEvents::pushChat(*f->backend, {user}, QStringLiteral("user_typing"));
+        QTRY_COMPARE(first.count(), 3);
+        QCOMPARE(first.at(2).at(0).toJsonObject().value("type").toString(), QStringLiteral("user_typing"));
     }
 
     void everyChatEventTypePassesThrough()
@@ -130,10 +132,15 @@ private slots:
         QVERIFY(openFor(user));
         QSignalSpy messages(f->backend.get(), &standin::StandInBackend::socketMessage);
         f->clock.advance(29999);
-        QTest::qWait(20);
-        QCOMPARE(messages.count(), 0);
+        // Not yet: the one repeating timer falls due in a millisecond.
+        const QList<FakeTimer*> beats = f->clock.active(true);
+        QCOMPARE(beats.size(), 1);
+        QCOMPARE(beats.first()->interval(), WebSocketService::kHeartbeatMs);
+        QCOMPARE(beats.first()->due(), f->clock.nowMs() + 1);
         f->clock.advance(1);
-        QTRY_COMPARE(messages.count(), 1);
+        // Frames on one socket arrive in order: anything sent before this ping came before it.
+        QTRY_VERIFY(!messages.isEmpty());
+        QCOMPARE(messages.count(), 1);
         QCOMPARE(QJsonDocument::fromJson(messages.at(0).at(1).toString().toUtf8()).object().value("type").toString(),
                  QStringLiteral("ping"));
     }
@@ -171,7 +178,9 @@ private slots:
         f->signIn(user);
         QVERIFY(openFor(user));
         await(ws.connect(user));
-        QTest::qWait(50);
+        QVERIFY(ws.isOpen());
+        QVERIFY(!ws.isConnecting());  // nothing else is being opened
+        f->settle();
         QCOMPARE(f->chatSockets().size(), 1);
     }
 
@@ -202,18 +211,21 @@ private slots:
         QVERIFY(ws.isConnecting());
         f->signIn(b);
         QVERIFY(openFor(b));
-        QTest::qWait(100);
+        QTRY_VERIFY(opening.isReady());  // the first opening has ended
         QVERIFY(f->chatSockets(a).isEmpty());
         QCOMPARE(ws.currentUserId(), b);
 
         ws.disconnect();
         QTRY_VERIFY(f->chatSockets().isEmpty());
+        QSignalSpy opened(&ws, &WebSocketService::opened);
         auto again = ws.connect(a);
         QVERIFY(ws.isConnecting());
         ws.disconnect();
-        QTest::qWait(100);
+        QTRY_VERIFY(again.isReady());
         f->clock.advance(120000);
-        QTest::qWait(50);
+        QVERIFY(!ws.isConnecting());
+        QVERIFY(f->clock.active(false).isEmpty());
+        QCOMPARE(opened.count(), 0);
         QVERIFY(f->chatSockets().isEmpty());
         QVERIFY(!ws.isOpen());
     }
@@ -228,8 +240,10 @@ private slots:
         ws.disconnect();
         QCOMPARE(pendingReconnect(), -1);
         f->clock.advance(120000);
-        QTest::qWait(50);
-        QVERIFY(f->chatSockets().isEmpty());
+        QVERIFY(!ws.isConnecting());
+        QVERIFY(!ws.isOpen());
+        QVERIFY(f->clock.active(false).isEmpty());
+        QTRY_VERIFY(f->chatSockets().isEmpty());
     }
 
     // Sign-out through the login state closes both sockets; nothing reconnects afterwards, and
@@ -250,7 +264,10 @@ private slots:
         QVERIFY(!auth->isSignedIn());
         QTRY_VERIFY(f->realtimeSockets().isEmpty() && f->chatSockets().isEmpty());
         f->clock.advance(10 * 60 * 1000);
-        QTest::qWait(100);
+        // Nothing is waiting to reconnect and nothing began to.
+        QVERIFY(f->clock.active(false).isEmpty());
+        QVERIFY(!RealtimeService::instance().isOpening());
+        QVERIFY(!ws.isConnecting());
         QVERIFY(f->realtimeSockets().isEmpty());
         QVERIFY(f->chatSockets().isEmpty());
         QCOMPARE(UnifiedNotificationService::instance().unreadCount(), 0);
