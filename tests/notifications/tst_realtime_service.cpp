@@ -135,7 +135,7 @@ private slots:
         // Not yet: the one repeating timer falls due in a millisecond.
         const QList<FakeTimer*> pings = f->clock.active(true);
         QCOMPARE(pings.size(), 1);
-        QCOMPARE(pings.first()->interval(), RealtimeService::kPingIntervalMs);
+        QCOMPARE(pings.first()->interval(), ReconnectingSocket::kPingIntervalMs);
         QCOMPARE(pings.first()->due(), f->clock.nowMs() + 1);
         f->clock.advance(1);
         // Frames on one socket arrive in order: anything sent before this ping came before it.

@@ -135,7 +135,7 @@ private slots:
         // Not yet: the one repeating timer falls due in a millisecond.
         const QList<FakeTimer*> beats = f->clock.active(true);
         QCOMPARE(beats.size(), 1);
-        QCOMPARE(beats.first()->interval(), WebSocketService::kHeartbeatMs);
+        QCOMPARE(beats.first()->interval(), ReconnectingSocket::kPingIntervalMs);
         QCOMPARE(beats.first()->due(), f->clock.nowMs() + 1);
         f->clock.advance(1);
         // Frames on one socket arrive in order: anything sent before this ping came before it.

@@ -12,6 +12,7 @@
 #include "platform/plugin_registry.h"
 #include "realtime_events.h"
 #include "core/api_service.h"
+#include "core/reconnecting_socket.h"
 #include "notifications/fcm_service.h"
 #include "notifications/local_notification_service.h"
 #include "notifications/realtime_service.h"
