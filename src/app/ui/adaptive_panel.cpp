@@ -3,6 +3,7 @@
 #include "ui/focus_drop.h"
 #include "ui/locale_aware.h"
 #include "ui/panel_route.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 
 #include <QPointer>
@@ -31,12 +32,6 @@ QCoro::Task<std::optional<QVariant>> waitForHostPanel(QPointer<FlowStepHost> hos
 
 }  // namespace
 
-bool isPhoneWidth(const QWidget* context)
-{
-    const QWidget* window = context ? context->window() : nullptr;
-    return window && window->width() < kPhoneWidth;
-}
-
 PanelRoute* topPanelRoute(const QWidget* context)
 {
     return context ? PanelRoute::topOf(context->window()) : nullptr;
@@ -58,7 +53,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
         }
     }
 
-    const bool phone = isPhoneWidth(context);
+    const bool phone = ResponsiveHelper::isMobile(context);
     auto* route = new PanelRoute(window, phone ? PanelRoute::Form::BottomSheet : PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("adaptivePanel"));
     route->setDismissible(options.isDismissible);
@@ -97,7 +92,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptiveSideSheet(QWidget* context, Con
 {
     QWidget* window = rootWindowOf(context);
     if (!window) co_return std::nullopt;
-    const bool phone = isPhoneWidth(context);
+    const bool phone = ResponsiveHelper::isMobile(context);
     auto* route = new PanelRoute(window, phone ? PanelRoute::Form::BottomSheet : PanelRoute::Form::SideSheet);
     route->setObjectName(QStringLiteral("adaptiveSideSheet"));
     route->setDismissible(true);

@@ -27,12 +27,8 @@ struct PanelOptions {
     std::optional<QString> stepId;
 };
 
-// Windows narrower than this show panels as bottom sheets.
-inline constexpr int kPhoneWidth = 600;
-bool isPhoneWidth(const QWidget* context);
-
-// Opens content as a panel over `context`'s window: a centred dialog on windows at least 600
-// wide, a bottom sheet below that. With `replace`, the content becomes the next step of the step
+// Opens content as a panel over `context`'s window: a centred dialog on windows of the tablet
+// class and wider (ResponsiveHelper), a bottom sheet on mobile ones. With `replace`, the content becomes the next step of the step
 // host that holds `context` (or returns to the step named `stepId`), and the result is nothing once
 // that panel closes; a context outside any panel opens a new panel instead. Completes with the
 // value the panel is closed with (nothing when it is dismissed).

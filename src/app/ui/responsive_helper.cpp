@@ -17,4 +17,10 @@ DeviceType ResponsiveHelper::getDeviceType(const QWidget* context)
     return deviceTypeForWidth(context->window()->width());
 }
 
+bool ResponsiveHelper::isRoomy(const QWidget* context)
+{
+    const QWidget* window = context ? context->window() : nullptr;
+    return window && window->width() >= kTabletFrom && window->height() >= kRoomyHeightFrom;
+}
+
 }  // namespace orvo

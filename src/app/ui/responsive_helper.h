@@ -19,16 +19,27 @@ struct WireEnum<DeviceType> {
     static constexpr DeviceType fallback = DeviceType::desktop;
 };
 
-// Window width classes: below 600 logical pixels mobile, below 1200 tablet, otherwise desktop.
+// The window sizes at which layouts change, in logical pixels: the one set of breakpoints. No
+// widget compares a window's size with a number of its own.
+// Width classes: below kTabletFrom mobile, below kDesktopFrom tablet, otherwise desktop.
 class ResponsiveHelper {
 public:
+    // Panels open as centred dialogs from here; below, as bottom sheets (mobile).
     static constexpr int kTabletFrom = 600;
+    // The signed-in layout has its sidebar from here; below, a bottom bar.
+    static constexpr int kSidebarFrom = 768;
+    // The sign-in page shows its brand panel beside the form from here.
+    static constexpr int kBrandPanelFrom = 980;
     static constexpr int kDesktopFrom = 1200;
+    // A window at least kTabletFrom wide and this tall has room for open sections in side sheets.
+    static constexpr int kRoomyHeightFrom = 700;
 
     static DeviceType deviceTypeForWidth(int width);
     // The class of the window that holds `context`.
     static DeviceType getDeviceType(const QWidget* context);
     static bool isMobile(const QWidget* context) { return getDeviceType(context) == DeviceType::mobile; }
+    // The window that holds `context` is at least kTabletFrom wide and kRoomyHeightFrom tall.
+    static bool isRoomy(const QWidget* context);
 };
 
 }  // namespace orvo

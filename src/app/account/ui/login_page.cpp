@@ -19,6 +19,7 @@
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "account/ui/brand_panel.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
 #include "ui/toast_notification.h"
@@ -313,7 +314,7 @@ void LoginScreen::setBusy(bool busy)
 
 void LoginScreen::applyWidth()
 {
-    const bool wide = width() >= kBrandPanelFrom;
+    const bool wide = width() >= ResponsiveHelper::kBrandPanelFrom;
     brandPanel_->setVisible(wide);
     divider_->setVisible(wide);
     if (wide) {

@@ -25,7 +25,6 @@ struct User;
 class LoginScreen : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kBrandPanelFrom = 980;
     static constexpr int kFormMaxWidth = 440;
     static constexpr int kFormColumnWidth = 520;
     static constexpr int kEntranceMs = 800;

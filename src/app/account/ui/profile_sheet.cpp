@@ -20,6 +20,7 @@
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
 #include "ui/toast_notification.h"
@@ -450,9 +451,8 @@ void ProfileDrawer::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (firstShown_) return;
     firstShown_ = true;
-    handle_->setVisible(isPhoneWidth(this));
-    const QWidget* w = window();
-    if (w && w->width() >= 600 && w->height() >= 700 && !accountOpen_) toggleAccount();
+    handle_->setVisible(ResponsiveHelper::isMobile(this));
+    if (ResponsiveHelper::isRoomy(this) && !accountOpen_) toggleAccount();
 }
 
 void ProfileDrawer::refresh()

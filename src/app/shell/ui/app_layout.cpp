@@ -474,7 +474,7 @@ void AppLayout::openProfile()
 
 void AppLayout::resizeEvent(QResizeEvent* event)
 {
-    const bool wasNarrow = event->oldSize().width() >= 0 && event->oldSize().width() < kNarrowBelow;
+    const bool wasNarrow = event->oldSize().width() >= 0 && event->oldSize().width() < ResponsiveHelper::kSidebarFrom;
     QWidget::resizeEvent(event);
     if (wasNarrow != isNarrow() || event->oldSize().width() < 0) rebuild();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "session/user.h"
+#include "ui/responsive_helper.h"
 
 #include <QList>
 #include <QPointer>
@@ -25,7 +26,6 @@ class LanguageSelector;
 class AppLayout : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kNarrowBelow = 768;
     static constexpr int kHeaderHeight = 64;
     static constexpr int kSidebarExpanded = 205;
     static constexpr int kSidebarCollapsed = 64;
@@ -57,7 +57,7 @@ public:
     AppLayout(QWidget* pageArea, QWidget* parent = nullptr);
 
     bool sidebarCollapsed() const { return collapsed_; }
-    bool isNarrow() const { return width() < kNarrowBelow; }
+    bool isNarrow() const { return width() < ResponsiveHelper::kSidebarFrom; }
     QWidget* pageArea() const { return pageArea_; }
     QWidget* sidebar() const { return sidebar_; }
     QWidget* bottomBar() const { return bottomBar_; }
