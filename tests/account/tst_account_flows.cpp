@@ -11,6 +11,7 @@
 #include "shell/ui/app_layout.h"
 #include "ui/panel_route.h"
 #include "account/ui/profile_sheet.h"
+#include "core/theme_provider.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -168,6 +169,26 @@ private slots:
         QVERIFY(!login->brandPanelShown());
         f->app->resize(980, 700);
         QTRY_VERIFY(login->brandPanelShown());
+    }
+
+    // Headings and the brand's texts in the rounded display face, the rest in the body face.
+    void displayFaceForHeadingsAndBrand()
+    {
+        QVERIFY(f->start({1280, 820}));
+        LoginScreen* login = openLogin();
+        QTRY_VERIFY(login->brandPanelShown());
+        const auto face = [login](const char* name) {
+            auto* w = login->findChild<QWidget*>(QString::fromLatin1(name));
+            return w ? QFontInfo(w->font()).family() : QStringLiteral("<none>");
+        };
+        QCOMPARE(face("loginHeading"), QString::fromLatin1(ThemeProvider::kDisplayFamily));
+        QCOMPARE(face("brandName"), QString::fromLatin1(ThemeProvider::kDisplayFamily));
+        QCOMPARE(face("loginButton"), QString::fromLatin1(ThemeProvider::kBodyFamily));
+        QCOMPARE(QString::fromLatin1(ThemeProvider::kDisplayFamily), QStringLiteral("Quicksand"));
+        // The theme's text styles: display and headline styles in the display face, the rest in the body face.
+        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::headlineSmall)).family(), QStringLiteral("Quicksand"));
+        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::displayLarge)).family(), QStringLiteral("Quicksand"));
+        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::titleLarge)).family(), QStringLiteral("Inter"));
     }
 
     void biometricOfferAfterPasswordSignIn()

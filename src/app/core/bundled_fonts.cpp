@@ -1,5 +1,7 @@
 #include "core/bundled_fonts.h"
 
+#include "core/theme_provider.h"
+
 #include <QDebug>
 #include <QDir>
 #include <QFile>
@@ -46,7 +48,10 @@ QStringList BundledFonts::load()
     }
     QStringList fallbacks;
     for (const char* name : kFallbacks) fallbacks.append(QString::fromLatin1(name));
-    QFont::insertSubstitutions(QStringLiteral("Inter"), fallbacks);
+    QFont::insertSubstitutions(QString::fromLatin1(ThemeProvider::kBodyFamily), fallbacks);
+    // The display face covers Latin only: the body face first, then the same fallbacks.
+    QFont::insertSubstitutions(QString::fromLatin1(ThemeProvider::kDisplayFamily),
+                               QStringList{QString::fromLatin1(ThemeProvider::kBodyFamily)} + fallbacks);
     return families;
 }
 

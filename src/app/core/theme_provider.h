@@ -46,7 +46,9 @@ class ThemeProvider : public QObject {
 public:
     static constexpr const char* kPreference = "theme_mode";
     static constexpr const char* kBodyFamily = "Inter";
-    static constexpr const char* kDisplayFamily = "Inter";
+    // The rounded display face of headings and brand texts (Quicksand, bundled from fonts-quicksand);
+    // glyphs it lacks come from the body face and its fallbacks.
+    static constexpr const char* kDisplayFamily = "Quicksand";
     static constexpr int kChangeMs = 200;
 
     explicit ThemeProvider(QObject* parent = nullptr);

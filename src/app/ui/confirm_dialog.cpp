@@ -40,7 +40,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* titleLabel = new QLabel(title, content);
     titleLabel->setObjectName(QStringLiteral("confirmTitle"));
     titleLabel->setWordWrap(true);
-    titleLabel->setFont(ShellStyle::font(content, 18, QFont::DemiBold));
+    titleLabel->setFont(ShellStyle::displayFont(content, 18, QFont::DemiBold));
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     head->addWidget(titleLabel, 1);
     layout->addLayout(head);

@@ -91,6 +91,13 @@ QFont font(const QWidget* base, qreal pixels, QFont::Weight weight)
     return f;
 }
 
+QFont displayFont(const QWidget* base, qreal pixels, QFont::Weight weight)
+{
+    QFont f = font(base, pixels, weight);
+    f.setFamilies({QString::fromLatin1(ThemeProvider::kDisplayFamily), QString::fromLatin1(ThemeProvider::kBodyFamily)});
+    return f;
+}
+
 QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)
 {
     auto* root = new QVBoxLayout(page);

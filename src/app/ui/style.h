@@ -42,6 +42,8 @@ void setEyebrowText(QLabel* eyebrow, const QString& text, const QColor& dot = kB
 
 // `base`'s font at a size in logical pixels (fractions kept) and `weight`.
 QFont font(const QWidget* base, qreal pixels, QFont::Weight weight = QFont::Normal);
+// The same in the theme's display face (ThemeProvider::kDisplayFamily): headings and brand texts.
+QFont displayFont(const QWidget* base, qreal pixels, QFont::Weight weight = QFont::Medium);
 
 }  // namespace ShellStyle
 

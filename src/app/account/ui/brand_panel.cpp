@@ -25,7 +25,8 @@ BrandPanel::BrandPanel(QWidget* parent) : QWidget(parent)
     auto* mark = new BrandMark(true, 190, this);
     layout->addWidget(mark, 0, Qt::AlignHCenter);
     auto* name = new QLabel(QStringLiteral("ORVO DESK"), this);
-    QFont f = ShellStyle::font(this, 13, QFont::DemiBold);
+    name->setObjectName(QStringLiteral("brandName"));
+    QFont f = ShellStyle::displayFont(this, 13, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 8);
     name->setFont(f);
     name->setAlignment(Qt::AlignCenter);
@@ -35,7 +36,7 @@ BrandPanel::BrandPanel(QWidget* parent) : QWidget(parent)
     tagline_->setAlignment(Qt::AlignCenter);
     tagline_->setWordWrap(true);
     tagline_->setStyleSheet(QStringLiteral("color: #A1A1AA; background: transparent;"));
-    tagline_->setFont(ShellStyle::font(this, 15));
+    tagline_->setFont(ShellStyle::displayFont(this, 15));
     layout->addWidget(tagline_);
     layout->addStretch(1);
     retranslate();

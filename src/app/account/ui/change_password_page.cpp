@@ -62,7 +62,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(content);
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::font(this, 26, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, 26, QFont::DemiBold));
     cl->addWidget(heading_);
     subheading_ = new QLabel(content);
     subheading_->setAlignment(Qt::AlignCenter);

@@ -91,7 +91,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     cameraBox->setPixmap(MaterialIcon::pixmap(QStringLiteral("photo_camera"), orange, 22, devicePixelRatioF()));
     head->addWidget(cameraBox);
     title_ = new QLabel(requestBox);
-    title_->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    title_->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
     head->addWidget(title_, 1);
     pl->addLayout(head);
     greeting_ = new QLabel(requestBox);
@@ -144,7 +144,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     xl->addWidget(iconLabel(QStringLiteral("info_outline"), orange, 32, explanationBox));
     explanationTitle_ = new QLabel(explanationBox);
     explanationTitle_->setWordWrap(true);
-    explanationTitle_->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    explanationTitle_->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
     xl->addWidget(explanationTitle_);
     explanationText_ = new QLabel(explanationBox);
     explanationText_->setWordWrap(true);

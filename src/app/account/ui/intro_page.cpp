@@ -1,5 +1,7 @@
 #include "account/ui/intro_page.h"
 
+#include "ui/style.h"
+
 #include "core/l10n/l10n.h"
 #include "shell/ui/router.h"
 #include "shell/navigation_service.h"
@@ -30,10 +32,7 @@ IntroScreen::IntroScreen(QWidget* parent)
     auto* title = new QLabel(QStringLiteral("Orvo Desk"), this);
     title->setObjectName(QStringLiteral("introTitle"));
     title->setAlignment(Qt::AlignCenter);
-    QFont font = title->font();
-    font.setPointSizeF(font.pointSizeF() * 2.6);
-    font.setWeight(QFont::Bold);
-    title->setFont(font);
+    title->setFont(ShellStyle::displayFont(this, 34, QFont::Bold));
     layout->addWidget(title);
     tagline_->setAlignment(Qt::AlignCenter);
     tagline_->setWordWrap(true);

@@ -181,7 +181,7 @@ LandingScreen::LandingScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(downloads);
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::font(this, 36, QFont::Bold));
+    heading_->setFont(ShellStyle::displayFont(this, 36, QFont::Bold));
     heading_->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
     dl->addWidget(new ScrollReveal(heading_, kRevealMs, 0, downloads));
     subheading_ = new QLabel(downloads);

@@ -132,7 +132,8 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     fl->addWidget(eyebrow_);
     fl->addSpacing(10);
     heading_ = new QLabel(form);
-    heading_->setFont(ShellStyle::font(this, 30, QFont::DemiBold));
+    heading_->setObjectName(QStringLiteral("loginHeading"));
+    heading_->setFont(ShellStyle::displayFont(this, 30, QFont::DemiBold));
     heading_->setWordWrap(true);
     fl->addWidget(heading_);
     fl->addSpacing(6);
@@ -208,7 +209,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     pl->addSpacing(10);
     pendingHeading_ = new QLabel(pending);
     pendingHeading_->setObjectName(QStringLiteral("pendingHeading"));
-    pendingHeading_->setFont(ShellStyle::font(this, 30, QFont::DemiBold));
+    pendingHeading_->setFont(ShellStyle::displayFont(this, 30, QFont::DemiBold));
     pendingHeading_->setWordWrap(true);
     pl->addWidget(pendingHeading_);
     pl->addSpacing(10);

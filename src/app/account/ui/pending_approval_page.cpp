@@ -67,7 +67,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(content);
     heading_->setObjectName(QStringLiteral("pendingHeading"));
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::font(this, 28, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
     cl->addWidget(heading_);
     text_ = new QLabel(content);
     text_->setObjectName(QStringLiteral("pendingText"));

@@ -169,7 +169,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     close->setToolTip(orvo::tr(QStringLiteral("Close")));
     header->addWidget(close);
     auto* title = new QLabel(orvo::tr(QStringLiteral("Profile Settings")), this);
-    title->setFont(ShellStyle::font(this, 20, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
     header->addWidget(title, 1);
     outer->addLayout(header);
     outer->addWidget(line(this));
@@ -771,7 +771,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), QColor(0xDC, 0x26, 0x26), 24, devicePixelRatioF()));
     head->addWidget(warn);
     auto* title = new QLabel(orvo::tr(QStringLiteral("Delete Account")), content);
-    title->setFont(ShellStyle::font(content, 18, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(content, 18, QFont::Bold));
     head->addWidget(title, 1);
     l->addLayout(head);
     auto* body = new QLabel(orvo::tr(QStringLiteral("This will permanently delete your account and all associated data. This action cannot be undone.")), content);

@@ -77,7 +77,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     eyebrow_ = ShellStyle::eyebrow(form);
     fl->addWidget(eyebrow_);
     heading_ = label(form);
-    heading_->setFont(ShellStyle::font(this, 28, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
     fl->addWidget(heading_);
     subheading_ = label(form, true);
     fl->addWidget(subheading_);
@@ -145,7 +145,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     sentEyebrow_ = ShellStyle::eyebrow(done);
     dl->addWidget(sentEyebrow_);
     sentHeading_ = label(done);
-    sentHeading_->setFont(ShellStyle::font(this, 28, QFont::DemiBold));
+    sentHeading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
     dl->addWidget(sentHeading_);
     sentText_ = label(done, true);
     sentText_->setObjectName(QStringLiteral("requestSentText"));

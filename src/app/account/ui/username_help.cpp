@@ -100,7 +100,7 @@ QWidget* UsernameHelp::buildSheet(QWidget* context)
 
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(orvo::tr(QStringLiteral("Your user")), sheet);
-    title->setFont(ShellStyle::font(sheet, 20, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(sheet, 20, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     head->addWidget(title, 1);
     auto* close = new QToolButton(sheet);

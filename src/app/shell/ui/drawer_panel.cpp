@@ -116,7 +116,7 @@ QWidget* genericHeader(DrawerType type, QWidget* parent)
     row->addWidget(close);
     auto* title = new QLabel(DrawerPanel::title(type), header);
     title->setObjectName(QStringLiteral("drawerTitle"));
-    title->setFont(ShellStyle::font(header, 20, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(header, 20, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::strongColor().name()));
     row->addWidget(title, 1);
     column->addLayout(row);

@@ -162,7 +162,7 @@ QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(4);
     auto* title = new QLabel(tr(QStringLiteral("Keyboard shortcuts")), content);
-    title->setFont(ShellStyle::font(content, 20, QFont::DemiBold));
+    title->setFont(ShellStyle::displayFont(content, 20, QFont::DemiBold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
     layout->addWidget(title);
     layout->addSpacing(12);

@@ -125,8 +125,8 @@ void TicketDetailDrawerContent::rebuild()
     title_ = new QLabel(view_);
     title_->setObjectName(QStringLiteral("ticketDrawerTitle"));
     title_->setWordWrap(true);
-    title_->setMaximumHeight(QFontMetrics(ShellStyle::font(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
-    title_->setFont(ShellStyle::font(this, 18, QFont::Bold));
+    title_->setMaximumHeight(QFontMetrics(ShellStyle::displayFont(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
+    title_->setFont(ShellStyle::displayFont(this, 18, QFont::Bold));
     title_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     header->addWidget(title_, 1);
     v->addLayout(header);
