@@ -4,6 +4,16 @@
 
 #include "endpoint_fixture.h"
 
+#include "admin/admin_api.h"
+#include "approvals/approvals_api.h"
+#include "booking_flow/booking_flow_api.h"
+#include "booking_outputs/booking_outputs_api.h"
+#include "bookings/bookings_api.h"
+#include "calendar/calendar_api.h"
+#include "dashboard/dashboard_api.h"
+#include "display_modes/display_modes_api.h"
+#include "invites/invites_api.h"
+
 #include "demo_data.h"
 #include "endpoint_support.h"
 #include "realtime_events.h"
@@ -145,7 +155,7 @@ QJsonObject TstBackendRules::createVisit(const QString& date, const QString& sta
         const JsonBody body{{u"date"_s, date}, {u"startTime"_s, start}, {u"duration"_s, duration},
                             {u"engagementType"_s, type}, {u"kind"_s, kind}, {u"organizationName"_s, u"Acme & Sons"_s},
                             {u"companyName"_s, u"Acme & Sons"_s}};
-        return a.createBooking(body);
+        return booking_flow_api::createBooking(a, body);
     }));
 }
 
@@ -181,11 +191,11 @@ void TstBackendRules::bookingReviewLifecycle()
     QTRY_COMPARE(staffChannel.frames(u"booking_created"_s).size(), 1);
 
     // The requester cannot review it.
-    QVERIFY(f->run([id](ApiService& a) { return a.approveBooking(id); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return approvals_api::approveBooking(a, id); }).failed);
     QCOMPARE(f->lastStatus(), 403);
 
     f->signIn(admin);
-    const QJsonObject asked = bookingOf(f->ok([id](ApiService& a) { return a.requestEdit(id, u"Add the positions"_s); }));
+    const QJsonObject asked = bookingOf(f->ok([id](ApiService& a) { return approvals_api::requestEdit(a, id, u"Add the positions"_s); }));
     QCOMPARE(asked.value(u"status"_s).toString(), u"NEED_EDIT"_s);
     QCOMPARE(asked.value(u"editRequestMessage"_s).toString(), u"Add the positions"_s);
 
@@ -193,7 +203,7 @@ void TstBackendRules::bookingReviewLifecycle()
     f->signIn(joao);
     QJsonObject edited = bookingOf(f->ok([id](ApiService& a) {
         const JsonBody body{{u"contactName"_s, u"Rui"_s}, {u"status"_s, u"UNDER_REVIEW"_s}, {u"createdById"_s, u"someone-else"_s}};
-        return a.updateBooking(id, body);
+        return bookings_api::updateBooking(a, id, body);
     }));
     QCOMPARE(edited.value(u"status"_s).toString(), u"UNDER_REVIEW"_s);
     QCOMPARE(edited.value(u"reviewReason"_s).toString(), u"EDIT_RESPONSE"_s);
@@ -201,15 +211,15 @@ void TstBackendRules::bookingReviewLifecycle()
     QCOMPARE(edited.value(u"createdById"_s).toString(), joao);
 
     f->signIn(admin);
-    QCOMPARE(bookingOf(f->ok([id](ApiService& a) { return a.approveBooking(id); })).value(u"status"_s).toString(), u"APPROVED"_s);
+    QCOMPARE(bookingOf(f->ok([id](ApiService& a) { return approvals_api::approveBooking(a, id); })).value(u"status"_s).toString(), u"APPROVED"_s);
     QTRY_COMPARE(staffChannel.frames(u"booking_approved"_s).size(), 1);
-    QVERIFY(f->run([id](ApiService& a) { return a.approveBooking(id); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return approvals_api::approveBooking(a, id); }).failed);
     QCOMPARE(f->lastStatus(), 400);
 
     // The requester moves it; it goes back to review with the old date kept.
     f->signIn(joao);
     const QJsonObject moved = bookingOf(f->ok([id](ApiService& a) {
-        return a.userRescheduleBooking(id, u"2031-03-11"_s, u"14:00"_s, u"THREE_HOURS"_s);
+        return bookings_api::userRescheduleBooking(a, id, u"2031-03-11"_s, u"14:00"_s, u"THREE_HOURS"_s);
     }));
     QCOMPARE(moved.value(u"status"_s).toString(), u"UNDER_REVIEW"_s);
     QCOMPARE(moved.value(u"reviewReason"_s).toString(), u"RESCHEDULED"_s);
@@ -217,10 +227,10 @@ void TstBackendRules::bookingReviewLifecycle()
     QCOMPARE(moved.value(u"previousStartTime"_s).toString(), u"09:00"_s);
     QCOMPARE(moved.value(u"endTime"_s).toString(), u"17:00"_s);
 
-    const QJsonObject cancelled = bookingOf(f->ok([id](ApiService& a) { return a.cancelBooking(id); }));
+    const QJsonObject cancelled = bookingOf(f->ok([id](ApiService& a) { return bookings_api::cancelBooking(a, id); }));
     QCOMPARE(cancelled.value(u"status"_s).toString(), u"CANCELLED"_s);
     QVERIFY(cancelled.value(u"cancellationReason"_s).isNull());
-    QVERIFY(f->run([id](ApiService& a) { return a.cancelBooking(id, u"again"_s); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return bookings_api::cancelBooking(a, id, u"again"_s); }).failed);
     QCOMPARE(f->lastStatus(), 400);
 
     // What the requester was told, newest first.
@@ -239,22 +249,22 @@ void TstBackendRules::bookingVisibility()
     const QString hers = createVisit(u"2031-03-12"_s, u"09:00"_s, u"TWO_HOURS"_s).value(u"id"_s).toString();
 
     // A plain user sees only their own bookings, and no one else's by id.
-    QCOMPARE(idsOf(ApiService::listIn(f->ok([](ApiService& a) { return a.getBookings(); }), u"bookings"_s)), QStringList{hers});
-    QVERIFY(f->run([mine](ApiService& a) { return a.getBookingById(mine); }).failed);
+    QCOMPARE(idsOf(ApiService::listIn(f->ok([](ApiService& a) { return bookings_api::getBookings(a); }), u"bookings"_s)), QStringList{hers});
+    QVERIFY(f->run([mine](ApiService& a) { return bookings_api::getBookingById(a, mine); }).failed);
     QCOMPARE(f->lastStatus(), 403);
-    QVERIFY(f->run([](ApiService& a) { return a.getBookingsAvailabilityForAdmins(); }).failed);
+    QVERIFY(f->run([](ApiService& a) { return calendar_api::getBookingsAvailabilityForAdmins(a); }).failed);
     QCOMPARE(f->lastStatus(), 403);
     // The calendar shows every booking, without the visitors of others.
-    const QJsonArray calendar = ApiService::listIn(f->ok([](ApiService& a) { return a.getBookingsAvailability(); }), u"bookings"_s);
+    const QJsonArray calendar = ApiService::listIn(f->ok([](ApiService& a) { return calendar_api::getBookingsAvailability(a); }), u"bookings"_s);
     QCOMPARE(idsOf(calendar), QStringList({mine, hers}));
 
     // Staff see all, filtered by month and status; "mine=true" narrows to their own.
     f->signIn(manager);
-    QCOMPARE(idsOf(ApiService::listIn(f->ok([](ApiService& a) { return a.getBookings(u"2031-03"_s, u"CREATED"_s); }), u"bookings"_s)),
+    QCOMPARE(idsOf(ApiService::listIn(f->ok([](ApiService& a) { return bookings_api::getBookings(a, u"2031-03"_s, u"CREATED"_s); }), u"bookings"_s)),
              QStringList({mine, hers}));
-    QCOMPARE(ApiService::listIn(f->ok([](ApiService& a) { return a.getBookings(u"2031-04"_s); }), u"bookings"_s).size(), 0);
+    QCOMPARE(ApiService::listIn(f->ok([](ApiService& a) { return bookings_api::getBookings(a, u"2031-04"_s); }), u"bookings"_s).size(), 0);
     QCOMPARE(ApiService::listIn(f->get(u"/api/bookings?mine=true"_s), u"bookings"_s).size(), 0);
-    QVERIFY(f->run([](ApiService& a) { return a.getBookings(u"March"_s); }).failed);
+    QVERIFY(f->run([](ApiService& a) { return bookings_api::getBookings(a, u"March"_s); }).failed);
     QCOMPARE(f->lastStatus(), 400);
 }
 
@@ -311,7 +321,7 @@ void TstBackendRules::approvalRefusesTakenHalfDays()
     f->signIn(joao);
     const QString id = createVisit(date, start, duration, type).value(u"id"_s).toString();
     f->signIn(admin);
-    f->run([id](ApiService& a) { return a.approveBooking(id); });
+    f->run([id](ApiService& a) { return approvals_api::approveBooking(a, id); });
     QCOMPARE(f->lastStatus(), status);
     QCOMPARE(f->backend().data().bookings.find(id)->value(u"status"_s).toString(),
              status == 200 ? u"APPROVED"_s : u"CREATED"_s);
@@ -350,7 +360,7 @@ void TstBackendRules::dayAvailability()
     if (!heldType.isEmpty()) seedApproved(u"2031-03-10"_s, heldStart, u"TWO_HOURS"_s, heldType);
     f->signIn(joao);
     const QJsonObject day = f->ok([date, asked](ApiService& a) {
-        return a.checkAvailability(date, asked.isEmpty() ? std::nullopt : std::optional<QString>(asked));
+        return calendar_api::checkAvailability(a, date, asked.isEmpty() ? std::nullopt : std::optional<QString>(asked));
     });
     QCOMPARE(day.value(u"date"_s).toString(), date);
     const QJsonArray periods = day.value(u"allPeriods"_s).toArray();
@@ -392,7 +402,7 @@ void TstBackendRules::bookingRequestRefusals()
     QFETCH(QJsonObject, body);
     QFETCH(QString, error);
     f->signIn(joao);
-    const Outcome outcome = f->run([body](ApiService& a) { return a.createBooking(body); });
+    const Outcome outcome = f->run([body](ApiService& a) { return booking_flow_api::createBooking(a, body); });
     QCOMPARE(f->lastStatus(), 400);
     QCOMPARE(outcome.error, error);
     QCOMPARE(f->backend().data().bookings.all().size(), 0);
@@ -417,7 +427,7 @@ void TstBackendRules::questionnaireByType()
     QFETCH(QStringList, ids);
     f->signIn(joao);
     const QJsonArray questions = ApiService::listIn(f->ok([type](ApiService& a) {
-        return a.getQuestionnaire(type.isEmpty() ? std::nullopt : std::optional<QString>(type));
+        return booking_flow_api::getQuestionnaire(a, type.isEmpty() ? std::nullopt : std::optional<QString>(type));
     }), u"questionnaire"_s);
     QCOMPARE(idsOf(questions), ids);
     const QStringList types{u"text"_s, u"single_choice"_s, u"multiple_choice"_s, u"yes_no"_s};
@@ -452,7 +462,7 @@ void TstBackendRules::fitVerdicts()
     QJsonObject answers;
     for (qsizetype i = 0; i < keys.size(); ++i) answers.insert(keys[i], scores[i]);
     f->signIn(joao);
-    const QJsonObject result = f->ok([answers](ApiService& a) { return a.previewFitAssessment(answers); });
+    const QJsonObject result = f->ok([answers](ApiService& a) { return booking_flow_api::previewFitAssessment(a, answers); });
     QCOMPARE(result.value(u"verdict"_s).toString(), verdict);
     QCOMPARE(result.value(u"total"_s).toInt(), total);
     QCOMPARE(result.value(u"canProceed"_s).toBool(), verdict != u"NOT_READY"_s);
@@ -462,10 +472,10 @@ void TstBackendRules::fitVerdicts()
 
     // A missing answer or one out of range is refused.
     answers.remove(u"timing"_s);
-    QVERIFY(f->run([answers](ApiService& a) { return a.previewFitAssessment(answers); }).failed);
+    QVERIFY(f->run([answers](ApiService& a) { return booking_flow_api::previewFitAssessment(a, answers); }).failed);
     QCOMPARE(f->lastStatus(), 400);
     answers.insert(u"timing"_s, 6);
-    QVERIFY(f->run([answers](ApiService& a) { return a.previewFitAssessment(answers); }).failed);
+    QVERIFY(f->run([answers](ApiService& a) { return booking_flow_api::previewFitAssessment(a, answers); }).failed);
     QCOMPARE(f->lastStatus(), 400);
 }
 
@@ -473,15 +483,15 @@ void TstBackendRules::savedFitTravelsWithTheBooking()
 {
     f->signIn(joao);
     const QJsonObject answers{{u"problem"_s, 4}, {u"sponsorship"_s, 4}, {u"ambiguity"_s, 4}, {u"timing"_s, 4}, {u"openness"_s, 5}};
-    QVERIFY(f->run([answers](ApiService& a) { return a.saveFitAssessment(answers, u"  "_s); }).failed);
+    QVERIFY(f->run([answers](ApiService& a) { return booking_flow_api::saveFitAssessment(a, answers, u"  "_s); }).failed);
     QCOMPARE(f->lastStatus(), 400);
-    const QJsonObject fit = f->ok([answers](ApiService& a) { return a.saveFitAssessment(answers, u" Acme "_s, u"BFSI"_s); });
+    const QJsonObject fit = f->ok([answers](ApiService& a) { return booking_flow_api::saveFitAssessment(a, answers, u" Acme "_s, u"BFSI"_s); });
     QCOMPARE(fit.value(u"organizationName"_s).toString(), u"Acme"_s);
     QCOMPARE(fit.value(u"verdict"_s).toString(), u"RACE"_s);
     const QString fitId = fit.value(u"id"_s).toString();
     const QJsonObject booking = bookingOf(f->ok([fitId](ApiService& a) {
         const JsonBody body{{u"date"_s, u"2031-03-10"_s}, {u"startTime"_s, u"09:00"_s}, {u"fitAssessmentId"_s, fitId}};
-        return a.createBooking(body);
+        return booking_flow_api::createBooking(a, body);
     }));
     const QJsonObject score = booking.value(u"fitAssessments"_s).toArray().first().toObject();
     QCOMPARE(score.value(u"id"_s).toString(), fitId);
@@ -499,7 +509,7 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
     const auto signOff = [&](const QString& user, const QString& area) {
         f->signIn(user);
         return f->run([id, area](ApiService& a) {
-            return a.updateAreaApproval(id, area, QJsonObject{{u"venue"_s, true}}, QJsonObject{{u"qarn"_s, u"Q-1"_s}},
+            return approvals_api::updateAreaApproval(a, id, area, QJsonObject{{u"venue"_s, true}}, QJsonObject{{u"qarn"_s, u"Q-1"_s}},
                                         u"done"_s, u"READY"_s);
         });
     };
@@ -511,7 +521,7 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
     QVERIFY(!signOff(marta, u"MARKETING"_s).failed);
 
     // Two of three: still waiting; the journey and the queue say so.
-    QJsonObject journey = f->ok([id](ApiService& a) { return a.getAreaJourney(id); });
+    QJsonObject journey = f->ok([id](ApiService& a) { return approvals_api::getAreaJourney(a, id); });
     QCOMPARE(journey.value(u"prontas"_s).toInt(), 2);
     QCOMPARE(journey.value(u"tudoPronto"_s).toBool(), false);
     const QJsonObject tech = journey.value(u"porArea"_s).toArray().at(2).toObject();
@@ -520,7 +530,7 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
              u"tiago.tech"_s);
     QCOMPARE(f->backend().data().bookings.find(id)->value(u"status"_s).toString(), u"CREATED"_s);
     f->signIn(tiago);
-    QJsonObject queue = f->ok([](ApiService& a) { return a.getMyAreaQueue(); });
+    QJsonObject queue = f->ok([](ApiService& a) { return approvals_api::getMyAreaQueue(a); });
     QCOMPARE(queue.value(u"areas"_s).toArray(), QJsonArray{u"TECH_DESIGN"_s});
     QCOMPARE(queue.value(u"resumo"_s).toObject().value(u"esperandoMim"_s).toInt(), 1);
 
@@ -528,11 +538,11 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
     QVERIFY(!signOff(tiago, u"TECH_DESIGN"_s).failed);
     QCOMPARE(f->backend().data().bookings.find(id)->value(u"status"_s).toString(), u"APPROVED"_s);
     QCOMPARE(f->backend().data().notifications.forUser(joao).first().value(u"type"_s).toString(), u"BOOKING_APPROVED"_s);
-    queue = f->ok([](ApiService& a) { return a.getMyAreaQueue(); });
+    queue = f->ok([](ApiService& a) { return approvals_api::getMyAreaQueue(a); });
     QCOMPARE(queue.value(u"resumo"_s).toObject().value(u"assinados"_s).toInt(), 1);
 
     const QJsonArray areas = f->ok([id](ApiService& a) -> QCoro::Task<QJsonObject> {
-        const QJsonArray list = co_await a.getAreaApprovals(id);
+        const QJsonArray list = co_await approvals_api::getAreaApprovals(a, id);
         QJsonObject out;
         out.insert(u"data"_s, list);
         co_return out;
@@ -546,8 +556,8 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
 
     // Withdrawing a sign-off is allowed and shows at once.
     f->signIn(marta);
-    f->ok([id](ApiService& a) { return a.updateAreaApproval(id, u"MARKETING"_s, {}, {}, {}, u"PENDING"_s); });
-    QCOMPARE(f->ok([id](ApiService& a) { return a.getAreaJourney(id); }).value(u"prontas"_s).toInt(), 2);
+    f->ok([id](ApiService& a) { return approvals_api::updateAreaApproval(a, id, u"MARKETING"_s, {}, {}, {}, u"PENDING"_s); });
+    QCOMPARE(f->ok([id](ApiService& a) { return approvals_api::getAreaJourney(a, id); }).value(u"prontas"_s).toInt(), 2);
 }
 
 void TstBackendRules::budgetFollowsTheAreas()
@@ -562,55 +572,55 @@ void TstBackendRules::budgetFollowsTheAreas()
     };
 
     f->signIn(tiago);
-    QVERIFY(f->run([id](ApiService& a) { return a.addBudgetItem(id, u"MARKETING"_s, u"Catering"_s, 1, true, u"Cafe"_s); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return approvals_api::addBudgetItem(a, id, u"MARKETING"_s, u"Catering"_s, 1, true, u"Cafe"_s); }).failed);
     QCOMPARE(f->lastStatus(), 403);
-    QJsonObject budget = f->ok([id](ApiService& a) { return a.addBudgetItem(id, u"TECH_DESIGN"_s, u"VR kit"_s, 2, false, {}); });
+    QJsonObject budget = f->ok([id](ApiService& a) { return approvals_api::addBudgetItem(a, id, u"TECH_DESIGN"_s, u"VR kit"_s, 2, false, {}); });
     const QString vr = items(budget).at(0).toObject().value(u"id"_s).toString();
     QCOMPARE(blockers(budget), QStringList({u"SEM_COTACAO"_s, u"SEM_QARN"_s}));
     // Business cannot approve an item without a price; Tech cannot price it.
     f->signIn(bruno);
-    QVERIFY(f->run([id, vr](ApiService& a) { return a.decideBudgetItem(id, vr, true); }).failed);
+    QVERIFY(f->run([id, vr](ApiService& a) { return approvals_api::decideBudgetItem(a, id, vr, true); }).failed);
     QCOMPARE(f->lastStatus(), 400);
     f->signIn(tiago);
-    QVERIFY(f->run([id, vr](ApiService& a) { return a.quoteBudgetItem(id, vr, 1000, u"BRL"_s, {}); }).failed);
+    QVERIFY(f->run([id, vr](ApiService& a) { return approvals_api::quoteBudgetItem(a, id, vr, 1000, u"BRL"_s, {}); }).failed);
     QCOMPARE(f->lastStatus(), 403);
 
     f->signIn(marta);
-    budget = f->ok([id, vr](ApiService& a) { return a.quoteBudgetItem(id, vr, 35000, u"BRL"_s, u" Lab Co "_s); });
+    budget = f->ok([id, vr](ApiService& a) { return approvals_api::quoteBudgetItem(a, id, vr, 35000, u"BRL"_s, u" Lab Co "_s); });
     QCOMPARE(items(budget).at(0).toObject().value(u"status"_s).toString(), u"QUOTED"_s);
     QCOMPARE(items(budget).at(0).toObject().value(u"partnerName"_s).toString(), u"Lab Co"_s);
-    budget = f->ok([id](ApiService& a) { return a.addBudgetItem(id, u"MARKETING"_s, u"Catering"_s, 1, true, u"Cafe"_s, qint64(450000)); });
+    budget = f->ok([id](ApiService& a) { return approvals_api::addBudgetItem(a, id, u"MARKETING"_s, u"Catering"_s, 1, true, u"Cafe"_s, qint64(450000)); });
     const QString catering = items(budget).at(1).toObject().value(u"id"_s).toString();
     QCOMPARE(budget.value(u"summary"_s).toObject().value(u"totalCents"_s).toInteger(), 2 * 35000 + 450000);
     QCOMPARE(budget.value(u"summary"_s).toObject().value(u"aguardandoCotacao"_s).toInt(), 1);  // the estimate still waits
 
     // Business leaves the catering out: it no longer counts.
     f->signIn(bruno);
-    budget = f->ok([id, catering](ApiService& a) { return a.decideBudgetItem(id, catering, false); });
+    budget = f->ok([id, catering](ApiService& a) { return approvals_api::decideBudgetItem(a, id, catering, false); });
     QCOMPARE(budget.value(u"summary"_s).toObject().value(u"totalCents"_s).toInteger(), 70000);
     QCOMPARE(budget.value(u"summary"_s).toObject().value(u"aguardandoCotacao"_s).toInt(), 0);
     QCOMPARE(budget.value(u"canSubmit"_s).toBool(), false);  // no QARN account yet
 
     f->signIn(marta);
-    budget = f->ok([id](ApiService& a) { return a.submitBudget(id, u"BFSI-2026-014"_s); });
+    budget = f->ok([id](ApiService& a) { return approvals_api::submitBudget(a, id, u"BFSI-2026-014"_s); });
     QVERIFY(budget.value(u"submittedAt"_s).isString());
     QCOMPARE(budget.value(u"qarnAccount"_s).toString(), u"BFSI-2026-014"_s);
     QCOMPARE(f->backend().data().bookings.find(id)->value(u"qarnAccount"_s).toString(), u"BFSI-2026-014"_s);
     // A sent list is frozen until Marketing reopens it.
     f->signIn(tiago);
-    QVERIFY(f->run([id, vr](ApiService& a) { return a.deleteBudgetItem(id, vr); }).failed);
+    QVERIFY(f->run([id, vr](ApiService& a) { return approvals_api::deleteBudgetItem(a, id, vr); }).failed);
     QCOMPARE(f->lastStatus(), 409);
     f->signIn(marta);
-    QVERIFY(!f->ok([id](ApiService& a) { return a.reopenBudget(id); }).contains(u"submittedAt"_s));
+    QVERIFY(!f->ok([id](ApiService& a) { return approvals_api::reopenBudget(a, id); }).contains(u"submittedAt"_s));
     f->signIn(tiago);
-    QCOMPARE(items(f->ok([id, vr](ApiService& a) { return a.deleteBudgetItem(id, vr); })).size(), 1);
+    QCOMPARE(items(f->ok([id, vr](ApiService& a) { return approvals_api::deleteBudgetItem(a, id, vr); })).size(), 1);
 }
 
 void TstBackendRules::agendaPublishingBooksRooms()
 {
     f->signIn(joao);
     const QString id = createVisit(u"2031-03-11"_s, u"09:00"_s, u"EIGHT_HOURS"_s, u"INNOVATION_EXCHANGE"_s).value(u"id"_s).toString();
-    QJsonObject agenda = f->ok([id](ApiService& a) { return a.suggestAgenda(id); });
+    QJsonObject agenda = f->ok([id](ApiService& a) { return booking_outputs_api::suggestAgenda(a, id); });
     const QJsonArray blocks = agenda.value(u"blocks"_s).toArray();
     QCOMPARE(blocks.size(), 6);
     QCOMPARE(agenda.value(u"summary"_s).toObject().value(u"semSala"_s).toInt(), 1);
@@ -624,16 +634,16 @@ void TstBackendRules::agendaPublishingBooksRooms()
                                                     {u"purpose"_s, u"Call"_s}, {u"attendees"_s, 2}})
                               .value(u"id"_s).toString();
     f->signIn(joao);
-    agenda = f->ok([id](ApiService& a) { return a.getAgenda(id); });
+    agenda = f->ok([id](ApiService& a) { return booking_outputs_api::getAgenda(a, id); });
     QCOMPARE(agenda.value(u"summary"_s).toObject().value(u"conflitos"_s).toArray().size(), 1);
     QCOMPARE(agenda.value(u"summary"_s).toObject().value(u"podePublicar"_s).toBool(), false);
-    QVERIFY(f->run([id](ApiService& a) { return a.publishAgenda(id); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return booking_outputs_api::publishAgenda(a, id); }).failed);
     QCOMPARE(f->lastStatus(), 400);
 
     f->signIn(maria);
     f->post(u"/api/rooms/"_s + clash + u"/cancel"_s);
     f->signIn(joao);
-    agenda = f->ok([id](ApiService& a) { return a.publishAgenda(id); });
+    agenda = f->ok([id](ApiService& a) { return booking_outputs_api::publishAgenda(a, id); });
     QCOMPARE(agenda.value(u"published"_s).toInt(), 5);
     QCOMPARE(agenda.value(u"rejected"_s).toArray().size(), 0);
     const QJsonObject booked = agenda.value(u"blocks"_s).toArray().at(1).toObject();
@@ -642,13 +652,13 @@ void TstBackendRules::agendaPublishingBooksRooms()
     QCOMPARE(room.value(u"status"_s).toString(), u"APPROVED"_s);
     QCOMPARE(room.value(u"purpose"_s).toString(), booked.value(u"title"_s).toString());
     // Publishing again books nothing twice.
-    QCOMPARE(f->ok([id](ApiService& a) { return a.publishAgenda(id); }).value(u"published"_s).toInt(), 0);
+    QCOMPARE(f->ok([id](ApiService& a) { return booking_outputs_api::publishAgenda(a, id); }).value(u"published"_s).toInt(), 0);
 
     // Removing a block releases its room; a block that ends before it starts blocks publishing.
     const QString blockId = booked.value(u"id"_s).toString();
-    f->ok([id, blockId](ApiService& a) { return a.deleteAgendaBlock(id, blockId); });
+    f->ok([id, blockId](ApiService& a) { return booking_outputs_api::deleteAgendaBlock(a, id, blockId); });
     QCOMPARE(f->get(u"/api/rooms/"_s + roomId).value(u"status"_s).toString(), u"CANCELLED"_s);
-    agenda = f->ok([id](ApiService& a) { return a.addAgendaBlock(id, u"2031-03-11"_s, u"18:00"_s, u"17:30"_s, u" "_s); });
+    agenda = f->ok([id](ApiService& a) { return booking_outputs_api::addAgendaBlock(a, id, u"2031-03-11"_s, u"18:00"_s, u"17:30"_s, u" "_s); });
     const QJsonArray problems = agenda.value(u"blocks"_s).toArray().last().toObject().value(u"problems"_s).toArray();
     QCOMPARE(problems.size(), 2);
     QCOMPARE(problems.at(0).toObject().value(u"codigo"_s).toString(), u"FIM_ANTES_DO_INICIO"_s);
@@ -660,23 +670,23 @@ void TstBackendRules::areaRatingsAfterTheEvent()
 {
     const QString id = seedApproved(u"2031-03-10"_s, u"09:00"_s, u"TWO_HOURS"_s, u"ORVO_VISIT"_s).value(u"id"_s).toString();
     f->signIn(joao);  // not the requester
-    QVERIFY(f->run([id](ApiService& a) { return a.rateArea(id, u"BUSINESS"_s, 5); }).failed);
+    QVERIFY(f->run([id](ApiService& a) { return approvals_api::rateArea(a, id, u"BUSINESS"_s, 5); }).failed);
     QCOMPARE(f->lastStatus(), 403);
 
     f->signIn(maria);
-    QCOMPARE(f->ok([id](ApiService& a) { return a.getAreaFeedback(id); }).value(u"canRate"_s).toBool(), true);
-    QVERIFY(f->run([id](ApiService& a) { return a.rateArea(id, u"BUSINESS"_s, 6); }).failed);
+    QCOMPARE(f->ok([id](ApiService& a) { return approvals_api::getAreaFeedback(a, id); }).value(u"canRate"_s).toBool(), true);
+    QVERIFY(f->run([id](ApiService& a) { return approvals_api::rateArea(a, id, u"BUSINESS"_s, 6); }).failed);
     QCOMPARE(f->lastStatus(), 400);
-    f->ok([id](ApiService& a) { return a.rateArea(id, u"BUSINESS"_s, 5, u"Great"_s); });
-    f->ok([id](ApiService& a) { return a.rateArea(id, u"BUSINESS"_s, 3, u"On second thought"_s); });  // replaces
-    const QJsonObject business = f->ok([id](ApiService& a) { return a.getAreaFeedback(id); })
+    f->ok([id](ApiService& a) { return approvals_api::rateArea(a, id, u"BUSINESS"_s, 5, u"Great"_s); });
+    f->ok([id](ApiService& a) { return approvals_api::rateArea(a, id, u"BUSINESS"_s, 3, u"On second thought"_s); });  // replaces
+    const QJsonObject business = f->ok([id](ApiService& a) { return approvals_api::getAreaFeedback(a, id); })
                                      .value(u"areas"_s).toArray().first().toObject();
     QCOMPARE(business.value(u"count"_s).toInt(), 1);
     QCOMPARE(business.value(u"average"_s).toDouble(), 3.0);
     QCOMPARE(business.value(u"myFeedback"_s).toObject().value(u"comment"_s).toString(), u"On second thought"_s);
 
     f->signIn(manager);
-    const QJsonObject metrics = f->ok([](ApiService& a) { return a.getAreaMetrics(36500); })
+    const QJsonObject metrics = f->ok([](ApiService& a) { return dashboard_api::getAreaMetrics(a, 36500); })
                                     .value(u"areas"_s).toArray().first().toObject();
     QCOMPARE(metrics.value(u"nps"_s).toObject().value(u"detractors"_s).toInt(), 1);
     QCOMPARE(metrics.value(u"nps"_s).toObject().value(u"score"_s).toInt(), -100);
@@ -848,7 +858,7 @@ void TstBackendRules::ticketConversation()
     QCOMPARE(f->backend().data().notifications.forUser(joao).first().value(u"actionUrl"_s).toString(), u"/app/support/"_s + id);
     QCOMPARE(f->get(u"/api/tickets?search=PRINTER"_s).value(u"data"_s).toArray().size(), 1);
     QCOMPARE(f->get(u"/api/tickets?search=scanner"_s).value(u"data"_s).toArray().size(), 0);
-    const QJsonObject metrics = f->ok([](ApiService& a) { return a.getTicketMetrics(7); });
+    const QJsonObject metrics = f->ok([](ApiService& a) { return dashboard_api::getTicketMetrics(a, 7); });
     QCOMPARE(metrics.value(u"total"_s).toInt(), 1);
     QCOMPARE(metrics.value(u"resolvidos"_s).toInt(), 1);
     QCOMPARE(metrics.value(u"porCategoria"_s).toObject().value(u"BUG"_s).toInt(), 1);
@@ -879,7 +889,7 @@ void TstBackendRules::dashboardFigures()
     add(-400, u"APPROVED"_s, u"ORVO_VISIT"_s, u"ENGAGEMENT"_s, u"Old"_s);
     f->signIn(manager);
 
-    QJsonObject stats = f->ok([](ApiService& a) { return a.getDashboardStats(u"month"_s); });
+    QJsonObject stats = f->ok([](ApiService& a) { return dashboard_api::getDashboardStats(a, u"month"_s); });
     QCOMPARE(stats.value(u"totalBookings"_s).toInt(), 4);
     const QJsonObject breakdown = stats.value(u"statusBreakdown"_s).toObject();
     QCOMPARE(breakdown.value(u"approved"_s).toInt(), 1);
@@ -895,13 +905,13 @@ void TstBackendRules::dashboardFigures()
     QCOMPARE(trend.size(), 6);
     QCOMPARE(trend.last().toObject().value(u"month"_s).toString(), today.toString(u"yyyy-MM"_s));
 
-    stats = f->ok([](ApiService& a) { return a.getDashboardStats(u"all"_s, u"EVENT"_s); });
+    stats = f->ok([](ApiService& a) { return dashboard_api::getDashboardStats(a, u"all"_s, u"EVENT"_s); });
     QCOMPARE(stats.value(u"totalBookings"_s).toInt(), 1);
-    QCOMPARE(f->ok([](ApiService& a) { return a.getDashboardStats(); }).value(u"totalBookings"_s).toInt(), 5);
-    QVERIFY(f->run([](ApiService& a) { return a.getDashboardStats(u"fortnight"_s); }).failed);
+    QCOMPARE(f->ok([](ApiService& a) { return dashboard_api::getDashboardStats(a); }).value(u"totalBookings"_s).toInt(), 5);
+    QVERIFY(f->run([](ApiService& a) { return dashboard_api::getDashboardStats(a, u"fortnight"_s); }).failed);
     QCOMPARE(f->lastStatus(), 400);
     f->signIn(joao);
-    QVERIFY(f->run([](ApiService& a) { return a.getDashboardStats(); }).failed);
+    QVERIFY(f->run([](ApiService& a) { return dashboard_api::getDashboardStats(a); }).failed);
     QCOMPARE(f->lastStatus(), 403);
 }
 
@@ -918,22 +928,22 @@ void TstBackendRules::auditLogFiltersAndPages()
         standin::support::recordAudit(f->backend(), nullptr, u"VIEW"_s, u"BOOKING"_s, QString(), u"Viewed %1"_s.arg(i));
 
     f->signIn(admin);
-    QJsonObject page = f->ok([](ApiService& a) { return a.getActivityLogs(std::nullopt, std::nullopt, std::nullopt, 0); });
+    QJsonObject page = f->ok([](ApiService& a) { return admin_api::getActivityLogs(a, std::nullopt, std::nullopt, std::nullopt, 0); });
     QCOMPARE(page.value(u"total"_s).toInt(), 28);
     QCOMPARE(page.value(u"logs"_s).toArray().size(), 20);
     QCOMPARE(page.value(u"logs"_s).toArray().first().toObject().value(u"description"_s).toString(), u"Viewed 24"_s);  // newest first
-    page = f->ok([](ApiService& a) { return a.getActivityLogs(std::nullopt, std::nullopt, std::nullopt, 20); });
+    page = f->ok([](ApiService& a) { return admin_api::getActivityLogs(a, std::nullopt, std::nullopt, std::nullopt, 20); });
     QCOMPARE(page.value(u"logs"_s).toArray().size(), 8);
 
-    page = f->ok([](ApiService& a) { return a.getActivityLogs(u"LOGIN"_s, u"SESSION"_s, std::nullopt, 0); });
+    page = f->ok([](ApiService& a) { return admin_api::getActivityLogs(a, u"LOGIN"_s, u"SESSION"_s, std::nullopt, 0); });
     QCOMPARE(page.value(u"total"_s).toInt(), 1);
     QCOMPARE(page.value(u"logs"_s).toArray().first().toObject().value(u"user"_s).toObject().value(u"email"_s).toString(),
              u"joao.user"_s);
     // A search holding "&" and a blank reaches the backend as one value.
-    page = f->ok([](ApiService& a) { return a.getActivityLogs(std::nullopt, std::nullopt, u"acme & sons"_s, 0); });
+    page = f->ok([](ApiService& a) { return admin_api::getActivityLogs(a, std::nullopt, std::nullopt, u"acme & sons"_s, 0); });
     QCOMPARE(page.value(u"total"_s).toInt(), 1);
     QCOMPARE(page.value(u"logs"_s).toArray().first().toObject().value(u"action"_s).toString(), u"CREATE"_s);
-    QCOMPARE(f->ok([](ApiService& a) { return a.getActivityLogs(u"LOGOUT"_s, std::nullopt, std::nullopt, 0); })
+    QCOMPARE(f->ok([](ApiService& a) { return admin_api::getActivityLogs(a, u"LOGOUT"_s, std::nullopt, std::nullopt, 0); })
                  .value(u"total"_s).toInt(),
              1);
 }
@@ -941,11 +951,11 @@ void TstBackendRules::auditLogFiltersAndPages()
 void TstBackendRules::invitations()
 {
     f->signIn(admin);
-    QVERIFY(f->run([](ApiService& a) { return a.createInvitation(u"not an address"_s); }).failed);
+    QVERIFY(f->run([](ApiService& a) { return invites_api::createInvitation(a, u"not an address"_s); }).failed);
     QCOMPARE(f->lastStatus(), 400);
-    const QJsonObject first = f->ok([](ApiService& a) { return a.createInvitation(u"guest@client.example"_s); })
+    const QJsonObject first = f->ok([](ApiService& a) { return invites_api::createInvitation(a, u"guest@client.example"_s); })
                                   .value(u"invitation"_s).toObject();
-    const QJsonObject second = f->ok([](ApiService& a) { return a.createInvitation(); }).value(u"invitation"_s).toObject();
+    const QJsonObject second = f->ok([](ApiService& a) { return invites_api::createInvitation(a); }).value(u"invitation"_s).toObject();
     QCOMPARE(first.value(u"token"_s).toString().size(), 32);
     QVERIFY(first.value(u"token"_s) != second.value(u"token"_s));
     const QDateTime expires = QDateTime::fromString(first.value(u"expiresAt"_s).toString(), Qt::ISODateWithMs);
@@ -953,12 +963,12 @@ void TstBackendRules::invitations()
     QCOMPARE(first.value(u"createdBy"_s).toObject().value(u"name"_s).toString(), u"ana.admin"_s);
     QVERIFY(second.value(u"email"_s).isNull());
 
-    const QJsonArray list = ApiService::listIn(f->ok([](ApiService& a) { return a.getInvitations(); }), u"invitations"_s);
+    const QJsonArray list = ApiService::listIn(f->ok([](ApiService& a) { return invites_api::getInvitations(a); }), u"invitations"_s);
     QCOMPARE(list.size(), 2);
     for (const QString& key : {u"id"_s, u"token"_s, u"expiresAt"_s, u"isActive"_s, u"createdById"_s, u"createdAt"_s})
         QVERIFY2(list.first().toObject().contains(key), qPrintable(key));
     f->signIn(joao);
-    QVERIFY(f->run([](ApiService& a) { return a.getInvitations(); }).failed);
+    QVERIFY(f->run([](ApiService& a) { return invites_api::getInvitations(a); }).failed);
     QCOMPARE(f->lastStatus(), 403);
 }
 
@@ -978,7 +988,7 @@ void TstBackendRules::kioskAgenda()
                           {u"endTime"_s, u"13:00"_s}, {u"purpose"_s, u"Gone"_s}, {u"status"_s, u"CANCELLED"_s}});
 
     f->signIn(f->addUser(u"kiosk.lobby"_s, {u"KIOSK"_s}));
-    const QJsonObject agenda = f->ok([](ApiService& a) { return a.getKioskAgenda(); });
+    const QJsonObject agenda = f->ok([](ApiService& a) { return display_modes_api::getKioskAgenda(a); });
     const QJsonArray engagements = agenda.value(u"engagements"_s).toArray();
     QCOMPARE(engagements.size(), 1);
     QCOMPARE(engagements.first().toObject().value(u"date"_s).toString(), upcoming);

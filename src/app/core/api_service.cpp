@@ -271,6 +271,15 @@ QCoro::Task<QJsonObject> ApiService::put(QString path, JsonBody body) { return s
 QCoro::Task<QJsonObject> ApiService::patch(QString path, JsonBody body) { return send("PATCH", std::move(path), std::move(body)); }
 QCoro::Task<QJsonObject> ApiService::del(QString path) { return send("DELETE", std::move(path), std::nullopt); }
 
+QJsonArray ApiService::listIn(const QJsonObject& reply, const QString& key)
+{
+    const QJsonValue named = reply.value(key);
+    if (named.isArray()) return named.toArray();
+    const QJsonValue data = reply.value(QString::fromUtf8("data"));
+    if (data.isArray()) return data.toArray();
+    return {};
+}
+
 // ---- uploads ---------------------------------------------------------------------------------
 
 namespace {

@@ -22,9 +22,10 @@ class QNetworkRequest;
 
 namespace orvo {
 
-// The one client of the backend's REST API. Every request carries the session cookie held in
-// memory (loaded from the cookie store on first use) and every reply becomes either a JSON object
-// or a failure: ApiException, UnauthorizedException, TimeoutException or NetworkException.
+// The one client of the backend's REST API: the transport under every feature's endpoint
+// functions (`<feature>_api`). Every request carries the session cookie held in memory (loaded
+// from the cookie store on first use) and every reply becomes either a JSON object or a failure:
+// ApiException, UnauthorizedException, TimeoutException or NetworkException.
 class ApiService : public QObject {
     Q_OBJECT
 public:
@@ -54,114 +55,15 @@ public:
     QCoro::Task<QJsonObject> patch(QString path, JsonBody body = {});
     QCoro::Task<QJsonObject> del(QString path);
 
+    // A request that sends whatever cookie is in memory, without loading it from storage first
+    // and without capturing a cookie from the reply (a few endpoints are called this way).
+    QCoro::Task<QJsonObject> sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body);
+
     QCoro::Task<QJsonObject> uploadAvatar(QByteArray bytes, QString fileName);
     QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName);
 
-    // ---- endpoints ----------------------------------------------------------------------------
-    // One method per backend operation (implemented in api_endpoints.cpp). Values placed into a
-    // path are encoded as one path segment; query values as query components. Replies are the
-    // mapped JSON objects; a bare array arrives under "data" (see listIn).
-
-    // Account.
-    QCoro::Task<QJsonObject> changePassword(JsonBody body);  // {"currentPassword", "newPassword"}
-    QCoro::Task<QJsonObject> updateProfile(JsonBody body);   // {"name"}; reply "user"
-    QCoro::Task<void> deleteAccount();
-    // Access request of a signed-out person; "name" is sent trimmed, and only when not blank.
-    QCoro::Task<QJsonObject> requestAccess(QString username, std::optional<QString> name, QString password);
-    QCoro::Task<QJsonObject> requestAccessAgain();
-    QCoro::Task<QJsonObject> setPassword(QString newPassword);
-    // "version", "minVersion", "forceUpdate", "critical", "downloadUrl", "releaseNotes".
-    QCoro::Task<QJsonObject> getCurrentVersion();
-
-    // Users and access (administration). Lists under "users" (or "data").
-    QCoro::Task<QJsonObject> getUsers();
-    QCoro::Task<QJsonObject> getPendingUsers();
-    QCoro::Task<QJsonObject> approveUser(QString userId, QStringList roles);
-    QCoro::Task<QJsonObject> rejectAccessRequest(QString userId, QString reason);
-    QCoro::Task<QJsonObject> deleteUser(QString userId);
-    QCoro::Task<QJsonObject> resetUserPassword(QString userId, QString password);
-
-    // Notifications and push. getNotifications: "notifications", "unreadCount" (else "total").
-    QCoro::Task<QJsonObject> getNotifications(int limit, int offset, std::optional<bool> isRead = std::nullopt);
-    QCoro::Task<QJsonObject> markAllNotificationsAsRead();
-    QCoro::Task<QJsonObject> markNotificationAsRead(QString notificationId);
-    QCoro::Task<QJsonObject> deleteNotification(QString notificationId);
-    QCoro::Task<void> registerFCMToken(QString token, QJsonValue deviceInfo);
-
-    // Bookings and availability.
-    QCoro::Task<QJsonObject> getBookings(std::optional<QString> month = std::nullopt,
-                                         std::optional<QString> status = std::nullopt);
-    QCoro::Task<QJsonObject> getConfirmedBookings(QString month);
-    QCoro::Task<QJsonObject> getBookingById(QString bookingId);
-    QCoro::Task<QJsonObject> createBooking(JsonBody body);  // reply "id"
-    QCoro::Task<QJsonObject> updateBooking(QString bookingId, JsonBody body);
-    QCoro::Task<QJsonObject> approveBooking(QString bookingId);
-    QCoro::Task<QJsonObject> requestReschedule(QString bookingId, std::optional<QString> message = std::nullopt);
-    QCoro::Task<QJsonObject> requestEdit(QString bookingId, std::optional<QString> message = std::nullopt);
-    QCoro::Task<QJsonObject> cancelBooking(QString bookingId, std::optional<QString> reason = std::nullopt);
-    QCoro::Task<QJsonObject> userRescheduleBooking(QString bookingId, QString date, QString startTime,
-                                                   QString duration);
-    QCoro::Task<QJsonObject> getBookingsAvailability();
-    QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins();
-    QCoro::Task<QJsonObject> checkAvailability(QString date, std::optional<QString> engagementType = std::nullopt);
-    QCoro::Task<QJsonObject> getQuestionnaire(std::optional<QString> eventType = std::nullopt);
-
-    // Fit assessment.
-    QCoro::Task<QJsonObject> previewFitAssessment(QJsonObject answers);
-    QCoro::Task<QJsonObject> saveFitAssessment(QJsonObject answers, QString organizationName,
-                                               std::optional<QString> vertical = std::nullopt);
-    QCoro::Task<QJsonObject> getFitMetrics(int days);
-
-    // Areas, feedback and metrics.
-    QCoro::Task<QJsonObject> getMyAreaQueue();
-    // The list the backend sends bare; empty when "data" is missing or null. FormatException when
-    // "data" holds anything else.
-    QCoro::Task<QJsonArray> getAreaApprovals(QString bookingId);
-    QCoro::Task<QJsonObject> updateAreaApproval(QString bookingId, QString area, QJsonObject items,
-                                                QJsonObject fields, QString notes,
-                                                std::optional<QString> status = std::nullopt);
-    QCoro::Task<QJsonObject> getAreaJourney(QString bookingId);
-    QCoro::Task<QJsonObject> getAreaFeedback(QString bookingId);
-    QCoro::Task<QJsonObject> rateArea(QString bookingId, QString area, int rating,
-                                      std::optional<QString> comment = std::nullopt);
-    QCoro::Task<QJsonObject> getAreaMetrics(int days);
-
-    // Budget of an engagement; money in cents.
-    QCoro::Task<QJsonObject> getBudget(QString bookingId);
-    QCoro::Task<QJsonObject> addBudgetItem(QString bookingId, QString requestedBy, QString description, int quantity,
-                                           bool needsPartner, QString partnerName,
-                                           std::optional<qint64> unitCents = std::nullopt);
-    QCoro::Task<QJsonObject> deleteBudgetItem(QString bookingId, QString itemId);
-    QCoro::Task<QJsonObject> decideBudgetItem(QString bookingId, QString itemId, bool approve);
-    QCoro::Task<QJsonObject> quoteBudgetItem(QString bookingId, QString itemId, qint64 unitCents, QString currency,
-                                             QString partnerName);
-    QCoro::Task<QJsonObject> submitBudget(QString bookingId, QString account);
-    QCoro::Task<QJsonObject> reopenBudget(QString bookingId);
-
-    // Agenda of an engagement day.
-    QCoro::Task<QJsonObject> getAgenda(QString bookingId);
-    QCoro::Task<QJsonObject> addAgendaBlock(QString bookingId, QString date, QString startTime, QString endTime,
-                                            QString title, std::optional<QString> room = std::nullopt);
-    QCoro::Task<QJsonObject> updateAgendaBlock(QString bookingId, QString blockId, JsonBody body);
-    QCoro::Task<QJsonObject> deleteAgendaBlock(QString bookingId, QString blockId);
-    QCoro::Task<QJsonObject> suggestAgenda(QString bookingId, bool replace = false);
-    QCoro::Task<QJsonObject> publishAgenda(QString bookingId);
-
-    // Dashboard, audit, ticket metrics and invitations.
-    QCoro::Task<QJsonObject> getDashboardStats(QString period = QString::fromLatin1("all"),
-                                               QString kind = QString::fromLatin1("all"));
-    QCoro::Task<QJsonObject> getActivityLogs(std::optional<QString> action, std::optional<QString> resource,
-                                             std::optional<QString> search, int offset);
-    QCoro::Task<QJsonObject> getTicketMetrics(int days);
-    QCoro::Task<QJsonObject> getInvitations();
-    QCoro::Task<QJsonObject> createInvitation(std::optional<QString> email = std::nullopt);
-
-    // Kiosk.
-    QCoro::Task<QJsonObject> getKioskAgenda();
-
     // The list a reply holds under `key`, or the bare array it holds under "data"; empty otherwise.
     static QJsonArray listIn(const QJsonObject& reply, const QString& key);
-    // ---- end of endpoints ---------------------------------------------------------------------
 
     // The pure pieces of the reply handling, public for tests and fuzzing.
     struct RawReply {
@@ -186,11 +88,6 @@ public:
     // Every time limit becomes `ms` (0 restores the real limits).
     static void setTimeoutForTesting(int ms);
     QNetworkAccessManager* client() const { return client_; }
-
-protected:
-    // Requests that send whatever cookie is in memory, without loading it from storage first and
-    // without capturing a cookie from the reply.
-    QCoro::Task<QJsonObject> sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body);
 
 private:
     explicit ApiService(QObject* parent = nullptr);

@@ -1,5 +1,6 @@
 #include "notifications/fcm_service.h"
 
+#include "notifications/notifications_api.h"
 #include "core/l10n/l10n.h"
 #include "platform/plugin_registry.h"
 #include "platform/push_messaging.h"
@@ -83,7 +84,7 @@ QCoro::Task<void> FCMService::initialize()
 QCoro::Task<void> FCMService::registerToken(QString token)
 {
     try {
-        co_await ApiService::instance().registerFCMToken(token, QJsonValue(deviceInfo()));
+        co_await notifications_api::registerFCMToken(ApiService::instance(), token, QJsonValue(deviceInfo()));
     } catch (const std::exception& e) {
         qDebug().noquote() << "[Push] token not registered:" << e.what();
     }

@@ -1,5 +1,6 @@
 #include "notifications/notification_inbox.h"
 
+#include "notifications/notifications_api.h"
 #include "core/error_message.h"
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
@@ -75,7 +76,7 @@ QCoro::Task<void> NotificationInbox::loadFirstPage()
     QString failure;
     bool ok = false;
     try {
-        page = pageOf(co_await ApiService::instance().getNotifications(kPageSize, 0));
+        page = pageOf(co_await notifications_api::getNotifications(ApiService::instance(), kPageSize, 0));
         ok = true;
     } catch (const std::exception& e) {
         failure = errorMessage(e);
@@ -102,7 +103,7 @@ QCoro::Task<void> NotificationInbox::loadMore()
     QList<AppNotification> page;
     bool ok = false;
     try {
-        page = pageOf(co_await ApiService::instance().getNotifications(kPageSize, offset_));
+        page = pageOf(co_await notifications_api::getNotifications(ApiService::instance(), kPageSize, offset_));
         ok = true;
     } catch (const std::exception& e) {
         qDebug().noquote() << "NotificationsDrawer: failed to load more notifications:" << errorText(e);
@@ -219,7 +220,7 @@ QCoro::Task<void> NotificationInbox::sendDelete(Deletion deletion)
     QPointer<NotificationInbox> self(this);
     QString failure;
     try {
-        co_await ApiService::instance().deleteNotification(deletion.entry.id);
+        co_await notifications_api::deleteNotification(ApiService::instance(), deletion.entry.id);
     } catch (const std::exception& e) {
         failure = errorText(e);
     }

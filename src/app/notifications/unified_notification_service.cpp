@@ -1,5 +1,6 @@
 #include "notifications/unified_notification_service.h"
 
+#include "notifications/notifications_api.h"
 #include "core/l10n/l10n.h"
 #include "core/api_service.h"
 #include "notifications/fcm_service.h"
@@ -92,7 +93,7 @@ QCoro::Task<void> UnifiedNotificationService::refreshUnreadCount()
 {
     const quint64 asked = ++countAsked_;
     try {
-        const QJsonObject reply = co_await ApiService::instance().getNotifications(1, 0, false);
+        const QJsonObject reply = co_await notifications_api::getNotifications(ApiService::instance(), 1, 0, false);
         if (asked <= countSettled_) co_return;  // settled since it was asked
         QJsonValue value = reply.value(QLatin1String("unreadCount"));
         if (value.isUndefined() || value.isNull()) value = reply.value(QLatin1String("total"));
@@ -113,7 +114,7 @@ QCoro::Task<void> UnifiedNotificationService::markAsRead(QString id)
 {
     std::exception_ptr failure;
     try {
-        co_await ApiService::instance().markNotificationAsRead(id);
+        co_await notifications_api::markNotificationAsRead(ApiService::instance(), id);
     } catch (...) {
         failure = std::current_exception();
     }
@@ -130,7 +131,7 @@ QCoro::Task<void> UnifiedNotificationService::markAllAsRead()
 {
     std::exception_ptr failure;
     try {
-        co_await ApiService::instance().markAllNotificationsAsRead();
+        co_await notifications_api::markAllNotificationsAsRead(ApiService::instance());
     } catch (...) {
         failure = std::current_exception();
     }

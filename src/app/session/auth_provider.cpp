@@ -1,5 +1,6 @@
 #include "session/auth_provider.h"
 
+#include "session/auth_api.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "session/biometric_service.h"
@@ -72,7 +73,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     bool ok = false;
     try {
         co_await api_.initialize();
-        const QJsonObject reply = co_await api_.get(QString::fromUtf8("/api/auth/me"));
+        const QJsonObject reply = co_await auth_api::me(api_);
         const QJsonValue user = reply.value(QString::fromUtf8("user"));
         if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
         if (!self) co_return;
@@ -103,10 +104,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
-    // (Bodies are built before co_await: GCC 12 cannot keep an initializer list in a coroutine frame.)
-    JsonBody body;
-    body.insert(QString::fromUtf8("email"), email).insert(QString::fromUtf8("password"), password);
-    const QJsonObject reply = co_await api_.post(QString::fromUtf8("/api/auth/login"), body);
+    const QJsonObject reply = co_await auth_api::login(api_, email, password);
     User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
     if (!self) co_return;
     user_ = std::move(user);
@@ -127,7 +125,7 @@ QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
     try {
-        co_await api_.post(QString::fromUtf8("/api/auth/logout"), JsonBody{});
+        co_await auth_api::logout(api_);
     } catch (const std::exception& e) {
         qInfo().noquote() << "[Auth] logout request failed:" << errorText(e);
     }
@@ -156,9 +154,7 @@ void AuthProvider::onSessionExpired()
 QCoro::Task<void> AuthProvider::switchRole(UserRole role)
 {
     QPointer<AuthProvider> self(this);
-    JsonBody body;
-    body.insert(QString::fromUtf8("role"), enumName(role));
-    const QJsonObject reply = co_await api_.post(QString::fromUtf8("/api/auth/switch-role"), body);
+    const QJsonObject reply = co_await auth_api::switchRole(api_, role);
     User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
     if (!self) co_return;
     user_ = std::move(user);
@@ -189,7 +185,7 @@ QCoro::Task<void> AuthProvider::restoreSessionFromCookie(QString cookie)
     std::optional<User> user;
     std::exception_ptr failure;
     try {
-        const QJsonObject reply = co_await api_.get(QString::fromUtf8("/api/auth/me"));
+        const QJsonObject reply = co_await auth_api::me(api_);
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         user = User::fromJson(inner.isObject() ? inner.toObject() : reply);
     } catch (...) {

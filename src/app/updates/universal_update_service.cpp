@@ -1,5 +1,6 @@
 #include "updates/universal_update_service.h"
 
+#include "updates/updates_api.h"
 #include "core/l10n/l10n.h"
 #include "platform/open_url.h"
 #include "platform/package_info.h"
@@ -128,7 +129,7 @@ QCoro::Task<void> UniversalUpdateService::checkForUpdate(QObject* contextIn)
         auto* package = platform::plugin<platform::PackageInfo>();
         if (!package) throw std::runtime_error("no package information");
         const QString installed = package->details().version;
-        const QJsonObject reply = co_await ApiService::instance().getCurrentVersion();
+        const QJsonObject reply = co_await updates_api::getCurrentVersion(ApiService::instance());
         offer = offerFor(reply, installed);
     } catch (const std::exception& e) {
         qDebug().noquote() << "[Update] check failed:" << e.what();

@@ -1,5 +1,6 @@
 #include "account/ui/change_password_page.h"
 
+#include "account/account_api.h"
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -216,7 +217,7 @@ QCoro::Task<void> ChangePasswordScreen::submit()
     refresh();
     std::exception_ptr failure;
     try {
-        co_await ApiService::instance().setPassword(password);
+        co_await account_api::setPassword(ApiService::instance(), password);
         co_await BiometricService::instance().updateStoredPassword(password);
         if (self) {
             AuthProvider* auth = AppContext::auth();

@@ -1,5 +1,6 @@
 #include "account/ui/pending_approval_page.h"
 
+#include "account/account_api.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
@@ -210,7 +211,7 @@ QCoro::Task<void> PendingApprovalScreen::requestAgain()
     refresh();
     std::exception_ptr failure;
     try {
-        co_await ApiService::instance().requestAccessAgain();
+        co_await account_api::requestAccessAgain(ApiService::instance());
         co_await auth->checkAuth(true);
         if (self) ToastNotification::show(this, orvo::tr(QStringLiteral("Request sent again.")), ToastType::success);
     } catch (...) {

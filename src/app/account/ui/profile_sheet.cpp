@@ -1,5 +1,6 @@
 #include "account/ui/profile_sheet.h"
 
+#include "account/account_api.h"
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -562,7 +563,7 @@ QCoro::Task<void> ProfileDrawer::saveProfile()
     body.insert(QString::fromUtf8("name"), trimmed);
     std::optional<QString> failure;
     try {
-        const QJsonObject reply = co_await ApiService::instance().updateProfile(body);
+        const QJsonObject reply = co_await account_api::updateProfile(ApiService::instance(), body);
         if (!self) co_return;
         const QJsonValue user = reply.value(QString::fromUtf8("user"));
         if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
@@ -689,7 +690,7 @@ QCoro::Task<void> ProfileDrawer::submitPasswordChange()
     body.insert(QString::fromUtf8("newPassword"), next);
     std::optional<QString> failure;
     try {
-        co_await ApiService::instance().changePassword(body);
+        co_await account_api::changePassword(ApiService::instance(), body);
         if (!self) co_return;
         for (AccountField* f : {current_, newPassword_, confirm_}) {
             f->setText(QString());
@@ -835,7 +836,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
                std::function<void()> redraw) -> QCoro::Task<void> {
                 std::optional<QString> failure;
                 try {
-                    co_await ApiService::instance().deleteAccount();
+                    co_await account_api::deleteAccount(ApiService::instance());
                 } catch (const std::exception& e) {
                     failure = errorMessage(e);
                 }

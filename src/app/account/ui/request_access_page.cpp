@@ -1,5 +1,6 @@
 #include "account/ui/request_access_page.h"
 
+#include "account/account_api.h"
 #include "core/l10n/l10n.h"
 #include "shell/ui/router.h"
 #include "core/api_service.h"
@@ -263,7 +264,7 @@ QCoro::Task<void> RequestAccessScreen::submit()
     const QString password = password_->text();
     std::exception_ptr failure;
     try {
-        co_await ApiService::instance().requestAccess(username, fullName, password);
+        co_await account_api::requestAccess(ApiService::instance(), username, fullName, password);
     } catch (...) {
         failure = std::current_exception();
     }

@@ -1,5 +1,7 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 
+#include "support/support_api.h"
+
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -8,7 +10,6 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
-#include "core/url_encoding.h"
 #include "shell/ui/drawer_panel.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -190,8 +191,7 @@ QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
     std::optional<Ticket> loaded;
     std::optional<QString> error;
     try {
-        const QJsonObject reply = co_await ApiService::instance().get(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_));
-        loaded = Ticket::fromJson(reply);
+        loaded = co_await support_api::getTicket(ApiService::instance(), ticketId_);
     } catch (const std::exception& e) {
         error = errorMessage(e);
     }
@@ -205,14 +205,10 @@ QCoro::Task<void> TicketDetailDrawerContent::loadTicket()
 QCoro::Task<void> TicketDetailDrawerContent::updateTicketStatus(TicketStatus status)
 {
     QPointer<TicketDetailDrawerContent> self(this);
-    JsonBody body;
-    body.insert(QString::fromUtf8("status"), enumName(status));
     std::optional<QString> failure;
     std::optional<Ticket> updated;
     try {
-        const QJsonObject reply =
-            co_await ApiService::instance().patch(QString::fromUtf8("/api/tickets/") + pathSegment(ticketId_), body);
-        updated = Ticket::fromJson(reply);
+        updated = co_await support_api::updateTicketStatus(ApiService::instance(), ticketId_, status);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }

@@ -1,0 +1,47 @@
+#include "bookings/bookings_api.h"
+
+#include "core/api_service.h"
+#include "core/url_encoding.h"
+
+namespace orvo::bookings_api {
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> month, std::optional<QString> status)
+{
+    QueryString query;
+    query.addIf(u"month"_s, month).addIf(u"status"_s, status);
+    return api.get(u"/api/bookings"_s + query.toString());
+}
+
+QCoro::Task<QJsonObject> getConfirmedBookings(ApiService& api, QString month)
+{
+    return getBookings(api, std::move(month), u"APPROVED"_s);
+}
+
+QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId)
+{
+    return api.get(u"/api/bookings/"_s + pathSegment(bookingId));
+}
+
+QCoro::Task<QJsonObject> updateBooking(ApiService& api, QString bookingId, JsonBody body)
+{
+    return api.sendWithMemoryCookie("PATCH", u"/api/bookings/"_s + pathSegment(bookingId), std::move(body));
+}
+
+QCoro::Task<QJsonObject> cancelBooking(ApiService& api, QString bookingId, std::optional<QString> reason)
+{
+    JsonBody body;
+    if (reason && !reason->isEmpty()) body.insert(u"cancellationReason"_s, *reason);
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/cancel"_s, std::move(body));
+}
+
+QCoro::Task<QJsonObject> userRescheduleBooking(ApiService& api, QString bookingId, QString date, QString startTime,
+                                               QString duration)
+{
+    JsonBody body;
+    body.insert(u"date"_s, date).insert(u"startTime"_s, startTime).insert(u"duration"_s, duration);
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/user-reschedule"_s, std::move(body));
+}
+
+}  // namespace orvo::bookings_api

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/json_body.h"
+
+#include <QJsonObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace orvo {
+
+class ApiService;
+
+// Bookings: the lists, one booking, and what its requester may change.
+// Each call sends one request through `api`: values placed into a path are encoded as one path
+// segment, query values as query components; replies are the mapped JSON objects.
+namespace bookings_api {
+
+// Lists under "bookings" (or bare under "data").
+QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> month = std::nullopt,
+                                     std::optional<QString> status = std::nullopt);
+QCoro::Task<QJsonObject> getConfirmedBookings(ApiService& api, QString month);
+QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId);
+// Sends the cookie in memory only (ApiService::sendWithMemoryCookie).
+QCoro::Task<QJsonObject> updateBooking(ApiService& api, QString bookingId, JsonBody body);
+// An empty reason is left out.
+QCoro::Task<QJsonObject> cancelBooking(ApiService& api, QString bookingId, std::optional<QString> reason = std::nullopt);
+QCoro::Task<QJsonObject> userRescheduleBooking(ApiService& api, QString bookingId, QString date, QString startTime,
+                                               QString duration);
+
+}  // namespace bookings_api
+}  // namespace orvo

@@ -1,0 +1,24 @@
+#include "calendar/calendar_api.h"
+
+#include "core/api_service.h"
+#include "core/url_encoding.h"
+
+namespace orvo::calendar_api {
+
+using namespace Qt::StringLiterals;
+
+QCoro::Task<QJsonObject> getBookingsAvailability(ApiService& api) { return api.get(u"/api/bookings/availability"_s); }
+
+QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api)
+{
+    return api.get(u"/api/bookings/availability-admin"_s);
+}
+
+QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date, std::optional<QString> engagementType)
+{
+    QueryString query;
+    query.addIf(u"engagementType"_s, engagementType);
+    return api.get(u"/api/bookings/availability/"_s + pathSegment(date) + query.toString());
+}
+
+}  // namespace orvo::calendar_api

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <QCoro/QCoroTask>
+
+#include <optional>
+
+namespace orvo {
+
+class ApiService;
+
+// Availability of the venue's days.
+// Each call sends one request through `api`: values placed into a path are encoded as one path
+// segment, query values as query components; replies are the mapped JSON objects.
+namespace calendar_api {
+
+QCoro::Task<QJsonObject> getBookingsAvailability(ApiService& api);
+QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api);
+QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date,
+                                           std::optional<QString> engagementType = std::nullopt);
+
+}  // namespace calendar_api
+}  // namespace orvo
