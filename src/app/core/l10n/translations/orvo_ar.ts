@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>لم يُحدَّد عنوان للتنزيل.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>الخدمات المصرفية والمالية والتأمين</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>التجزئة والسلع الاستهلاكية</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>التجزئة والسلع الاستهلاكية المعبأة</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>علوم الحياة والرعاية الصحية</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>الأدوية والأجهزة الطبية ومقدمو الخدمات والجهات الدافعة</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>التصنيع</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>الصناعة والسيارات والطيران والفضاء والعمليات</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>التقنية المتقدمة</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>البرمجيات وأشباه الموصلات والمنصات</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>الاتصالات والإعلام وخدمات المعلومات</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>الطاقة والموارد والمرافق</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>السفر والضيافة</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>شركات الطيران والفنادق والسياحة والنقل</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>الخدمات العامة</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>الحكومة والتعليم والمؤسسات العامة</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>خدمات الأعمال</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>الخدمات المهنية والاستشارية وخدمات B2B</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>أخرى</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>غير مدرج أعلاه — يمكنك كتابة ما يناسبك</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>تم إرسال طلبك، لكن الرد لم يصل، لذا ربما تم إنشاء الحجز. تحقق من حجوزاتك قبل إرساله مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>تم إرسال طلبك. ستجده ضمن حجوزاتك.</translation>
+    </message>
 </context>
 </TS>

@@ -4583,5 +4583,101 @@ für moderne Teams</translation>
         <source>No download address was given.</source>
         <translation>Es wurde keine Download-Adresse angegeben.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>Banken, Finanzdienstleistungen und Versicherungen</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>Handel und Konsumgüter</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>Einzelhandel und verpackte Konsumgüter</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>Life Sciences und Gesundheitswesen</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>Pharma, Medizintechnik, Leistungserbringer und Kostenträger</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Fertigung</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>Industrie, Automobil, Luft- und Raumfahrt und Prozessindustrie</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>Hightech</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>Software, Halbleiter und Plattformen</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>Kommunikation, Medien und Informationsdienste</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>Energie, Rohstoffe und Versorger</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>Reisen und Gastgewerbe</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>Fluggesellschaften, Hotels, Tourismus und Verkehr</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>Öffentlicher Sektor</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>Verwaltung, Bildung und öffentliche Einrichtungen</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>Unternehmensdienstleistungen</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>Freiberufliche, Beratungs- und B2B-Dienstleistungen</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Sonstige</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>Oben nicht aufgeführt — Sie können Ihren eigenen eingeben</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>Ihre Anfrage wurde gesendet, aber die Antwort kam nicht an – die Buchung wurde möglicherweise angelegt. Prüfen Sie Ihre Buchungen, bevor Sie sie erneut senden.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>Ihre Anfrage wurde gesendet. Sie finden sie unter Ihren Buchungen.</translation>
+    </message>
 </context>
 </TS>

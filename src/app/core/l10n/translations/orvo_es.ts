@@ -4583,5 +4583,101 @@ para equipos modernos</translation>
         <source>No download address was given.</source>
         <translation>No se indicó ninguna dirección de descarga.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>Banca, servicios financieros y seguros</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>Retail y bienes de consumo</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>Comercio minorista y bienes de consumo envasados</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>Ciencias de la vida y salud</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>Farmacéuticas, dispositivos médicos, proveedores y aseguradoras</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Manufactura</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>Industrial, automoción, aeroespacial y de procesos</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>Alta tecnología</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>Software, semiconductores y plataformas</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>Comunicaciones, medios y servicios de información</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>Energía, recursos y servicios públicos</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>Viajes y hostelería</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>Aerolíneas, hoteles, turismo y transporte</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>Servicios públicos</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>Gobierno, educación e instituciones públicas</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>Servicios empresariales</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>Servicios profesionales, de consultoría y B2B</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Otros</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>No incluido arriba — puedes escribir el tuyo</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>Tu solicitud se envió, pero la respuesta no llegó, así que la reserva puede haberse creado. Revisa tus reservas antes de enviarla de nuevo.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>Tu solicitud se envió. La encontrarás en tus reservas.</translation>
+    </message>
 </context>
 </TS>

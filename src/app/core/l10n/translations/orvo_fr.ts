@@ -4583,5 +4583,101 @@ pour les équipes modernes</translation>
         <source>No download address was given.</source>
         <translation>Aucune adresse de téléchargement n'a été fournie.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>Banque, services financiers et assurance</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>Distribution et biens de consommation</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>Commerce de détail et produits de grande consommation</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>Sciences de la vie et santé</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>Pharmacie, dispositifs médicaux, prestataires et payeurs</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Industrie manufacturière</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>Industrie, automobile, aérospatiale et procédés</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>High-tech</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>Logiciels, semi-conducteurs et plateformes</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>Communications, médias et services d&apos;information</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>Énergie, ressources et services publics</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>Voyage et hôtellerie</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>Compagnies aériennes, hôtels, tourisme et transport</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>Services publics</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>Administration, éducation et institutions publiques</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>Services aux entreprises</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>Services professionnels, conseil et B2B</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Autres</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>Absent de la liste — vous pouvez saisir le vôtre</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>Votre demande a été envoyée, mais la réponse n&apos;est pas arrivée : la réservation a peut-être été créée. Vérifiez vos réservations avant de la renvoyer.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>Votre demande a été envoyée. Vous la retrouverez dans vos réservations.</translation>
+    </message>
 </context>
 </TS>

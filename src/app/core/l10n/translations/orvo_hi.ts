@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>कोई डाउनलोड पता नहीं दिया गया।</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>बैंकिंग, वित्तीय सेवाएँ और बीमा</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>खुदरा और उपभोक्ता वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>खुदरा और पैकेज्ड उपभोक्ता वस्तुएँ</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>जीवन विज्ञान और स्वास्थ्य सेवा</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>फार्मा, चिकित्सा उपकरण, प्रदाता और भुगतानकर्ता</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>विनिर्माण</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>औद्योगिक, ऑटोमोटिव, एयरोस्पेस और प्रोसेस</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>हाई-टेक</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>सॉफ़्टवेयर, सेमीकंडक्टर और प्लेटफ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>संचार, मीडिया और सूचना सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>ऊर्जा, संसाधन और यूटिलिटीज़</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>यात्रा और आतिथ्य</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>एयरलाइंस, होटल, पर्यटन और परिवहन</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>सार्वजनिक सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>सरकार, शिक्षा और सार्वजनिक संस्थान</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>व्यावसायिक सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>पेशेवर, परामर्श और B2B सेवाएँ</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>अन्य</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>ऊपर शामिल नहीं — आप अपना लिख सकते हैं</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>आपका अनुरोध भेज दिया गया, लेकिन उसका उत्तर नहीं आया, इसलिए बुकिंग शायद बन चुकी है। दोबारा भेजने से पहले अपनी बुकिंग देख लें।</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>आपका अनुरोध भेज दिया गया है। आप इसे अपनी बुकिंग में पाएँगे।</translation>
+    </message>
 </context>
 </TS>

@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>ダウンロードアドレスが指定されていません。</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>銀行・金融サービス・保険</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>小売・消費財</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>小売・日用消費財</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>ライフサイエンス・ヘルスケア</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>製薬、医療機器、医療機関、保険者</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>製造</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>産業、自動車、航空宇宙、プロセス製造</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>ハイテク</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>ソフトウェア、半導体、プラットフォーム</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>通信・メディア・情報サービス</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>エネルギー・資源・公益事業</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>旅行・ホスピタリティ</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>航空会社、ホテル、観光、運輸</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>公共サービス</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>政府、教育、公的機関</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>ビジネスサービス</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>専門サービス、コンサルティング、B2B サービス</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>その他</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>上記に該当なし — 自由に入力できます</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>リクエストは送信されましたが、応答が届かなかったため、予約が作成されている可能性があります。再送信する前に予約一覧を確認してください。</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>リクエストを送信しました。予約一覧で確認できます。</translation>
+    </message>
 </context>
 </TS>

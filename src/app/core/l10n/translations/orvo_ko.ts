@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>다운로드 주소가 제공되지 않았습니다.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>은행, 금융 서비스 및 보험</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>유통 및 소비재</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>소매 및 포장 소비재</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>생명과학 및 헬스케어</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>제약, 의료기기, 의료 서비스 제공자 및 지불자</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>제조</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>산업, 자동차, 항공우주 및 공정</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>하이테크</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>소프트웨어, 반도체 및 플랫폼</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>통신, 미디어 및 정보 서비스</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>에너지, 자원 및 유틸리티</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>여행 및 호텔</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>항공사, 호텔, 관광 및 운송</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>공공 서비스</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>정부, 교육 및 공공 기관</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>비즈니스 서비스</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>전문, 컨설팅 및 B2B 서비스</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>기타</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>위에 없음 — 직접 입력할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>요청을 보냈지만 응답이 도착하지 않아 예약이 이미 생성되었을 수 있습니다. 다시 보내기 전에 내 예약을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>요청을 보냈습니다. 내 예약에서 확인할 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

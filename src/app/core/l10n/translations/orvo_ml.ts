@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>ഡൗൺലോഡ് വിലാസം നൽകിയിട്ടില്ല.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>ബാങ്കിംഗ്, ധനകാര്യ സേവനങ്ങൾ, ഇൻഷുറൻസ്</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>റീട്ടെയിൽ, ഉപഭോക്തൃ ഉൽപ്പന്നങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>റീട്ടെയിൽ, പാക്കേജ്ഡ് ഉപഭോക്തൃ ഉൽപ്പന്നങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>ലൈഫ് സയൻസസ്, ആരോഗ്യ സംരക്ഷണം</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>ഫാർമ, മെഡിക്കൽ ഉപകരണങ്ങൾ, സേവനദാതാക്കൾ, പണമടയ്ക്കുന്നവർ</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>നിർമ്മാണം</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>വ്യവസായം, ഓട്ടോമോട്ടീവ്, എയ്‌റോസ്‌പേസ്, പ്രോസസ്</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>ഹൈടെക്</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>സോഫ്റ്റ്‌വെയർ, സെമികണ്ടക്ടറുകൾ, പ്ലാറ്റ്‌ഫോമുകൾ</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>ആശയവിനിമയം, മാധ്യമം, വിവര സേവനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>ഊർജം, വിഭവങ്ങൾ, യൂട്ടിലിറ്റികൾ</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>യാത്ര, ആതിഥ്യം</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>എയർലൈനുകൾ, ഹോട്ടലുകൾ, ടൂറിസം, ഗതാഗതം</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>പൊതു സേവനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>സർക്കാർ, വിദ്യാഭ്യാസം, പൊതു സ്ഥാപനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>ബിസിനസ് സേവനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>പ്രൊഫഷണൽ, കൺസൾട്ടിംഗ്, B2B സേവനങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>മറ്റുള്ളവ</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>മുകളിൽ ഇല്ല — നിങ്ങൾക്ക് സ്വയം ടൈപ്പ് ചെയ്യാം</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>നിങ്ങളുടെ അഭ്യർത്ഥന അയച്ചു, പക്ഷേ മറുപടി ലഭിച്ചില്ല, അതിനാൽ ബുക്കിംഗ് ഇതിനകം സൃഷ്ടിക്കപ്പെട്ടിരിക്കാം. വീണ്ടും അയയ്ക്കുന്നതിന് മുമ്പ് നിങ്ങളുടെ ബുക്കിംഗുകൾ പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>നിങ്ങളുടെ അഭ്യർത്ഥന അയച്ചു. അത് നിങ്ങളുടെ ബുക്കിംഗുകളിൽ കാണാം.</translation>
+    </message>
 </context>
 </TS>

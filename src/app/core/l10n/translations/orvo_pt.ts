@@ -4583,5 +4583,101 @@ para equipes modernas</translation>
         <source>No download address was given.</source>
         <translation>Nenhum endereço de download foi informado.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>Bancos, serviços financeiros e seguros</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>Varejo e bens de consumo</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>Varejo e bens de consumo embalados</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>Ciências da vida e saúde</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>Farmacêuticas, dispositivos médicos, prestadores e operadoras</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Manufatura</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>Industrial, automotiva, aeroespacial e de processos</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>Alta tecnologia</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>Software, semicondutores e plataformas</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>Comunicações, mídia e serviços de informação</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>Energia, recursos naturais e utilidades</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>Viagens e hotelaria</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>Companhias aéreas, hotéis, turismo e transporte</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>Serviços públicos</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>Governo, educação e instituições públicas</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>Serviços empresariais</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>Serviços profissionais, de consultoria e B2B</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Outros</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>Não listado acima — você pode digitar o seu</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>Sua solicitação foi enviada, mas a resposta não chegou, então a reserva pode ter sido criada. Confira suas reservas antes de enviá-la de novo.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>Sua solicitação foi enviada. Você a encontrará em suas reservas.</translation>
+    </message>
 </context>
 </TS>

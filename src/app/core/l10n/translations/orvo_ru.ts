@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>Адрес загрузки не указан.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>Банки, финансовые услуги и страхование</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>Розница и потребительские товары</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>Розничная торговля и товары повседневного спроса</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>Науки о жизни и здравоохранение</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>Фармацевтика, медицинские изделия, медучреждения и страховщики</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>Производство</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>Промышленность, автомобилестроение, аэрокосмическая отрасль и процессное производство</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>Высокие технологии</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>ПО, полупроводники и платформы</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>Связь, медиа и информационные услуги</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>Энергетика, ресурсы и коммунальные услуги</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>Путешествия и гостеприимство</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>Авиакомпании, отели, туризм и транспорт</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>Государственный сектор</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>Госорганы, образование и государственные учреждения</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>Бизнес-услуги</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>Профессиональные, консалтинговые и B2B-услуги</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Другие</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>Нет в списке — можно ввести свой вариант</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>Ваш запрос отправлен, но ответ не пришёл, поэтому бронирование могло быть создано. Проверьте свои бронирования, прежде чем отправлять запрос снова.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>Ваш запрос отправлен. Вы найдёте его в своих бронированиях.</translation>
+    </message>
 </context>
 </TS>

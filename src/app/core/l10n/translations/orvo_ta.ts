@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>பதிவிறக்க முகவரி எதுவும் வழங்கப்படவில்லை.</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>வங்கி, நிதி சேவைகள் மற்றும் காப்பீடு</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>சில்லறை வணிகம் மற்றும் நுகர்பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>சில்லறை வணிகம் மற்றும் பொதியிடப்பட்ட நுகர்பொருட்கள்</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>உயிர் அறிவியல் மற்றும் சுகாதாரம்</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>மருந்து, மருத்துவ சாதனங்கள், சேவை வழங்குநர்கள் மற்றும் செலுத்துநர்கள்</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>உற்பத்தி</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>தொழில்துறை, வாகனம், விண்வெளி மற்றும் செயல்முறை</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>உயர் தொழில்நுட்பம்</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>மென்பொருள், குறைக்கடத்திகள் மற்றும் தளங்கள்</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>தகவல் தொடர்பு, ஊடகம் மற்றும் தகவல் சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>ஆற்றல், வளங்கள் மற்றும் பொதுப் பயன்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>பயணம் மற்றும் விருந்தோம்பல்</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>விமான நிறுவனங்கள், ஹோட்டல்கள், சுற்றுலா மற்றும் போக்குவரத்து</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>பொதுச் சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>அரசு, கல்வி மற்றும் பொது நிறுவனங்கள்</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>வணிகச் சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>தொழில்முறை, ஆலோசனை மற்றும் B2B சேவைகள்</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>மற்றவை</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>மேலே இல்லை — நீங்களே தட்டச்சு செய்யலாம்</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>உங்கள் கோரிக்கை அனுப்பப்பட்டது, ஆனால் பதில் வரவில்லை, எனவே முன்பதிவு ஏற்கனவே உருவாகியிருக்கலாம். மீண்டும் அனுப்பும் முன் உங்கள் முன்பதிவுகளைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>உங்கள் கோரிக்கை அனுப்பப்பட்டது. அதை உங்கள் முன்பதிவுகளில் காணலாம்.</translation>
+    </message>
 </context>
 </TS>

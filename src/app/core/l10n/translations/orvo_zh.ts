@@ -4583,5 +4583,101 @@ for Modern Teams</source>
         <source>No download address was given.</source>
         <translation>未提供下载地址。</translation>
     </message>
+    <message>
+        <source>BFSI</source>
+        <translation>BFSI</translation>
+    </message>
+    <message>
+        <source>CMT</source>
+        <translation>CMT</translation>
+    </message>
+    <message>
+        <source>ERU</source>
+        <translation>ERU</translation>
+    </message>
+    <message>
+        <source>Banking, Financial Services &amp; Insurance</source>
+        <translation>银行、金融服务与保险</translation>
+    </message>
+    <message>
+        <source>Retail &amp; CPG</source>
+        <translation>零售与快消品</translation>
+    </message>
+    <message>
+        <source>Retail &amp; Consumer Packaged Goods</source>
+        <translation>零售与包装消费品</translation>
+    </message>
+    <message>
+        <source>Life Sciences &amp; Healthcare</source>
+        <translation>生命科学与医疗健康</translation>
+    </message>
+    <message>
+        <source>Pharma, medical devices, providers &amp; payers</source>
+        <translation>制药、医疗器械、医疗机构与支付方</translation>
+    </message>
+    <message>
+        <source>Manufacturing</source>
+        <translation>制造业</translation>
+    </message>
+    <message>
+        <source>Industrial, automotive, aerospace &amp; process</source>
+        <translation>工业、汽车、航空航天与流程制造</translation>
+    </message>
+    <message>
+        <source>Hi-Tech</source>
+        <translation>高科技</translation>
+    </message>
+    <message>
+        <source>Software, semiconductors &amp; platforms</source>
+        <translation>软件、半导体与平台</translation>
+    </message>
+    <message>
+        <source>Communications, Media &amp; Information Services</source>
+        <translation>通信、媒体与信息服务</translation>
+    </message>
+    <message>
+        <source>Energy, Resources &amp; Utilities</source>
+        <translation>能源、资源与公用事业</translation>
+    </message>
+    <message>
+        <source>Travel &amp; Hospitality</source>
+        <translation>旅游与酒店</translation>
+    </message>
+    <message>
+        <source>Airlines, hotels, tourism &amp; transport</source>
+        <translation>航空公司、酒店、旅游与交通</translation>
+    </message>
+    <message>
+        <source>Public Services</source>
+        <translation>公共服务</translation>
+    </message>
+    <message>
+        <source>Government, education &amp; public institutions</source>
+        <translation>政府、教育与公共机构</translation>
+    </message>
+    <message>
+        <source>Business Services</source>
+        <translation>商业服务</translation>
+    </message>
+    <message>
+        <source>Professional, consulting &amp; B2B services</source>
+        <translation>专业服务、咨询与 B2B 服务</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>其他</translation>
+    </message>
+    <message>
+        <source>Not covered above — you can type your own</source>
+        <translation>以上未涵盖 — 可自行填写</translation>
+    </message>
+    <message>
+        <source>Your request was sent, but its answer did not arrive, so it may have been created. Check your bookings before sending it again.</source>
+        <translation>您的请求已发送，但未收到回复，预订可能已经创建。再次发送前请先查看您的预订。</translation>
+    </message>
+    <message>
+        <source>Your request was sent. You will find it in your bookings.</source>
+        <translation>您的请求已发送，可在“我的预订”中查看。</translation>
+    </message>
 </context>
 </TS>
