@@ -3,8 +3,20 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "core/theme_provider.h"
-#include "notifications/ui/notification_bell.h"
-#include "shell/ui/app_layout.h"
+#include "account/ui/account_pages.h"
+#include "admin/ui/admin_pages.h"
+#include "approvals/ui/approvals_pages.h"
+#include "booking_flow/ui/booking_flow_pages.h"
+#include "bookings/ui/bookings_pages.h"
+#include "calendar/ui/calendar_pages.h"
+#include "dashboard/ui/dashboard_pages.h"
+#include "display_modes/ui/display_modes_pages.h"
+#include "invites/ui/invites_pages.h"
+#include "notifications/ui/notifications_pages.h"
+#include "rooms/ui/rooms_pages.h"
+#include "shell/registry.h"
+#include "shell/ui/shell_pages.h"
+#include "support/ui/support_pages.h"
 #include "shell/ui/router.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/ui/focus_discipline.h"
@@ -23,13 +35,25 @@ MyApp::IntroFactory& introFactory()
     static MyApp::IntroFactory factory;
     return factory;
 }
-
-// The features' widgets that the shell shows without knowing them.
-void composeShell()
-{
-    AppLayout::setBellFactory([](QWidget* parent) { return new NotificationBell(parent); });
-}
 }  // namespace
+
+void registerFeatures(Registry& registry)
+{
+    registry.clear();
+    registerShellPages(registry);
+    registerAccountPages(registry);
+    registerNotificationsPages(registry);
+    registerBookingFlowPages(registry);
+    registerBookingsPages(registry);
+    registerRoomsPages(registry);
+    registerCalendarPages(registry);
+    registerApprovalsPages(registry);
+    registerDashboardPages(registry);
+    registerAdminPages(registry);
+    registerInvitesPages(registry);
+    registerSupportPages(registry);
+    registerDisplayModesPages(registry);
+}
 
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }
 
@@ -41,7 +65,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
 {
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
-    composeShell();
+    registerFeatures(Registry::instance());
     BundledFonts::load();
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);

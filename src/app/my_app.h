@@ -9,9 +9,14 @@ class QStackedLayout;
 namespace orvo {
 
 class AuthProvider;
+class Registry;
 class Router;
 class ThemeApplier;
 class ThemeProvider;
+
+// Fills the shell's registry afresh with the shell's own pages and every feature's pages, drawers,
+// menu entries, commands and header widgets. The root calls it once as it starts.
+void registerFeatures(Registry& registry);
 
 // The root of everything the user sees: the waiting screen while the stored session is checked,
 // then the routed pages, with the intro film above them when it is due. It owns the run's theme and

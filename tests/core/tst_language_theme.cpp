@@ -5,7 +5,7 @@
 #include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
 #include "shell/ui/not_found_page.h"
-#include "shell/ui/placeholder_page.h"
+#include "ui/placeholder_page.h"
 #include "test_environment.h"
 #include "core/bundled_fonts.h"
 #include "core/motion.h"

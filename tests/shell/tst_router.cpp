@@ -8,8 +8,9 @@
 #include "core/l10n/locale_provider.h"
 #include "shell/ui/router.h"
 #include "shell/ui/not_found_page.h"
-#include "shell/ui/placeholder_page.h"
+#include "ui/placeholder_page.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
@@ -95,7 +96,7 @@ private slots:
         permissions = std::make_shared<test::FakePermissions>();
         platform::PluginRegistry::instance().add(permissions);
         LocaleProvider::instance().resetForTesting();
-        Router::resetPageFactoriesForTesting();
+        Registry::instance().clear();
         shellsBuilt = 0;
         Router::setShellFactory([this](QWidget* pageArea, QWidget* parent) {
             ++shellsBuilt;
@@ -112,7 +113,7 @@ private slots:
     void cleanup()
     {
         host.reset();
-        Router::resetPageFactoriesForTesting();
+        Registry::instance().clear();
         LocaleProvider::instance().resetForTesting();
         backend.reset();
         env.reset();
@@ -125,11 +126,11 @@ private slots:
         auto auth = startedAuth();
         Router* router = makeRouter(*auth);
         QCOMPARE(router->location(), QStringLiteral("/intro"));
-        QCOMPARE(placeholderName(router), QStringLiteral("IntroScreen"));
+        QCOMPARE(placeholderName(router), QStringLiteral("/intro"));  // a row nobody registered names itself
         QVERIFY(!router->shell());
 
         // A subsystem's page replaces the placeholder.
-        Router::setPageFactory(QStringLiteral("/login"), [](const RouteMatch&, QWidget* parent) {
+        Registry::instance().addPage(QStringLiteral("/login"), [](const RouteMatch&, QWidget* parent) {
             auto* page = new QLabel(QStringLiteral("login page"), parent);
             page->setObjectName(QStringLiteral("realLogin"));
             return page;
@@ -141,6 +142,10 @@ private slots:
 
         // Public pages need no sign-in.
         router->go(QStringLiteral("/attendee/42"));
+        QCOMPARE(placeholderName(router), QStringLiteral("/attendee/:id"));
+        // A feature names its page until it is built.
+        Registry::instance().addPlaceholder(QStringLiteral("/attendee/:id"), QStringLiteral("InviteScreen"));
+        router->go(QStringLiteral("/attendee/43"));
         QCOMPARE(placeholderName(router), QStringLiteral("InviteScreen"));
         router->go(QStringLiteral("/app/users"));
         QCOMPARE(router->location(), QStringLiteral("/intro"));
@@ -165,7 +170,7 @@ private slots:
 
         // Pages inside the shell keep the shell.
         router->go(QStringLiteral("/app/my-bookings"));
-        QCOMPARE(placeholderName(router), QStringLiteral("MyBookingsScreen"));
+        QCOMPARE(placeholderName(router), QStringLiteral("/app/my-bookings"));
         QCOMPARE(router->shell(), shell.data());
         QCOMPARE(shellsBuilt, 1);
 
@@ -199,7 +204,7 @@ private slots:
     void queryChangeKeepsThePage()
     {
         auto auth = startedAuth();
-        Router::setPageFactory(QStringLiteral("/app/my-bookings"),
+        Registry::instance().addPage(QStringLiteral("/app/my-bookings"),
                                [](const RouteMatch& m, QWidget* parent) { return new RecordingPage(m, parent); });
         Router* router = makeRouter(*auth);
         test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw")));
@@ -216,7 +221,7 @@ private slots:
 
         // Push keeps the page below alive; pop returns to it.
         router->push(QStringLiteral("/app/support/7"));
-        QCOMPARE(placeholderName(router), QStringLiteral("TicketDetailScreen"));
+        QCOMPARE(placeholderName(router), QStringLiteral("/app/support/:id"));
         QVERIFY(router->canPop());
         router->pop();
         QCOMPARE(router->currentPage(), page);

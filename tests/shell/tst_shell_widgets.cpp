@@ -12,6 +12,8 @@
 #include "ui/avatar_image_loader.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/command.h"
+#include "shell/menu_rules.h"
+#include "shell/registry.h"
 #include "ui/flag_icon.h"
 #include "account/ui/image_rights_gate.h"
 #include "ui/language_selector.h"
@@ -43,7 +45,7 @@ User userWith(UserRole role, QStringList areas = {})
     return u;
 }
 
-QStringList labels(const QList<AppLayout::MenuItem>& items)
+QStringList labels(const QList<MenuItem>& items)
 {
     QStringList out;
     for (const auto& i : items) out << i.label;
@@ -103,27 +105,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QStringList, areas);
         QFETCH(QStringList, menu);
-        QCOMPARE(labels(AppLayout::menuItemsFor(userWith(UserRole(role), areas))), menu);
-    }
-
-    void menuSelectionAndChip_data()
-    {
-        QTest::addColumn<QString>("path");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<bool>("active");
-        QTest::newRow("same path") << QStringLiteral("/app/book") << QStringLiteral("/app/book") << true;
-        QTest::newRow("below it") << QStringLiteral("/app/book/engagement") << QStringLiteral("/app/book") << true;
-        QTest::newRow("same letters, no slash") << QStringLiteral("/app/bookings") << QStringLiteral("/app/book") << false;
-        QTest::newRow("other") << QStringLiteral("/app/pending") << QStringLiteral("/app/book") << false;
-    }
-    void menuSelectionAndChip()
-    {
-        QFETCH(QString, path);
-        QFETCH(QString, item);
-        QFETCH(bool, active);
-        QCOMPARE(AppLayout::isMenuItemActive(path, item), active);
-        QCOMPARE(AppLayout::chipName(QString(15, QLatin1Char('n'))), QString(15, QLatin1Char('n')));
-        QCOMPARE(AppLayout::chipName(QString(16, QLatin1Char('n'))), QString(15, QLatin1Char('n')) + QStringLiteral("..."));
+        QCOMPARE(labels(MenuRules::itemsFor(Registry::instance().menuItems(), userWith(UserRole(role), areas))), menu);
     }
 
     void layoutByWidth_data()
@@ -339,7 +321,7 @@ private slots:
         QFETCH(int, role);
         QFETCH(QString, query);
         QFETCH(QStringList, result);
-        QCOMPARE(labels(filterCommands(commandsFor(UserRole(role)), query)), result);
+        QCOMPARE(labels(filterCommands(commandsFor(Registry::instance().commands(), UserRole(role)), query)), result);
     }
 
     void keyCaps()
@@ -353,7 +335,7 @@ private slots:
         esc.key = Qt::Key_Escape;
         QCOMPARE(keyCapText(esc), QStringLiteral("Esc"));
         QStringList caps;
-        for (const Command& c : commandsFor(UserRole::USER))
+        for (const Command& c : commandsFor(Registry::instance().commands(), UserRole::USER))
             if (c.keyCap) caps << keyCapText(*c.keyCap);
         QCOMPARE(caps, (QStringList{"Ctrl+N", "Ctrl+B", "Ctrl+I", "Ctrl+J"}));
     }

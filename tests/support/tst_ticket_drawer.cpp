@@ -5,7 +5,6 @@
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "core/url_encoding.h"
-#include "shell/ui/drawer_panel.h"
 #include "support/ui/ticket_detail_drawer_content.h"
 
 #include <QComboBox>
@@ -73,10 +72,10 @@ private slots:
     void initTestCase()
     {
         Motion::setEnabled(false);
-        DrawerPanel::setTicketChatFactory([](const QString& id, std::function<void(const QJsonObject&)> onUpdated, bool,
+        TicketDetailDrawerContent::setChatFactory([](const QString& id, std::function<void(const QJsonObject&)> onUpdated, bool,
                                              QWidget* parent) { return new ContractChat(id, std::move(onUpdated), parent); });
     }
-    void cleanupTestCase() { DrawerPanel::setTicketChatFactory({}); }
+    void cleanupTestCase() { TicketDetailDrawerContent::setChatFactory({}); }
     void init()
     {
         ContractChat::created = 0;

@@ -30,44 +30,12 @@ KeyBinding ctrlKey(int key)
     return b;
 }
 
-QList<Command> allCommands()
-{
-    const QList<UserRole> staff{UserRole::ADMIN, UserRole::MANAGER};
-    auto words = [](std::initializer_list<const char*> list) {
-        QStringList out;
-        for (const char* w : list) out.append(QString::fromUtf8(w));
-        return out;
-    };
-    return {
-        {QStringLiteral("Book"), QStringLiteral("/app/book"), QStringLiteral("add_circle_outline"), ctrlKey(Qt::Key_N), {},
-         words({"novo", "new", "criar", "create", "visita", "visit", "engajamento", "engagement", "evento", "event",
-                "sala", "room"})},
-        {QStringLiteral("My Bookings"), QStringLiteral("/app/my-bookings"), QStringLiteral("event_note"),
-         ctrlKey(Qt::Key_B), {}, words({"agenda", "reservas", "bookings"})},
-        {QStringLiteral("Notifications"), QStringLiteral("/app/notifications"), QStringLiteral("notifications_none"),
-         ctrlKey(Qt::Key_I), {}, words({"alertas", "inbox", "caixa"})},
-        {QStringLiteral("My Area"), QStringLiteral("/app/my-area"), QStringLiteral("workspaces"), std::nullopt, {},
-         words({"frente", "time", "assinar", "sign", "prontidao"})},
-        {QStringLiteral("Pending"), QStringLiteral("/app/pending"), QStringLiteral("pending_actions"), ctrlKey(Qt::Key_P),
-         staff, words({"aprovar", "approve", "fila"})},
-        {QStringLiteral("Dashboard"), QStringLiteral("/app/dashboard"), QStringLiteral("dashboard"), ctrlKey(Qt::Key_D),
-         staff, words({"metricas", "numeros", "metrics"})},
-        {QStringLiteral("Agenda"), QStringLiteral("/app/agenda"), QStringLiteral("view_timeline"), std::nullopt, staff,
-         words({"calendario", "calendar", "dia"})},
-        {QStringLiteral("Users"), QStringLiteral("/app/users"), QStringLiteral("people"), std::nullopt, staff,
-         words({"acesso", "aprovar usuario", "people"})},
-        {QStringLiteral("Support"), QStringLiteral("/app/support"), QStringLiteral("support_agent"), ctrlKey(Qt::Key_J),
-         {}, words({"chamado", "ticket", "ajuda", "help"})},
-        {QStringLiteral("My watch"), QStringLiteral("/watch"), QStringLiteral("watch"), std::nullopt, {},
-         words({"wear", "pulso", "watch"})},
-    };
-}
-
-QList<Command> commandsFor(UserRole role)
+QList<Command> commandsFor(const QList<Command>& commands, UserRole role)
 {
     QList<Command> out;
-    for (const Command& c : allCommands())
+    for (const Command& c : commands)
         if (c.visibleTo(role)) out.append(c);
+    std::stable_sort(out.begin(), out.end(), [](const Command& a, const Command& b) { return a.order < b.order; });
     return out;
 }
 

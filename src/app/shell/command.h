@@ -37,14 +37,14 @@ struct Command {
     std::optional<KeyBinding> keyCap;
     QList<UserRole> roles;  // empty: every role
     QStringList keywords;  // lower case, without accents; not translated
+    int order = 0;  // place in the palette and the list of shortcuts
 
     bool visibleTo(UserRole role) const { return roles.isEmpty() || roles.contains(role); }
 };
 
-// The fixed table of commands, a new list on every call.
-QList<Command> allCommands();
-// The commands visible to `role`, in table order.
-QList<Command> commandsFor(UserRole role);
+// The commands of `commands` visible to `role`, in their order (the features register them in the
+// shell's registry).
+QList<Command> commandsFor(const QList<Command>& commands, UserRole role);
 // The commands matching `query`, best first (label prefix, label, search-word prefix, search word);
 // with an empty query the input itself.
 QList<Command> filterCommands(const QList<Command>& commands, const QString& query);

@@ -22,12 +22,12 @@ struct RouteMatch {
     std::optional<QString> queryValue(const QString& key) const;
 };
 
-// The application's routes: every page's path pattern, in matching order.
+// The application's routes: every page's path pattern, in matching order. The features register
+// the pages of their rows in the shell's registry (shell/registry.h).
 class RouteTable {
 public:
     struct Route {
         QString pattern;
-        QString screen;  // the page's name, shown by the placeholder until its subsystem registers it
         bool shell = false;  // shown inside the signed-in shell
     };
     static const QList<Route>& routes();

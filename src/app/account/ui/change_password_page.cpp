@@ -6,7 +6,6 @@
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "session/home_route.h"
-#include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "session/biometric_service.h"
@@ -33,10 +32,6 @@
 namespace orvo {
 
 namespace {
-
-const orvo::RegisterPage registerChangePassword("/change-password", [](const RouteMatch&, QWidget* parent) {
-    return new ChangePasswordScreen(parent);
-});
 
 const char* const kRules[] = {"At least 8 characters", "One uppercase letter", "One lowercase letter", "One number",
                               "One special character"};

@@ -3,7 +3,6 @@
 #include "ui/style.h"
 
 #include "core/l10n/l10n.h"
-#include "shell/ui/router.h"
 #include "shell/navigation_service.h"
 
 #include <QEvent>
@@ -12,10 +11,6 @@
 #include <QVBoxLayout>
 
 namespace orvo {
-namespace {
-const orvo::RegisterPage registerIntro("/intro", [](const RouteMatch&, QWidget* parent) { return new IntroScreen(parent); });
-}  // namespace
-
 IntroScreen::IntroScreen(QWidget* parent)
     : QWidget(parent), tagline_(new QLabel(this)), signIn_(new QPushButton(this)), requestAccess_(new QPushButton(this))
 {

@@ -9,7 +9,6 @@
 #include "platform/open_url.h"
 #include "platform/plugin_registry.h"
 #include "session/auth_provider.h"
-#include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
 #include "account/ui/animated_background.h"
 #include "ui/brand_mark.h"
@@ -37,8 +36,6 @@
 namespace orvo {
 
 namespace {
-
-const orvo::RegisterPage registerLanding("/", [](const RouteMatch&, QWidget* parent) { return new LandingScreen(parent); });
 
 constexpr int kRevealMs = 800;
 constexpr int kGridMaxWidth = 1000;

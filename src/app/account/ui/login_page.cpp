@@ -5,7 +5,6 @@
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "session/home_route.h"
-#include "shell/ui/router.h"
 #include "core/api_errors.h"
 #include "session/biometric_service.h"
 #include "session/token_storage.h"
@@ -39,10 +38,6 @@
 namespace orvo {
 
 namespace {
-
-const orvo::RegisterPage registerLogin("/login", [](const RouteMatch&, QWidget* parent) {
-    return new LoginScreen(parent);
-});
 
 // The stored credentials were refused: a 401 (its text form is only "Unauthorized"), or a text
 // that says so.

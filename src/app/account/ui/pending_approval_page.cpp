@@ -4,7 +4,6 @@
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
-#include "shell/ui/router.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
 #include "core/error_message.h"
@@ -26,10 +25,6 @@
 namespace orvo {
 
 namespace {
-
-const orvo::RegisterPage registerPending("/pending-approval", [](const RouteMatch&, QWidget* parent) {
-    return new PendingApprovalScreen(parent);
-});
 
 int& recheckInterval()
 {

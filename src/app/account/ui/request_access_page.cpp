@@ -2,7 +2,6 @@
 
 #include "account/account_api.h"
 #include "core/l10n/l10n.h"
-#include "shell/ui/router.h"
 #include "core/api_service.h"
 #include "session/corporate_user.h"
 #include "core/fire_and_forget.h"
@@ -29,10 +28,6 @@
 namespace orvo {
 
 namespace {
-
-const orvo::RegisterPage registerRequestAccess("/request-access", [](const RouteMatch&, QWidget* parent) {
-    return new RequestAccessScreen(parent);
-});
 
 QLabel* label(QWidget* parent, bool muted = false)
 {

@@ -1,24 +1,12 @@
 #include "display_modes/ui/kiosk_screen.h"
 
 #include "core/l10n/l10n.h"
-#include "display_modes/kiosk_room.h"
-#include "shell/ui/router.h"
 
 #include <QEvent>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace orvo {
-
-namespace {
-QWidget* buildKiosk(const RouteMatch& match, QWidget* parent)
-{
-    const QString room = match.param(QStringLiteral("room"));
-    return new KioskScreen(room.isEmpty() ? std::nullopt : kioskFixedRoom(room), parent);
-}
-const RegisterPage registerKiosk("/kiosk", buildKiosk);
-const RegisterPage registerKioskRoom("/kiosk/:room", buildKiosk);
-}  // namespace
 
 KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     : QWidget(parent), fixedRoom_(fixedRoom), title_(new QLabel(this)), rooms_(new QLabel(this)), note_(new QLabel(this))

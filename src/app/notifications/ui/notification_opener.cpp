@@ -3,7 +3,6 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/navigation_service.h"
-#include "shell/route_table.h"
 #include "notifications/notification_target.h"
 #include "core/url_encoding.h"
 #include "ui/adaptive_panel.h"

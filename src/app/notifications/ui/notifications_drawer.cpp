@@ -9,7 +9,6 @@
 #include "core/fire_and_forget.h"
 #include "core/service_clock.h"
 #include "ui/adaptive_panel.h"
-#include "shell/ui/drawer_panel.h"
 #include "ui/material_icon.h"
 #include "notifications/ui/notification_card.h"
 #include "notifications/ui/notification_role_tabs.h"
@@ -31,15 +30,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The notifications drawer ("/app/notifications") shows this inbox as its body.
-const bool drawerBodyRegistered = [] {
-    DrawerPanel::setBodyFactory(DrawerType::notifications,
-                                [](const QString&, QScrollArea* controller, std::function<void()> close, QWidget* parent) {
-                                    return new NotificationsDrawer(controller, parent, std::move(close));
-                                });
-    return true;
-}();
-
 QLabel* label(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -56,7 +46,6 @@ NotificationsDrawer::NotificationsDrawer(QScrollArea* controller, QWidget* paren
       scroll_(controller ? controller : new QScrollArea(this)), list_(new QWidget), listLayout_(new QVBoxLayout(list_))
 {
     setObjectName(u"notificationsDrawer"_s);
-    Q_UNUSED(drawerBodyRegistered);
     const QColor strong = ShellStyle::strongColor();
 
     auto* outer = new QVBoxLayout(this);

@@ -4,17 +4,16 @@
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "core/theme_provider.h"
+#include "shell/menu_rules.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "shell/ui/router.h"
-#include "notifications/unified_notification_service.h"
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/brand_mark.h"
-#include "shell/navigation_service.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
-#include "account/ui/profile_sheet.h"
 #include "ui/style.h"
 #include "ui/user_avatar.h"
 
@@ -35,12 +34,6 @@ namespace orvo {
 
 namespace {
 
-AppLayout::WidgetFactory& bellFactory()
-{
-    static AppLayout::WidgetFactory factory;
-    return factory;
-}
-
 // The shell of the router is this layout.
 const bool shellRegistered = [] {
     Router::setShellFactory([](QWidget* pageArea, QWidget* parent) { return new AppLayout(pageArea, parent); });
@@ -51,7 +44,6 @@ constexpr int kEntryHeight = 44;
 constexpr int kEntryGap = 8;
 constexpr int kLabelFromWidth = 90;
 constexpr int kExpandedInset = 12;
-constexpr int kChipNameMax = 15;
 
 QColor frameColor()
 {
@@ -67,7 +59,7 @@ QColor greyColor()
 class MenuEntry : public QWidget {
 public:
     enum class Style { Sidebar, BottomBar };
-    MenuEntry(AppLayout::MenuItem item, bool selected, Style style, int inset, QWidget* parent)
+    MenuEntry(MenuItem item, bool selected, Style style, int inset, QWidget* parent)
         : QWidget(parent), item_(std::move(item)), selected_(selected), style_(style), inset_(inset)
     {
         setObjectName(QStringLiteral("menuEntry"));
@@ -77,7 +69,7 @@ public:
         setCursor(Qt::PointingHandCursor);
         if (style == Style::Sidebar) setFixedHeight(kEntryHeight);
     }
-    const AppLayout::MenuItem& item() const { return item_; }
+    const MenuItem& item() const { return item_; }
     int inset() const { return inset_; }
     bool showsLabel() const { return style_ == Style::BottomBar || width() - 2 * 0 >= kLabelFromWidth; }
 
@@ -131,7 +123,7 @@ protected:
     }
 
 private:
-    AppLayout::MenuItem item_;
+    MenuItem item_;
     bool selected_;
     Style style_;
     int inset_;
@@ -158,58 +150,6 @@ private:
 
 }  // namespace
 
-void AppLayout::setBellFactory(WidgetFactory factory)
-{
-    bellFactory() = std::move(factory);
-}
-
-QList<AppLayout::MenuItem> AppLayout::menuTable()
-{
-    using R = UserRole;
-    auto s = [](const char* t) { return QString::fromUtf8(t); };
-    return {
-        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::USER}, 1, false},
-        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::USER}, 3, false},
-        {s("/app/dashboard"), s("Dashboard"), s("dashboard"), {R::MANAGER}, 1, false},
-        {s("/app/pending"), s("Pending"), s("pending_actions"), {R::MANAGER}, 2, false},
-        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::MANAGER}, 3, false},
-        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::MANAGER}, 5, false},
-        {s("/app/agenda"), s("Agenda"), s("view_timeline"), {R::MANAGER}, 6, false},
-        {s("/app/users"), s("Users"), s("group"), {R::MANAGER}, 7, false},
-        {s("/app/dashboard"), s("Dashboard"), s("dashboard"), {R::ADMIN}, 1, false},
-        {s("/app/pending"), s("Pending"), s("pending_actions"), {R::ADMIN}, 2, false},
-        {s("/app/book"), s("Book"), s("add_circle_outline"), {R::ADMIN}, 3, false},
-        {s("/app/my-bookings"), s("My Bookings"), s("event_note"), {R::ADMIN}, 5, false},
-        {s("/app/agenda"), s("Agenda"), s("view_timeline"), {R::ADMIN}, 6, false},
-        {s("/app/users"), s("Users"), s("group"), {R::ADMIN}, 7, false},
-        {s("/app/audit"), s("Audit"), s("history"), {R::ADMIN}, 8, false},
-        {s("/app/support"), s("Support"), s("support_agent"), {R::ADMIN, R::MANAGER, R::USER, R::SUPPORT}, 999, false},
-        {s("/app/my-area"), s("My Area"), s("checklist"), {R::ADMIN, R::MANAGER}, 4, true},
-    };
-}
-
-QList<AppLayout::MenuItem> AppLayout::menuItemsFor(const User& user)
-{
-    QList<MenuItem> kept;
-    for (const MenuItem& item : menuTable()) {
-        if (!item.roles.contains(user.role)) continue;
-        if (item.requiresArea && !user.hasAreas()) continue;
-        kept.append(item);
-    }
-    std::stable_sort(kept.begin(), kept.end(), [](const MenuItem& a, const MenuItem& b) { return a.order < b.order; });
-    return kept;
-}
-
-bool AppLayout::isMenuItemActive(const QString& currentPath, const QString& itemPath)
-{
-    return currentPath == itemPath || currentPath.startsWith(itemPath + QLatin1Char('/'));
-}
-
-QString AppLayout::chipName(const QString& name)
-{
-    return name.size() > kChipNameMax ? name.left(kChipNameMax) + QStringLiteral("...") : name;
-}
-
 AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), pageArea_(pageArea)
 {
     setObjectName(QStringLiteral("appLayout"));
@@ -227,10 +167,8 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     mark_ = new BrandMark(true, 34, header_);
     hl->addWidget(mark_);
     hl->addStretch(1);
-    if (bellFactory()) {
-        bell_ = bellFactory()(header_);
-        if (bell_) hl->addWidget(bell_);
-    }
+    for (const WidgetFactory& factory : Registry::instance().headerWidgets())
+        if (QWidget* widget = factory(header_)) hl->addWidget(widget);
     themeToggle_ = new QToolButton(header_);
     themeToggle_->setObjectName(QStringLiteral("themeToggle"));
     themeToggle_->setAutoRaise(true);
@@ -329,20 +267,6 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
 
     applySidebarWidth(kSidebarExpanded);
     rebuild();
-    initializeNotifications();
-}
-
-void AppLayout::initializeNotifications()
-{
-    UnifiedNotificationService& hub = UnifiedNotificationService::instance();
-    if (hub.isInitialized()) return;
-    // A failure leaves the layout working without the hub; nothing is shown.
-    [](UnifiedNotificationService& service) -> QCoro::Task<void> {
-        try {
-            co_await service.initialize();
-        } catch (...) {
-        }
-    }(hub);
 }
 
 QString AppLayout::currentPath() const
@@ -382,7 +306,7 @@ void AppLayout::rebuild()
     avatar_->setUser(user->avatarUrl && !user->avatarUrl->isEmpty() ? user->avatarUrl : std::nullopt, user->name);
     chipText_->setVisible(!narrow);
     chipArrow_->setVisible(!narrow);
-    chipName_->setText(chipName(user->name));
+    chipName_->setText(MenuRules::chipName(user->name));
     chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     // The role label is the role's name, not translated.
     chipRole_->setText(roleLabel(user->role));
@@ -406,11 +330,11 @@ void AppLayout::rebuildMenu()
     while (QLayoutItem* item = bottomEntries_->takeAt(0)) delete item;
     if (!user) return;
     const QString path = currentPath();
-    const QList<MenuItem> items = menuItemsFor(*user);
+    const QList<MenuItem> items = MenuRules::itemsFor(Registry::instance().menuItems(), *user);
     if (isNarrow()) {
         const int inset = items.size() <= 5 ? 4 : 2;
         for (const MenuItem& item : items) {
-            auto* entry = new MenuEntry(item, isMenuItemActive(path, item.path), MenuEntry::Style::BottomBar, inset, bottomBar_);
+            auto* entry = new MenuEntry(item, MenuRules::isActive(path, item.path), MenuEntry::Style::BottomBar, inset, bottomBar_);
             entry->setProperty("inset", inset);
             bottomEntries_->addWidget(entry, 1);
             entries_.append(entry);
@@ -419,7 +343,7 @@ void AppLayout::rebuildMenu()
     }
     QWidget* list = sidebarEntries_->parentWidget();
     for (const MenuItem& item : items) {
-        auto* entry = new MenuEntry(item, isMenuItemActive(path, item.path), MenuEntry::Style::Sidebar, 0, list);
+        auto* entry = new MenuEntry(item, MenuRules::isActive(path, item.path), MenuEntry::Style::Sidebar, 0, list);
         // While collapsed the label shows as a tooltip.
         if (collapsed_) entry->setToolTip(orvo::tr(item.label));
         sidebarEntries_->addWidget(entry);
@@ -466,8 +390,9 @@ void AppLayout::openProfile()
     fireAndForget(
         [](QPointer<AppLayout> self) -> QCoro::Task<void> {
             if (!self) co_return;
-            co_await showAdaptiveSideSheet(self, [](QWidget* ctx) -> QWidget* { return new ProfileDrawer(ctx); },
-                                           kProfileSheetWidth);
+            const WidgetFactory sheet = Registry::instance().accountSheet();
+            if (!sheet) co_return;
+            co_await showAdaptiveSideSheet(self, [sheet](QWidget* ctx) -> QWidget* { return sheet(ctx); }, kProfileSheetWidth);
         }(this),
         QStringLiteral("[Shell] profile"));
 }

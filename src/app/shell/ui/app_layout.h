@@ -20,9 +20,10 @@ class BrandMark;
 class UserAvatar;
 class LanguageSelector;
 
-// The frame around every "/app/" page: the header (brand mark, notification bell, theme toggle,
-// language menu, account chip), the role-filtered menu as a collapsible sidebar (or a bottom bar
-// below 768 px) and the routed page. Starts the notification hub once per run.
+// The frame around every "/app/" page: the header (brand mark, the features' header widgets such as
+// the notification bell, theme toggle, language menu, account chip opening the account sheet), the
+// registered menu entries of the user's role as a collapsible sidebar (or a bottom bar below
+// 768 px) and the routed page. What it shows of the features comes from the shell's registry.
 class AppLayout : public QWidget {
     Q_OBJECT
 public:
@@ -33,26 +34,6 @@ public:
     static constexpr int kBottomBarHeight = 80;
     static constexpr int kProfileSheetWidth = 380;
     static constexpr int kChipAvatarSize = 36;
-
-    struct MenuItem {
-        QString path;
-        QString label;  // English key
-        QString icon;
-        QList<UserRole> roles;
-        int order = 0;
-        bool requiresArea = false;
-    };
-    // The fixed table of the menu, in its own order.
-    static QList<MenuItem> menuTable();
-    // The visible entries for a user, filtered and ordered.
-    static QList<MenuItem> menuItemsFor(const User& user);
-    static bool isMenuItemActive(const QString& currentPath, const QString& itemPath);
-    // The account chip's name: cut to 15 characters followed by "..." when longer.
-    static QString chipName(const QString& name);
-
-    // The notification bell of the header, provided by the notifications part.
-    using WidgetFactory = std::function<QWidget*(QWidget* parent)>;
-    static void setBellFactory(WidgetFactory factory);
 
     AppLayout(QWidget* pageArea, QWidget* parent = nullptr);
 
@@ -73,7 +54,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void initializeNotifications();
     void rebuild();
     void rebuildMenu();
     void applySidebarWidth(int width);
@@ -87,7 +67,6 @@ private:
     QWidget* header_;
     QWidget* headerLine_;
     BrandMark* mark_;
-    QWidget* bell_ = nullptr;
     QToolButton* themeToggle_;
     LanguageSelector* language_;
     QWidget* chip_;

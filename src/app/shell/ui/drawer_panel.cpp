@@ -2,12 +2,12 @@
 
 #include "core/l10n/l10n.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "ui/adaptive_panel.h"
 #include "ui/dialog_scroll_body.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
-#include "support/ui/ticket_detail_drawer_content.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -20,18 +20,6 @@
 namespace orvo {
 
 namespace {
-
-QHash<int, DrawerPanel::BodyFactory>& bodyFactories()
-{
-    static QHash<int, DrawerPanel::BodyFactory> factories;
-    return factories;
-}
-
-DrawerPanel::TicketChatFactory& chatFactory()
-{
-    static DrawerPanel::TicketChatFactory factory;
-    return factory;
-}
 
 struct SheetSizes {
     double initial, min, max;
@@ -128,67 +116,43 @@ QWidget* genericHeader(DrawerType type, QWidget* parent)
     return header;
 }
 
+// The parameter that names a drawer's object, with the text shown when it is missing; none for
+// drawers of no single object.
+struct RequiredId {
+    const char* key;
+    const char* missing;
+};
+std::optional<RequiredId> requiredIdOf(DrawerType type)
+{
+    switch (type) {
+    case DrawerType::bookingDetails: return RequiredId{"bookingId", "Booking ID is required"};
+    case DrawerType::roomBookingDetails: return RequiredId{"roomBookingId", "Room Booking ID is required"};
+    case DrawerType::ticket: return RequiredId{"ticketId", "Ticket ID is required"};
+    case DrawerType::notifications:
+    case DrawerType::createBooking: break;
+    }
+    return std::nullopt;
+}
+
 QWidget* body(QWidget* context, DrawerType type, const DrawerParams& params, QScrollArea* controller)
 {
     QPointer<QWidget> ctx(context);
     auto close = [ctx] {
         if (ctx) DrawerService::instance().closeDrawer(ctx);
     };
-    auto require = [&](const char* key, const char* missing) -> std::optional<QString> {
-        const QString id = params.value(QString::fromLatin1(key));
-        if (!params.contains(QString::fromLatin1(key))) return std::nullopt;
-        Q_UNUSED(missing);
-        return id;
-    };
-    switch (type) {
-    case DrawerType::bookingDetails:
-    case DrawerType::roomBookingDetails: {
-        const bool booking = type == DrawerType::bookingDetails;
-        const auto id = require(booking ? "bookingId" : "roomBookingId", nullptr);
-        if (!id)
-            return errorDrawer(booking ? QStringLiteral("Booking ID is required") : QStringLiteral("Room Booking ID is required"),
-                               context);
-        const auto factory = bodyFactories().value(int(type));
-        if (factory) return factory(*id, controller, close, context);
-        return errorDrawer(DrawerPanel::title(type), context);
+    QString id;
+    if (const auto required = requiredIdOf(type)) {
+        const QString key = QString::fromLatin1(required->key);
+        if (!params.contains(key)) return errorDrawer(QString::fromLatin1(required->missing), context);
+        id = params.value(key);
     }
-    case DrawerType::ticket: {
-        const auto id = require("ticketId", nullptr);
-        if (!id) return errorDrawer(QStringLiteral("Ticket ID is required"), context);
-        return new TicketDetailDrawerContent(*id, close, context);
-    }
-    case DrawerType::notifications: {
-        const auto factory = bodyFactories().value(int(type));
-        if (factory) return factory(QString(), controller, close, context);
-        return errorDrawer(DrawerPanel::title(type), context);
-    }
-    case DrawerType::createBooking: {
-        auto* label = new QLabel(orvo::tr(QStringLiteral("Booking form drawer")), context);
-        label->setAlignment(Qt::AlignCenter);
-        label->setMinimumHeight(120);
-        label->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::strongColor().name()));
-        return label;
-    }
-    }
-    return new QWidget(context);
+    // A drawer whose feature registered no body yet names itself.
+    const DrawerFactory factory = Registry::instance().drawer(type);
+    if (!factory) return errorDrawer(DrawerPanel::title(type), context);
+    return factory(id, controller, close, context);
 }
 
 }  // namespace
-
-void DrawerPanel::setBodyFactory(DrawerType type, BodyFactory factory)
-{
-    bodyFactories().insert(int(type), std::move(factory));
-}
-
-void DrawerPanel::setTicketChatFactory(TicketChatFactory factory)
-{
-    chatFactory() = std::move(factory);
-}
-
-DrawerPanel::TicketChatFactory DrawerPanel::ticketChatFactory()
-{
-    return chatFactory();
-}
 
 QString DrawerPanel::title(DrawerType type)
 {

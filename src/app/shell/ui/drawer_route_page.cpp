@@ -1,7 +1,6 @@
 #include "shell/ui/drawer_route_page.h"
 
 #include "shell/navigation_service.h"
-#include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
 #include "ui/style.h"
 
@@ -10,18 +9,6 @@
 #include <QCoro/QCoroTimer>
 
 namespace orvo {
-
-namespace {
-
-const orvo::RegisterPage registerBookingDrawer("/app/booking/:id", [](const RouteMatch& match, QWidget* parent) {
-    return new DrawerRouteScreen(DrawerType::bookingDetails, DrawerParams{{QStringLiteral("bookingId"), match.param(QStringLiteral("id"))}},
-                                 QStringLiteral("/app"), parent);
-});
-const orvo::RegisterPage registerNotificationsDrawer("/app/notifications", [](const RouteMatch&, QWidget* parent) {
-    return new DrawerRouteScreen(DrawerType::notifications, DrawerParams{}, QStringLiteral("/app"), parent);
-});
-
-}  // namespace
 
 DrawerRouteScreen::DrawerRouteScreen(DrawerType type, DrawerParams params, QString returnPath, QWidget* parent)
     : QWidget(parent), type_(type), params_(std::move(params)), returnPath_(std::move(returnPath))

@@ -5,7 +5,7 @@
 #include "session/auth_provider.h"
 #include "core/l10n/locale_provider.h"
 #include "shell/ui/not_found_page.h"
-#include "shell/ui/placeholder_page.h"
+#include "ui/placeholder_page.h"
 #include "core/fire_and_forget.h"
 #include "shell/ui/page_area.h"
 #include "shell/ui/permissions_wrapper.h"
@@ -18,15 +18,10 @@
 namespace orvo {
 namespace {
 
-struct Factories {
-    QHash<QString, PageFactory> pages;
-    ShellFactory shell;
-};
-
-Factories& factories()
+ShellFactory& shellFactory()
 {
-    static Factories f;
-    return f;
+    static ShellFactory factory;
+    return factory;
 }
 
 bool sameKey(const RouteMatch& a, const RouteMatch& b)
@@ -36,23 +31,7 @@ bool sameKey(const RouteMatch& a, const RouteMatch& b)
 
 }  // namespace
 
-void Router::setPageFactory(const QString& pattern, PageFactory factory)
-{
-    if (!RouteTable::row(pattern)) {
-        qWarning().noquote() << "[Router] no route" << pattern << "to register a page for";
-        return;
-    }
-    factories().pages.insert(pattern, std::move(factory));
-}
-
-void Router::setShellFactory(ShellFactory factory) { factories().shell = std::move(factory); }
-
-void Router::resetPageFactoriesForTesting() { factories() = Factories{}; }
-
-RegisterPage::RegisterPage(const char* pattern, PageFactory factory)
-{
-    Router::setPageFactory(QString::fromUtf8(pattern), std::move(factory));
-}
+void Router::setShellFactory(ShellFactory factory) { shellFactory() = std::move(factory); }
 
 // ---- the shell key -------------------------------------------------------------------------------
 
@@ -210,12 +189,13 @@ QWidget* Router::buildPage(const RouteMatch& m, QWidget* parent)
             else go(QStringLiteral("/"));
         });
         page = notFound;
-    } else if (const auto factory = factories().pages.value(m.pattern)) {
+    } else if (const PageFactory factory = Registry::instance().page(m.pattern)) {
         page = factory(m, parent);
     }
+    // A page not built yet names itself (by the name its feature gave it, else by its row).
     if (!page) {
-        const RouteTable::Route* row = RouteTable::row(m.pattern);
-        page = new PlaceholderScreen(row ? row->screen : m.pattern, m.location, parent);
+        const QString name = Registry::instance().placeholder(m.pattern);
+        page = new PlaceholderScreen(name.isEmpty() ? m.pattern : name, m.location, parent);
     }
     page->setProperty("routePattern", m.pattern);
     return page;
@@ -226,7 +206,7 @@ void Router::ensureShell()
     auto* wrapper = new PermissionsWrapper(nullptr, view_);
     auto* area = new PageArea(PageArea::Style::FadeSlide, wrapper);
     QWidget* frame = nullptr;
-    if (factories().shell) frame = factories().shell(area, wrapper);
+    if (shellFactory()) frame = shellFactory()(area, wrapper);
     if (!frame) frame = area;
     wrapper->setChild(frame);
     shellKey_ = shellKeyFor(auth_.user());

@@ -2,6 +2,7 @@
 
 #include "session/user.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "shell/route_table.h"
 
 #include <QElapsedTimer>
@@ -20,18 +21,8 @@ namespace orvo {
 class AuthProvider;
 class PageArea;
 
-// Builds the page of a route. The router parents the page into its page area and deletes it when
-// the page leaves.
-using PageFactory = std::function<QWidget*(const RouteMatch& match, QWidget* parent)>;
 // Builds the signed-in frame around `pageArea`, which the frame puts into its layout where the page goes.
 using ShellFactory = std::function<QWidget*(QWidget* pageArea, QWidget* parent)>;
-
-// A page that wants to hear about a new location that keeps it (same route and path, other query).
-class RoutedPage {
-public:
-    virtual ~RoutedPage() = default;
-    virtual void routeUpdated(const RouteMatch& match) = 0;
-};
 
 // The stack of routed pages: each location goes through the redirects (shell/redirects.h) to a row
 // of the route table (shell/route_table.h), whose page is built, kept or dropped; the "/app/" pages
@@ -40,11 +31,8 @@ public:
 class Router : public QObject, public Navigator {
     Q_OBJECT
 public:
-    // The process-wide table of page builders, keyed by pattern. Rows without a builder show a
-    // placeholder that names the page.
-    static void setPageFactory(const QString& pattern, PageFactory factory);
+    // The signed-in frame of every router (the shell's layout; tests put their own).
     static void setShellFactory(ShellFactory factory);
-    static void resetPageFactoriesForTesting();
 
     // The key of the signed-in shell: a new key (another role) builds a new shell.
     static QString shellKeyFor(const std::optional<User>& user);
@@ -114,11 +102,6 @@ private:
     bool away_ = false;
     bool returnPending_ = false;
     int minAwayMs_ = 1000;
-};
-
-// Registers a page builder from a static object in the page's own source file.
-struct RegisterPage {
-    RegisterPage(const char* pattern, PageFactory factory);
 };
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "core/fire_and_forget.h"
 #include "ui/focus_drop.h"
 #include "ui/panel_route.h"
@@ -71,7 +72,7 @@ QList<ShortcutLayer::Binding> ShortcutLayer::bindings() const
     QList<Binding> out;
     const std::optional<User> user = signedInUser(auth());
     if (!user) return out;
-    const QList<Command> visible = commandsFor(user->role);
+    const QList<Command> visible = commandsFor(Registry::instance().commands(), user->role);
     QPointer<QWidget> root = root_;
     out.append({ctrlKey(Qt::Key_K), [root] {
                     if (root) fireAndForget(openPalette(root), QStringLiteral("[Shortcuts] palette"));
@@ -132,7 +133,7 @@ QCoro::Task<void> openPalette(QWidget* context)
     route->setBarrierOpacity(kPaletteBarrier);
     route->setCornerRadius(16);
     route->setSurfaceColor(ShellStyle::panelColor());
-    auto* palette = new CommandPalette(commandsFor(user->role));
+    auto* palette = new CommandPalette(commandsFor(Registry::instance().commands(), user->role));
     route->setContent(palette);
     route->open();
     dropFocusSoon();

@@ -10,7 +10,6 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
-#include "shell/ui/drawer_panel.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
@@ -26,10 +25,19 @@
 namespace orvo {
 
 namespace {
+
+TicketDetailDrawerContent::ChatFactory& chatFactory()
+{
+    static TicketDetailDrawerContent::ChatFactory factory;
+    return factory;
+}
+
 constexpr int kStatusToastMs = 2000;
 const QList<TicketStatus> kStatuses{TicketStatus::OPEN,          TicketStatus::IN_PROGRESS, TicketStatus::WAITING_USER,
                                     TicketStatus::WAITING_ADMIN, TicketStatus::RESOLVED,    TicketStatus::CLOSED};
 }  // namespace
+
+void TicketDetailDrawerContent::setChatFactory(ChatFactory factory) { chatFactory() = std::move(factory); }
 
 TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), ticketId_(std::move(ticketId)), onClose_(std::move(onClose))
@@ -156,7 +164,7 @@ void TicketDetailDrawerContent::rebuild()
     // The chat lives as long as the drawer shows this ticket: it reports the ticket back whenever
     // it learns of a change (its own load included), and the header follows in place.
     QPointer<TicketDetailDrawerContent> self(this);
-    const auto factory = DrawerPanel::ticketChatFactory();
+    const ChatFactory& factory = chatFactory();
     chat_ = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
         if (self) self->applyTicketUpdate(t);
     }, admin, view_) : new QWidget(view_);

@@ -20,6 +20,13 @@ class TicketDetailDrawerContent : public QWidget {
 public:
     TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent = nullptr);
 
+    // The ticket's chat inside the drawer: the ticket's id, the ticket-updated callback (the new
+    // ticket's JSON), whether the status menu is on, the parent. Without one the drawer shows an
+    // empty space where the chat goes.
+    using ChatFactory = std::function<QWidget*(const QString& ticketId, std::function<void(const QJsonObject&)> onTicketUpdated,
+                                               bool statusMenu, QWidget* parent)>;
+    static void setChatFactory(ChatFactory factory);
+
     bool loading() const { return loading_; }
     std::optional<Ticket> ticket() const { return ticket_; }
     std::optional<QString> errorText() const { return error_; }

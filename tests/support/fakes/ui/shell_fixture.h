@@ -12,6 +12,7 @@
 #include "core/api_service.h"
 #include "session/biometric_service.h"
 #include "shell/drawer_service.h"
+#include "shell/registry.h"
 #include "shell_fakes.h"
 #include "stand_in_backend.h"
 #include "test_environment.h"
@@ -34,6 +35,7 @@ struct ShellFixture {
     ShellFixture()
     {
         Motion::setEnabled(motionInTests());
+        registerFeatures(Registry::instance());
         auto& registry = platform::PluginRegistry::instance();
         registry.add(biometrics);
         registry.add(picker);

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "session/app_context.h"
+#include "my_app.h"
 #include "session/auth_provider.h"
+#include "shell/registry.h"
 #include "realtime_fixture.h"
 #include "shell/ui/router.h"
 
@@ -16,6 +18,7 @@ class SignedInApp {
 public:
     SignedInApp(RealtimeFixture& f, const QStringList& roles, const QString& userName = QStringLiteral("carla"))
     {
+        registerFeatures(Registry::instance());
         userId = f.addUser(userName, roles);
         f.signIn(userId);
         auth = std::make_unique<AuthProvider>();

@@ -1,4 +1,4 @@
-#include "shell/ui/placeholder_page.h"
+#include "ui/placeholder_page.h"
 
 #include "core/l10n/l10n.h"
 

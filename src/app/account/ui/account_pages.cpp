@@ -1,0 +1,31 @@
+#include "account/ui/account_pages.h"
+
+#include "account/ui/change_password_page.h"
+#include "account/ui/intro_page.h"
+#include "account/ui/landing_page.h"
+#include "account/ui/login_page.h"
+#include "account/ui/pending_approval_page.h"
+#include "account/ui/profile_sheet.h"
+#include "account/ui/request_access_page.h"
+#include "shell/registry.h"
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+void registerAccountPages(Registry& registry)
+{
+    registry.addPage(u"/"_s, [](const RouteMatch&, QWidget* parent) { return new LandingScreen(parent); });
+    registry.addPage(u"/intro"_s, [](const RouteMatch&, QWidget* parent) { return new IntroScreen(parent); });
+    registry.addPage(u"/login"_s, [](const RouteMatch&, QWidget* parent) { return new LoginScreen(parent); });
+    registry.addPage(u"/request-access"_s,
+                     [](const RouteMatch&, QWidget* parent) { return new RequestAccessScreen(parent); });
+    registry.addPage(u"/change-password"_s,
+                     [](const RouteMatch&, QWidget* parent) { return new ChangePasswordScreen(parent); });
+    registry.addPage(u"/pending-approval"_s,
+                     [](const RouteMatch&, QWidget* parent) { return new PendingApprovalScreen(parent); });
+    registry.addPlaceholder(u"/intro-loop"_s, u"IntroLoopScreen"_s);
+    registry.setAccountSheet([](QWidget* parent) -> QWidget* { return new ProfileDrawer(parent); });
+}
+
+}  // namespace orvo

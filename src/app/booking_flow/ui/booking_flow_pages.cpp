@@ -1,0 +1,44 @@
+#include "booking_flow/ui/booking_flow_pages.h"
+
+#include "core/l10n/l10n.h"
+#include "shell/registry.h"
+#include "ui/style.h"
+
+#include <QLabel>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+void registerBookingFlowPages(Registry& registry)
+{
+    registry.addPlaceholder(u"/app/book"_s, u"BookScreen"_s);
+    registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
+    registry.addMenuItem({.path = u"/app/book"_s,
+                          .label = u"Book"_s,
+                          .icon = u"add_circle_outline"_s,
+                          .roles = {UserRole::USER},
+                          .order = 1});
+    registry.addMenuItem({.path = u"/app/book"_s,
+                          .label = u"Book"_s,
+                          .icon = u"add_circle_outline"_s,
+                          .roles = {UserRole::MANAGER, UserRole::ADMIN},
+                          .order = 3});
+    registry.addCommand({.label = u"Book"_s,
+                         .route = u"/app/book"_s,
+                         .icon = u"add_circle_outline"_s,
+                         .keyCap = ctrlKey(Qt::Key_N),
+                         .keywords = {u"novo"_s, u"new"_s, u"criar"_s, u"create"_s, u"visita"_s, u"visit"_s,
+                                      u"engajamento"_s, u"engagement"_s, u"evento"_s, u"event"_s, u"sala"_s, u"room"_s},
+                         .order = 1});
+    registry.addDrawer(DrawerType::createBooking,
+                       [](const QString&, QScrollArea*, std::function<void()>, QWidget* parent) {
+                           auto* label = new QLabel(orvo::tr(u"Booking form drawer"_s), parent);
+                           label->setAlignment(Qt::AlignCenter);
+                           label->setMinimumHeight(120);
+                           label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::strongColor().name()));
+                           return label;
+                       });
+}
+
+}  // namespace orvo

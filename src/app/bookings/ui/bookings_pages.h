@@ -1,0 +1,10 @@
+#pragma once
+
+namespace orvo {
+
+class Registry;
+
+// Registers the bookings in the shell: the page of one's own bookings, its menu entry and command.
+void registerBookingsPages(Registry& registry);
+
+}  // namespace orvo

@@ -1,0 +1,32 @@
+#include "support/ui/support_pages.h"
+
+#include "shell/registry.h"
+#include "support/ui/ticket_detail_drawer_content.h"
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+void registerSupportPages(Registry& registry)
+{
+    registry.addPlaceholder(u"/app/support"_s, u"TicketsScreen"_s);
+    registry.addPlaceholder(u"/app/support/create"_s, u"CreateTicketScreen"_s);
+    registry.addPlaceholder(u"/app/support/:id"_s, u"TicketDetailScreen"_s);
+    registry.addMenuItem({.path = u"/app/support"_s,
+                          .label = u"Support"_s,
+                          .icon = u"support_agent"_s,
+                          .roles = {UserRole::ADMIN, UserRole::MANAGER, UserRole::USER, UserRole::SUPPORT},
+                          .order = 999});
+    registry.addCommand({.label = u"Support"_s,
+                         .route = u"/app/support"_s,
+                         .icon = u"support_agent"_s,
+                         .keyCap = ctrlKey(Qt::Key_J),
+                         .keywords = {u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s},
+                         .order = 9});
+    registry.addDrawer(DrawerType::ticket,
+                       [](const QString& id, QScrollArea*, std::function<void()> close, QWidget* parent) {
+                           return new TicketDetailDrawerContent(id, std::move(close), parent);
+                       });
+}
+
+}  // namespace orvo
