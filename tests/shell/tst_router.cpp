@@ -3,6 +3,7 @@
 #include "session/app_context.h"
 #include "core/api_config.h"
 #include "core_fakes.h"
+#include "fake_clock.h"
 #include "platform/plugin_registry.h"
 #include "session/auth_provider.h"
 #include "core/l10n/locale_provider.h"
@@ -251,45 +252,60 @@ private slots:
 
     void resumeCheckRunsOncePerReturn()
     {
+        test::FakeClock clock;  // before the router: its resume timer runs on it
         auto auth = startedAuth();
         Router* router = makeRouter(*auth);
         router->setResumeTiming(50, 20);
         test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw")));
         const auto checks = [this] { return backend->countRequests("GET", QStringLiteral("/api/auth/me")); };
+        // The check runs only when the debounce timer ends; none waiting means none coming.
+        const auto checkWaiting = [&] { return !clock.active(false).isEmpty(); };
         const qsizetype before = checks();
 
         // Focus moving between our own windows is no return.
         router->handleApplicationState(Qt::ApplicationInactive);
+        clock.advance(49);
         router->handleApplicationState(Qt::ApplicationActive);
-        QTest::qWait(80);
+        QVERIFY(!checkWaiting());
+        clock.advance(1000);
         QCOMPARE(checks(), before);
 
-        // One real return, with the activation flickering on the way back: one check.
+        // One real return, with the activation flickering on the way back: one check, once the
+        // application has stayed in front for the debounce time.
         router->handleApplicationState(Qt::ApplicationInactive);
-        QTest::qWait(70);
+        clock.advance(50);
         router->handleApplicationState(Qt::ApplicationActive);
         router->handleApplicationState(Qt::ApplicationInactive);
         router->handleApplicationState(Qt::ApplicationActive);
         router->handleApplicationState(Qt::ApplicationInactive);
         router->handleApplicationState(Qt::ApplicationActive);
+        clock.advance(19);
+        QVERIFY(checkWaiting());
+        QCOMPARE(checks(), before);
+        clock.advance(1);
+        QVERIFY(!checkWaiting());
         QTRY_COMPARE(checks(), before + 1);
-        QTest::qWait(80);
+        QTRY_VERIFY(!auth->isLoading());
+        clock.advance(1000);
+        QVERIFY(!checkWaiting());
         QCOMPARE(checks(), before + 1);
-        QVERIFY(!auth->isLoading());
+        QVERIFY(auth->isSignedIn());
 
         // A failing silent check signs out and the redirect leads to the intro.
         backend->setOverride("GET", QStringLiteral("/api/auth/me"), {.status = 401, .body = QByteArrayLiteral("{}")});
         router->handleApplicationState(Qt::ApplicationSuspended);
-        QTest::qWait(70);
+        clock.advance(50);
         router->handleApplicationState(Qt::ApplicationActive);
+        clock.advance(20);
         QTRY_COMPARE(router->location(), QStringLiteral("/intro"));
 
         // Signed out, a return checks nothing.
         const qsizetype signedOut = checks();
         router->handleApplicationState(Qt::ApplicationInactive);
-        QTest::qWait(70);
+        clock.advance(50);
         router->handleApplicationState(Qt::ApplicationActive);
-        QTest::qWait(80);
+        clock.advance(20);
+        QVERIFY(!checkWaiting());
         QCOMPARE(checks(), signedOut);
     }
 
@@ -331,12 +347,16 @@ private slots:
 
     void startCheckRunningMovesNothing()
     {
-        backend->setOverride("GET", QStringLiteral("/api/auth/me"), {.delayMs = 300});
+        backend->setOverride("GET", QStringLiteral("/api/auth/me"), {.hold = true});
         AuthProvider auth;
         QVERIFY(auth.isLoading());
         Router* router = makeRouter(auth);
         router->go(QStringLiteral("/app/users"));
         QCOMPARE(router->location(), QStringLiteral("/app/users"));
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QVERIFY(auth.isLoading());
+        QCOMPARE(router->location(), QStringLiteral("/app/users"));
+        backend->releaseHeld();
         QTRY_COMPARE(router->location(), QStringLiteral("/intro"));
     }
 };

@@ -217,7 +217,7 @@ private slots:
         QVERIFY(backend.listen());
         ApiConfig::setBaseUrlForTesting(backend.origin().toString());
         // Hold the session check back so the waiting screen can be seen.
-        backend.setOverride("GET", QStringLiteral("/api/auth/me"), {.delayMs = 400});
+        backend.setOverride("GET", QStringLiteral("/api/auth/me"), {.hold = true});
 
         host::MainWindow window;
         window.showMaximized();
@@ -239,6 +239,9 @@ private slots:
             QCOMPARE(shown->strokeWidth(), 2.0);
             QCOMPARE(shown->color(), QColor(0xF0, 0x5E, 0x1B));
         }
+        QTRY_COMPARE(backend.heldCount(), 1);
+        QVERIFY(root->isWaiting());
+        backend.releaseHeld();
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), seenAfter);
         QCOMPARE(films, filmExists && !introSeen ? 1 : 0);

@@ -7,13 +7,13 @@
 #include "shell/ui/not_found_page.h"
 #include "ui/placeholder_page.h"
 #include "core/fire_and_forget.h"
+#include "core/service_clock.h"
 #include "shell/ui/page_area.h"
 #include "shell/ui/permissions_wrapper.h"
 #include "ui/panel_route.h"
 
 #include <QDebug>
 #include <QGuiApplication>
-#include <QTimer>
 
 namespace orvo {
 namespace {
@@ -43,12 +43,11 @@ QString Router::shellKeyFor(const std::optional<User>& user)
 // ---- the router ---------------------------------------------------------------------------------
 
 Router::Router(AuthProvider& auth, QWidget* parent)
-    : QObject(parent), auth_(auth), view_(new PageArea(PageArea::Style::Slide, parent)), resumeTimer_(new QTimer(this))
+    : QObject(parent), auth_(auth), view_(new PageArea(PageArea::Style::Slide, parent)),
+      resumeTimer_(ServiceClock::instance().createTimer(this))
 {
     view_->setObjectName(QStringLiteral("routerView"));
-    resumeTimer_->setSingleShot(true);
-    resumeTimer_->setInterval(500);
-    connect(resumeTimer_, &QTimer::timeout, this, &Router::runResumeCheck);
+    connect(resumeTimer_, &ClockTimer::timeout, this, &Router::runResumeCheck);
 
     connect(&auth_, &AuthProvider::changed, this, &Router::refresh);
     connect(&LocaleProvider::instance(), &LocaleProvider::changed, this, &Router::refresh);
@@ -268,7 +267,7 @@ void Router::sync(bool backwards)
 void Router::setResumeTiming(int minAwayMs, int debounceMs)
 {
     minAwayMs_ = minAwayMs;
-    resumeTimer_->setInterval(debounceMs);
+    debounceMs_ = debounceMs;
 }
 
 void Router::handleApplicationState(Qt::ApplicationState state)
@@ -277,13 +276,14 @@ void Router::handleApplicationState(Qt::ApplicationState state)
         // Window activation also flickers on every focus change between our own windows: only a
         // stay in the background of at least minAwayMs_ counts, and the check waits until the
         // application has settled in front.
-        if (away_ && awaySince_.isValid() && awaySince_.elapsed() >= minAwayMs_) returnPending_ = true;
+        if (away_ && awaySince_.isValid() && awaySince_.msecsTo(ServiceClock::instance().now()) >= minAwayMs_)
+            returnPending_ = true;
         away_ = false;
-        if (returnPending_) resumeTimer_->start();
+        if (returnPending_) resumeTimer_->start(debounceMs_, false);
         return;
     }
     resumeTimer_->stop();
-    if (!away_ && !returnPending_) awaySince_.start();
+    if (!away_ && !returnPending_) awaySince_ = ServiceClock::instance().now();
     away_ = true;
 }
 

@@ -5,7 +5,7 @@
 #include "shell/registry.h"
 #include "shell/route_table.h"
 
-#include <QElapsedTimer>
+#include <QDateTime>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -13,12 +13,12 @@
 #include <functional>
 #include <optional>
 
-class QTimer;
 class QWidget;
 
 namespace orvo {
 
 class AuthProvider;
+class ClockTimer;
 class PageArea;
 
 // Builds the signed-in frame around `pageArea`, which the frame puts into its layout where the page goes.
@@ -97,8 +97,10 @@ private:
     bool syncing_ = false;
     std::optional<std::pair<QString, Op>> pending_;
 
-    QTimer* resumeTimer_;
-    QElapsedTimer awaySince_;
+    // On ServiceClock, so that tests move time themselves.
+    ClockTimer* resumeTimer_;
+    int debounceMs_ = 500;
+    QDateTime awaySince_;
     bool away_ = false;
     bool returnPending_ = false;
     int minAwayMs_ = 1000;
