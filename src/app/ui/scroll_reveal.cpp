@@ -2,6 +2,7 @@
 
 #include "core/motion.h"
 
+#include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -17,7 +18,16 @@ ScrollReveal::ScrollReveal(QWidget* child, int durationMs, int delayMs, QWidget*
     fade_ = new QGraphicsOpacityEffect(child_);
     fade_->setOpacity(0);
     child_->setGraphicsEffect(fade_);
+    // The layout around takes this widget's size from the child's: when the child's contents
+    // change, so does the size asked for.
+    child_->installEventFilter(this);
     apply();
+}
+
+bool ScrollReveal::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == child_ && event->type() == QEvent::LayoutRequest) updateGeometry();
+    return QWidget::eventFilter(watched, event);
 }
 
 QSize ScrollReveal::sizeHint() const { return child_->sizeHint(); }
