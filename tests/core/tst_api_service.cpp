@@ -237,13 +237,18 @@ private slots:
         backend->route("GET", QStringLiteral("/api/slow"), [](const Request&) {
             return Response::json(QJsonObject{}).withHeader("Set-Cookie", "late=1");
         });
-        backend->setOverride("GET", QStringLiteral("/api/slow"), standin::Override{.delayMs = 1500});
+        // The answer waits until the client has given up.
+        backend->setOverride("GET", QStringLiteral("/api/slow"), standin::Override{.hold = true});
         const Outcome out = capture(api.get(QStringLiteral("/api/slow")));
         QCOMPARE(out.failure, QStringLiteral("TimeoutException"));
         QVERIFY(out.text.startsWith(QLatin1String("TimeoutException")));
         QCOMPARE(errorMessage(TimeoutException(30)), QStringLiteral("The server took too long to answer. Try again."));
-        // The late reply's cookie is never captured.
-        QTest::qWait(50);
+        // The late reply's cookie is never captured: it is sent now, and a request after it comes back
+        // without it.
+        backend->route("GET", QStringLiteral("/api/after"), [](const Request&) { return Response::json(QJsonObject{}); });
+        backend->releaseHeld();
+        ApiService::setTimeoutForTesting(0);  // the usual time-out again
+        QCOMPARE(capture(api.get(QStringLiteral("/api/after"))).failure, QString());
         QVERIFY(api.sessionCookie().isEmpty());
     }
 

@@ -346,24 +346,24 @@ private slots:
     void downloadFailures_data()
     {
         QTest::addColumn<int>("status");
-        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("held");  // the answer never comes
         QTest::addColumn<bool>("cancel");
         QTest::addColumn<QString>("textStart");
-        QTest::newRow("404") << 404 << 0 << false << "Exception: Failed to download file: 404";
-        QTest::newRow("silence") << 200 << 3000 << false << "TimeoutException";
-        QTest::newRow("cancelled") << 200 << 3000 << true << "CancelledException";
+        QTest::newRow("404") << 404 << false << false << "Exception: Failed to download file: 404";
+        QTest::newRow("silence") << 200 << true << false << "TimeoutException";
+        QTest::newRow("cancelled") << 200 << true << true << "CancelledException";
     }
 
     void downloadFailures()
     {
         QFETCH(int, status);
-        QFETCH(int, delayMs);
+        QFETCH(bool, held);
         QFETCH(bool, cancel);
         QFETCH(QString, textStart);
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
         backend.setOverride("GET", QStringLiteral("/files/a.pdf"),
-                            {.status = status, .body = QByteArrayLiteral("x"), .delayMs = delayMs});
+                            {.status = status, .body = QByteArrayLiteral("x"), .hold = held});
         FileDownload::setIdleTimeoutMsForTesting(cancel ? 60000 : 150);
         FileDownload download(backend.url(QStringLiteral("/files/a.pdf")));
         if (cancel) QTimer::singleShot(50, &download, &FileDownload::cancel);

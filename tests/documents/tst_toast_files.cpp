@@ -285,7 +285,7 @@ private slots:
     {
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
-        backend.setOverride("GET", QStringLiteral("/files/slow.pdf"), {.status = 200, .delayMs = 5000});
+        backend.setOverride("GET", QStringLiteral("/files/slow.pdf"), {.status = 200, .hold = true});  // never answered
         auto opener = std::make_shared<test::FakeOpenFile>();
         platform::PluginRegistry::instance().add(opener);
         auto task = DocumentOpener::openDocument(window.get(), backend.url(QStringLiteral("/files/slow.pdf")).toString());

@@ -286,12 +286,13 @@ private slots:
 
         // The screen went away while the request ran: no dialog.
         auto* gone = new QObject;
-        standin::Override slow;
-        slow.delayMs = 100;
-        f->backend->overrideNext("GET", QStringLiteral("/api/version/current"), slow);
+        f->backend->overrideNext("GET", QStringLiteral("/api/version/current"), standin::Override{.hold = true});
         auto second = UniversalUpdateService::instance().checkForUpdate(gone);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
         delete gone;
-        QTRY_VERIFY(!UniversalUpdateService::instance().isChecking());
+        f->backend->releaseHeld();
+        QTRY_VERIFY(second.isReady());
+        QVERIFY(!UniversalUpdateService::instance().isChecking());
         QCOMPARE(presenter.shown.size(), 1);
 
         // A failed request shows nothing.
