@@ -36,21 +36,40 @@ class TestAccountFlows : public QObject {
         return login;
     }
 
-    void typeCredentials(LoginScreen* login, const QString& user, const QString& password)
+    // Replaces what a field holds by typing, as a person does: select all, erase, type.
+    static void type(AccountField* field, const QString& text)
     {
-        login->usernameField()->edit()->clear();
-        QTest::keyClicks(login->usernameField()->edit(), user);
-        login->passwordField()->edit()->setText(password);
+        QLineEdit* edit = field->edit();
+        edit->setFocus();
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
     }
 
+    void typeCredentials(LoginScreen* login, const QString& user, const QString& password)
+    {
+        type(login->usernameField(), user);
+        type(login->passwordField(), password);
+    }
+
+    // Opens the profile sheet with a click on the header's account chip.
     ProfileDrawer* openProfile()
     {
-        auto* layout = f->app->findChild<AppLayout*>();
-        if (!layout) return nullptr;
-        layout->openProfile();
+        QWidget* chip = f->find<QWidget>(QStringLiteral("accountChip"));
+        if (!chip) return nullptr;
+        QTest::mouseClick(chip, Qt::LeftButton);
         ProfileDrawer* profile = nullptr;
         QTest::qWaitFor([&] { return (profile = f->app->findChild<ProfileDrawer*>()) != nullptr; });
         return profile;
+    }
+
+    // A click on a tool button found by its object name.
+    bool clickTool(const QString& name)
+    {
+        auto* button = f->find<QToolButton>(name);
+        if (!button || !button->isEnabled()) return false;
+        QTest::mouseClick(button, Qt::LeftButton);
+        return true;
     }
 
     // Answers the confirmation dialog that is open now.
@@ -99,38 +118,38 @@ private slots:
     {
         QTest::addColumn<int>("status");  // 0: no override
         QTest::addColumn<QByteArray>("body");
-        QTest::addColumn<int>("delayMs");
+        QTest::addColumn<bool>("held");  // the answer never comes: the client gives up
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("toast");  // prefix of the error toast; empty: none
         QTest::addColumn<QString>("pendingHeading");  // the notice's heading; empty: no notice
-        QTest::newRow("wrong password") << 0 << QByteArray() << 0 << QStringLiteral("Wrong123!") << QStringLiteral("Unauthorized")
+        QTest::newRow("wrong password") << 0 << QByteArray() << false << QStringLiteral("Wrong123!") << QStringLiteral("Unauthorized")
                                         << QString();
-        QTest::newRow("pending") << 401 << QByteArray(R"({"error":"Your account is pending approval"})") << 0
+        QTest::newRow("pending") << 401 << QByteArray(R"({"error":"Your account is pending approval"})") << false
                                  << QStringLiteral("Secret1!") << QString() << QStringLiteral("Pending Approval");
-        QTest::newRow("just created") << 401 << QByteArray(R"({"error":"Account created, pending approval by a manager"})") << 0
+        QTest::newRow("just created") << 401 << QByteArray(R"({"error":"Account created, pending approval by a manager"})") << false
                                       << QStringLiteral("Secret1!") << QString() << QStringLiteral("Account Created!");
-        QTest::newRow("capital P is an error") << 400 << QByteArray(R"({"error":"Pending Approval required"})") << 0
+        QTest::newRow("capital P is an error") << 400 << QByteArray(R"({"error":"Pending Approval required"})") << false
                                                << QStringLiteral("Secret1!") << QStringLiteral("Pending Approval required")
                                                << QString();
-        QTest::newRow("time-out") << 200 << QByteArray("{}") << 2000 << QStringLiteral("Secret1!")
+        QTest::newRow("time-out") << 200 << QByteArray("{}") << true << QStringLiteral("Secret1!")
                                   << QStringLiteral("The server took too long to answer. Try again.") << QString();
-        QTest::newRow("500 with a message") << 500 << QByteArray(R"({"error":"Database unavailable"})") << 0
+        QTest::newRow("500 with a message") << 500 << QByteArray(R"({"error":"Database unavailable"})") << false
                                             << QStringLiteral("Secret1!") << QStringLiteral("Database unavailable") << QString();
-        QTest::newRow("500 without JSON") << 500 << QByteArray("<html>") << 0 << QStringLiteral("Secret1!")
+        QTest::newRow("500 without JSON") << 500 << QByteArray("<html>") << false << QStringLiteral("Secret1!")
                                           << QStringLiteral("Server error (500). Please try again.") << QString();
     }
     void signInFailures()
     {
         QFETCH(int, status);
         QFETCH(QByteArray, body);
-        QFETCH(int, delayMs);
+        QFETCH(bool, held);
         QFETCH(QString, password);
         QFETCH(QString, toast);
         QFETCH(QString, pendingHeading);
         f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
         QVERIFY(f->start());
-        ApiService::setTimeoutForTesting(300);
-        if (status) f->backend->overrideNext("POST", QStringLiteral("/api/auth/login"), Override{.status = status, .body = body, .delayMs = delayMs});
+        if (held) ApiService::setTimeoutForTesting(300);
+        if (status) f->backend->overrideNext("POST", QStringLiteral("/api/auth/login"), Override{.status = status, .body = body, .hold = held});
         LoginScreen* login = openLogin();
         typeCredentials(login, QStringLiteral("first.last"), password);
         QVERIFY(f->click(QStringLiteral("loginButton")));
@@ -285,7 +304,7 @@ private slots:
         QVERIFY(f->find(QStringLiteral("biometricButton"))->isVisible());
         if (!automatic) QVERIFY(f->click(QStringLiteral("biometricButton")));
         QTRY_VERIFY(!login->busy());
-        QTest::qWait(0);
+        // The outcome's toast is shown before the page stops being busy.
         QCOMPARE(f->toasts(), toast.isEmpty() ? QStringList() : QStringList{toast});
         QCOMPARE(f->location(), QStringLiteral("/login"));
     }
@@ -361,19 +380,19 @@ private slots:
         QTest::keyClicks(page->newPasswordField()->edit(), QStringLiteral("abc"));
         QCOMPARE(page->checklistState(), (QList<S>{S::Unmet, S::Unmet, S::Met, S::Unmet, S::Unmet}));
         // An underscore is no special character.
-        page->newPasswordField()->setText(QStringLiteral("Abcdef1_"));
-        page->confirmField()->setText(QStringLiteral("Abcdef1_"));
+        type(page->newPasswordField(), QStringLiteral("Abcdef1_"));
+        type(page->confirmField(), QStringLiteral("Abcdef1_"));
         QVERIFY(f->click(QStringLiteral("setPasswordButton")));
         QCOMPARE(page->newPasswordField()->error().value_or(QString()), QStringLiteral("Password does not meet all requirements"));
-        page->newPasswordField()->setText(QStringLiteral("Abcdef1!"));
-        page->confirmField()->setText(QStringLiteral("Abcdef1?"));
+        type(page->newPasswordField(), QStringLiteral("Abcdef1!"));
+        type(page->confirmField(), QStringLiteral("Abcdef1?"));
         QVERIFY(f->click(QStringLiteral("setPasswordButton")));
         QCOMPARE(page->confirmField()->error().value_or(QString()), QStringLiteral("Passwords do not match"));
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/set-password")), 0);
         // A refused request keeps the user here with the backend's text.
         f->backend->overrideNext("POST", QStringLiteral("/api/auth/me/set-password"),
                                  Override{.status = 400, .body = QByteArray(R"({"error":"Password reused"})")});
-        page->confirmField()->setText(QStringLiteral("Abcdef1!"));
+        type(page->confirmField(), QStringLiteral("Abcdef1!"));
         QVERIFY(f->click(QStringLiteral("setPasswordButton")));
         QTRY_VERIFY(f->toasts().contains(QStringLiteral("Password reused")));
         QCOMPARE(f->location(), QStringLiteral("/change-password"));
@@ -405,9 +424,9 @@ private slots:
         auto* user = f->find<AccountField>(QStringLiteral("requestUser"));
         QTest::keyClicks(user->edit(), QStringLiteral("New.Person"));
         QCOMPARE(f->find<QLabel>(QStringLiteral("requestPreview"))->text(), QStringLiteral("Requesting access as new.person"));
-        f->find<AccountField>(QStringLiteral("requestName"))->setText(QStringLiteral("   "));
-        f->find<AccountField>(QStringLiteral("requestPassword"))->setText(QStringLiteral("Abcdef1^"));
-        f->find<AccountField>(QStringLiteral("requestConfirm"))->setText(QString());
+        type(f->find<AccountField>(QStringLiteral("requestName")), QStringLiteral("   "));
+        type(f->find<AccountField>(QStringLiteral("requestPassword")), QStringLiteral("Abcdef1^"));
+        type(f->find<AccountField>(QStringLiteral("requestConfirm")), QString());
         QVERIFY(f->click(QStringLiteral("requestSubmit")));
         QCOMPARE(f->find<AccountField>(QStringLiteral("requestPassword"))->error().value_or(QString()),
                  QStringLiteral("Add a symbol (@ $ ! % * ? & #)"));
@@ -419,8 +438,8 @@ private slots:
         QVERIFY(!page->passwordsHidden());
         QVERIFY(!f->find<AccountField>(QStringLiteral("requestConfirm"))->isHidden());
 
-        f->find<AccountField>(QStringLiteral("requestPassword"))->setText(QStringLiteral("Abcdef1#"));
-        f->find<AccountField>(QStringLiteral("requestConfirm"))->setText(QStringLiteral("Abcdef1#"));
+        type(f->find<AccountField>(QStringLiteral("requestPassword")), QStringLiteral("Abcdef1#"));
+        type(f->find<AccountField>(QStringLiteral("requestConfirm")), QStringLiteral("Abcdef1#"));
         // A refusal shows the error box and keeps the values; the next submission removes the box.
         f->backend->overrideNext("POST", QStringLiteral("/api/auth/request-access"),
                                  Override{.status = 409, .body = QByteArray(R"({"error":"A user with this username already exists"})")});
@@ -450,11 +469,11 @@ private slots:
         QVERIFY(profile->accountOpen());  // 1280 x 820
         QVERIFY(!profile->securityOpen());
 
-        profile->nameField()->setText(QStringLiteral("   "));
+        type(profile->nameField(), QStringLiteral("   "));
         QVERIFY(f->click(QStringLiteral("profileSave")));
         QCOMPARE(profile->nameField()->error().value_or(QString()), QStringLiteral("Name cannot be empty"));
         QCOMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/auth/me/profile")), 0);
-        profile->nameField()->setText(QStringLiteral("  Firstname Lastname "));
+        type(profile->nameField(), QStringLiteral("  Firstname Lastname "));
         QVERIFY(f->click(QStringLiteral("profileSave")));
         QTRY_COMPARE(f->app->findChild<QLabel*>(QStringLiteral("chipName"))->text(), QStringLiteral("Firstname Lastn..."));
         QCOMPARE(f->backend->lastRequest("PATCH", QStringLiteral("/api/auth/me/profile"))->jsonObject().value(QStringLiteral("name")),
@@ -462,9 +481,15 @@ private slots:
         QCOMPARE(profile->nameField()->text(), QStringLiteral("  Firstname Lastname "));
 
         // Too large: refused before anything is sent, size with one decimal.
-        QByteArray big(ProfileDrawer::kMaxAvatarBytes + 1, 'x');
-        test::await(profile->uploadAvatarBytes(big, QStringLiteral("big.png")));
-        QVERIFY(f->toasts().contains(QStringLiteral("Image must be less than 10MB (10.0 MB)")));
+        QTemporaryFile big(QDir::tempPath() + QStringLiteral("/bigXXXXXX.png"));
+        QVERIFY(big.open());
+        big.write(QByteArray(ProfileDrawer::kMaxAvatarBytes + 1, 'x'));
+        big.close();
+        f->picker->answer = {big.fileName()};
+        QVERIFY(clickTool(QStringLiteral("profileCamera")));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Image must be less than 10MB (10.0 MB)")));
+        QCOMPARE(f->picker->calls, 1);
+        QVERIFY(!profile->uploading());
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/upload/avatar")), 0);
 
         // A reply without "url" is a failure: the avatar stays and no success is claimed.
@@ -474,15 +499,17 @@ private slots:
         image.write(QByteArray::fromBase64("iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mP8z8DwHwAFBQIAX8jx0gAAAABJRU5ErkJggg=="));
         image.close();
         f->picker->answer = {image.fileName()};
-        test::await(profile->sendAvatar());
+        QVERIFY(clickTool(QStringLiteral("profileCamera")));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Failed to upload ") + QFileInfo(image.fileName()).fileName()));
+        QVERIFY(!profile->uploading());
         QVERIFY(!f->toasts().contains(QStringLiteral("Avatar updated successfully!")));
-        QVERIFY(f->toasts().contains(QStringLiteral("Failed to upload ") + QFileInfo(image.fileName()).fileName()));
         QVERIFY(!f->app->auth().user()->avatarUrl.has_value());
 
         // A real reply sets the avatar.
-        test::await(profile->sendAvatar());
-        QVERIFY2(f->toasts().contains(QStringLiteral("Avatar updated successfully!")), qPrintable(f->toasts().join(QLatin1Char('|'))));
+        QVERIFY(clickTool(QStringLiteral("profileCamera")));
+        QTRY_VERIFY2(f->toasts().contains(QStringLiteral("Avatar updated successfully!")), qPrintable(f->toasts().join(QLatin1Char('|'))));
         QVERIFY(f->app->auth().user()->avatarUrl.has_value());
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/upload/avatar")), 2);
         QVERIFY(!profile->uploading());
     }
 
@@ -570,10 +597,11 @@ private slots:
         QVERIFY(f->start());
         QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
         ProfileDrawer* profile = openProfile();
-        profile->toggleSecurity();
-        profile->currentPasswordField()->setText(current);
-        profile->newPasswordField()->setText(next);
-        profile->confirmPasswordField()->setText(confirmation);
+        QTest::mouseClick(f->find<QWidget>(QStringLiteral("profileSecurityHeader")), Qt::LeftButton);
+        QVERIFY(profile->securityOpen());
+        type(profile->currentPasswordField(), current);
+        type(profile->newPasswordField(), next);
+        type(profile->confirmPasswordField(), confirmation);
         QVERIFY(f->click(QStringLiteral("profileChangePassword")));
         QTRY_VERIFY(f->toasts().contains(toast));
         QTRY_VERIFY(!profile->changing());
@@ -597,7 +625,7 @@ private slots:
         QVERIFY(f->start());
         QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
         QPointer<AppLayout> before = f->app->findChild<AppLayout*>();
-        before->toggleSidebar();
+        QVERIFY(clickTool(QStringLiteral("collapseToggle")));
         QVERIFY(before->sidebarCollapsed());
         ProfileDrawer* profile = openProfile();
         QCOMPARE(profile->roleSegments().size(), 2);
@@ -622,7 +650,6 @@ private slots:
         ProfileDrawer* profile = openProfile();
         QVERIFY(f->click(QStringLiteral("profileSignOut")));
         QVERIFY(confirm(false));
-        QTest::qWait(0);
         QCOMPARE(f->location(), QStringLiteral("/app/dashboard"));
         QVERIFY(f->click(QStringLiteral("profileSignOut")));
         QVERIFY(confirm(true));
@@ -644,9 +671,9 @@ private slots:
         QTRY_VERIFY((word = f->find<AccountField>(QStringLiteral("deleteConfirmField"))));
         QPushButton* yes = f->find(QStringLiteral("deleteConfirm"));
         QVERIFY(!yes->isEnabled());
-        word->setText(QStringLiteral("DELETED"));
+        type(word, QStringLiteral("DELETED"));
         QVERIFY(!yes->isEnabled());
-        word->setText(QStringLiteral("  delete "));
+        type(word, QStringLiteral("  delete "));
         QVERIFY(yes->isEnabled());
         // Not closed by a click outside.
         QTest::mouseClick(PanelRoute::topOf(f->app.get()), Qt::LeftButton, {}, QPoint(3, 3));

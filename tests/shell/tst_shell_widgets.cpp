@@ -191,7 +191,7 @@ private slots:
         QVERIFY(f->start());
         QTRY_VERIFY(f->app->findChild<AppLayout*>());
         auto* layout = f->app->findChild<AppLayout*>();
-        layout->openProfile();
+        QTest::mouseClick(f->find<QWidget>(QStringLiteral("accountChip")), Qt::LeftButton);
         QTRY_VERIFY(f->find<QWidget>(QStringLiteral("profileDrawer")));
         if (deleteDialog) {
             QVERIFY(f->click(QStringLiteral("profileDelete")));
@@ -502,8 +502,9 @@ private slots:
         QVERIFY(!sent->hasHeader("Cookie"));
         // A failing address shows the initials.
         UserAvatar broken(QStringLiteral("/uploads/avatars/missing.png"), QStringLiteral("Ana"), 56);
-        QTRY_VERIFY(f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/missing.png")));
-        QTest::qWait(50);
+        QVERIFY(broken.loading());
+        QTRY_VERIFY(!broken.loading());
+        QVERIFY(f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/missing.png")));
         QVERIFY(!broken.showsImage());
     }
 
@@ -519,7 +520,7 @@ private slots:
             r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
             return r;
         });
-        f->backend->setOverride("GET", QStringLiteral("/uploads/avatars/slow.png"), standin::Override{.delayMs = 300});
+        f->backend->setOverride("GET", QStringLiteral("/uploads/avatars/slow.png"), standin::Override{.hold = true});
         const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
         f->storeSessionOf(id);
         QVERIFY(f->start());
@@ -531,6 +532,9 @@ private slots:
         avatar->setUser(QStringLiteral("/uploads/avatars/slow.png"), QStringLiteral("First Last"));
         QVERIFY(avatar->loading());
         QVERIFY(avatar->grab().toImage() != initials);  // the ring in the initials' place
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QVERIFY(avatar->loading());
+        f->backend->releaseHeld();
         QTRY_VERIFY(avatar->showsImage());
         QVERIFY(!avatar->loading());
     }
@@ -566,6 +570,7 @@ private slots:
         QCOMPARE(ImageRightsGate::greeting(QStringLiteral("  ")), QStringLiteral("We need your permission to use your image."));
         QCOMPARE(ImageRightsGate::greeting(QStringLiteral(" Alex Kim Berg ")), QStringLiteral("Alex, we need your permission to use your image."));
         int calls = 0;
+        int stored = 0;
         bool fail = true;
         auto* release = new QObject;
         ImageRightsGate gate(QStringLiteral("Alex"), [&]() -> QCoro::Task<void> {
@@ -575,6 +580,7 @@ private slots:
             timer.start(20);
             co_await timer;
             if (fail) throw std::runtime_error("offline");
+            ++stored;
         });
         gate.resize(600, 700);
         gate.show();
@@ -597,7 +603,7 @@ private slots:
         fail = false;
         QTest::mouseClick(accept, Qt::LeftButton);
         QVERIFY(!gate.errorText().has_value());
-        QTest::qWait(60);
+        QTRY_COMPARE(stored, 1);
         QVERIFY(gate.saving());
         QCOMPARE(calls, 2);
         delete release;
@@ -640,12 +646,26 @@ private slots:
         QVERIFY(!LandingScreen::isAllowedDownload(QUrl(f->backend->origin().toString() + QStringLiteral("/uploads/x.apk"))));
         QVERIFY(LandingScreen::isAllowedDownload(QUrl(QStringLiteral("https://desk.orvo.example/uploads/x.apk"))));
         QVERIFY(!LandingScreen::isAllowedDownload(QUrl(QStringLiteral("https://evil.example/uploads/x.apk"))));
-        landing->activateCard(1);  // the stand-in is plain http: refused
+        // The card shown for `index` once it is laid out (a rebuilt grid leaves the old ones to be
+        // deleted, and lays the new ones out on the next pass of the event loop).
+        const auto card = [landing](int index) {
+            QWidget* found = nullptr;
+            QTest::qWaitFor([&] {
+                found = nullptr;
+                for (QWidget* c : landing->findChildren<QWidget*>(QStringLiteral("platformCard")))
+                    if (c->property("index").toInt() == index) found = c;
+                return found && found->isVisible() && !found->size().isEmpty();
+            });
+            return found;
+        };
+        // Every card takes room on screen (the grid once collapsed to nothing).
+        for (int i = 0; i < LandingScreen::platformCards().size(); ++i) QVERIFY(card(i) && card(i)->width() > 100);
+        QTest::mouseClick(card(1), Qt::LeftButton);  // the stand-in is plain http: refused
         QTRY_VERIFY(f->toasts().contains(QStringLiteral("Unable to open download link on this device")));
         QVERIFY(f->opener->opened.isEmpty());
-        landing->activateCard(4);  // macOS: nothing
+        QTest::mouseClick(card(4), Qt::LeftButton);  // macOS: nothing
         QVERIFY(f->opener->opened.isEmpty());
-        landing->activateCard(0);
+        QTest::mouseClick(card(0), Qt::LeftButton);
         QTRY_COMPARE(f->location(), QStringLiteral("/login"));
 
         f->backend->overrideNext("GET", QStringLiteral("/version"), standin::Override{.status = 500});

@@ -27,14 +27,13 @@ public:
     AccountField* newPasswordField() const { return newPassword_; }
     AccountField* confirmField() const { return confirm_; }
 
-    QCoro::Task<void> submit();
-    QCoro::Task<void> logOut();
-
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QCoro::Task<void> submit();
+    QCoro::Task<void> logOut();
     bool validateForm();
     void refresh();
     void retranslate();

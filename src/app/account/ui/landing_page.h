@@ -37,15 +37,15 @@ public:
     QString versionChipText() const;
     // Whether a download address may be opened: https on the backend's or the web site's origin.
     static bool isAllowedDownload(const QUrl& url);
-    QCoro::Task<void> launchDownload(QUrl url);
-    QCoro::Task<void> loadVersionInfo();
-    void activateCard(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
+    QCoro::Task<void> launchDownload(QUrl url);
+    QCoro::Task<void> loadVersionInfo();
+    void activateCard(int index);
     void rebuildGrid();
     void refreshFooter();
 

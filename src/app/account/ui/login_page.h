@@ -44,10 +44,6 @@ public:
     AccountField* usernameField() const { return username_; }
     AccountField* passwordField() const { return password_; }
 
-    // The two sign-in flows (the "Login" button and the fingerprint button).
-    QCoro::Task<void> handleLogin();
-    QCoro::Task<void> handleBiometricLogin(bool automatic);
-
 signals:
     // The automatic biometric check of the opening has finished.
     void biometricChecked();
@@ -57,6 +53,9 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The two sign-in flows (the "Login" button and the fingerprint button).
+    QCoro::Task<void> handleLogin();
+    QCoro::Task<void> handleBiometricLogin(bool automatic);
     QCoro::Task<void> checkBiometric();
     QCoro::Task<bool> askFingerprint();
     static QCoro::Task<bool> askBiometricOffer(QWidget* context);

@@ -29,14 +29,13 @@ public:
     bool denied() const;
     QTimer* recheckTimer() const { return timer_; }
 
-    QCoro::Task<void> refreshStatus(bool showFeedback = false);
-    QCoro::Task<void> requestAgain();
-
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QCoro::Task<void> refreshStatus(bool showFeedback = false);
+    QCoro::Task<void> requestAgain();
     void refresh();
 
     bool refreshing_ = false;

@@ -52,6 +52,10 @@ public:
     AccountField* confirmPasswordField() const { return confirm_; }
     QList<QPushButton*> roleSegments() const { return segments_; }
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
     void toggleAccount();
     void toggleSecurity();
     QCoro::Task<void> saveProfile();
@@ -65,10 +69,6 @@ public:
     void openMyWatch();
     void connectWatch();
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
     void showError(const QString& text);
     void refresh();
     void rebuildRoleSwitcher();

@@ -27,13 +27,12 @@ public:
     bool passwordsHidden() const { return hidden_; }
     QString previewText() const;
 
-    QCoro::Task<void> submit();
-
 protected:
     void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    QCoro::Task<void> submit();
     bool validateForm();
     void refresh();
     void retranslate();

@@ -37,18 +37,17 @@ public:
     QList<NotificationCard*> cards() const;
     NotificationRoleTabs* roleTabs() const { return tabs_; }
     std::optional<QString> selectedBucket() const { return selected_; }
-    void selectBucket(const std::optional<QString>& key);
     // The snack bar of a deletion that can still be undone (hidden otherwise).
     QWidget* snackBar() const { return snackBar_; }
-
-    // Opens an entry: marks it read, then goes to its target.
-    void openEntry(const QString& id);
-    void closeInbox();
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void selectBucket(const std::optional<QString>& key);
+    // Opens an entry: marks it read, then goes to its target.
+    void openEntry(const QString& id);
+    void closeInbox();
     void rebuild();
     void retranslate();
     void refreshTimes();

@@ -45,8 +45,6 @@ public:
     QWidget* header() const { return header_; }
     // The entries drawn right now (sidebar or bottom bar), for tests.
     QList<QWidget*> menuEntries() const;
-    void toggleSidebar();
-    void openProfile();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -54,6 +52,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void toggleSidebar();
+    void openProfile();
     void rebuild();
     void rebuildMenu();
     void applySidebarWidth(int width);

@@ -32,8 +32,6 @@ public:
     std::optional<QString> errorText() const { return error_; }
     QComboBox* statusMenu() const { return statusMenu_; }
 
-    QCoro::Task<void> loadTicket();
-    QCoro::Task<void> updateTicketStatus(TicketStatus status);
     void applyTicketUpdate(const QJsonObject& ticket);
 
     static QColor statusColor(TicketStatus status);
@@ -41,6 +39,8 @@ public:
     static QString statusLabelKey(TicketStatus status);
 
 private:
+    QCoro::Task<void> loadTicket();
+    QCoro::Task<void> updateTicketStatus(TicketStatus status);
     // Builds the view of the current state (loading, error, or the ticket with its chat).
     void rebuild();
     // Brings the ticket's view up to date in place; the chat stays.
