@@ -103,8 +103,6 @@ QCoro::Task<void> startUp()
 
     co_await UnifiedNotificationService::instance().initialize();
 
-    // System bar colours have no meaning on the desktop.
-
     LocaleProvider::instance().load();
 
     co_await prepareDesktopWindow();

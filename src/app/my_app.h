@@ -19,8 +19,8 @@ class ThemeProvider;
 void registerFeatures(Registry& registry);
 
 // The root of everything the user sees: the waiting screen while the stored session is checked,
-// then the routed pages, with the intro film above them when it is due. It owns the run's theme and
-// login state and hands them (with the language and the router) to the screens through AppContext.
+// then the routed pages, with the intro film above them when it is due. It owns the run's theme
+// (ThemeProvider::current) and login state (AppContext), and the router of its pages.
 class MyApp : public QWidget {
     Q_OBJECT
 public:

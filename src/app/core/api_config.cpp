@@ -26,11 +26,6 @@ QString ApiConfig::baseUrl()
     return resolved;
 }
 
-QList<QPair<QByteArray, QByteArray>> ApiConfig::defaultHeaders()
-{
-    return {{QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")}};
-}
-
 bool ApiConfig::isBackendUrl(const QUrl& url) { return sameOrigin(url, baseQUrl()); }
 
 void ApiConfig::setBaseUrlForTesting(const QString& origin)

@@ -13,8 +13,6 @@ public:
     // The backend's origin: scheme and host (and port), no path, no trailing slash.
     static QString baseUrl();
     static QUrl baseQUrl() { return QUrl(baseUrl()); }
-    // Headers put on every JSON request.
-    static QList<QPair<QByteArray, QByteArray>> defaultHeaders();
     // Whether `url` points at the backend's origin (same scheme, host and port).
     static bool isBackendUrl(const QUrl& url);
 

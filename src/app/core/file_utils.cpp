@@ -58,18 +58,6 @@ QColor FileUtils::getFileIconColor(const QString& nameOrUrl)
     return QColor(0x9E, 0x9E, 0x9E);
 }
 
-QString FileUtils::iconName(FileIcon icon)
-{
-    switch (icon) {
-    case FileIcon::image: return QStringLiteral("image-x-generic");
-    case FileIcon::pdf: return QStringLiteral("application-pdf");
-    case FileIcon::document: return QStringLiteral("x-office-document");
-    case FileIcon::table: return QStringLiteral("x-office-spreadsheet");
-    case FileIcon::file: break;
-    }
-    return QStringLiteral("text-x-generic");
-}
-
 QString FileUtils::safeFileName(const QString& name)
 {
     QString cleaned;

@@ -22,8 +22,6 @@ public:
     static bool isExcelDocument(const QString& nameOrUrl);
     static FileIcon getFileIcon(const QString& nameOrUrl);
     static QColor getFileIconColor(const QString& nameOrUrl);
-    // The freedesktop icon name of a kind (for QIcon::fromTheme).
-    static QString iconName(FileIcon icon);
 
     // A name from outside made safe to create in a folder: its last path component only, without
     // control characters (NUL, line breaks), leading dots or blanks; "download" when nothing is left.

@@ -8,6 +8,5 @@ namespace orvo {
 QString MachineDate::date(const QDate& day) { return wireDate(day); }
 QString MachineDate::month(const QDate& day) { return wireMonth(day); }
 QDate MachineDate::parseDate(const QString& text) { return parseWireDate(text); }
-QDate MachineDate::parseMonth(const QString& text) { return parseWireMonth(text); }
 
 }  // namespace orvo

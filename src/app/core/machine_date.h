@@ -13,7 +13,6 @@ public:
     static QString month(const QDate& day);
     // Invalid dates for text that does not fit the format.
     static QDate parseDate(const QString& text);
-    static QDate parseMonth(const QString& text);
 };
 
 }  // namespace orvo

@@ -20,7 +20,6 @@ int& idleTimeout()
 }  // namespace
 
 void FileDownload::setIdleTimeoutMsForTesting(int ms) { idleTimeout() = ms > 0 ? ms : kDefaultIdleTimeoutMs; }
-int FileDownload::idleTimeoutMs() { return idleTimeout(); }
 
 FileDownload::FileDownload(QUrl url, QObject* parent)
     : QObject(parent), url_(std::move(url)), network_(HttpClientFactory::plainClient(this)), idle_(new QTimer(this))

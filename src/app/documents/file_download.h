@@ -29,7 +29,6 @@ public:
 
     // Seconds without any data after which the download gives up.
     static void setIdleTimeoutMsForTesting(int ms);
-    static int idleTimeoutMs();
 
 signals:
     // `total` is -1 while the size is unknown.

@@ -16,8 +16,7 @@ public:
     static constexpr int kBreathMs = 5000;
     explicit BrandPanel(QWidget* parent = nullptr);
 
-    // 0 to 1 and back, after the ease-in-out curve.
-    double breath() const { return x_; }
+    // The glow follows the breath: 0 to 1 and back, after the ease-in-out curve.
     double glowDiameter() const { return 460 + 60 * x_; }
     double glowOpacity() const { return 0.10 + 0.07 * x_; }
 

@@ -32,7 +32,6 @@ public:
     explicit LandingScreen(QWidget* parent = nullptr);
 
     bool versionLoading() const { return versionLoading_; }
-    std::optional<QJsonObject> versionReply() const { return version_; }
     // "v1.4.0 • production"; empty while there is nothing to show.
     QString versionChipText() const;
     // Whether a download address may be opened: https on the backend's or the web site's origin.

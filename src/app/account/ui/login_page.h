@@ -37,8 +37,6 @@ public:
     // State, for tests.
     bool busy() const { return busy_; }
     bool pendingShown() const { return pendingShown_; }
-    bool accountCreated() const { return accountCreated_; }
-    bool biometricAvailable() const { return biometricAvailable_; }
     bool biometricEnabled() const { return biometricEnabled_; }
     bool brandPanelShown() const;
     AccountField* usernameField() const { return username_; }

@@ -25,7 +25,6 @@ public:
     explicit PendingApprovalScreen(QWidget* parent = nullptr);
 
     bool refreshing() const { return refreshing_; }
-    bool sendingAgain() const { return sendingAgain_; }
     bool denied() const;
     QTimer* recheckTimer() const { return timer_; }
 

@@ -21,7 +21,6 @@ public:
     static constexpr int kMaxWidth = 420;
     explicit RequestAccessScreen(QWidget* parent = nullptr);
 
-    bool submitting() const { return submitting_; }
     bool sent() const { return sent_; }
     std::optional<QString> errorText() const { return error_; }
     bool passwordsHidden() const { return hidden_; }

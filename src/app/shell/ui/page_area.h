@@ -27,8 +27,6 @@ public:
     void setPages(const QList<QWidget*>& pages, bool backwards = false);
     QList<QWidget*> pages() const;
     QWidget* top() const { return pages_.isEmpty() ? nullptr : pages_.last().data(); }
-    // Whether a transition is running.
-    bool isAnimating() const { return !animations_.isEmpty(); }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

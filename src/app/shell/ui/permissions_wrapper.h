@@ -12,7 +12,6 @@ public:
     QWidget* child() const { return child_; }
     // Puts `child` in place of the current one (which is deleted).
     void setChild(QWidget* child);
-    bool hasAsked() const { return asked_; }
 
 signals:
     // The requests ran to their end (whatever was granted).
