@@ -10,6 +10,7 @@
 #include "ui/adaptive_panel.h"
 #include "shell/ui/app_layout.h"
 #include "ui/panel_route.h"
+#include "account/profile_service.h"
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
 
@@ -483,7 +484,7 @@ private slots:
         // Too large: refused before anything is sent, size with one decimal.
         QTemporaryFile big(QDir::tempPath() + QStringLiteral("/bigXXXXXX.png"));
         QVERIFY(big.open());
-        big.write(QByteArray(ProfileDrawer::kMaxAvatarBytes + 1, 'x'));
+        big.write(QByteArray(ProfileService::kMaxAvatarBytes + 1, 'x'));
         big.close();
         f->picker->answer = {big.fileName()};
         QVERIFY(clickTool(QStringLiteral("profileCamera")));

@@ -1,6 +1,6 @@
 #include "account/ui/profile_sheet.h"
 
-#include "account/account_api.h"
+#include "account/profile_service.h"
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -11,7 +11,6 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
-#include "account/password_rules.h"
 #include "account/ui/account_field.h"
 #include "ui/adaptive_panel.h"
 #include "ui/user_avatar.h"
@@ -134,16 +133,7 @@ void ProfileDrawer::setWatchPairingHandler(std::function<void(QWidget*)> handler
     watchPairing() = std::move(handler);
 }
 
-bool ProfileDrawer::isPasswordStrong(const QString& password)
-{
-    return PasswordRules::isStrong(password);
-}
-
-QString ProfileDrawer::avatarTooLargeText(qint64 bytes)
-{
-    return orvo::tr(QStringLiteral("Image must be less than 10MB")) + QStringLiteral(" (") +
-           QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) + QStringLiteral(" MB)");
-}
+ProfileService ProfileDrawer::service() { return ProfileService(ApiService::instance(), AppContext::auth()); }
 
 ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
 {
@@ -548,26 +538,19 @@ void ProfileDrawer::showError(const QString& message)
 
 QCoro::Task<void> ProfileDrawer::saveProfile()
 {
-    const QString trimmed = name_->text().trimmed();
     name_->setError(std::nullopt);
-    if (trimmed.isEmpty()) {
-        const QString message = orvo::tr(QStringLiteral("Name cannot be empty"));
-        name_->setError(message);
-        showError(message);
+    if (const auto refusal = ProfileService::nameError(name_->text())) {
+        name_->setError(*refusal);
+        showError(*refusal);
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
     saving_ = true;
     refreshBusy();
-    JsonBody body;
-    body.insert(QString::fromUtf8("name"), trimmed);
     std::optional<QString> failure;
     try {
-        const QJsonObject reply = co_await account_api::updateProfile(ApiService::instance(), body);
+        co_await service().saveName(name_->text());
         if (!self) co_return;
-        const QJsonValue user = reply.value(QString::fromUtf8("user"));
-        if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
-        if (AuthProvider* auth = AppContext::auth()) auth->updateUser(user.toObject());
         ToastNotification::show(this, orvo::tr(QStringLiteral("Profile updated successfully!")), ToastType::success);
         if (accountOpen_) toggleAccount();
         saving_ = false;
@@ -613,8 +596,8 @@ QCoro::Task<void> ProfileDrawer::sendAvatar()
 
 QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fileName)
 {
-    if (bytes.size() > kMaxAvatarBytes) {
-        showError(avatarTooLargeText(bytes.size()));
+    if (const auto refusal = ProfileService::avatarError(bytes.size())) {
+        showError(*refusal);
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
@@ -622,18 +605,8 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
     refreshBusy();
     std::optional<QString> failure;
     try {
-        const QJsonObject reply = co_await ApiService::instance().uploadAvatar(bytes, fileName);
+        co_await service().uploadAvatar(bytes, fileName);
         if (!self) co_return;
-        const QJsonValue url = reply.value(QString::fromUtf8("url"));
-        // A reply without an address has not changed the avatar: that is a failure, not a success.
-        if (!url.isString() || url.toString().isEmpty())
-            throw AppError(trArgs(QString::fromUtf8("Failed to upload %s"), {fileName}));
-        AuthProvider* auth = AppContext::auth();
-        if (auth && auth->user()) {
-            QJsonObject json = auth->user()->toJson();
-            json.insert(QString::fromUtf8("avatarUrl"), url.toString());
-            auth->updateUser(json);
-        }
         ToastNotification::show(this, orvo::tr(QStringLiteral("Avatar updated successfully!")), ToastType::success);
         uploading_ = false;
         refreshBusy();
@@ -648,49 +621,20 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
 
 QCoro::Task<void> ProfileDrawer::submitPasswordChange()
 {
-    const QString current = current_->text().trimmed();
-    const QString next = newPassword_->text().trimmed();
-    const QString confirmation = confirm_->text().trimmed();
     for (AccountField* f : {current_, newPassword_, confirm_}) f->setError(std::nullopt);
-    auto refuse = [this](AccountField* field, const QString& under, const QString& toast) {
-        field->setError(under);
-        ToastNotification::show(this, toast, ToastType::error);
-    };
-    if (current.isEmpty()) {
-        const QString m = orvo::tr(QStringLiteral("Please enter your current password"));
-        refuse(current_, m, m);
-        co_return;
-    }
-    if (next.isEmpty()) {
-        const QString m = orvo::tr(QStringLiteral("Please enter a new password"));
-        refuse(newPassword_, m, m);
-        co_return;
-    }
-    if (next.size() < 8) {
-        const QString m = orvo::tr(QStringLiteral("New password must be at least 8 characters"));
-        refuse(newPassword_, m, m);
-        co_return;
-    }
-    if (next != confirmation) {
-        const QString m = orvo::tr(QStringLiteral("Passwords do not match"));
-        refuse(confirm_, m, m);
-        co_return;
-    }
-    if (!isPasswordStrong(next)) {
-        refuse(newPassword_, orvo::tr(QStringLiteral("Must include uppercase, lowercase, number, and special character")),
-               orvo::tr(QStringLiteral("Password must contain at least one uppercase letter, one lowercase letter, one number, and one special "
-                    "character")));
+    if (const auto refusal = ProfileService::passwordChangeRefusal(current_->text(), newPassword_->text(), confirm_->text())) {
+        using Field = ProfileService::PasswordField;
+        AccountField* field = refusal->field == Field::current ? current_ : refusal->field == Field::next ? newPassword_ : confirm_;
+        field->setError(refusal->underField);
+        ToastNotification::show(this, refusal->toast, ToastType::error);
         co_return;
     }
     QPointer<ProfileDrawer> self(this);
     changing_ = true;
     refreshBusy();
-    JsonBody body;
-    body.insert(QString::fromUtf8("currentPassword"), current);
-    body.insert(QString::fromUtf8("newPassword"), next);
     std::optional<QString> failure;
     try {
-        co_await account_api::changePassword(ApiService::instance(), body);
+        co_await service().changePassword(current_->text(), newPassword_->text());
         if (!self) co_return;
         for (AccountField* f : {current_, newPassword_, confirm_}) {
             f->setText(QString());
@@ -807,7 +751,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
 
     // The dialog's own state.
     auto dialogDeleting = std::make_shared<bool>(false);
-    auto matches = [field] { return field->text().trimmed().toUpper() == QLatin1String("DELETE"); };
+    auto matches = [field] { return ProfileService::confirmsDeletion(field->text()); };
     auto refreshDialog = [=] {
         confirm->setEnabled(!*dialogDeleting && matches());
         confirm->setText(*dialogDeleting ? QString() : orvo::tr(QStringLiteral("Yes, delete my account")));
@@ -836,7 +780,7 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
                std::function<void()> redraw) -> QCoro::Task<void> {
                 std::optional<QString> failure;
                 try {
-                    co_await account_api::deleteAccount(ApiService::instance());
+                    co_await ProfileService(ApiService::instance(), AppContext::auth()).deleteAccount();
                 } catch (const std::exception& e) {
                     failure = errorMessage(e);
                 }

@@ -17,6 +17,7 @@ class QVBoxLayout;
 namespace orvo {
 
 class AccountField;
+class ProfileService;
 class ElidedLabel;
 class UserAvatar;
 class Spinner;
@@ -26,16 +27,10 @@ class Spinner;
 class ProfileDrawer : public QWidget {
     Q_OBJECT
 public:
-    static constexpr qint64 kMaxAvatarBytes = 10 * 1024 * 1024;
-
     explicit ProfileDrawer(QWidget* parent = nullptr);
 
     // The watch pairing dialog of the display modes (opened above the panel, which stays open).
     static void setWatchPairingHandler(std::function<void(QWidget* context)> handler);
-
-    static bool isPasswordStrong(const QString& password);
-    // The oversized-image message for `bytes`.
-    static QString avatarTooLargeText(qint64 bytes);
 
     // State, for tests.
     bool accountOpen() const { return accountOpen_; }
@@ -69,6 +64,8 @@ private:
     void openMyWatch();
     void connectWatch();
 
+    // The account's rules and requests, over the running login state.
+    static ProfileService service();
     void showError(const QString& text);
     void refresh();
     void rebuildRoleSwitcher();

@@ -1,0 +1,92 @@
+#include "account/profile_service.h"
+
+#include "account/account_api.h"
+#include "account/password_rules.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/json_body.h"
+#include "core/l10n/l10n.h"
+#include "session/auth_provider.h"
+
+#include <QJsonObject>
+#include <QPointer>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+ProfileService::ProfileService(ApiService& api, AuthProvider* auth) : api_(api), auth_(auth) {}
+
+std::optional<QString> ProfileService::nameError(const QString& name)
+{
+    if (name.trimmed().isEmpty()) return tr(u"Name cannot be empty"_s);
+    return std::nullopt;
+}
+
+std::optional<QString> ProfileService::avatarError(qint64 bytes)
+{
+    if (bytes <= kMaxAvatarBytes) return std::nullopt;
+    return tr(u"Image must be less than 10MB"_s) + u" ("_s + QString::number(double(bytes) / (1024.0 * 1024.0), 'f', 1) +
+           u" MB)"_s;
+}
+
+std::optional<ProfileService::PasswordRefusal> ProfileService::passwordChangeRefusal(const QString& currentIn,
+                                                                                     const QString& nextIn,
+                                                                                     const QString& confirmationIn)
+{
+    const QString current = currentIn.trimmed();
+    const QString next = nextIn.trimmed();
+    const QString confirmation = confirmationIn.trimmed();
+    auto refuse = [](PasswordField field, const QString& text) { return PasswordRefusal{field, text, text}; };
+    if (current.isEmpty()) return refuse(PasswordField::current, tr(u"Please enter your current password"_s));
+    if (next.isEmpty()) return refuse(PasswordField::next, tr(u"Please enter a new password"_s));
+    if (next.size() < 8) return refuse(PasswordField::next, tr(u"New password must be at least 8 characters"_s));
+    if (next != confirmation) return refuse(PasswordField::confirmation, tr(u"Passwords do not match"_s));
+    if (!PasswordRules::isStrong(next))
+        return PasswordRefusal{PasswordField::next, tr(u"Must include uppercase, lowercase, number, and special character"_s),
+                               tr(u"Password must contain at least one uppercase letter, one lowercase letter, one number, "
+                                  u"and one special character"_s)};
+    return std::nullopt;
+}
+
+bool ProfileService::confirmsDeletion(const QString& typed)
+{
+    return typed.trimmed().toUpper() == QLatin1String(kDeleteWord);
+}
+
+QCoro::Task<void> ProfileService::saveName(QString name)
+{
+    JsonBody body;
+    body.insert(u"name"_s, name.trimmed());
+    QPointer<AuthProvider> auth(auth_);
+    const QJsonObject reply = co_await account_api::updateProfile(api_, std::move(body));
+    const QJsonValue user = reply.value(u"user"_s);
+    if (!user.isObject()) throw FormatException(u"reply without a user"_s);
+    if (auth) auth->updateUser(user.toObject());
+}
+
+QCoro::Task<void> ProfileService::uploadAvatar(QByteArray bytes, QString fileName)
+{
+    QPointer<AuthProvider> auth(auth_);
+    const QJsonObject reply = co_await api_.uploadAvatar(std::move(bytes), fileName);
+    const QJsonValue url = reply.value(u"url"_s);
+    // A reply without an address has not changed the avatar: that is a failure, not a success.
+    if (!url.isString() || url.toString().isEmpty()) throw AppError(trArgs(u"Failed to upload %s"_s, {fileName}));
+    if (auth && auth->user()) {
+        QJsonObject json = auth->user()->toJson();
+        json.insert(u"avatarUrl"_s, url.toString());
+        auth->updateUser(json);
+    }
+}
+
+QCoro::Task<void> ProfileService::changePassword(QString current, QString next)
+{
+    JsonBody body;
+    body.insert(u"currentPassword"_s, current.trimmed());
+    body.insert(u"newPassword"_s, next.trimmed());
+    co_await account_api::changePassword(api_, std::move(body));
+}
+
+QCoro::Task<void> ProfileService::deleteAccount() { co_await account_api::deleteAccount(api_); }
+
+}  // namespace orvo
