@@ -1,5 +1,6 @@
 #include "app_main.h"
 
+#include "core/theme_provider.h"
 #include "core/l10n/l10n.h"
 #include "my_app.h"
 #include "orvo/build_settings.h"
@@ -77,7 +78,7 @@ QCoro::Task<void> prepareDesktopWindow()
     window->setSize(QSize(1280, 820));
     window->center();
     window->setMinimumSize(QSize(880, 620));
-    window->setBackgroundColor(QColor(0, 0, 0, 255));
+    window->setBackgroundColor(ThemeProvider::darkTheme().background);
     window->setTitle(QString::fromUtf8("Orvo Desk"));
     co_await window->waitUntilReadyToShow();
     window->center();

@@ -76,7 +76,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     stack_ = new QStackedLayout(this);
     waiting_ = new QWidget(this);
     QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
+    black.setColor(QPalette::Window, ThemeProvider::darkTheme().background);
 
     waiting_->setObjectName(QStringLiteral("aguardandoSessao"));
     waiting_->setAutoFillBackground(true);

@@ -13,6 +13,7 @@
 #include "account/profile_service.h"
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
+#include "ui/style.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -205,10 +206,10 @@ private slots:
         QCOMPARE(face("brandName"), QString::fromLatin1(ThemeProvider::kDisplayFamily));
         QCOMPARE(face("loginButton"), QString::fromLatin1(ThemeProvider::kBodyFamily));
         QCOMPARE(QString::fromLatin1(ThemeProvider::kDisplayFamily), QStringLiteral("Quicksand"));
-        // The theme's text styles: display and headline styles in the display face, the rest in the body face.
-        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::headlineSmall)).family(), QStringLiteral("Quicksand"));
-        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::displayLarge)).family(), QStringLiteral("Quicksand"));
-        QCOMPARE(QFontInfo(ThemeProvider::font(TextStyle::titleLarge)).family(), QStringLiteral("Inter"));
+        // The style layer's two faces: the display face for headings at any size, the body face for the rest.
+        QCOMPARE(QFontInfo(ShellStyle::displayFont(login, TypeSize::heading)).family(), QStringLiteral("Quicksand"));
+        QCOMPARE(QFontInfo(ShellStyle::displayFont(login, TypeSize::title)).family(), QStringLiteral("Quicksand"));
+        QCOMPARE(QFontInfo(ShellStyle::font(login, TypeSize::title)).family(), QStringLiteral("Inter"));
     }
 
     void biometricOfferAfterPasswordSignIn()

@@ -487,7 +487,12 @@ private slots:
         for (const ThemeTokens* t : {&ThemeProvider::darkTheme(), &ThemeProvider::lightTheme()}) {
             const QList<QPair<QColor, QColor>> pairs{{t->primary, t->onPrimary},   {t->secondary, t->onSecondary},
                                                      {t->error, t->onError},       {t->surface, t->onSurface},
-                                                     {t->background, t->onSurface}, {t->buttonBackground, t->buttonText}};
+                                                     {t->background, t->onSurface}, {t->buttonBackground, t->buttonText},
+                                                     {t->surface, t->textMuted},   {t->successSurface, t->onSuccessSurface},
+                                                     {t->errorSurface, t->onErrorSurface},
+                                                     {t->warningSurface, t->onWarningSurface},
+                                                     {t->inverseSurface, t->onInverseSurface}, {t->danger, t->onStatus},
+                                                     {t->success, t->onStatus}};
             for (const auto& [back, front] : pairs)
                 QVERIFY2(qAbs(back.lightness() - front.lightness()) > 90,
                          qPrintable(back.name() + QLatin1String(" / ") + front.name()));

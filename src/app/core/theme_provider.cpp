@@ -24,6 +24,8 @@ void ThemeProvider::setCurrent(ThemeProvider* theme) { currentTheme() = theme; }
 
 bool ThemeProvider::currentIsDark() { return !currentTheme() || currentTheme()->isDark(); }
 
+const ThemeTokens& ThemeProvider::currentTokens() { return currentIsDark() ? darkTheme() : lightTheme(); }
+
 void ThemeProvider::loadTheme()
 {
     try {
@@ -74,8 +76,33 @@ const ThemeTokens& ThemeProvider::darkTheme()
         d.buttonBackground = Qt::white;
         d.buttonText = Qt::black;
         d.separator = QColor(0x27, 0x27, 0x2A);
-        d.textMuted = QColor(0xA1, 0xA1, 0xAA);
         d.accent = QColor(0xF0, 0x5E, 0x1B);
+        d.textMuted = QColor(0xA1, 0xA1, 0xAA);
+        d.textFaint = QColor(0x71, 0x71, 0x7A);
+        d.textSoft = QColor(0xD4, 0xD4, 0xD8);
+        d.raised = QColor(0x27, 0x27, 0x2A);
+        d.raisedStrong = QColor(0x3F, 0x3F, 0x46);
+        d.outline = QColor(0x3F, 0x3F, 0x46);
+        d.hoverTint = QColor(255, 255, 255, 15);
+        d.highlightTint = QColor(255, 255, 255, 20);
+        d.scrim = Qt::black;
+        d.inverseSurface = QColor(0x32, 0x32, 0x32);
+        d.onInverseSurface = Qt::white;
+        d.danger = QColor(0xEF, 0x44, 0x44);
+        d.onStatus = Qt::white;
+        d.dangerText = QColor(0xF8, 0x71, 0x71);
+        d.success = QColor(0x22, 0xC5, 0x5E);
+        d.warning = QColor(0xF5, 0x9E, 0x0B);
+        d.info = QColor(0x3B, 0x82, 0xF6);
+        d.violet = QColor(0x8B, 0x5C, 0xF6);
+        d.successSurface = QColor(0x14, 0x53, 0x2D);
+        d.onSuccessSurface = QColor(0xBB, 0xF7, 0xD0);
+        d.errorSurface = QColor(0x7F, 0x1D, 0x1D);
+        d.onErrorSurface = QColor(0xFE, 0xCD, 0xD3);
+        d.warningSurface = QColor(0x78, 0x35, 0x0F);
+        d.onWarningSurface = QColor(0xFE, 0xF3, 0xC7);
+        d.avatarFrom = QColor(0x52, 0x52, 0x5B);
+        d.avatarTo = QColor(0x27, 0x27, 0x2A);
         return d;
     }();
     return t;
@@ -108,8 +135,33 @@ const ThemeTokens& ThemeProvider::lightTheme()
         l.buttonBackground = Qt::black;
         l.buttonText = Qt::white;
         l.separator = QColor(0xE5, 0xE7, 0xEB);
-        l.textMuted = QColor(0x6B, 0x72, 0x80);
         l.accent = QColor(0xF0, 0x5E, 0x1B);
+        l.textMuted = QColor(0x6B, 0x72, 0x80);
+        l.textFaint = QColor(0x9C, 0xA3, 0xAF);
+        l.textSoft = QColor(0x3F, 0x3F, 0x46);
+        l.raised = QColor(0xF4, 0xF4, 0xF5);
+        l.raisedStrong = QColor(0xE4, 0xE4, 0xE7);
+        l.outline = QColor(0xD4, 0xD4, 0xD8);
+        l.hoverTint = QColor(0, 0, 0, 8);
+        l.highlightTint = QColor(0, 0, 0, 13);
+        l.scrim = Qt::black;
+        l.inverseSurface = QColor(0x32, 0x32, 0x32);
+        l.onInverseSurface = Qt::white;
+        l.danger = QColor(0xDC, 0x26, 0x26);
+        l.onStatus = Qt::white;
+        l.dangerText = QColor(0xDC, 0x26, 0x26);
+        l.success = QColor(0x16, 0xA3, 0x4A);
+        l.warning = QColor(0xD9, 0x77, 0x06);
+        l.info = QColor(0x3B, 0x82, 0xF6);
+        l.violet = QColor(0x8B, 0x5C, 0xF6);
+        l.successSurface = QColor(0xBB, 0xF7, 0xD0);
+        l.onSuccessSurface = QColor(0x14, 0x53, 0x2D);
+        l.errorSurface = QColor(0xFE, 0xCD, 0xD3);
+        l.onErrorSurface = QColor(0x7F, 0x1D, 0x1D);
+        l.warningSurface = QColor(0xFE, 0xF3, 0xC7);
+        l.onWarningSurface = QColor(0x78, 0x35, 0x0F);
+        l.avatarFrom = QColor(0xF4, 0xF4, 0xF5);
+        l.avatarTo = QColor(0xD4, 0xD4, 0xD8);
         return l;
     }();
     return t;
@@ -165,27 +217,6 @@ QString ThemeProvider::styleSheet(const ThemeTokens& t)
                           "*[orvoSurface=\"appBar\"] { background: %3; color: %4; }\n")
                .arg(c(t.card), c(t.panel), c(t.appBarBackground), c(t.appBarForeground));
     return css;
-}
-
-QFont ThemeProvider::font(TextStyle style)
-{
-    struct Spec {
-        bool display;
-        int pixels;
-        QFont::Weight weight;
-    };
-    static const Spec specs[] = {
-        {true, 57, QFont::Medium},  {true, 45, QFont::Medium},  {true, 36, QFont::Medium},
-        {true, 32, QFont::Medium},  {true, 28, QFont::Medium},  {true, 24, QFont::Medium},
-        {false, 22, QFont::Bold},   {false, 16, QFont::Medium}, {false, 14, QFont::Medium},
-        {false, 16, QFont::Normal}, {false, 14, QFont::Normal}, {false, 12, QFont::Light},
-        {false, 14, QFont::Medium}, {false, 12, QFont::Normal}, {false, 11, QFont::Normal},
-    };
-    const Spec& s = specs[int(style)];
-    QFont f(QString::fromLatin1(s.display ? kDisplayFamily : kBodyFamily));
-    f.setPixelSize(s.pixels);
-    f.setWeight(s.weight);
-    return f;
 }
 
 }  // namespace orvo

@@ -11,14 +11,15 @@ namespace orvo {
 enum class ThemeMode { dark, light };
 
 // The named colours of one theme. The palette and the application style sheet are built from
-// them, and painted widgets read the same names.
+// them, and widgets read the same names: no widget writes a colour of its own (the flags' colours,
+// which are the flags' data, excepted).
 struct ThemeTokens {
     bool dark = true;
     QColor background;          // page background
     QColor primary, onPrimary;
     QColor secondary, onSecondary;
     QColor error, onError;
-    QColor surface, onSurface;
+    QColor surface, onSurface;  // onSurface is the strong text: white on dark, black on light
     QColor schemeBackground, onBackground;
     QColor appBarBackground, appBarForeground;
     QColor card;
@@ -26,18 +27,50 @@ struct ThemeTokens {
     QColor inputFill, inputBorder, inputBorderFocused;
     QColor buttonBackground, buttonText;
     QColor separator;
-    QColor textMuted;
     QColor accent;              // the orange of highlights and the waiting indicator
+
+    // Text below the strong one: muted (captions, subtitles, idle menu entries), faint (meta
+    // lines, hints, disabled text) and soft (quiet buttons).
+    QColor textMuted, textFaint, textSoft;
+    // Raised surfaces (chips, key caps, hovered rows), a stronger one (selections, the avatar's
+    // ground) and the outline of outlined controls.
+    QColor raised, raisedStrong, outline;
+    // Translucent fills over any surface: hover and the highlighted row.
+    QColor hoverTint, highlightTint;
+    // Under panels; its opacity is the panel's.
+    QColor scrim;
+    // A dark bar over any theme (the undo bar) and its text.
+    QColor inverseSurface, onInverseSurface;
+    // Meanings: destructive actions (filled), errors written on a surface, success, warning,
+    // information and the violet of rescheduling and work in progress; onStatus is the text and
+    // marks on any of them filled.
+    QColor danger, dangerText;
+    QColor success, warning, info, violet;
+    QColor onStatus;
+    // The toasts' grounds and texts.
+    QColor successSurface, onSuccessSurface, errorSurface, onErrorSurface, warningSurface, onWarningSurface;
+    // The avatar's ground behind initials: a gradient from top left to bottom right.
+    QColor avatarFrom, avatarTo;
 };
 
-// The text styles of both themes.
-enum class TextStyle {
-    displayLarge, displayMedium, displaySmall,
-    headlineLarge, headlineMedium, headlineSmall,
-    titleLarge, titleMedium, titleSmall,
-    bodyLarge, bodyMedium, bodySmall,
-    labelLarge, labelMedium, labelSmall
-};
+// The type sizes, in logical pixels: every text is set in one of them (a painted glyph that
+// scales with its box, such as an avatar's initials or a flag's code, excepted).
+enum class TypeSize { caption, label, body, bodyLarge, title, titleLarge, heading, display };
+
+constexpr int typePixels(TypeSize size)
+{
+    switch (size) {
+    case TypeSize::caption: return 11;
+    case TypeSize::label: return 12;
+    case TypeSize::body: return 14;
+    case TypeSize::bodyLarge: return 16;
+    case TypeSize::title: return 18;
+    case TypeSize::titleLarge: return 20;
+    case TypeSize::heading: return 28;
+    case TypeSize::display: return 36;
+    }
+    return 14;
+}
 
 // Whether the application is dark or light, kept in the preference "theme_mode" (true = dark).
 // Starts dark; the stored choice is read at construction.
@@ -58,6 +91,8 @@ public:
     static ThemeProvider* current();
     static void setCurrent(ThemeProvider* theme);
     static bool currentIsDark();
+    // The tokens of the current theme (the dark ones when none is set).
+    static const ThemeTokens& currentTokens();
 
     ThemeMode themeMode() const { return mode_; }
     bool isDark() const { return mode_ == ThemeMode::dark; }
@@ -68,9 +103,9 @@ public:
 
     static const ThemeTokens& darkTheme();
     static const ThemeTokens& lightTheme();
+    static const ThemeTokens& tokensOf(bool dark) { return dark ? darkTheme() : lightTheme(); }
     static QPalette palette(const ThemeTokens& tokens);
     static QString styleSheet(const ThemeTokens& tokens);
-    static QFont font(TextStyle style);
 
 signals:
     void changed();

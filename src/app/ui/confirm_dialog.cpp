@@ -15,8 +15,8 @@ namespace orvo {
 QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
 {
     if (!context) co_return false;
-    const bool dark = ShellStyle::isDark();
-    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor fg = t.onSurface;
     auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("confirmDialog"));
     route->setMaxWidth(420);
@@ -40,7 +40,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* titleLabel = new QLabel(title, content);
     titleLabel->setObjectName(QStringLiteral("confirmTitle"));
     titleLabel->setWordWrap(true);
-    titleLabel->setFont(ShellStyle::displayFont(content, 18, QFont::DemiBold));
+    titleLabel->setFont(ShellStyle::displayFont(content, TypeSize::title, QFont::DemiBold));
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     head->addWidget(titleLabel, 1);
     layout->addLayout(head);
@@ -60,10 +60,10 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* confirm = new QPushButton(confirmLabel, content);
     confirm->setObjectName(QStringLiteral("confirmAccept"));
     confirm->setCursor(Qt::PointingHandCursor);
-    const QString bg = destructive ? QStringLiteral("#DC2626") : (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000"));
-    const QString text = destructive ? QStringLiteral("#FFFFFF") : (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"));
+    const QColor bg = destructive ? t.danger : t.buttonBackground;
+    const QColor text = destructive ? t.onStatus : t.buttonText;
     confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px;"
-                                          " font-weight: 600; }").arg(text, bg));
+                                          " font-weight: 600; }").arg(ShellStyle::css(text), ShellStyle::css(bg)));
     actions->addWidget(confirm);
     layout->addLayout(actions);
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });

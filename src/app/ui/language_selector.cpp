@@ -62,7 +62,7 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     flag_ = new FlagIcon(QString(), 20, this);
     row->addWidget(flag_);
     code_ = new QLabel(this);
-    code_->setFont(ShellStyle::font(this, 12, QFont::DemiBold));
+    code_->setFont(ShellStyle::font(this, TypeSize::label, QFont::DemiBold));
     row->addWidget(code_);
     arrow_ = new QLabel(this);
     row->addWidget(arrow_);
@@ -70,9 +70,9 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     refresh();
 }
 
-bool LanguageSelector::darkLook() const
+const ThemeTokens& LanguageSelector::look() const
 {
-    return onDark_ || ShellStyle::isDark();
+    return onDark_ ? ThemeProvider::darkTheme() : ShellStyle::tokens();
 }
 
 void LanguageSelector::refresh()
@@ -80,7 +80,7 @@ void LanguageSelector::refresh()
     const Lang& lang = current(LocaleProvider::instance().languageCode());
     flag_->setCode(lang.code);
     code_->setText(lang.code.toUpper());
-    const QColor fg = darkLook() ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor fg = look().onSurface;
     code_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(fg.name()));
     arrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), fg, 16, devicePixelRatioF()));
     setToolTip(orvo::tr(QStringLiteral("Language")));
@@ -96,9 +96,9 @@ void LanguageSelector::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QColor outline = darkLook() ? QColor(255, 255, 255, 46) : QColor(0xD4, 0xD4, 0xD8);
-    p.setPen(QPen(outline, 1));
-    p.setBrush(underMouse() ? (darkLook() ? QColor(255, 255, 255, 15) : QColor(0, 0, 0, 8)) : Qt::transparent);
+    const ThemeTokens& t = look();
+    p.setPen(QPen(t.outline, 1));
+    p.setBrush(underMouse() ? t.hoverTint : QColor(Qt::transparent));
     const QRectF r = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.drawRoundedRect(r, r.height() / 2, r.height() / 2);
 }
@@ -122,19 +122,13 @@ void LanguageSelector::changeEvent(QEvent* event)
 
 QMenu* LanguageSelector::buildMenu()
 {
-    const bool dark = darkLook();
-    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
-    const QColor outline = dark ? QColor(255, 255, 255, 46) : QColor(0xD4, 0xD4, 0xD8);
+    const ThemeTokens& t = look();
+    const QColor fg = t.onSurface;
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("languageMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid rgba(%2,%3,%4,%5); border-radius: 12px;"
-                                       " padding: 4px; }")
-                            .arg(dark ? QStringLiteral("#18181B") : QStringLiteral("#FFFFFF"))
-                            .arg(outline.red())
-                            .arg(outline.green())
-                            .arg(outline.blue())
-                            .arg(outline.alpha()));
+    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 4px; }")
+                            .arg(ShellStyle::css(t.surface), ShellStyle::css(t.outline)));
     const QString currentCode = current(LocaleProvider::instance().languageCode()).code;
     for (const Lang& lang : languages()) {
         auto* action = new QWidgetAction(menu);
@@ -144,14 +138,14 @@ QMenu* LanguageSelector::buildMenu()
         row->setMinimumWidth(200);
         row->setAttribute(Qt::WA_StyledBackground);
         row->setStyleSheet(QStringLiteral("QWidget#%1:hover { background: %2; border-radius: 8px; }")
-                               .arg(row->objectName(), dark ? QStringLiteral("#27272A") : QStringLiteral("#F4F4F5")));
+                               .arg(row->objectName(), ShellStyle::css(t.raised)));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(12, 0, 12, 0);
         layout->setSpacing(12);
         layout->addWidget(new FlagIcon(lang.code, 22, row));
         auto* name = new QLabel(lang.name, row);
         const bool isCurrent = lang.code == currentCode;
-        name->setFont(ShellStyle::font(row, 14, isCurrent ? QFont::DemiBold : QFont::Normal));
+        name->setFont(ShellStyle::font(row, TypeSize::body, isCurrent ? QFont::DemiBold : QFont::Normal));
         name->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(fg.name()));
         layout->addWidget(name, 1);
         if (isCurrent) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme_provider.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -39,7 +41,8 @@ protected:
 
 private:
     void refresh();
-    bool darkLook() const;
+    // The dark tokens on a dark page, else the theme's.
+    const ThemeTokens& look() const;
 
     bool onDark_;
     FlagIcon* flag_;

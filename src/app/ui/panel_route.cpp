@@ -1,6 +1,7 @@
 #include "ui/panel_route.h"
 
 #include "core/motion.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -328,7 +329,7 @@ QCoro::Task<std::optional<QVariant>> PanelRoute::waitClosed()
 void PanelRoute::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0, 0, 0, int(255 * barrierOpacity_ * qBound(0.0, progress_, 1.0))));
+    p.fillRect(rect(), ShellStyle::withAlpha(ShellStyle::tokens().scrim, barrierOpacity_ * qBound(0.0, progress_, 1.0)));
 }
 
 void PanelRoute::mousePressEvent(QMouseEvent* event)

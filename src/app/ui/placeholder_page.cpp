@@ -1,6 +1,7 @@
 #include "ui/placeholder_page.h"
 
 #include "core/l10n/l10n.h"
+#include "ui/style.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,10 +18,7 @@ PlaceholderScreen::PlaceholderScreen(const QString& screenName, const QString& l
     auto* name = new QLabel(screenName, this);
     name->setObjectName(QStringLiteral("placeholderName"));
     name->setAlignment(Qt::AlignCenter);
-    QFont font = name->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    name->setFont(font);
+    name->setFont(ShellStyle::font(name, TypeSize::titleLarge, QFont::DemiBold));
     layout->addWidget(name);
     note_->setObjectName(QStringLiteral("placeholderNote"));
     note_->setAlignment(Qt::AlignCenter);

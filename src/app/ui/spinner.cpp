@@ -1,12 +1,14 @@
 #include "ui/spinner.h"
 
+#include "core/theme_provider.h"
+
 #include <QPainter>
 #include <QVariantAnimation>
 
 namespace orvo {
 
 Spinner::Spinner(QWidget* parent, int diameter, qreal strokeWidth, QColor color)
-    : QWidget(parent), color_(color), stroke_(strokeWidth), turn_(new QVariantAnimation(this))
+    : QWidget(parent), color_(color.isValid() ? color : ThemeProvider::currentTokens().accent), stroke_(strokeWidth), turn_(new QVariantAnimation(this))
 {
     setFixedSize(diameter, diameter);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -11,8 +11,8 @@ namespace orvo {
 class Spinner : public QWidget {
     Q_OBJECT
 public:
-    explicit Spinner(QWidget* parent = nullptr, int diameter = 26, qreal strokeWidth = 2.0,
-                     QColor color = QColor(0xF0, 0x5E, 0x1B));
+    // Without a colour the arc is the theme's accent.
+    explicit Spinner(QWidget* parent = nullptr, int diameter = 26, qreal strokeWidth = 2.0, QColor color = QColor());
     QColor color() const { return color_; }
     qreal strokeWidth() const { return stroke_; }
 

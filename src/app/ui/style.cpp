@@ -13,65 +13,80 @@ bool isDark()
     return ThemeProvider::currentIsDark();
 }
 
-QColor panelColor()
+const ThemeTokens& tokens()
 {
-    if (ThemeProvider* theme = ThemeProvider::current()) return theme->tokens().panel;
-    return isDark() ? ThemeProvider::darkTheme().panel : ThemeProvider::lightTheme().panel;
+    return ThemeProvider::currentTokens();
 }
 
-QColor sheetColor()
+QColor panelColor()
 {
-    return panelColor();
+    return tokens().panel;
 }
 
 QColor strongColor()
 {
-    return isDark() ? QColor(Qt::white) : QColor(Qt::black);
+    return tokens().onSurface;
 }
 
 QColor mutedColor()
 {
-    return isDark() ? QColor(0x9C, 0xA3, 0xAF) : QColor(0x6B, 0x72, 0x80);
+    return tokens().textMuted;
 }
 
 QColor separatorColor()
 {
-    return (isDark() ? ThemeProvider::darkTheme() : ThemeProvider::lightTheme()).separator;
+    return tokens().separator;
+}
+
+QString css(const QColor& color)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)").arg(color.red()).arg(color.green()).arg(color.blue()).arg(color.alpha());
+}
+
+QColor withAlpha(QColor color, double alpha)
+{
+    color.setAlphaF(float(alpha));
+    return color;
 }
 
 QString accountPageStyleSheet()
 {
+    // The account pages are black in either theme: they take the dark theme's tokens.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
     return QStringLiteral(
-        "QWidget#accountPage { background: #000000; }"
-        "QWidget#accountPage QLabel { color: #FFFFFF; background: transparent; }"
-        "QWidget#accountPage QLabel[muted=\"true\"] { color: #9CA3AF; }"
-        "QWidget#accountPage QLabel[error=\"true\"] { color: #F87171; }"
-        "QWidget#accountPage QLineEdit { background: #09090B; color: #FFFFFF; border: 1px solid #27272A;"
-        "  border-radius: 8px; padding: 10px 12px; selection-background-color: #3F3F46; }"
-        "QWidget#accountPage QLineEdit:focus { border: 1px solid #FFFFFF; }"
-        "QWidget#accountPage QLineEdit:disabled { color: #71717A; }"
-        "QWidget#accountPage QLineEdit[invalid=\"true\"] { border: 1px solid #F87171; }"
-        "QWidget#accountPage QPushButton[role=\"primary\"] { background: #FFFFFF; color: #000000; border: none;"
-        "  border-radius: 8px; padding: 12px; font-weight: 600; }"
-        "QWidget#accountPage QPushButton[role=\"primary\"]:disabled { background: #A1A1AA; }"
-        "QWidget#accountPage QPushButton[role=\"outlined\"] { background: transparent; color: #FFFFFF;"
-        "  border: 1px solid #3F3F46; border-radius: 8px; padding: 12px; }"
-        "QWidget#accountPage QPushButton[role=\"text\"] { background: transparent; color: #D4D4D8; border: none;"
-        "  padding: 6px; }"
-        "QWidget#accountPage QPushButton[role=\"text\"]:hover { color: #FFFFFF; }"
-        "QWidget#accountPage QPushButton[role=\"text\"]:disabled { color: #52525B; }"
-        "QWidget#accountPage QToolButton { background: transparent; border: none; color: #A1A1AA; }"
-        "QWidget#accountPage QScrollArea { background: transparent; border: none; }"
-        "QWidget#accountPage QScrollArea > QWidget > QWidget { background: transparent; }");
+               "QWidget#accountPage { background: %1; }"
+               "QWidget#accountPage QLabel { color: %2; background: transparent; }"
+               "QWidget#accountPage QLabel[muted=\"true\"] { color: %3; }"
+               "QWidget#accountPage QLabel[error=\"true\"] { color: %4; }"
+               "QWidget#accountPage QLineEdit { background: %5; color: %2; border: 1px solid %6;"
+               "  border-radius: 8px; padding: 10px 12px; selection-background-color: %7; }"
+               "QWidget#accountPage QLineEdit:focus { border: 1px solid %8; }"
+               "QWidget#accountPage QLineEdit:disabled { color: %9; }"
+               "QWidget#accountPage QLineEdit[invalid=\"true\"] { border: 1px solid %4; }")
+               .arg(css(t.background), css(t.onSurface), css(t.textMuted), css(t.dangerText), css(t.inputFill),
+                    css(t.inputBorder), css(t.raisedStrong), css(t.inputBorderFocused), css(t.textFaint)) +
+           QStringLiteral(
+               "QWidget#accountPage QPushButton[role=\"primary\"] { background: %1; color: %2; border: none;"
+               "  border-radius: 8px; padding: 12px; font-weight: 600; }"
+               "QWidget#accountPage QPushButton[role=\"primary\"]:disabled { background: %3; }"
+               "QWidget#accountPage QPushButton[role=\"outlined\"] { background: transparent; color: %4;"
+               "  border: 1px solid %5; border-radius: 8px; padding: 12px; }"
+               "QWidget#accountPage QPushButton[role=\"text\"] { background: transparent; color: %6; border: none;"
+               "  padding: 6px; }"
+               "QWidget#accountPage QPushButton[role=\"text\"]:hover { color: %4; }"
+               "QWidget#accountPage QPushButton[role=\"text\"]:disabled { color: %7; }"
+               "QWidget#accountPage QToolButton { background: transparent; border: none; color: %3; }"
+               "QWidget#accountPage QScrollArea { background: transparent; border: none; }"
+               "QWidget#accountPage QScrollArea > QWidget > QWidget { background: transparent; }")
+               .arg(css(t.buttonBackground), css(t.buttonText), css(t.textMuted), css(t.onSurface), css(t.outline),
+                    css(t.textSoft), css(t.textFaint));
 }
 
 QLabel* eyebrow(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    QFont f = label->font();
-    f.setPointSizeF(11 * 0.75);
-    f.setWeight(QFont::DemiBold);
+    QFont f = font(label, TypeSize::caption, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
     label->setFont(f);
     return label;
@@ -79,23 +94,29 @@ QLabel* eyebrow(QWidget* parent)
 
 void setEyebrowText(QLabel* label, const QString& text, const QColor& dot)
 {
-    label->setText(QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;&nbsp;<span style=\"color:#9CA3AF\">%2</span>")
-                       .arg(dot.name(), text.toUpper().toHtmlEscaped()));
+    const QColor bullet = dot.isValid() ? dot : tokens().accent;
+    label->setText(QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>")
+                       .arg(bullet.name(), ThemeProvider::darkTheme().textMuted.name(), text.toUpper().toHtmlEscaped()));
 }
 
-QFont font(const QWidget* base, qreal pixels, QFont::Weight weight)
+QFont font(const QWidget* base, TypeSize size, QFont::Weight weight)
 {
     QFont f = base ? base->font() : QFont();
-    f.setPointSizeF(pixels * 0.75);
+    f.setPointSizeF(typePixels(size) * 0.75);
     f.setWeight(weight);
     return f;
 }
 
-QFont displayFont(const QWidget* base, qreal pixels, QFont::Weight weight)
+QFont displayFont(const QWidget* base, TypeSize size, QFont::Weight weight)
 {
-    QFont f = font(base, pixels, weight);
+    QFont f = font(base, size, weight);
     f.setFamilies({QString::fromLatin1(ThemeProvider::kDisplayFamily), QString::fromLatin1(ThemeProvider::kBodyFamily)});
     return f;
+}
+
+QString cssFontSize(TypeSize size)
+{
+    return QStringLiteral("font-size: %1px;").arg(typePixels(size));
 }
 
 QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)

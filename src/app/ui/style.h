@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/theme_provider.h"
+
 #include <QColor>
 #include <QFont>
 #include <QMargins>
@@ -10,22 +12,23 @@ class QWidget;
 
 namespace orvo {
 
-// Colours and small pieces of look shared by the shell's panels and account pages.
+// The look's one layer for widgets: the current theme's colour tokens and type sizes, and small
+// pieces of look shared by the shell's panels and account pages.
 namespace ShellStyle {
 
-inline const QColor kBrandOrange{0xF0, 0x5E, 0x1B};
-inline const QColor kDangerRed{0xDC, 0x26, 0x26};
-
 bool isDark();
-// The panel surface: near-black in the dark theme, white in the light one.
+// The colour tokens of the current theme.
+const ThemeTokens& tokens();
+// Shorthands for the most used tokens: the panel surface, strong text (white on dark, black on
+// light), the muted grey and thin separators.
 QColor panelColor();
-// The sheet surface of drawers (same as the panel).
-QColor sheetColor();
-// Strong text (white on dark, black on light) and the muted grey.
 QColor strongColor();
 QColor mutedColor();
-// Thin separators.
 QColor separatorColor();
+// A colour as a style sheet writes it ("rgba(r, g, b, a)", alpha 0 to 255).
+QString css(const QColor& color);
+// `color` at `alpha` (0 to 1): tinted grounds of coloured chips and icons.
+QColor withAlpha(QColor color, double alpha);
 
 // Style sheet of the account pages that are always black with light text (sign-in, access request,
 // pending approval, password change).
@@ -38,12 +41,15 @@ QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, boo
 
 // The eyebrow above a page's heading: an orange dot and the text in upper case, grey, spaced.
 QLabel* eyebrow(QWidget* parent = nullptr);
-void setEyebrowText(QLabel* eyebrow, const QString& text, const QColor& dot = kBrandOrange);
+// The dot is the accent unless another colour is given.
+void setEyebrowText(QLabel* eyebrow, const QString& text, const QColor& dot = QColor());
 
-// `base`'s font at a size in logical pixels (fractions kept) and `weight`.
-QFont font(const QWidget* base, qreal pixels, QFont::Weight weight = QFont::Normal);
+// `base`'s font at a type size and `weight`.
+QFont font(const QWidget* base, TypeSize size, QFont::Weight weight = QFont::Normal);
 // The same in the theme's display face (ThemeProvider::kDisplayFamily): headings and brand texts.
-QFont displayFont(const QWidget* base, qreal pixels, QFont::Weight weight = QFont::Medium);
+QFont displayFont(const QWidget* base, TypeSize size, QFont::Weight weight = QFont::Medium);
+// The style sheet declaration of a type size ("font-size: 12px;").
+QString cssFontSize(TypeSize size);
 
 }  // namespace ShellStyle
 

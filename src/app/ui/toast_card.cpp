@@ -2,6 +2,7 @@
 
 #include "core/theme_provider.h"
 #include "core/motion.h"
+#include "ui/style.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -23,8 +24,6 @@ constexpr int kGap = 12;
 constexpr int kClose = 24;
 constexpr qreal kRadius = 12;
 
-QColor rgb(int r, int g, int b) { return QColor(r, g, b); }
-
 qreal slideOf(qreal t) { return QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t); }
 qreal fadeOf(qreal t) { return QEasingCurve(QEasingCurve::InQuad).valueForProgress(qMin(1.0, t / 0.7)); }
 qreal scaleOf(qreal t) { return 0.85 + 0.15 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(t); }
@@ -32,19 +31,15 @@ qreal scaleOf(qreal t) { return 0.85 + 0.15 * QEasingCurve(QEasingCurve::OutCubi
 
 ToastCard::Colors ToastCard::colorsFor(ToastType type, bool dark)
 {
+    const ThemeTokens& t = ThemeProvider::tokensOf(dark);
     switch (type) {
-    case ToastType::success:
-        return dark ? Colors{rgb(0x14, 0x53, 0x2D), rgb(0xBB, 0xF7, 0xD0), rgb(0x22, 0xC5, 0x5E)}
-                    : Colors{rgb(0xBB, 0xF7, 0xD0), rgb(0x14, 0x53, 0x2D), rgb(0x16, 0xA3, 0x4A)};
-    case ToastType::error:
-        return dark ? Colors{rgb(0x7F, 0x1D, 0x1D), rgb(0xFE, 0xCD, 0xD3), rgb(0xEF, 0x44, 0x44)}
-                    : Colors{rgb(0xFE, 0xCD, 0xD3), rgb(0x7F, 0x1D, 0x1D), rgb(0xDC, 0x26, 0x26)};
-    case ToastType::warning:
-        return dark ? Colors{rgb(0x78, 0x35, 0x0F), rgb(0xFE, 0xF3, 0xC7), rgb(0xF0, 0x5E, 0x1B)}
-                    : Colors{rgb(0xFE, 0xF3, 0xC7), rgb(0x78, 0x35, 0x0F), rgb(0xD9, 0x77, 0x06)};
+    case ToastType::success: return Colors{t.successSurface, t.onSuccessSurface, t.success};
+    case ToastType::error: return Colors{t.errorSurface, t.onErrorSurface, t.danger};
+    // On the dark ground the warning's mark is the accent's orange, which stands out more there.
+    case ToastType::warning: return Colors{t.warningSurface, t.onWarningSurface, dark ? t.accent : t.warning};
     case ToastType::info: break;
     }
-    return dark ? Colors{rgb(0x18, 0x18, 0x1B), Qt::white, Qt::white} : Colors{Qt::white, Qt::black, Qt::black};
+    return Colors{t.surface, t.onSurface, t.onSurface};
 }
 
 ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWidget* window)
@@ -54,7 +49,7 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
     setObjectName(QStringLiteral("toast"));
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(message_);
-    setFont(ThemeProvider::font(TextStyle::bodyMedium));
+    setFont(ShellStyle::font(nullptr, TypeSize::body));
     timer_->setSingleShot(true);
     timer_->setInterval(qMax(0, durationMs));
     connect(timer_, &QTimer::timeout, this, [this] {
@@ -156,7 +151,7 @@ void ToastCard::paintEvent(QPaintEvent*)
 
     // Soft shadow: a few widening, fading outlines.
     for (int i = 1; i <= 4; ++i) {
-        QColor shade(0, 0, 0, 22 - i * 4);
+        const QColor shade = ShellStyle::withAlpha(ThemeProvider::darkTheme().scrim, (22 - i * 4) / 255.0);
         p.setPen(Qt::NoPen);
         p.setBrush(shade);
         p.drawRoundedRect(card.adjusted(-i, -i + 2, i, i + 2), kRadius + i, kRadius + i);

@@ -108,12 +108,12 @@ void UserAvatar::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    const bool dark = ShellStyle::isDark();
+    const ThemeTokens& t = ShellStyle::tokens();
     const int size = options_.size;
     const QRectF circle(0.5, 0.5, size - 1.0, size - 1.0);
     QPainterPath clip;
     clip.addEllipse(circle);
-    p.fillPath(clip, dark ? QColor(0x3F, 0x3F, 0x46) : QColor(0xE4, 0xE4, 0xE7));
+    p.fillPath(clip, t.raisedStrong);
     if (!image_.isNull()) {
         p.setClipPath(clip);
         const QImage scaled = image_.scaled(size, size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
@@ -123,7 +123,7 @@ void UserAvatar::paintEvent(QPaintEvent*)
     if (loading_ && options_.loadingRing) {
         const double diameter = size * 4.0 / 9.0;
         const QRectF ring((size - diameter) / 2.0, (size - diameter) / 2.0, diameter, diameter);
-        p.setPen(QPen(ShellStyle::strongColor(), 2, Qt::SolidLine, Qt::RoundCap));
+        p.setPen(QPen(t.onSurface, 2, Qt::SolidLine, Qt::RoundCap));
         if (fraction_ >= 0)
             p.drawArc(ring, 90 * 16, -int(fraction_ * 360 * 16));
         else
@@ -131,14 +131,14 @@ void UserAvatar::paintEvent(QPaintEvent*)
         return;
     }
     QLinearGradient gradient(circle.topLeft(), circle.bottomRight());
-    gradient.setColorAt(0, dark ? QColor(0x52, 0x52, 0x5B) : QColor(0xF4, 0xF4, 0xF5));
-    gradient.setColorAt(1, dark ? QColor(0x27, 0x27, 0x2A) : QColor(0xD4, 0xD4, 0xD8));
+    gradient.setColorAt(0, t.avatarFrom);
+    gradient.setColorAt(1, t.avatarTo);
     p.fillPath(clip, gradient);
     QFont f = font();
     f.setPixelSize(qMax(1, qRound(size * 0.38)));
     f.setBold(true);
     p.setFont(f);
-    p.setPen(ShellStyle::strongColor());
+    p.setPen(t.onSurface);
     p.drawText(circle, Qt::AlignCenter, initials(name_));
 }
 

@@ -1,5 +1,6 @@
 #include "account/ui/account_field.h"
 
+#include "ui/style.h"
 #include "session/corporate_user.h"
 #include "ui/material_icon.h"
 
@@ -10,6 +11,11 @@
 #include <QVBoxLayout>
 
 namespace orvo {
+
+namespace {
+// The fields are drawn for the dark account pages and sheets: the dark theme's tokens.
+const ThemeTokens& look() { return ThemeProvider::darkTheme(); }
+}  // namespace
 
 AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
 {
@@ -36,9 +42,11 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         suffix->setObjectName(QStringLiteral("corporateSuffix"));
         suffix->setAlignment(Qt::AlignCenter);
         suffix->setMinimumHeight(44);
-        suffix->setStyleSheet(QStringLiteral("QLabel#corporateSuffix { background: #18181B; color: #A1A1AA;"
-                                             " border: 1px solid #27272A; border-left: none; padding: 0 12px;"
-                                             " border-top-right-radius: 8px; border-bottom-right-radius: 8px; }"));
+        suffix->setStyleSheet(QStringLiteral("QLabel#corporateSuffix { background: %1; color: %2;"
+                                             " border: 1px solid %3; border-left: none; padding: 0 12px;"
+                                             " border-top-right-radius: 8px; border-bottom-right-radius: 8px; }")
+                                  .arg(ShellStyle::css(look().surface), ShellStyle::css(look().textMuted),
+                                       ShellStyle::css(look().inputBorder)));
         edit_->setStyleSheet(QStringLiteral("QLineEdit { border-top-right-radius: 0px; border-bottom-right-radius: 0px; }"));
         row->addWidget(suffix);
     }
@@ -63,7 +71,8 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
     errorLabel_->setObjectName(QStringLiteral("fieldError"));
     errorLabel_->setProperty("error", true);
     errorLabel_->setWordWrap(true);
-    errorLabel_->setStyleSheet(QStringLiteral("color: #F87171; font-size: 12px;"));
+    errorLabel_->setStyleSheet(
+        QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().dangerText), ShellStyle::cssFontSize(TypeSize::label)));
     errorLabel_->hide();
     column->addWidget(errorLabel_);
 }
@@ -84,7 +93,7 @@ void AccountField::setHidden(bool hidden)
     edit_->setEchoMode(hidden ? QLineEdit::Password : QLineEdit::Normal);
     // Open eye while the text is hidden, struck-out eye while it is shown.
     eye_->setIcon(MaterialIcon::icon(hidden ? QStringLiteral("visibility") : QStringLiteral("visibility_off"),
-                                     QColor(0xA1, 0xA1, 0xAA), 20));
+                                     look().textMuted, 20));
     eye_->setToolTip(hidden ? tipHidden_ : tipShown_);
 }
 

@@ -1,5 +1,6 @@
 #include "account/ui/animated_background.h"
 
+#include "ui/style.h"
 #include "core/motion.h"
 
 #include <QPainter>
@@ -32,14 +33,15 @@ void AnimatedBackground::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), QColor(0x0A, 0x0A, 0x0A));
-    p.setPen(QPen(QColor(255, 255, 255, int(255 * 0.02)), 1));
+    const ThemeTokens& tokens = ThemeProvider::darkTheme();
+    p.fillRect(rect(), tokens.inputFill);
+    p.setPen(QPen(ShellStyle::withAlpha(tokens.onSurface, 0.02), 1));
     for (double x = 100 * t_ - 100; x < width() + 100; x += 100) p.drawLine(QPointF(x, 0), QPointF(x, height()));
     for (double y = 100 * t_ - 100; y < height() + 100; y += 100) p.drawLine(QPointF(0, y), QPointF(width(), y));
     // The same seed on every frame keeps each dot in its place.
     QRandomGenerator random(42);
     p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, int(255 * 0.10)));
+    p.setBrush(ShellStyle::withAlpha(tokens.onSurface, 0.10));
     for (int i = 0; i < 30; ++i) {
         const double a = random.generateDouble();
         const double b = random.generateDouble();

@@ -26,17 +26,19 @@ BrandPanel::BrandPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(mark, 0, Qt::AlignHCenter);
     auto* name = new QLabel(QStringLiteral("ORVO DESK"), this);
     name->setObjectName(QStringLiteral("brandName"));
-    QFont f = ShellStyle::displayFont(this, 13, QFont::DemiBold);
+    QFont f = ShellStyle::displayFont(this, TypeSize::label, QFont::DemiBold);
     f.setLetterSpacing(QFont::AbsoluteSpacing, 8);
     name->setFont(f);
     name->setAlignment(Qt::AlignCenter);
-    name->setStyleSheet(QStringLiteral("color: #FFFFFF; background: transparent;"));
+    // The panel is black in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    name->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ShellStyle::css(t.onSurface)));
     layout->addWidget(name);
     tagline_ = new QLabel(this);
     tagline_->setAlignment(Qt::AlignCenter);
     tagline_->setWordWrap(true);
-    tagline_->setStyleSheet(QStringLiteral("color: #A1A1AA; background: transparent;"));
-    tagline_->setFont(ShellStyle::displayFont(this, 15));
+    tagline_->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ShellStyle::css(t.textMuted)));
+    tagline_->setFont(ShellStyle::displayFont(this, TypeSize::body));
     layout->addWidget(tagline_);
     layout->addStretch(1);
     retranslate();
@@ -76,11 +78,11 @@ void BrandPanel::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), ThemeProvider::darkTheme().background);
     const QPointF centre = QRectF(rect()).center();
     const double radius = glowDiameter() / 2;
     QRadialGradient glow(centre, radius);
-    QColor orange = ShellStyle::kBrandOrange;
+    QColor orange = ThemeProvider::darkTheme().accent;
     orange.setAlphaF(glowOpacity());
     glow.setColorAt(0, orange);
     orange.setAlphaF(0);

@@ -36,18 +36,16 @@ namespace {
 const char* const kRules[] = {"At least 8 characters", "One uppercase letter", "One lowercase letter", "One number",
                               "One special character"};
 
-const QColor kGrey(0x6B, 0x72, 0x80);
-const QColor kGreen(0x22, 0xC5, 0x5E);
-const QColor kRed(0xEF, 0x44, 0x44);
-
 }  // namespace
 
 ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
     setAttribute(Qt::WA_StyledBackground);
+    const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
-                  QStringLiteral("QWidget#passwordCard { background: #0A0A0A; border: 1px solid #27272A; border-radius: 16px; }"));
+                  QStringLiteral("QWidget#passwordCard { background: %1; border: 1px solid %2; border-radius: 16px; }")
+                      .arg(ShellStyle::css(t.inputFill), ShellStyle::css(t.separator)));
     auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 40, 24, 32));
     content_ = content;
     QLayout* hl = content->parentWidget()->layout();  // the column's frame, moved by the entrance
@@ -58,7 +56,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(content);
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::displayFont(this, 26, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     cl->addWidget(heading_);
     subheading_ = new QLabel(content);
     subheading_->setAlignment(Qt::AlignCenter);
@@ -103,7 +101,7 @@ ChangePasswordScreen::ChangePasswordScreen(QWidget* parent) : QWidget(parent)
     submit_->setCursor(Qt::PointingHandCursor);
     submit_->setMinimumHeight(46);
     auto* sl = new QHBoxLayout(submit_);
-    spinner_ = new Spinner(submit_, 18, 2, Qt::black);
+    spinner_ = new Spinner(submit_, 18, 2, t.buttonText);
     sl->addWidget(spinner_, 0, Qt::AlignCenter);
     kl->addWidget(submit_);
     cl->addWidget(card);
@@ -168,11 +166,13 @@ void ChangePasswordScreen::refresh()
     const QList<RowState> states = checklistState();
     for (int i = 0; i < 5; ++i) {
         const RowState s = states[i];
-        const QColor color = s == RowState::Neutral ? kGrey : (s == RowState::Met ? kGreen : kRed);
+        // The page is black in either theme.
+        const ThemeTokens& t = ThemeProvider::darkTheme();
+        const QColor color = s == RowState::Neutral ? t.textFaint : (s == RowState::Met ? t.success : t.dangerText);
         const QString icon = s == RowState::Neutral ? QStringLiteral("radio_button_unchecked")
                                                     : (s == RowState::Met ? QStringLiteral("check_circle") : QStringLiteral("cancel"));
         ruleIcons_[i]->setPixmap(MaterialIcon::pixmap(icon, color, 16, devicePixelRatioF()));
-        ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        ruleTexts_[i]->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(color)));
         ruleTexts_[i]->setProperty("state", int(s));
     }
     submit_->setText(busy_ ? QString() : orvo::tr(QStringLiteral("Set Password")));

@@ -41,19 +41,26 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     : QWidget(parent), nome_(std::move(nome)), onAccept_(std::move(onAccept))
 {
     setObjectName(QStringLiteral("imageRightsGate"));
+    // The gate is dark in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    using ShellStyle::css;
     setStyleSheet(QStringLiteral(
-        "QWidget#imageRightsCard { background: #111113; border: 1px solid #27272A; border-radius: 20px; }"
-        "QWidget#imageRightsGate QLabel { color: #FFFFFF; background: transparent; }"
-        "QWidget#imageRightsGate QLabel[muted=\"true\"] { color: #A1A1AA; }"
-        "QPushButton#imageRightsAccept { background: #F05E1B; color: #FFFFFF; border: none; border-radius: 10px;"
-        "  padding: 12px; font-weight: 600; }"
-        "QPushButton#imageRightsAccept:disabled { background: #7C2D12; color: #FDBA74; }"
-        "QPushButton#imageRightsDecline { background: transparent; color: #D4D4D8; border: none; padding: 10px; }"
-        "QPushButton#imageRightsDecline:disabled { color: #52525B; }"
-        "QPushButton#imageRightsBack { background: transparent; color: #FFFFFF; border: 1px solid #3F3F46;"
-        "  border-radius: 10px; padding: 12px; }"
-        "QWidget#imageRightsError { background: rgba(220,38,38,0.15); border: 1px solid rgba(220,38,38,0.5);"
-        "  border-radius: 10px; }"));
+                      "QWidget#imageRightsCard { background: %1; border: 1px solid %2; border-radius: 20px; }"
+                      "QWidget#imageRightsGate QLabel { color: %3; background: transparent; }"
+                      "QWidget#imageRightsGate QLabel[muted=\"true\"] { color: %4; }"
+                      "QPushButton#imageRightsAccept { background: %5; color: %6; border: none; border-radius: 10px;"
+                      "  padding: 12px; font-weight: 600; }"
+                      "QPushButton#imageRightsAccept:disabled { background: %7; color: %8; }")
+                      .arg(css(t.card), css(t.separator), css(t.onSurface), css(t.textMuted), css(t.accent),
+                           css(t.onStatus), css(ShellStyle::withAlpha(t.accent, 0.35)), css(t.textSoft)) +
+                  QStringLiteral(
+                      "QPushButton#imageRightsDecline { background: transparent; color: %1; border: none; padding: 10px; }"
+                      "QPushButton#imageRightsDecline:disabled { color: %2; }"
+                      "QPushButton#imageRightsBack { background: transparent; color: %3; border: 1px solid %4;"
+                      "  border-radius: 10px; padding: 12px; }"
+                      "QWidget#imageRightsError { background: %5; border: 1px solid %6; border-radius: 10px; }")
+                      .arg(css(t.textSoft), css(t.textFaint), css(t.onSurface), css(t.outline),
+                           css(ShellStyle::withAlpha(t.danger, 0.15)), css(ShellStyle::withAlpha(t.danger, 0.5))));
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);
@@ -76,7 +83,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     cardLayout->setContentsMargins(24, 24, 24, 24);
     views_ = new QStackedWidget(card);
     cardLayout->addWidget(views_);
-    const QColor orange = ShellStyle::kBrandOrange;
+    const QColor orange = t.accent;
 
     // The request view.
     auto* requestBox = new QWidget;
@@ -87,22 +94,22 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     auto* cameraBox = new QLabel(requestBox);
     cameraBox->setFixedSize(40, 40);
     cameraBox->setAlignment(Qt::AlignCenter);
-    cameraBox->setStyleSheet(QStringLiteral("background: rgba(240,94,27,0.15); border-radius: 10px;"));
+    cameraBox->setStyleSheet(QStringLiteral("background: %1; border-radius: 10px;").arg(css(ShellStyle::withAlpha(orange, 0.15))));
     cameraBox->setPixmap(MaterialIcon::pixmap(QStringLiteral("photo_camera"), orange, 22, devicePixelRatioF()));
     head->addWidget(cameraBox);
     title_ = new QLabel(requestBox);
-    title_->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
+    title_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     head->addWidget(title_, 1);
     pl->addLayout(head);
     greeting_ = new QLabel(requestBox);
     greeting_->setObjectName(QStringLiteral("imageRightsGreeting"));
     greeting_->setWordWrap(true);
-    greeting_->setFont(ShellStyle::font(this, 15));
+    greeting_->setFont(ShellStyle::font(this, TypeSize::body));
     pl->addWidget(greeting_);
     for (int i = 0; i < 4; ++i) {
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), QColor(0xA1, 0xA1, 0xAA), 20, requestBox));
+        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), t.textMuted, 20, requestBox));
         auto* text = new QLabel(requestBox);
         text->setWordWrap(true);
         text->setProperty("muted", true);
@@ -115,7 +122,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     errorBox_->setAttribute(Qt::WA_StyledBackground);
     auto* el = new QHBoxLayout(errorBox_);
     el->setContentsMargins(12, 10, 12, 10);
-    el->addWidget(iconLabel(QStringLiteral("error_outline"), QColor(0xF8, 0x71, 0x71), 20, errorBox_));
+    el->addWidget(iconLabel(QStringLiteral("error_outline"), t.dangerText, 20, errorBox_));
     errorLabel_ = new QLabel(errorBox_);
     errorLabel_->setObjectName(QStringLiteral("imageRightsErrorText"));
     errorLabel_->setWordWrap(true);
@@ -126,7 +133,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     accept_->setCursor(Qt::PointingHandCursor);
     auto* acceptRow = new QHBoxLayout(accept_);
     acceptRow->setContentsMargins(14, 0, 0, 0);
-    acceptSpinner_ = new Spinner(accept_, 16, 2, Qt::white);
+    acceptSpinner_ = new Spinner(accept_, 16, 2, t.onStatus);
     acceptRow->addWidget(acceptSpinner_);
     acceptRow->addStretch(1);
     pl->addWidget(accept_);
@@ -144,7 +151,7 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     xl->addWidget(iconLabel(QStringLiteral("info_outline"), orange, 32, explanationBox));
     explanationTitle_ = new QLabel(explanationBox);
     explanationTitle_->setWordWrap(true);
-    explanationTitle_->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
+    explanationTitle_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     xl->addWidget(explanationTitle_);
     explanationText_ = new QLabel(explanationBox);
     explanationText_->setWordWrap(true);

@@ -1,7 +1,6 @@
 #include "account/ui/intro_page.h"
 
 #include "ui/style.h"
-
 #include "core/l10n/l10n.h"
 #include "shell/navigation_service.h"
 
@@ -16,9 +15,12 @@ IntroScreen::IntroScreen(QWidget* parent)
 {
     setObjectName(QStringLiteral("introScreen"));
     setAutoFillBackground(true);
+    // The intro is dark in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    using ShellStyle::css;
     QPalette black = palette();
-    black.setColor(QPalette::Window, Qt::black);
-    black.setColor(QPalette::WindowText, Qt::white);
+    black.setColor(QPalette::Window, t.background);
+    black.setColor(QPalette::WindowText, t.onSurface);
     setPalette(black);
 
     auto* layout = new QVBoxLayout(this);
@@ -27,23 +29,24 @@ IntroScreen::IntroScreen(QWidget* parent)
     auto* title = new QLabel(QStringLiteral("Orvo Desk"), this);
     title->setObjectName(QStringLiteral("introTitle"));
     title->setAlignment(Qt::AlignCenter);
-    title->setFont(ShellStyle::displayFont(this, 34, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(title, TypeSize::display, QFont::Bold));
     layout->addWidget(title);
     tagline_->setAlignment(Qt::AlignCenter);
     tagline_->setWordWrap(true);
-    tagline_->setStyleSheet(QStringLiteral("color: rgba(255,255,255,0.7);"));
+    tagline_->setStyleSheet(QStringLiteral("color: %1;").arg(css(t.textMuted)));
     layout->addWidget(tagline_);
     layout->addSpacing(24);
 
     signIn_->setObjectName(QStringLiteral("introSignIn"));
     requestAccess_->setObjectName(QStringLiteral("introRequestAccess"));
-    signIn_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: #F05E1B; color: white; border: none; border-radius: 10px; padding: 12px 28px; font-weight: 600; }"
-        "QPushButton:hover { background: #FF7433; }"));
-    requestAccess_->setStyleSheet(QStringLiteral(
-        "QPushButton { background: transparent; color: white; border: 1px solid rgba(255,255,255,0.35); border-radius: 10px;"
-        " padding: 12px 28px; }"
-        "QPushButton:hover { border-color: white; }"));
+    signIn_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
+                                          " padding: 12px 28px; font-weight: 600; }"
+                                          "QPushButton:hover { background: %3; }")
+                               .arg(css(t.accent), css(t.onStatus), css(t.accent.lighter(115))));
+    requestAccess_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
+                                                 " border-radius: 10px; padding: 12px 28px; }"
+                                                 "QPushButton:hover { border-color: %1; }")
+                                      .arg(css(t.onSurface), css(t.outline)));
     for (QPushButton* button : {signIn_, requestAccess_}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumWidth(260);

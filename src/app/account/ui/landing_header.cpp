@@ -1,5 +1,6 @@
 #include "account/ui/landing_header.h"
 
+#include "ui/style.h"
 #include "core/l10n/l10n.h"
 #include "ui/brand_mark.h"
 #include "shell/navigation_service.h"
@@ -24,8 +25,11 @@ LandingHeader::LandingHeader(bool signedIn, QWidget* parent) : QWidget(parent), 
     button_ = new QPushButton(this);
     button_->setObjectName(QStringLiteral("landingHeaderButton"));
     button_->setCursor(Qt::PointingHandCursor);
-    button_->setStyleSheet(QStringLiteral("QPushButton { background: #FFFFFF; color: #000000; border: none; border-radius: 8px;"
-                                          " padding: 8px 14px; font-weight: 600; }"));
+    // The landing page is dark in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    button_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px;"
+                                          " padding: 8px 14px; font-weight: 600; }")
+                               .arg(ShellStyle::css(t.buttonBackground), ShellStyle::css(t.buttonText)));
     row->addWidget(button_);
     connect(button_, &QPushButton::clicked, this, [this] { NavigationService::instance().navigateTo(target()); });
     refresh();
@@ -40,7 +44,8 @@ void LandingHeader::refresh()
 {
     const bool mobile = ResponsiveHelper::isMobile(this);
     setFixedHeight(mobile ? 64 : 80);
-    button_->setIcon(MaterialIcon::icon(signedIn_ ? QStringLiteral("dashboard") : QStringLiteral("login"), Qt::black, 18));
+    button_->setIcon(MaterialIcon::icon(signedIn_ ? QStringLiteral("dashboard") : QStringLiteral("login"),
+                                        ThemeProvider::darkTheme().buttonText, 18));
     // "Open App" is shown as it is; "Sign In" is translated.
     const QString label = signedIn_ ? QStringLiteral("Open App") : orvo::tr(QStringLiteral("Sign In"));
     button_->setText(mobile ? QString() : label);
@@ -50,8 +55,9 @@ void LandingHeader::refresh()
 void LandingHeader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(10, 10, 10, 200));
-    p.fillRect(QRect(0, height() - 1, width(), 1), QColor(255, 255, 255, 20));
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    p.fillRect(rect(), ShellStyle::withAlpha(t.inputFill, 200 / 255.0));
+    p.fillRect(QRect(0, height() - 1, width(), 1), t.highlightTint);
 }
 
 void LandingHeader::resizeEvent(QResizeEvent* event)

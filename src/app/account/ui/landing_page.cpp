@@ -40,6 +40,16 @@ namespace {
 constexpr int kRevealMs = 800;
 constexpr int kGridMaxWidth = 1000;
 
+// The landing page is dark in either theme.
+const ThemeTokens& look() { return ThemeProvider::darkTheme(); }
+
+// "Soon" badges: small, bold, in the accent.
+QString soonStyle()
+{
+    return QStringLiteral("color: %1; %2 font-weight: 700;")
+        .arg(ShellStyle::css(look().accent), ShellStyle::cssFontSize(TypeSize::caption));
+}
+
 // One platform card; a click on an available card runs its action.
 class CardWidget : public QWidget {
 public:
@@ -49,25 +59,28 @@ public:
         setObjectName(QStringLiteral("platformCard"));
         setAttribute(Qt::WA_StyledBackground);
         setCursor(card.available ? Qt::PointingHandCursor : Qt::ForbiddenCursor);
-        setStyleSheet(QStringLiteral("QWidget#platformCard { background: rgba(255,255,255,%1); border: 1px solid rgba(255,255,255,30);"
-                                     " border-radius: 16px; } QWidget#platformCard QLabel { background: transparent; color: %2; }")
-                          .arg(card.available ? 10 : 4)
-                          .arg(card.available ? QStringLiteral("#FFFFFF") : QStringLiteral("#71717A")));
+        const ThemeTokens& t = look();
+        using ShellStyle::css;
+        using ShellStyle::withAlpha;
+        setStyleSheet(QStringLiteral("QWidget#platformCard { background: %1; border: 1px solid %2;"
+                                     " border-radius: 16px; } QWidget#platformCard QLabel { background: transparent; color: %3; }")
+                          .arg(css(withAlpha(t.onSurface, card.available ? 0.04 : 0.016)), css(withAlpha(t.onSurface, 0.12)),
+                               css(card.available ? t.onSurface : t.textFaint)));
         const bool translatedTitle = card.title != QLatin1String("macOS") && card.title != QLatin1String("iOS");
         const QString title = translatedTitle ? orvo::tr(card.title) : card.title;
-        const QColor iconColor = card.available ? QColor(Qt::white) : QColor(0x71, 0x71, 0x7A);
+        const QColor iconColor = card.available ? t.onSurface : t.textFaint;
         auto* icon = new QLabel(this);
         icon->setPixmap(MaterialIcon::pixmap(card.icon, iconColor, mobile ? 28 : 36, devicePixelRatioF()));
         auto* titleLabel = new QLabel(title, this);
-        titleLabel->setFont(ShellStyle::font(this, 18, QFont::Bold));
+        titleLabel->setFont(ShellStyle::font(this, TypeSize::title, QFont::Bold));
         auto* description = new QLabel(orvo::tr(card.description), this);
         description->setWordWrap(!mobile);
-        description->setStyleSheet(QStringLiteral("color: #A1A1AA;"));
+        description->setStyleSheet(QStringLiteral("color: %1;").arg(css(t.textMuted)));
         auto* meta = new QLabel(this);
         meta->setTextFormat(Qt::PlainText);
         const QString requirement = card.requirement == QLatin1String("Available Now") ? orvo::tr(card.requirement) : card.requirement;
         meta->setText(QStringLiteral("⤓ %1   ⓘ %2").arg(card.size, requirement));
-        meta->setStyleSheet(QStringLiteral("color: #71717A; font-size: 11px;"));
+        meta->setStyleSheet(QStringLiteral("color: %1; %2").arg(css(t.textFaint), ShellStyle::cssFontSize(TypeSize::caption)));
         if (mobile) {
             auto* row = new QHBoxLayout(this);
             row->setContentsMargins(16, 12, 16, 12);
@@ -79,7 +92,7 @@ public:
             if (!card.available) {
                 auto* soon = new QLabel(QStringLiteral("SOON"), this);
                 soon->setObjectName(QStringLiteral("soonBadge"));
-                soon->setStyleSheet(QStringLiteral("color: #F05E1B; font-size: 10px; font-weight: 700;"));
+                soon->setStyleSheet(soonStyle());
                 titleRow->addWidget(soon);
             }
             titleRow->addStretch(1);
@@ -101,7 +114,7 @@ public:
             if (!card.available) {
                 auto* soon = new QLabel(orvo::tr(QStringLiteral("COMING SOON")), this);
                 soon->setObjectName(QStringLiteral("comingSoonBadge"));
-                soon->setStyleSheet(QStringLiteral("color: #F05E1B; font-size: 10px; font-weight: 700;"));
+                soon->setStyleSheet(soonStyle());
                 column->addWidget(soon);
             }
         }
@@ -178,13 +191,14 @@ LandingScreen::LandingScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(downloads);
     heading_->setAlignment(Qt::AlignCenter);
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::displayFont(this, 36, QFont::Bold));
-    heading_->setStyleSheet(QStringLiteral("color: #FFFFFF;"));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::display, QFont::Bold));
+    heading_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(look().onSurface)));
     dl->addWidget(new ScrollReveal(heading_, kRevealMs, 0, downloads));
     subheading_ = new QLabel(downloads);
     subheading_->setAlignment(Qt::AlignCenter);
     subheading_->setWordWrap(true);
-    subheading_->setStyleSheet(QStringLiteral("color: #A1A1AA; font-size: 16px;"));
+    subheading_->setStyleSheet(
+        QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().textMuted), ShellStyle::cssFontSize(TypeSize::bodyLarge)));
     dl->addWidget(new ScrollReveal(subheading_, kRevealMs, 200, downloads));
     gridHolder_ = new QWidget(downloads);
     gridHolder_->setMaximumWidth(kGridMaxWidth);
@@ -200,22 +214,26 @@ LandingScreen::LandingScreen(QWidget* parent) : QWidget(parent)
 
     auto* footer = new QWidget(content);
     footer->setObjectName(QStringLiteral("landingFooter"));
-    footer->setStyleSheet(QStringLiteral("QWidget#landingFooter { border-top: 1px solid rgba(255,255,255,20); }"));
+    footer->setStyleSheet(
+        QStringLiteral("QWidget#landingFooter { border-top: 1px solid %1; }").arg(ShellStyle::css(look().highlightTint)));
     auto* fl = new QHBoxLayout(footer);
     fl->setContentsMargins(24, 20, 24, 20);
     fl->addWidget(new BrandMark(true, 24, footer));
     chip_ = new QLabel(footer);
     chip_->setObjectName(QStringLiteral("versionChip"));
-    chip_->setStyleSheet(QStringLiteral("color: #A1A1AA; background: rgba(255,255,255,15); border-radius: 10px; padding: 2px 8px;"
-                                        " font-size: 11px;"));
+    chip_->setStyleSheet(QStringLiteral("color: %1; background: %2; border-radius: 10px; padding: 2px 8px; %3")
+                             .arg(ShellStyle::css(look().textMuted), ShellStyle::css(look().hoverTint),
+                                  ShellStyle::cssFontSize(TypeSize::caption)));
     fl->addWidget(chip_);
     fl->addStretch(1);
     auto* notes = new QVBoxLayout;
     notice_ = new QLabel(footer);
-    notice_->setStyleSheet(QStringLiteral("color: #71717A; font-size: 12px;"));
+    const QString faint =
+        QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().textFaint), ShellStyle::cssFontSize(TypeSize::label));
+    notice_->setStyleSheet(faint);
     notes->addWidget(notice_);
     internal_ = new QLabel(footer);
-    internal_->setStyleSheet(QStringLiteral("color: #71717A; font-size: 12px;"));
+    internal_->setStyleSheet(faint);
     notes->addWidget(internal_);
     fl->addLayout(notes);
     column->addWidget(footer);

@@ -86,7 +86,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     root->addWidget(brandPanel_, 1);
     divider_ = new QWidget(this);
     divider_->setFixedWidth(1);
-    divider_->setStyleSheet(QStringLiteral("background: #27272A;"));
+    // The sign-in page is black in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    divider_->setStyleSheet(QStringLiteral("background: %1;").arg(ShellStyle::css(t.separator)));
     root->addWidget(divider_);
 
     column_ = new QWidget(this);
@@ -128,7 +130,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     fl->addSpacing(10);
     heading_ = new QLabel(form);
     heading_->setObjectName(QStringLiteral("loginHeading"));
-    heading_->setFont(ShellStyle::displayFont(this, 30, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     heading_->setWordWrap(true);
     fl->addWidget(heading_);
     fl->addSpacing(6);
@@ -159,7 +161,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     login_->setMinimumHeight(46);
     auto* loginInner = new QHBoxLayout(login_);
     loginInner->setContentsMargins(0, 0, 0, 0);
-    loginSpinner_ = new Spinner(login_, 18, 2, Qt::black);
+    loginSpinner_ = new Spinner(login_, 18, 2, t.buttonText);
     loginInner->addWidget(loginSpinner_, 0, Qt::AlignCenter);
     loginSpinner_->hide();
     fl->addWidget(login_);
@@ -177,10 +179,11 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     biometricButton_->setObjectName(QStringLiteral("biometricButton"));
     biometricButton_->setFixedSize(56, 56);
     biometricButton_->setCursor(Qt::PointingHandCursor);
-    biometricButton_->setIcon(MaterialIcon::icon(QStringLiteral("fingerprint"), Qt::white, 30));
+    biometricButton_->setIcon(MaterialIcon::icon(QStringLiteral("fingerprint"), t.onSurface, 30));
     biometricButton_->setIconSize(QSize(30, 30));
-    biometricButton_->setStyleSheet(QStringLiteral("QPushButton { background: #18181B; border: 1px solid #3F3F46;"
-                                                   " border-radius: 28px; } QPushButton:disabled { background: #0A0A0A; }"));
+    biometricButton_->setStyleSheet(QStringLiteral("QPushButton { background: %1; border: 1px solid %2;"
+                                                   " border-radius: 28px; } QPushButton:disabled { background: %3; }")
+                                        .arg(ShellStyle::css(t.surface), ShellStyle::css(t.outline), ShellStyle::css(t.inputFill)));
     bl->addWidget(biometricButton_, 0, Qt::AlignHCenter);
     biometricCaption_ = muted(biometricBox_);
     biometricCaption_->setAlignment(Qt::AlignCenter);
@@ -204,7 +207,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     pl->addSpacing(10);
     pendingHeading_ = new QLabel(pending);
     pendingHeading_->setObjectName(QStringLiteral("pendingHeading"));
-    pendingHeading_->setFont(ShellStyle::displayFont(this, 30, QFont::DemiBold));
+    pendingHeading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     pendingHeading_->setWordWrap(true);
     pl->addWidget(pendingHeading_);
     pl->addSpacing(10);
@@ -393,8 +396,8 @@ QCoro::Task<bool> LoginScreen::askBiometricOffer(QWidget* context)
     dialog.cancelLabel = orvo::tr(QStringLiteral("Not now"));
     dialog.confirmLabel = orvo::tr(QStringLiteral("Enable"));
     dialog.titleIcon = QString::fromUtf8("fingerprint");
-    dialog.titleIconColor = QColor(0x15, 0x80, 0x3D);
-    dialog.titleIconBackground = QColor(0xDC, 0xFC, 0xE7);
+    dialog.titleIconColor = ShellStyle::tokens().success;
+    dialog.titleIconBackground = ShellStyle::withAlpha(ShellStyle::tokens().success, 0.15);
     co_return co_await dialog.ask(context);
 }
 

@@ -48,9 +48,11 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
     setAttribute(Qt::WA_StyledBackground);
+    const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
-                  QStringLiteral("QWidget#pendingReason, QWidget#pendingIdentity { background: #0A0A0A;"
-                                 " border: 1px solid #27272A; border-radius: 12px; }"));
+                  QStringLiteral("QWidget#pendingReason, QWidget#pendingIdentity { background: %1;"
+                                 " border: 1px solid %2; border-radius: 12px; }")
+                      .arg(ShellStyle::css(t.inputFill), ShellStyle::css(t.separator)));
     auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 48, 24, 32));
     content_ = content;
     auto* cl = new QVBoxLayout(content);
@@ -63,7 +65,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     heading_ = new QLabel(content);
     heading_->setObjectName(QStringLiteral("pendingHeading"));
     heading_->setWordWrap(true);
-    heading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     cl->addWidget(heading_);
     text_ = new QLabel(content);
     text_->setObjectName(QStringLiteral("pendingText"));
@@ -78,7 +80,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     rl->setContentsMargins(14, 12, 14, 12);
     auto* reasonCaption = new QLabel(QStringLiteral("REASON"), reasonBox_);
     reasonCaption->setProperty("muted", true);
-    reasonCaption->setFont(ShellStyle::font(this, 11, QFont::DemiBold));
+    reasonCaption->setFont(ShellStyle::font(this, TypeSize::caption, QFont::DemiBold));
     rl->addWidget(reasonCaption);
     reason_ = new QLabel(reasonBox_);
     reason_->setObjectName(QStringLiteral("pendingReasonText"));
@@ -93,12 +95,12 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     il->setContentsMargins(14, 12, 14, 12);
     il->setSpacing(12);
     auto* badgeIcon = new QLabel(identity_);
-    badgeIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("badge"), QColor(0xA1, 0xA1, 0xAA), 24, devicePixelRatioF()));
+    badgeIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("badge"), t.textMuted, 24, devicePixelRatioF()));
     il->addWidget(badgeIcon);
     auto* names = new QVBoxLayout;
     identityName_ = new QLabel(identity_);
     identityName_->setObjectName(QStringLiteral("pendingIdentityName"));
-    identityName_->setFont(ShellStyle::font(this, 15, QFont::Bold));
+    identityName_->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold));
     names->addWidget(identityName_);
     identityEmail_ = new QLabel(identity_);
     identityEmail_->setObjectName(QStringLiteral("pendingIdentityEmail"));
@@ -114,7 +116,7 @@ PendingApprovalScreen::PendingApprovalScreen(QWidget* parent) : QWidget(parent)
     primary_->setCursor(Qt::PointingHandCursor);
     primary_->setMinimumHeight(46);
     auto* pl = new QHBoxLayout(primary_);
-    primarySpinner_ = new Spinner(primary_, 18, 2, Qt::black);
+    primarySpinner_ = new Spinner(primary_, 18, 2, t.buttonText);
     pl->addWidget(primarySpinner_, 0, Qt::AlignCenter);
     cl->addWidget(primary_);
     cl->addWidget(UsernameHelp::button(content), 0, Qt::AlignHCenter);
@@ -156,7 +158,7 @@ void PendingApprovalScreen::refresh()
     const bool isDenied = denied();
     // The denied texts are shown in English in every language.
     ShellStyle::setEyebrowText(badge_, isDenied ? QStringLiteral("ACCESS DENIED") : orvo::tr(QStringLiteral("PENDING REVIEW")),
-                               isDenied ? ShellStyle::kDangerRed : ShellStyle::kBrandOrange);
+                               isDenied ? ThemeProvider::darkTheme().danger : ThemeProvider::darkTheme().accent);
     heading_->setText(isDenied ? QStringLiteral("Not approved.") : orvo::tr(QStringLiteral("Waiting for approval.")));
     text_->setText(isDenied ? QStringLiteral("A manager did not approve your request. You can send it again.")
                             : orvo::tr(QStringLiteral("A manager needs to approve your access. You will get a notification the moment it "

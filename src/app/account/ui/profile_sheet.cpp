@@ -68,14 +68,9 @@ private:
     std::function<void()> onClick_;
 };
 
-QString styleSheetFor(bool dark)
+QString styleSheetFor(const ThemeTokens& t)
 {
-    const QString fg = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827");
-    const QString muted = dark ? QStringLiteral("#A1A1AA") : QStringLiteral("#6B7280");
-    const QString field = dark ? QStringLiteral("#09090B") : QStringLiteral("#F9FAFB");
-    const QString border = dark ? QStringLiteral("#27272A") : QStringLiteral("#E5E7EB");
-    const QString strongBg = dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000");
-    const QString strongFg = dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF");
+    using ShellStyle::css;
     return QStringLiteral(
                "QWidget#profileDrawer QLabel { color: %1; background: transparent; }"
                "QWidget#profileDrawer QLabel[muted=\"true\"] { color: %2; }"
@@ -87,18 +82,19 @@ QString styleSheetFor(bool dark)
                "  border-radius: 8px; padding: 11px; font-weight: 600; }"
                "QWidget#profileDrawer QPushButton[role=\"tile\"] { background: transparent; color: %1; border: none;"
                "  text-align: left; padding: 10px 4px; }"
-               "QWidget#profileDrawer QPushButton[role=\"danger\"] { background: transparent; color: #DC2626; border: none;"
+               "QWidget#profileDrawer QPushButton[role=\"danger\"] { background: transparent; color: %7; border: none;"
                "  padding: 8px; }"
                "QWidget#profileDrawer QPushButton[role=\"danger\"]:disabled { color: %2; }"
                "QWidget#profileDrawer QWidget#profileLine { background: %4; }"
                "QWidget#profileDrawer QWidget#profileEmailBox { background: %3; border: 1px solid %4; border-radius: 8px; }"
-               "QWidget#profileDrawer QLabel#profileInfo { background: rgba(59,130,246,0.10); border-radius: 8px;"
+               "QWidget#profileDrawer QLabel#profileInfo { background: %8; border-radius: 8px;"
                "  padding: 10px; color: %2; }"
                "QWidget#profileDrawer QLabel#profileRoleChip { background: %4; border-radius: 10px; padding: 2px 8px;"
-               "  font-size: 11px; font-weight: 600; }"
+               "  %9 font-weight: 600; }"
                "QWidget#profileDrawer QScrollArea { background: transparent; border: none; }"
                "QWidget#profileDrawer QScrollArea > QWidget > QWidget { background: transparent; }")
-        .arg(fg, muted, field, border, strongBg, strongFg);
+        .arg(css(t.onSurface), css(t.textMuted), css(t.inputFill), css(t.separator), css(t.buttonBackground),
+             css(t.buttonText), css(t.danger), css(ShellStyle::withAlpha(t.info, 0.10)), ShellStyle::cssFontSize(TypeSize::caption));
 }
 
 QWidget* line(QWidget* parent)
@@ -116,10 +112,10 @@ QPushButton* primaryButton(const QString& icon, QWidget* parent, Spinner** spinn
     b->setProperty("role", QStringLiteral("primary"));
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(42);
-    b->setIcon(MaterialIcon::icon(icon, ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    b->setIcon(MaterialIcon::icon(icon, ShellStyle::tokens().buttonText, 18));
     auto* l = new QHBoxLayout(b);
     l->setContentsMargins(14, 0, 0, 0);
-    *spinner = new Spinner(b, 16, 2, ShellStyle::isDark() ? Qt::black : Qt::white);
+    *spinner = new Spinner(b, 16, 2, ShellStyle::tokens().buttonText);
     l->addWidget(*spinner);
     l->addStretch(1);
     (*spinner)->hide();
@@ -138,8 +134,8 @@ ProfileService ProfileDrawer::service() { return ProfileService(ApiService::inst
 ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("profileDrawer"));
-    const bool dark = ShellStyle::isDark();
-    setStyleSheet(styleSheetFor(dark));
+    const ThemeTokens& t = ShellStyle::tokens();
+    setStyleSheet(styleSheetFor(t));
     const QColor fg = ShellStyle::strongColor();
     const QColor muted = ShellStyle::mutedColor();
 
@@ -148,7 +144,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     outer->setSpacing(0);
     handle_ = new QWidget(this);
     handle_->setFixedSize(40, 4);
-    handle_->setStyleSheet(QStringLiteral("background: #9CA3AF; border-radius: 2px;"));
+    handle_->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(ShellStyle::css(t.textFaint)));
     outer->addSpacing(8);
     outer->addWidget(handle_, 0, Qt::AlignHCenter);
     auto* header = new QHBoxLayout;
@@ -160,7 +156,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     close->setToolTip(orvo::tr(QStringLiteral("Close")));
     header->addWidget(close);
     auto* title = new QLabel(orvo::tr(QStringLiteral("Profile Settings")), this);
-    title->setFont(ShellStyle::displayFont(this, 20, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     header->addWidget(title, 1);
     outer->addLayout(header);
     outer->addWidget(line(this));
@@ -185,24 +181,25 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     avatar_->move(0, 0);
     uploadCover_ = new QWidget(avatarBox);
     uploadCover_->setGeometry(0, 0, 56, 56);
-    uploadCover_->setStyleSheet(QStringLiteral("background: rgba(0,0,0,0.55); border-radius: 28px;"));
+    uploadCover_->setStyleSheet(
+        QStringLiteral("background: %1; border-radius: 28px;").arg(ShellStyle::css(ShellStyle::withAlpha(t.scrim, 0.55))));
     auto* coverLayout = new QVBoxLayout(uploadCover_);
-    coverLayout->addWidget(new Spinner(uploadCover_, 22, 2, Qt::white), 0, Qt::AlignCenter);
+    coverLayout->addWidget(new Spinner(uploadCover_, 22, 2, t.onStatus), 0, Qt::AlignCenter);
     uploadCover_->hide();
     camera_ = new QToolButton(avatarBox);
     camera_->setObjectName(QStringLiteral("profileCamera"));
     camera_->setGeometry(38, 38, 26, 26);
     camera_->setCursor(Qt::PointingHandCursor);
-    camera_->setIcon(MaterialIcon::icon(QStringLiteral("photo_camera"), dark ? Qt::black : Qt::white, 14));
-    camera_->setStyleSheet(dark ? QStringLiteral("QToolButton { background: #FFFFFF; border-radius: 13px; border: none; }")
-                                : QStringLiteral("QToolButton { background: #000000; border-radius: 13px; border: none; }"));
+    camera_->setIcon(MaterialIcon::icon(QStringLiteral("photo_camera"), t.buttonText, 14));
+    camera_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 13px; border: none; }")
+                               .arg(ShellStyle::css(t.buttonBackground)));
     card->addWidget(avatarBox);
     auto* who = new QVBoxLayout;
     who->setSpacing(2);
     // A long name or address is cut, never widening the sheet.
     userName_ = new ElidedLabel(content);
     userName_->setObjectName(QStringLiteral("profileName"));
-    userName_->setFont(ShellStyle::font(this, 17, QFont::Bold));
+    userName_->setFont(ShellStyle::font(this, TypeSize::title, QFont::Bold));
     who->addWidget(userName_);
     userEmail_ = new ElidedLabel(content);
     userEmail_->setObjectName(QStringLiteral("profileEmail"));
@@ -221,7 +218,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     rl->setSpacing(6);
     roleCaption_ = new QLabel(orvo::tr(QStringLiteral("VIEWING AS")), roleBox_);
     roleCaption_->setProperty("muted", true);
-    roleCaption_->setFont(ShellStyle::font(this, 11, QFont::DemiBold));
+    roleCaption_->setFont(ShellStyle::font(this, TypeSize::caption, QFont::DemiBold));
     rl->addWidget(roleCaption_);
     column_->addWidget(roleBox_);
 
@@ -242,7 +239,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     el->setSpacing(0);
     auto* emailCaption = new QLabel(orvo::tr(QStringLiteral("Email")), emailBox);
     emailCaption->setProperty("muted", true);
-    emailCaption->setFont(ShellStyle::font(this, 11));
+    emailCaption->setFont(ShellStyle::font(this, TypeSize::caption));
     el->addWidget(emailCaption);
     auto* emailRow = new QHBoxLayout;
     emailRow->setSpacing(6);
@@ -406,7 +403,7 @@ void ProfileDrawer::setSectionOpen(QWidget* body, QLabel* arrow, QLabel* title, 
 {
     arrow->setPixmap(MaterialIcon::pixmap(open ? QStringLiteral("expand_less") : QStringLiteral("expand_more"),
                                           ShellStyle::mutedColor(), 22, devicePixelRatioF()));
-    title->setFont(ShellStyle::font(this, 15, open ? QFont::Bold : QFont::Medium));
+    title->setFont(ShellStyle::font(this, TypeSize::bodyLarge, open ? QFont::Bold : QFont::Medium));
     const int target = open ? body->sizeHint().height() : 0;
     if (open) body->show();
     auto* grow = new QPropertyAnimation(body, "maximumHeight", body);
@@ -478,7 +475,7 @@ void ProfileDrawer::rebuildRoleSwitcher()
     auto* l = new QHBoxLayout(roleRow_);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(4);
-    const bool dark = ShellStyle::isDark();
+    const ThemeTokens& t = ShellStyle::tokens();
     for (UserRole role : user.roles) {
         const bool active = role == user.role;
         auto* seg = new QPushButton(roleRow_);
@@ -488,15 +485,14 @@ void ProfileDrawer::rebuildRoleSwitcher()
         seg->setChecked(active);
         seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabel(role)}));
         seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        const QString fill = active ? (dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#111827")) : QStringLiteral("transparent");
-        const QString ink = active ? (dark ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF"))
-                                   : (dark ? QStringLiteral("#D4D4D8") : QStringLiteral("#374151"));
+        const QColor fill = active ? t.buttonBackground : QColor(Qt::transparent);
+        const QColor ink = active ? t.buttonText : t.textSoft;
         seg->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 10px;"
                                           " font-weight: 600; }")
-                               .arg(fill, ink, ShellStyle::separatorColor().name()));
+                               .arg(ShellStyle::css(fill), ShellStyle::css(ink), ShellStyle::css(t.separator)));
         if (switching_ && !active) {
             auto* sl = new QHBoxLayout(seg);
-            sl->addWidget(new Spinner(seg, 16, 2, QColor(ink)), 0, Qt::AlignCenter);
+            sl->addWidget(new Spinner(seg, 16, 2, ink), 0, Qt::AlignCenter);
         } else {
             seg->setText(roleLabel(role));
         }
@@ -515,13 +511,13 @@ void ProfileDrawer::refreshBusy()
 {
     name_->edit()->setEnabled(!saving_);
     saveSpinner_->setVisible(saving_);
-    save_->setIcon(saving_ ? QIcon() : MaterialIcon::icon(QStringLiteral("save"), ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    save_->setIcon(saving_ ? QIcon() : MaterialIcon::icon(QStringLiteral("save"), ShellStyle::tokens().buttonText, 18));
     for (AccountField* f : {current_, newPassword_, confirm_}) {
         f->edit()->setEnabled(!changing_);
         f->eyeButton()->setEnabled(!changing_);
     }
     changeSpinner_->setVisible(changing_);
-    change_->setIcon(changing_ ? QIcon() : MaterialIcon::icon(QStringLiteral("lock"), ShellStyle::isDark() ? Qt::black : Qt::white, 18));
+    change_->setIcon(changing_ ? QIcon() : MaterialIcon::icon(QStringLiteral("lock"), ShellStyle::tokens().buttonText, 18));
     uploadCover_->setVisible(uploading_);
     signOutIcon_->setVisible(!signingOut_);
     signOutSpinner_->setVisible(signingOut_);
@@ -698,8 +694,8 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
 QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
 {
     QPointer<ProfileDrawer> self(this);
-    const bool dark = ShellStyle::isDark();
-    const QColor fg = ShellStyle::strongColor();
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor fg = t.onSurface;
     auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("deleteAccountDialog"));
     route->setMaxWidth(440);
@@ -707,16 +703,16 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     route->setSurfaceColor(ShellStyle::panelColor());
     auto* content = new QWidget;
     content->setObjectName(QStringLiteral("profileDrawer"));
-    content->setStyleSheet(styleSheetFor(dark));
+    content->setStyleSheet(styleSheetFor(t));
     auto* l = new QVBoxLayout(content);
     l->setContentsMargins(24, 24, 24, 16);
     l->setSpacing(10);
     auto* head = new QHBoxLayout;
     auto* warn = new QLabel(content);
-    warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), QColor(0xDC, 0x26, 0x26), 24, devicePixelRatioF()));
+    warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), t.danger, 24, devicePixelRatioF()));
     head->addWidget(warn);
     auto* title = new QLabel(orvo::tr(QStringLiteral("Delete Account")), content);
-    title->setFont(ShellStyle::displayFont(content, 18, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(content, TypeSize::title, QFont::Bold));
     head->addWidget(title, 1);
     l->addLayout(head);
     auto* body = new QLabel(orvo::tr(QStringLiteral("This will permanently delete your account and all associated data. This action cannot be undone.")), content);
@@ -734,14 +730,18 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     auto* cancel = new QPushButton(orvo::tr(QStringLiteral("Cancel")), content);
     cancel->setObjectName(QStringLiteral("deleteCancel"));
     cancel->setFlat(true);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
+    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(ShellStyle::css(fg)));
     actions->addWidget(cancel);
     auto* confirm = new QPushButton(orvo::tr(QStringLiteral("Yes, delete my account")), content);
     confirm->setObjectName(QStringLiteral("deleteConfirm"));
-    confirm->setStyleSheet(QStringLiteral("QPushButton { color: #FFFFFF; background: #DC2626; border: none; border-radius: 8px;"
-                                          " padding: 8px 16px; font-weight: 600; } QPushButton:disabled { background: #7F1D1D;"
-                                          " color: #FCA5A5; }"));
-    auto* confirmSpinner = new Spinner(confirm, 16, 2, QColor(0xDC, 0x26, 0x26));
+    // Disabled, the button keeps the dark red of the dark theme in either theme.
+    const ThemeTokens& dark = ThemeProvider::darkTheme();
+    confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px;"
+                                          " padding: 8px 16px; font-weight: 600; } QPushButton:disabled { background: %3;"
+                                          " color: %4; }")
+                               .arg(ShellStyle::css(t.onStatus), ShellStyle::css(t.danger), ShellStyle::css(dark.errorSurface),
+                                    ShellStyle::css(dark.onErrorSurface)));
+    auto* confirmSpinner = new Spinner(confirm, 16, 2, t.danger);
     auto* csl = new QHBoxLayout(confirm);
     csl->addWidget(confirmSpinner, 0, Qt::AlignCenter);
     confirmSpinner->hide();

@@ -52,9 +52,13 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("accountPage"));
     setAttribute(Qt::WA_StyledBackground);
+    // The page is black in either theme.
+    const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
-                  QStringLiteral("QWidget#requestError { background: #450A0A; border: 1px solid #7F1D1D; border-radius: 8px; }"
-                                 "QLabel#requestPreview { color: #22C55E; }"));
+                  QStringLiteral("QWidget#requestError { background: %1; border: 1px solid %2; border-radius: 8px; }"
+                                 "QLabel#requestPreview { color: %3; }")
+                      .arg(ShellStyle::css(ShellStyle::withAlpha(t.danger, 0.2)), ShellStyle::css(t.errorSurface),
+                           ShellStyle::css(t.success)));
     auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 64, 24, 32), true);
     content_ = content;
     auto* cl = new QVBoxLayout(content);
@@ -67,13 +71,13 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(6);
     back_ = button(form, "text", "requestBack");
-    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), QColor(0xD4, 0xD4, 0xD8), 18));
+    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), t.textSoft, 18));
     fl->addWidget(back_, 0, Qt::AlignLeft);
     fl->addSpacing(12);
     eyebrow_ = ShellStyle::eyebrow(form);
     fl->addWidget(eyebrow_);
     heading_ = label(form);
-    heading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     fl->addWidget(heading_);
     subheading_ = label(form, true);
     fl->addWidget(subheading_);
@@ -125,7 +129,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     submit_ = button(form, "primary", "requestSubmit");
     submit_->setMinimumHeight(46);
     auto* sl = new QHBoxLayout(submit_);
-    submitSpinner_ = new Spinner(submit_, 18, 2, Qt::black);
+    submitSpinner_ = new Spinner(submit_, 18, 2, t.buttonText);
     sl->addWidget(submitSpinner_, 0, Qt::AlignCenter);
     fl->addWidget(submit_);
     footnote_ = label(form, true);
@@ -141,7 +145,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     sentEyebrow_ = ShellStyle::eyebrow(done);
     dl->addWidget(sentEyebrow_);
     sentHeading_ = label(done);
-    sentHeading_->setFont(ShellStyle::displayFont(this, 28, QFont::DemiBold));
+    sentHeading_->setFont(ShellStyle::displayFont(this, TypeSize::heading, QFont::DemiBold));
     dl->addWidget(sentHeading_);
     sentText_ = label(done, true);
     sentText_->setObjectName(QStringLiteral("requestSentText"));

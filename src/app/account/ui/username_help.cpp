@@ -21,7 +21,6 @@ namespace {
 
 const QString kSampleUser = QString::fromUtf8(build::kSampleUserName);
 const QString kSampleDomain = QStringLiteral("@company.example");
-const QColor kGreen(0x22, 0xC5, 0x5E);
 
 // The link keeps its text in the current language.
 class HelpLink : public QPushButton {
@@ -31,10 +30,13 @@ public:
         setObjectName(QStringLiteral("usernameHelpLink"));
         setCursor(Qt::PointingHandCursor);
         setFlat(true);
-        setIcon(MaterialIcon::icon(QStringLiteral("help_outline"), QColor(0xA1, 0xA1, 0xAA), 16));
-        setStyleSheet(QStringLiteral("QPushButton#usernameHelpLink { color: #A1A1AA; background: transparent;"
+        // The link sits on the dark account pages.
+        const ThemeTokens& t = ThemeProvider::darkTheme();
+        setIcon(MaterialIcon::icon(QStringLiteral("help_outline"), t.textMuted, 16));
+        setStyleSheet(QStringLiteral("QPushButton#usernameHelpLink { color: %1; background: transparent;"
                                      " border: none; border-radius: 12px; padding: 4px 8px; }"
-                                     "QPushButton#usernameHelpLink:hover { color: #FFFFFF; background: rgba(255,255,255,0.06); }"));
+                                     "QPushButton#usernameHelpLink:hover { color: %2; background: %3; }")
+                          .arg(ShellStyle::css(t.textMuted), ShellStyle::css(t.onSurface), ShellStyle::css(t.hoverTint)));
         retranslate();
         QPointer<HelpLink> self(this);
         connect(this, &QPushButton::clicked, this, [self] {
@@ -67,7 +69,7 @@ QLabel* tip(const QString& icon, const QString& text, const QColor& fg, QWidget*
     row->addWidget(i);
     auto* l = new QLabel(text, parent);
     l->setWordWrap(true);
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(fg)));
     row->addWidget(l, 1);
     *rowOut = row;
     return l;
@@ -82,9 +84,10 @@ QWidget* UsernameHelp::button(QWidget* context)
 
 QWidget* UsernameHelp::buildSheet(QWidget* context)
 {
-    const bool dark = ShellStyle::isDark();
-    const QColor fg = dark ? QColor(Qt::white) : QColor(0x11, 0x18, 0x27);
-    const QColor muted = ShellStyle::mutedColor();
+    const ThemeTokens& t = ShellStyle::tokens();
+    using ShellStyle::css;
+    const QColor fg = t.onSurface;
+    const QColor muted = t.textMuted;
     auto* sheet = new QWidget(context);
     sheet->setObjectName(QStringLiteral("usernameHelpSheet"));
     sheet->setAttribute(Qt::WA_StyledBackground);
@@ -93,15 +96,15 @@ QWidget* UsernameHelp::buildSheet(QWidget* context)
     if (!host || !host->desktop())
         sheet->setStyleSheet(QStringLiteral("QWidget#usernameHelpSheet { background: %1; border-top-left-radius: 20px;"
                                             " border-top-right-radius: 20px; }")
-                                 .arg(ShellStyle::panelColor().name()));
+                                 .arg(css(t.panel)));
     auto* layout = new QVBoxLayout(sheet);
     layout->setContentsMargins(24, 20, 24, 24);
     layout->setSpacing(14);
 
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(orvo::tr(QStringLiteral("Your user")), sheet);
-    title->setFont(ShellStyle::displayFont(sheet, 20, QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    title->setFont(ShellStyle::displayFont(sheet, TypeSize::titleLarge, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(css(fg)));
     head->addWidget(title, 1);
     auto* close = new QToolButton(sheet);
     close->setObjectName(QStringLiteral("usernameHelpClose"));
@@ -113,33 +116,33 @@ QWidget* UsernameHelp::buildSheet(QWidget* context)
 
     auto* intro = new QLabel(orvo::tr(QStringLiteral("It is the first part of your corporate e-mail — everything before the @.")), sheet);
     intro->setWordWrap(true);
-    intro->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    intro->setStyleSheet(QStringLiteral("color: %1;").arg(css(fg)));
     layout->addWidget(intro);
 
     auto* example = new QWidget(sheet);
     example->setObjectName(QStringLiteral("usernameExample"));
     example->setAttribute(Qt::WA_StyledBackground);
     example->setStyleSheet(QStringLiteral("QWidget#usernameExample { border: 1px solid %1; border-radius: 12px; }")
-                               .arg(ShellStyle::separatorColor().name()));
+                               .arg(css(t.separator)));
     auto* ex = new QVBoxLayout(example);
     ex->setContentsMargins(14, 12, 14, 12);
     ex->setSpacing(4);
     const QString mono = QStringLiteral("font-family: monospace;");
     auto caption = [&](const QString& text) {
         auto* c = new QLabel(text, example);
-        c->setStyleSheet(QStringLiteral("color: %1; font-size: 11px;").arg(muted.name()));
+        c->setStyleSheet(QStringLiteral("color: %1; %2").arg(css(muted), ShellStyle::cssFontSize(TypeSize::caption)));
         ex->addWidget(c);
     };
     caption(orvo::tr(QStringLiteral("Corporate e-mail")));
     auto* email = new QLabel(example);
     email->setTextFormat(Qt::RichText);
     email->setText(QStringLiteral("<span style=\"%1 color:%2\">%3</span><span style=\"%1 color:%4\">%5</span>")
-                       .arg(mono, kGreen.name(), kSampleUser, muted.name(), kSampleDomain));
+                       .arg(mono, t.success.name(), kSampleUser, muted.name(), kSampleDomain));
     ex->addWidget(email);
     ex->addSpacing(6);
     caption(orvo::tr(QStringLiteral("Your user")));
     auto* user = new QLabel(kSampleUser, example);
-    user->setStyleSheet(QStringLiteral("%1 color: %2;").arg(mono, kGreen.name()));
+    user->setStyleSheet(QStringLiteral("%1 color: %2;").arg(mono, css(t.success)));
     ex->addWidget(user);
     layout->addWidget(example);
 
@@ -156,8 +159,8 @@ QWidget* UsernameHelp::buildSheet(QWidget* context)
     gotIt->setObjectName(QStringLiteral("usernameHelpGotIt"));
     gotIt->setCursor(Qt::PointingHandCursor);
     gotIt->setMinimumHeight(44);
-    gotIt->setStyleSheet(dark ? QStringLiteral("QPushButton { background: #FFFFFF; color: #000000; border: none; border-radius: 8px; font-weight: 600; }")
-                              : QStringLiteral("QPushButton { background: #000000; color: #FFFFFF; border: none; border-radius: 8px; font-weight: 600; }"));
+    gotIt->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 8px; font-weight: 600; }")
+                             .arg(css(t.buttonBackground), css(t.buttonText)));
     layout->addWidget(gotIt);
 
     QObject::connect(close, &QToolButton::clicked, sheet, [sheet] { closePanel(sheet); });

@@ -1,5 +1,6 @@
 #include "display_modes/ui/kiosk_screen.h"
 
+#include "ui/style.h"
 #include "core/l10n/l10n.h"
 
 #include <QEvent>
@@ -20,10 +21,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     }
     layout->addStretch();
     title_->setObjectName(QStringLiteral("kioskTitle"));
-    QFont font = title_->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    title_->setFont(font);
+    title_->setFont(ShellStyle::font(title_, TypeSize::titleLarge, QFont::DemiBold));
     rooms_->setObjectName(QStringLiteral("kioskRooms"));
     note_->setForegroundRole(QPalette::PlaceholderText);
     retranslate();

@@ -18,7 +18,6 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-const QColor kBadgeRed{0xEF, 0x44, 0x44};
 constexpr int kBadgeHeight = 16;
 }  // namespace
 
@@ -73,16 +72,14 @@ void NotificationBell::paintEvent(QPaintEvent* event)
     if (text.isEmpty()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QFont font = p.font();
-    font.setPixelSize(10);
-    font.setBold(true);
-    p.setFont(font);
+    p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
     const int width = std::max(kBadgeHeight, p.fontMetrics().horizontalAdvance(text) + 8);
     const QRectF badge(this->width() - width - 2, 2, width, kBadgeHeight);
     p.setPen(Qt::NoPen);
-    p.setBrush(kBadgeRed);
+    const ThemeTokens& t = ShellStyle::tokens();
+    p.setBrush(t.danger);
     p.drawRoundedRect(badge, kBadgeHeight / 2.0, kBadgeHeight / 2.0);
-    p.setPen(Qt::white);
+    p.setPen(t.onStatus);
     p.drawText(badge, Qt::AlignCenter, text);
 }
 

@@ -19,7 +19,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kIconSize = 22;
 constexpr qreal kRadius = 12;
-const QColor kUnreadBlue{0x3B, 0x82, 0xF6};
 
 // Share of the card's width a drag must cover to delete it.
 constexpr double kSwipeShare = 0.35;
@@ -47,24 +46,23 @@ QString NotificationCard::iconOf(NotificationType type)
 
 QColor NotificationCard::colorOf(NotificationType type)
 {
-    const QColor blue(0x21, 0x96, 0xF3), green(0x4C, 0xAF, 0x50), orange(0xFF, 0x98, 0x00), red(0xF4, 0x43, 0x36),
-        deepOrange(0xFF, 0x57, 0x22);
+    const ThemeTokens& t = ShellStyle::tokens();
     switch (type) {
     case NotificationType::BOOKING_INVITATION:
-    case NotificationType::BOOKING_RESCHEDULED: return blue;
+    case NotificationType::BOOKING_RESCHEDULED: return t.info;
     case NotificationType::BOOKING_CONFIRMED:
     case NotificationType::BOOKING_APPROVED:
-    case NotificationType::PARTICIPANT_CONFIRMED: return green;
-    case NotificationType::BOOKING_UPDATED: return orange;
+    case NotificationType::PARTICIPANT_CONFIRMED: return t.success;
+    case NotificationType::BOOKING_UPDATED:
+    case NotificationType::BOOKING_NEED_EDIT: return t.warning;
     case NotificationType::BOOKING_CANCELLED:
     case NotificationType::BOOKING_NOT_APPROVED:
-    case NotificationType::PARTICIPANT_REJECTED: return red;
-    case NotificationType::BOOKING_IMPORTANT_CHANGE: return deepOrange;
-    case NotificationType::BOOKING_NEED_EDIT: return QColor(0xF5, 0x9E, 0x0B);
-    case NotificationType::BOOKING_NEED_RESCHEDULE: return QColor(0x8B, 0x5C, 0xF6);
-    case NotificationType::BOOKING_UNDER_REVIEW: return QColor(0xF0, 0x5E, 0x1B);
+    case NotificationType::PARTICIPANT_REJECTED: return t.danger;
+    case NotificationType::BOOKING_IMPORTANT_CHANGE:
+    case NotificationType::BOOKING_UNDER_REVIEW: return t.accent;
+    case NotificationType::BOOKING_NEED_RESCHEDULE: return t.violet;
     }
-    return orange;
+    return t.warning;
 }
 
 NotificationCard::NotificationCard(AppNotification notification, QWidget* parent)
@@ -89,32 +87,29 @@ NotificationCard::NotificationCard(AppNotification notification, QWidget* parent
     icon->setFixedSize(36, 36);
     icon->setAlignment(Qt::AlignCenter);
     icon->setPixmap(MaterialIcon::pixmap(iconOf(notification_.type), color, kIconSize, devicePixelRatioF()));
-    icon->setStyleSheet(QStringLiteral("background: rgba(%1,%2,%3,0.15); border-radius: 18px;")
-                            .arg(color.red())
-                            .arg(color.green())
-                            .arg(color.blue()));
+    icon->setStyleSheet(QStringLiteral("background: %1; border-radius: 18px;").arg(ShellStyle::css(ShellStyle::withAlpha(color, 0.15))));
     grid->addWidget(icon, 0, 0, 3, 1, Qt::AlignTop);
 
     auto* title = new QLabel(notification_.title, this);
     title->setObjectName(u"cardTitle"_s);
     title->setWordWrap(true);
-    title->setFont(ShellStyle::font(this, 14, notification_.isRead ? QFont::Medium : QFont::Bold));
-    title->setStyleSheet(QStringLiteral("color:%1;").arg(strong.name()));
+    title->setFont(ShellStyle::font(this, TypeSize::body, notification_.isRead ? QFont::Medium : QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(strong)));
     grid->addWidget(title, 0, 1);
 
     if (!notification_.isRead) {
         auto* dot = new QLabel(this);
         dot->setObjectName(u"unreadDot"_s);
         dot->setFixedSize(8, 8);
-        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;").arg(kUnreadBlue.name()));
+        dot->setStyleSheet(QStringLiteral("background:%1;border-radius:4px;").arg(ShellStyle::css(ShellStyle::tokens().info)));
         grid->addWidget(dot, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }
 
     message_ = new QLabel(this);
     message_->setObjectName(u"cardMessage"_s);
     message_->setWordWrap(true);
-    message_->setFont(ShellStyle::font(this, 13));
-    message_->setStyleSheet(QStringLiteral("color:%1;").arg(muted.name()));
+    message_->setFont(ShellStyle::font(this, TypeSize::body));
+    message_->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(muted)));
     const QFontMetrics metrics(message_->font());
     message_->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
     elideMessage();
@@ -123,8 +118,8 @@ NotificationCard::NotificationCard(AppNotification notification, QWidget* parent
 
     time_ = new QLabel(this);
     time_->setObjectName(u"cardTime"_s);
-    time_->setFont(ShellStyle::font(this, 11));
-    time_->setStyleSheet(QStringLiteral("color:%1;").arg(muted.name()));
+    time_->setFont(ShellStyle::font(this, TypeSize::caption));
+    time_->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(muted)));
     grid->addWidget(time_, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     refreshTime();
@@ -201,17 +196,17 @@ void NotificationCard::paintEvent(QPaintEvent*)
         // The delete hint behind a card being dragged away.
         QPainterPath under;
         under.addRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), kRadius, kRadius);
-        p.fillPath(under, QColor(0xDC, 0x26, 0x26));
+        p.fillPath(under, ShellStyle::tokens().danger);
         const QRectF iconRect = layoutDirection() == Qt::RightToLeft ? QRectF(12, 0, 28, height())
                                                                      : QRectF(width() - 40, 0, 28, height());
-        MaterialIcon::paint(p, iconRect, u"delete"_s, Qt::white);
+        MaterialIcon::paint(p, iconRect, u"delete"_s, ShellStyle::tokens().onStatus);
     }
     QPainterPath path;
     path.addRoundedRect(box, kRadius, kRadius);
-    const bool dark = ShellStyle::isDark();
-    p.fillPath(path, dark ? QColor(0x1F, 0x1F, 0x23) : QColor(0xF9, 0xFA, 0xFB));
-    QColor border = notification_.isRead ? ShellStyle::separatorColor() : kUnreadBlue;
-    if (hasFocus() || underMouse()) border = ShellStyle::kBrandOrange;
+    const ThemeTokens& t = ShellStyle::tokens();
+    p.fillPath(path, t.raised);
+    QColor border = notification_.isRead ? t.separator : t.info;
+    if (hasFocus() || underMouse()) border = t.accent;
     p.setPen(QPen(border, notification_.isRead ? 1.0 : 2.0));
     p.drawPath(path);
 }

@@ -12,7 +12,6 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-const QColor kPillGreen{0x10, 0xB9, 0x81};
 constexpr int kTabHeight = 30;
 }
 
@@ -52,6 +51,7 @@ void NotificationRoleTabs::rebuild()
 
     const QColor strong = ShellStyle::strongColor();
     const QColor muted = ShellStyle::mutedColor();
+    const QColor accent = ShellStyle::tokens().accent;
     for (const InboxTab& bucket : std::as_const(buckets_)) {
         const bool selected = bucket.key == selected_;
         auto* tab = new QPushButton(row_);
@@ -62,8 +62,8 @@ void NotificationRoleTabs::rebuild()
         tab->setChecked(selected);
         tab->setStyleSheet(QStringLiteral("QPushButton{border:1px solid %1;border-radius:15px;padding:0;"
                                           "background:%2;}")
-                               .arg(selected ? ShellStyle::kBrandOrange.name() : ShellStyle::separatorColor().name(),
-                                    selected ? QStringLiteral("rgba(240,94,27,0.16)") : QStringLiteral("transparent")));
+                               .arg(ShellStyle::css(selected ? accent : ShellStyle::separatorColor()),
+                                    selected ? ShellStyle::css(ShellStyle::withAlpha(accent, 0.16)) : QStringLiteral("transparent")));
         auto* inner = new QHBoxLayout(tab);
         inner->setContentsMargins(12, 0, 12, 0);
         inner->setSpacing(6);
@@ -72,7 +72,7 @@ void NotificationRoleTabs::rebuild()
         QFont font = label->font();
         font.setBold(selected);
         label->setFont(font);
-        label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg((selected ? strong : muted).name()));
+        label->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ShellStyle::css(selected ? strong : muted)));
         label->setAttribute(Qt::WA_TransparentForMouseEvents);
         inner->addWidget(label);
         const int unread = bucket.unreadCount();
@@ -81,8 +81,9 @@ void NotificationRoleTabs::rebuild()
             pill->setObjectName(u"tabPill"_s);
             pill->setAlignment(Qt::AlignCenter);
             pill->setMinimumWidth(18);
-            pill->setStyleSheet(QStringLiteral("color:white;background:%1;border-radius:8px;padding:0 5px;font-size:11px;")
-                                    .arg(kPillGreen.name()));
+            pill->setStyleSheet(QStringLiteral("color:%1;background:%2;border-radius:8px;padding:0 5px;%3")
+                                    .arg(ShellStyle::css(ShellStyle::tokens().onStatus), ShellStyle::css(ShellStyle::tokens().success),
+                                         ShellStyle::cssFontSize(TypeSize::caption)));
             pill->setAttribute(Qt::WA_TransparentForMouseEvents);
             inner->addWidget(pill);
         }

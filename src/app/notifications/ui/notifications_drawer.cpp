@@ -30,11 +30,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* label(const QString& text, qreal size, QFont::Weight weight, const QColor& color, QWidget* parent)
+QLabel* label(const QString& text, TypeSize size, QFont::Weight weight, const QColor& color, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(ShellStyle::font(parent, size, weight));
-    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(color.name()));
+    l->setStyleSheet(QStringLiteral("color:%1;background:transparent;").arg(ShellStyle::css(color)));
     l->setWordWrap(true);
     return l;
 }
@@ -63,15 +63,15 @@ NotificationsDrawer::NotificationsDrawer(QScrollArea* controller, QWidget* paren
     closeButton_->setIcon(MaterialIcon::icon(u"close"_s, strong, 22));
     connect(closeButton_, &QToolButton::clicked, this, &NotificationsDrawer::closeInbox);
     row->addWidget(closeButton_);
-    title_ = label(QString(), 18, QFont::Bold, strong, header);
+    title_ = label(QString(), TypeSize::title, QFont::Bold, strong, header);
     title_->setObjectName(u"inboxTitle"_s);
     row->addWidget(title_, 1);
     markAllButton_ = new QToolButton(header);
     markAllButton_->setObjectName(u"markAllRead"_s);
     markAllButton_->setAutoRaise(true);
     markAllButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-    markAllButton_->setIcon(MaterialIcon::icon(u"done_all"_s, ShellStyle::kBrandOrange, 20));
-    markAllButton_->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::kBrandOrange.name()));
+    markAllButton_->setIcon(MaterialIcon::icon(u"done_all"_s, ShellStyle::tokens().accent, 20));
+    markAllButton_->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(ShellStyle::tokens().accent)));
     connect(markAllButton_, &QToolButton::clicked, this,
             [this] { fireAndForget(inbox_->markAllRead(), u"[Notifications]"_s); });
     row->addWidget(markAllButton_);
@@ -100,16 +100,17 @@ NotificationsDrawer::NotificationsDrawer(QScrollArea* controller, QWidget* paren
     snackBar_ = new QWidget(this);
     snackBar_->setObjectName(u"deletionSnackBar"_s);
     snackBar_->setAttribute(Qt::WA_StyledBackground);
-    snackBar_->setStyleSheet(QStringLiteral("#deletionSnackBar{background:#323232;border-radius:8px;}"));
+    snackBar_->setStyleSheet(QStringLiteral("#deletionSnackBar{background:%1;border-radius:8px;}")
+                                 .arg(ShellStyle::css(ShellStyle::tokens().inverseSurface)));
     auto* snackRow = new QHBoxLayout(snackBar_);
     snackRow->setContentsMargins(16, 8, 8, 8);
-    snackText_ = label(QString(), 13, QFont::Normal, Qt::white, snackBar_);
+    snackText_ = label(QString(), TypeSize::body, QFont::Normal, ShellStyle::tokens().onInverseSurface, snackBar_);
     snackRow->addWidget(snackText_, 1);
     undoButton_ = new QPushButton(snackBar_);
     undoButton_->setObjectName(u"undoDelete"_s);
     undoButton_->setFlat(true);
     undoButton_->setCursor(Qt::PointingHandCursor);
-    undoButton_->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;").arg(ShellStyle::kBrandOrange.name()));
+    undoButton_->setStyleSheet(QStringLiteral("color:%1;font-weight:bold;").arg(ShellStyle::css(ShellStyle::tokens().accent)));
     connect(undoButton_, &QPushButton::clicked, inbox_, &NotificationInbox::undoDelete);
     snackRow->addWidget(undoButton_);
     auto* snackHolder = new QWidget(this);
@@ -187,12 +188,12 @@ QWidget* NotificationsDrawer::stateView(const QString& icon, const QString& titl
     glyph->setPixmap(MaterialIcon::pixmap(icon, ShellStyle::mutedColor(), 48, devicePixelRatioF()));
     glyph->setAlignment(Qt::AlignCenter);
     column->addWidget(glyph);
-    auto* head = label(title, 16, QFont::DemiBold, ShellStyle::strongColor(), box);
+    auto* head = label(title, TypeSize::bodyLarge, QFont::DemiBold, ShellStyle::strongColor(), box);
     head->setObjectName(u"stateTitle"_s);
     head->setAlignment(Qt::AlignCenter);
     column->addWidget(head);
     if (!text.isEmpty()) {
-        auto* body = label(text, 13, QFont::Normal, ShellStyle::mutedColor(), box);
+        auto* body = label(text, TypeSize::body, QFont::Normal, ShellStyle::mutedColor(), box);
         body->setObjectName(u"stateText"_s);
         body->setAlignment(Qt::AlignCenter);
         column->addWidget(body);
@@ -256,7 +257,7 @@ void NotificationsDrawer::rebuild()
             connect(more, &QPushButton::clicked, this, [this] { fireAndForget(inbox_->loadMore(), u"[Notifications]"_s); });
             listLayout_->addWidget(more, 0, Qt::AlignHCenter);
         } else {
-            auto* end = label(orvo::tr(u"No more notifications"_s), 12, QFont::Normal, ShellStyle::mutedColor(), list_);
+            auto* end = label(orvo::tr(u"No more notifications"_s), TypeSize::label, QFont::Normal, ShellStyle::mutedColor(), list_);
             end->setObjectName(u"noMore"_s);
             end->setAlignment(Qt::AlignCenter);
             listLayout_->addWidget(end);

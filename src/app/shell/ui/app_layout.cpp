@@ -47,12 +47,12 @@ constexpr int kExpandedInset = 12;
 
 QColor frameColor()
 {
-    return ShellStyle::isDark() ? QColor(Qt::black) : QColor(Qt::white);
+    return ShellStyle::tokens().appBarBackground;
 }
 
 QColor greyColor()
 {
-    return ShellStyle::isDark() ? QColor(0x9C, 0xA3, 0xAF) : QColor(0x6B, 0x72, 0x80);
+    return ShellStyle::mutedColor();
 }
 
 // One menu entry, painted from its own width: icon and label from 90 px up, the icon alone below.
@@ -79,11 +79,11 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
-        const bool dark = ShellStyle::isDark();
+        const ThemeTokens& t = ShellStyle::tokens();
         const QString label = orvo::tr(item_.label);
         if (style_ == Style::Sidebar) {
-            const QColor contrast = dark ? QColor(Qt::white) : QColor(Qt::black);
-            const QColor fg = selected_ ? (dark ? QColor(Qt::black) : QColor(Qt::white)) : greyColor();
+            const QColor contrast = t.primary;
+            const QColor fg = selected_ ? t.onPrimary : greyColor();
             if (selected_) {
                 QPainterPath bg;
                 bg.addRoundedRect(QRectF(rect()), 10, 10);
@@ -92,9 +92,7 @@ protected:
             if (width() >= kLabelFromWidth) {
                 const QRectF icon(12, (height() - 20) / 2.0, 20, 20);
                 MaterialIcon::paint(p, icon, item_.icon, fg);
-                QFont f = font();
-                f.setPixelSize(14);
-                f.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+                const QFont f = ShellStyle::font(this, TypeSize::body, selected_ ? QFont::DemiBold : QFont::Medium);
                 p.setFont(f);
                 p.setPen(fg);
                 const QRectF text(icon.right() + 12, 0, width() - icon.right() - 24, height());
@@ -105,13 +103,11 @@ protected:
             }
             return;
         }
-        const QColor fg = selected_ ? (dark ? QColor(Qt::white) : QColor(Qt::black)) : greyColor();
+        const QColor fg = selected_ ? t.onSurface : greyColor();
         const QRectF cell = QRectF(rect()).adjusted(inset_, 0, -inset_, 0);
         const double top = (height() - (24 + 4 + 14)) / 2.0;
         MaterialIcon::paint(p, QRectF(cell.center().x() - 12, top, 24, 24), item_.icon, fg);
-        QFont f = font();
-        f.setPointSizeF(9.5 * 0.75);
-        f.setWeight(selected_ ? QFont::DemiBold : QFont::Medium);
+        const QFont f = ShellStyle::font(this, TypeSize::caption, selected_ ? QFont::DemiBold : QFont::Medium);
         p.setFont(f);
         p.setPen(fg);
         const QRectF text(cell.left(), top + 28, cell.width(), 14);
@@ -189,11 +185,11 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     tl->setSpacing(0);
     chipName_ = new QLabel(chipText_);
     chipName_->setObjectName(QStringLiteral("chipName"));
-    chipName_->setFont(ShellStyle::font(this, 13, QFont::DemiBold));
+    chipName_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
     tl->addWidget(chipName_);
     chipRole_ = new QLabel(chipText_);
     chipRole_->setObjectName(QStringLiteral("chipRole"));
-    chipRole_->setFont(ShellStyle::font(this, 11));
+    chipRole_->setFont(ShellStyle::font(this, TypeSize::caption));
     tl->addWidget(chipRole_);
     cl->addWidget(chipText_);
     chipArrow_ = new QLabel(chip_);
@@ -285,7 +281,7 @@ void AppLayout::rebuild()
     const std::optional<User> user = auth ? auth->user() : std::nullopt;
     const bool dark = ShellStyle::isDark();
     const bool narrow = isNarrow();
-    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor fg = ShellStyle::strongColor();
     const QString line = QStringLiteral("background: %1;").arg(ShellStyle::separatorColor().name());
     headerLine_->setStyleSheet(line);
     for (QWidget* w : findChildren<QWidget*>(QStringLiteral("sidebarLine"))) w->setStyleSheet(line);

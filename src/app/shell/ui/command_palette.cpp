@@ -29,20 +29,20 @@ public:
         setAttribute(Qt::WA_StyledBackground);
         setCursor(Qt::PointingHandCursor);
         setProperty("highlighted", highlighted);
-        const QColor tint = dark ? QColor(255, 255, 255, 20) : QColor(0, 0, 0, 13);
-        setStyleSheet(highlighted ? QStringLiteral("QWidget#paletaRow { background: rgba(%1,%2,%3,%4); border-radius: 10px; }")
-                                        .arg(tint.red()).arg(tint.green()).arg(tint.blue()).arg(tint.alpha())
+        const ThemeTokens& t = ThemeProvider::tokensOf(dark);
+        setStyleSheet(highlighted ? QStringLiteral("QWidget#paletaRow { background: %1; border-radius: 10px; }")
+                                        .arg(ShellStyle::css(t.highlightTint))
                                   : QString());
         auto* row = new QHBoxLayout(this);
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(12);
-        const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+        const QColor fg = t.onSurface;
         auto* icon = new QLabel(this);
         icon->setPixmap(MaterialIcon::pixmap(c.icon, fg, 20, devicePixelRatioF()));
         row->addWidget(icon);
         auto* label = new QLabel(orvo::tr(c.label), this);
         label->setObjectName(QStringLiteral("paletaLabel"));
-        label->setFont(ShellStyle::font(this, 14, highlighted ? QFont::DemiBold : QFont::Normal));
+        label->setFont(ShellStyle::font(this, TypeSize::body, highlighted ? QFont::DemiBold : QFont::Normal));
         label->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
         row->addWidget(label, 1);
         if (c.keyCap) row->addWidget(new KeyCap(keyCapText(*c.keyCap), dark, this));
@@ -64,7 +64,7 @@ CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
     : QWidget(parent), commands_(std::move(commands)), dark_(ShellStyle::isDark())
 {
     setObjectName(QStringLiteral("paleta"));
-    const QColor fg = dark_ ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor fg = ThemeProvider::tokensOf(dark_).onSurface;
     const QColor muted = ShellStyle::mutedColor();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -80,7 +80,7 @@ CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
     search_->setObjectName(QStringLiteral("paletaSearch"));
     search_->setPlaceholderText(orvo::tr(QStringLiteral("Type a command or search…")));
     search_->setFrame(false);
-    search_->setFont(ShellStyle::font(this, 16));
+    search_->setFont(ShellStyle::font(this, TypeSize::bodyLarge));
     search_->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; color: %1; }").arg(fg.name()));
     search_->installEventFilter(this);
     searchRow->addWidget(search_, 1);
@@ -111,7 +111,7 @@ CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
 
     auto* footer = new QLabel(orvo::tr(QStringLiteral("↑↓ to move · Enter to open · Esc to close")), this);
     footer->setObjectName(QStringLiteral("paletaFooter"));
-    footer->setFont(ShellStyle::font(this, 12));
+    footer->setFont(ShellStyle::font(this, TypeSize::label));
     footer->setStyleSheet(QStringLiteral("color: %1; padding: 10px 16px;").arg(muted.name()));
     layout->addWidget(footer);
 

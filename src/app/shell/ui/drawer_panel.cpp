@@ -76,7 +76,7 @@ QWidget* errorDrawer(const QString& text, QWidget* parent)
     box->setAttribute(Qt::WA_StyledBackground);
     box->setStyleSheet(QStringLiteral("QWidget#drawerError { background: %1; border-top-left-radius: 20px;"
                                       " border-top-right-radius: 20px; }")
-                           .arg(ShellStyle::sheetColor().name()));
+                           .arg(ShellStyle::css(ShellStyle::panelColor())));
     box->setMinimumHeight(160);
     auto* layout = new QVBoxLayout(box);
     auto* label = new QLabel(orvo::tr(text), box);
@@ -104,7 +104,7 @@ QWidget* genericHeader(DrawerType type, QWidget* parent)
     row->addWidget(close);
     auto* title = new QLabel(DrawerPanel::title(type), header);
     title->setObjectName(QStringLiteral("drawerTitle"));
-    title->setFont(ShellStyle::displayFont(header, 20, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(header, TypeSize::titleLarge, QFont::Bold));
     title->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::strongColor().name()));
     row->addWidget(title, 1);
     column->addLayout(row);
@@ -189,7 +189,7 @@ QWidget* DrawerPanel::buildContent(QWidget* context, DrawerType type, const Draw
     sheet->setAttribute(Qt::WA_StyledBackground);
     sheet->setStyleSheet(QStringLiteral("QWidget#drawerSheet { background: %1; border-top-left-radius: 20px;"
                                         " border-top-right-radius: 20px; }")
-                             .arg(ShellStyle::sheetColor().name()));
+                             .arg(ShellStyle::css(ShellStyle::panelColor())));
     if (const QWidget* window = context ? context->window() : nullptr)
         sheet->setMinimumHeight(int(window->height() * sizes.initial));
     sheet->setProperty("sheetMin", sizes.min);
@@ -199,7 +199,7 @@ QWidget* DrawerPanel::buildContent(QWidget* context, DrawerType type, const Draw
     layout->setSpacing(0);
     auto* handle = new QFrame(sheet);
     handle->setFixedSize(40, 4);
-    handle->setStyleSheet(QStringLiteral("background: #9CA3AF; border-radius: 2px;"));
+    handle->setStyleSheet(QStringLiteral("background: %1; border-radius: 2px;").arg(ShellStyle::css(ShellStyle::tokens().textFaint)));
     layout->addWidget(handle, 0, Qt::AlignHCenter);
     layout->addSpacing(4);
     if (genericHead) layout->addWidget(genericHeader(type, sheet));

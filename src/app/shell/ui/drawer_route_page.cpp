@@ -16,7 +16,7 @@ DrawerRouteScreen::DrawerRouteScreen(DrawerType type, DrawerParams params, QStri
     setObjectName(QStringLiteral("drawerRouteScreen"));
     setAttribute(Qt::WA_StyledBackground);
     setStyleSheet(QStringLiteral("QWidget#drawerRouteScreen { background: %1; }")
-                      .arg(ShellStyle::isDark() ? QStringLiteral("#000000") : QStringLiteral("#FFFFFF")));
+                      .arg(ShellStyle::css(ShellStyle::tokens().appBarBackground)));
 }
 
 void DrawerRouteScreen::showEvent(QShowEvent* event)

@@ -1,6 +1,7 @@
 #include "shell/ui/not_found_page.h"
 
 #include "core/l10n/l10n.h"
+#include "ui/style.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,10 +18,7 @@ NotFoundScreen::NotFoundScreen(const QString& location, QWidget* parent)
     layout->addStretch();
     title_->setObjectName(QStringLiteral("notFoundTitle"));
     title_->setAlignment(Qt::AlignCenter);
-    QFont font = title_->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    font.setWeight(QFont::DemiBold);
-    title_->setFont(font);
+    title_->setFont(ShellStyle::font(title_, TypeSize::titleLarge, QFont::DemiBold));
     layout->addWidget(title_);
     // The location is shown as it was asked for, never interpreted as markup.
     auto* where = new QLabel(location, this);

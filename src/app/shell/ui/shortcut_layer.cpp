@@ -41,7 +41,7 @@ QWidget* helpRow(const QString& label, const QString& cap, bool dark, QWidget* p
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 4, 0, 4);
     auto* text = new QLabel(label, row);
-    text->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
+    text->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(ThemeProvider::tokensOf(dark).onSurface)));
     layout->addWidget(text, 1);
     layout->addWidget(new KeyCap(cap, dark, row));
     return row;
@@ -154,7 +154,7 @@ QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
     auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("shortcutHelpRoute"));
     route->setMaxWidth(kHelpWidth + 48);
-    route->setSurfaceColor(dark ? QColor(0x18, 0x18, 0x1B) : QColor(Qt::white));
+    route->setSurfaceColor(ShellStyle::tokens().surface);
     route->setCornerRadius(20);
 
     auto* content = new QWidget;
@@ -163,8 +163,8 @@ QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(4);
     auto* title = new QLabel(tr(QStringLiteral("Keyboard shortcuts")), content);
-    title->setFont(ShellStyle::displayFont(content, 20, QFont::DemiBold));
-    title->setStyleSheet(QStringLiteral("color: %1;").arg(dark ? QStringLiteral("#FFFFFF") : QStringLiteral("#000000")));
+    title->setFont(ShellStyle::displayFont(content, TypeSize::titleLarge, QFont::DemiBold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(ShellStyle::strongColor())));
     layout->addWidget(title);
     layout->addSpacing(12);
     layout->addWidget(helpRow(tr(QStringLiteral("Command palette")), keyCapText(ctrlKey(Qt::Key_K)), dark, content));

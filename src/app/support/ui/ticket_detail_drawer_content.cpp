@@ -52,15 +52,16 @@ TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::func
 
 QColor TicketDetailDrawerContent::statusColor(TicketStatus status)
 {
+    const ThemeTokens& t = ShellStyle::tokens();
     switch (status) {
-    case TicketStatus::OPEN: return QColor(0x3B, 0x82, 0xF6);
-    case TicketStatus::IN_PROGRESS: return QColor(0xA8, 0x55, 0xF7);
-    case TicketStatus::WAITING_USER: return QColor(0xF9, 0x73, 0x16);
-    case TicketStatus::WAITING_ADMIN: return QColor(0xF5, 0x9E, 0x0B);
-    case TicketStatus::RESOLVED: return QColor(0x22, 0xC5, 0x5E);
-    case TicketStatus::CLOSED: return QColor(0x9C, 0xA3, 0xAF);
+    case TicketStatus::OPEN: return t.info;
+    case TicketStatus::IN_PROGRESS: return t.violet;
+    case TicketStatus::WAITING_USER: return t.accent;
+    case TicketStatus::WAITING_ADMIN: return t.warning;
+    case TicketStatus::RESOLVED: return t.success;
+    case TicketStatus::CLOSED: break;
     }
-    return Qt::gray;
+    return t.textMuted;
 }
 
 QString TicketDetailDrawerContent::statusIcon(TicketStatus status)
@@ -110,13 +111,13 @@ void TicketDetailDrawerContent::rebuild()
     if (error_ || !ticket_) {
         v->addStretch(1);
         auto* icon = new QLabel(view_);
-        icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error_outline"), QColor(239, 68, 68, 128), 48, devicePixelRatioF()));
+        icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error_outline"), ShellStyle::withAlpha(ShellStyle::tokens().danger, 0.5), 48, devicePixelRatioF()));
         v->addWidget(icon, 0, Qt::AlignHCenter);
         auto* text = new QLabel(error_.value_or(orvo::tr(QStringLiteral("Ticket not found"))), view_);
         text->setObjectName(QStringLiteral("ticketDrawerError"));
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
-        text->setStyleSheet(QStringLiteral("color: #EF4444;"));
+        text->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
         v->addWidget(text);
         v->addStretch(1);
         return;
@@ -134,8 +135,8 @@ void TicketDetailDrawerContent::rebuild()
     title_ = new QLabel(view_);
     title_->setObjectName(QStringLiteral("ticketDrawerTitle"));
     title_->setWordWrap(true);
-    title_->setMaximumHeight(QFontMetrics(ShellStyle::displayFont(this, 18, QFont::Bold)).lineSpacing() * 2 + 2);
-    title_->setFont(ShellStyle::displayFont(this, 18, QFont::Bold));
+    title_->setMaximumHeight(QFontMetrics(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold)).lineSpacing() * 2 + 2);
+    title_->setFont(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold));
     title_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     header->addWidget(title_, 1);
     v->addLayout(header);
@@ -158,7 +159,7 @@ void TicketDetailDrawerContent::rebuild()
     } else {
         statusLabel_ = new QLabel(view_);
         statusLabel_->setObjectName(QStringLiteral("ticketStatusLabel"));
-        statusLabel_->setFont(ShellStyle::font(this, 14, QFont::DemiBold));
+        statusLabel_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
         v->addWidget(statusLabel_);
     }
     // The chat lives as long as the drawer shows this ticket: it reports the ticket back whenever
@@ -180,16 +181,14 @@ void TicketDetailDrawerContent::showTicket()
     const QColor color = statusColor(ticket_->status);
     if (statusMenu_) {
         statusMenu_->setCurrentIndex(int(kStatuses.indexOf(ticket_->status)));
-        statusMenu_->setStyleSheet(QStringLiteral("QComboBox { background: rgba(%1,%2,%3,20); border: 1px solid rgba(%1,%2,%3,77);"
-                                                  " border-radius: 8px; padding: 4px 8px; color: %4; }")
-                                       .arg(color.red())
-                                       .arg(color.green())
-                                       .arg(color.blue())
-                                       .arg(color.name()));
+        statusMenu_->setStyleSheet(QStringLiteral("QComboBox { background: %1; border: 1px solid %2; border-radius: 8px;"
+                                                  " padding: 4px 8px; color: %3; }")
+                                       .arg(ShellStyle::css(ShellStyle::withAlpha(color, 0.08)),
+                                            ShellStyle::css(ShellStyle::withAlpha(color, 0.3)), ShellStyle::css(color)));
     }
     if (statusLabel_) {
         statusLabel_->setText(ticket_->getStatusLabel());
-        statusLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(color.name()));
+        statusLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(color)));
     }
 }
 

@@ -24,9 +24,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QColor kRed{0xDC, 0x26, 0x26};
-const QColor kGreen{0x16, 0xA3, 0x4A};
-
 QLabel* text(const QString& value, QWidget* parent, bool bold = false, const QColor& color = QColor())
 {
     auto* l = new QLabel(value, parent);
@@ -34,7 +31,7 @@ QLabel* text(const QString& value, QWidget* parent, bool bold = false, const QCo
     QFont f = l->font();
     f.setBold(bold);
     l->setFont(f);
-    if (color.isValid()) l->setStyleSheet(QStringLiteral("color:%1;").arg(color.name()));
+    if (color.isValid()) l->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(color)));
     return l;
 }
 
@@ -65,6 +62,7 @@ UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
 {
     Q_UNUSED(presenterInstalled);
     const bool blocking = offer_.kind == UpdateOffer::Kind::Blocking;
+    const ThemeTokens& t = ShellStyle::tokens();
     setObjectName(blocking ? u"blockingUpdateDialog"_s : u"optionalUpdateDialog"_s);
     setModal(true);
     if (!dismissible_) setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -80,27 +78,25 @@ UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
     const QString title = orvo::tr(blocking ? u"Atualização Obrigatória"_s : u"Nova Versão Disponível"_s);
     auto* heading = text(title, this, true);
     heading->setObjectName(u"updateTitle"_s);
-    QFont big = heading->font();
-    big.setPointSizeF(big.pointSizeF() * 1.25);
-    heading->setFont(big);
+    heading->setFont(ShellStyle::font(heading, TypeSize::bodyLarge, QFont::Bold));
     titleRow->addWidget(heading, 1);
     column->addLayout(titleRow);
     setWindowTitle(title);
 
     if (blocking)
-        column->addWidget(text(orvo::tr(u"Sua versão do app está desatualizada e não é mais suportada."_s), this, false, kRed));
+        column->addWidget(text(orvo::tr(u"Sua versão do app está desatualizada e não é mais suportada."_s), this, false, t.danger));
 
     auto* box = new QWidget(this);
     box->setObjectName(u"versionBox"_s);
     box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(u"#versionBox{border:1px solid rgba(128,128,128,0.4);border-radius:8px;}"_s);
+    box->setStyleSheet(u"#versionBox{border:1px solid %1;border-radius:8px;}"_s.arg(ShellStyle::css(t.outline)));
     auto* grid = new QGridLayout(box);
     grid->addWidget(text(orvo::tr(u"Versão Atual:"_s), box, true), 0, 0);
-    auto* installed = text(offer_.installedVersion, box, false, blocking ? kRed : QColor());
+    auto* installed = text(offer_.installedVersion, box, false, blocking ? t.danger : QColor());
     installed->setObjectName(u"installedVersion"_s);
     grid->addWidget(installed, 0, 1);
     grid->addWidget(text(orvo::tr(blocking ? u"Versão Mínima:"_s : u"Nova Versão:"_s), box, true), 1, 0);
-    auto* target = text(blocking ? offer_.minVersion : offer_.version, box, !blocking, blocking ? kGreen : ShellStyle::kBrandOrange);
+    auto* target = text(blocking ? offer_.minVersion : offer_.version, box, !blocking, blocking ? t.success : t.accent);
     target->setObjectName(u"targetVersion"_s);
     grid->addWidget(target, 1, 1);
     grid->setColumnStretch(1, 1);
@@ -122,11 +118,11 @@ UpdateDialog::UpdateDialog(UpdateOffer offer, QWidget* parent)
         connect(later, &QPushButton::clicked, this, &QDialog::accept);
         buttons->addWidget(later);
     }
-    auto* update = new QPushButton(MaterialIcon::icon(u"download"_s, Qt::white, 18), orvo::tr(u"Atualizar Agora"_s), this);
+    auto* update = new QPushButton(MaterialIcon::icon(u"download"_s, t.onStatus, 18), orvo::tr(u"Atualizar Agora"_s), this);
     update->setObjectName(u"updateNow"_s);
     update->setDefault(true);
-    update->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:white;border-radius:6px;padding:6px 14px;}")
-                              .arg((blocking ? kRed : ShellStyle::kBrandOrange).name()));
+    update->setStyleSheet(QStringLiteral("QPushButton{background:%1;color:%2;border-radius:6px;padding:6px 14px;}")
+                              .arg(ShellStyle::css(blocking ? t.danger : t.accent), ShellStyle::css(t.onStatus)));
     connect(update, &QPushButton::clicked, this, [this] {
         if (!UniversalUpdateService::handleUpdate(offer_.downloadUrl)) {
             showAddressToCopy();
