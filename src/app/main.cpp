@@ -16,6 +16,7 @@
 #include "session/app_version.h"
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
+#include "support/web_socket_service.h"
 #include "core/fire_and_forget.h"
 #include "core/stack_trace.h"
 
@@ -88,9 +89,11 @@ QCoro::Task<void> prepareDesktopWindow()
 
 QCoro::Task<void> startUp()
 {
-    // The session keeps the API client's cookie, and the notification hub follows the session.
+    // The session keeps the API client's cookie; the ticket chat's socket and the notification hub
+    // follow the session.
     ApiService::instance().setCookieStore(&TokenStorage::instance());
-    AuthProvider::setSessionServices(UnifiedNotificationService::sessionServices());
+    AuthProvider::addSessionServices(WebSocketService::sessionServices());
+    AuthProvider::addSessionServices(UnifiedNotificationService::sessionServices());
 
     // Push messaging: this desktop may have none. A failure here must not keep the window from
     // opening, so the client goes on without push messages.

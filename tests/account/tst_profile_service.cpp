@@ -24,7 +24,7 @@ private slots:
     void init()
     {
         f = std::make_unique<EndpointFixture>();
-        AuthProvider::setSessionServices({});  // the notification hub is not under test here
+        AuthProvider::clearSessionServices();  // the notification hub is not under test here
         f->signIn(f->addUser(QStringLiteral("ana"), {QStringLiteral("USER")}));
         auth = std::make_unique<AuthProvider>();
         QTRY_VERIFY(!auth->isLoading());

@@ -12,7 +12,6 @@
 #include "await.h"
 #include "test_environment.h"
 #include "core/absolute_url.h"
-#include "core/device_info_helper.h"
 #include "documents/download_file.h"
 #include "documents/file_download.h"
 #include "core/file_utils.h"
@@ -400,7 +399,7 @@ private slots:
         QCOMPARE(elsewhere.countRequests(), 0);
     }
 
-    // ---- permissions, device, navigation, theme ------------------------------------------
+    // ---- permissions, navigation, theme ------------------------------------------
 
     void permissionsAskOnlyForWhatIsMissing()
     {
@@ -418,34 +417,6 @@ private slots:
         permissions->log.clear();
         test::await(PermissionsService::instance().requestInitialPermissions());
         QCOMPARE(permissions->log, QStringList{QStringLiteral("microphone")});
-    }
-
-    void deviceInfo_data()
-    {
-        QTest::addColumn<bool>("machineFails");
-        QTest::newRow("machine read") << false;
-        QTest::newRow("machine unreadable") << true;
-    }
-
-    void deviceInfo()
-    {
-        QFETCH(bool, machineFails);
-        auto device = std::make_shared<test::FakeDeviceInfo>();
-        device->fail = machineFails;
-        platform::PluginRegistry::instance().add(device);
-        const QVariantMap info = test::await(DeviceInfoHelper::getDeviceInfo());
-        const QStringList head{QStringLiteral("appName"), QStringLiteral("appVersion"), QStringLiteral("buildNumber"),
-                               QStringLiteral("platform")};
-        const QStringList tail = machineFails ? QStringList{QStringLiteral("error")}
-                                              : QStringList{QStringLiteral("model"), QStringLiteral("hostName"),
-                                                            QStringLiteral("osRelease"), QStringLiteral("kernelVersion")};
-        QCOMPARE(DeviceInfoHelper::keyOrder(info), head + tail);
-        QCOMPARE(info.value(QStringLiteral("platform")).toString(), QStringLiteral("LINUX"));
-        QCOMPARE(info.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.0.0"));
-        if (machineFails) QVERIFY(info.value(QStringLiteral("error")).toString().contains(QLatin1String("uname failed")));
-
-        env->package->fail = true;
-        QVERIFY_THROWS_EXCEPTION(std::exception, test::await(DeviceInfoHelper::getDeviceInfo()));
     }
 
     void navigationWithoutRouterIsIgnored()

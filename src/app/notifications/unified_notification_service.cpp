@@ -6,7 +6,6 @@
 #include "notifications/fcm_service.h"
 #include "notifications/local_notification_service.h"
 #include "notifications/realtime_service.h"
-#include "notifications/web_socket_service.h"
 #include "core/fire_and_forget.h"
 
 #include <QDebug>
@@ -67,10 +66,7 @@ AuthProvider::SessionServices UnifiedNotificationService::sessionServices()
 {
     AuthProvider::SessionServices services;
     services.start = []() -> QCoro::Task<void> { co_await instance().requestPermissionsAfterLogin(); };
-    services.stop = []() -> QCoro::Task<void> {
-        WebSocketService::instance().disconnect();
-        co_await instance().disconnectWebSocket();
-    };
+    services.stop = []() -> QCoro::Task<void> { co_await instance().disconnectWebSocket(); };
     return services;
 }
 

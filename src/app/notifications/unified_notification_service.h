@@ -17,8 +17,8 @@ class UnifiedNotificationService : public QObject {
 public:
     static UnifiedNotificationService& instance();
 
-    // What follows the session (AuthProvider::setSessionServices): after a sign-in the hub starts
-    // (requestPermissionsAfterLogin); at sign-out the chat socket closes and the hub stops.
+    // What follows the session (AuthProvider::addSessionServices): after a sign-in the hub starts
+    // (requestPermissionsAfterLogin), at sign-out it stops (disconnectWebSocket).
     static AuthProvider::SessionServices sessionServices();
 
     // Prepares native notifications and fills the realtime channel's callbacks, once per run; a

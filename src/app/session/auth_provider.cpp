@@ -8,19 +8,22 @@
 #include "core/fire_and_forget.h"
 
 #include <QDebug>
+#include <QList>
 #include <QPointer>
 
 namespace orvo {
 
 namespace {
-AuthProvider::SessionServices& sessionServices()
+QList<AuthProvider::SessionServices>& sessionServices()
 {
-    static AuthProvider::SessionServices services;
+    static QList<AuthProvider::SessionServices> services;
     return services;
 }
 }  // namespace
 
-void AuthProvider::setSessionServices(SessionServices services) { sessionServices() = std::move(services); }
+void AuthProvider::addSessionServices(SessionServices services) { sessionServices().append(std::move(services)); }
+
+void AuthProvider::clearSessionServices() { sessionServices().clear(); }
 
 AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::instance())
 {
@@ -33,19 +36,24 @@ AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::
 
 QCoro::Task<void> AuthProvider::startSignedInServices()
 {
-    try {
-        if (const auto start = sessionServices().start) co_await start();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Auth] signed-in services failed to start:" << errorText(e);
+    // A copy: the list may change while a service runs.
+    for (const SessionServices& services : QList<SessionServices>(sessionServices())) {
+        try {
+            if (services.start) co_await services.start();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "[Auth] signed-in services failed to start:" << errorText(e);
+        }
     }
 }
 
 QCoro::Task<void> AuthProvider::stopSignedInServices()
 {
-    try {
-        if (const auto stop = sessionServices().stop) co_await stop();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Auth] signed-in services failed to stop:" << errorText(e);
+    for (const SessionServices& services : QList<SessionServices>(sessionServices())) {
+        try {
+            if (services.stop) co_await services.stop();
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "[Auth] signed-in services failed to stop:" << errorText(e);
+        }
     }
 }
 

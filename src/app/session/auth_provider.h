@@ -20,13 +20,15 @@ public:
     explicit AuthProvider(QObject* parent = nullptr);
 
     // What runs with a session: started after every sign-in (and a start with a stored session),
-    // stopped at every sign-out and expiry. The composition root installs the notification hub's
-    // for the whole run; a failure is logged and stops neither the sign-in nor the sign-out.
+    // stopped at every sign-out and expiry, each in the order added. The composition root adds the
+    // features' (the ticket chat's socket, the notification hub) for the whole run; a failure of
+    // one is logged and stops neither the others nor the sign-in or sign-out.
     struct SessionServices {
         std::function<QCoro::Task<void>()> start;
         std::function<QCoro::Task<void>()> stop;
     };
-    static void setSessionServices(SessionServices services);
+    static void addSessionServices(SessionServices services);
+    static void clearSessionServices();
 
     const std::optional<User>& user() const { return user_; }
     bool isSignedIn() const { return user_.has_value(); }

@@ -20,7 +20,7 @@
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
 #include "updates/universal_update_service.h"
-#include "notifications/web_socket_service.h"
+#include "support/web_socket_service.h"
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
 #include "test_environment.h"

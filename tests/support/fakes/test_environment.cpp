@@ -4,6 +4,7 @@
 #include "platform/plugin_registry.h"
 #include "core/api_service.h"
 #include "notifications/unified_notification_service.h"
+#include "support/web_socket_service.h"
 #include "session/auth_provider.h"
 #include "session/token_storage.h"
 
@@ -21,7 +22,9 @@ TestEnvironment::TestEnvironment()
     TokenStorage::instance().resetForTesting();
     // Wired as the application's start-up wires them.
     ApiService::instance().setCookieStore(&TokenStorage::instance());
-    AuthProvider::setSessionServices(UnifiedNotificationService::sessionServices());
+    AuthProvider::clearSessionServices();
+    AuthProvider::addSessionServices(WebSocketService::sessionServices());
+    AuthProvider::addSessionServices(UnifiedNotificationService::sessionServices());
 }
 
 TestEnvironment::~TestEnvironment()

@@ -1,4 +1,4 @@
-#include "core/device_info_helper.h"
+#include "support/device_info_helper.h"
 
 #include "platform/device_info.h"
 #include "platform/package_info.h"

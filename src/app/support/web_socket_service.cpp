@@ -1,4 +1,4 @@
-#include "notifications/web_socket_service.h"
+#include "support/web_socket_service.h"
 
 #include "core/api_config.h"
 #include "core/fire_and_forget.h"
@@ -18,6 +18,16 @@ WebSocketService& WebSocketService::instance()
 {
     static auto* service = new WebSocketService();
     return *service;
+}
+
+AuthProvider::SessionServices WebSocketService::sessionServices()
+{
+    AuthProvider::SessionServices services;
+    services.stop = []() -> QCoro::Task<void> {
+        instance().disconnect();
+        co_return;
+    };
+    return services;
 }
 
 WebSocketService::WebSocketService()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/auth_provider.h"
+
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
@@ -17,6 +19,9 @@ class WebSocketService : public QObject {
     Q_OBJECT
 public:
     static WebSocketService& instance();
+
+    // What follows the session (AuthProvider::addSessionServices): at sign-out the socket closes.
+    static AuthProvider::SessionServices sessionServices();
 
     static constexpr int kFirstReconnectDelayMs = 3000;
 
