@@ -770,7 +770,7 @@ void TstBackendRules::roomBookingRefusals_data()
     QTest::addColumn<QString>("error");
     QTest::newRow("unknown room") << u"room"_s << QJsonValue(u"GARAGE"_s) << u"Unknown room"_s;
     QTest::newRow("end before start") << u"endTime"_s << QJsonValue(u"09:30"_s) << u"The end must come after the start"_s;
-    QTest::newRow("after closing") << u"endTime"_s << QJsonValue(u"19:30"_s) << u"Rooms can be booked from 08:00 to 19:00"_s;
+    QTest::newRow("after closing") << u"endTime"_s << QJsonValue(u"21:30"_s) << u"Rooms can be booked from 08:00 to 21:00"_s;
     QTest::newRow("more people than seats") << u"attendees"_s << QJsonValue(11) << u"attendees must be from 1 to 10"_s;
     QTest::newRow("blank purpose") << u"purpose"_s << QJsonValue(u"  "_s) << u"purpose is required"_s;
 }

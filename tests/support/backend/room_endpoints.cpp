@@ -24,7 +24,7 @@ const QStringList kRooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM
 const QStringList kAwaiting{u"PENDING"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s};
 const QStringList kHolding{u"PENDING"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s, u"APPROVED"_s};
 constexpr int kOpens = 8 * 60;
-constexpr int kCloses = 19 * 60;
+constexpr int kCloses = 21 * 60;
 
 int minutesOf(const QString& time)
 {
@@ -73,7 +73,7 @@ std::optional<Response> checkSpan(const QJsonObject& body)
     if (end <= start)
         return badRequest(u"The end must come after the start"_s);
     if (start < kOpens || end > kCloses)
-        return badRequest(u"Rooms can be booked from 08:00 to 19:00"_s);
+        return badRequest(u"Rooms can be booked from 08:00 to 21:00"_s);
     return std::nullopt;
 }
 

@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>تم إرسال طلبك. ستجده ضمن حجوزاتك.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>جديد</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>معدّل</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>رد على التعديل</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>عدد الحضور</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>القطاع (اختياري)</translation>
+    </message>
 </context>
 </TS>

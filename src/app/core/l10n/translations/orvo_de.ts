@@ -4679,5 +4679,25 @@ für moderne Teams</translation>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>Ihre Anfrage wurde gesendet. Sie finden sie unter Ihren Buchungen.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Neu</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Bearbeitet</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>Antwort auf Änderung</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>Anzahl der Teilnehmenden</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>Branche (optional)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ para equipos modernos</translation>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>Tu solicitud se envió. La encontrarás en tus reservas.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nueva</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editada</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>Respuesta a la edición</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>Número de asistentes</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>Vertical (opcional)</translation>
+    </message>
 </context>
 </TS>

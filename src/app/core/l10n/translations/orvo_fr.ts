@@ -4679,5 +4679,25 @@ pour les équipes modernes</translation>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>Votre demande a été envoyée. Vous la retrouverez dans vos réservations.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nouvelle</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Modifiée</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>Réponse à la modification</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>Nombre de participants</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>Secteur (facultatif)</translation>
+    </message>
 </context>
 </TS>

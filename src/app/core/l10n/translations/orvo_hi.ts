@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>आपका अनुरोध भेज दिया गया है। आप इसे अपनी बुकिंग में पाएँगे।</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>नया</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>संपादित</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>संपादन का उत्तर</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>प्रतिभागियों की संख्या</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>वर्टिकल (वैकल्पिक)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>リクエストを送信しました。予約一覧で確認できます。</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>新規</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>編集済み</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>編集への回答</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>参加人数</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>業種（任意）</translation>
+    </message>
 </context>
 </TS>

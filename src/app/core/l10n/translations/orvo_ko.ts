@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>요청을 보냈습니다. 내 예약에서 확인할 수 있습니다.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>신규</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>수정됨</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>수정 응답</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>참석자 수</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>업종(선택)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>നിങ്ങളുടെ അഭ്യർത്ഥന അയച്ചു. അത് നിങ്ങളുടെ ബുക്കിംഗുകളിൽ കാണാം.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>പുതിയത്</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>തിരുത്തി</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>തിരുത്തലിനുള്ള മറുപടി</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>പങ്കെടുക്കുന്നവരുടെ എണ്ണം</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>വെർട്ടിക്കൽ (ഐച്ഛികം)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ para equipes modernas</translation>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>Sua solicitação foi enviada. Você a encontrará em suas reservas.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Nova</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Editada</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>Resposta à edição</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>Número de participantes</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>Vertical (opcional)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>Ваш запрос отправлен. Вы найдёте его в своих бронированиях.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>Новая</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>Изменена</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>Ответ на правку</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>Число участников</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>Отрасль (необязательно)</translation>
+    </message>
 </context>
 </TS>

@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>உங்கள் கோரிக்கை அனுப்பப்பட்டது. அதை உங்கள் முன்பதிவுகளில் காணலாம்.</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>புதியது</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>திருத்தப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>திருத்தத்துக்கான பதில்</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>பங்கேற்பாளர்களின் எண்ணிக்கை</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>துறை (விருப்பத்தேர்வு)</translation>
+    </message>
 </context>
 </TS>

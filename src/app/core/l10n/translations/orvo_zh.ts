@@ -4679,5 +4679,25 @@ for Modern Teams</source>
         <source>Your request was sent. You will find it in your bookings.</source>
         <translation>您的请求已发送，可在“我的预订”中查看。</translation>
     </message>
+    <message>
+        <source>New</source>
+        <translation>新</translation>
+    </message>
+    <message>
+        <source>Edited</source>
+        <translation>已编辑</translation>
+    </message>
+    <message>
+        <source>Edit Response</source>
+        <translation>编辑回复</translation>
+    </message>
+    <message>
+        <source>Number of Attendees</source>
+        <translation>参会人数</translation>
+    </message>
+    <message>
+        <source>Vertical (optional)</source>
+        <translation>行业（可选）</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,297 @@
+#include "rooms/ui/room_booking_form.h"
+
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/service_clock.h"
+#include "rooms/ui/rooms_flow_header.h"
+#include "session/app_context.h"
+#include "session/quick_fill.h"
+#include "ui/adaptive_panel.h"
+#include "ui/material_icon.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QLabel* caption(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(ShellStyle::font(parent, 13, QFont::DemiBold));
+    return l;
+}
+
+QLabel* fieldError(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setStyleSheet(u"color: #EF4444;"_s);
+    l->hide();
+    return l;
+}
+
+void setError(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->setVisible(!text.isEmpty());
+}
+
+// The half-hour picker: the hours of the range on one wheel, 00 and 30 on the other.
+QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerRange& range)
+{
+    auto* view = new QWidget(context);
+    view->setObjectName(u"roomTimePicker"_s);
+    view->setMinimumHeight(300);
+    auto* v = new QVBoxLayout(view);
+    v->setContentsMargins(20, 16, 20, 16);
+    auto* top = new QHBoxLayout;
+    auto* title = new QLabel(isStart ? orvo::tr(u"Start Time"_s) : orvo::tr(u"End Time"_s), view);
+    title->setFont(ShellStyle::font(view, 17, QFont::DemiBold));
+    top->addWidget(title, 1);
+    auto* done = new QPushButton(orvo::tr(u"Done"_s), view);
+    done->setObjectName(u"pickerDone"_s);
+    done->setFlat(true);
+    top->addWidget(done);
+    v->addLayout(top);
+    auto* wheels = new QHBoxLayout;
+    auto* hours = new QComboBox(view);
+    hours->setObjectName(u"pickerHour"_s);
+    for (int h = range.earliest / 60; h <= range.latest / 60; ++h)
+        hours->addItem(u"%1"_s.arg(h, 2, 10, QLatin1Char('0')), h);
+    const int hourIndex = hours->findData(range.preselected / 60);
+    hours->setCurrentIndex(hourIndex < 0 ? 0 : hourIndex);
+    auto* minutes = new QComboBox(view);
+    minutes->setObjectName(u"pickerMinute"_s);
+    minutes->addItem(u"00"_s, 0);
+    minutes->addItem(u"30"_s, 30);
+    minutes->setCurrentIndex(range.preselected % 60 == 30 ? 1 : 0);
+    wheels->addStretch(1);
+    wheels->addWidget(hours);
+    wheels->addWidget(new QLabel(u":"_s, view));
+    wheels->addWidget(minutes);
+    wheels->addStretch(1);
+    v->addLayout(wheels);
+    v->addStretch(1);
+    QObject::connect(done, &QPushButton::clicked, view, [view, hours, minutes] {
+        closePanel(view, QVariant(hours->currentData().toInt() * 60 + minutes->currentData().toInt()));
+    });
+    hours->setFocus();
+    return view;
+}
+}  // namespace
+
+RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std::function<void()> onBack, QString stepLabel,
+                                 QWidget* parent)
+    : QWidget(parent), room_(room), date_(date), submit_(std::move(onSubmit))
+{
+    setObjectName(u"roomBookingForm"_s);
+    span_ = room_rules::initialSpan(date_, today(), nowMinutes());
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    QList<QWidget*> actions;
+    if (quickFillEnabled(AppContext::auth())) {
+        auto* fill = new QToolButton;
+        fill->setObjectName(u"roomMockFill"_s);
+        fill->setIcon(MaterialIcon::icon(u"bolt"_s, ShellStyle::strongColor(), 22));
+        fill->setToolTip(orvo::tr(u"Fill with mock data"_s));
+        fill->setAutoRaise(true);
+        connect(fill, &QToolButton::clicked, this, [this] { fillMockData(); });
+        actions << fill;
+    }
+    column->addWidget(roomsFlowHeader(this, trArgs(u"Book %s"_s, {RoomBooking::roomLabel(room)}),
+                                      QLocale().toString(date, u"dddd, MMMM d, yyyy"_s), stepLabel, std::move(onBack), actions));
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* body = new QWidget(scroll);
+    auto* v = new QVBoxLayout(body);
+    v->setContentsMargins(20, 20, 20, 20);
+    v->setSpacing(8);
+
+    auto* times = new QHBoxLayout;
+    times->setSpacing(12);
+    auto timeBox = [&](const QString& label, const QString& name, bool isStart) {
+        auto* box = new QVBoxLayout;
+        box->addWidget(caption(label, body));
+        auto* b = new QPushButton(body);
+        b->setObjectName(name);
+        b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
+        b->setMinimumHeight(44);
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; font-size: 15px; }"
+                         u"QPushButton:focus { border: 2px solid #F05E1B; }"_s.arg(ShellStyle::separatorColor().name()));
+        connect(b, &QPushButton::clicked, this, [this, isStart] { pickTime(isStart); });
+        box->addWidget(b);
+        times->addLayout(box, 1);
+        return b;
+    };
+    // "Start Time" is shown as it stands in every language.
+    startButton_ = timeBox(u"Start Time"_s, u"roomStart"_s, true);
+    endButton_ = timeBox(orvo::tr(u"End Time"_s), u"roomEnd"_s, false);
+    v->addLayout(times);
+    v->addSpacing(8);
+
+    v->addWidget(caption(orvo::tr(u"Purpose"_s), body));
+    purpose_ = new QPlainTextEdit(body);
+    purpose_->setObjectName(u"roomPurpose"_s);
+    purpose_->setPlaceholderText(orvo::tr(u"What is the meeting about?"_s));
+    purpose_->setTabChangesFocus(true);
+    purpose_->setFixedHeight(purpose_->fontMetrics().lineSpacing() * 2 + 20);
+    v->addWidget(purpose_);
+    purposeError_ = fieldError(body, u"roomPurposeError"_s);
+    v->addWidget(purposeError_);
+    v->addSpacing(8);
+
+    v->addWidget(caption(orvo::tr(u"Number of Attendees"_s), body));
+    attendees_ = new QLineEdit(u"1"_s, body);
+    attendees_->setObjectName(u"roomAttendees"_s);
+    attendees_->setPlaceholderText(trArgs(u"Max: %s"_s, {room_rules::capacityOf(room)}));
+    attendees_->setInputMethodHints(Qt::ImhDigitsOnly);
+    v->addWidget(attendees_);
+    attendeesError_ = fieldError(body, u"roomAttendeesError"_s);
+    v->addWidget(attendeesError_);
+    v->addSpacing(8);
+
+    v->addWidget(caption(orvo::tr(u"Vertical (optional)"_s), body));
+    vertical_ = new QComboBox(body);
+    vertical_->setObjectName(u"roomVertical"_s);
+    vertical_->setPlaceholderText(orvo::tr(u"Select vertical"_s));
+    for (const QString& key : room_rules::verticals())
+        vertical_->addItem(room_rules::verticalLabel(key), key);
+    vertical_->setCurrentIndex(-1);
+    v->addWidget(vertical_);
+    v->addSpacing(16);
+
+    submitButton_ = new QPushButton(orvo::tr(u"Submit Booking"_s), body);
+    submitButton_->setObjectName(u"roomSubmit"_s);
+    submitButton_->setMinimumHeight(48);
+    submitButton_->setCursor(Qt::PointingHandCursor);
+    submitButton_->setStyleSheet(u"QPushButton { background: #F05E1B; color: white; border: none; border-radius: 10px; font-weight: 600; }"
+                                 u"QPushButton:disabled { background: rgba(240,94,27,0.5); }"
+                                 u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::strongColor().name()));
+    auto* submitRow = new QHBoxLayout(submitButton_);
+    spinner_ = new Spinner(submitButton_, 20, 2.0, Qt::white);
+    spinner_->hide();
+    submitRow->addWidget(spinner_, 0, Qt::AlignCenter);
+    connect(submitButton_, &QPushButton::clicked, this, [this] { fireAndForget(submit(), u"[Rooms] submit"_s); });
+    v->addWidget(submitButton_);
+    v->addStretch(1);
+    scroll->setWidget(body);
+    column->addWidget(scroll, 1);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(u"roomFormMessage"_s);
+    message_->setWordWrap(true);
+    message_->hide();
+    column->addWidget(message_);
+    refreshTimes();
+}
+
+QDate RoomBookingForm::today() const { return ServiceClock::instance().now().toLocalTime().date(); }
+
+int RoomBookingForm::nowMinutes() const
+{
+    const QTime t = ServiceClock::instance().now().toLocalTime().time();
+    return t.hour() * 60 + t.minute();
+}
+
+void RoomBookingForm::refreshTimes()
+{
+    startButton_->setText(room_rules::fromMinutes(span_.start));
+    endButton_->setText(room_rules::fromMinutes(span_.end));
+}
+
+void RoomBookingForm::showMessage(const QString& text, bool error)
+{
+    message_->setText(text);
+    message_->setStyleSheet(u"background: %1; color: white; padding: 12px 20px; font-weight: 500;"_s.arg(error ? u"#DC2626"_s
+                                                                                                             : u"#27272A"_s));
+    message_->setVisible(!text.isEmpty());
+}
+
+QString RoomBookingForm::message() const { return message_->isVisible() ? message_->text() : QString(); }
+
+void RoomBookingForm::pick(bool isStart, int minutes)
+{
+    span_ = room_rules::applyPicked(span_, isStart, minutes);
+    refreshTimes();
+}
+
+void RoomBookingForm::pickTime(bool isStart)
+{
+    const auto range = room_rules::pickerRange(isStart, span_, date_, today(), nowMinutes());
+    if (!range) {
+        showMessage(orvo::tr(u"No available time slots for this date"_s), false);
+        return;
+    }
+    QPointer<RoomBookingForm> self(this);
+    const room_rules::PickerRange r = *range;
+    PanelOptions options;
+    options.desktopMaxWidth = 360;
+    auto task = [](QPointer<RoomBookingForm> self, bool isStart, room_rules::PickerRange r, PanelOptions options) -> QCoro::Task<void> {
+        const std::optional<QVariant> picked =
+            co_await showAdaptivePanel(self, [isStart, r](QWidget* ctx) { return pickerContent(ctx, isStart, r); }, options);
+        if (self && picked)
+            self->pick(isStart, picked->toInt());
+    };
+    fireAndForget(task(self, isStart, r, options), u"[Rooms] time picker"_s);
+}
+
+void RoomBookingForm::fillMockData()
+{
+    purpose_->setPlainText(orvo::tr(u"Strategic meeting with C-Level. Present digital transformation cases."_s));
+    attendees_->setText(u"4"_s);
+    vertical_->setCurrentIndex(0);
+}
+
+void RoomBookingForm::setSubmitting(bool on)
+{
+    submitting_ = on;
+    submitButton_->setEnabled(!on);
+    submitButton_->setText(on ? QString() : orvo::tr(u"Submit Booking"_s));
+    spinner_->setVisible(on);
+}
+
+QCoro::Task<void> RoomBookingForm::submit()
+{
+    if (submitting_)
+        co_return;
+    const QString purposeProblem = room_rules::purposeError(purpose_->toPlainText());
+    const QString attendeesProblem = room_rules::attendeesError(attendees_->text());
+    setError(purposeError_, purposeProblem);
+    setError(attendeesError_, attendeesProblem);
+    if (!purposeProblem.isEmpty() || !attendeesProblem.isEmpty())
+        co_return;
+    const int attendees = room_rules::attendeesOf(attendees_->text());
+    const QString problem = room_rules::submitError(span_, date_, today(), nowMinutes(), attendees, room_);
+    if (!problem.isEmpty()) {
+        showMessage(problem, true);
+        co_return;
+    }
+    showMessage({}, false);
+    setSubmitting(true);
+    QPointer<RoomBookingForm> self(this);
+    const JsonBody body = room_rules::createBody(room_, date_, span_, purpose_->toPlainText(), attendees,
+                                                 vertical_->currentIndex() >= 0 ? vertical_->currentData().toString() : QString());
+    co_await submit_(body, this);
+    if (self)
+        self->setSubmitting(false);
+}
+
+}  // namespace orvo

@@ -1,0 +1,396 @@
+#include "rooms/ui/rooms_screen.h"
+
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/machine_date.h"
+#include "core/service_clock.h"
+#include "notifications/realtime_service.h"
+#include "rooms/rooms_api.h"
+#include "rooms/ui/room_booking_form.h"
+#include "rooms/ui/room_card.h"
+#include "rooms/ui/room_day_sheet.h"
+#include "shell/navigation_service.h"
+#include "ui/adaptive_panel.h"
+#include "ui/material_icon.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QCoro::Task<void> openPanel(QWidget* context, ContentBuilder build, PanelOptions options)
+{
+    co_await showAdaptivePanel(context, std::move(build), std::move(options));
+}
+
+PanelOptions stepOptions()
+{
+    PanelOptions options;
+    options.replace = true;
+    options.desktopMaxWidth = 560;
+    return options;
+}
+
+QWidget* notice(QWidget* parent, const QString& icon, const QString& title, const QString& text, QLabel** textLabel = nullptr)
+{
+    auto* page = new QWidget(parent);
+    auto* v = new QVBoxLayout(page);
+    v->setContentsMargins(24, 40, 24, 40);
+    v->setSpacing(8);
+    v->addStretch(1);
+    auto* i = new QLabel(page);
+    i->setPixmap(MaterialIcon::pixmap(icon, ShellStyle::mutedColor(), 48, page->devicePixelRatioF()));
+    i->setAlignment(Qt::AlignCenter);
+    v->addWidget(i);
+    auto* t = new QLabel(title, page);
+    t->setObjectName(u"noticeTitle"_s);
+    t->setAlignment(Qt::AlignCenter);
+    t->setFont(ShellStyle::font(page, 17, QFont::DemiBold));
+    v->addWidget(t);
+    auto* s = new QLabel(text, page);
+    s->setObjectName(u"noticeText"_s);
+    s->setAlignment(Qt::AlignCenter);
+    s->setWordWrap(true);
+    s->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
+    v->addWidget(s);
+    if (textLabel)
+        *textLabel = s;
+    v->addStretch(1);
+    return page;
+}
+}  // namespace
+
+RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow_(inFlow), selected_(today())
+{
+    setObjectName(u"roomsScreen"_s);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(16, 12, 16, 12);
+    column->setSpacing(10);
+
+    auto* top = new QHBoxLayout;
+    month_ = new QLabel(this);
+    month_->setObjectName(u"roomsMonth"_s);
+    month_->setFont(ShellStyle::font(this, 17, QFont::DemiBold));
+    top->addWidget(month_, 1);
+    todayButton_ = new QPushButton(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Today"_s), this);
+    todayButton_->setObjectName(u"roomsToday"_s);
+    todayButton_->setCursor(Qt::PointingHandCursor);
+    connect(todayButton_, &QPushButton::clicked, this, [this] { selectDate(today()); });
+    top->addWidget(todayButton_);
+    column->addLayout(top);
+
+    auto* strip = new QHBoxLayout;
+    strip->setSpacing(4);
+    auto chevron = [this](const QString& icon, const QString& tip, const QString& name, int delta) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(name);
+        b->setIcon(MaterialIcon::icon(icon, ShellStyle::strongColor(), 24));
+        b->setToolTip(tip);
+        b->setAccessibleName(tip);
+        b->setAutoRaise(true);
+        b->setMinimumSize(44, 44);
+        b->setCursor(Qt::PointingHandCursor);
+        connect(b, &QToolButton::clicked, this, [this, delta] { changeWeek(delta); });
+        return b;
+    };
+    strip->addWidget(chevron(u"chevron_left"_s, orvo::tr(u"Previous week"_s), u"roomsPreviousWeek"_s, -1));
+    for (int i = 0; i < 7; ++i) {
+        auto* day = new QToolButton(this);
+        day->setObjectName(u"roomsDay%1"_s.arg(i));
+        day->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        day->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        day->setMinimumHeight(54);
+        day->setCursor(Qt::PointingHandCursor);
+        connect(day, &QToolButton::clicked, this, [this, i] {
+            const QDate date = room_rules::weekDates(today(), weekOffset_).at(i);
+            if (!room_rules::dayCell(date, selected_, today()).disabled)
+                selectDate(date);
+        });
+        days_[size_t(i)] = day;
+        strip->addWidget(day, 1);
+    }
+    strip->addWidget(chevron(u"chevron_right"_s, orvo::tr(u"Next week"_s), u"roomsNextWeek"_s, 1));
+    column->addLayout(strip);
+
+    body_ = new QStackedWidget(this);
+    weekendPage_ = notice(body_, u"weekend"_s, orvo::tr(u"No bookings on weekends"_s), orvo::tr(u"Room bookings are available Monday to Friday"_s));
+    weekendPage_->setObjectName(u"roomsWeekend"_s);
+    spinnerPage_ = new QWidget(body_);
+    spinnerPage_->setObjectName(u"roomsLoading"_s);
+    auto* sl = new QVBoxLayout(spinnerPage_);
+    sl->addStretch(1);
+    sl->addWidget(new Spinner(spinnerPage_, 32), 0, Qt::AlignCenter);
+    sl->addStretch(1);
+    errorPage_ = notice(body_, u"error_outline"_s, orvo::tr(u"Error loading rooms"_s), {}, &errorLabel_);
+    errorPage_->setObjectName(u"roomsError"_s);
+    errorLabel_->setObjectName(u"roomsErrorText"_s);
+    auto* retry = new QPushButton(orvo::tr(u"Retry"_s), errorPage_);
+    retry->setObjectName(u"roomsRetry"_s);
+    retry->setCursor(Qt::PointingHandCursor);
+    connect(retry, &QPushButton::clicked, this, [this] { reload(true); });
+    auto* el = static_cast<QVBoxLayout*>(errorPage_->layout());
+    el->insertWidget(el->count() - 1, retry, 0, Qt::AlignCenter);
+    auto* hint = new QLabel(orvo::tr(u"Or pull down to refresh"_s), errorPage_);
+    hint->setAlignment(Qt::AlignCenter);
+    hint->setFont(ShellStyle::font(errorPage_, 11));
+    hint->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
+    el->insertWidget(el->count() - 1, hint);
+
+    auto* scroll = new QScrollArea(body_);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    gridPage_ = new QWidget(scroll);
+    gridPage_->setObjectName(u"roomsGrid"_s);
+    grid_ = new QGridLayout(gridPage_);
+    grid_->setContentsMargins(0, 0, 0, 0);
+    grid_->setSpacing(12);
+    int index = 0;
+    for (RoomType room : RoomBooking::displayOrder()) {
+        auto* card = new RoomCard(room, [this, room] { showRoomDetail(room, this); }, gridPage_);
+        grid_->addWidget(card, index / 2, index % 2);
+        cards_.append(card);
+        ++index;
+    }
+    grid_->setRowStretch(2, 1);
+    scroll->setWidget(gridPage_);
+    scroll->setObjectName(u"roomsGridScroll"_s);
+    for (QWidget* page : {weekendPage_, spinnerPage_, errorPage_, static_cast<QWidget*>(scroll)})
+        body_->addWidget(page);
+    column->addWidget(body_, 1);
+
+    timer_ = ServiceClock::instance().createTimer(this);
+    connect(timer_, &ClockTimer::timeout, this, [this] {
+        if (selected_ == today())
+            reload(false);
+    });
+    RealtimeService::instance().addRoomBookingChangedListener(this, &RoomsScreen::onRoomBookingChanged);
+
+    refreshStrip();
+    refreshBody();
+    reload(true);
+    timer_->start(kRefreshMs, true);
+}
+
+RoomsScreen::~RoomsScreen() { RealtimeService::instance().removeRoomBookingChangedListener(this, &RoomsScreen::onRoomBookingChanged); }
+
+QDate RoomsScreen::today() const { return ServiceClock::instance().now().toLocalTime().date(); }
+
+int RoomsScreen::nowMinutes() const
+{
+    const QTime t = ServiceClock::instance().now().toLocalTime().time();
+    return t.hour() * 60 + t.minute();
+}
+
+void RoomsScreen::reload(bool showLoading) { fireAndForget(load(showLoading), u"[Rooms] load"_s); }
+
+QCoro::Task<void> RoomsScreen::load(bool showLoading)
+{
+    QPointer<RoomsScreen> self(this);
+    if (showLoading)
+        loading_ = true;
+    error_.clear();
+    refreshBody();
+    const QDate date = selected_;
+    const quint64 seq = ++requestSeq_;
+    QString failure;
+    std::optional<room_rules::SlotTable> table;
+    try {
+        const QJsonObject reply = co_await rooms_api::getAvailability(ApiService::instance(), MachineDate::date(date));
+        QString why;
+        table = room_rules::readAvailability(reply, &why);
+        if (!table)
+            failure = why;
+    } catch (...) {
+        failure = errorMessage(std::current_exception());
+    }
+    // A reply for a day that is no longer selected, or overtaken by a newer request, is dropped.
+    if (!self || seq != requestSeq_)
+        co_return;
+    if (table)
+        table_ = *table;
+    else
+        error_ = failure;
+    loading_ = false;
+    refreshBody();
+    if (openSheet_ && table)
+        openSheet_->setSlots(table_.value(enumName(openSheet_->room())));
+    emit loaded();
+}
+
+void RoomsScreen::selectDate(const QDate& date)
+{
+    selected_ = date;
+    refreshStrip();
+    reload(true);
+}
+
+void RoomsScreen::changeWeek(int delta)
+{
+    weekOffset_ += delta;
+    selectDate(room_rules::firstWeekday(room_rules::weekDates(today(), weekOffset_)));
+}
+
+void RoomsScreen::refreshStrip()
+{
+    const QDate now = today();
+    month_->setText(QLocale().toString(selected_, u"MMMM yyyy"_s));
+    todayButton_->setEnabled(selected_ != now);
+    const bool dark = ShellStyle::isDark();
+    const QList<QDate> week = room_rules::weekDates(now, weekOffset_);
+    for (int i = 0; i < 7; ++i) {
+        const QDate date = week.at(i);
+        const room_rules::DayCell cell = room_rules::dayCell(date, selected_, now);
+        QToolButton* b = days_[size_t(i)];
+        const QString weekday = QLocale().toString(date, u"ddd"_s).remove(u'.').toUpper();
+        b->setText(weekday + u"\n"_s + QString::number(date.day()));
+        b->setAccessibleName(QLocale().toString(date, QLocale::LongFormat));
+        b->setProperty("disabledDay", cell.disabled);
+        b->setFocusPolicy(cell.disabled ? Qt::NoFocus : Qt::StrongFocus);
+        b->setCursor(cell.disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        const bool filled = cell.selected && !cell.disabled;
+        QColor fg = filled ? (dark ? Qt::black : Qt::white) : ShellStyle::strongColor();
+        fg.setAlphaF(cell.opacity);
+        const QString bg = filled ? (dark ? u"white"_s : u"black"_s) : u"transparent"_s;
+        const QString outline = cell.today && !cell.selected ? u"1px solid %1"_s.arg(ShellStyle::mutedColor().name()) : u"none"_s;
+        b->setStyleSheet(u"QToolButton { color: %1; background: %2; border: %3; border-radius: 10px; font-weight: 600; }"
+                         u"QToolButton:focus { border: 2px solid #F05E1B; }"_s.arg(fg.name(QColor::HexArgb), bg, outline));
+    }
+}
+
+void RoomsScreen::refreshBody()
+{
+    if (room_rules::isWeekend(selected_))
+        body_->setCurrentWidget(weekendPage_);
+    else if (loading_)
+        body_->setCurrentWidget(spinnerPage_);
+    else if (!error_.isEmpty()) {
+        errorLabel_->setText(error_);
+        body_->setCurrentWidget(errorPage_);
+    } else {
+        const bool isToday = selected_ == today();
+        const int now = nowMinutes();
+        for (RoomCard* card : cards_) {
+            const QList<QJsonObject> booked = table_.value(enumName(card->room()));
+            card->setFigures(booked, isToday && room_rules::busyAt(booked, now));
+        }
+        body_->setCurrentIndex(3);
+    }
+    // The cards keep the proportions of a photo card: wider on roomy windows.
+    const int width = body_->width();
+    const double ratio = width > 640 ? 1.45 : 0.95;
+    const int cardHeight = std::max(170, int(((width - 12) / 2) / ratio));
+    for (RoomCard* card : cards_)
+        card->setFixedHeight(cardHeight);
+}
+
+void RoomsScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier))
+        reload(true);
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void RoomsScreen::onRoomBookingChanged(const QJsonObject& roomBooking)
+{
+    if (roomBooking.value(u"date"_s).toString() == MachineDate::date(selected_))
+        reload(false);
+}
+
+void RoomsScreen::showRoomDetail(RoomType room, QWidget* context)
+{
+    QPointer<RoomsScreen> self(this);
+    const QList<QJsonObject> booked = table_.value(enumName(room));
+    const QDate date = selected_;
+    const bool flow = inFlow_;
+    auto build = [self, room, booked, date, flow](QWidget* context) -> QWidget* {
+        std::function<void()> back;
+        if (flow)
+            back = [self] {
+                if (self)
+                    rewindPanel(self);
+            };
+        auto* sheet = new RoomDaySheet(
+            room, booked, date,
+            [self, room] {
+                if (self)
+                    self->showBookingForm(room);
+            },
+            back, flow ? trArgs(u"Step %s of %s"_s, {2, 3}) : QString(), context);
+        if (self)
+            self->openSheet_ = sheet;
+        return sheet;
+    };
+    fireAndForget(openPanel(context, build, stepOptions()), u"[Rooms] day sheet"_s);
+}
+
+void RoomsScreen::showBookingForm(RoomType room)
+{
+    QPointer<RoomsScreen> self(this);
+    const QDate date = selected_;
+    const bool flow = inFlow_;
+    QWidget* context = openSheet_ ? static_cast<QWidget*>(openSheet_) : this;
+    auto build = [self, room, date, flow](QWidget* parent) -> QWidget* {
+        // In the flow, Back brings a fresh sheet of the same room into the form's place.
+        auto formHolder = std::make_shared<QPointer<QWidget>>();
+        std::function<void()> back;
+        if (flow)
+            back = [self, room, formHolder] {
+                if (self && *formHolder)
+                    self->showRoomDetail(room, *formHolder);
+            };
+        auto submit = [self](JsonBody body, QWidget* form) -> QCoro::Task<bool> {
+            if (!self)
+                co_return false;
+            co_return co_await self->submitBooking(std::move(body), form);
+        };
+        auto* form = new RoomBookingForm(room, date, submit, back, flow ? trArgs(u"Step %s of %s"_s, {3, 3}) : QString(), parent);
+        *formHolder = form;
+        return form;
+    };
+    fireAndForget(openPanel(context, build, stepOptions()), u"[Rooms] booking form"_s);
+}
+
+QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)
+{
+    QPointer<RoomsScreen> self(this);
+    QPointer<QWidget> formGuard(form);
+    QJsonObject reply;
+    try {
+        reply = co_await rooms_api::createRoomBooking(ApiService::instance(), std::move(body));
+    } catch (...) {
+        const QString message = trArgs(u"Failed to book room: %s"_s, {errorMessage(std::current_exception())});
+        if (auto* f = qobject_cast<RoomBookingForm*>(formGuard.data()))
+            f->showMessage(message, true);
+        co_return false;
+    }
+    if (self)
+        self->reload(true);
+    const QJsonValue id = reply.value(u"id"_s);
+    const QString target = id.isString() && !id.toString().isEmpty()
+        ? u"/app/my-bookings?roomBookingId="_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString()))
+        : u"/app/my-bookings"_s;
+    if (formGuard)
+        closePanel(formGuard);
+    QTimer::singleShot(0, &NavigationService::instance(), [target] { NavigationService::instance().navigateTo(target); });
+    co_return true;
+}
+
+}  // namespace orvo

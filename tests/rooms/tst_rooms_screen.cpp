@@ -1,0 +1,306 @@
+// The rooms screen, its day sheet and its booking form against the stand-in backend, driven as a
+// person would: the cards' figures, the sheet's timeline, the form's checks and a clash with the
+// backend's message, the three steps of the flow, the quiet refresh and a booking of someone else
+// that arrives over the realtime channel while the sheet is open.
+#include "signed_in_app.h"
+
+#include "core/motion.h"
+#include "fake_clock.h"
+#include "notifications/realtime_service.h"
+#include "rooms/ui/room_booking_form.h"
+#include "rooms/ui/room_card.h"
+#include "rooms/ui/room_day_sheet.h"
+#include "rooms/ui/rooms_screen.h"
+#include "ui/adaptive_panel.h"
+#include "ui/elided_label.h"
+#include "ui/panel_route.h"
+
+#include "realtime_events.h"
+#include "stand_in_data.h"
+#include "room_endpoints.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The fixture clock's day: Monday 2025-03-10, 09:00 UTC.
+const QString kDay = u"2025-03-10"_s;
+
+QJsonObject addRoomBooking(RealtimeFixture& f, const QString& room, const QString& start, const QString& end, const QString& status,
+                           const QString& ownerId, const QString& date = kDay)
+{
+    return f.backend->data().roomBookings.add(QJsonObject{{u"id"_s, f.backend->data().newId(u"rb"_s)}, {u"room"_s, room},
+                                                          {u"date"_s, date}, {u"startTime"_s, start}, {u"endTime"_s, end},
+                                                          {u"purpose"_s, u"Quarterly plan"_s}, {u"attendees"_s, 4},
+                                                          {u"status"_s, status}, {u"bookedById"_s, ownerId}});
+}
+
+template <typename T>
+T* inPanel(QWidget& window, const QString& name = {})
+{
+    T* found = nullptr;
+    [&] { QTRY_VERIFY((found = topPanelRoute(&window) ? topPanelRoute(&window)->findChild<T*>(name) : nullptr) != nullptr); }();
+    return found;
+}
+
+int requestsTo(RealtimeFixture& f, const QString& path)
+{
+    int n = 0;
+    for (const auto& r : f.backend->requests())
+        if (QString::fromLatin1(r.rawPath) == path)
+            ++n;
+    return n;
+}
+}  // namespace
+
+class TstRoomsScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+    }
+
+    void cardsShowTheDayAndTheSheetItsTimeline();
+    void bookingFlowWithAClash();
+    void flowStepsCarryChipsAndBack();
+    void todayRefreshesQuietlyAndOtherDaysDoNot();
+    void anotherClientsBookingReachesTheOpenSheet();
+    void failedLoadShowsTheErrorAndRetries();
+};
+
+void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    addRoomBooking(f, u"CONFERENCE_ROOM"_s, u"08:30"_s, u"09:30"_s, u"APPROVED"_s, other);
+    addRoomBooking(f, u"CONFERENCE_ROOM"_s, u"10:15"_s, u"10:45"_s, u"PENDING"_s, other);
+    addRoomBooking(f, u"AGILE_SPACE"_s, u"09:30"_s, u"10:00"_s, u"APPROVED"_s, other);
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_VERIFY(!screen->isLoading());
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 10));
+
+    auto* conference = screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s);
+    auto* agile = screen->findChild<RoomCard*>(u"roomCard_AGILE_SPACE"_s);
+    QVERIFY(conference->isVisible());
+    QVERIFY(conference->isBusy());  // 09:00 lies in 08:30-09:30
+    QCOMPARE(conference->badgeText(), u"BUSY"_s);
+    QCOMPARE(conference->approved(), 1);
+    QCOMPARE(conference->pending(), 1);
+    QCOMPARE(conference->usageText(), u"8% used"_s);
+    QVERIFY(!agile->isBusy());  // 09:30-10:00 starts later
+    QCOMPARE(agile->badgeText(), u"11h free"_s);  // 09:30-10:00 takes hour 9
+    QVERIFY(!screen->findChild<QPushButton*>(u"roomsToday"_s)->isEnabled());
+
+    QTest::mouseClick(conference, Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QCOMPARE(sheet->findChild<ElidedLabel*>(u"roomsTitle"_s)->fullText(), u"Conference Room"_s);
+    QCOMPARE(sheet->findChild<ElidedLabel*>(u"roomsSubtitle"_s)->fullText(), u"Capacity: 20 · Mon, Mar 10"_s);
+    QVERIFY(!sheet->findChild<QWidget*>(u"roomsStepChip"_s));
+    QVERIFY(!sheet->findChild<QWidget*>(u"roomsBack"_s));
+    QTRY_COMPARE(sheet->findChildren<QWidget*>(u"bookedBlock"_s).size(), 2);
+    // 08:00, the 08:30-09:30 block, then 09:30 … 10:00, the 10:15 block, then 11:00 onwards.
+    QList<int> freeMinutes;
+    for (QWidget* row : sheet->findChildren<QWidget*>(u"freeRow"_s))
+        freeMinutes << row->property("minute").toInt();
+    QCOMPARE(freeMinutes.first(), 480);
+    QVERIFY(!freeMinutes.contains(540));
+    QVERIFY(freeMinutes.contains(570));
+    QVERIFY(!freeMinutes.contains(630));
+    QVERIFY(freeMinutes.contains(660));
+    QCOMPARE(freeMinutes.size(), 24 - 3);  // 08:30, 09:00 and 10:30 are taken
+
+    // The pending slot's detail names its status.
+    QWidget* pendingBlock = sheet->findChildren<QWidget*>(u"bookedBlock"_s).last();
+    QTest::mouseClick(pendingBlock->findChild<QWidget*>(u"bookedBox"_s), Qt::LeftButton);
+    auto* detail = inPanel<QWidget>(app.window, u"slotDetail"_s);
+    QCOMPARE(detail->findChild<QLabel*>(u"slotStatus"_s)->text(), u"Pending"_s);
+    closePanel(detail);
+    closePanel(sheet);
+}
+
+void TstRoomsScreen::bookingFlowWithAClash()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    addRoomBooking(f, u"BRIEFING_ROOM"_s, u"11:00"_s, u"12:00"_s, u"APPROVED"_s, other);
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    // Today at 09:00: the form opens on the next half hour.
+    QCOMPARE(form->findChild<QPushButton*>(u"roomStart"_s)->text(), u"09:00"_s);
+    QCOMPARE(form->findChild<QPushButton*>(u"roomEnd"_s)->text(), u"09:30"_s);
+
+    // Field checks first: nothing is sent.
+    auto* submit = form->findChild<QPushButton*>(u"roomSubmit"_s);
+    auto* purpose = form->findChild<QPlainTextEdit*>(u"roomPurpose"_s);
+    auto* attendees = form->findChild<QLineEdit*>(u"roomAttendees"_s);
+    attendees->clear();
+    QTest::keyClicks(purpose, u"   "_s);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_VERIFY(form->findChild<QLabel*>(u"roomPurposeError"_s)->isVisible());
+    QCOMPARE(form->findChild<QLabel*>(u"roomPurposeError"_s)->text(), u"Required"_s);
+    QCOMPARE(form->findChild<QLabel*>(u"roomAttendeesError"_s)->text(), u"Required"_s);
+    // The start has passed at 09:00 itself.
+    purpose->clear();
+    QTest::keyClicks(purpose, u"Design review"_s);
+    QTest::keyClicks(attendees, u"16"_s);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_COMPARE(form->message(), u"Cannot book a time in the past"_s);
+    form->pick(true, 11 * 60 + 30);  // 11:30 → the end follows to 12:00
+    QCOMPARE(form->span().end, 12 * 60);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_COMPARE(form->message(), u"Attendees exceeds room capacity of 15"_s);
+    attendees->clear();
+    QTest::keyClicks(attendees, u"6"_s);
+
+    // A clash: the backend's message shows and everything typed stays.
+    const int before = f.backend->data().roomBookings.all().size();
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_COMPARE(form->message(), u"Failed to book room: The room is already booked at that time"_s);
+    QCOMPARE(purpose->toPlainText(), u"Design review"_s);
+    QCOMPARE(attendees->text(), u"6"_s);
+    QVERIFY(submit->isEnabled());
+    QCOMPARE(f.backend->data().roomBookings.all().size(), before);
+
+    // A free span goes through; the user lands on the new booking in their own bookings.
+    form->pick(true, 12 * 60);
+    form->pick(false, 13 * 60);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_VERIFY(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s));
+    QCOMPARE(f.backend->data().roomBookings.all().size(), before + 1);
+    const QJsonObject made = f.backend->data().roomBookings.all().last();
+    QCOMPARE(made.value(u"startTime"_s).toString(), u"12:00"_s);
+    QCOMPARE(made.value(u"purpose"_s).toString(), u"Design review"_s);
+    QVERIFY(app.router->location().endsWith(made.value(u"id"_s).toString()));
+}
+
+void TstRoomsScreen::flowStepsCarryChipsAndBack()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    QPointer<RoomsScreen> screen;
+    PanelOptions options;
+    auto opening = showAdaptivePanel(&app.window, [&screen](QWidget* context) { return screen = new RoomsScreen(true, context); }, options);
+    QTRY_VERIFY(screen && !screen->isLoading());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_THINKING_SPACE"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTRY_VERIFY(sheet->isVisible());
+    QCOMPARE(sheet->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 2 of 3"_s);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    QTRY_VERIFY(form->isVisible());
+    QCOMPARE(form->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 3 of 3"_s);
+    // Back from the form brings a fresh sheet of the same room.
+    QTest::mouseClick(form->findChild<QToolButton*>(u"roomsBack"_s), Qt::LeftButton);
+    RoomDaySheet* again = nullptr;
+    auto freshSheet = [&] {
+        for (RoomDaySheet* s : topPanelRoute(&app.window)->findChildren<RoomDaySheet*>())
+            if (s != sheet && s->isVisible())
+                return s;
+        return static_cast<RoomDaySheet*>(nullptr);
+    };
+    QTRY_VERIFY((again = freshSheet()) != nullptr);
+    QCOMPARE(again->room(), RoomType::THINKING_SPACE);
+    QCOMPARE(again->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 2 of 3"_s);
+    closePanel(again);
+    closePanel(screen);
+}
+
+void TstRoomsScreen::todayRefreshesQuietlyAndOtherDaysDoNot()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    const QString todayPath = u"/api/rooms/availability/"_s + kDay;
+    QCOMPARE(requestsTo(f, todayPath), 1);
+    const QString other = f.addUser(u"otto"_s);
+    addRoomBooking(f, u"AGILE_SPACE"_s, u"08:00"_s, u"12:00"_s, u"APPROVED"_s, other);
+    QSignalSpy loaded(screen, &RoomsScreen::loaded);
+    f.clock.advance(RoomsScreen::kRefreshMs);
+    QTRY_COMPARE(loaded.count(), 1);
+    QCOMPARE(requestsTo(f, todayPath), 2);
+    QVERIFY(screen->findChild<RoomCard*>(u"roomCard_AGILE_SPACE"_s)->isVisible());  // no spinner meanwhile
+    QCOMPARE(screen->findChild<RoomCard*>(u"roomCard_AGILE_SPACE"_s)->badgeText(), u"BUSY"_s);  // 08:00-12:00 at 09:00:30
+
+    // On tomorrow the ticks do nothing.
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay2"_s), Qt::LeftButton);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 11));
+    QTRY_VERIFY(!screen->isLoading());
+    const int all = f.backend->requests().size();
+    f.clock.advance(RoomsScreen::kRefreshMs * 2);
+    QCoreApplication::processEvents();
+    QCOMPARE(f.backend->requests().size(), all);
+
+    // A past day cannot be chosen; the next week starts on its Monday.
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay0"_s), Qt::LeftButton);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 11));
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsNextWeek"_s), Qt::LeftButton);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 17));
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"roomsToday"_s), Qt::LeftButton);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 10));
+    QCOMPARE(screen->weekOffset(), 1);
+}
+
+void TstRoomsScreen::anotherClientsBookingReachesTheOpenSheet()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QCOMPARE(sheet->findChildren<QWidget*>(u"bookedBlock"_s).size(), 0);
+
+    const QString other = f.addUser(u"otto"_s);
+    const QJsonObject made = addRoomBooking(f, u"CONFERENCE_ROOM"_s, u"14:00"_s, u"15:00"_s, u"PENDING"_s, other);
+    standin::RealtimeEvents::roomBookingCreated(*f.backend, standin::RoomEndpoints::shown(*f.backend, made));
+    QTRY_COMPARE(sheet->findChildren<QWidget*>(u"bookedBlock"_s).size(), 1);
+    QCOMPARE(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->pending(), 1);
+    closePanel(sheet);
+}
+
+void TstRoomsScreen::failedLoadShowsTheErrorAndRetries()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    f.backend->setOverride("GET", u"/api/rooms/availability/"_s + kDay,
+                           {.status = 500, .body = QByteArrayLiteral(R"({"message":"Rooms are resting"})")});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"roomsError"_s)->isVisible());
+    QCOMPARE(screen->findChild<QLabel*>(u"roomsErrorText"_s)->text(), u"Rooms are resting"_s);
+    f.backend->clearOverrides();
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"roomsRetry"_s), Qt::LeftButton);
+    QTRY_VERIFY(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->isVisible());
+}
+
+QTEST_MAIN(TstRoomsScreen)
+#include "tst_rooms_screen.moc"
