@@ -31,7 +31,7 @@ namespace {
 QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
-    l->setFont(ShellStyle::font(parent, 13, QFont::DemiBold));
+    l->setFont(ShellStyle::font(parent, TypeSize::body, QFont::DemiBold));
     return l;
 }
 
@@ -39,7 +39,7 @@ QLabel* fieldError(QWidget* parent, const QString& name)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(name);
-    l->setStyleSheet(u"color: #EF4444;"_s);
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
     l->hide();
     return l;
 }
@@ -60,7 +60,7 @@ QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerR
     v->setContentsMargins(20, 16, 20, 16);
     auto* top = new QHBoxLayout;
     auto* title = new QLabel(isStart ? orvo::tr(u"Start Time"_s) : orvo::tr(u"End Time"_s), view);
-    title->setFont(ShellStyle::font(view, 17, QFont::DemiBold));
+    title->setFont(ShellStyle::font(view, TypeSize::title, QFont::DemiBold));
     top->addWidget(title, 1);
     auto* done = new QPushButton(orvo::tr(u"Done"_s), view);
     done->setObjectName(u"pickerDone"_s);
@@ -134,8 +134,9 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
         b->setMinimumHeight(44);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; font-size: 15px; }"
-                         u"QPushButton:focus { border: 2px solid #F05E1B; }"_s.arg(ShellStyle::separatorColor().name()));
+        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; }"
+                         u"QPushButton:focus { border: 2px solid %2; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().accent)));
+        b->setFont(ShellStyle::font(b, TypeSize::bodyLarge));
         connect(b, &QPushButton::clicked, this, [this, isStart] { pickTime(isStart); });
         box->addWidget(b);
         times->addLayout(box, 1);
@@ -182,11 +183,11 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     submitButton_->setObjectName(u"roomSubmit"_s);
     submitButton_->setMinimumHeight(48);
     submitButton_->setCursor(Qt::PointingHandCursor);
-    submitButton_->setStyleSheet(u"QPushButton { background: #F05E1B; color: white; border: none; border-radius: 10px; font-weight: 600; }"
-                                 u"QPushButton:disabled { background: rgba(240,94,27,0.5); }"
-                                 u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::strongColor().name()));
+    submitButton_->setStyleSheet(u"QPushButton { background: %2; color: %3; border: none; border-radius: 10px; font-weight: 600; }"
+                                 u"QPushButton:disabled { background: %4; }"
+                                 u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary), ShellStyle::css(ShellStyle::withAlpha(ShellStyle::tokens().accent, 0.5))));
     auto* submitRow = new QHBoxLayout(submitButton_);
-    spinner_ = new Spinner(submitButton_, 20, 2.0, Qt::white);
+    spinner_ = new Spinner(submitButton_, 20, 2.0, ShellStyle::tokens().onPrimary);
     spinner_->hide();
     submitRow->addWidget(spinner_, 0, Qt::AlignCenter);
     connect(submitButton_, &QPushButton::clicked, this, [this] { fireAndForget(submit(), u"[Rooms] submit"_s); });
@@ -220,8 +221,9 @@ void RoomBookingForm::refreshTimes()
 void RoomBookingForm::showMessage(const QString& text, bool error)
 {
     message_->setText(text);
-    message_->setStyleSheet(u"background: %1; color: white; padding: 12px 20px; font-weight: 500;"_s.arg(error ? u"#DC2626"_s
-                                                                                                             : u"#27272A"_s));
+    message_->setStyleSheet(u"background: %1; color: %2; padding: 12px 20px; font-weight: 500;"_s.arg(
+        ShellStyle::css(error ? ShellStyle::tokens().danger : ShellStyle::tokens().inverseSurface),
+        ShellStyle::css(error ? ShellStyle::tokens().onError : ShellStyle::tokens().onInverseSurface)));
     message_->setVisible(!text.isEmpty());
 }
 

@@ -59,7 +59,7 @@ void RoomCard::paintEvent(QPaintEvent*)
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath outline;
     outline.addRoundedRect(card, 12, 12);
-    p.fillPath(outline, dark ? QColor(0x18, 0x18, 0x1B) : Qt::white);
+    p.fillPath(outline, ShellStyle::tokens().card);
 
     const qreal photoHeight = std::max<qreal>(60, card.height() - 78);
     const QRectF photoRect(card.left(), card.top(), card.width(), photoHeight);
@@ -72,8 +72,8 @@ void RoomCard::paintEvent(QPaintEvent*)
                      QRectF((scaled.width() - photoRect.width()) / 2, (scaled.height() - photoRect.height()) / 2, photoRect.width(),
                             photoRect.height()));
         QLinearGradient shade(photoRect.topLeft(), photoRect.bottomLeft());
-        shade.setColorAt(0, QColor(0, 0, 0, 26));
-        shade.setColorAt(1, QColor(0, 0, 0, 153));
+        shade.setColorAt(0, ShellStyle::withAlpha(ShellStyle::tokens().scrim, 0.1));
+        shade.setColorAt(1, ShellStyle::withAlpha(ShellStyle::tokens().scrim, 0.6));
         p.fillRect(photoRect, shade);
     } else {
         QColor tint = accent;
@@ -85,7 +85,7 @@ void RoomCard::paintEvent(QPaintEvent*)
 
     // Badge, top right.
     const QString badge = badgeText();
-    QFont bf = ShellStyle::font(this, 10, QFont::Bold);
+    QFont bf = ShellStyle::font(this, TypeSize::caption, QFont::Bold);
     p.setFont(bf);
     const QFontMetricsF bm(bf);
     const qreal dot = busy_ ? 10 : 0;
@@ -97,19 +97,19 @@ void RoomCard::paintEvent(QPaintEvent*)
     p.setBrush(badgeColor);
     p.drawRoundedRect(badgeRect, badgeRect.height() / 2, badgeRect.height() / 2);
     if (busy_) {
-        p.setBrush(Qt::white);
+        p.setBrush(ShellStyle::tokens().onPrimary);
         p.drawEllipse(QPointF(badgeRect.left() + 11, badgeRect.center().y()), 3, 3);
     }
-    p.setPen(Qt::white);
+    p.setPen(ShellStyle::tokens().onPrimary);
     p.drawText(badgeRect.adjusted(8 + dot, 0, -8, 0), Qt::AlignCenter, badge);
 
     // Name, bottom left of the photo.
-    QFont nf = ShellStyle::font(this, 15, QFont::Bold);
+    QFont nf = ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold);
     p.setFont(nf);
     const QRectF nameRect(photoRect.left() + 12 + 22, photoRect.bottom() - 32, photoRect.width() - 46, 26);
     MaterialIcon::paint(p, QRectF(photoRect.left() + 10, photoRect.bottom() - 29, 20, 20), room_rules::iconOf(room_),
-                        photo_.isNull() ? ShellStyle::strongColor() : Qt::white);
-    p.setPen(photo_.isNull() ? ShellStyle::strongColor() : QColor(Qt::white));
+                        photo_.isNull() ? ShellStyle::strongColor() : ShellStyle::tokens().onPrimary);
+    p.setPen(photo_.isNull() ? ShellStyle::strongColor() : QColor(ShellStyle::tokens().onPrimary));
     p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetricsF(nf).elidedText(RoomBooking::roomLabel(room_), Qt::ElideRight, nameRect.width()));
 
@@ -117,18 +117,18 @@ void RoomCard::paintEvent(QPaintEvent*)
     const qreal x = card.left() + 12;
     const qreal w = card.width() - 24;
     qreal y = photoRect.bottom() + 10;
-    p.setFont(ShellStyle::font(this, 12));
+    p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(ShellStyle::mutedColor());
     p.drawText(QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"Capacity: %s"_s, {room_rules::capacityOf(room_)}));
     y += 26;
     p.setPen(Qt::NoPen);
-    p.setBrush(dark ? QColor(0x27, 0x27, 0x2A) : QColor(0xE5, 0xE7, 0xEB));
+    p.setBrush(ShellStyle::tokens().raisedStrong);
     p.drawRoundedRect(QRectF(x, y, w, 4), 2, 2);
     p.setBrush(room_rules::toneColor(room_rules::usageTone(usage_)));
     p.drawRoundedRect(QRectF(x, y, w * std::clamp(usage_, 0.0, 1.0), 4), 2, 2);
     y += 12;
     p.setPen(ShellStyle::mutedColor());
-    p.setFont(ShellStyle::font(this, 11));
+    p.setFont(ShellStyle::font(this, TypeSize::label));
     p.drawText(QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, usageText());
     qreal right = x + w;
     auto count = [&](int n, const QColor& color) {
@@ -149,9 +149,9 @@ void RoomCard::paintEvent(QPaintEvent*)
         count(approved_, room_rules::toneColor(room_rules::Tone::Green));
 
     // Border: red and thicker while the room is busy; the focus ring in the brand colour.
-    QColor border = busy_ ? QColor(0xEF, 0x44, 0x44, 153) : (dark ? QColor(0x27, 0x27, 0x2A) : QColor(0xE5, 0xE7, 0xEB));
+    QColor border = busy_ ? ShellStyle::withAlpha(ShellStyle::tokens().danger, 0.6) : ShellStyle::tokens().outline;
     if (hasFocus())
-        border = ShellStyle::kBrandOrange;
+        border = ShellStyle::tokens().accent;
     p.setBrush(Qt::NoBrush);
     p.setPen(QPen(border, busy_ || hasFocus() ? 2 : 1));
     p.drawPath(outline);

@@ -25,14 +25,8 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-const QColor kGreen = QColor::fromRgba(0xFF10B981);
-const QColor kOrange = QColor::fromRgba(0xFFF05E1B);
 
-QString rgba(QColor c, double alpha)
-{
-    c.setAlphaF(alpha);
-    return u"rgba(%1,%2,%3,%4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(alpha);
-}
+QString rgba(const QColor& c, double alpha) { return ShellStyle::css(ShellStyle::withAlpha(c, alpha)); }
 
 QCoro::Task<void> openPanel(QWidget* context, ContentBuilder build, PanelOptions options)
 {
@@ -97,12 +91,12 @@ RoomDaySheet::RoomDaySheet(RoomType room, QList<QJsonObject> booked, QDate date,
     bottom->setStyleSheet(u"#roomSheetBottom { border: none; border-top: 1px solid %1; }"_s.arg(ShellStyle::separatorColor().name()));
     auto* bottomRow = new QHBoxLayout(bottom);
     bottomRow->setContentsMargins(20, 12, 20, 12);
-    auto* book = new QPushButton(MaterialIcon::icon(u"add"_s, Qt::white, 20), orvo::tr(u"Book"_s), bottom);
+    auto* book = new QPushButton(MaterialIcon::icon(u"add"_s, ShellStyle::tokens().onPrimary, 20), orvo::tr(u"Book"_s), bottom);
     book->setObjectName(u"roomBook"_s);
     book->setMinimumHeight(48);
     book->setCursor(Qt::PointingHandCursor);
-    book->setStyleSheet(u"QPushButton { background: #F05E1B; color: white; border: none; border-radius: 10px; font-weight: 600; }"
-                        u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::strongColor().name()));
+    book->setStyleSheet(u"QPushButton { background: %2; color: %3; border: none; border-radius: 10px; font-weight: 600; }"
+                        u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary)));
     connect(book, &QPushButton::clicked, this, [onBook = std::move(onBook)] { onBook(); });
     bottomRow->addWidget(book);
     column->addWidget(bottom);
@@ -140,19 +134,18 @@ QWidget* RoomDaySheet::freeRow(int minute)
     h->setSpacing(0);
     auto* time = new QLabel(room_rules::fromMinutes(minute), row);
     time->setFixedWidth(50);
-    time->setFont(ShellStyle::font(row, 10));
+    time->setFont(ShellStyle::font(row, TypeSize::caption));
     time->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
     h->addWidget(time);
     auto* box = new QFrame(row);
-    box->setStyleSheet(u"background: %1; border-radius: 4px;"_s.arg(ShellStyle::isDark() ? rgba(QColor(0x27, 0x27, 0x2A), 0.2)
-                                                                                      : u"#F5F5F5"_s));
+    box->setStyleSheet(u"background: %1; border-radius: 4px;"_s.arg(ShellStyle::css(ShellStyle::tokens().raised)));
     h->addWidget(box, 1);
     return row;
 }
 
 QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool approved, int height)
 {
-    const QColor color = approved ? kGreen : kOrange;
+    const QColor color = room_rules::toneColor(approved ? room_rules::Tone::Green : room_rules::Tone::Orange);
     const QString start = slot.value(u"startTime"_s).toString();
     const QString end = slot.value(u"endTime"_s).toString();
     auto* row = new QWidget(timeline_);
@@ -166,7 +159,7 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
     auto* time = new QLabel(start, row);
     time->setFixedWidth(50);
     time->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    time->setFont(ShellStyle::font(row, 10, QFont::DemiBold));
+    time->setFont(ShellStyle::font(row, TypeSize::caption, QFont::DemiBold));
     time->setStyleSheet(u"color: %1;"_s.arg(color.name()));
     h->addWidget(time);
     auto* box = new TapFrame([this, slot] { showSlotDetail(slot); }, row);
@@ -183,11 +176,11 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
     icon->setPixmap(MaterialIcon::pixmap(approved ? u"check_circle"_s : u"schedule"_s, color, 12, devicePixelRatioF()));
     line->addWidget(icon);
     auto* span = new QLabel(start + u" – "_s + end, box);
-    span->setFont(ShellStyle::font(box, 11, QFont::Bold));
+    span->setFont(ShellStyle::font(box, TypeSize::label, QFont::Bold));
     line->addWidget(span);
     auto* chip = new QLabel(approved ? orvo::tr(u"Confirmed"_s) : orvo::tr(u"Pending"_s), box);
     chip->setObjectName(u"slotChip"_s);
-    chip->setFont(ShellStyle::font(box, 8, QFont::Bold));
+    chip->setFont(ShellStyle::font(box, TypeSize::caption, QFont::Bold));
     chip->setStyleSheet(u"color: %1; background: %2; border-radius: 4px; padding: 1px 5px;"_s.arg(color.name(), rgba(color, 0.2)));
     line->addWidget(chip);
     line->addStretch(1);
@@ -198,13 +191,13 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
             auto* p = new ElidedLabel(box);
             p->setObjectName(u"slotPurpose"_s);
             p->setFullText(purpose);
-            p->setFont(ShellStyle::font(box, 11));
+            p->setFont(ShellStyle::font(box, TypeSize::label));
             v->addWidget(p);
         }
         const QJsonValue by = slot.value(u"bookedByName"_s);
         auto* who = new QLabel(by.isString() ? by.toString() : orvo::tr(u"Unknown"_s), box);
         who->setObjectName(u"slotBooker"_s);
-        who->setFont(ShellStyle::font(box, 9));
+        who->setFont(ShellStyle::font(box, TypeSize::caption));
         who->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
         v->addWidget(who);
     }
@@ -233,7 +226,7 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
         icon->setPixmap(MaterialIcon::pixmap(room_rules::iconOf(room), ShellStyle::strongColor(), 22, view->devicePixelRatioF()));
         top->addWidget(icon);
         auto* name = new QLabel(RoomBooking::roomLabel(room), view);
-        name->setFont(ShellStyle::font(view, 18, QFont::Bold));
+        name->setFont(ShellStyle::font(view, TypeSize::title, QFont::Bold));
         top->addWidget(name, 1);
         auto* chip = new QLabel(label, view);
         chip->setObjectName(u"slotStatus"_s);
@@ -257,12 +250,12 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
             i->setPixmap(MaterialIcon::pixmap(iconName, ShellStyle::mutedColor(), 18, view->devicePixelRatioF()));
             auto* c = new QLabel(caption, view);
             c->setFixedWidth(80);
-            c->setFont(ShellStyle::font(view, 13));
+            c->setFont(ShellStyle::font(view, TypeSize::body));
             c->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
             auto* val = new QLabel(value, view);
             val->setObjectName(u"slotDetailValue"_s);
             val->setWordWrap(true);
-            val->setFont(ShellStyle::font(view, 13, QFont::Medium));
+            val->setFont(ShellStyle::font(view, TypeSize::body, QFont::Medium));
             grid->addWidget(i, r, 0);
             grid->addWidget(c, r, 1);
             grid->addWidget(val, r, 2);

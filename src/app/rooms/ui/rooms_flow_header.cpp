@@ -38,7 +38,7 @@ QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& s
     const bool dark = ShellStyle::isDark();
     auto* bar = new QFrame(parent);
     bar->setObjectName(u"roomsFlowHeader"_s);
-    bar->setStyleSheet(u"#roomsFlowHeader { border: none; border-bottom: 1px solid %1; }"_s.arg(dark ? u"#27272A"_s : u"#E5E7EB"_s));
+    bar->setStyleSheet(u"#roomsFlowHeader { border: none; border-bottom: 1px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor())));
     auto* row = new QHBoxLayout(bar);
     row->setContentsMargins(onBack ? 6 : 20, 14, 8, 14);
     row->setSpacing(8);
@@ -52,14 +52,14 @@ QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& s
     auto* titleLabel = new ElidedLabel(bar);
     titleLabel->setFullText(title);
     titleLabel->setObjectName(u"roomsTitle"_s);
-    QFont tf = ShellStyle::font(bar, 19, QFont::Bold);
+    QFont tf = ShellStyle::font(bar, TypeSize::titleLarge, QFont::Bold);
     tf.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
     titleLabel->setFont(tf);
     auto* sub = new ElidedLabel(bar);
     sub->setFullText(subtitle);
     sub->setObjectName(u"roomsSubtitle"_s);
-    sub->setFont(ShellStyle::font(bar, 13));
-    const QString grey = dark ? u"#9CA3AF"_s : u"#6B7280"_s;
+    sub->setFont(ShellStyle::font(bar, TypeSize::body));
+    const QString grey = ShellStyle::css(ShellStyle::mutedColor());
     sub->setStyleSheet(u"color: %1;"_s.arg(grey));
     texts->addWidget(titleLabel);
     texts->addWidget(sub);
@@ -67,9 +67,9 @@ QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& s
     if (!stepLabel.isEmpty()) {
         auto* chip = new QLabel(stepLabel, bar);
         chip->setObjectName(u"roomsStepChip"_s);
-        chip->setFont(ShellStyle::font(bar, 11.5, QFont::DemiBold));
+        chip->setFont(ShellStyle::font(bar, TypeSize::label, QFont::DemiBold));
         chip->setStyleSheet(u"color: %1; background: %2; border-radius: 11px; padding: 3px 10px;"_s.arg(
-            grey, dark ? u"#27272A"_s : u"#F4F4F5"_s));
+            grey, ShellStyle::css(ShellStyle::tokens().raised)));
         row->addWidget(chip);
     }
     for (QWidget* action : actions) {

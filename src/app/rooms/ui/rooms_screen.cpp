@@ -62,7 +62,7 @@ QWidget* notice(QWidget* parent, const QString& icon, const QString& title, cons
     auto* t = new QLabel(title, page);
     t->setObjectName(u"noticeTitle"_s);
     t->setAlignment(Qt::AlignCenter);
-    t->setFont(ShellStyle::font(page, 17, QFont::DemiBold));
+    t->setFont(ShellStyle::font(page, TypeSize::title, QFont::DemiBold));
     v->addWidget(t);
     auto* s = new QLabel(text, page);
     s->setObjectName(u"noticeText"_s);
@@ -87,7 +87,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     auto* top = new QHBoxLayout;
     month_ = new QLabel(this);
     month_->setObjectName(u"roomsMonth"_s);
-    month_->setFont(ShellStyle::font(this, 17, QFont::DemiBold));
+    month_->setFont(ShellStyle::font(this, TypeSize::title, QFont::DemiBold));
     top->addWidget(month_, 1);
     todayButton_ = new QPushButton(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Today"_s), this);
     todayButton_->setObjectName(u"roomsToday"_s);
@@ -149,7 +149,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     el->insertWidget(el->count() - 1, retry, 0, Qt::AlignCenter);
     auto* hint = new QLabel(orvo::tr(u"Or pull down to refresh"_s), errorPage_);
     hint->setAlignment(Qt::AlignCenter);
-    hint->setFont(ShellStyle::font(errorPage_, 11));
+    hint->setFont(ShellStyle::font(errorPage_, TypeSize::label));
     hint->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
     el->insertWidget(el->count() - 1, hint);
 
@@ -265,12 +265,12 @@ void RoomsScreen::refreshStrip()
         b->setFocusPolicy(cell.disabled ? Qt::NoFocus : Qt::StrongFocus);
         b->setCursor(cell.disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
         const bool filled = cell.selected && !cell.disabled;
-        QColor fg = filled ? (dark ? Qt::black : Qt::white) : ShellStyle::strongColor();
+        QColor fg = filled ? ShellStyle::tokens().onInverseSurface : ShellStyle::strongColor();
         fg.setAlphaF(cell.opacity);
-        const QString bg = filled ? (dark ? u"white"_s : u"black"_s) : u"transparent"_s;
+        const QString bg = filled ? ShellStyle::css(ShellStyle::tokens().inverseSurface) : u"transparent"_s;
         const QString outline = cell.today && !cell.selected ? u"1px solid %1"_s.arg(ShellStyle::mutedColor().name()) : u"none"_s;
         b->setStyleSheet(u"QToolButton { color: %1; background: %2; border: %3; border-radius: 10px; font-weight: 600; }"
-                         u"QToolButton:focus { border: 2px solid #F05E1B; }"_s.arg(fg.name(QColor::HexArgb), bg, outline));
+                         u"QToolButton:focus { border: 2px solid %4; }"_s.arg(ShellStyle::css(fg), bg, outline, ShellStyle::css(ShellStyle::tokens().accent)));
     }
 }
 
