@@ -32,6 +32,7 @@ QLabel* caption(const QString& text, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setFont(ShellStyle::font(parent, TypeSize::body, QFont::DemiBold));
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
     return l;
 }
 
@@ -119,7 +120,11 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     auto* body = new QWidget(scroll);
+    body->setObjectName(u"roomFormBody"_s);
+    body->setStyleSheet(u"#roomFormBody { background: transparent; }"_s);
     auto* v = new QVBoxLayout(body);
     v->setContentsMargins(20, 20, 20, 20);
     v->setSpacing(8);
@@ -134,8 +139,9 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
         b->setMinimumHeight(44);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; }"
-                         u"QPushButton:focus { border: 2px solid %2; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().accent)));
+        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; color: %3; }"
+                         u"QPushButton:focus { border: 2px solid %2; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().accent),
+                                                    ShellStyle::css(ShellStyle::strongColor())));
         b->setFont(ShellStyle::font(b, TypeSize::bodyLarge));
         connect(b, &QPushButton::clicked, this, [this, isStart] { pickTime(isStart); });
         box->addWidget(b);

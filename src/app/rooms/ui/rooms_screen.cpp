@@ -88,6 +88,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     month_ = new QLabel(this);
     month_->setObjectName(u"roomsMonth"_s);
     month_->setFont(ShellStyle::font(this, TypeSize::title, QFont::DemiBold));
+    month_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
     top->addWidget(month_, 1);
     todayButton_ = new QPushButton(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Today"_s), this);
     todayButton_->setObjectName(u"roomsToday"_s);
@@ -156,8 +157,11 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     auto* scroll = new QScrollArea(body_);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     gridPage_ = new QWidget(scroll);
     gridPage_->setObjectName(u"roomsGrid"_s);
+    gridPage_->setStyleSheet(u"#roomsGrid { background: transparent; }"_s);
     grid_ = new QGridLayout(gridPage_);
     grid_->setContentsMargins(0, 0, 0, 0);
     grid_->setSpacing(12);
