@@ -129,6 +129,8 @@ private slots:
                                           << QStringList{"1", "MARKETING"} << true << true;
         QTest::newRow("pending, inactive") << "{" + base + R"(,"accessStatus":"PENDING","isActive":false})" << "USER"
                                            << QStringList{"USER"} << QStringList{} << false << false;
+        QTest::newRow("unknown access status waits") << "{" + base + R"(,"accessStatus":"SUSPENDED"})" << "USER"
+                                                     << QStringList{"USER"} << QStringList{} << false << true;
     }
 
     void decodesUsers()
@@ -146,6 +148,7 @@ private slots:
         QCOMPARE(names, roles);
         QCOMPARE(u.areas, areas);
         QCOMPARE(u.hasAppAccess(), approved);
+        QVERIFY(!u.isRejected() || !approved);
         QCOMPARE(u.isActive, active);
         QVERIFY(!u.mustChangePassword);
         QVERIFY(u.createdAt.isValid());

@@ -127,10 +127,10 @@ QCoro::Task<void> BookingFlowService::run()
 void BookingFlowService::startEdit(EditRequest request)
 {
     state_ = BookingFlowState{};
-    setNextKind(request.kind == u"EVENT"_s ? FlowKind::event : FlowKind::engagement);
+    setNextKind(enumFromName<BookingKind>(request.kind) == BookingKind::EVENT ? FlowKind::event : FlowKind::engagement);
     state_.kind = nextKind();
     state_.bookingId = request.bookingId;
-    state_.engagementType = request.engagementType.value_or(u"ORVO_VISIT"_s);
+    state_.engagementType = request.engagementType.value_or(enumName(EngagementType::ORVO_VISIT));
     state_.baseInfoSeed = request.baseInfo;
     state_.attendeesSeed = request.attendees;
     state_.answersSeed = request.answers;
@@ -146,7 +146,7 @@ void BookingFlowService::resume(const FlowDraft& draft)
 
 void BookingFlowService::openFirstStep()
 {
-    if (state_.kind == FlowKind::event) state_.engagementType = u"ORVO_VISIT"_s;
+    if (state_.kind == FlowKind::event) state_.engagementType = enumName(EngagementType::ORVO_VISIT);
     show(state_.firstStep(), true);
 }
 

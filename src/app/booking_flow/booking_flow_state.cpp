@@ -13,7 +13,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString kOrvoVisit = u"ORVO_VISIT"_s;
+const QString kOrvoVisit = enumName(EngagementType::ORVO_VISIT);
 
 // The keys of the base-information map in the order the base information step writes them.
 const QStringList& baseInfoKeyOrder()
@@ -54,21 +54,12 @@ QString blankToEmpty(const QJsonValue& v)
 
 QString stepId(FlowStep step)
 {
-    switch (step) {
-    case FlowStep::fit: return u"fluxo-fit"_s;
-    case FlowStep::format: return u"fluxo-formato"_s;
-    case FlowStep::baseInfo: return u"fluxo-dados"_s;
-    case FlowStep::attendees: return u"fluxo-participantes"_s;
-    case FlowStep::questionnaire: return u"fluxo-questionario"_s;
-    }
-    return {};
+    return enumName(step);
 }
 
 std::optional<FlowStep> stepFromId(const QString& id)
 {
-    for (FlowStep step : {FlowStep::fit, FlowStep::format, FlowStep::baseInfo, FlowStep::attendees, FlowStep::questionnaire})
-        if (stepId(step) == id) return step;
-    return std::nullopt;
+    return enumFromName<FlowStep>(id);
 }
 
 // ---- FlowDraft ----------------------------------------------------------------------------------
@@ -120,7 +111,8 @@ QString FlowDraft::organizationName() const
 bool BookingFlowState::requiresQuestionnaire() const
 {
     if (kind == FlowKind::event) return false;
-    return engagementType == u"INNOVATION_EXCHANGE"_s || engagementType == u"HACKATHON"_s;
+    const std::optional<EngagementType> type = engagementType ? enumFromName<EngagementType>(*engagementType) : std::nullopt;
+    return type && isWorkshopFormat(*type);
 }
 
 QList<FlowStep> BookingFlowState::steps() const
@@ -290,9 +282,9 @@ JsonBody BookingFlowState::bookingBody() const
     const QString type = engagementType.value_or(kOrvoVisit);
     const bool shortVisit = kind == FlowKind::engagement && type == kOrvoVisit;
     JsonBody body;
-    body.insert(u"duration"_s, shortVisit ? u"TWO_HOURS"_s : u"EIGHT_HOURS"_s);
+    body.insert(u"duration"_s, enumName(shortVisit ? VisitDuration::TWO_HOURS : VisitDuration::EIGHT_HOURS));
     body.insert(u"engagementType"_s, type);
-    body.insert(u"kind"_s, kind == FlowKind::event ? u"EVENT"_s : u"ENGAGEMENT"_s);
+    body.insert(u"kind"_s, enumName(kind == FlowKind::event ? BookingKind::EVENT : BookingKind::ENGAGEMENT));
     if (baseInfo)
         for (const QString& key : baseInfo->keys()) body.insert(key, baseInfo->value(key));
     if (fit) {
@@ -318,7 +310,7 @@ JsonBody BookingFlowState::editBody() const
     if (answers) body.insert(u"questionnaireAnswers"_s, *answers);
     body.insert(u"expectedAttendees"_s, expectedAttendees());
     if (attendees && !attendees->isEmpty()) body.insert(u"attendees"_s, *attendees);
-    body.insert(u"status"_s, u"UNDER_REVIEW"_s);
+    body.insert(u"status"_s, enumName(BookingStatus::UNDER_REVIEW));
     const QJsonValue organization = baseInfo ? baseInfo->value(u"organizationName"_s) : QJsonValue();
     const QJsonValue account = organization.isUndefined() ? QJsonValue(QJsonValue::Null) : organization;
     body.insert(u"companyName"_s, account);
@@ -331,8 +323,8 @@ std::optional<QString> BookingFlowState::suggestedFormatFor(const std::optional<
     // The engagement type each verdict of the fit assessment names; NOT_READY names none.
     static const QHash<QString, QString> suggested{
         {u"QUALIFYING"_s, kOrvoVisit},
-        {u"RACE"_s, u"INNOVATION_EXCHANGE"_s},
-        {u"CHAMPIONSHIP"_s, u"INNOVATION_EXCHANGE"_s},
+        {u"RACE"_s, enumName(EngagementType::INNOVATION_EXCHANGE)},
+        {u"CHAMPIONSHIP"_s, enumName(EngagementType::INNOVATION_EXCHANGE)},
     };
     if (!fit) return std::nullopt;
     const QJsonValue verdict = fit->value(u"verdict"_s);

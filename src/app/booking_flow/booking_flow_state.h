@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bookings/booking_enums.h"
 #include "core/json_body.h"
 #include "core/wire_enum.h"
 
@@ -24,6 +25,15 @@ struct WireEnum<FlowKind> {
 // The steps of a flow. Each has an id ("fluxo-fit", ...), which is also its id inside the flow's
 // panel and what a draft records as "passo".
 enum class FlowStep { fit, format, baseInfo, attendees, questionnaire };
+
+template <>
+struct WireEnum<FlowStep> {
+    static constexpr QLatin1StringView typeName{"FlowStep"};
+    static constexpr std::array<QLatin1StringView, 5> names{
+        QLatin1StringView("fluxo-fit"), QLatin1StringView("fluxo-formato"), QLatin1StringView("fluxo-dados"),
+        QLatin1StringView("fluxo-participantes"), QLatin1StringView("fluxo-questionario")};
+    static constexpr FlowStep fallback = FlowStep::fit;
+};
 
 QString stepId(FlowStep step);
 std::optional<FlowStep> stepFromId(const QString& id);

@@ -29,7 +29,7 @@ struct Booking {
     BookingStatus status = BookingStatus::CREATED;
     // Why the booking is under review: "NEW", "DATA_EDITED", "EDIT_RESPONSE", "DATE_CHANGED", "RESCHEDULED".
     std::optional<QString> reviewReason;
-    QString kind = QStringLiteral("ENGAGEMENT");  // "EVENT" for an internal event
+    QString kind = enumName(BookingKind::ENGAGEMENT);  // the wire's text; "EVENT" for an internal event
     std::optional<QString> eventName;
     int totalDays = 1;
     int bufferBefore = 0;
@@ -95,7 +95,7 @@ struct Booking {
     // The request form of the booking, keys in the documented order (see booking.cpp).
     JsonBody toJson() const;
 
-    bool isEvent() const { return kind == QLatin1String("EVENT"); }
+    bool isEvent() const { return enumFromName<BookingKind>(kind) == BookingKind::EVENT; }
     // The engagement type's wire name, empty when there is none.
     QString engagementTypeName() const;
 

@@ -18,9 +18,18 @@ enum class Vertical {
 enum class TargetAudience { EXECUTIVES, MIDDLE_MANAGEMENT, TECHNICAL_TEAM, TRAINEES, STUDENTS, CELEBRITIES, PARTNERS, OTHER };
 enum class EventType { ZUV, PARTNER };
 enum class DealStatus { QARN, WON };
+// What a booking is: a client engagement or an internal event (the "kind" of the wire).
+enum class BookingKind { ENGAGEMENT, EVENT };
 
 // Hours of a visit (ONE_HOUR 1 ... EIGHT_HOURS 8).
 inline int hoursOf(VisitDuration duration) { return int(duration) + 1; }
+
+// Innovation exchanges and hackathons: formats of whole days, with setup and teardown days around
+// them and the alignment questionnaire before them.
+inline bool isWorkshopFormat(EngagementType type)
+{
+    return type == EngagementType::INNOVATION_EXCHANGE || type == EngagementType::HACKATHON;
+}
 
 // The first four statuses are open (the booking still moves), the last three closed.
 inline bool isOpen(BookingStatus status) { return int(status) <= int(BookingStatus::NEED_RESCHEDULE); }
@@ -88,6 +97,13 @@ struct WireEnum<EventType> {
     static constexpr QLatin1StringView typeName{"EventType"};
     static constexpr std::array<QLatin1StringView, 2> names{QLatin1StringView("ZUV"), QLatin1StringView("PARTNER")};
     static constexpr EventType fallback = EventType::ZUV;
+};
+
+template <>
+struct WireEnum<BookingKind> {
+    static constexpr QLatin1StringView typeName{"BookingKind"};
+    static constexpr std::array<QLatin1StringView, 2> names{QLatin1StringView("ENGAGEMENT"), QLatin1StringView("EVENT")};
+    static constexpr BookingKind fallback = BookingKind::ENGAGEMENT;
 };
 
 template <>

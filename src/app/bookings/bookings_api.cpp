@@ -1,5 +1,6 @@
 #include "bookings/bookings_api.h"
 
+#include "bookings/booking_enums.h"
 #include "core/api_service.h"
 #include "core/url_encoding.h"
 
@@ -16,7 +17,7 @@ QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> mon
 
 QCoro::Task<QJsonObject> getConfirmedBookings(ApiService& api, QString month)
 {
-    return getBookings(api, std::move(month), u"APPROVED"_s);
+    return getBookings(api, std::move(month), enumName(BookingStatus::APPROVED));
 }
 
 QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId)

@@ -24,7 +24,12 @@ bool isWeekend(QDate day) { return day.dayOfWeek() >= Qt::Saturday; }
 bool isWorkshop(const QString& engagementType)
 {
     const std::optional<EngagementType> type = enumFromName<EngagementType>(engagementType);
-    return type == EngagementType::INNOVATION_EXCHANGE || type == EngagementType::HACKATHON;
+    return type && isWorkshopFormat(*type);
+}
+
+bool isEvent(const QString& kind)
+{
+    return enumFromName<BookingKind>(kind) == BookingKind::EVENT;
 }
 
 QDate weekdayFrom(QDate day, int step)
@@ -38,7 +43,7 @@ QDate weekdayFrom(QDate day, int step)
 
 bool occupiesWholeDay(const QString& engagementType, const QString& kind)
 {
-    return kind == "EVENT"_L1 || isWorkshop(engagementType);
+    return isEvent(kind) || isWorkshop(engagementType);
 }
 
 OccupiedPeriods periodsOf(const Booking& booking)
@@ -65,7 +70,7 @@ OccupiedPeriods periodsOf(const Booking& booking)
 
 const OccupancyRule& ruleFor(const QString& engagementType, const QString& kind)
 {
-    if (kind == "EVENT"_L1) return kEventRule;
+    if (isEvent(kind)) return kEventRule;
     if (isWorkshop(engagementType)) return kRuleWithSetup;
     return kVisitRule;
 }

@@ -180,7 +180,7 @@ void AuthProvider::clearMustChangePassword()
     if (!user_) return;
     User u = *user_;
     u.mustChangePassword = false;
-    u.accessStatus = QString::fromUtf8("APPROVED");
+    u.accessStatus = enumName(AccessStatus::APPROVED);
     u.accessRejectionReason.reset();
     user_ = std::move(u);
     emit changed();

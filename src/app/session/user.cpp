@@ -82,7 +82,7 @@ User User::fromJson(const QJsonObject& json)
     if (!u.createdAt.isValid()) u.createdAt = QDateTime::currentDateTime();
     u.avatarUrl = optionalString(json, QStringLiteral("avatarUrl"));
     u.mustChangePassword = optionalBool(json, QStringLiteral("mustChangePassword")).value_or(false);
-    u.accessStatus = optionalString(json, QStringLiteral("accessStatus")).value_or(QStringLiteral("APPROVED"));
+    u.accessStatus = optionalString(json, QStringLiteral("accessStatus")).value_or(enumName(AccessStatus::APPROVED));
     u.accessRejectionReason = optionalString(json, QStringLiteral("accessRejectionReason"));
     u.isActive = optionalBool(json, QStringLiteral("isActive")).value_or(true);
     return u;

@@ -24,6 +24,18 @@ struct WireEnum<UserRole> {
     static constexpr UserRole fallback = UserRole::USER;
 };
 
+// Whether a person may use the application: a manager approves or rejects each access request.
+// The user keeps the backend's text (any text that is neither approved nor rejected is pending).
+enum class AccessStatus { PENDING, APPROVED, REJECTED };
+
+template <>
+struct WireEnum<AccessStatus> {
+    static constexpr QLatin1StringView typeName{"AccessStatus"};
+    static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("PENDING"), QLatin1StringView("APPROVED"),
+                                                            QLatin1StringView("REJECTED")};
+    static constexpr AccessStatus fallback = AccessStatus::PENDING;
+};
+
 // The label of a role as people read it ("Admin", "Manager", ...), in the current language. Every
 // screen that names a role shows this.
 QString roleLabel(UserRole role);
@@ -39,7 +51,7 @@ struct User {
     QDateTime createdAt;
     std::optional<QString> avatarUrl;
     bool mustChangePassword = false;
-    QString accessStatus = QStringLiteral("APPROVED");
+    QString accessStatus = enumName(AccessStatus::APPROVED);
     std::optional<QString> accessRejectionReason;
     bool isActive = true;
 
@@ -48,8 +60,9 @@ struct User {
     QJsonObject toJson() const;
 
     bool hasAreas() const { return !areas.isEmpty() || role == UserRole::ADMIN; }
-    bool hasAppAccess() const { return accessStatus == QLatin1String("APPROVED"); }
-    bool isRejected() const { return accessStatus == QLatin1String("REJECTED"); }
+    AccessStatus access() const { return enumFromJson<AccessStatus>(QJsonValue(accessStatus)); }
+    bool hasAppAccess() const { return access() == AccessStatus::APPROVED; }
+    bool isRejected() const { return access() == AccessStatus::REJECTED; }
     bool canSignOffFor(const QString& area) const { return role == UserRole::ADMIN || areas.contains(area); }
 
     bool operator==(const User& other) const = default;

@@ -25,7 +25,7 @@ std::optional<QString> Redirects::redirect(const std::optional<User>& user, bool
     const bool signedIn = user.has_value();
     const QString pending = QStringLiteral("/pending-approval");
     // 3. Access not approved.
-    if (signedIn && user->accessStatus != QLatin1String("APPROVED"))
+    if (signedIn && !user->hasAppAccess())
         return path == pending ? std::nullopt : std::optional<QString>(pending);
     // 4. Approved on the pending page.
     if (signedIn && path == pending) return homeOf(user);

@@ -34,7 +34,7 @@ int& recheckInterval()
 
 bool isWaiting(const std::optional<User>& user)
 {
-    return user && user->accessStatus != QLatin1String("APPROVED") && user->accessStatus != QLatin1String("REJECTED");
+    return user && user->access() == AccessStatus::PENDING;
 }
 
 }  // namespace
