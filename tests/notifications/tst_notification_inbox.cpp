@@ -244,6 +244,33 @@ private slots:
         QVERIFY(!inbox.deleteWithUndo(QStringLiteral("nope")));
     }
 
+    // A refused delete is a failure whatever its text: the entry comes back and the unread count
+    // stays.
+    void failedDeleteKeepsTheEntry_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QByteArray>("body");
+        QTest::newRow("server error, no body") << 500 << QByteArray();
+        QTest::newRow("error with empty text") << 400 << QByteArray(R"({"error":""})");
+        QTest::newRow("message with empty text") << 409 << QByteArray(R"({"message":""})");
+    }
+
+    void failedDeleteKeepsTheEntry()
+    {
+        QFETCH(int, status);
+        QFETCH(QByteArray, body);
+        seed(2);
+        await(hub.refreshUnreadCount());
+        NotificationInbox inbox;
+        await(inbox.loadFirstPage());
+        f->backend->overrideNext("DELETE", QStringLiteral("/api/notifications/{id}"), {.status = status, .body = body});
+        QVERIFY(inbox.deleteWithUndo(backendId("n1")));
+        f->clock.advance(4000);
+        QTRY_COMPARE(titles(inbox), QStringList({"n1", "n0"}));
+        QCOMPARE(f->backend->data().notifications.forUser(user).size(), 2);
+        QCOMPARE(hub.unreadCount(), 2);
+    }
+
     // Paging after deletions starts where the backend's list now continues: nothing is skipped.
     void pagingAfterDeletionsSkipsNothing()
     {

@@ -218,15 +218,16 @@ std::optional<AppNotification> NotificationInbox::pendingDeletion() const
 QCoro::Task<void> NotificationInbox::sendDelete(Deletion deletion)
 {
     QPointer<NotificationInbox> self(this);
-    QString failure;
+    // Whether it failed is decided by the exception, not by its text: a refusal may carry none.
+    std::exception_ptr failure;
     try {
         co_await notifications_api::deleteNotification(ApiService::instance(), deletion.entry.id);
-    } catch (const std::exception& e) {
-        failure = errorText(e);
+    } catch (...) {
+        failure = std::current_exception();
     }
-    if (!failure.isEmpty()) {
+    if (failure) {
         qDebug().noquote() << u"NotificationsDrawer: failed to delete notification "_s + deletion.entry.id + u": "_s +
-                                  failure;
+                                  errorText(failure);
         if (self) {
             if (deletion.shiftedOffset) ++offset_;
             reinsert(deletion.entry, deletion.index);
