@@ -5,6 +5,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "session/token_storage.h"
+#include "platform/plugin.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
@@ -284,6 +285,70 @@ private slots:
         }
         QVERIFY(!auth->isSignedIn());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // A sign-in whose cookie or token cannot be stored fails as a whole: the caller gets the
+    // failure and nothing of the session stays, in memory or in the store.
+    void loginFailsWhenStoringFails_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::newRow("cookie refused") << "session_cookie";
+        QTest::newRow("token refused") << "auth_token";
+    }
+
+    void loginFailsWhenStoringFails()
+    {
+        QFETCH(QString, key);
+        auto auth = startedProvider();
+        env->secure->failWith = QStringLiteral("secure storage: access denied");
+        env->secure->failingKeys = {key};
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        QVERIFY_THROWS_EXCEPTION(platform::PlatformException,
+                                 test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager"))));
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 0);
+        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
+        QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+    }
+
+    // A silent check still in flight when the session changes has nothing more to say: its late
+    // reply neither signs a signed-out user back in nor signs a newly signed-in user out.
+    void lateSilentCheckChangesNothing_data()
+    {
+        QTest::addColumn<bool>("signedInBefore");
+        QTest::addColumn<int>("status");
+        QTest::newRow("sign-out, then the check succeeds") << true << 200;
+        QTest::newRow("sign-in, then the check fails") << false << 500;
+    }
+
+    void lateSilentCheckChangesNothing()
+    {
+        QFETCH(bool, signedInBefore);
+        QFETCH(int, status);
+        auto auth = startedProvider();
+        if (signedInBefore) test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString me = QStringLiteral("/api/auth/me");
+        const QByteArray user = QJsonDocument(QJsonObject{{QStringLiteral("user"), backend->userJson(managerId)}}).toJson();
+        // The check's answer is held until the sign-in or sign-out has ended.
+        backend->overrideNext("GET", me, {.status = status, .body = status == 200 ? user : QByteArray(), .hold = true});
+        QCoro::Task<void> check = auth->checkAuth(true);
+        QTRY_COMPARE(backend->heldCount(), 1);
+
+        if (signedInBefore)
+            test::await(auth->logout());
+        else
+            test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString cookieAfter = ApiService::instance().sessionCookie();
+        backend->releaseHeld();
+
+        try {
+            test::await(std::move(check));
+        } catch (const std::exception&) {
+        }
+        QCOMPARE(auth->isSignedIn(), !signedInBefore);
+        QCOMPARE(ApiService::instance().sessionCookie(), cookieAfter);
+        QCOMPARE(storedCookie(), cookieAfter);
     }
 
     void logoutWorksWithBackendDown()

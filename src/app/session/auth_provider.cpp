@@ -60,6 +60,16 @@ QCoro::Task<void> AuthProvider::stopSignedInServices()
 QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 {
     QPointer<AuthProvider> self(this);
+    const quint64 generation = generation_;
+    // After a sign-in, sign-out or expiry during the check, that change stands; loading is over.
+    const auto superseded = [&] {
+        if (generation == generation_) return false;
+        if (!silent && isLoading_) {
+            isLoading_ = false;
+            emit changed();
+        }
+        return true;
+    };
     if (!silent) {
         bool biometric = false;
         try {
@@ -67,7 +77,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         } catch (const std::exception&) {
             biometric = false;
         }
-        if (!self) co_return;
+        if (!self || superseded()) co_return;
         if (biometric) {
             user_.reset();
             isLoading_ = false;
@@ -78,22 +88,21 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         emit changed();
     }
 
-    bool ok = false;
+    std::optional<User> user;
     try {
         co_await api_.initialize();
         const QJsonObject reply = co_await auth_api::me(api_);
-        const QJsonValue user = reply.value(QString::fromUtf8("user"));
-        if (!user.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
-        if (!self) co_return;
-        user_ = User::fromJson(user.toObject());
-        ok = true;
+        const QJsonValue inner = reply.value(QString::fromUtf8("user"));
+        if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
+        user = User::fromJson(inner.toObject());
     } catch (const std::exception& e) {
         qInfo().noquote() << "[Auth] session check failed:" << errorText(e);
     }
-    if (!self) co_return;
+    if (!self || superseded()) co_return;
 
     std::exception_ptr storageFailure;
-    if (ok) {
+    if (user) {
+        user_ = std::move(user);
         co_await startSignedInServices();
     } else {
         user_.reset();
@@ -112,26 +121,55 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
-    const QJsonObject reply = co_await auth_api::login(api_, email, password);
-    User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
+    ++generation_;
+    // The session is stored first; the user is signed in only once it is kept.
+    std::optional<User> user;
+    std::exception_ptr failure;
+    try {
+        const QJsonObject reply = co_await auth_api::login(api_, email, password);
+        user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
+        const QJsonValue cookie = reply.value(QString::fromUtf8("sessionCookie"));
+        if (cookie.isObject()) {
+            const QString name = cookie.toObject().value(QString::fromUtf8("name")).toString();
+            const QString value = cookie.toObject().value(QString::fromUtf8("value")).toString();
+            if (!name.isEmpty()) {
+                co_await api_.setSessionCookie(name + QLatin1Char('=') + value);
+                co_await TokenStorage::instance().saveToken(value);
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (failure) {
+        // A failed sign-in leaves no half-made session behind.
+        if (self) co_await discardStoredSession();
+        std::rethrow_exception(failure);
+    }
     if (!self) co_return;
     user_ = std::move(user);
-    const QJsonValue cookie = reply.value(QString::fromUtf8("sessionCookie"));
-    if (cookie.isObject()) {
-        const QString name = cookie.toObject().value(QString::fromUtf8("name")).toString();
-        const QString value = cookie.toObject().value(QString::fromUtf8("value")).toString();
-        if (!name.isEmpty()) {
-            co_await api_.setSessionCookie(name + QLatin1Char('=') + value);
-            co_await TokenStorage::instance().saveToken(value);
-        }
-    }
+    isLoading_ = false;
     co_await startSignedInServices();
     if (self) emit changed();
+}
+
+QCoro::Task<void> AuthProvider::discardStoredSession()
+{
+    try {
+        co_await api_.setSessionCookie(std::nullopt);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Auth] could not delete the session cookie:" << errorText(e);
+    }
+    try {
+        co_await TokenStorage::instance().deleteToken();
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[Auth] could not delete the token:" << errorText(e);
+    }
 }
 
 QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
+    ++generation_;
     try {
         co_await auth_api::logout(api_);
     } catch (const std::exception& e) {
@@ -153,6 +191,7 @@ QCoro::Task<void> AuthProvider::logout()
 void AuthProvider::onSessionExpired()
 {
     if (!user_) return;
+    ++generation_;
     user_.reset();
     fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
     fireAndForget(stopSignedInServices(), QString::fromUtf8("[Auth] stop services"));
@@ -189,6 +228,7 @@ void AuthProvider::clearMustChangePassword()
 QCoro::Task<void> AuthProvider::restoreSessionFromCookie(QString cookie)
 {
     QPointer<AuthProvider> self(this);
+    ++generation_;
     co_await api_.setSessionCookie(cookie);
     std::optional<User> user;
     std::exception_ptr failure;

@@ -49,10 +49,14 @@ private:
     void onSessionExpired();
     QCoro::Task<void> startSignedInServices();
     QCoro::Task<void> stopSignedInServices();
+    QCoro::Task<void> discardStoredSession();
 
     ApiService& api_;
     std::optional<User> user_;
     bool isLoading_ = true;
+    // Grows with every sign-in, sign-out and expiry. A session check remembers the value it
+    // started with; when that is no longer current its reply speaks for a session that is gone.
+    quint64 generation_ = 0;
 };
 
 }  // namespace orvo
