@@ -21,8 +21,8 @@ protected:
     void reportFailure(const QString& what) const;
 };
 
-// A failure reported by a plug-in. Its text names the service that failed, so that callers can
-// classify it by phrase (for example "keyring" when no secret service is running).
+// A failure reported by a plug-in. Its text names the service that failed. A failure that callers
+// must tell apart has its own subclass (for example SecureStorageUnavailable).
 class PlatformException : public std::runtime_error {
 public:
     explicit PlatformException(const QString& text);

@@ -231,6 +231,7 @@ private slots:
         f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
         QVERIFY(f->start());
         f->env->secure->failWith = QStringLiteral("libsecret: keyring unavailable");
+        f->env->secure->unavailable = true;
         LoginScreen* login = openLogin();
         typeCredentials(login, QStringLiteral("first.last"), QStringLiteral("Secret1!"));
         QVERIFY(f->click(QStringLiteral("loginButton")));
@@ -659,6 +660,24 @@ private slots:
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
         QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
         Q_UNUSED(profile);
+    }
+
+    // The store cannot delete the saved cookie (a locked keyring): the user is signed out all the
+    // same, and told that the session is still saved instead of nothing.
+    void signOutSaysWhenTheCookieStays()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        f->env->secure->failWith = QStringLiteral("secure storage: the keyring is locked and was not unlocked");
+        f->env->secure->failingKeys = {QStringLiteral("session_cookie")};
+        openProfile();
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QTRY_VERIFY(f->toasts().contains(QStringLiteral("Could not use the system keyring. Unlock it and try again.")));
+        QVERIFY(f->env->secure->items.contains(QStringLiteral("session_cookie")));
     }
 
     void deleteAccount()

@@ -5,7 +5,6 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "session/token_storage.h"
-#include "platform/plugin.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
@@ -69,24 +68,35 @@ private slots:
 
     // ---- session storage ------------------------------------------------------------------
 
+    // Only a missing secret service lets values live in memory; a store that is there and fails
+    // fails every operation for the caller, whatever its text says.
     void storageFallsBackOnlyWithoutKeyring_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::addColumn<bool>("fallsBack");
-        QTest::newRow("no keyring") << "keyring unavailable: no secret service" << true;
-        QTest::newRow("libsecret") << "libsecret: failed to connect" << true;
+        QTest::addColumn<bool>("unavailable");
+        QTest::newRow("no secret service") << "keyring unavailable: no Secret Service on the session bus" << true;
         QTest::newRow("access denied") << "secure storage: access denied" << false;
+        QTest::newRow("locked keyring") << "secure storage: the keyring is locked and was not unlocked" << false;
+        QTest::newRow("D-Bus error naming the keyring") << "secure storage: org.gnome.keyring.Error: no reply" << false;
+        QTest::newRow("libsecret error") << "libsecret: failed to connect" << false;
     }
 
     void storageFallsBackOnlyWithoutKeyring()
     {
         QFETCH(QString, failure);
-        QFETCH(bool, fallsBack);
+        QFETCH(bool, unavailable);
         env->secure->failWith = failure;
+        env->secure->unavailable = unavailable;
         env->prefs->values.insert(QStringLiteral("session_cookie"), QStringLiteral("left-in-plain-prefs"));
         auto& storage = TokenStorage::instance();
-        if (!fallsBack) {
-            QVERIFY_THROWS_EXCEPTION(std::exception, test::await(storage.saveSessionCookie(QStringLiteral("a=1"))));
+        if (!unavailable) {
+            env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("a=0"));
+            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.saveSessionCookie(QStringLiteral("a=1"))));
+            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.readSessionCookie()));
+            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.deleteSessionCookie()));
+            // Nothing went to memory instead: once the store works, it has the old value.
+            env->secure->failWith.clear();
+            QCOMPARE(test::await(storage.readSessionCookie()), std::optional<QString>(QStringLiteral("a=0")));
             return;
         }
         // A cookie or token is never read from plain preferences.
@@ -303,7 +313,7 @@ private slots:
         env->secure->failWith = QStringLiteral("secure storage: access denied");
         env->secure->failingKeys = {key};
         QSignalSpy changed(auth.get(), &AuthProvider::changed);
-        QVERIFY_THROWS_EXCEPTION(platform::PlatformException,
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException,
                                  test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager"))));
         QVERIFY(!auth->isSignedIn());
         QCOMPARE(changed.count(), 0);
@@ -361,6 +371,24 @@ private slots:
         QVERIFY(!auth->isSignedIn());
         QCOMPARE(changed.count(), 1);
         QTRY_VERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
+        QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+    }
+
+    // Sign-out ends the session even when the store cannot delete the cookie, and then says so:
+    // it never claims a cookie is gone that is still stored.
+    void logoutReportsACookieThatStays()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString cookie = storedCookie();
+        env->secure->failWith = QStringLiteral("secure storage: the keyring is locked and was not unlocked");
+        env->secure->failingKeys = {QStringLiteral("session_cookie")};
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(auth->logout()));
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 1);
+        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
+        QCOMPARE(storedCookie(), cookie);
         QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
     }
 

@@ -142,7 +142,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
     }
     if (failure) {
         // A failed sign-in leaves no half-made session behind.
-        if (self) co_await discardStoredSession();
+        if (self) co_await deleteStoredSession();
         std::rethrow_exception(failure);
     }
     if (!self) co_return;
@@ -152,18 +152,22 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
     if (self) emit changed();
 }
 
-QCoro::Task<void> AuthProvider::discardStoredSession()
+QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
 {
+    std::exception_ptr failure;
     try {
         co_await api_.setSessionCookie(std::nullopt);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Auth] could not delete the session cookie:" << errorText(e);
+    } catch (...) {
+        failure = std::current_exception();
+        qWarning().noquote() << "[Auth] could not delete the session cookie:" << errorText(failure);
     }
     try {
         co_await TokenStorage::instance().deleteToken();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Auth] could not delete the token:" << errorText(e);
+    } catch (...) {
+        if (!failure) failure = std::current_exception();
+        qWarning().noquote() << "[Auth] could not delete the token:" << errorText(std::current_exception());
     }
+    co_return Deletion{failure};
 }
 
 QCoro::Task<void> AuthProvider::logout()
@@ -177,15 +181,13 @@ QCoro::Task<void> AuthProvider::logout()
     }
     if (!self) co_return;
     user_.reset();
-    fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
-    try {
-        co_await TokenStorage::instance().deleteToken();
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Auth] could not delete the token:" << errorText(e);
-    }
+    // Signed out from here on, whatever the store says. A cookie or token it could not delete is
+    // still stored: the caller hears of it once the sign-out is done.
+    const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
     BiometricService::instance().suppressNextAutoPrompt();
     co_await stopSignedInServices();
     if (self) emit changed();
+    if (storageFailure) std::rethrow_exception(storageFailure);
 }
 
 void AuthProvider::onSessionExpired()

@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QCoro/QCoroTask>
+#include <exception>
 #include <functional>
 #include <optional>
 
@@ -36,6 +37,8 @@ public:
 
     QCoro::Task<void> checkAuth(bool silent = false);
     QCoro::Task<void> login(QString email, QString password);
+    // Signs out. A stored cookie or token that could not be deleted is reported afterwards as a
+    // failure (the user is signed out all the same).
     QCoro::Task<void> logout();
     QCoro::Task<void> switchRole(UserRole role);
     void updateUser(const QJsonObject& json);
@@ -49,7 +52,11 @@ private:
     void onSessionExpired();
     QCoro::Task<void> startSignedInServices();
     QCoro::Task<void> stopSignedInServices();
-    QCoro::Task<void> discardStoredSession();
+    // Deletes the stored cookie and token; the first failure is returned (and logged), not thrown.
+    struct Deletion {
+        std::exception_ptr failure;
+    };
+    QCoro::Task<Deletion> deleteStoredSession();
 
     ApiService& api_;
     std::optional<User> user_;

@@ -3,10 +3,18 @@
 #include "platform/plugin_registry.h"
 #include "platform/preferences.h"
 #include "platform/secure_storage.h"
+#include "core/l10n/l10n.h"
+
+#include <QDebug>
 
 namespace orvo {
 
-using platform::PlatformException;
+using platform::SecureStorageUnavailable;
+
+SecureStorageException::SecureStorageException(QString detail)
+    : AppError(L10n::get(QStringLiteral("Could not use the system keyring. Unlock it and try again."))), detail_(std::move(detail))
+{
+}
 
 TokenStorage& TokenStorage::instance()
 {
@@ -14,25 +22,33 @@ TokenStorage& TokenStorage::instance()
     return storage;
 }
 
-bool TokenStorage::isKeyringMissing(const std::exception& error)
-{
-    const QString text = QString::fromUtf8(error.what());
-    return text.contains(QLatin1String("libsecret")) || text.contains(QLatin1String("keyring"));
-}
+namespace {
 
-static platform::SecureStorage* secureStore()
+platform::SecureStorage* secureStore()
 {
     auto* store = platform::plugin<platform::SecureStorage>();
-    if (!store) throw PlatformException(QString::fromUtf8("keyring: no secure storage plug-in is registered"));
+    if (!store) throw SecureStorageUnavailable(QString::fromUtf8("keyring: no secure storage plug-in is registered"));
     return store;
 }
+
+// Only a missing store lets a value live in memory instead; a store that is there and fails is a
+// failure for the caller, so that nothing is reported stored or deleted that was not.
+[[noreturn]] void rethrowAsStorageFailure(const std::exception& error, const char* operation)
+{
+    const QString detail = QString::fromUtf8(error.what());
+    qWarning().noquote() << "[TokenStorage]" << operation << "failed:" << detail;
+    throw SecureStorageException(detail);
+}
+
+}  // namespace
 
 QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 {
     try {
         co_return co_await secureStore()->read(key);
+    } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
-        if (!isKeyringMissing(e)) throw;
+        rethrowAsStorageFailure(e, "reading");
     }
     if (memory_.contains(key)) co_return memory_.value(key);
     // Values that earlier versions may have left in the plain preferences are deliberately not
@@ -45,8 +61,9 @@ QCoro::Task<void> TokenStorage::write(QString key, QString value)
     try {
         co_await secureStore()->write(key, value);
         co_return;
+    } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
-        if (!isKeyringMissing(e)) throw;
+        rethrowAsStorageFailure(e, "storing");
     }
     memory_.insert(key, value);
 }
@@ -56,8 +73,9 @@ QCoro::Task<void> TokenStorage::remove(QString key)
     try {
         co_await secureStore()->remove(key);
         co_return;
+    } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
-        if (!isKeyringMissing(e)) throw;
+        rethrowAsStorageFailure(e, "deleting");
     }
     memory_.remove(key);
     // Clear any copy a much older version might have left in the plain preferences.

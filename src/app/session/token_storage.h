@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api_errors.h"
 #include "core/session_cookie_store.h"
 
 #include <QHash>
@@ -10,8 +11,20 @@
 
 namespace orvo {
 
+// The system's secret store is there but failed (refused access, stayed locked, did not answer):
+// nothing was stored, read or deleted. Its text is for people; detail() is the store's report.
+class SecureStorageException : public AppError {
+public:
+    explicit SecureStorageException(QString detail);
+    const QString& detail() const { return detail_; }
+
+private:
+    QString detail_;
+};
+
 // The signed-in session kept between runs, in the system's secret store. Where no secret service
-// runs, values live in memory for the rest of the run and never reach the disk in the clear.
+// runs, values live in memory for the rest of the run and never reach the disk in the clear; any
+// other failure of the store raises SecureStorageException.
 class TokenStorage : public SessionCookieStore {
 public:
     static TokenStorage& instance();
@@ -33,7 +46,6 @@ private:
     QCoro::Task<std::optional<QString>> read(QString key);
     QCoro::Task<void> write(QString key, QString value);
     QCoro::Task<void> remove(QString key);
-    static bool isKeyringMissing(const std::exception& error);
 
     QHash<QString, QString> memory_;
 };

@@ -6,14 +6,15 @@
 
 namespace orvo::test {
 
-// Secure storage in memory. `failWith` makes every operation fail with that text
-// (e.g. "keyring unavailable" to act like a desktop without a secret service); with `failingKeys`
-// set, only the operations on those keys fail.
+// Secure storage in memory. `failWith` makes every operation fail with that text, as a store that
+// is there and fails; with `unavailable` set, as a desktop without a secret service. With
+// `failingKeys` set, only the operations on those keys fail.
 class FakeSecureStorage : public platform::SecureStorage {
     Q_OBJECT
 public:
     QHash<QString, QString> items;
     QString failWith;
+    bool unavailable = false;
     QStringList failingKeys;
     int operations = 0;
 
@@ -43,6 +44,7 @@ private:
     void failIfAsked(const QString& key) const
     {
         if (failWith.isEmpty() || (!failingKeys.isEmpty() && !failingKeys.contains(key))) return;
+        if (unavailable) throw platform::SecureStorageUnavailable(failWith);
         throw platform::PlatformException(failWith);
     }
 };

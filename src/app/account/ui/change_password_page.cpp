@@ -234,7 +234,13 @@ QCoro::Task<void> ChangePasswordScreen::logOut()
     AuthProvider* auth = AppContext::auth();
     if (!auth) co_return;
     QPointer<ChangePasswordScreen> self(this);
-    co_await auth->logout();
+    QPointer<QWidget> context(window());
+    try {
+        co_await auth->logout();
+    } catch (const std::exception& e) {
+        // Signed out, but the saved session is still stored: that is said, not hidden.
+        if (context) ToastNotification::show(context, errorText(e), ToastType::error);
+    }
     if (self) NavigationService::instance().navigateTo(QString::fromUtf8("/login"));
 }
 

@@ -688,7 +688,13 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
     if (!auth) co_return;
     signingOut_ = true;
     refreshBusy();
-    co_await auth->logout();
+    QPointer<QWidget> context(window());
+    try {
+        co_await auth->logout();
+    } catch (const std::exception& e) {
+        // Signed out, but the saved session is still stored: that is said, not hidden.
+        if (context) ToastNotification::show(context, errorText(e), ToastType::error);
+    }
 }
 
 QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
@@ -813,12 +819,20 @@ QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
     }
     QWidget* context = window();
     QPointer<QWidget> contextGuard(context);
-    if (AuthProvider* auth = AppContext::auth()) co_await auth->logout();
+    std::exception_ptr storageFailure;
+    if (AuthProvider* auth = AppContext::auth()) {
+        try {
+            co_await auth->logout();
+        } catch (...) {
+            storageFailure = std::current_exception();
+        }
+    }
     if (self) {
         deleting_ = false;
         refreshBusy();
     }
     if (contextGuard) ToastNotification::show(contextGuard, orvo::tr(QStringLiteral("Your account has been deleted.")), ToastType::success);
+    if (contextGuard && storageFailure) ToastNotification::show(contextGuard, errorText(storageFailure), ToastType::error);
 }
 
 void ProfileDrawer::openMyWatch()

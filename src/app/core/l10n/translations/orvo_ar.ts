@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>القطاع (اختياري)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>تعذّر استخدام سلسلة مفاتيح النظام. يرجى فتح قفلها والمحاولة مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

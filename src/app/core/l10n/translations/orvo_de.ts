@@ -4699,5 +4699,9 @@ für moderne Teams</translation>
         <source>Vertical (optional)</source>
         <translation>Branche (optional)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>Der Schlüsselbund des Systems konnte nicht verwendet werden. Bitte entsperren Sie ihn und versuchen Sie es erneut.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ para equipos modernos</translation>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>No se pudo usar el llavero del sistema. Desbloquéalo e inténtalo de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ pour les équipes modernes</translation>
         <source>Vertical (optional)</source>
         <translation>Secteur (facultatif)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>Impossible d&apos;utiliser le trousseau du système. Déverrouillez-le et réessayez.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>वर्टिकल (वैकल्पिक)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>सिस्टम कीरिंग का उपयोग नहीं किया जा सका। कृपया इसे अनलॉक करके फिर से कोशिश करें।</translation>
+    </message>
 </context>
 </TS>

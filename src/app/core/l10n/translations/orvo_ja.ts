@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>業種（任意）</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>システムのキーリングを使用できませんでした。ロックを解除してから、もう一度お試しください。</translation>
+    </message>
 </context>
 </TS>

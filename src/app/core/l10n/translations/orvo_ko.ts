@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>업종(선택)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>시스템 키링을 사용할 수 없습니다. 잠금을 해제한 후 다시 시도하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>വെർട്ടിക്കൽ (ഐച്ഛികം)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>സിസ്റ്റം കീറിംഗ് ഉപയോഗിക്കാനായില്ല. അത് അൺലോക്ക് ചെയ്ത് വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ para equipes modernas</translation>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>Não foi possível usar o chaveiro do sistema. Desbloqueie-o e tente novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>Отрасль (необязательно)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>Не удалось использовать системную связку ключей. Разблокируйте её и повторите попытку.</translation>
+    </message>
 </context>
 </TS>

@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>துறை (விருப்பத்தேர்வு)</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>கணினியின் சாவிக்கொத்தைப் பயன்படுத்த முடியவில்லை. அதைத் திறந்து மீண்டும் முயலவும்.</translation>
+    </message>
 </context>
 </TS>

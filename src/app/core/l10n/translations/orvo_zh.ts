@@ -4699,5 +4699,9 @@ for Modern Teams</source>
         <source>Vertical (optional)</source>
         <translation>行业（可选）</translation>
     </message>
+    <message>
+        <source>Could not use the system keyring. Unlock it and try again.</source>
+        <translation>无法使用系统密钥环。请解锁后重试。</translation>
+    </message>
 </context>
 </TS>

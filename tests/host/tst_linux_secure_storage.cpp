@@ -1,0 +1,329 @@
+// The secure-storage plug-in against a real Secret Service: gnome-keyring's daemon, started by the
+// test on a private session bus that starts nothing on demand (private_session_bus.conf), so no
+// password prompter exists unless the test plays one. Unlocked, values go to the keyring and come
+// back; locked, with no prompter or with one that never answers, every operation fails within its
+// time limit and nothing is overwritten or claimed deleted. With no service on the bus the plug-in
+// reports "unavailable" (the one case TokenStorage keeps values in memory); a service that refuses
+// every call is a failure.
+#include "plugins/linux_secure_storage.h"
+
+#include "platform/plugin_registry.h"
+#include "session/token_storage.h"
+#include "await.h"
+#include "test_environment.h"
+
+#include <QDBusArgument>
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVariant>
+#include <QDBusVirtualObject>
+#include <QDir>
+#include <QLibrary>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace orvo;
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
+const QString kSecretsPath = QStringLiteral("/org/freedesktop/secrets");
+const QString kService = QStringLiteral("org.freedesktop.Secret.Service");
+const QString kPrompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
+const QString kKey = QStringLiteral("session_cookie");
+
+QDBusConnection bus() { return QDBusConnection::sessionBus(); }
+bool onBus(const QString& name) { return bus().interface()->isServiceRegistered(name); }
+
+QDBusMessage callSecrets(const QString& path, const QString& interface, const QString& method, const QVariantList& args = {})
+{
+    QDBusMessage m = QDBusMessage::createMethodCall(kSecrets, path, interface, method);
+    m.setArguments(args);
+    return bus().call(m);
+}
+
+// Runs `task` to its end; a task still running after `limit` ends the test run: the operation
+// hangs, which is the fault.
+template <typename Task>
+auto within(Task&& task, std::chrono::milliseconds limit)
+{
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [] { qFatal("a secure-storage operation did not end in time"); });
+    watchdog.start(limit);
+    return test::await(std::forward<Task>(task));
+}
+
+// libsecret (under QtKeychain) keeps its connection to the service and the secret session it
+// opened for the whole process; each test starts its own daemon, so that is dropped in between.
+void forgetLibsecretConnection()
+{
+    using Disconnect = void (*)();
+    if (auto disconnect = reinterpret_cast<Disconnect>(QLibrary::resolve(QStringLiteral("secret-1"), 0, "secret_service_disconnect")))
+        disconnect();
+}
+
+// How an operation ended: "ok", "unavailable" (no store on the bus) or "failed" (a store that is
+// there failed).
+QString outcome(const std::function<void()>& operation)
+{
+    try {
+        operation();
+        return QStringLiteral("ok");
+    } catch (const platform::SecureStorageUnavailable&) {
+        return QStringLiteral("unavailable");
+    } catch (const platform::PlatformException&) {
+        return QStringLiteral("failed");
+    }
+}
+
+// gnome-keyring's daemon with a fresh home, its login keyring created and unlocked with kPassword.
+class KeyringDaemon {
+public:
+    static constexpr const char* kPassword = "keyring-password";
+
+    ~KeyringDaemon()
+    {
+        process_.terminate();
+        if (!process_.waitForFinished(5000)) process_.kill();
+        process_.waitForFinished(5000);
+    }
+
+    bool start()
+    {
+        const QDir root(home_.path());
+        for (const char* dir : {"data", "config", "run"}) root.mkpath(QLatin1String(dir));
+        QFile::setPermissions(root.filePath(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), root.path());
+        env.insert(QStringLiteral("XDG_DATA_HOME"), root.filePath(QStringLiteral("data")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), root.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), root.filePath(QStringLiteral("run")));
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        process_.setProcessEnvironment(env);
+        process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process_.start(QStringLiteral(ORVO_KEYRING_DAEMON),
+                       {QStringLiteral("--foreground"), QStringLiteral("--components=secrets"), QStringLiteral("--unlock")});
+        if (!process_.waitForStarted(10000)) return false;
+        process_.write(kPassword);
+        process_.closeWriteChannel();
+        return QTest::qWaitFor([] { return onBus(kSecrets); }, 10000);
+    }
+
+    QDBusObjectPath collection() const
+    {
+        const QDBusMessage reply = callSecrets(kSecretsPath, kService, QStringLiteral("ReadAlias"), {QStringLiteral("default")});
+        return qdbus_cast<QDBusObjectPath>(reply.arguments().value(0));
+    }
+
+    bool isLocked() const
+    {
+        const QDBusMessage reply = callSecrets(collection().path(), QStringLiteral("org.freedesktop.DBus.Properties"),
+                                               QStringLiteral("Get"),
+                                               {QStringLiteral("org.freedesktop.Secret.Collection"), QStringLiteral("Locked")});
+        return qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant().toBool();
+    }
+
+    bool lock() const
+    {
+        callSecrets(kSecretsPath, kService, QStringLiteral("Lock"), {QVariant::fromValue(QList<QDBusObjectPath>{collection()})});
+        return isLocked();
+    }
+
+    // Unlocks with the password, as a person answering the prompt would.
+    bool unlock() const
+    {
+        const QDBusMessage session = callSecrets(kSecretsPath, kService, QStringLiteral("OpenSession"),
+                                                 {QStringLiteral("plain"), QVariant::fromValue(QDBusVariant(QString()))});
+        QDBusArgument secret;
+        secret.beginStructure();
+        secret << qdbus_cast<QDBusObjectPath>(session.arguments().value(1)) << QByteArray() << QByteArray(kPassword)
+               << QStringLiteral("text/plain");
+        secret.endStructure();
+        callSecrets(kSecretsPath, QStringLiteral("org.gnome.keyring.InternalUnsupportedGuiltRiddenInterface"),
+                    QStringLiteral("UnlockWithMasterPassword"),
+                    {QVariant::fromValue(collection()), QVariant::fromValue(secret)});
+        return !isLocked();
+    }
+
+    // The items the plug-in filed under `key`, locked or not.
+    int items(const QString& key) const
+    {
+        const QMap<QString, QString> attributes{{QStringLiteral("user"), key}, {QStringLiteral("server"), QStringLiteral("orvo-desk")}};
+        const QDBusMessage reply = callSecrets(kSecretsPath, kService, QStringLiteral("SearchItems"), {QVariant::fromValue(attributes)});
+        return int(qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)).size() +
+                   qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(1)).size());
+    }
+
+private:
+    QTemporaryDir home_;
+    QProcess process_;
+};
+
+// A service on its own connection to the bus that handles every call to it through `answer`.
+class FakeService : public QDBusVirtualObject {
+public:
+    FakeService(const QString& name, const QString& path, std::function<void(const QDBusMessage&, const QDBusConnection&)> answer)
+        : connectionName_(QStringLiteral("fake ") + name), answer_(std::move(answer))
+    {
+        QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
+        connection.registerVirtualObject(path, this, QDBusConnection::SubPath);
+        registered_ = connection.registerService(name);
+    }
+    ~FakeService() override { QDBusConnection::disconnectFromBus(connectionName_); }
+
+    bool registered() const { return registered_; }
+    QStringList calls;
+
+    QString introspect(const QString&) const override { return {}; }
+    bool handleMessage(const QDBusMessage& message, const QDBusConnection& connection) override
+    {
+        calls << message.member();
+        answer_(message, connection);
+        return true;
+    }
+
+private:
+    QString connectionName_;
+    std::function<void(const QDBusMessage&, const QDBusConnection&)> answer_;
+    bool registered_ = false;
+};
+
+}  // namespace
+
+class TestLinuxSecureStorage : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::TestEnvironment> env;
+    std::unique_ptr<KeyringDaemon> daemon;
+    std::unique_ptr<FakeService> fake;
+    std::shared_ptr<host::LinuxSecureStorage> plugin;
+
+    // The real plug-in, in place of the fake the environment registers.
+    void usePlugin(std::chrono::milliseconds timeout)
+    {
+        plugin = std::make_shared<host::LinuxSecureStorage>(timeout);
+        platform::PluginRegistry::instance().add(plugin);
+    }
+
+    std::optional<QString> read(std::chrono::milliseconds limit = 20s) { return within(plugin->read(kKey), limit); }
+    void write(const QString& value, std::chrono::milliseconds limit = 20s) { within(plugin->write(kKey, value), limit); }
+    void remove(std::chrono::milliseconds limit = 20s) { within(plugin->remove(kKey), limit); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY2(bus().isConnected(), "no session bus: run under dbus-run-session with private_session_bus.conf");
+        QVERIFY2(!bus().interface()->activatableServiceNames().value().contains(kSecrets),
+                 "the bus must not start a keyring on demand: run with private_session_bus.conf");
+        qDBusRegisterMetaType<QMap<QString, QString>>();
+    }
+    void init() { env = std::make_unique<test::TestEnvironment>(); }
+    void cleanup()
+    {
+        plugin.reset();
+        fake.reset();
+        daemon.reset();
+        forgetLibsecretConnection();
+        QTRY_VERIFY(!onBus(kSecrets));
+        QTRY_VERIFY(!onBus(kPrompter));
+        env.reset();
+    }
+
+    // No Secret Service at all: every operation says "unavailable", and TokenStorage keeps the
+    // value in memory for the run.
+    void noServiceIsUnavailable()
+    {
+        usePlugin(30s);
+        QCOMPARE(outcome([&] { read(); }), QStringLiteral("unavailable"));
+        QCOMPARE(outcome([&] { write(QStringLiteral("a=1")); }), QStringLiteral("unavailable"));
+        QCOMPARE(outcome([&] { remove(); }), QStringLiteral("unavailable"));
+        auto& storage = TokenStorage::instance();
+        within(storage.saveSessionCookie(QStringLiteral("a=1")), 20s);
+        QCOMPARE(within(storage.readSessionCookie(), 20s), std::optional<QString>(QStringLiteral("a=1")));
+    }
+
+    // A service that is there but refuses every call is a failure for the caller, never a reason
+    // to keep the value in memory.
+    void refusingServiceIsAFailure()
+    {
+        fake = std::make_unique<FakeService>(kSecrets, QStringLiteral("/"), [](const QDBusMessage& m, const QDBusConnection& c) {
+            c.send(m.createErrorReply(QDBusError::AccessDenied, QStringLiteral("refused by the test")));
+        });
+        QVERIFY(fake->registered());
+        usePlugin(30s);
+        QCOMPARE(outcome([&] { read(); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { write(QStringLiteral("a=1")); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { remove(); }), QStringLiteral("failed"));
+        auto& storage = TokenStorage::instance();
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(storage.saveSessionCookie(QStringLiteral("a=1")), 20s));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(storage.readSessionCookie(), 20s));
+        QVERIFY(!fake->calls.isEmpty());
+    }
+
+    // Unlocked: values live in the keyring, one item per key, and a delete removes it.
+    void unlockedKeyringKeepsValues()
+    {
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        QCOMPARE(read(), std::nullopt);
+        write(QStringLiteral("auth_session=first"));
+        write(QStringLiteral("auth_session=second ✓"));
+        QCOMPARE(daemon->items(kKey), 1);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=second ✓")));
+        remove();
+        QCOMPARE(daemon->items(kKey), 0);
+        QCOMPARE(read(), std::nullopt);
+        remove();  // a missing item is not an error
+    }
+
+    // Locked, and the unlock prompt gets no answer (no prompter on the bus, or one that never
+    // replies): a read is not "not found", a write does not happen, a delete does not claim
+    // success, each within the time limit. After unlocking, the first value is still there.
+    void lockedKeyringFails_data()
+    {
+        QTest::addColumn<bool>("silentPrompter");
+        QTest::newRow("no prompter") << false;
+        QTest::newRow("prompter never answers") << true;
+    }
+
+    void lockedKeyringFails()
+    {
+        QFETCH(bool, silentPrompter);
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        if (silentPrompter) {
+            fake = std::make_unique<FakeService>(kPrompter, QStringLiteral("/"), [](const QDBusMessage&, const QDBusConnection&) {});
+            QVERIFY(fake->registered());
+        }
+        const auto timeout = 1500ms;
+        usePlugin(timeout);
+        write(QStringLiteral("auth_session=kept"));
+        QVERIFY(daemon->lock());
+
+        const auto limit = timeout * 4;
+        QCOMPARE(outcome([&] { read(limit); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { write(QStringLiteral("auth_session=other"), limit); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { remove(limit); }), QStringLiteral("failed"));
+        // What sign-out relies on: the cookie's deletion fails for the caller.
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().deleteSessionCookie(), limit));
+        if (silentPrompter) QVERIFY(!fake->calls.isEmpty());  // the prompt was asked for, and left unanswered
+
+        QVERIFY(daemon->unlock());
+        QCOMPARE(daemon->items(kKey), 1);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=kept")));
+        remove();
+        QCOMPARE(daemon->items(kKey), 0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLinuxSecureStorage)
+#include "tst_linux_secure_storage.moc"
