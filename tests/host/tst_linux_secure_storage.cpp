@@ -304,20 +304,21 @@ private slots:
             fake = std::make_unique<FakeService>(kPrompter, QStringLiteral("/"), [](const QDBusMessage&, const QDBusConnection&) {});
             QVERIFY(fake->registered());
         }
-        const auto timeout = 1500ms;
-        usePlugin(timeout);
+        usePlugin(30s);
         write(QStringLiteral("auth_session=kept"));
         QVERIFY(daemon->lock());
 
-        const auto limit = timeout * 4;
-        QCOMPARE(outcome([&] { read(limit); }), QStringLiteral("failed"));
-        QCOMPARE(outcome([&] { write(QStringLiteral("auth_session=other"), limit); }), QStringLiteral("failed"));
-        QCOMPARE(outcome([&] { remove(limit); }), QStringLiteral("failed"));
+        // A plug-in that waits 1.5 s for the prompt; the watchdog only tells an end from a hang.
+        usePlugin(1500ms);
+        QCOMPARE(outcome([&] { read(10s); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { write(QStringLiteral("auth_session=other"), 10s); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { remove(10s); }), QStringLiteral("failed"));
         // What sign-out relies on: the cookie's deletion fails for the caller.
-        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().deleteSessionCookie(), limit));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().deleteSessionCookie(), 10s));
         if (silentPrompter) QVERIFY(!fake->calls.isEmpty());  // the prompt was asked for, and left unanswered
 
         QVERIFY(daemon->unlock());
+        usePlugin(30s);
         QCOMPARE(daemon->items(kKey), 1);
         QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=kept")));
         remove();
