@@ -148,6 +148,8 @@ private slots:
         QTRY_COMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/tickets/") + ticketId), 1);
         QTRY_COMPARE(f->backend->data().tickets.find(ticketId)->value(QStringLiteral("status")).toString(),
                      QStringLiteral("IN_PROGRESS"));
+        // The drawer takes the ticket from the reply once it arrives.
+        QTRY_VERIFY(drawer.ticket() && drawer.ticket()->status == TicketStatus::IN_PROGRESS);
         syncWithBackend();
         QCOMPARE(drawer.statusMenu(), menu);
         QCOMPARE(menu->currentData().toString(), QStringLiteral("IN_PROGRESS"));
@@ -157,6 +159,8 @@ private slots:
         // A refused change puts the menu back on the ticket's status.
         f->backend->overrideNext("PATCH", QStringLiteral("/api/tickets/{id}"), standin::Override{.status = 500});
         QTest::keyClick(menu, Qt::Key_Down);
+        QVERIFY(menu->currentData().toString() != QStringLiteral("IN_PROGRESS"));  // chosen, not yet refused
+        QTRY_COMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/tickets/") + ticketId), 2);
         QTRY_COMPARE(menu->currentData().toString(), QStringLiteral("IN_PROGRESS"));
         QCOMPARE(ContractChat::created, 1);
     }
