@@ -421,6 +421,26 @@ private slots:
         QVERIFY(env->secure->items.contains(QStringLiteral("auth_token")));
     }
 
+    // Two session checks overlap (the application came back to the front twice) and the later
+    // one finds the session ended first: the earlier one's answer, on its way before the sign-out,
+    // does not sign the user in again.
+    void aCheckOvertakenBySignOutChangesNothing()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.hold = true});
+        auto earlier = auth->checkAuth(true);
+        QTRY_COMPARE(backend->heldCount(), 1);  // answered "signed in", held back
+        backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 401, .body = QByteArrayLiteral("{}")});
+        test::await(auth->checkAuth(true));
+        QVERIFY(!auth->isSignedIn());
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        backend->releaseHeld();
+        test::await(std::move(earlier));
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.count(), 0);
+    }
+
     void restoresSessionFromCookie()
     {
         auto auth = startedProvider();
