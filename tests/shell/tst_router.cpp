@@ -258,8 +258,11 @@ private slots:
         router->setResumeTiming(50, 20);
         test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw")));
         const auto checks = [this] { return backend->countRequests("GET", QStringLiteral("/api/auth/me")); };
-        // The check runs only when the debounce timer ends; none waiting means none coming.
-        const auto checkWaiting = [&] { return !clock.active(false).isEmpty(); };
+        // The check runs only when the router's debounce timer ends; none waiting means none coming.
+        const auto checkWaiting = [&] {
+            const QList<test::FakeTimer*> waiting = clock.active(false);
+            return std::any_of(waiting.cbegin(), waiting.cend(), [router](test::FakeTimer* t) { return t->parent() == router; });
+        };
         const qsizetype before = checks();
 
         // Focus moving between our own windows is no return.
