@@ -10,7 +10,7 @@
 #include "session/corporate_user.h"
 #include "account/password_rules.h"
 
-#include <QtTest>
+#include <QTest>
 #include <QCoro/QCoroSignal>
 
 using namespace orvo;

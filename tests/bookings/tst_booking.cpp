@@ -8,7 +8,7 @@
 #include "core/wire_format.h"
 
 #include <QJsonArray>
-#include <QtTest>
+#include <QTest>
 #include <ctime>
 
 using namespace orvo;

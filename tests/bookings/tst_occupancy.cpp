@@ -5,7 +5,7 @@
 #include "bookings/time_formatter.h"
 #include "core/wire_format.h"
 
-#include <QtTest>
+#include <QTest>
 #include <ctime>
 
 using namespace orvo;

@@ -10,7 +10,7 @@
 
 #include <QJsonArray>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 using standin::Request;
@@ -206,7 +206,8 @@ private slots:
         struct Probe : ApiService {
             static QCoro::Task<QJsonObject> memoryPost(ApiService& s)
             {
-                return static_cast<Probe&>(s).sendWithMemoryCookie("POST", QStringLiteral("/api/memory"), JsonBody{});
+                // Through a member pointer named via the subclass: `s` is no Probe, so no downcast.
+                return (s.*&Probe::sendWithMemoryCookie)("POST", QStringLiteral("/api/memory"), JsonBody{});
             }
         };
         capture(Probe::memoryPost(api));

@@ -17,7 +17,8 @@
 #include <QLibraryInfo>
 #include <QPushButton>
 #include <QTranslator>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace orvo;
 

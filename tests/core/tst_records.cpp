@@ -10,7 +10,7 @@
 #include "core/api_errors.h"
 
 #include <QJsonArray>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 using modeltest::object;

@@ -6,7 +6,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 using test::TextTableChecker;

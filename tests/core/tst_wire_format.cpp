@@ -8,7 +8,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
-#include <QtTest>
+#include <QTest>
 #include <ctime>
 
 using namespace orvo;

@@ -11,7 +11,8 @@
 
 #include <QJsonArray>
 #include <QTcpServer>
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace orvo;
 using standin::StandInUser;

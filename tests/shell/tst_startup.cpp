@@ -23,8 +23,9 @@
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryFile>
+#include <QSignalSpy>
+#include <QTest>
 #include <QVBoxLayout>
-#include <QtTest>
 #include <QCoro/QCoroTimer>
 
 #include <cstdio>

@@ -24,7 +24,7 @@ TokenStorage& TokenStorage::instance()
 
 namespace {
 
-platform::SecureStorage* secureStore()
+platform::SecureStorage* tokenStore()
 {
     auto* store = platform::plugin<platform::SecureStorage>();
     if (!store) throw SecureStorageUnavailable(QString::fromUtf8("keyring: no secure storage plug-in is registered"));
@@ -45,7 +45,7 @@ platform::SecureStorage* secureStore()
 QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 {
     try {
-        co_return co_await secureStore()->read(key);
+        co_return co_await tokenStore()->read(key);
     } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
         rethrowAsStorageFailure(e, "reading");
@@ -59,7 +59,7 @@ QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 QCoro::Task<void> TokenStorage::write(QString key, QString value)
 {
     try {
-        co_await secureStore()->write(key, value);
+        co_await tokenStore()->write(key, value);
         co_return;
     } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
@@ -71,7 +71,7 @@ QCoro::Task<void> TokenStorage::write(QString key, QString value)
 QCoro::Task<void> TokenStorage::remove(QString key)
 {
     try {
-        co_await secureStore()->remove(key);
+        co_await tokenStore()->remove(key);
         co_return;
     } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {

@@ -19,7 +19,6 @@ using namespace support;
 namespace {
 
 const QStringList kStaff{u"ADMIN"_s, u"MANAGER"_s};
-const QStringList kRooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
 
 std::optional<int> periodDays(const QString& period)
 {

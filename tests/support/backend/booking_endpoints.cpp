@@ -19,8 +19,6 @@ using namespace support;
 
 namespace {
 
-const QStringList kDurations{u"ONE_HOUR"_s,  u"TWO_HOURS"_s, u"THREE_HOURS"_s, u"FOUR_HOURS"_s,
-                             u"FIVE_HOURS"_s, u"SIX_HOURS"_s, u"SEVEN_HOURS"_s, u"EIGHT_HOURS"_s};
 const QStringList kStatuses{u"CREATED"_s,  u"UNDER_REVIEW"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s,
                             u"APPROVED"_s, u"NOT_APPROVED"_s, u"CANCELLED"_s};
 const QStringList kEngagementTypes{u"ORVO_VISIT"_s, u"INNOVATION_EXCHANGE"_s, u"HACKATHON"_s};

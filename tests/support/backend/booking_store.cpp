@@ -7,10 +7,12 @@ namespace orvo::standin {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
 const QStringList kDurations{u"ONE_HOUR"_s,  u"TWO_HOURS"_s, u"THREE_HOURS"_s, u"FOUR_HOURS"_s,
                              u"FIVE_HOURS"_s, u"SIX_HOURS"_s, u"SEVEN_HOURS"_s, u"EIGHT_HOURS"_s};
+const QStringList kRooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
+
+namespace {
+
 
 bool isWeekend(const QDate& day)
 {

@@ -4,10 +4,16 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 namespace orvo::standin {
+
+// The wire values of a booking's duration, shortest first: the one at index i lasts i + 1 hours.
+extern const QStringList kDurations;
+// The rooms a booking can take.
+extern const QStringList kRooms;
 
 // Engagement and event bookings as the backend keeps them (plain JSON records), with the
 // occupancy rules the backend applies to the calendar: only approved bookings take half-days.

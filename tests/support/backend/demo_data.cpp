@@ -54,7 +54,6 @@ const QStringList kDomains{u"AI"_s, u"CLOUD"_s, u"DATA"_s, u"SECURITY"_s, u"AUTO
 const QStringList kAudiences{u"EXECUTIVES"_s, u"MIDDLE_MANAGEMENT"_s, u"TECHNICAL_TEAM"_s, u"PARTNERS"_s};
 const QStringList kEventNames{u"Innovation Friday"_s, u"AI Community Meetup"_s, u"Partner Day"_s, u"Town Hall"_s,
                               u"Design Sprint Showcase"_s};
-const QStringList kRooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
 
 // Random choices and times, all from one seeded generator and one reference day.
 class Dice

@@ -20,7 +20,6 @@ using namespace support;
 
 namespace {
 
-const QStringList kRooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
 const QStringList kAwaiting{u"PENDING"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s};
 const QStringList kHolding{u"PENDING"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s, u"APPROVED"_s};
 constexpr int kOpens = 8 * 60;

@@ -26,7 +26,7 @@
 #include "test_environment.h"
 
 #include <QSignalSpy>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 namespace orvo::test {

@@ -1,5 +1,6 @@
 #include "account/ui/change_password_page.h"
 
+#include "account/ui/account_text.h"
 #include "account/account_api.h"
 #include "core/error_message.h"
 #include "session/app_context.h"

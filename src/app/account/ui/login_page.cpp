@@ -1,5 +1,6 @@
 #include "account/ui/login_page.h"
 
+#include "account/ui/account_text.h"
 #include "core/error_message.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"

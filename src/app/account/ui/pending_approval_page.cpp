@@ -1,5 +1,6 @@
 #include "account/ui/pending_approval_page.h"
 
+#include "account/ui/account_text.h"
 #include "account/account_api.h"
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"

@@ -1,5 +1,6 @@
 #include "account/ui/profile_sheet.h"
 
+#include "account/ui/account_text.h"
 #include "account/profile_service.h"
 #include "core/error_message.h"
 #include "session/app_context.h"

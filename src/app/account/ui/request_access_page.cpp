@@ -1,5 +1,6 @@
 #include "account/ui/request_access_page.h"
 
+#include "account/ui/account_text.h"
 #include "account/account_api.h"
 #include "core/l10n/l10n.h"
 #include "core/api_service.h"

@@ -20,7 +20,7 @@
 #include "ui/toast_card.h"
 
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 namespace orvo::test {
 

@@ -1,0 +1,149 @@
+# How the build keeps a cold build short: unity batches per folder, shared precompiled headers,
+# a fast linker and lean debug information. Measured with `ninja -d stats`, .ninja_log and
+# -ftime-report: most of a translation unit's time goes into parsing Qt/QCoro headers and emitting
+# the same inline code again, so fewer, larger units and parsed-once headers are what pays.
+
+# Linking: lld (Debian package lld) links the libraries and the test programs several times
+# faster than the default linker. ORVO_LINKER="" keeps the compiler's default.
+set(ORVO_LINKER lld CACHE STRING "Linker given to -fuse-ld (lld, mold, gold; empty: the compiler's default)")
+if(ORVO_LINKER)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX -fuse-ld=${ORVO_LINKER} ORVO_LINKER_WORKS)
+  if(ORVO_LINKER_WORKS)
+    add_link_options(-fuse-ld=${ORVO_LINKER})
+  else()
+    message(WARNING "Linker ${ORVO_LINKER} not found (scripts/install-deps installs lld); using the default")
+  endif()
+endif()
+
+# GCC collects garbage in its own heap from a small size on; with a precompiled header loaded that
+# costs about a tenth of each unit. Collecting later keeps a unit under about 600 MB.
+add_compile_options("$<$<CXX_COMPILER_ID:GNU>:SHELL:--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576>")
+
+option(ORVO_UNITY_BUILD "Compile each folder's sources in batches (unity build)" ON)
+set(ORVO_UNITY_BATCH_SIZE 8 CACHE STRING "Most sources of one folder compiled as one unit")
+
+# orvo_unity_build(<target>)
+# Batches the target's .cpp files by folder: a batch never mixes folders, so a file added to one
+# folder only changes that folder's batches (the others stay in the compiler cache). A source that
+# cannot share a unit with others carries SKIP_UNITY_BUILD_INCLUSION and is compiled alone.
+function(orvo_unity_build target)
+  if(NOT ORVO_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set(folders)
+  foreach(source ${sources})
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_filename_component(path "${source}" ABSOLUTE BASE_DIR "${source_dir}")
+    get_source_file_property(skip "${path}" SKIP_UNITY_BUILD_INCLUSION)
+    if(skip OR NOT path MATCHES "^${PROJECT_SOURCE_DIR}/")
+      continue()
+    endif()
+    get_filename_component(folder "${path}" DIRECTORY)
+    file(RELATIVE_PATH folder "${PROJECT_SOURCE_DIR}" "${folder}")
+    string(MAKE_C_IDENTIFIER "${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    math(EXPR batch "${count_${key}} / ${ORVO_UNITY_BATCH_SIZE}")
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties("${path}" TARGET_DIRECTORY ${target} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+  # GCC spares only the main file from this warning; in a batch every file is an included one, so a
+  # coroutine frame holding a local lambda would be reported although nothing crosses units.
+  target_compile_options(${target} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-Wno-subobject-linkage>)
+endfunction()
+
+# Precompiled headers: the Qt, QCoro and standard headers nearly every unit includes, parsed once
+# by a donor target and reused (REUSE_FROM) by the libraries and by every test executable.
+# GCC takes a precompiled header only if every macro of the donor's command line is defined alike
+# in the user, and a macro the headers test (QtTest reads QT_GUI_LIB, QT_NETWORK_LIB and
+# QT_WIDGETS_LIB) is defined in both or neither. So a donor defines just the macros of the modules
+# its users all link, and takes the other headers by include path alone: one donor for the
+# non-visual core, its tests and the fuzz targets, one for the widgets, the host and the UI tests.
+# Project headers stay out: they change often and would rebuild every unit.
+# -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (each file must still compile so).
+set(ORVO_PCH_CORE_HEADERS
+  <algorithm> <functional> <memory> <optional>
+  <QObject> <QString> <QStringList> <QList> <QHash> <QSet> <QVariant> <QByteArray> <QPointer> <QTimer>
+  <QDebug> <QDateTime> <QUrl> <QJsonObject> <QJsonArray> <QJsonValue> <QJsonDocument>
+  <QNetworkAccessManager> <QNetworkReply> <QNetworkRequest> <QWebSocket>
+  <QCoro/QCoroTask> <QCoro/QCoroSignal> <QCoro/QCoroNetworkReply>)
+set(ORVO_PCH_UI_HEADERS ${ORVO_PCH_CORE_HEADERS}
+  <QWidget> <QLabel> <QPushButton> <QToolButton> <QLineEdit> <QScrollArea> <QBoxLayout> <QPainter>
+  <QEvent> <QVariantAnimation> <QApplication>)
+set(ORVO_PCH_TEST_HEADERS <QTest> <QSignalSpy>)
+set(ORVO_PCH_HEADER_ONLY Qt6::WebSockets QCoro6::Core QCoro6::Network Qt6::Test)
+
+# orvo_add_pch_donor(<name> HEADERS <headers...> LIBS <targets...>)
+# An object library whose only unit is empty: it builds the precompiled header with the macros and
+# flags of LIBS; the modules in ORVO_PCH_HEADER_ONLY lend their headers but not their macros.
+function(orvo_add_pch_donor name)
+  cmake_parse_arguments(D "" "" "HEADERS;LIBS" ${ARGN})
+  set(source "${CMAKE_CURRENT_BINARY_DIR}/${name}.cpp")
+  file(CONFIGURE OUTPUT "${source}" CONTENT "// Builds the precompiled header that other targets reuse.\n")
+  add_library(${name} OBJECT "${source}")
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
+  # Without a time stamp inside, clang's precompiled header can come out of ccache.
+  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
+  target_link_libraries(${name} PRIVATE ${D_LIBS})
+  foreach(lender ${ORVO_PCH_HEADER_ONLY})
+    if(TARGET ${lender})
+      target_include_directories(${name} SYSTEM PRIVATE $<TARGET_PROPERTY:${lender},INTERFACE_INCLUDE_DIRECTORIES>)
+    endif()
+  endforeach()
+  target_precompile_headers(${name} PRIVATE ${D_HEADERS})
+endfunction()
+
+# orvo_test_moc_without_pch(<target>)
+# A test includes its moc output itself ("tst_x.moc"), which leaves the target's moc unit empty:
+# compiled with the precompiled header it would still spend most of a second loading it.
+function(orvo_test_moc_without_pch target)
+  set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+    TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
+endfunction()
+
+# orvo_reuse_pch(<target> <donor>)
+function(orvo_reuse_pch target donor)
+  if(TARGET ${donor})
+    target_precompile_headers(${target} REUSE_FROM ${donor})
+  endif()
+endfunction()
+
+# The donors: created once the Qt modules are found (top-level CMakeLists.txt).
+# The test donors add QtTest, whose headers must stay out of the libraries (some of their inline
+# code refers to symbols of the QtTest library).
+function(orvo_add_pch_donors)
+  set(core_libs Qt6::Core Qt6::Gui Qt6::Network)
+  set(ui_libs ${core_libs} Qt6::Widgets)
+  orvo_add_pch_donor(OrvoPchCore HEADERS ${ORVO_PCH_CORE_HEADERS} LIBS ${core_libs})
+  orvo_fuzz_instrument(OrvoPchCore)
+  if(ORVO_BUILD_UI)
+    orvo_add_pch_donor(OrvoPchUi HEADERS ${ORVO_PCH_UI_HEADERS} LIBS ${ui_libs})
+  endif()
+  if(ORVO_BUILD_TESTS)
+    orvo_add_pch_donor(OrvoPchCoreTest HEADERS ${ORVO_PCH_CORE_HEADERS} ${ORVO_PCH_TEST_HEADERS} LIBS ${core_libs})
+    if(ORVO_BUILD_UI)
+      orvo_add_pch_donor(OrvoPchUiTest HEADERS ${ORVO_PCH_UI_HEADERS} ${ORVO_PCH_TEST_HEADERS} LIBS ${ui_libs})
+    endif()
+  endif()
+endfunction()
+
+# orvo_fuzz_instrument(<target>)
+# With ORVO_FUZZ, the target's code reports coverage to libFuzzer (-fsanitize=fuzzer-no-link): the
+# core, so the fuzz targets explore its decoders, and the fuzz targets themselves. Programs that
+# link the core without libFuzzer (the tests) get the sanitizer runtime's empty coverage hooks.
+function(orvo_fuzz_instrument target)
+  if(ORVO_FUZZ)
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+  endif()
+endfunction()
+
+# __FILE__ (in Qt's logging and assertions) names a batched source by its absolute path; mapped to
+# the path inside the repository it is the same in every clone, and ccache can serve any of them.
+add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
