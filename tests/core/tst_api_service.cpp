@@ -10,6 +10,7 @@
 
 #include <QJsonArray>
 #include <QTcpServer>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace orvo;

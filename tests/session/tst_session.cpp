@@ -12,6 +12,7 @@
 #include <QJsonArray>
 #include <QTcpServer>
 #include <QSignalSpy>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace orvo;

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <QObject>
+#include <QLabel>
 #include <QPointer>
 
 class QWidget;
-class QLabel;
 
 namespace orvo {
 
