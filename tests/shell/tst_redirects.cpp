@@ -4,7 +4,7 @@
 #include "shell/redirects.h"
 #include "shell/route_table.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 

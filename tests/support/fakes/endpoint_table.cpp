@@ -109,7 +109,7 @@ void addDottedIdRows(const QList<QPair<const char*, IdCall>>& calls)
     for (const char* dots : {".", ".."}) {
         for (const auto& [name, idCall] : calls) {
             const QString id = QString::fromLatin1(dots);
-            QTest::addRow("%s(\"%s\")", name, dots) << EndpointCall([idCall, id](ApiService& a) { return idCall(a, id); });
+            QTest::addRow("%s(\"%s\")", name, dots) << EndpointCall([idCall = idCall, id](ApiService& a) { return idCall(a, id); });
         }
     }
 }
