@@ -12,7 +12,7 @@
 #include "test_environment.h"
 
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(orvo::BookingFlowState)
 

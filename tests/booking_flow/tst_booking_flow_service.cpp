@@ -10,7 +10,7 @@
 #include "stand_in_data.h"
 
 #include <QJsonDocument>
-#include <QtTest>
+#include <QTest>
 
 Q_DECLARE_METATYPE(orvo::FlowKind)
 

@@ -1,7 +1,7 @@
 // The layout check: silent on a tree that keeps the dependency rule (and on the real tree), and on a
 // tree with planted violations it fails and names each one, with nothing else.
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "shell/menu_rules.h"
 #include "shell/registry.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 
