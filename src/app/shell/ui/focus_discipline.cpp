@@ -4,6 +4,8 @@
 #include "shell/ui/router.h"
 #include "ui/focus_drop.h"
 
+#include <QWidget>
+
 namespace orvo {
 
 FocusDiscipline::FocusDiscipline(Router* router) : QObject(router)
