@@ -6,7 +6,8 @@
 #include "endpoint_fixture.h"
 #include "session/auth_provider.h"
 
-#include <QtTest>
+#include <QSignalSpy>
+#include <QTest>
 
 using namespace orvo;
 using namespace orvo::test;

@@ -6,7 +6,7 @@
 #include "support/device_info_helper.h"
 #include "test_environment.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 

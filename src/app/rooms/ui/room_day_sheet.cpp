@@ -28,7 +28,7 @@ namespace {
 
 QString rgba(const QColor& c, double alpha) { return ShellStyle::css(ShellStyle::withAlpha(c, alpha)); }
 
-QCoro::Task<void> openPanel(QWidget* context, ContentBuilder build, PanelOptions options)
+QCoro::Task<void> openSheetPanel(QWidget* context, ContentBuilder build, PanelOptions options)
 {
     co_await showAdaptivePanel(context, std::move(build), std::move(options));
 }
@@ -265,7 +265,7 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
         v->addLayout(grid);
         return view;
     };
-    fireAndForget(openPanel(this, build, options), u"[Rooms] slot detail"_s);
+    fireAndForget(openSheetPanel(this, build, options), u"[Rooms] slot detail"_s);
 }
 
 }  // namespace orvo
