@@ -25,7 +25,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 using namespace std::chrono_literals;
