@@ -12,15 +12,16 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
-#include "account/ui/account_field.h"
+#include "account/ui/delete_account_dialog.h"
+#include "account/ui/profile_name_form.h"
+#include "account/ui/profile_password_form.h"
+#include "account/ui/profile_style.h"
 #include "ui/adaptive_panel.h"
 #include "ui/user_avatar.h"
 #include "shell/navigation_service.h"
 #include "ui/confirm_dialog.h"
 #include "ui/elided_label.h"
-#include "ui/focus_drop.h"
 #include "ui/material_icon.h"
-#include "ui/panel_route.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
@@ -30,7 +31,6 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPropertyAnimation>
@@ -69,60 +69,6 @@ private:
     std::function<void()> onClick_;
 };
 
-QString styleSheetFor(const ThemeTokens& t)
-{
-    using ShellStyle::css;
-    return QStringLiteral(
-               "QWidget#profileDrawer QLabel { color: %1; background: transparent; }"
-               "QWidget#profileDrawer QLabel[muted=\"true\"] { color: %2; }"
-               "QWidget#profileDrawer QLineEdit { background: %3; color: %1; border: 1px solid %4; border-radius: 8px;"
-               "  padding: 9px 12px; }"
-               "QWidget#profileDrawer QLineEdit:focus { border: 1px solid %1; }"
-               "QWidget#profileDrawer QLineEdit:disabled { color: %2; }"
-               "QWidget#profileDrawer QPushButton[role=\"primary\"] { background: %5; color: %6; border: none;"
-               "  border-radius: 8px; padding: 11px; font-weight: 600; }"
-               "QWidget#profileDrawer QPushButton[role=\"tile\"] { background: transparent; color: %1; border: none;"
-               "  text-align: left; padding: 10px 4px; }"
-               "QWidget#profileDrawer QPushButton[role=\"danger\"] { background: transparent; color: %7; border: none;"
-               "  padding: 8px; }"
-               "QWidget#profileDrawer QPushButton[role=\"danger\"]:disabled { color: %2; }"
-               "QWidget#profileDrawer QWidget#profileLine { background: %4; }"
-               "QWidget#profileDrawer QWidget#profileEmailBox { background: %3; border: 1px solid %4; border-radius: 8px; }"
-               "QWidget#profileDrawer QLabel#profileInfo { background: %8; border-radius: 8px;"
-               "  padding: 10px; color: %2; }"
-               "QWidget#profileDrawer QLabel#profileRoleChip { background: %4; border-radius: 10px; padding: 2px 8px;"
-               "  %9 font-weight: 600; }"
-               "QWidget#profileDrawer QScrollArea { background: transparent; border: none; }"
-               "QWidget#profileDrawer QScrollArea > QWidget > QWidget { background: transparent; }")
-        .arg(css(t.onSurface), css(t.textMuted), css(t.inputFill), css(t.separator), css(t.buttonBackground),
-             css(t.buttonText), css(t.danger), css(ShellStyle::withAlpha(t.info, 0.10)), ShellStyle::cssFontSize(TypeSize::caption));
-}
-
-QWidget* line(QWidget* parent)
-{
-    auto* l = new QWidget(parent);
-    l->setObjectName(QStringLiteral("profileLine"));
-    l->setAttribute(Qt::WA_StyledBackground);
-    l->setFixedHeight(1);
-    return l;
-}
-
-QPushButton* primaryButton(const QString& icon, QWidget* parent, Spinner** spinner)
-{
-    auto* b = new QPushButton(parent);
-    b->setProperty("role", QStringLiteral("primary"));
-    b->setCursor(Qt::PointingHandCursor);
-    b->setMinimumHeight(42);
-    b->setIcon(MaterialIcon::icon(icon, ShellStyle::tokens().buttonText, 18));
-    auto* l = new QHBoxLayout(b);
-    l->setContentsMargins(14, 0, 0, 0);
-    *spinner = new Spinner(b, 16, 2, ShellStyle::tokens().buttonText);
-    l->addWidget(*spinner);
-    l->addStretch(1);
-    (*spinner)->hide();
-    return b;
-}
-
 }  // namespace
 
 void ProfileDrawer::setWatchPairingHandler(std::function<void(QWidget*)> handler)
@@ -130,13 +76,19 @@ void ProfileDrawer::setWatchPairingHandler(std::function<void(QWidget*)> handler
     watchPairing() = std::move(handler);
 }
 
+bool ProfileDrawer::saving() const { return nameForm_->saving(); }
+bool ProfileDrawer::changing() const { return passwordForm_->changing(); }
+AccountField* ProfileDrawer::nameField() const { return nameForm_->nameField(); }
+AccountField* ProfileDrawer::currentPasswordField() const { return passwordForm_->currentField(); }
+AccountField* ProfileDrawer::newPasswordField() const { return passwordForm_->newField(); }
+AccountField* ProfileDrawer::confirmPasswordField() const { return passwordForm_->confirmationField(); }
+
 ProfileService ProfileDrawer::service() { return ProfileService(ApiService::instance(), AppContext::auth()); }
 
 ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
 {
-    setObjectName(QStringLiteral("profileDrawer"));
+    ProfileStyle::apply(this);
     const ThemeTokens& t = ShellStyle::tokens();
-    setStyleSheet(styleSheetFor(t));
     const QColor fg = ShellStyle::strongColor();
     const QColor muted = ShellStyle::mutedColor();
 
@@ -160,7 +112,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     title->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     header->addWidget(title, 1);
     outer->addLayout(header);
-    outer->addWidget(line(this));
+    outer->addWidget(ProfileStyle::line(this));
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
@@ -224,68 +176,18 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     column_->addWidget(roleBox_);
 
     // Account section.
-    accountBody_ = new QWidget(content);
-    auto* al = new QVBoxLayout(accountBody_);
-    al->setContentsMargins(0, 10, 0, 6);
-    al->setSpacing(8);
-    al->addWidget(new QLabel(orvo::tr(QStringLiteral("Full Name")), accountBody_));
-    name_ = new AccountField(AccountField::Kind::Plain, accountBody_);
-    name_->setObjectName(QStringLiteral("profileNameField"));
-    al->addWidget(name_);
-    auto* emailBox = new QWidget(accountBody_);
-    emailBox->setObjectName(QStringLiteral("profileEmailBox"));
-    emailBox->setAttribute(Qt::WA_StyledBackground);
-    auto* el = new QVBoxLayout(emailBox);
-    el->setContentsMargins(12, 8, 12, 8);
-    el->setSpacing(0);
-    auto* emailCaption = new QLabel(orvo::tr(QStringLiteral("Email")), emailBox);
-    emailCaption->setProperty("muted", true);
-    emailCaption->setFont(ShellStyle::font(this, TypeSize::caption));
-    el->addWidget(emailCaption);
-    auto* emailRow = new QHBoxLayout;
-    emailRow->setSpacing(6);
-    emailValue_ = new ElidedLabel(emailBox);
-    emailValue_->setObjectName(QStringLiteral("profileEmailValue"));
-    emailRow->addWidget(emailValue_, 1);
-    emailRow->addWidget(new QLabel(QStringLiteral("🔒"), emailBox));
-    el->addLayout(emailRow);
-    al->addWidget(emailBox);
-    save_ = primaryButton(QStringLiteral("save"), accountBody_, &saveSpinner_);
-    save_->setObjectName(QStringLiteral("profileSave"));
-    save_->setText(orvo::tr(QStringLiteral("Save Changes")));
-    al->addWidget(save_);
+    nameForm_ = new ProfileNameForm(content);
+    accountBody_ = nameForm_;
     column_->addWidget(section(QStringLiteral("person"), &accountTitle_, &accountArrow_, accountBody_, [this] { toggleAccount(); }));
     accountTitle_->setText(orvo::tr(QStringLiteral("Account")));
 
     // Security section.
-    securityBody_ = new QWidget(content);
-    auto* sl = new QVBoxLayout(securityBody_);
-    sl->setContentsMargins(0, 10, 0, 6);
-    sl->setSpacing(8);
-    auto addPassword = [&](const char* label, const char* name) {
-        sl->addWidget(new QLabel(orvo::tr(QString::fromUtf8(label)), securityBody_));
-        auto* field = new AccountField(AccountField::Kind::Password, securityBody_);
-        field->setObjectName(QString::fromLatin1(name));
-        connect(field, &AccountField::eyeToggled, field, [field] { field->setHidden(!field->isHidden()); });
-        sl->addWidget(field);
-        return field;
-    };
-    current_ = addPassword("Current Password", "profileCurrentPassword");
-    newPassword_ = addPassword("New Password", "profileNewPassword");
-    confirm_ = addPassword("Confirm New Password", "profileConfirmPassword");
-    auto* info = new QLabel(orvo::tr(QStringLiteral("Password must be at least 8 characters with uppercase, lowercase, number, and special character")),
-                            securityBody_);
-    info->setObjectName(QStringLiteral("profileInfo"));
-    info->setWordWrap(true);
-    sl->addWidget(info);
-    change_ = primaryButton(QStringLiteral("lock"), securityBody_, &changeSpinner_);
-    change_->setObjectName(QStringLiteral("profileChangePassword"));
-    change_->setText(orvo::tr(QStringLiteral("Change Password")));
-    sl->addWidget(change_);
+    passwordForm_ = new ProfilePasswordForm(content);
+    securityBody_ = passwordForm_;
     column_->addWidget(section(QStringLiteral("lock"), &securityTitle_, &securityArrow_, securityBody_, [this] { toggleSecurity(); }));
     securityTitle_->setText(orvo::tr(QStringLiteral("Security")));
 
-    column_->addWidget(line(content));
+    column_->addWidget(ProfileStyle::line(content));
     auto tile = [&](const char* icon, const char* title, const char* subtitle, const char* name) {
         auto* b = new QPushButton(content);
         b->setObjectName(QString::fromLatin1(name));
@@ -344,11 +246,11 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     connect(camera_, &QToolButton::clicked, this, [this] {
         if (!uploading_) fireAndForget(sendAvatar(), QStringLiteral("[Profile] avatar"));
     });
-    connect(save_, &QPushButton::clicked, this, [this] {
-        if (!saving_) fireAndForget(saveProfile(), QStringLiteral("[Profile] save"));
+    connect(nameForm_, &ProfileNameForm::saved, this, [this] {
+        if (accountOpen_) toggleAccount();
     });
-    connect(change_, &QPushButton::clicked, this, [this] {
-        if (!changing_) fireAndForget(submitPasswordChange(), QStringLiteral("[Profile] password"));
+    connect(passwordForm_, &ProfilePasswordForm::changed, this, [this] {
+        if (securityOpen_) toggleSecurity();
     });
     connect(myWatch, &QPushButton::clicked, this, &ProfileDrawer::openMyWatch);
     connect(connectWatchTile, &QPushButton::clicked, this, &ProfileDrawer::connectWatch);
@@ -360,8 +262,6 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     });
     if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &ProfileDrawer::refresh);
 
-    AuthProvider* auth = AppContext::auth();
-    if (auth && auth->user()) name_->setText(auth->user()->name);
     accountBody_->setMaximumHeight(0);
     securityBody_->setMaximumHeight(0);
     accountBody_->hide();
@@ -393,7 +293,7 @@ QWidget* ProfileDrawer::section(const QString& icon, QLabel** title, QLabel** ar
     *arrow = new QLabel(row);
     rl->addWidget(*arrow);
     l->addWidget(row);
-    l->addWidget(line(box));
+    l->addWidget(ProfileStyle::line(box));
     body->setParent(box);
     l->addWidget(body);
     setSectionOpen(body, *arrow, *title, false);
@@ -456,7 +356,7 @@ void ProfileDrawer::refresh()
     userName_->setFullText(user->name);
     userEmail_->setFullText(user->email);
     roleChip_->setText(roleLabel(user->role));
-    emailValue_->setFullText(user->email);
+    nameForm_->showEmail(user->email);
     rebuildRoleSwitcher();
     refreshBusy();
 }
@@ -510,56 +410,18 @@ void ProfileDrawer::rebuildRoleSwitcher()
 
 void ProfileDrawer::refreshBusy()
 {
-    name_->edit()->setEnabled(!saving_);
-    saveSpinner_->setVisible(saving_);
-    save_->setIcon(saving_ ? QIcon() : MaterialIcon::icon(QStringLiteral("save"), ShellStyle::tokens().buttonText, 18));
-    for (AccountField* f : {current_, newPassword_, confirm_}) {
-        f->edit()->setEnabled(!changing_);
-        f->eyeButton()->setEnabled(!changing_);
-    }
-    changeSpinner_->setVisible(changing_);
-    change_->setIcon(changing_ ? QIcon() : MaterialIcon::icon(QStringLiteral("lock"), ShellStyle::tokens().buttonText, 18));
     uploadCover_->setVisible(uploading_);
     signOutIcon_->setVisible(!signingOut_);
     signOutSpinner_->setVisible(signingOut_);
-    signOutLabel_->setText(signingOut_ ? QStringLiteral("Signing out...") : orvo::tr(QStringLiteral("Sign out")));
+    signOutLabel_->setText(signingOut_ ? orvo::tr(QStringLiteral("Signing out...")) : orvo::tr(QStringLiteral("Sign out")));
     signOut_->setEnabled(!signingOut_);
-    delete_->setText(deleting_ ? QStringLiteral("Deleting account...") : orvo::tr(QStringLiteral("Delete account")));
+    delete_->setText(deleting_ ? orvo::tr(QStringLiteral("Deleting account...")) : orvo::tr(QStringLiteral("Delete account")));
     delete_->setEnabled(!deleting_);
 }
 
 void ProfileDrawer::showError(const QString& message)
 {
     ToastNotification::show(this, message, ToastType::error);
-}
-
-QCoro::Task<void> ProfileDrawer::saveProfile()
-{
-    name_->setError(std::nullopt);
-    if (const auto refusal = ProfileService::nameError(name_->text())) {
-        name_->setError(*refusal);
-        showError(*refusal);
-        co_return;
-    }
-    QPointer<ProfileDrawer> self(this);
-    saving_ = true;
-    refreshBusy();
-    std::optional<QString> failure;
-    try {
-        co_await service().saveName(name_->text());
-        if (!self) co_return;
-        ToastNotification::show(this, orvo::tr(QStringLiteral("Profile updated successfully!")), ToastType::success);
-        if (accountOpen_) toggleAccount();
-        saving_ = false;
-        name_->setError(std::nullopt);
-        refreshBusy();
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
-    }
-    if (!self || !failure) co_return;
-    showError(*failure);
-    saving_ = false;
-    refreshBusy();
 }
 
 QCoro::Task<void> ProfileDrawer::sendAvatar()
@@ -616,40 +478,6 @@ QCoro::Task<void> ProfileDrawer::uploadAvatarBytes(QByteArray bytes, QString fil
     refreshBusy();
 }
 
-QCoro::Task<void> ProfileDrawer::submitPasswordChange()
-{
-    for (AccountField* f : {current_, newPassword_, confirm_}) f->setError(std::nullopt);
-    if (const auto refusal = ProfileService::passwordChangeRefusal(current_->text(), newPassword_->text(), confirm_->text())) {
-        using Field = ProfileService::PasswordField;
-        AccountField* field = refusal->field == Field::current ? current_ : refusal->field == Field::next ? newPassword_ : confirm_;
-        field->setError(refusal->underField);
-        ToastNotification::show(this, refusal->toast, ToastType::error);
-        co_return;
-    }
-    QPointer<ProfileDrawer> self(this);
-    changing_ = true;
-    refreshBusy();
-    std::optional<QString> failure;
-    try {
-        co_await service().changePassword(current_->text(), newPassword_->text());
-        if (!self) co_return;
-        for (AccountField* f : {current_, newPassword_, confirm_}) {
-            f->setText(QString());
-            f->setError(std::nullopt);
-        }
-        ToastNotification::show(this, orvo::tr(QStringLiteral("Password changed successfully!")), ToastType::success);
-        if (securityOpen_) toggleSecurity();
-        changing_ = false;
-        refreshBusy();
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
-    }
-    if (!self || !failure) co_return;
-    showError(*failure);
-    changing_ = false;
-    refreshBusy();
-}
-
 QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
 {
     AuthProvider* auth = AppContext::auth();
@@ -701,117 +529,14 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
 QCoro::Task<void> ProfileDrawer::handleDeleteAccount()
 {
     QPointer<ProfileDrawer> self(this);
-    const ThemeTokens& t = ShellStyle::tokens();
-    const QColor fg = t.onSurface;
-    auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
-    route->setObjectName(QStringLiteral("deleteAccountDialog"));
-    route->setMaxWidth(440);
-    route->setDismissible(false);
-    route->setSurfaceColor(ShellStyle::panelColor());
-    auto* content = new QWidget;
-    content->setObjectName(QStringLiteral("profileDrawer"));
-    content->setStyleSheet(styleSheetFor(t));
-    auto* l = new QVBoxLayout(content);
-    l->setContentsMargins(24, 24, 24, 16);
-    l->setSpacing(10);
-    auto* head = new QHBoxLayout;
-    auto* warn = new QLabel(content);
-    warn->setPixmap(MaterialIcon::pixmap(QStringLiteral("warning_amber"), t.danger, 24, devicePixelRatioF()));
-    head->addWidget(warn);
-    auto* title = new QLabel(orvo::tr(QStringLiteral("Delete Account")), content);
-    title->setFont(ShellStyle::displayFont(content, TypeSize::title, QFont::Bold));
-    head->addWidget(title, 1);
-    l->addLayout(head);
-    auto* body = new QLabel(orvo::tr(QStringLiteral("This will permanently delete your account and all associated data. This action cannot be undone.")), content);
-    body->setWordWrap(true);
-    body->setProperty("muted", true);
-    l->addWidget(body);
-    l->addWidget(new QLabel(orvo::tr(QStringLiteral("Type DELETE to confirm")), content));
-    auto* field = new AccountField(AccountField::Kind::Plain, content);
-    field->setObjectName(QStringLiteral("deleteConfirmField"));
-    field->setPlaceholder(QStringLiteral("DELETE"));
-    field->edit()->setInputMethodHints(Qt::ImhUppercaseOnly);
-    l->addWidget(field);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = new QPushButton(orvo::tr(QStringLiteral("Cancel")), content);
-    cancel->setObjectName(QStringLiteral("deleteCancel"));
-    cancel->setFlat(true);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(ShellStyle::css(fg)));
-    actions->addWidget(cancel);
-    auto* confirm = new QPushButton(orvo::tr(QStringLiteral("Yes, delete my account")), content);
-    confirm->setObjectName(QStringLiteral("deleteConfirm"));
-    // Disabled, the button keeps the dark red of the dark theme in either theme.
-    const ThemeTokens& dark = ThemeProvider::darkTheme();
-    confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px;"
-                                          " padding: 8px 16px; font-weight: 600; } QPushButton:disabled { background: %3;"
-                                          " color: %4; }")
-                               .arg(ShellStyle::css(t.onStatus), ShellStyle::css(t.danger), ShellStyle::css(dark.errorSurface),
-                                    ShellStyle::css(dark.onErrorSurface)));
-    auto* confirmSpinner = new Spinner(confirm, 16, 2, t.danger);
-    auto* csl = new QHBoxLayout(confirm);
-    csl->addWidget(confirmSpinner, 0, Qt::AlignCenter);
-    confirmSpinner->hide();
-    actions->addWidget(confirm);
-    l->addLayout(actions);
-    route->setContent(content);
-
-    // The dialog's own state.
-    auto dialogDeleting = std::make_shared<bool>(false);
-    auto matches = [field] { return ProfileService::confirmsDeletion(field->text()); };
-    auto refreshDialog = [=] {
-        confirm->setEnabled(!*dialogDeleting && matches());
-        confirm->setText(*dialogDeleting ? QString() : orvo::tr(QStringLiteral("Yes, delete my account")));
-        confirmSpinner->setVisible(*dialogDeleting);
-        cancel->setEnabled(!*dialogDeleting);
-        field->edit()->setEnabled(!*dialogDeleting);
+    // A named callback: a temporary built inside the co_await expression would be destroyed twice
+    // by this compiler's coroutines.
+    const std::function<void(bool)> busyChanged = [self](bool deleting) {
+        if (!self) return;
+        self->deleting_ = deleting;
+        self->refreshBusy();
     };
-    route->setEscapeAllowed([dialogDeleting] { return !*dialogDeleting; });
-    connect(field->edit(), &QLineEdit::textChanged, content, [=] {
-        field->setError(std::nullopt);
-        refreshDialog();
-    });
-    connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
-    QPointer<PanelRoute> routeGuard(route);
-    connect(confirm, &QPushButton::clicked, content, [=] {
-        if (*dialogDeleting || !matches()) return;
-        *dialogDeleting = true;
-        field->setError(std::nullopt);
-        refreshDialog();
-        if (self) {
-            self->deleting_ = true;
-            self->refreshBusy();
-        }
-        fireAndForget(
-            [](QPointer<PanelRoute> r, QPointer<ProfileDrawer> drawer, std::shared_ptr<bool> busy, AccountField* f,
-               std::function<void()> redraw) -> QCoro::Task<void> {
-                std::optional<QString> failure;
-                try {
-                    co_await ProfileService(ApiService::instance(), AppContext::auth()).deleteAccount();
-                } catch (const std::exception& e) {
-                    failure = errorMessage(e);
-                }
-                if (!failure) {
-                    if (r) r->close(QVariant(true));
-                    co_return;
-                }
-                if (!r) co_return;
-                *busy = false;
-                f->setError(*failure);
-                redraw();
-                if (drawer) {
-                    drawer->deleting_ = false;
-                    drawer->refreshBusy();
-                }
-            }(routeGuard, self, dialogDeleting, field, refreshDialog),
-            QStringLiteral("[Profile] delete account"));
-    });
-    refreshDialog();
-    route->open();
-    dropFocusSoon();
-
-    const std::optional<QVariant> answer = co_await route->waitClosed();
-    const bool yes = answer && answer->toBool();
+    const bool yes = co_await DeleteAccountDialog::ask(window(), busyChanged);
     if (!self) co_return;
     if (!yes) {
         deleting_ = false;

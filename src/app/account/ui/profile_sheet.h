@@ -8,7 +8,6 @@
 #include <optional>
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -17,13 +16,17 @@ class QVBoxLayout;
 namespace orvo {
 
 class AccountField;
+class ProfileNameForm;
+class ProfilePasswordForm;
 class ProfileService;
 class ElidedLabel;
 class UserAvatar;
 class Spinner;
 
-// The signed-in user's own account panel: name, avatar, password, role switch, the watch entries,
-// sign-out and account deletion.
+// The signed-in user's own account panel: the user card with the picture, the role switch, the
+// account form (profile_name_form) and the security form (profile_password_form) as collapsible
+// sections, the watch entries, sign-out, and account deletion (delete_account_dialog). What the
+// forms accept and send is the profile service's (account/profile_service).
 class ProfileDrawer : public QWidget {
     Q_OBJECT
 public:
@@ -35,16 +38,15 @@ public:
     // State, for tests.
     bool accountOpen() const { return accountOpen_; }
     bool securityOpen() const { return securityOpen_; }
-    bool saving() const { return saving_; }
-    bool changing() const { return changing_; }
+    bool saving() const;
+    bool changing() const;
     bool uploading() const { return uploading_; }
     bool switching() const { return switching_; }
-    bool signingOut() const { return signingOut_; }
     bool deleting() const { return deleting_; }
-    AccountField* nameField() const { return name_; }
-    AccountField* currentPasswordField() const { return current_; }
-    AccountField* newPasswordField() const { return newPassword_; }
-    AccountField* confirmPasswordField() const { return confirm_; }
+    AccountField* nameField() const;
+    AccountField* currentPasswordField() const;
+    AccountField* newPasswordField() const;
+    AccountField* confirmPasswordField() const;
     QList<QPushButton*> roleSegments() const { return segments_; }
 
 protected:
@@ -53,11 +55,9 @@ protected:
 private:
     void toggleAccount();
     void toggleSecurity();
-    QCoro::Task<void> saveProfile();
     QCoro::Task<void> sendAvatar();
     // The upload of bytes already read (the picker's step done).
     QCoro::Task<void> uploadAvatarBytes(QByteArray bytes, QString fileName);
-    QCoro::Task<void> submitPasswordChange();
     QCoro::Task<void> handleSwitchRole(UserRole role);
     QCoro::Task<void> handleLogout();
     QCoro::Task<void> handleDeleteAccount();
@@ -76,8 +76,6 @@ private:
     bool firstShown_ = false;
     bool accountOpen_ = false;
     bool securityOpen_ = false;
-    bool saving_ = false;
-    bool changing_ = false;
     bool uploading_ = false;
     bool switching_ = false;
     bool signingOut_ = false;
@@ -92,24 +90,17 @@ private:
     QWidget* roleBox_;
     QLabel* roleCaption_;
     QWidget* roleRow_ = nullptr;
-    ElidedLabel* emailValue_;
     QLabel* accountTitle_;
     QLabel* accountArrow_;
     QLabel* securityTitle_;
     QLabel* securityArrow_;
-    Spinner* saveSpinner_;
-    Spinner* changeSpinner_;
     Spinner* signOutSpinner_;
     QLabel* signOutIcon_;
     QLabel* signOutLabel_;
-    AccountField* name_;
-    AccountField* current_;
-    AccountField* newPassword_;
-    AccountField* confirm_;
+    ProfileNameForm* nameForm_;
+    ProfilePasswordForm* passwordForm_;
     QWidget* accountBody_;
     QWidget* securityBody_;
-    QPushButton* save_ = nullptr;
-    QPushButton* change_ = nullptr;
     QList<QPushButton*> segments_;
     QWidget* uploadCover_ = nullptr;
     QToolButton* camera_ = nullptr;

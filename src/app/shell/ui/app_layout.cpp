@@ -388,7 +388,7 @@ void AppLayout::openProfile()
             if (!self) co_return;
             const WidgetFactory sheet = Registry::instance().accountSheet();
             if (!sheet) co_return;
-            co_await showAdaptiveSideSheet(self, [sheet](QWidget* ctx) -> QWidget* { return sheet(ctx); }, kProfileSheetWidth);
+            co_await showAdaptiveSideSheet(self, sheet, kProfileSheetWidth);
         }(this),
         QStringLiteral("[Shell] profile"));
 }

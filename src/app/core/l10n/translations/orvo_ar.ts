@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>جارٍ تسجيل الخروج...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>جارٍ حذف الحساب...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>تقدّم الاعتماد</translation>
     </message>

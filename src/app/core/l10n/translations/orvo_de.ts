@@ -3512,6 +3512,14 @@ Eintreten.</translation>
         <translation>Abmelden</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>Abmeldung läuft...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>Konto wird gelöscht...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>Freigabefortschritt</translation>
     </message>

@@ -3512,6 +3512,14 @@ Entra.</translation>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>Cerrando sesión...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>Eliminando cuenta...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>Progreso de las firmas</translation>
     </message>

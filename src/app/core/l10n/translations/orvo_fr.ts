@@ -3512,6 +3512,14 @@ Entrez.</translation>
         <translation>Se déconnecter</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>Déconnexion en cours...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>Suppression du compte...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>Avancement des validations</translation>
     </message>

@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>साइन आउट करें</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>साइन आउट हो रहा है...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>खाता हटाया जा रहा है...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>साइन-ऑफ़ की प्रगति</translation>
     </message>

@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>サインアウト</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>サインアウトしています...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>アカウントを削除しています...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>サインオフの進捗</translation>
     </message>

@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>로그아웃</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>로그아웃 중...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>계정 삭제 중...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>서명 진행 상황</translation>
     </message>

@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>സൈൻ ഔട്ട് ചെയ്യുക</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>സൈൻ ഔട്ട് ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>അക്കൗണ്ട് ഇല്ലാതാക്കുന്നു...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>ഒപ്പിടലിന്റെ പുരോഗതി</translation>
     </message>

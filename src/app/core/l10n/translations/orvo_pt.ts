@@ -3512,6 +3512,14 @@ Entre.</translation>
         <translation>Sair</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>Saindo...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>Excluindo conta...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>Progresso das assinaturas</translation>
     </message>

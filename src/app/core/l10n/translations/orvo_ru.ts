@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>Выйти</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>Выход...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>Удаление учётной записи...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>Ход согласования</translation>
     </message>

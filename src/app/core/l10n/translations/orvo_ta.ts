@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>வெளியேறு</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>வெளியேறுகிறது...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>கணக்கு நீக்கப்படுகிறது...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>கையொப்ப முன்னேற்றம்</translation>
     </message>

@@ -3512,6 +3512,14 @@ Walk in.</source>
         <translation>退出登录</translation>
     </message>
     <message>
+        <source>Signing out...</source>
+        <translation>正在退出登录...</translation>
+    </message>
+    <message>
+        <source>Deleting account...</source>
+        <translation>正在删除账户...</translation>
+    </message>
+    <message>
         <source>Sign-off progress</source>
         <translation>签核进度</translation>
     </message>

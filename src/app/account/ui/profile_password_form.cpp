@@ -1,0 +1,96 @@
+#include "account/ui/profile_password_form.h"
+
+#include "account/profile_service.h"
+#include "account/ui/account_field.h"
+#include "account/ui/profile_style.h"
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "session/app_context.h"
+#include "ui/toast_notification.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+ProfilePasswordForm::ProfilePasswordForm(QWidget* parent) : QWidget(parent)
+{
+    auto* sl = new QVBoxLayout(this);
+    sl->setContentsMargins(0, 10, 0, 6);
+    sl->setSpacing(8);
+    auto addPassword = [&](const QString& label, const char* name) {
+        sl->addWidget(new QLabel(label, this));
+        auto* field = new AccountField(AccountField::Kind::Password, this);
+        field->setObjectName(QString::fromLatin1(name));
+        connect(field, &AccountField::eyeToggled, field, [field] { field->setHidden(!field->isHidden()); });
+        sl->addWidget(field);
+        return field;
+    };
+    current_ = addPassword(orvo::tr(QStringLiteral("Current Password")), "profileCurrentPassword");
+    next_ = addPassword(orvo::tr(QStringLiteral("New Password")), "profileNewPassword");
+    confirmation_ = addPassword(orvo::tr(QStringLiteral("Confirm New Password")), "profileConfirmPassword");
+    auto* info = new QLabel(orvo::tr(QStringLiteral("Password must be at least 8 characters with uppercase, lowercase, number, "
+                                                    "and special character")),
+                            this);
+    info->setObjectName(QStringLiteral("profileInfo"));
+    info->setWordWrap(true);
+    sl->addWidget(info);
+    change_ = ProfileStyle::primaryButton(QStringLiteral("lock"), this, &changeSpinner_);
+    change_->setObjectName(QStringLiteral("profileChangePassword"));
+    change_->setText(orvo::tr(QStringLiteral("Change Password")));
+    sl->addWidget(change_);
+
+    connect(change_, &QPushButton::clicked, this, [this] {
+        if (!changing_) fireAndForget(submit(), QStringLiteral("[Profile] password"));
+    });
+}
+
+void ProfilePasswordForm::refreshBusy()
+{
+    for (AccountField* f : {current_, next_, confirmation_}) {
+        f->edit()->setEnabled(!changing_);
+        f->eyeButton()->setEnabled(!changing_);
+    }
+    ProfileStyle::setPrimaryBusy(change_, changeSpinner_, QStringLiteral("lock"), changing_);
+}
+
+QCoro::Task<void> ProfilePasswordForm::submit()
+{
+    for (AccountField* f : {current_, next_, confirmation_}) f->setError(std::nullopt);
+    if (const auto refusal = ProfileService::passwordChangeRefusal(current_->text(), next_->text(), confirmation_->text())) {
+        using Field = ProfileService::PasswordField;
+        AccountField* field = refusal->field == Field::current ? current_ : refusal->field == Field::next ? next_ : confirmation_;
+        field->setError(refusal->underField);
+        ToastNotification::show(this, refusal->toast, ToastType::error);
+        co_return;
+    }
+    QPointer<ProfilePasswordForm> self(this);
+    changing_ = true;
+    refreshBusy();
+    std::optional<QString> failure;
+    try {
+        co_await ProfileService(ApiService::instance(), AppContext::auth()).changePassword(current_->text(), next_->text());
+        if (!self) co_return;
+        for (AccountField* f : {current_, next_, confirmation_}) {
+            f->setText(QString());
+            f->setError(std::nullopt);
+        }
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Password changed successfully!")), ToastType::success);
+        changing_ = false;
+        refreshBusy();
+        emit changed();
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self || !failure) co_return;
+    ToastNotification::show(this, *failure, ToastType::error);
+    changing_ = false;
+    refreshBusy();
+}
+
+}  // namespace orvo
