@@ -103,6 +103,10 @@ const ThemeTokens& ThemeProvider::darkTheme()
         d.onWarningSurface = QColor(0xFE, 0xF3, 0xC7);
         d.avatarFrom = QColor(0x52, 0x52, 0x5B);
         d.avatarTo = QColor(0x27, 0x27, 0x2A);
+        d.selected = QColor(0x10, 0xB9, 0x81);
+        d.selectedSurface = QColor(0x10, 0xB9, 0x81, 31);  // 12 %
+        d.stepSurface = QColor(0x0A, 0x0A, 0x0B);
+        d.stepCard = QColor(0x18, 0x18, 0x1B);
         return d;
     }();
     return t;
@@ -162,6 +166,10 @@ const ThemeTokens& ThemeProvider::lightTheme()
         l.onWarningSurface = QColor(0x78, 0x35, 0x0F);
         l.avatarFrom = QColor(0xF4, 0xF4, 0xF5);
         l.avatarTo = QColor(0xD4, 0xD4, 0xD8);
+        l.selected = QColor(0x10, 0xB9, 0x81);
+        l.selectedSurface = QColor(0x10, 0xB9, 0x81, 20);  // 8 %
+        l.stepSurface = Qt::white;
+        l.stepCard = QColor(0xF9, 0xFA, 0xFB);
         return l;
     }();
     return t;

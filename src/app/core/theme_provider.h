@@ -51,6 +51,11 @@ struct ThemeTokens {
     QColor successSurface, onSuccessSurface, errorSurface, onErrorSurface, warningSurface, onWarningSurface;
     // The avatar's ground behind initials: a gradient from top left to bottom right.
     QColor avatarFrom, avatarTo;
+    // The green of a picked choice, of the steps done and of a recommendation, and the ground of
+    // a picked card.
+    QColor selected, selectedSurface;
+    // The booking flow's steps: their surface and the fill of a card inside a step.
+    QColor stepSurface, stepCard;
 };
 
 // The type sizes, in logical pixels: every text is set in one of them (a painted glyph that

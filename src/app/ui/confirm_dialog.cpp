@@ -40,6 +40,8 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* titleLabel = new QLabel(title, content);
     titleLabel->setObjectName(QStringLiteral("confirmTitle"));
     titleLabel->setWordWrap(true);
+    // Texts may carry what people typed (a client's name): shown as they are, never as markup.
+    titleLabel->setTextFormat(Qt::PlainText);
     titleLabel->setFont(ShellStyle::displayFont(content, TypeSize::title, QFont::DemiBold));
     titleLabel->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     head->addWidget(titleLabel, 1);
@@ -47,6 +49,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* textLabel = new QLabel(text, content);
     textLabel->setObjectName(QStringLiteral("confirmText"));
     textLabel->setWordWrap(true);
+    textLabel->setTextFormat(Qt::PlainText);
     textLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::mutedColor().name()));
     layout->addWidget(textLabel);
     auto* actions = new QHBoxLayout;

@@ -1,5 +1,7 @@
 #include "booking_flow/ui/booking_flow_pages.h"
 
+#include "booking_flow/ui/book_screen.h"
+#include "booking_flow/ui/flow_steps.h"
 #include "core/l10n/l10n.h"
 #include "shell/registry.h"
 #include "ui/style.h"
@@ -12,7 +14,8 @@ using namespace Qt::StringLiterals;
 
 void registerBookingFlowPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/app/book"_s, u"BookScreen"_s);
+    registry.addPage(u"/app/book"_s, [](const RouteMatch&, QWidget* parent) { return new BookScreen(parent); });
+    registerBuiltFlowSteps();
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
     registry.addMenuItem({.path = u"/app/book"_s,
                           .label = u"Book"_s,

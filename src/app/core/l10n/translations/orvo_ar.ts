@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>القطاع (اختياري)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>هل تريد المتابعة من حيث توقفت؟</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>البدء من جديد</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit أو تبادل الابتكار أو هاكاثون</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>محاضرة أو اجتماع عام أو حفل في Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

@@ -4706,6 +4706,24 @@ für moderne Teams</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Branche (optional)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>Dort weitermachen, wo Sie aufgehört haben?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Neu beginnen</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Fortsetzen</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, Innovation Exchange oder Hackathon</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Ein Vortrag, All-Hands oder eine Feier bei Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

@@ -4706,6 +4706,24 @@ para equipos modernos</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>¿Continuar donde lo dejaste?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Empezar de nuevo</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, Intercambio de Innovación o Hackathon</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Una charla, reunión general o ceremonia en Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

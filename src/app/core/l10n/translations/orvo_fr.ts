@@ -4706,6 +4706,24 @@ pour les équipes modernes</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Secteur (facultatif)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>Reprendre là où vous vous êtes arrêté ?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recommencer</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Reprendre</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, Innovation Exchange ou Hackathon</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Une conférence, une réunion plénière ou une cérémonie chez Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

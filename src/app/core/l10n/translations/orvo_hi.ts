@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>वर्टिकल (वैकल्पिक)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>जहाँ छोड़ा था वहीं से जारी रखें?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>फिर से शुरू करें</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, इनोवेशन एक्सचेंज या हैकथॉन</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Orvo में कोई वार्ता, ऑल-हैंड्स या समारोह</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>業種（任意）</translation>
+        <source>Resume where you stopped?</source>
+        <translation>中断したところから再開しますか？</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>最初からやり直す</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>再開</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit、イノベーション・エクスチェンジ、ハッカソン</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Orvo での講演、全体会議、式典</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

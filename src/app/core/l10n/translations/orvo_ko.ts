@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>업종(선택)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>중단한 곳에서 이어서 할까요?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>처음부터 다시</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>이어서 하기</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, 이노베이션 익스체인지 또는 해커톤</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Orvo에서 열리는 강연, 전체 회의 또는 행사</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

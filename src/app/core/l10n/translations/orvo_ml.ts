@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>വെർട്ടിക്കൽ (ഐച്ഛികം)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>നിർത്തിയിടത്തുനിന്ന് തുടരണോ?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>വീണ്ടും തുടങ്ങുക</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>തുടരുക</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, ഇന്നൊവേഷൻ എക്സ്ചേഞ്ച് അല്ലെങ്കിൽ ഹാക്കത്തോൺ</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Orvo-യിൽ ഒരു പ്രഭാഷണം, ഓൾ ഹാൻഡ്സ് അല്ലെങ്കിൽ ചടങ്ങ്</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

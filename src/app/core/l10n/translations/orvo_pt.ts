@@ -4706,6 +4706,24 @@ para equipes modernas</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>Continuar de onde parou?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Recomeçar</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, Intercâmbio de Inovação ou Hackathon</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Uma palestra, reunião geral ou cerimônia na Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>Отрасль (необязательно)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>Продолжить с того места, где вы остановились?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>Начать заново</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, Инновационный обмен или Хакатон</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Доклад, общее собрание или церемония в Orvo</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>துறை (விருப்பத்தேர்வு)</translation>
+        <source>Resume where you stopped?</source>
+        <translation>நிறுத்திய இடத்திலிருந்து தொடரவா?</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>மீண்டும் தொடங்கு</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>தொடர்</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit, புத்தாக்கப் பரிமாற்றம் அல்லது ஹேக்கத்தான்</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>Orvo-வில் ஒரு உரை, அனைவர் கூட்டம் அல்லது விழா</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

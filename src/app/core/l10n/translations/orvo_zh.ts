@@ -4706,6 +4706,24 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>行业（可选）</translation>
+        <source>Resume where you stopped?</source>
+        <translation>从上次中断的地方继续？</translation>
+    </message>
+    <message>
+        <source>Start over</source>
+        <translation>重新开始</translation>
+    </message>
+    <message>
+        <source>Resume</source>
+        <translation>继续</translation>
+    </message>
+    <message>
+        <source>Orvo Visit, Innovation Exchange or Hackathon</source>
+        <translation>Orvo Visit、创新交流会或黑客松</translation>
+    </message>
+    <message>
+        <source>A talk, all hands or ceremony at Orvo</source>
+        <translation>在 Orvo 举办的讲座、全员大会或典礼</translation>
     </message>
     <message>
         <source>Could not use the system keyring. Unlock it and try again.</source>

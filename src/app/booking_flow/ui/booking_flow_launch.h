@@ -1,0 +1,19 @@
+#pragma once
+
+#include "booking_flow/booking_flow_service.h"
+
+class QWidget;
+
+namespace orvo {
+
+// Starts a new engagement flow over `context` (the resume question first when a draft of an
+// engagement exists). It opens no calendar: the flow's first step comes at once.
+void showEngagementCalendarPanel(QWidget* context);
+// The same for an event.
+void showEventCalendarPanel(QWidget* context);
+// Leads to the rooms: their booking screen's route until its entry panel exists.
+void showRoomsPanel(QWidget* context);
+// Starts the edit of a booking over `context`.
+void startBookingEdit(QWidget* context, BookingFlowService::EditRequest request);
+
+}  // namespace orvo

@@ -1,0 +1,78 @@
+#include "booking_flow/ui/flow_steps.h"
+
+#include "booking_flow/ui/engagement_type_step.h"
+#include "booking_flow/ui/flow_panel_shell.h"
+#include "core/l10n/l10n.h"
+
+#include <QHash>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+namespace {
+
+QHash<int, FlowStepBuilder>& builders()
+{
+    static QHash<int, FlowStepBuilder> table;
+    return table;
+}
+
+// A step whose screen is not part of the application yet.
+class UnavailableStep : public QWidget {
+public:
+    UnavailableStep(const StepInputs& inputs, QScrollArea* controller, QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("unavailableStep"));
+        FlowFrame frame;
+        frame.title = orvo::tr(QStringLiteral("Coming soon"));
+        frame.stepLabel = inputs.stepLabel;
+        frame.stepNumber = inputs.stepNumber;
+        frame.totalSteps = inputs.totalSteps;
+        frame.onBack = inputs.onBack;
+        frame.scrollController = controller;
+        frame_ = new FlowPanelShell(frame, this);
+        auto* layout = new QVBoxLayout(this);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(frame_);
+    }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return frame_->heightForWidth(width); }
+    QSize sizeHint() const override { return frame_->sizeHint(); }
+
+private:
+    FlowPanelShell* frame_;
+};
+
+}  // namespace
+
+void FlowSteps::set(FlowStep step, FlowStepBuilder builder)
+{
+    builders().insert(int(step), std::move(builder));
+}
+
+FlowStepBuilder FlowSteps::builder(FlowStep step)
+{
+    if (FlowStepBuilder b = builders().value(int(step))) return b;
+    return [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new UnavailableStep(inputs, controller, parent);
+    };
+}
+
+bool FlowSteps::isRegistered(FlowStep step)
+{
+    return bool(builders().value(int(step)));
+}
+
+void FlowSteps::reset()
+{
+    builders().clear();
+}
+
+void registerBuiltFlowSteps()
+{
+    FlowSteps::set(FlowStep::format, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new EngagementTypeStep(inputs, controller, parent);
+    });
+}
+
+}  // namespace orvo
