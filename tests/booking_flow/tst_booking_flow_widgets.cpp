@@ -22,7 +22,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace orvo;
 using namespace Qt::StringLiterals;
