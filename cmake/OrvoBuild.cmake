@@ -135,12 +135,14 @@ function(orvo_add_pch_donors)
 endfunction()
 
 # orvo_fuzz_instrument(<target>)
-# With ORVO_FUZZ, the target's code reports coverage to libFuzzer (-fsanitize=fuzzer-no-link): the
-# core, so the fuzz targets explore its decoders, and the fuzz targets themselves. Programs that
-# link the core without libFuzzer (the tests) get the sanitizer runtime's empty coverage hooks.
+# With ORVO_FUZZ, the target's code is what libFuzzer explores: the core and the fuzz targets. It is
+# optimised (-O1, for the fuzzer's speed; the rest of the deep build stays at -O0, where the
+# sanitizers check the same and the tests compile a third faster) and reports coverage to libFuzzer
+# (-fsanitize=fuzzer-no-link). Programs that link the core without libFuzzer (the tests) get the
+# sanitizer runtime's empty coverage hooks.
 function(orvo_fuzz_instrument target)
   if(ORVO_FUZZ)
-    target_compile_options(${target} PRIVATE -fsanitize=fuzzer-no-link)
+    target_compile_options(${target} PRIVATE -O1 -fsanitize=fuzzer-no-link)
   endif()
 endfunction()
 
