@@ -1,5 +1,6 @@
 // The API client: reply mapping, cookie capture, time limits, transport failures and uploads,
 // against the stand-in backend.
+#include "closed_port.h"
 #include "core/api_config.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -259,11 +260,7 @@ private slots:
         QTest::addColumn<QString>("origin");
         QTest::addColumn<QString>("phrase");
         QTest::addColumn<QString>("friendly");
-        QTcpServer closed;
-        closed.listen(QHostAddress(QStringLiteral("127.0.0.2")));
-        const quint16 port = closed.serverPort();
-        closed.close();
-        QTest::newRow("refused") << QStringLiteral("http://127.0.0.2:%1").arg(port) << "connection refused"
+        QTest::newRow("refused") << QStringLiteral("closed port") << "connection refused"
                                  << "Couldn't reach the server. Try again in a moment.";
         QTest::newRow("host lookup") << QStringLiteral("http://no-such-host.invalid") << "Failed host lookup"
                                      << "No internet connection. Check your Wi-Fi or mobile data.";
@@ -274,7 +271,8 @@ private slots:
         QFETCH(QString, origin);
         QFETCH(QString, phrase);
         QFETCH(QString, friendly);
-        ApiConfig::setBaseUrlForTesting(origin);
+        const test::ClosedPort closed;
+        ApiConfig::setBaseUrlForTesting(origin == QLatin1String("closed port") ? closed.origin() : origin);
         std::exception_ptr failure;
         try {
             test::await(api.get(QStringLiteral("/api/x")));

@@ -1,4 +1,5 @@
 // Session storage, the user record and the login state against the stand-in backend.
+#include "closed_port.h"
 #include "core/api_config.h"
 #include "session/user.h"
 #include "session/auth_provider.h"
@@ -227,12 +228,9 @@ private slots:
         QFETCH(QString, kind);
         env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
         env->secure->items.insert(QStringLiteral("auth_token"), QStringLiteral("stale"));
+        const test::ClosedPort closed;
         if (kind == QLatin1String("down")) {
-            QTcpServer closed;
-            closed.listen(QHostAddress(QStringLiteral("127.0.0.2")));
-            const quint16 port = closed.serverPort();
-            closed.close();
-            ApiConfig::setBaseUrlForTesting(QStringLiteral("http://127.0.0.2:%1").arg(port));
+            ApiConfig::setBaseUrlForTesting(closed.origin());
         } else if (kind == QLatin1String("nouser")) {
             backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 200, .body = QByteArray("{\"ok\":true}")});
         } else if (kind == QLatin1String("500")) {

@@ -1,10 +1,11 @@
 // The ticket-chat socket against the stand-in backend, and both sockets across sign-in and sign-out.
 #include "realtime_fixture.h"
 
+#include "closed_port.h"
+
 #include "session/auth_provider.h"
 
 #include <QJsonDocument>
-#include <QTcpServer>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -20,15 +21,6 @@ class TestWebSocketService : public QObject {
     {
         const QList<FakeTimer*> once = f->clock.active(false);
         return once.size() == 1 ? once.first()->interval() : -1;
-    }
-    // An origin where nothing listens: every opening fails.
-    static QString closedOrigin()
-    {
-        QTcpServer probe;
-        probe.listen(QHostAddress(QStringLiteral("127.0.0.2")), 0);
-        const quint16 port = probe.serverPort();
-        probe.close();
-        return QStringLiteral("http://127.0.0.2:%1").arg(port);
     }
     bool openFor(const QString& userId)
     {
@@ -152,7 +144,8 @@ private slots:
         const QString user = f->addUser(QStringLiteral("sofia"));
         f->signIn(user);
         QVERIFY(openFor(user));
-        ApiConfig::setBaseUrlForTesting(closedOrigin());
+        const ClosedPort closed;  // an origin where nothing listens: every opening fails
+        ApiConfig::setBaseUrlForTesting(closed.origin());
         f->backend->dropSocket(f->chatSockets(user).first());
         QTRY_COMPARE(pendingReconnect(), 3999);
         for (int delay : {6999, 12999, 24999, 30999, 30999}) {
