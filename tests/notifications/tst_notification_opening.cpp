@@ -22,8 +22,15 @@ class TestNotificationOpening : public QObject {
     std::unique_ptr<AuthProvider> signedIn(const QStringList& roles)
     {
         f->signIn(f->addUser(QStringLiteral("carla"), roles));
+        QSignalSpy answered(f->backend.get(), &standin::StandInBackend::requestAnswered);
         auto auth = std::make_unique<AuthProvider>();
-        [&] { QTRY_VERIFY(!auth->isLoading()); }();
+        [&] {
+            QTRY_VERIFY(!auth->isLoading());
+            QVERIFY2(auth->isSignedIn(), qPrintable(QStringLiteral("session checks: %1, last answer: %2, cookie held: %3")
+                                                        .arg(f->backend->countRequests("GET", QStringLiteral("/api/auth/me")))
+                                                        .arg(answered.isEmpty() ? -1 : answered.last().at(1).toInt())
+                                                        .arg(!ApiService::instance().sessionCookie().isEmpty())));
+        }();
         host->auth = auth.get();
         return auth;
     }
@@ -223,6 +230,7 @@ private slots:
         await(local.showGenericNotification(std::nullopt, "Title", "Body", {{"path", "/app/pending"}}));
         QCOMPARE(f->tray->balloons.size(), 1);
         QCOMPARE(f->tray->balloons.first().title, QStringLiteral("Title"));
+        QVERIFY(auth->isSignedIn());
         f->tray->clickBalloon();
         QTRY_COMPARE(host->navigations, QStringList{"/app/pending"});
 

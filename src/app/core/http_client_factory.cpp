@@ -8,6 +8,9 @@
 #include <QNetworkRequest>
 #include <QUrl>
 
+#include <memory>
+#include <utility>
+
 namespace orvo {
 namespace {
 
@@ -21,6 +24,12 @@ public:
     bool setCookiesFromUrl(const QList<QNetworkCookie>&, const QUrl&) override { return false; }
     QList<QNetworkCookie> cookiesForUrl(const QUrl&) const override { return {}; }
 };
+
+int& transfersRunning()
+{
+    static int running = 0;
+    return running;
+}
 
 // Decides every redirect itself: one that stays on the origin asked of is followed, any other
 // aborts the transfer and is marked on the reply. A Cookie header goes only to the backend's
@@ -43,6 +52,12 @@ protected:
         // A request may not choose a looser policy for itself.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+        ++transfersRunning();
+        const auto ended = [counted = std::make_shared<bool>(true)] {
+            if (std::exchange(*counted, false)) --transfersRunning();
+        };
+        connect(reply, &QNetworkReply::finished, reply, ended);
+        connect(reply, &QObject::destroyed, ended);
         const QUrl asked = request.url();
         connect(reply, &QNetworkReply::redirected, reply, [reply, asked](const QUrl& target) {
             if (sameOrigin(asked, target)) {
@@ -72,6 +87,8 @@ bool isTransportError(QNetworkReply::NetworkError error)
 QNetworkAccessManager* HttpClientFactory::backendClient(QObject* parent) { return new OriginBoundClient(true, parent); }
 
 QNetworkAccessManager* HttpClientFactory::plainClient(QObject* parent) { return new OriginBoundClient(false, parent); }
+
+int HttpClientFactory::transfersInFlight() { return transfersRunning(); }
 
 std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& reply)
 {

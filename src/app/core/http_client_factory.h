@@ -23,6 +23,9 @@ public:
     static QNetworkAccessManager* backendClient(QObject* parent);
     // A client for plain downloads: it never sends a cookie, wherever the request goes.
     static QNetworkAccessManager* plainClient(QObject* parent);
+    // Transfers of any of these clients that have not finished yet. Tests wait for none before
+    // they end, so that nothing of one test runs on into the next or into the program's exit.
+    static int transfersInFlight();
 
     // Why a finished transfer did not complete, as the text a NetworkException carries:
     // no answer at all, a refused redirect, or an answer cut short after its status (a transport

@@ -1,12 +1,17 @@
 #include "test_environment.h"
 
 #include "core/api_config.h"
+#include "core/http_client_factory.h"
 #include "platform/plugin_registry.h"
 #include "core/api_service.h"
 #include "notifications/unified_notification_service.h"
 #include "support/web_socket_service.h"
 #include "session/auth_provider.h"
 #include "session/token_storage.h"
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QEvent>
 
 namespace orvo::test {
 
@@ -29,6 +34,16 @@ TestEnvironment::TestEnvironment()
 
 TestEnvironment::~TestEnvironment()
 {
+    // Nothing of this test runs on into the next one or into the program's exit: transfers still
+    // running end first (the stand-in is gone by now, so they fail at once). A transfer left
+    // running into the exit races Qt's own teardown on the network thread.
+    QDeadlineTimer deadline(10000);
+    while (HttpClientFactory::transfersInFlight() > 0 && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    if (HttpClientFactory::transfersInFlight() > 0)
+        qWarning("%d transfer(s) still running after the test", HttpClientFactory::transfersInFlight());
     platform::PluginRegistry::instance().clear();
     ApiService::instance().resetForTesting();
     ApiService::setTimeoutForTesting(0);
