@@ -3,8 +3,8 @@
 # -ftime-report: most of a translation unit's time goes into parsing Qt/QCoro headers and emitting
 # the same inline code again, so fewer, larger units and parsed-once headers are what pays.
 
-# Linking: lld (Debian package lld) links the libraries and the test programs several times
-# faster than the default linker. ORVO_LINKER="" keeps the compiler's default.
+# Linking: lld (Debian package lld) links App and a test program in a third of the default
+# linker's time (a quarter of its CPU time). ORVO_LINKER="" keeps the compiler's default.
 set(ORVO_LINKER lld CACHE STRING "Linker given to -fuse-ld (lld, mold, gold; empty: the compiler's default)")
 if(ORVO_LINKER)
   include(CheckLinkerFlag)
@@ -33,7 +33,6 @@ function(orvo_unity_build target)
   endif()
   get_target_property(sources ${target} SOURCES)
   get_target_property(source_dir ${target} SOURCE_DIR)
-  set(folders)
   foreach(source ${sources})
     if(NOT source MATCHES "\\.cpp$")
       continue()
@@ -65,7 +64,8 @@ endfunction()
 # in the user, and a macro the headers test (QtTest reads QT_GUI_LIB, QT_NETWORK_LIB and
 # QT_WIDGETS_LIB) is defined in both or neither. So a donor defines just the macros of the modules
 # its users all link, and takes the other headers by include path alone: one donor for the
-# non-visual core, its tests and the fuzz targets, one for the widgets, the host and the UI tests.
+# non-visual core and the fuzz targets, one for the widgets and the host, and a test variant of
+# each (with QtTest) for the tests and the test support.
 # Project headers stay out: they change often and would rebuild every unit.
 # -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON builds without them (each file must still compile so).
 set(ORVO_PCH_CORE_HEADERS
