@@ -118,8 +118,17 @@ private slots:
         QVERIFY(!registry.page(QStringLiteral("/nowhere")));
         registry.addPlaceholder(QStringLiteral("/app/users"), QStringLiteral("UsersScreen"));
         QCOMPARE(registry.placeholder(QStringLiteral("/app/users")), QStringLiteral("UsersScreen"));
+        // Parts of a slot stay in registration order and apart from other slots.
+        const auto part = [](int n) { return [n](const QVariant&, QWidget*) { return reinterpret_cast<QWidget*>(quintptr(n)); }; };
+        registry.addPart(QStringLiteral("a"), part(1));
+        registry.addPart(QStringLiteral("b"), part(2));
+        registry.addPart(QStringLiteral("a"), part(3));
+        QList<quintptr> built;
+        for (const PartFactory& f : registry.parts(QStringLiteral("a"))) built << quintptr(f({}, nullptr));
+        QCOMPARE(built, (QList<quintptr>{1, 3}));
         registry.clear();
         QVERIFY(registry.placeholder(QStringLiteral("/app/users")).isEmpty());
+        QVERIFY(registry.parts(QStringLiteral("a")).isEmpty());
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <QVariant>
 #include <functional>
 
 class QScrollArea;
@@ -33,6 +34,12 @@ using DrawerFactory = std::function<QWidget*(const QString& id, QScrollArea* con
 
 // A widget the shell shows without knowing it (the header's bell, the account sheet).
 using WidgetFactory = std::function<QWidget*(QWidget* parent)>;
+
+// A piece of one feature's page that another feature supplies (a section of a booking's details,
+// the card of a room booking in the own list, an action of the details drawer), built for one
+// object: "context" is what the host page knows of it (usually the object's JSON). A factory may
+// return null when it has nothing to show for that object.
+using PartFactory = std::function<QWidget*(const QVariant& context, QWidget* parent)>;
 
 // One entry of the signed-in menu: shown to the roles it names, in its order within each role.
 struct MenuItem {
@@ -75,6 +82,11 @@ public:
     void addHeaderWidget(WidgetFactory factory) { headerWidgets_.append(std::move(factory)); }
     const QList<WidgetFactory>& headerWidgets() const { return headerWidgets_; }
 
+    // Pieces that other features supply to a host page, by slot name ("booking.details.section", …);
+    // a slot may hold several, kept in registration order. The host names its slots next to its page.
+    void addPart(const QString& slot, PartFactory factory) { parts_[slot].append(std::move(factory)); }
+    QList<PartFactory> parts(const QString& slot) const { return parts_.value(slot); }
+
     // The sheet the account chip opens.
     void setAccountSheet(WidgetFactory factory) { accountSheet_ = std::move(factory); }
     WidgetFactory accountSheet() const { return accountSheet_; }
@@ -89,6 +101,7 @@ private:
     QList<MenuItem> menu_;
     QList<Command> commands_;
     QList<WidgetFactory> headerWidgets_;
+    QHash<QString, QList<PartFactory>> parts_;
     WidgetFactory accountSheet_;
 };
 
