@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>تعذّر استخدام سلسلة مفاتيح النظام. يرجى فتح قفلها والمحاولة مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>نموذج برمجي أولي مخصص</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>تجربة غامرة</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>عرض مباشر للمنتج</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>فيديو أو فيلم</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>عرض تقديمي أو شرائح</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>قصة بيانات أو لوحة معلومات</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>وكيل أو مساعد ذكاء اصطناعي</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>تركيب تفاعلي</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>نموذج مادي أو مجسم</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>ورشة عمل تطبيقية</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>الهوية البصرية للفعالية</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>لحظة إبهار العميل</translation>
+    </message>
 </context>
 </TS>

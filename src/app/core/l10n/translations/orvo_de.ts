@@ -4729,5 +4729,53 @@ für moderne Teams</translation>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>Der Schlüsselbund des Systems konnte nicht verwendet werden. Bitte entsperren Sie ihn und versuchen Sie es erneut.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>Individueller Software-Prototyp</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Immersives Erlebnis</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>Live-Produktdemo</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Video oder Film</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>Präsentation oder Foliensatz</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Datenstory oder Dashboard</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>KI-Agent oder -Assistent</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Interaktive Installation</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Physisches Mock-up oder Modell</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>Praxis-Workshop</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Visuelle Identität der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>Begeisterungsmoment für Kunden</translation>
+    </message>
 </context>
 </TS>

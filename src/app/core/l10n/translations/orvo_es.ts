@@ -4729,5 +4729,53 @@ para equipos modernos</translation>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>No se pudo usar el llavero del sistema. Desbloquéalo e inténtalo de nuevo.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>Prototipo de software a medida</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Experiencia inmersiva</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>Demostración de producto en vivo</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Video o película</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>Presentación o deck</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Historia de datos o panel</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agente o asistente de IA</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Instalación interactiva</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Maqueta o modelo físico</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>Taller práctico</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identidad visual del evento</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>Momento de deleite para el cliente</translation>
+    </message>
 </context>
 </TS>

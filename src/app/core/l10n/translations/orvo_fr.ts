@@ -4729,5 +4729,53 @@ pour les équipes modernes</translation>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>Impossible d&apos;utiliser le trousseau du système. Déverrouillez-le et réessayez.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>Prototype logiciel sur mesure</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Expérience immersive</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>Démonstration produit en direct</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Vidéo ou film</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>Présentation ou deck</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Récit de données ou tableau de bord</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agent ou assistant d’IA</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Installation interactive</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Maquette ou modèle physique</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>Atelier pratique</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identité visuelle de l’événement</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>Moment d’enchantement client</translation>
+    </message>
 </context>
 </TS>

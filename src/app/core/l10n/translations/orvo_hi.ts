@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>सिस्टम कीरिंग का उपयोग नहीं किया जा सका। कृपया इसे अनलॉक करके फिर से कोशिश करें।</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>कस्टम सॉफ़्टवेयर प्रोटोटाइप</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>इमर्सिव अनुभव</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>लाइव उत्पाद डेमो</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>वीडियो या फ़िल्म</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>प्रस्तुति या डेक</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>डेटा कहानी या डैशबोर्ड</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>एआई एजेंट या सहायक</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>इंटरैक्टिव इंस्टॉलेशन</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>भौतिक मॉकअप या मॉडल</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>व्यावहारिक कार्यशाला</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>इवेंट की दृश्य पहचान</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>ग्राहक को प्रसन्न करने वाला पल</translation>
+    </message>
 </context>
 </TS>

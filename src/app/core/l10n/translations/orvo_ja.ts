@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>システムのキーリングを使用できませんでした。ロックを解除してから、もう一度お試しください。</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>カスタムソフトウェアのプロトタイプ</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>没入型体験</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>製品のライブデモ</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>動画または映像作品</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>プレゼンテーションまたはスライド</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>データストーリーまたはダッシュボード</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AIエージェントまたはアシスタント</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>インタラクティブ・インスタレーション</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>物理的なモックアップまたは模型</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>ハンズオン・ワークショップ</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>イベントのビジュアルアイデンティティ</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>顧客を喜ばせる瞬間</translation>
+    </message>
 </context>
 </TS>

@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>시스템 키링을 사용할 수 없습니다. 잠금을 해제한 후 다시 시도하세요.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>맞춤형 소프트웨어 프로토타입</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>몰입형 경험</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>라이브 제품 시연</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>영상 또는 영화</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>프레젠테이션 또는 슬라이드</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>데이터 스토리 또는 대시보드</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI 에이전트 또는 어시스턴트</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>인터랙티브 설치물</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>실물 목업 또는 모형</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>실습 워크숍</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>행사 시각 아이덴티티</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>고객 감동의 순간</translation>
+    </message>
 </context>
 </TS>

@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>സിസ്റ്റം കീറിംഗ് ഉപയോഗിക്കാനായില്ല. അത് അൺലോക്ക് ചെയ്ത് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>ഇഷ്ടാനുസൃത സോഫ്റ്റ്‌വെയർ പ്രോട്ടോടൈപ്പ്</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>ഇമ്മേഴ്‌സീവ് അനുഭവം</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>തത്സമയ ഉൽപ്പന്ന ഡെമോ</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>വീഡിയോ അല്ലെങ്കിൽ ചിത്രം</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>അവതരണം അല്ലെങ്കിൽ സ്ലൈഡുകൾ</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>ഡാറ്റ സ്റ്റോറി അല്ലെങ്കിൽ ഡാഷ്‌ബോർഡ്</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI ഏജന്റ് അല്ലെങ്കിൽ അസിസ്റ്റന്റ്</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>ഇന്ററാക്ടീവ് ഇൻസ്റ്റലേഷൻ</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>ഭൗതിക മോക്കപ്പ് അല്ലെങ്കിൽ മാതൃക</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>പ്രായോഗിക വർക്ക്‌ഷോപ്പ്</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>ഇവന്റിന്റെ ദൃശ്യ ഐഡന്റിറ്റി</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>ഉപഭോക്താവിനെ ആനന്ദിപ്പിക്കുന്ന നിമിഷം</translation>
+    </message>
 </context>
 </TS>

@@ -4729,5 +4729,53 @@ para equipes modernas</translation>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>Não foi possível usar o chaveiro do sistema. Desbloqueie-o e tente novamente.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>Protótipo de software sob medida</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Experiência imersiva</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>Demonstração ao vivo de produto</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Vídeo ou filme</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>Apresentação ou deck</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>História de dados ou painel</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agente ou assistente de IA</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Instalação interativa</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Mockup ou maquete física</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>Workshop prático</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identidade visual do evento</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>Momento de encantamento do cliente</translation>
+    </message>
 </context>
 </TS>

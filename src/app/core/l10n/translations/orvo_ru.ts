@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>Не удалось использовать системную связку ключей. Разблокируйте её и повторите попытку.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>Индивидуальный программный прототип</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Иммерсивный опыт</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>Живая демонстрация продукта</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Видео или фильм</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>Презентация или слайды</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>История данных или дашборд</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>ИИ-агент или ассистент</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Интерактивная инсталляция</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Физический макет или модель</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>Практический воркшоп</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Визуальный стиль мероприятия</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>Момент восхищения клиента</translation>
+    </message>
 </context>
 </TS>

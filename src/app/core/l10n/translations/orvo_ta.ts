@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>கணினியின் சாவிக்கொத்தைப் பயன்படுத்த முடியவில்லை. அதைத் திறந்து மீண்டும் முயலவும்.</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>தனிப்பயன் மென்பொருள் முன்மாதிரி</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>மூழ்கடிக்கும் அனுபவம்</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>நேரடி தயாரிப்பு செயல்விளக்கம்</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>காணொளி அல்லது திரைப்படம்</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>விளக்கக்காட்சி அல்லது ஸ்லைடுகள்</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>தரவுக் கதை அல்லது டாஷ்போர்டு</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI முகவர் அல்லது உதவியாளர்</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>ஊடாடும் நிறுவல்</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>இயற்பியல் மாதிரி அல்லது மாடல்</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>நேரடிப் பயிற்சிப் பட்டறை</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>நிகழ்வின் காட்சி அடையாளம்</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>வாடிக்கையாளர் மகிழ்ச்சித் தருணம்</translation>
+    </message>
 </context>
 </TS>

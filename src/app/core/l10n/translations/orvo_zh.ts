@@ -4729,5 +4729,53 @@ for Modern Teams</source>
         <source>Could not use the system keyring. Unlock it and try again.</source>
         <translation>无法使用系统密钥环。请解锁后重试。</translation>
     </message>
+    <message>
+        <source>Custom software prototype</source>
+        <translation>定制软件原型</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>沉浸式体验</translation>
+    </message>
+    <message>
+        <source>Live product demo</source>
+        <translation>产品现场演示</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>视频或影片</translation>
+    </message>
+    <message>
+        <source>Presentation or deck</source>
+        <translation>演示文稿或幻灯片</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>数据故事或仪表板</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI 智能体或助手</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>互动装置</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>实物样机或模型</translation>
+    </message>
+    <message>
+        <source>Hands-on workshop</source>
+        <translation>动手工作坊</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>活动视觉形象</translation>
+    </message>
+    <message>
+        <source>Customer delight moment</source>
+        <translation>客户惊喜时刻</translation>
+    </message>
 </context>
 </TS>
