@@ -45,4 +45,45 @@ QCoro::Task<QJsonObject> userRescheduleBooking(ApiService& api, QString bookingI
     return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/user-reschedule"_s, std::move(body));
 }
 
+namespace {
+JsonBody messageBody(const std::optional<QString>& message)
+{
+    JsonBody body;
+    if (message && !message->isEmpty()) body.insert(u"message"_s, *message);
+    return body;
+}
+}  // namespace
+
+QCoro::Task<QJsonObject> approveBooking(ApiService& api, QString bookingId)
+{
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/approve"_s, JsonBody{});
+}
+
+QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString bookingId, std::optional<QString> message)
+{
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/request-edit"_s, messageBody(message));
+}
+
+QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId, std::optional<QString> message)
+{
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/request-reschedule"_s, messageBody(message));
+}
+
+QCoro::Task<QJsonObject> getMyBookings(ApiService& api)
+{
+    return api.get(u"/api/bookings?mine=true"_s);
+}
+
+QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api)
+{
+    return api.get(u"/api/rooms?mine=true"_s);
+}
+
+QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date, QString engagementType)
+{
+    QueryString query;
+    query.addIf(u"engagementType"_s, std::optional<QString>(engagementType));
+    return api.get(u"/api/bookings/availability/"_s + pathSegment(date) + query.toString());
+}
+
 }  // namespace orvo::bookings_api

@@ -26,6 +26,17 @@ QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId);
 QCoro::Task<QJsonObject> updateBooking(ApiService& api, QString bookingId, JsonBody body);
 // An empty reason is left out.
 QCoro::Task<QJsonObject> cancelBooking(ApiService& api, QString bookingId, std::optional<QString> reason = std::nullopt);
+// The review requests of staff; a message is sent only when it is not empty (as typed, blanks
+// included). The replies are not read: the lists learn the new status from the realtime channel.
+QCoro::Task<QJsonObject> approveBooking(ApiService& api, QString bookingId);
+QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString bookingId, std::optional<QString> message = std::nullopt);
+QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId,
+                                           std::optional<QString> message = std::nullopt);
+// The signed-in user's own bookings (under "bookings") and own room bookings (under "bookings").
+QCoro::Task<QJsonObject> getMyBookings(ApiService& api);
+QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api);
+// One day's availability for an engagement type ("allPeriods" is what the reschedule reads).
+QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date, QString engagementType);
 QCoro::Task<QJsonObject> userRescheduleBooking(ApiService& api, QString bookingId, QString date, QString startTime,
                                                QString duration);
 

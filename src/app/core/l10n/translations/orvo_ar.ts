@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>لحظة إبهار العميل</translation>
+        <source>%s more character needed</source>
+        <translation>مطلوب %s حرف إضافي</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>مطلوب %s أحرف إضافية</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>أُلغي في %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>رُفض في %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>طلب تعديل من المدير</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>طلب المدير إعادة الجدولة</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>سبب الرفض</translation>
     </message>
 </context>
 </TS>

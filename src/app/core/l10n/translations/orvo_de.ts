@@ -4776,6 +4776,32 @@ für moderne Teams</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Begeisterungsmoment für Kunden</translation>
+        <source>%s more character needed</source>
+        <translation>Noch %s Zeichen</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>Noch %s Zeichen</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>Storniert am %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>Abgelehnt am %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>Änderungswunsch der Leitung</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>Die Leitung bittet um einen neuen Termin</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>Ablehnungsgrund</translation>
     </message>
 </context>
 </TS>

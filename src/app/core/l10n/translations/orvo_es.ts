@@ -4776,6 +4776,32 @@ para equipos modernos</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Momento de deleite para el cliente</translation>
+        <source>%s more character needed</source>
+        <translation>Falta %s carácter</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>Faltan %s caracteres</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>Cancelada el %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>Rechazada el %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>Solicitud de cambios del gestor</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>El gestor pidió una nueva fecha</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>Motivo del rechazo</translation>
     </message>
 </context>
 </TS>

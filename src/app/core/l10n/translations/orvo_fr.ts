@@ -4776,6 +4776,32 @@ pour les équipes modernes</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Moment d’enchantement client</translation>
+        <source>%s more character needed</source>
+        <translation>Encore %s caractère</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>Encore %s caractères</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>Annulée le %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>Refusée le %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>Demande de modification du responsable</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>Le responsable demande une nouvelle date</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>Motif du refus</translation>
     </message>
 </context>
 </TS>

@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>ग्राहक को प्रसन्न करने वाला पल</translation>
+        <source>%s more character needed</source>
+        <translation>%s और अक्षर चाहिए</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>%s और अक्षर चाहिए</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>%s को रद्द किया गया</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>%s को अस्वीकार किया गया</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>प्रबंधक का बदलाव अनुरोध</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>प्रबंधक ने नई तारीख मांगी है</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>अस्वीकृति का कारण</translation>
     </message>
 </context>
 </TS>

@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>顧客を喜ばせる瞬間</translation>
+        <source>%s more character needed</source>
+        <translation>あと %s 文字必要です</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>あと %s 文字必要です</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>%s にキャンセル</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>%s に却下</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>マネージャーからの変更依頼</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>マネージャーが日程変更を依頼しました</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>却下の理由</translation>
     </message>
 </context>
 </TS>

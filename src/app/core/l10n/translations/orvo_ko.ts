@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>고객 감동의 순간</translation>
+        <source>%s more character needed</source>
+        <translation>%s자 더 필요합니다</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>%s자 더 필요합니다</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>%s에 취소됨</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>%s에 거절됨</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>매니저의 변경 요청</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>매니저가 일정 변경을 요청했습니다</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>거절 사유</translation>
     </message>
 </context>
 </TS>

@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>ഉപഭോക്താവിനെ ആനന്ദിപ്പിക്കുന്ന നിമിഷം</translation>
+        <source>%s more character needed</source>
+        <translation>%s അക്ഷരം കൂടി വേണം</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>%s അക്ഷരങ്ങൾ കൂടി വേണം</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>%s-ന് റദ്ദാക്കി</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>%s-ന് നിരസിച്ചു</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>മാനേജറുടെ മാറ്റ അഭ്യർത്ഥന</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>മാനേജർ പുതിയ തീയതി ആവശ്യപ്പെട്ടു</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>നിരസിക്കാനുള്ള കാരണം</translation>
     </message>
 </context>
 </TS>

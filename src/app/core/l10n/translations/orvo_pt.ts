@@ -4776,6 +4776,32 @@ para equipes modernas</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Momento de encantamento do cliente</translation>
+        <source>%s more character needed</source>
+        <translation>Falta %s caractere</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>Faltam %s caracteres</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>Cancelado em %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>Recusado em %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>Pedido de alteração do gestor</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>O gestor pediu nova data</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>Motivo da recusa</translation>
     </message>
 </context>
 </TS>

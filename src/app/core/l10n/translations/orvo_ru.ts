@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>Момент восхищения клиента</translation>
+        <source>%s more character needed</source>
+        <translation>Нужно ещё %s символ</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>Нужно ещё символов: %s</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>Отменено %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>Отклонено %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>Запрос изменений от менеджера</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>Менеджер просит перенести</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>Причина отклонения</translation>
     </message>
 </context>
 </TS>

@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>வாடிக்கையாளர் மகிழ்ச்சித் தருணம்</translation>
+        <source>%s more character needed</source>
+        <translation>இன்னும் %s எழுத்து தேவை</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>இன்னும் %s எழுத்துகள் தேவை</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>%s அன்று ரத்து செய்யப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>%s அன்று நிராகரிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>மேலாளரின் மாற்றக் கோரிக்கை</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>மேலாளர் மறு அட்டவணை கோரினார்</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>நிராகரிப்புக் காரணம்</translation>
     </message>
 </context>
 </TS>

@@ -4776,6 +4776,32 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>客户惊喜时刻</translation>
+        <source>%s more character needed</source>
+        <translation>还需 %s 个字符</translation>
+    </message>
+    <message>
+        <source>%s more characters needed</source>
+        <translation>还需 %s 个字符</translation>
+    </message>
+    <message>
+        <source>Cancelled on %s</source>
+        <translation>取消于 %s</translation>
+    </message>
+    <message>
+        <source>Rejected on %s</source>
+        <translation>拒绝于 %s</translation>
+    </message>
+    <message>
+        <source>Change request from manager</source>
+        <translation>经理的修改请求</translation>
+    </message>
+    <message>
+        <source>Manager requested reschedule</source>
+        <translation>经理要求改期</translation>
+    </message>
+    <message>
+        <source>Rejection Reason</source>
+        <translation>拒绝原因</translation>
     </message>
 </context>
 </TS>

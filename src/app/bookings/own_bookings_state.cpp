@@ -1,0 +1,122 @@
+#include "bookings/own_bookings_state.h"
+
+#include "core/error_message.h"
+
+#include <QLoggingCategory>
+#include <algorithm>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+Q_LOGGING_CATEGORY(lcOwnBookings, "orvo.bookings.own")
+
+OwnBookingsState::View OwnBookingsState::view() const
+{
+    if (loading_) return View::spinner;
+    if (error_) return View::error;
+    if (open_.isEmpty() && closed_.isEmpty() && rooms_.isEmpty()) return View::empty;
+    return View::lists;
+}
+
+QList<QJsonObject> OwnBookingsState::newRoomBookings() const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject& r : rooms_) {
+        const QString status = r.value(u"status"_s).toString();
+        if (status == u"PENDING"_s || status == u"APPROVED"_s) out.append(r);
+    }
+    return out;
+}
+
+QList<QJsonObject> OwnBookingsState::historyRoomBookings() const
+{
+    QList<QJsonObject> out;
+    for (const QJsonObject& r : rooms_) {
+        const QString status = r.value(u"status"_s).toString();
+        if (status == u"REJECTED"_s || status == u"CANCELLED"_s) out.append(r);
+    }
+    return out;
+}
+
+bool OwnBookingsState::beginLoad(bool quiet)
+{
+    if (inFlight_) {
+        pending_ = true;
+        return false;
+    }
+    inFlight_ = true;
+    if (!quiet) {
+        if (firstLoad_ && loading_) {
+            error_.reset();
+        } else {
+            loading_ = true;
+            error_.reset();
+        }
+    }
+    return true;
+}
+
+bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonArray& roomBookings, QStringList* skipped)
+{
+    const QJsonValue list = bookingsReply.value(u"bookings"_s);
+    if (!list.isArray()) {
+        failLoad(errorMessage(u"FormatException: the reply holds no list of bookings"_s), false);
+        return false;
+    }
+    QList<Booking> open, closed;
+    for (const QJsonValue& item : list.toArray()) {
+        try {
+            Booking booking = Booking::fromJson(item.toObject());
+            (isOpen(booking.status) ? open : closed).append(std::move(booking));
+        } catch (const std::exception& e) {
+            const QString id = item.toObject().value(u"id"_s).toString();
+            qCWarning(lcOwnBookings) << "skipping an unreadable booking" << id << e.what();
+            if (skipped) skipped->append(id);
+        }
+    }
+    const auto newestFirst = [](const Booking& a, const Booking& b) { return a.updatedAt > b.updatedAt; };
+    std::stable_sort(open.begin(), open.end(), newestFirst);
+    std::stable_sort(closed.begin(), closed.end(), newestFirst);
+    open_ = std::move(open);
+    closed_ = std::move(closed);
+    rooms_.clear();
+    for (const QJsonValue& r : roomBookings)
+        if (r.isObject()) rooms_.append(r.toObject());
+    loading_ = false;
+    firstLoad_ = false;
+    error_.reset();
+    retries_ = 0;
+    return true;
+}
+
+std::optional<int> OwnBookingsState::failLoad(const QString& message, bool transport)
+{
+    if (transport && retries_ < kMaxRetries) {
+        ++retries_;
+        inFlight_ = false;
+        loading_ = true;  // the retry is a normal load: the spinner shows while it waits
+        return retries_ * kRetryStepMs;
+    }
+    error_ = message;
+    loading_ = false;
+    firstLoad_ = false;
+    retries_ = 0;
+    return std::nullopt;
+}
+
+bool OwnBookingsState::endLoad()
+{
+    inFlight_ = false;
+    if (!pending_) return false;
+    pending_ = false;
+    return true;
+}
+
+bool OwnBookingsState::isTransportFailure(const QString& text)
+{
+    return text.contains(u"connection abort"_s, Qt::CaseInsensitive) || text.contains(u"Connection closed"_s)
+           || text.startsWith(u"SocketException"_s) || text.startsWith(u"TimeoutException"_s);
+}
+
+}  // namespace orvo
