@@ -1,4 +1,4 @@
-#include "booking_flow/booking_rules.h"
+#include "bookings/booking_rules.h"
 
 #include "core/service_clock.h"
 

@@ -1,0 +1,243 @@
+#include "calendar/availability_rules.h"
+
+#include "bookings/booking_rules.h"
+
+#include <algorithm>
+
+namespace orvo::availability {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int wholeNumber(QStringView part)
+{
+    bool ok = false;
+    const int value = part.trimmed().toInt(&ok);
+    return ok ? value : 0;
+}
+
+bool isApprovedExchange(const Booking& b)
+{
+    return b.status == BookingStatus::APPROVED && b.engagementType == EngagementType::INNOVATION_EXCHANGE;
+}
+
+}  // namespace
+
+int hourOf(QStringView time)
+{
+    const qsizetype colon = time.indexOf(u':');
+    return wholeNumber(colon < 0 ? time : time.left(colon));
+}
+
+int minuteOf(QStringView time)
+{
+    const qsizetype colon = time.indexOf(u':');
+    if (colon < 0)
+        return 0;
+    QStringView rest = time.mid(colon + 1);
+    const qsizetype next = rest.indexOf(u':');
+    return wholeNumber(next < 0 ? rest : rest.left(next));
+}
+
+bool isWeekend(const QDate& day) { return day.dayOfWeek() >= Qt::Saturday; }
+
+QDate nextWeekday(const QDate& day)
+{
+    QDate d = day.addDays(1);
+    while (isWeekend(d))
+        d = d.addDays(1);
+    return d;
+}
+
+QDate previousWeekday(const QDate& day)
+{
+    QDate d = day.addDays(-1);
+    while (isWeekend(d))
+        d = d.addDays(-1);
+    return d;
+}
+
+bool isBookable(const QDate& day, const Viewer& viewer)
+{
+    if (!viewer.isStaff() && day < BookingRules::firstBookableDate(viewer.today))
+        return false;
+    return !isWeekend(day);
+}
+
+QDate dayOf(const Booking& booking) { return booking.date.date(); }
+
+Availability::Availability(QList<Booking> bookings) : bookings_(std::move(bookings))
+{
+    std::stable_sort(bookings_.begin(), bookings_.end(), [](const Booking& a, const Booking& b) {
+        const QDate da = dayOf(a), db = dayOf(b);
+        return da != db ? da < db : a.startTime < b.startTime;
+    });
+    for (int i = 0; i < bookings_.size(); ++i) {
+        const Booking& b = bookings_.at(i);
+        const QDate day = dayOf(b);
+        if (b.status != BookingStatus::CANCELLED) {
+            DayIndex& index = days_[day];
+            index.bookings.append(i);  // already in start-time order
+            if (isOpen(b.status))
+                index.open = true;
+            if (b.status == BookingStatus::APPROVED) {
+                index.approved = true;
+                const OccupiedPeriods p = periodsOf(b);
+                index.approvedTaken.morning |= p.morning;
+                index.approvedTaken.afternoon |= p.afternoon;
+                const int hour = hourOf(b.startTime);
+                (hour < 13 ? index.approvedMorningStart : index.approvedAfternoonStart) = true;
+                if (isApprovedExchange(b))
+                    (hour < 13 ? index.morningExchange : index.afternoonExchange) = true;
+            }
+        }
+        if (!isApprovedExchange(b))
+            continue;
+        if (hourOf(b.startTime) > 12) {  // an afternoon exchange: its day whole, teardown next morning
+            reservations_[day] = OccupiedPeriods::wholeDay;
+            reservations_[nextWeekday(day)].morning = true;
+        } else {  // a morning exchange: preparation the afternoon before, its day whole
+            reservations_[previousWeekday(day)].afternoon = true;
+            reservations_[day] = OccupiedPeriods::wholeDay;
+        }
+    }
+}
+
+const Availability::DayIndex* Availability::indexOf(const QDate& day) const
+{
+    const auto it = days_.constFind(day);
+    return it == days_.cend() ? nullptr : &it.value();
+}
+
+void Availability::setDayAvailability(const QDate& day, DayAvailability availability)
+{
+    dayAvailability_.insert(day, std::move(availability));
+}
+
+QList<Booking> Availability::bookingsForDay(const QDate& day, bool openAndApprovedOnly) const
+{
+    QList<Booking> out;
+    if (const DayIndex* index = indexOf(day)) {
+        for (int i : index->bookings) {
+            const Booking& b = bookings_.at(i);
+            if (!openAndApprovedOnly || b.status == BookingStatus::UNDER_REVIEW || b.status == BookingStatus::APPROVED)
+                out.append(b);
+        }
+    }
+    return out;
+}
+
+QList<ReservationBlock> Availability::blocksForDay(const QDate& day) const
+{
+    const auto it = reservations_.constFind(day);
+    if (it == reservations_.cend())
+        return {};
+    const DayIndex* index = indexOf(day);
+    const bool morningExchange = index && index->morningExchange;
+    const bool afternoonExchange = index && index->afternoonExchange;
+    QList<ReservationBlock> blocks;
+    if (it->morning && !morningExchange)
+        blocks.append({u"Morning"_s,
+                       afternoonExchange ? u"Prep for IE (same day afternoon)"_s : u"Teardown from IE (previous day)"_s,
+                       u"09:00 - 13:00"_s, u"0"_s});
+    if (it->afternoon && !afternoonExchange)
+        blocks.append({u"Afternoon"_s,
+                       morningExchange ? u"Teardown from IE (same day morning)"_s : u"Prep for IE (next day)"_s,
+                       u"13:00 - 17:00"_s, u"1"_s});
+    return blocks;
+}
+
+OccupiedPeriods Availability::taken(const QDate& day) const
+{
+    OccupiedPeriods t;
+    if (const DayIndex* index = indexOf(day))
+        t = index->approvedTaken;
+    if (const auto it = reservations_.constFind(day); it != reservations_.cend()) {
+        t.morning |= it->morning;
+        t.afternoon |= it->afternoon;
+    }
+    return t;
+}
+
+int Availability::freeHalfDays(const QDate& day) const
+{
+    if (const auto it = dayAvailability_.constFind(day); it != dayAvailability_.cend())
+        return int(it->availableTimeSlots.size());
+    // Weekends have no half-days at all.
+    if (isWeekend(day))
+        return 0;
+    const OccupiedPeriods t = taken(day);
+    return int(!t.morning) + int(!t.afternoon);
+}
+
+MonthCell Availability::monthCell(const QDate& day, const Viewer& viewer) const
+{
+    MonthCell cell;
+    const DayIndex* index = indexOf(day);
+    const bool open = index && index->open;
+    const bool approved = index && index->approved;
+    const OccupiedPeriods t = taken(day);
+    cell.full = t.morning && t.afternoon;
+    cell.partial = t.morning || t.afternoon;
+    const bool bookable = isBookable(day, viewer);
+    const bool past = day < viewer.today;
+    if (!isWeekend(day)) {
+        if (cell.full)
+            cell.label = u"Full"_s, cell.colour = kGrey;
+        else if (past)
+            cell.label = u"Past"_s, cell.colour = kGrey;
+        else if (open && !approved)
+            cell.label = u"Pending"_s, cell.colour = kOrange;
+        else if (cell.partial)
+            cell.label = u"Partial"_s, cell.colour = kOrange;
+        else if (bookable)
+            cell.label = u"Available"_s, cell.colour = kGreen;
+        else
+            cell.label = u"Too soon"_s, cell.colour = kGrey;
+    }
+    cell.tappable = viewer.isStaff() || (bookable && !cell.full);
+    cell.dimmed = !bookable || cell.full;
+    return cell;
+}
+
+YearCell Availability::yearCell(const QDate& day, const Viewer& viewer) const
+{
+    YearCell cell;
+    const bool openForPicking = isBookable(day, viewer) && day >= viewer.today && freeHalfDays(day) > 0;
+    if (openForPicking) {
+        const DayIndex* index = indexOf(day);
+        const bool morning = index && index->approvedMorningStart;
+        const bool afternoon = index && index->approvedAfternoonStart;
+        cell.marker = morning != afternoon ? YearCell::Marker::orange : YearCell::Marker::green;
+    }
+    cell.number = day == viewer.today ? YearCell::Number::today : openForPicking ? YearCell::Number::strong : YearCell::Number::dimmed;
+    cell.tappable = openForPicking;
+    return cell;
+}
+
+QList<DayEntry> Availability::dayList(const QDate& day, const Viewer& viewer) const
+{
+    // A plain user sees every booking of the day but the cancelled ones; everyone else (and
+    // nobody signed in) only those under review or approved.
+    const bool plainUser = viewer.role == UserRole::USER;
+    QList<DayEntry> entries;
+    for (const ReservationBlock& block : blocksForDay(day))
+        entries.append({block, std::nullopt, block.sortOrder});
+    for (const Booking& b : bookingsForDay(day, !plainUser)) {
+        const qsizetype colon = b.startTime.indexOf(u':');
+        bool ok = false;
+        const int hour = QStringView(b.startTime).left(colon < 0 ? b.startTime.size() : colon).toInt(&ok);
+        entries.append({std::nullopt, b, !ok || hour < 13 ? u"0"_s : u"1"_s});
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const DayEntry& a, const DayEntry& b) {
+        if (a.sortOrder != b.sortOrder)
+            return a.sortOrder < b.sortOrder;
+        if (a.booking && b.booking)
+            return a.booking->startTime < b.booking->startTime;
+        return false;
+    });
+    return entries;
+}
+
+}  // namespace orvo::availability
