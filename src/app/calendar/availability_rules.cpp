@@ -67,6 +67,25 @@ bool isBookable(const QDate& day, const Viewer& viewer)
 
 QDate dayOf(const Booking& booking) { return booking.date.date(); }
 
+QRgb statusColour(BookingStatus status)
+{
+    switch (status) {
+    case BookingStatus::UNDER_REVIEW: return kOrange;
+    case BookingStatus::NEED_EDIT: return kAmber;
+    case BookingStatus::NEED_RESCHEDULE: return kViolet;
+    case BookingStatus::APPROVED: return kGreen;
+    case BookingStatus::NOT_APPROVED: return kRed;
+    case BookingStatus::CREATED:
+    case BookingStatus::CANCELLED: break;
+    }
+    return kSlate;
+}
+
+bool statusPulses(BookingStatus status)
+{
+    return status == BookingStatus::UNDER_REVIEW || status == BookingStatus::NEED_EDIT || status == BookingStatus::NEED_RESCHEDULE;
+}
+
 Availability::Availability(QList<Booking> bookings) : bookings_(std::move(bookings))
 {
     std::stable_sort(bookings_.begin(), bookings_.end(), [](const Booking& a, const Booking& b) {

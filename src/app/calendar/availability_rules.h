@@ -47,6 +47,15 @@ bool isBookable(const QDate& day, const Viewer& viewer);
 inline constexpr QRgb kGreen = 0xFF10B981;
 inline constexpr QRgb kOrange = 0xFFF05E1B;
 inline constexpr QRgb kGrey = 0xFF9CA3AF;
+// The colours of a booking's status in the calendar's day list (a dot and, for staff, a badge).
+inline constexpr QRgb kSlate = 0xFF6B7280;
+inline constexpr QRgb kAmber = 0xFFF59E0B;
+inline constexpr QRgb kViolet = 0xFF8B5CF6;
+inline constexpr QRgb kRed = 0xFFEF4444;
+QRgb statusColour(BookingStatus status);
+// Whether the status's dot pulses (the booking waits for someone: under review, asked to edit or to
+// reschedule).
+bool statusPulses(BookingStatus status);
 
 // What a month cell shows. `label` is the English key ("Full", "Past", "Pending", "Partial",
 // "Available", "Too soon"), empty on weekends.

@@ -1,13 +1,53 @@
 #include "calendar/ui/calendar_pages.h"
 
+#include "calendar/calendar_parts.h"
+#include "calendar/ui/calendar_screen.h"
+#include "calendar/ui/period_picker.h"
 #include "shell/registry.h"
+
+#include <QJsonArray>
+#include <QVariantMap>
 
 namespace orvo {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+QWidget* dayPicker(const QVariant&, QWidget* parent)
+{
+    CalendarScreen::Options options;
+    options.picking = true;
+    return new CalendarScreen(options, parent);
+}
+
+QWidget* periodPicker(const QVariant& context, QWidget* parent)
+{
+    const QVariantMap map = context.toMap();
+    QList<AvailablePeriod> periods;
+    for (const QJsonValue& value : map.value(u"allPeriods"_s).toJsonArray()) {
+        try {
+            periods.append(AvailablePeriod::fromJson(value.toObject()));
+        } catch (...) {
+            // A period the picker cannot read is not offered.
+        }
+    }
+    return new PeriodPicker(map.value(u"date"_s).toDate(), periods, map.value(u"subtitle"_s).toString(),
+                            map.value(u"engagementType"_s).toString(), parent);
+}
+}  // namespace
+
 void registerCalendarPages(Registry& registry)
 {
+    registry.addPage(u"/app/book/engagement"_s, [](const RouteMatch& match, QWidget* parent) -> QWidget* {
+        CalendarScreen::Options options;
+        options.draftId = match.queryValue(u"draftId"_s).value_or(QString());
+        options.openFlowOnStart = options.draftId.isEmpty();
+        return new CalendarScreen(options, parent);
+    });
+    registry.addPart(QString(calendar_parts::kRescheduleDayPicker), dayPicker);
+    registry.addPart(QString(calendar_parts::kFlowDayPicker), dayPicker);
+    registry.addPart(QString(calendar_parts::kReschedulePeriodPicker), periodPicker);
+    registry.addPart(QString(calendar_parts::kFlowPeriodPicker), periodPicker);
     registry.addPlaceholder(u"/app/agenda"_s, u"AgendaScreen"_s);
     registry.addMenuItem({.path = u"/app/agenda"_s,
                           .label = u"Agenda"_s,

@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>سبب الرفض</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>المشاركة · تعديل</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>تاريخ مضى</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>موافق عليه</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>ممتلئ</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>مضى</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>جزئي</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>مبكر جدًا</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>لا توجد فترات متاحة في هذا اليوم.</translation>
     </message>
 </context>
 </TS>

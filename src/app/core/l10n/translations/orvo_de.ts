@@ -4802,6 +4802,36 @@ für moderne Teams</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Ablehnungsgrund</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>ENGAGEMENT · BEARBEITUNG</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>Vergangenes Datum</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>GENEHMIGT</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Ausgebucht</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Vorbei</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Teilweise</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>Zu früh</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>An diesem Tag ist kein Zeitraum frei.</translation>
     </message>
 </context>
 </TS>

@@ -4802,6 +4802,36 @@ para equipos modernos</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motivo del rechazo</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>COMPROMISO · EDICIÓN</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>Fecha pasada</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>APROBADO</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Completo</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Pasado</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>Demasiado pronto</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>No hay periodos abiertos este día.</translation>
     </message>
 </context>
 </TS>

@@ -4802,6 +4802,36 @@ pour les équipes modernes</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motif du refus</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>ENGAGEMENT · MODIFICATION</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>Date passée</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>APPROUVÉ</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Complet</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Passé</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Partiel</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>Trop tôt</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>Aucune période n'est ouverte ce jour-là.</translation>
     </message>
 </context>
 </TS>

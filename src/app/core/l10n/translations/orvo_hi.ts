@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>अस्वीकृति का कारण</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>एंगेजमेंट · संपादन</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>बीती तारीख</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>स्वीकृत</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>भरा हुआ</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>बीत गया</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>आंशिक</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>बहुत जल्दी</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>इस दिन कोई अवधि खुली नहीं है।</translation>
     </message>
 </context>
 </TS>

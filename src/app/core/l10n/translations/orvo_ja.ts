@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>却下の理由</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>エンゲージメント · 編集</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>過去の日付</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>承認済み</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>満席</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>過去</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>一部</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>早すぎます</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>この日に空いている時間帯はありません。</translation>
     </message>
 </context>
 </TS>

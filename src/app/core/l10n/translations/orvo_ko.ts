@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>거절 사유</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>참여 · 편집</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>지난 날짜</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>승인됨</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>마감</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>지남</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>일부</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>너무 이름</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>이 날에는 열린 시간대가 없습니다.</translation>
     </message>
 </context>
 </TS>

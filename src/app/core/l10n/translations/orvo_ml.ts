@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>നിരസിക്കാനുള്ള കാരണം</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>എൻഗേജ്മെന്റ് · എഡിറ്റിംഗ്</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>കഴിഞ്ഞ തീയതി</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>അംഗീകരിച്ചു</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>നിറഞ്ഞു</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>കഴിഞ്ഞു</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>ഭാഗികം</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>വളരെ നേരത്തെ</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>ഈ ദിവസം തുറന്ന സമയഭാഗങ്ങളൊന്നുമില്ല.</translation>
     </message>
 </context>
 </TS>

@@ -4802,6 +4802,36 @@ para equipes modernas</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motivo da recusa</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>ENGAJAMENTO · EDIÇÃO</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>Data passada</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>APROVADO</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Lotado</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Passado</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Parcial</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>Muito cedo</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>Nenhum período está aberto neste dia.</translation>
     </message>
 </context>
 </TS>

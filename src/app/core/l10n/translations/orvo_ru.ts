@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>Причина отклонения</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>ВСТРЕЧА · РЕДАКТИРОВАНИЕ</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>Прошедшая дата</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>ОДОБРЕНО</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>Занято</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>Прошло</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>Частично</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>Слишком рано</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>В этот день нет доступных периодов.</translation>
     </message>
 </context>
 </TS>

@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>நிராகரிப்புக் காரணம்</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>நிகழ்வு · திருத்தம்</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>கடந்த தேதி</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>அங்கீகரிக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>நிரம்பியது</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>கடந்தது</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>பகுதி</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>மிக விரைவில்</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>இந்த நாளில் எந்த நேரப்பகுதியும் திறந்திருக்கவில்லை.</translation>
     </message>
 </context>
 </TS>

@@ -4802,6 +4802,36 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>拒绝原因</translation>
+        <source>ENGAGEMENT · EDITING</source>
+        <translation>活动 · 编辑</translation>
+    </message>
+    <message>
+        <source>Past date</source>
+        <translation>过去的日期</translation>
+    </message>
+    <message>
+        <source>APPROVED</source>
+        <translation>已批准</translation>
+    </message>
+    <message>
+        <source>Full</source>
+        <translation>已满</translation>
+    </message>
+    <message>
+        <source>Past</source>
+        <translation>已过</translation>
+    </message>
+    <message>
+        <source>Partial</source>
+        <translation>部分</translation>
+    </message>
+    <message>
+        <source>Too soon</source>
+        <translation>太早</translation>
+    </message>
+    <message>
+        <source>No periods are open on this day.</source>
+        <translation>这一天没有开放的时段。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,252 @@
+#include "calendar/ui/month_grid.h"
+
+#include "calendar/calendar_data.h"
+#include "core/l10n/l10n.h"
+#include "core/machine_date.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kWeekRows = 6;
+constexpr int kWeekdayRowHeight = 28;
+// Column of a day: Sunday 0 … Saturday 6.
+int columnOf(const QDate& day) { return day.dayOfWeek() % 7; }
+}  // namespace
+
+MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent), data_(data)
+{
+    setObjectName(u"calendarMonthGrid"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    const QDate today = data_.viewer().today;
+    month_ = QDate(today.year(), today.month(), 1);
+    selected_ = today;
+    focus_ = today;
+}
+
+void MonthGrid::setMonth(const QDate& anyDayOfMonth)
+{
+    const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
+    if (first == month_)
+        return;
+    month_ = first;
+    if (focus_.year() != first.year() || focus_.month() != first.month())
+        focus_ = first;
+    update();
+}
+
+void MonthGrid::setSelected(const QDate& day)
+{
+    selected_ = day;
+    update();
+}
+
+const MonthGrid::Page& MonthGrid::page() const
+{
+    if (cacheRevision_ != data_.revision()) {
+        cache_.clear();
+        cacheRevision_ = data_.revision();
+    }
+    const availability::Viewer viewer = data_.viewer();
+    // Keyed by month, language, theme and the day the rules take as today.
+    const QString key = u"%1|%2|%3|%4"_s.arg(MachineDate::month(month_), L10n::currentLanguage())
+                            .arg(ShellStyle::isDark())
+                            .arg(viewer.today.toJulianDay());
+    auto it = cache_.find(key);
+    if (it == cache_.end()) {
+        Page p;
+        p.first = month_;
+        const availability::Availability& a = data_.availability();
+        for (int d = 1; d <= month_.daysInMonth(); ++d)
+            p.cells.append(a.monthCell(QDate(month_.year(), month_.month(), d), viewer));
+        it = cache_.insert(key, std::move(p));
+    }
+    return it.value();
+}
+
+availability::MonthCell MonthGrid::cellOf(const QDate& day) const
+{
+    if (day.year() != month_.year() || day.month() != month_.month())
+        return data_.availability().monthCell(day, data_.viewer());
+    return page().cells.at(day.day() - 1);
+}
+
+QRectF MonthGrid::cellRect(int row, int column) const
+{
+    const qreal w = width() / 7.0;
+    const qreal h = (height() - kWeekdayRowHeight) / qreal(kWeekRows);
+    const int visual = layoutDirection() == Qt::RightToLeft ? 6 - column : column;
+    return QRectF(visual * w, kWeekdayRowHeight + row * h, w, h);
+}
+
+QRect MonthGrid::dayRect(const QDate& day) const
+{
+    if (day.year() != month_.year() || day.month() != month_.month())
+        return {};
+    const int index = columnOf(month_) + day.day() - 1;
+    return cellRect(index / 7, index % 7).toAlignedRect();
+}
+
+QDate MonthGrid::dayAt(const QPoint& pos) const
+{
+    for (int d = 1; d <= month_.daysInMonth(); ++d) {
+        const QDate day(month_.year(), month_.month(), d);
+        if (dayRect(day).contains(pos))
+            return day;
+    }
+    return {};
+}
+
+void MonthGrid::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ThemeTokens& t = ShellStyle::tokens();
+    const Page& pg = page();
+    const QDate today = data_.viewer().today;
+
+    // Weekday names, Sunday first, in the chosen language.
+    QFont headerFont = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
+    p.setFont(headerFont);
+    p.setPen(t.textMuted);
+    const QLocale locale;
+    for (int c = 0; c < 7; ++c) {
+        const QRectF r = cellRect(0, c);
+        p.drawText(QRectF(r.x(), 0, r.width(), kWeekdayRowHeight), Qt::AlignCenter,
+                   locale.standaloneDayName(c == 0 ? 7 : c, QLocale::ShortFormat));
+    }
+
+    const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
+    QFont selectedFont = numberFont;
+    selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));
+    const QFont labelFont = ShellStyle::font(this, TypeSize::caption, QFont::Medium);
+    for (int d = 1; d <= month_.daysInMonth(); ++d) {
+        const QDate day(month_.year(), month_.month(), d);
+        const availability::MonthCell& cell = pg.cells.at(d - 1);
+        const QRectF r = QRectF(dayRect(day)).adjusted(3, 3, -3, -3);
+        const bool selected = day == selected_;
+        if (day == hover_ && cell.tappable) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.hoverTint);
+            p.drawRoundedRect(r, 10, 10);
+        }
+        if (hasFocus() && day == focus_) {
+            p.setPen(QPen(t.accent, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(r, 10, 10);
+        }
+        QColor number = t.onSurface;
+        number.setAlphaF(cell.dimmed ? 0.35 : 1.0);
+        p.setPen(number);
+        p.setFont(selected ? selectedFont : numberFont);
+        const qreal numberHeight = r.height() * 0.55;
+        const QRectF numberRect(r.x(), r.y(), r.width(), numberHeight);
+        p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignBottom, locale.toString(d));
+        const QFontMetricsF fm(p.font());
+        const qreal textWidth = fm.horizontalAdvance(locale.toString(d));
+        if (day == today) {
+            QColor bar = t.onSurface;
+            bar.setAlphaF(0.25);
+            p.fillRect(QRectF(r.center().x() - 8, numberRect.bottom() + 1, 16, 2), bar);
+        }
+        if (selected) {
+            p.fillRect(QRectF(r.center().x() - textWidth / 2 - 4, numberRect.bottom() + 4, textWidth + 8, 2), t.onSurface);
+        }
+        if (!cell.label.isEmpty()) {
+            p.setFont(labelFont);
+            p.setPen(QColor::fromRgba(cell.colour));
+            const QRectF labelRect(r.x(), numberRect.bottom() + 7, r.width(), r.bottom() - numberRect.bottom() - 7);
+            p.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, orvo::tr(cell.label));
+        }
+    }
+}
+
+void MonthGrid::mouseMoveEvent(QMouseEvent* event)
+{
+    const QDate day = dayAt(event->position().toPoint());
+    if (day != hover_) {
+        hover_ = day;
+        setCursor(day.isValid() && cellOf(day).tappable ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        update();
+    }
+}
+
+void MonthGrid::leaveEvent(QEvent*)
+{
+    hover_ = {};
+    update();
+}
+
+void MonthGrid::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QDate day = dayAt(event->position().toPoint());
+    if (day.isValid()) {
+        focus_ = day;
+        activate(day);
+    }
+}
+
+void MonthGrid::activate(const QDate& day)
+{
+    if (cellOf(day).tappable)
+        emit dayActivated(day);
+    update();
+}
+
+void MonthGrid::focusInEvent(QFocusEvent* event)
+{
+    if (focus_.year() != month_.year() || focus_.month() != month_.month())
+        focus_ = month_;
+    QWidget::focusInEvent(event);
+}
+
+void MonthGrid::keyPressEvent(QKeyEvent* event)
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    int delta = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: delta = rtl ? 1 : -1; break;
+    case Qt::Key_Right: delta = rtl ? -1 : 1; break;
+    case Qt::Key_Up: delta = -7; break;
+    case Qt::Key_Down: delta = 7; break;
+    case Qt::Key_PageUp: emit monthStepRequested(-1, focus_.addMonths(-1)); return;
+    case Qt::Key_PageDown: emit monthStepRequested(1, focus_.addMonths(1)); return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        activate(focus_);
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const QDate next = focus_.addDays(delta);
+    if (next.month() != month_.month() || next.year() != month_.year()) {
+        emit monthStepRequested(next < month_ ? -1 : 1, next);
+        focus_ = next;
+    } else {
+        focus_ = next;
+    }
+    update();
+}
+
+void MonthGrid::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
+        update();
+    QWidget::changeEvent(event);
+}
+
+}  // namespace orvo

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "calendar/availability_rules.h"
+
+#include <QDate>
+#include <QHash>
+#include <QVector>
+#include <QWidget>
+
+namespace orvo {
+
+class CalendarData;
+
+// One month of the engagement calendar, painted: a row of weekday names (the week starts on
+// Sunday), then 6 rows of 7 days, each weekday with its availability label in its colour. The
+// cells of each month are computed once and kept by month, language, theme and the data's revision;
+// a new load (a new revision) empties the cache. Today has a short bar under its number; the
+// selected day is drawn larger and underlined. A click, Enter or Space on a tappable day emits
+// dayActivated(); the arrow keys move the keyboard focus between days (into the next or previous
+// month at the edges, which emits monthStepRequested()).
+class MonthGrid : public QWidget {
+    Q_OBJECT
+public:
+    explicit MonthGrid(const CalendarData& data, QWidget* parent = nullptr);
+
+    void setMonth(const QDate& anyDayOfMonth);
+    QDate month() const { return month_; }
+    void setSelected(const QDate& day);
+    QDate selected() const { return selected_; }
+    // The rectangle of a day of the shown month (empty for other days): for tests and drivers.
+    QRect dayRect(const QDate& day) const;
+    // What the cell of a day shows (computed through the cache).
+    availability::MonthCell cellOf(const QDate& day) const;
+    int cachedPages() const { return int(cache_.size()); }
+
+    QSize sizeHint() const override { return {560, 420}; }
+    QSize minimumSizeHint() const override { return {280, 240}; }
+
+signals:
+    void dayActivated(const QDate& day);
+    void monthStepRequested(int delta, const QDate& focusDay);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+
+private:
+    struct Page {
+        QDate first;
+        QVector<availability::MonthCell> cells;  // one per day of the month
+    };
+    const Page& page() const;
+    QRectF cellRect(int row, int column) const;
+    QDate dayAt(const QPoint& pos) const;
+    void activate(const QDate& day);
+
+    const CalendarData& data_;
+    QDate month_;
+    QDate selected_;
+    QDate focus_;
+    QDate hover_;
+    mutable QHash<QString, Page> cache_;
+    mutable quint64 cacheRevision_ = 0;
+};
+
+}  // namespace orvo

@@ -1,0 +1,278 @@
+// The engagement calendar against the stand-in backend, driven as a person would: a booking
+// approved elsewhere turns a free half-day taken without a reload by hand; picking mode hands the
+// tapped day to its host and the year view leads back to a month; overlapping loads keep the
+// latest reply; a quiet reload that fails keeps the calendar, a failed first load shows Retry.
+#include "signed_in_app.h"
+
+#include "calendar/calendar_data.h"
+#include "calendar/calendar_parts.h"
+#include "calendar/ui/calendar_screen.h"
+#include "calendar/ui/month_grid.h"
+#include "calendar/ui/year_grid.h"
+#include "core/motion.h"
+#include "notifications/realtime_service.h"
+#include "ui/toast_card.h"
+
+#include "realtime_events.h"
+#include "stand_in_data.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The fixture clock's day is Monday 2025-03-10: a plain user may book from Wednesday the 12th.
+const QDate kToday{2025, 3, 10};
+const QDate kThursday{2025, 3, 13};
+
+QJsonObject seed(RealtimeFixture& f, const QString& owner, const QString& date, const QString& start, const QString& duration,
+                 const QString& status, const QString& type = u"ORVO_VISIT"_s)
+{
+    auto& data = f.backend->data();
+    return data.bookings.add(QJsonObject{{u"id"_s, data.newId(u"cal"_s)}, {u"date"_s, date}, {u"startTime"_s, start},
+                                         {u"duration"_s, duration}, {u"engagementType"_s, type}, {u"status"_s, status},
+                                         {u"companyName"_s, u"Globex"_s}, {u"expectedAttendees"_s, 12}, {u"createdById"_s, owner}});
+}
+
+void click(MonthGrid* grid, const QDate& day)
+{
+    QVERIFY(!grid->dayRect(day).isEmpty());
+    QTest::mouseClick(grid, Qt::LeftButton, {}, grid->dayRect(day).center());
+}
+
+CalendarScreen* openCalendar(SignedInApp& app)
+{
+    app.router->go(u"/app/book/engagement"_s);
+    auto* screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
+    if (screen)
+        [&] { QTRY_VERIFY(screen->data().hasLoaded()); }();
+    return screen;
+}
+
+int requestsTo(RealtimeFixture& f, const QString& path)
+{
+    int n = 0;
+    for (const auto& r : f.backend->requests())
+        if (QString::fromLatin1(r.rawPath) == path)
+            ++n;
+    return n;
+}
+}  // namespace
+
+class TstCalendarScreen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+    }
+
+    void realtimeApprovalTakesAHalfDay();
+    void dayListShowsWhatTheRoleMaySee();
+    void pickingModeHandsTheDayOver();
+    void overlappingLoadsKeepTheLatestReply();
+    void quietReloadFailureKeepsTheCalendar();
+    void failedFirstLoadShowsRetry();
+};
+
+void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    QJsonObject booking = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    MonthGrid* grid = screen->monthGrid();
+    QCOMPARE(grid->month(), QDate(2025, 3, 1));
+    QCOMPARE(grid->cellOf(kThursday).label, u"Pending"_s);
+    QCOMPARE(grid->cellOf(QDate(2025, 3, 11)).label, u"Too soon"_s);
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarTitle"_s)->text(), u"March 2025"_s);
+    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+
+    // A manager approves it elsewhere: the backend announces it and the morning is taken.
+    booking.insert(u"status"_s, u"APPROVED"_s);
+    f.backend->data().bookings.add(booking);
+    standin::RealtimeEvents::bookingApproved(*f.backend, booking);
+    QTRY_COMPARE(grid->cellOf(kThursday).label, u"Partial"_s);
+    QCOMPARE(requestsTo(f, u"/api/bookings/availability"_s), loads + 1);
+    QVERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
+
+    // The afternoon goes too: the day is full and a plain user can no longer tap it.
+    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    standin::RealtimeEvents::bookingCreated(*f.backend, booking);
+    QTRY_COMPARE(grid->cellOf(kThursday).label, u"Full"_s);
+    QVERIFY(!grid->cellOf(kThursday).tappable);
+}
+
+void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"ONE_HOUR"_s, u"UNDER_REVIEW"_s);
+    seed(f, other, u"2025-03-13"_s, u"11:00"_s, u"ONE_HOUR"_s, u"CREATED"_s);
+    seed(f, other, u"2025-03-14"_s, u"09:00"_s, u"SIX_HOURS"_s, u"APPROVED"_s, u"INNOVATION_EXCHANGE"_s);
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarDayEmpty"_s)->text(), u"No events"_s);
+
+    click(screen->monthGrid(), kThursday);
+    QCOMPARE(screen->viewState().selected, kThursday);
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarDayTitle"_s)->text(), u"Thu, Mar 13"_s);
+    // A manager sees the booking under review and the approved one, in time order, but not the
+    // created one; Thursday's afternoon also prepares Friday's exchange, which shows as a block.
+    QTRY_COMPARE(screen->findChildren<QWidget*>(u"calendarDayCard"_s).size(), 3);
+    QStringList shown;
+    for (QWidget* card : screen->findChildren<QWidget*>(u"calendarDayCard"_s))
+        shown << (card->property("blockLabel").isNull() ? card->findChildren<QLabel*>().at(1)->text()
+                                                         : card->property("blockLabel").toString());
+    QCOMPARE(shown, (QStringList{u"Globex"_s, u"Prep for IE (next day)"_s, u"Globex"_s}));
+
+    // A tap on a booking leads a manager to the approvals with its drawer.
+    QWidget* first = screen->findChildren<QWidget*>(u"calendarDayCard"_s).first();
+    const QString id = first->property("bookingId").toString();
+    QTest::mouseClick(first, Qt::LeftButton);
+    QTRY_COMPARE(app.router->location(), u"/app/pending?bookingId="_s + id);
+}
+
+void TstCalendarScreen::pickingModeHandsTheDayOver()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    const QList<PartFactory> parts = Registry::instance().parts(QString(calendar_parts::kRescheduleDayPicker));
+    QCOMPARE(parts.size(), 1);
+    QWidget host;
+    host.resize(900, 700);
+    new QVBoxLayout(&host);
+    QWidget* part = parts.first()(QVariantMap{{u"engagementType"_s, u"ORVO_VISIT"_s}}, &host);
+    host.layout()->addWidget(part);
+    host.show();
+    auto* screen = qobject_cast<CalendarScreen*>(part);
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->data().hasLoaded());
+    QSignalSpy picked(part, SIGNAL(dayPicked(QDate)));
+    QVERIFY(!screen->findChild<QWidget*>(u"calendarFlowBar"_s)->isVisible());
+
+    click(screen->monthGrid(), QDate(2025, 3, 11));  // too soon for a plain user
+    click(screen->monthGrid(), QDate(2025, 3, 15));  // a Saturday
+    QCOMPARE(picked.size(), 0);
+    click(screen->monthGrid(), kThursday);
+    QCOMPARE(picked.size(), 1);
+    QCOMPARE(picked.first().first().toDate(), kThursday);
+    QCOMPARE(screen->viewState().selected, kToday);  // the selection stays
+
+    // The keyboard does the same from the clicked day: focus moves by days, Enter picks.
+    screen->monthGrid()->setFocus();
+    QTest::keyClick(screen->monthGrid(), Qt::Key_Left);
+    QTest::keyClick(screen->monthGrid(), Qt::Key_Left);  // Tuesday: too soon
+    QTest::keyClick(screen->monthGrid(), Qt::Key_Return);
+    QCOMPARE(picked.size(), 1);
+    QTest::keyClick(screen->monthGrid(), Qt::Key_Right);
+    QTest::keyClick(screen->monthGrid(), Qt::Key_Return);
+    QCOMPARE(picked.size(), 2);
+    QCOMPARE(picked.last().first().toDate(), QDate(2025, 3, 12));
+
+    // A day of the year view opens its month, also in picking mode.
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarYearView"_s), Qt::LeftButton);
+    YearGrid* year = screen->yearGrid();
+    QTRY_VERIFY(year->isVisible());
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarTitle"_s)->text(), u"2025"_s);
+    QVERIFY(!year->cellOf(QDate(2025, 3, 11)).tappable);
+    QTest::mouseClick(year, Qt::LeftButton, {}, year->dayRect(QDate(2025, 4, 8)).center());
+    QTRY_VERIFY(screen->monthGrid()->isVisible());
+    QCOMPARE(screen->monthGrid()->month(), QDate(2025, 4, 1));
+    QCOMPARE(screen->viewState().monthPage, 13);
+    QCOMPARE(picked.size(), 2);
+
+    // Paging back stops at the first page, twelve months back.
+    auto* previous = screen->findChild<QToolButton*>(u"calendarPrevious"_s);
+    for (int i = 0; i < 20 && previous->isEnabled(); ++i)
+        QTest::mouseClick(previous, Qt::LeftButton);
+    QCOMPARE(screen->viewState().monthPage, 0);
+    QCOMPARE(screen->monthGrid()->month(), QDate(2024, 3, 1));
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarToday"_s), Qt::LeftButton);
+    QCOMPARE(screen->monthGrid()->month(), QDate(2025, 3, 1));
+}
+
+void TstCalendarScreen::overlappingLoadsKeepTheLatestReply()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    // The first load's answer is held back and says the week is empty.
+    f.backend->overrideNext("GET", u"/api/bookings/availability"_s,
+                            {.body = QByteArrayLiteral(R"({"bookings":[]})"), .hold = true});
+    app.router->go(u"/app/book/engagement"_s);
+    auto* screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_COMPARE(f.backend->heldCount(), 1);
+    QVERIFY(screen->data().isLoading());
+
+    // Meanwhile a booking is approved: the live reload answers first.
+    const QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    standin::RealtimeEvents::bookingApproved(*f.backend, approved);
+    QTRY_COMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
+    QVERIFY(!screen->data().isLoading());
+
+    // The older answer arrives last and is dropped.
+    f.backend->releaseHeld();
+    f.settle();
+    QCoreApplication::processEvents();
+    QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
+}
+
+void TstCalendarScreen::quietReloadFailureKeepsTheCalendar()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    const QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
+
+    f.backend->setOverride("GET", u"/api/bookings/availability"_s,
+                           {.status = 500, .body = QByteArrayLiteral(R"({"error":"Calendar is resting"})")});
+    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+    standin::RealtimeEvents::bookingUpdated(*f.backend, approved);
+    QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability"_s), loads + 1);
+    QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
+    QCOMPARE(app.window.findChildren<ToastCard*>().last()->message(), u"Calendar is resting"_s);
+    QVERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
+    QVERIFY(!screen->findChild<QWidget*>(u"calendarError"_s)->isVisible());
+    QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Partial"_s);
+}
+
+void TstCalendarScreen::failedFirstLoadShowsRetry()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    f.backend->setOverride("GET", u"/api/bookings/availability"_s, {.body = QByteArrayLiteral(R"({"bookings":"soon"})")});
+    app.router->go(u"/app/book/engagement"_s);
+    auto* screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarError"_s)->isVisible());
+    QVERIFY(!screen->findChild<QLabel*>(u"calendarErrorText"_s)->text().isEmpty());
+    f.backend->clearOverrides();
+    QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarRetry"_s), Qt::LeftButton);
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
+    QCOMPARE(screen->monthGrid()->cellOf(QDate(2025, 3, 12)).label, u"Available"_s);
+}
+
+QTEST_MAIN(TstCalendarScreen)
+#include "tst_calendar_screen.moc"
