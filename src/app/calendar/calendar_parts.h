@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/booking_parts.h"
+
 #include <QLatin1StringView>
 
 // The calendar's pieces on other features' pages, and the one slot the calendar's own page hosts.
@@ -15,7 +17,7 @@ namespace orvo::calendar_parts {
 // first bookable date that is not full; administrators and managers: any day); it changes no booking.
 //   filled for: the reschedule drawer ("bookings.reschedule.picker") and the booking flow's dates
 //   step ("booking_flow.dates.picker").
-inline constexpr QLatin1StringView kRescheduleDayPicker{"bookings.reschedule.picker"};
+inline constexpr QLatin1StringView kRescheduleDayPicker = booking_parts::kReschedulePicker;
 inline constexpr QLatin1StringView kFlowDayPicker{"booking_flow.dates.picker"};
 
 // The period picker of one day. Context: a QVariantMap with "date" (QDate), "allPeriods" (QJsonArray
@@ -26,7 +28,7 @@ inline constexpr QLatin1StringView kFlowDayPicker{"booking_flow.dates.picker"};
 // and stays open; its close button closes the adaptive panel holding it, then emits "closed()".
 //   filled for: the reschedule drawer ("bookings.reschedule.periods") and the booking flow
 //   ("booking_flow.dates.periods").
-inline constexpr QLatin1StringView kReschedulePeriodPicker{"bookings.reschedule.periods"};
+inline constexpr QLatin1StringView kReschedulePeriodPicker = booking_parts::kReschedulePeriods;
 inline constexpr QLatin1StringView kFlowPeriodPicker{"booking_flow.dates.periods"};
 
 // Hosted by the calendar page "/app/book/engagement": what starts the booking flow over the page.
