@@ -1,5 +1,6 @@
 #include "booking_flow/booking_flow_state.h"
 
+#include "booking_flow/base_info_form.h"
 #include "core/api_service.h"
 #include "core/l10n/l10n.h"
 
@@ -21,9 +22,15 @@ const QStringList& baseInfoKeyOrder()
     static const QStringList order{
         u"requesterName"_s,   u"employeeId"_s,        u"vertical"_s,         u"organizationName"_s,
         u"organizationType"_s, u"organizationTypeOther"_s, u"organizationDescription"_s, u"objectiveInterest"_s,
-        u"targetAudience"_s,  u"techDomains"_s,       u"eventName"_s,        u"areaBrief"_s,
+        u"targetAudience"_s,  u"targetAudienceLabels"_s, u"techDomains"_s,       u"eventName"_s,        u"areaBrief"_s,
         u"date"_s,            u"eventDates"_s,        u"startTime"_s,        u"endTime"_s};
     return order;
+}
+
+// Keys the base information keeps for the draft alone (the audience labels as chosen).
+bool isDraftOnlyKey(const QString& key)
+{
+    return key == BaseInfoForm::draftLabelsKey();
 }
 
 // A member that, when present, must be a text; false when it holds anything else.
@@ -286,7 +293,8 @@ JsonBody BookingFlowState::bookingBody() const
     body.insert(u"engagementType"_s, type);
     body.insert(u"kind"_s, enumName(kind == FlowKind::event ? BookingKind::EVENT : BookingKind::ENGAGEMENT));
     if (baseInfo)
-        for (const QString& key : baseInfo->keys()) body.insert(key, baseInfo->value(key));
+        for (const QString& key : baseInfo->keys())
+            if (!isDraftOnlyKey(key)) body.insert(key, baseInfo->value(key));
     if (fit) {
         const QJsonValue id = fit->value(u"id"_s);
         if (!id.isUndefined() && !id.isNull()) body.insert(u"fitAssessmentId"_s, id);
@@ -306,7 +314,8 @@ JsonBody BookingFlowState::editBody() const
 {
     JsonBody body;
     if (baseInfo)
-        for (const QString& key : baseInfo->keys()) body.insert(key, baseInfo->value(key));
+        for (const QString& key : baseInfo->keys())
+            if (!isDraftOnlyKey(key)) body.insert(key, baseInfo->value(key));
     if (answers) body.insert(u"questionnaireAnswers"_s, *answers);
     body.insert(u"expectedAttendees"_s, expectedAttendees());
     if (attendees && !attendees->isEmpty()) body.insert(u"attendees"_s, *attendees);

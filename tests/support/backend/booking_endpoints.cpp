@@ -325,6 +325,8 @@ std::optional<Response> checkSchedule(const QJsonObject& body, bool required)
     if (!attendees.isUndefined() && !attendees.isNull()) {
         if (!attendees.isArray())
             return badRequest(u"attendees must be a list"_s);
+        if (attendees.toArray().size() > 50)
+            return badRequest(u"A booking takes at most 50 attendees"_s);
         for (const QJsonValue& a : attendees.toArray()) {
             if (!a.isObject() || a.toObject().value(u"name"_s).toString().trimmed().isEmpty()
                 || !a.toObject().value(u"email"_s).isString())

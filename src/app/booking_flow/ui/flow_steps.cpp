@@ -1,7 +1,9 @@
 #include "booking_flow/ui/flow_steps.h"
 
+#include "booking_flow/ui/attendees_step.h"
 #include "booking_flow/ui/engagement_type_step.h"
 #include "booking_flow/ui/flow_panel_shell.h"
+#include "booking_flow/ui/questionnaire_step.h"
 #include "core/l10n/l10n.h"
 
 #include <QHash>
@@ -50,6 +52,11 @@ void FlowSteps::set(FlowStep step, FlowStepBuilder builder)
     builders().insert(int(step), std::move(builder));
 }
 
+void FlowSteps::setDefault(FlowStep step, FlowStepBuilder builder)
+{
+    if (!isRegistered(step)) set(step, std::move(builder));
+}
+
 FlowStepBuilder FlowSteps::builder(FlowStep step)
 {
     if (FlowStepBuilder b = builders().value(int(step))) return b;
@@ -72,6 +79,12 @@ void registerBuiltFlowSteps()
 {
     FlowSteps::set(FlowStep::format, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
         return new EngagementTypeStep(inputs, controller, parent);
+    });
+    FlowSteps::setDefault(FlowStep::attendees, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new AttendeesStep(inputs, controller, parent);
+    });
+    FlowSteps::setDefault(FlowStep::questionnaire, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new QuestionnaireStep(inputs, controller, parent);
     });
 }
 

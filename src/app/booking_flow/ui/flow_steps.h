@@ -18,6 +18,8 @@ using FlowStepBuilder = std::function<QWidget*(const StepInputs& inputs, QScroll
 class FlowSteps {
 public:
     static void set(FlowStep step, FlowStepBuilder builder);
+    // Sets the builder only when none is set yet (a stand-in set by a test stays).
+    static void setDefault(FlowStep step, FlowStepBuilder builder);
     // The registered builder, or the stand-in frame.
     static FlowStepBuilder builder(FlowStep step);
     static bool isRegistered(FlowStep step);
@@ -25,7 +27,8 @@ public:
     static void reset();
 };
 
-// Sets the builders of the steps that are built (called by the feature's registration).
+// Sets the builders of the steps that are built (called by the feature's registration); a step
+// whose builder is already set keeps it.
 void registerBuiltFlowSteps();
 
 }  // namespace orvo

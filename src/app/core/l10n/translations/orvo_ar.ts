@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>لا توجد فترات متاحة في هذا اليوم.</translation>
+        <source>1 badge</source>
+        <translation>شارة واحدة</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>يقبل الحجز %s مشاركًا على الأكثر. أزِل %s للمتابعة.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>تعذّر على هذا الإصدار من التطبيق عرض بعض الأسئلة فتم تخطيها: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>وصل الاستبيان بصيغة لا يستطيع هذا التطبيق قراءتها.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>نعم</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>لا</translation>
     </message>
 </context>
 </TS>

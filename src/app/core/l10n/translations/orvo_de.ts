@@ -4832,6 +4832,28 @@ für moderne Teams</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>An diesem Tag ist kein Zeitraum frei.</translation>
+        <source>1 badge</source>
+        <translation>1 Ausweis</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>Eine Buchung umfasst höchstens %s Teilnehmende. Entfernen Sie %s, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>Einige Fragen kann diese Version der App nicht anzeigen; sie wurden ausgelassen: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>Der Fragebogen kam in einer Form, die diese App nicht lesen kann.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
     </message>
 </context>
 </TS>

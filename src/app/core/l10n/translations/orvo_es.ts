@@ -4832,6 +4832,28 @@ para equipos modernos</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>No hay periodos abiertos este día.</translation>
+        <source>1 badge</source>
+        <translation>1 credencial</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>Una reserva admite como máximo %s asistentes. Quita %s para continuar.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>Algunas preguntas no se pudieron mostrar en esta versión de la app y se omitieron: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>El cuestionario llegó en un formato que esta app no puede leer.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
     </message>
 </context>
 </TS>

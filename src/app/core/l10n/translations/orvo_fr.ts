@@ -4832,6 +4832,28 @@ pour les équipes modernes</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>Aucune période n'est ouverte ce jour-là.</translation>
+        <source>1 badge</source>
+        <translation>1 badge</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>Une réservation accepte au plus %s participants. Retirez-en %s pour continuer.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>Certaines questions ne peuvent pas être affichées par cette version de l’application et ont été omises : %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>Le questionnaire est arrivé dans un format que cette application ne sait pas lire.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
     </message>
 </context>
 </TS>

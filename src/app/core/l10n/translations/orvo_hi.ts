@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>इस दिन कोई अवधि खुली नहीं है।</translation>
+        <source>1 badge</source>
+        <translation>1 बैज</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>एक बुकिंग में अधिकतम %s प्रतिभागी हो सकते हैं। जारी रखने के लिए %s हटाएँ।</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>ऐप का यह संस्करण कुछ प्रश्न नहीं दिखा सका, इसलिए वे छोड़ दिए गए: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>प्रश्नावली ऐसे रूप में आई जिसे यह ऐप पढ़ नहीं सकता।</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>हाँ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>नहीं</translation>
     </message>
 </context>
 </TS>

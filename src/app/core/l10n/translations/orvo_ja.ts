@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>この日に空いている時間帯はありません。</translation>
+        <source>1 badge</source>
+        <translation>バッジ 1 枚</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>1 件の予約に登録できる参加者は最大 %s 人です。続行するには %s 人を削除してください。</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>このバージョンのアプリでは表示できない質問があったため省略しました：%s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>アンケートがこのアプリで読み取れない形式で返されました。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
     </message>
 </context>
 </TS>

@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>이 날에는 열린 시간대가 없습니다.</translation>
+        <source>1 badge</source>
+        <translation>배지 1개</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>예약 하나에 참석자는 최대 %s명까지입니다. 계속하려면 %s명을 삭제하세요.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>이 버전의 앱에서 표시할 수 없는 질문이 있어 제외했습니다: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>설문이 이 앱에서 읽을 수 없는 형식으로 도착했습니다.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>예</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>아니요</translation>
     </message>
 </context>
 </TS>

@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>ഈ ദിവസം തുറന്ന സമയഭാഗങ്ങളൊന്നുമില്ല.</translation>
+        <source>1 badge</source>
+        <translation>1 ബാഡ്ജ്</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>ഒരു ബുക്കിങ്ങിൽ പരമാവധി %s പങ്കെടുക്കുന്നവർ മാത്രം. തുടരാൻ %s പേരെ നീക്കം ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>ഈ ആപ്പ് പതിപ്പിന് ചില ചോദ്യങ്ങൾ കാണിക്കാനായില്ല, അവ ഒഴിവാക്കി: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>ഈ ആപ്പിന് വായിക്കാൻ കഴിയാത്ത രൂപത്തിലാണ് ചോദ്യാവലി വന്നത്.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>അതെ</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>ഇല്ല</translation>
     </message>
 </context>
 </TS>

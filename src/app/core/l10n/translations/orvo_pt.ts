@@ -4832,6 +4832,28 @@ para equipes modernas</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>Nenhum período está aberto neste dia.</translation>
+        <source>1 badge</source>
+        <translation>1 crachá</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>Uma reserva aceita no máximo %s participantes. Remova %s para continuar.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>Algumas perguntas não puderam ser exibidas por esta versão do app e foram omitidas: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>O questionário chegou num formato que este app não consegue ler.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sim</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Não</translation>
     </message>
 </context>
 </TS>

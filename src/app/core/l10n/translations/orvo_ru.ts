@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>В этот день нет доступных периодов.</translation>
+        <source>1 badge</source>
+        <translation>1 пропуск</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>В бронировании может быть не более %s участников. Удалите %s, чтобы продолжить.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>Некоторые вопросы не могут быть показаны этой версией приложения и были пропущены: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>Анкета пришла в формате, который это приложение не может прочитать.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
     </message>
 </context>
 </TS>

@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>இந்த நாளில் எந்த நேரப்பகுதியும் திறந்திருக்கவில்லை.</translation>
+        <source>1 badge</source>
+        <translation>1 அடையாள அட்டை</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>ஒரு முன்பதிவில் அதிகபட்சம் %s பங்கேற்பாளர்கள் மட்டுமே. தொடர %s பேரை நீக்கவும்.</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>இந்தப் பதிப்பால் சில கேள்விகளைக் காட்ட முடியவில்லை, அவை விடப்பட்டன: %s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>கேள்வித்தாள் இந்தப் பயன்பாட்டால் படிக்க முடியாத வடிவில் வந்தது.</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>ஆம்</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>இல்லை</translation>
     </message>
 </context>
 </TS>

@@ -4832,6 +4832,28 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>这一天没有开放的时段。</translation>
+        <source>1 badge</source>
+        <translation>1 个胸牌</translation>
+    </message>
+    <message>
+        <source>A booking takes at most %s attendees. Remove %s to continue.</source>
+        <translation>一个预订最多 %s 名参与者。请移除 %s 名后继续。</translation>
+    </message>
+    <message>
+        <source>Some questions could not be shown by this version of the app and were left out: %s</source>
+        <translation>此版本的应用无法显示部分问题，已略过：%s</translation>
+    </message>
+    <message>
+        <source>The questionnaire came back in a form this app cannot read.</source>
+        <translation>问卷的返回格式无法被此应用读取。</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
     </message>
 </context>
 </TS>
