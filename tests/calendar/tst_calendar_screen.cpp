@@ -11,6 +11,8 @@
 #include "calendar/ui/year_grid.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
 #include "ui/toast_card.h"
 
 #include "realtime_events.h"
@@ -80,6 +82,7 @@ private slots:
     void overlappingLoadsKeepTheLatestReply();
     void quietReloadFailureKeepsTheCalendar();
     void failedFirstLoadShowsRetry();
+    void pageStartsTheFlowUnlessADraftIsOpened();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -272,6 +275,40 @@ void TstCalendarScreen::failedFirstLoadShowsRetry()
     QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarRetry"_s), Qt::LeftButton);
     QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
     QCOMPARE(screen->monthGrid()->cellOf(QDate(2025, 3, 12)).label, u"Available"_s);
+}
+
+void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    const QJsonObject mine = seed(f, app.userId, u"2025-04-16"_s, u"13:00"_s, u"TWO_HOURS"_s, u"NEED_EDIT"_s);
+
+    // Opened plainly, the page starts a new engagement flow over the calendar.
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    QTRY_VERIFY(topPanelRoute(&app.window) != nullptr);
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarFlowCaption"_s)->text(), u"ENGAGEMENT · DATE"_s);
+    closePanel(topPanelRoute(&app.window));
+    QTRY_VERIFY(topPanelRoute(&app.window) == nullptr);
+
+    // With a draft the booking's day is shown and selected, and no new flow starts.
+    app.router->go(u"/app/book/engagement?draftId="_s + mine.value(u"id"_s).toString());
+    screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_COMPARE(screen->viewState().selected, QDate(2025, 4, 16));
+    QCOMPARE(screen->monthGrid()->month(), QDate(2025, 4, 1));
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarFlowCaption"_s)->text(), u"ENGAGEMENT · EDITING"_s);
+    QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability/2025-04-16"_s), 1);
+    f.settle();
+    QCoreApplication::processEvents();
+    QVERIFY(topPanelRoute(&app.window) == nullptr);
+
+    // A draft that cannot be read says so; the calendar stays usable.
+    app.router->go(u"/app/book/engagement?draftId=nope"_s);
+    screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
+    QVERIFY(app.window.findChildren<ToastCard*>().last()->message().startsWith(u"Error loading draft: "_s));
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
 }
 
 QTEST_MAIN(TstCalendarScreen)

@@ -1,12 +1,15 @@
 #include "booking_flow/ui/booking_flow_pages.h"
 
 #include "booking_flow/ui/book_screen.h"
+#include "booking_flow/ui/booking_flow_launch.h"
+#include "calendar/calendar_parts.h"
 #include "booking_flow/ui/flow_steps.h"
 #include "core/l10n/l10n.h"
 #include "shell/registry.h"
 #include "ui/style.h"
 
 #include <QLabel>
+#include <QVariantMap>
 
 namespace orvo {
 
@@ -17,6 +20,12 @@ void registerBookingFlowPages(Registry& registry)
     registry.addPage(u"/app/book"_s, [](const RouteMatch&, QWidget* parent) { return new BookScreen(parent); });
     registerBuiltFlowSteps();
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
+    // The calendar page asks for a new engagement flow once it has shown its first frame.
+    registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        if (context.toMap().value(u"action"_s).toString() == u"start"_s)
+            showEngagementCalendarPanel(parent);
+        return nullptr;
+    });
     registry.addMenuItem({.path = u"/app/book"_s,
                           .label = u"Book"_s,
                           .icon = u"add_circle_outline"_s,

@@ -229,6 +229,17 @@ CalendarScreen::~CalendarScreen() = default;
 
 void CalendarScreen::reload() { data_->reload(true); }
 
+void CalendarScreen::routeUpdated(const RouteMatch& match)
+{
+    const QString draftId = match.queryValue(u"draftId"_s).value_or(QString());
+    if (options_.picking || draftId == options_.draftId)
+        return;
+    options_.draftId = draftId;
+    retranslate();
+    if (!draftId.isEmpty())
+        fireAndForget(openDraft(), u"[Calendar] draft"_s);
+}
+
 void CalendarScreen::runFlowParts(const QVariantMap& context)
 {
     QVariantMap c = context;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "calendar/calendar_view_state.h"
+#include "shell/registry.h"
 
 #include <QDate>
 #include <QPointer>
@@ -32,7 +33,7 @@ class YearGrid;
 // selecting it; a tap on a day of the year view still opens that month. Hosts outside the calendar
 // build it through a registry part (calendar_parts.h names the slots it fills) and connect to the
 // signal by name: connect(part, SIGNAL(dayPicked(QDate)), receiver, SLOT(…)).
-class CalendarScreen : public QWidget {
+class CalendarScreen : public QWidget, public RoutedPage {
     Q_OBJECT
 public:
     struct Options {
@@ -50,6 +51,9 @@ public:
     MonthGrid* monthGrid() const { return monthGrid_; }
     YearGrid* yearGrid() const { return yearGrid_; }
     bool isPicking() const { return options_.picking; }
+
+    // The page kept for a new location of its route: a new "draftId" opens that booking.
+    void routeUpdated(const RouteMatch& match) override;
 
     // Loads the bookings again with the spinner (a flow calls it after a save).
     Q_INVOKABLE void reload();
