@@ -53,6 +53,8 @@ private slots:
     void availabilityReply();
     void cardFigures_data();
     void cardFigures();
+    void busy_data();
+    void busy();
     void timeline_data();
     void timeline();
     void initialSpan_data();
@@ -73,6 +75,10 @@ private slots:
     void cancellationReason_data();
     void cancellationReason();
     void recordTexts();
+    void reasonField_data();
+    void reasonField();
+    void editedAttendees_data();
+    void editedAttendees();
 };
 
 void TstRoomRules::timeTexts_data()
@@ -211,6 +217,28 @@ void TstRoomRules::cardFigures()
     QCOMPARE(usage(s), usedMinutes / 720.0);
     QCOMPARE(approvedCount(s), approved);
     QCOMPARE(pendingCount(s), pending);
+}
+
+void TstRoomRules::busy_data()
+{
+    QTest::addColumn<QString>("slotText");
+    QTest::addColumn<QString>("now");
+    QTest::addColumn<bool>("busy");
+    // Minutes count: a half-hour slot holds the room for its whole span, not for its hour.
+    QTest::newRow("09:45 inside 09:30-10:00") << "09:30-10:00" << "09:45" << true;
+    QTest::newRow("09:15 before 09:30-10:00") << "09:30-10:00" << "09:15" << false;
+    QTest::newRow("the start is busy") << "09:30-10:00" << "09:30" << true;
+    QTest::newRow("the end is free") << "09:30-10:00" << "10:00" << false;
+    QTest::newRow("10:20 inside 10:15-10:45") << "10:15-10:45" << "10:20" << true;
+    QTest::newRow("pending holds nothing") << "09:30-10:00 PENDING" << "09:45" << false;
+}
+
+void TstRoomRules::busy()
+{
+    QFETCH(QString, slotText);
+    QFETCH(QString, now);
+    QFETCH(bool, busy);
+    QCOMPARE(busyAt(parseSlots(slotText), minutesOf(now)), busy);
 }
 
 void TstRoomRules::timeline_data()
@@ -544,6 +572,50 @@ void TstRoomRules::recordTexts()
     qputenv("TZ", "America/Sao_Paulo");
     tzset();
     QCOMPARE(rec::createdText(record), QStringLiteral("Mar 12, 2031 • 20:30"));
+}
+
+void TstRoomRules::reasonField_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("required");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QString>("helper");
+    QTest::newRow("empty, optional") << "" << false << true << "Optional";
+    QTest::newRow("blanks, optional") << "   " << false << true << "Optional";
+    QTest::newRow("empty, required") << "" << true << false << "At least 10 characters";
+    QTest::newRow("nine after trimming") << "  123456789  " << false << false << "At least 10 characters";
+    QTest::newRow("ten after trimming") << " 1234567890 " << true << true << "";
+    QTest::newRow("five hundred") << QString(500, u'x') << true << true << "";
+    QTest::newRow("five hundred and two") << QString(502, u'x') << true << false << "2 character(s) over the limit";
+}
+
+void TstRoomRules::reasonField()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, required);
+    QFETCH(bool, accepted);
+    QFETCH(QString, helper);
+    QCOMPARE(rec::reasonAccepted(typed, required), accepted);
+    QCOMPARE(rec::reasonHelper(typed, required), helper);
+}
+
+void TstRoomRules::editedAttendees_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("sent");  // 0: left out
+    QTest::newRow("a number") << "12" << 12;
+    QTest::newRow("blanks around") << " 7 " << 7;
+    QTest::newRow("cleared") << "" << 0;
+    QTest::newRow("zero") << "0" << 0;
+    QTest::newRow("negative") << "-3" << 0;
+    QTest::newRow("not a number") << "ten" << 0;
+}
+
+void TstRoomRules::editedAttendees()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, sent);
+    QCOMPARE(rec::editedAttendees(typed).value_or(0), sent);
 }
 
 QTEST_GUILESS_MAIN(TstRoomRules)

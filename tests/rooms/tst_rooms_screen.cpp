@@ -79,6 +79,7 @@ private slots:
     void todayRefreshesQuietlyAndOtherDaysDoNot();
     void anotherClientsBookingReachesTheOpenSheet();
     void failedLoadShowsTheErrorAndRetries();
+    void aCreatedBookingWithoutAnIdIsNoFailure();
 };
 
 void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
@@ -300,6 +301,30 @@ void TstRoomsScreen::failedLoadShowsTheErrorAndRetries()
     f.backend->clearOverrides();
     QTest::mouseClick(screen->findChild<QPushButton*>(u"roomsRetry"_s), Qt::LeftButton);
     QTRY_VERIFY(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->isVisible());
+}
+
+void TstRoomsScreen::aCreatedBookingWithoutAnIdIsNoFailure()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    // The backend took the booking but its reply names no id: the form must not call that a
+    // failure (a second press would book the room twice); the user lands on their bookings.
+    f.backend->overrideNext("POST", u"/api/rooms"_s, {.status = 201, .body = QByteArrayLiteral(R"({"booking":{"status":"PENDING"}})")});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    QPointer<RoomBookingForm> guard(form);
+    form->pick(true, 10 * 60);
+    form->pick(false, 11 * 60);
+    QTest::keyClicks(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s), u"Design review"_s);
+    QTest::mouseClick(form->findChild<QPushButton*>(u"roomSubmit"_s), Qt::LeftButton);
+    QTRY_COMPARE(app.router->location(), u"/app/my-bookings"_s);
+    QTRY_VERIFY(!guard || !guard->isVisible());
+    QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
 }
 
 QTEST_MAIN(TstRoomsScreen)
