@@ -11,7 +11,7 @@ namespace orvo {
 void showEngagementCalendarPanel(QWidget* context);
 // The same for an event.
 void showEventCalendarPanel(QWidget* context);
-// Leads to the rooms: their booking screen's route until its entry panel exists.
+// Opens the rooms entry panel (the part the rooms register for it), or their page without one.
 void showRoomsPanel(QWidget* context);
 // Starts the edit of a booking over `context`.
 void startBookingEdit(QWidget* context, BookingFlowService::EditRequest request);

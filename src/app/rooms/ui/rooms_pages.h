@@ -1,10 +1,17 @@
 #pragma once
 
+class QWidget;
+
 namespace orvo {
 
 class Registry;
 
-// Registers the rooms in the shell: the room booking page.
+// Registers the rooms in the shell: the room booking page, the room booking drawer and the rooms
+// entry panel of the booking flow.
 void registerRoomsPages(Registry& registry);
+
+// The rooms entry panel: "Choose a room" with its step chip over the rooms of a day in flow mode,
+// whose day sheet and form are the flow's steps 2 and 3.
+QWidget* roomsEntryPanel(QWidget* parent);
 
 }  // namespace orvo

@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>لا</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>تم نسخ الحجز إلى الحافظة</translation>
     </message>
 </context>
 </TS>

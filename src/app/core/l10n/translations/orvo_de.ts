@@ -4854,6 +4854,8 @@ für moderne Teams</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>Buchung in die Zwischenablage kopiert</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ para equipos modernos</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>Reserva copiada al portapapeles</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ pour les équipes modernes</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>Réservation copiée dans le presse-papiers</translation>
     </message>
 </context>
 </TS>

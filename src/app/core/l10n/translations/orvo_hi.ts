@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>नहीं</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>बुकिंग क्लिपबोर्ड पर कॉपी की गई</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>予約をクリップボードにコピーしました</translation>
     </message>
 </context>
 </TS>

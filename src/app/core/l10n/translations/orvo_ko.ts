@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>예약이 클립보드에 복사되었습니다</translation>
     </message>
 </context>
 </TS>

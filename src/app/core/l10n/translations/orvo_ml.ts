@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>ഇല്ല</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>ബുക്കിംഗ് ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ para equipes modernas</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>Reserva copiada para a área de transferência</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>Бронирование скопировано в буфер обмена</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>இல்லை</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>முன்பதிவு கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
     </message>
 </context>
 </TS>

@@ -4854,6 +4854,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+        <source>Booking copied to clipboard</source>
+        <translation>预订已复制到剪贴板</translation>
     </message>
 </context>
 </TS>

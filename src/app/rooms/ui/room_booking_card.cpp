@@ -1,0 +1,171 @@
+#include "rooms/ui/room_booking_card.h"
+
+#include "rooms/room_booking_record.h"
+#include "rooms/ui/room_status_view.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QEasingCurve>
+#include <QFontMetricsF>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+namespace rec = room_booking_record;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kPad = 14;
+constexpr int kGap = 10;       // under the card, to the next one
+constexpr int kEntranceMs = 600;
+}  // namespace
+
+RoomBookingCard::RoomBookingCard(QJsonObject record, std::function<void()> onTap, QWidget* parent)
+    : QWidget(parent), onTap_(std::move(onTap))
+{
+    setObjectName(u"roomBookingCard"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(Qt::PointingHandCursor);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    setRecord(std::move(record));
+}
+
+void RoomBookingCard::setRecord(QJsonObject record)
+{
+    record_ = std::move(record);
+    status_ = rec::statusOf(record_);
+    setAccessibleName(titleText() + u", "_s + whenText() + u", "_s + rec::statusLabel(status_));
+    setFixedHeight(sizeHint().height());
+    update();
+}
+
+QString RoomBookingCard::titleText() const
+{
+    const QString purpose = record_.value(u"purpose"_s).toString();
+    return purpose.isEmpty() ? rec::roomText(record_) : rec::roomText(record_) + u" — "_s + purpose;
+}
+
+QString RoomBookingCard::whenText() const
+{
+    return rec::dateText(record_.value(u"date"_s).toString(), u"MMM d"_s) + u" • "_s
+        + record_.value(u"startTime"_s).toString() + u"–"_s + record_.value(u"endTime"_s).toString();
+}
+
+bool RoomBookingCard::isMuted() const { return !rec::awaitsAction(status_); }
+
+QSize RoomBookingCard::sizeHint() const
+{
+    const int line = int(QFontMetricsF(ShellStyle::font(this, TypeSize::body, QFont::Bold)).height()) + 4;
+    return {320, kPad + line + 10 + roomStepperHeight(ShellStyle::font(this, TypeSize::caption)) + kPad + kGap};
+}
+
+void RoomBookingCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (entered_)
+        return;
+    // Decided once, when first shown: the entrance, and the pulse of a booking that awaits action.
+    entered_ = true;
+    entrance_ = new QVariantAnimation(this);
+    entrance_->setStartValue(0.0);
+    entrance_->setEndValue(1.0);
+    entrance_->setDuration(kEntranceMs);
+    connect(entrance_, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    entrance_->start(QAbstractAnimation::DeleteWhenStopped);
+    if (rec::awaitsAction(status_))
+        pulse_ = startRoomPulse(this);
+}
+
+void RoomBookingCard::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ThemeTokens& t = ShellStyle::tokens();
+    // The entrance: opacity over the first 60 per cent, size from 0.92, both easing out.
+    const double run = entrance_ ? entrance_->currentValue().toDouble() : 1.0;
+    p.setOpacity(QEasingCurve(QEasingCurve::OutQuad).valueForProgress(std::min(1.0, run / 0.6)));
+    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(run);
+    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
+    p.translate(box.center());
+    p.scale(scale, scale);
+    p.translate(-box.center());
+
+    const bool muted = isMuted();
+    QPainterPath path;
+    path.addRoundedRect(box, 12, 12);
+    p.fillPath(path, muted ? t.raised : t.card);
+    p.setPen(QPen(muted ? t.outline : t.separator, 1));
+    p.drawPath(path);
+    if (hasFocus()) {
+        p.setPen(QPen(t.accent, 2));
+        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 11, 11);
+    }
+
+    // The first line: icon, title, badge, day and span.
+    const QFont titleFont = ShellStyle::font(this, TypeSize::body, QFont::Bold);
+    const QFont small = ShellStyle::font(this, TypeSize::caption);
+    const QFont badgeFont = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
+    const double lineHeight = QFontMetricsF(titleFont).height() + 4;
+    const QRectF line(box.left() + kPad, box.top() + kPad, box.width() - 2 * kPad, lineHeight);
+    const QPixmap icon = MaterialIcon::pixmap(u"meeting_room"_s, t.info, 20, devicePixelRatioF());
+    p.drawPixmap(QPointF(line.left(), line.center().y() - 10), icon);
+    double right = line.right();
+    const QString when = whenText();
+    const double whenWidth = QFontMetricsF(small).horizontalAdvance(when);
+    p.setFont(small);
+    p.setPen(t.textMuted);
+    p.drawText(QRectF(right - whenWidth, line.top(), whenWidth + 1, line.height()), Qt::AlignVCenter | Qt::AlignRight, when);
+    right -= whenWidth + 8;
+    const QString reason = record_.value(u"reviewReason"_s).toString();
+    if (!reason.isEmpty()) {
+        const rec::Badge badge = rec::reviewReasonBadge(reason);
+        const double w = QFontMetricsF(badgeFont).horizontalAdvance(badge.label) + 12;
+        const QRectF pill(right - w, line.center().y() - 9, w, 18);
+        QColor tint = badge.color;
+        tint.setAlphaF(0.15);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawRoundedRect(pill, 6, 6);
+        p.setFont(badgeFont);
+        p.setPen(badge.color);
+        p.drawText(pill, Qt::AlignCenter, badge.label);
+        right -= w + 8;
+    }
+    const QRectF titleBox(line.left() + 28, line.top(), std::max(0.0, right - line.left() - 28), line.height());
+    p.setFont(titleFont);
+    p.setPen(t.onSurface);
+    p.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft,
+               QFontMetricsF(titleFont).elidedText(titleText(), Qt::ElideRight, titleBox.width()));
+
+    const QRectF stepper(box.left() + kPad, line.bottom() + 10, box.width() - 2 * kPad, roomStepperHeight(small));
+    paintRoomStepper(p, stepper, status_, pulse_ ? pulse_->currentValue().toDouble() : -1, small);
+}
+
+void RoomBookingCard::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        tap();
+}
+
+void RoomBookingCard::tap()
+{
+    QPointer<RoomBookingCard> self(this);
+    if (onTap_)
+        onTap_();
+    if (self)
+        emit clicked();
+}
+
+void RoomBookingCard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
+        tap();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+}  // namespace orvo

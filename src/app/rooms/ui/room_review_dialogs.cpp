@@ -1,0 +1,275 @@
+#include "rooms/ui/room_review_dialogs.h"
+
+#include "core/l10n/l10n.h"
+#include "rooms/room_booking_record.h"
+#include "ui/focus_drop.h"
+#include "ui/panel_route.h"
+#include "ui/style.h"
+
+#include <QCalendarWidget>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace orvo::room_dialogs {
+
+using namespace Qt::StringLiterals;
+namespace rec = room_booking_record;
+
+namespace {
+
+enum class Tone { Neutral, Orange, Blue, Red };
+
+// One dialog: the route, its column, and the row of buttons added last.
+struct Frame {
+    PanelRoute* route = nullptr;
+    QWidget* content = nullptr;
+    QVBoxLayout* column = nullptr;
+};
+
+Frame frame(QWidget* context, const QString& name, const QString& title, const QString& text = {})
+{
+    Frame f;
+    f.route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    f.route->setObjectName(name);
+    f.route->setMaxWidth(460);
+    f.route->setSurfaceColor(ShellStyle::panelColor());
+    f.content = new QWidget;
+    f.column = new QVBoxLayout(f.content);
+    f.column->setContentsMargins(24, 24, 24, 16);
+    f.column->setSpacing(12);
+    auto* t = new QLabel(title, f.content);
+    t->setObjectName(u"dialogTitle"_s);
+    t->setWordWrap(true);
+    t->setFont(ShellStyle::displayFont(f.content, TypeSize::title, QFont::DemiBold));
+    t->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+    f.column->addWidget(t);
+    if (!text.isEmpty()) {
+        auto* s = new QLabel(text, f.content);
+        s->setObjectName(u"dialogText"_s);
+        s->setWordWrap(true);
+        s->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        f.column->addWidget(s);
+    }
+    return f;
+}
+
+QLabel* caption(QWidget* parent, const QString& text)
+{
+    auto* l = new QLabel(text, parent);
+    l->setFont(ShellStyle::font(parent, TypeSize::label, QFont::DemiBold));
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+    return l;
+}
+
+QString fieldStyle()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    return u"QPlainTextEdit, QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px; }"
+           u"QPlainTextEdit:focus, QLineEdit:focus { border-color: %4; }"_s.arg(
+               ShellStyle::css(t.inputFill), ShellStyle::css(t.onSurface), ShellStyle::css(t.inputBorder),
+               ShellStyle::css(t.inputBorderFocused));
+}
+
+// Adds Cancel and the confirm button; returns the confirm button. Cancel closes with nothing.
+QPushButton* buttons(Frame& f, const QString& confirmLabel, Tone tone)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    auto* cancel = new QPushButton(tr(u"Cancel"_s), f.content);
+    cancel->setObjectName(u"dialogCancel"_s);
+    cancel->setCursor(Qt::PointingHandCursor);
+    cancel->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }"_s.arg(
+        ShellStyle::css(t.onSurface)));
+    row->addWidget(cancel);
+    auto* confirm = new QPushButton(confirmLabel, f.content);
+    confirm->setObjectName(u"dialogConfirm"_s);
+    confirm->setCursor(Qt::PointingHandCursor);
+    QColor bg = t.buttonBackground;
+    QColor fg = t.buttonText;
+    switch (tone) {
+    case Tone::Orange: bg = t.accent; fg = t.onStatus; break;
+    case Tone::Blue: bg = t.info; fg = t.onStatus; break;
+    case Tone::Red: bg = t.danger; fg = t.onStatus; break;
+    case Tone::Neutral: break;
+    }
+    QColor off = bg;
+    off.setAlphaF(0.4);
+    confirm->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px; font-weight: 600; }"
+                           u"QPushButton:disabled { background: %3; }"_s.arg(ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(off)));
+    row->addWidget(confirm);
+    f.column->addLayout(row);
+    PanelRoute* route = f.route;
+    QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(); });
+    return confirm;
+}
+
+QCoro::Task<std::optional<QVariant>> run(Frame f)
+{
+    f.route->setContent(f.content);
+    f.route->open();
+    dropFocusSoon();
+    co_return co_await f.route->waitClosed();
+}
+
+}  // namespace
+
+QCoro::Task<std::optional<QString>> askMessage(QWidget* context, QString title, QString text, QString hint, QString confirmLabel)
+{
+    if (!context)
+        co_return std::nullopt;
+    Frame f = frame(context, u"roomMessageDialog"_s, title, text);
+    f.column->addWidget(caption(f.content, tr(u"Message (optional)"_s)));
+    auto* field = new QPlainTextEdit(f.content);
+    field->setObjectName(u"dialogMessage"_s);
+    field->setPlaceholderText(hint);
+    field->setTabChangesFocus(true);
+    field->setStyleSheet(fieldStyle());
+    field->setFixedHeight(int(QFontMetricsF(field->font()).lineSpacing() * 3 + 20));
+    f.column->addWidget(field);
+    QPushButton* confirm = buttons(f, confirmLabel, Tone::Orange);
+    PanelRoute* route = f.route;
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, field] { route->close(QVariant(field->toPlainText())); });
+    const std::optional<QVariant> answer = co_await run(f);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+QCoro::Task<std::optional<EditAnswer>> askEdit(QWidget* context, QString purpose, int attendees)
+{
+    if (!context)
+        co_return std::nullopt;
+    Frame f = frame(context, u"roomEditDialog"_s, tr(u"Edit Room Booking"_s));
+    f.column->addWidget(caption(f.content, tr(u"Purpose"_s)));
+    auto* purposeField = new QPlainTextEdit(purpose, f.content);
+    purposeField->setObjectName(u"dialogPurpose"_s);
+    purposeField->setTabChangesFocus(true);
+    purposeField->setStyleSheet(fieldStyle());
+    purposeField->setFixedHeight(int(QFontMetricsF(purposeField->font()).lineSpacing() * 2 + 20));
+    f.column->addWidget(purposeField);
+    f.column->addWidget(caption(f.content, tr(u"Attendees"_s)));
+    auto* attendeesField = new QLineEdit(QString::number(attendees), f.content);
+    attendeesField->setObjectName(u"dialogAttendees"_s);
+    attendeesField->setValidator(new QIntValidator(0, 9999, attendeesField));
+    attendeesField->setStyleSheet(fieldStyle());
+    f.column->addWidget(attendeesField);
+    QPushButton* confirm = buttons(f, tr(u"Save"_s), Tone::Blue);
+    PanelRoute* route = f.route;
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, purposeField, attendeesField] {
+        route->close(QVariant(QStringList{purposeField->toPlainText(), attendeesField->text()}));
+    });
+    const std::optional<QVariant> answer = co_await run(f);
+    if (!answer)
+        co_return std::nullopt;
+    const QStringList values = answer->toStringList();
+    co_return EditAnswer{values.value(0), values.value(1)};
+}
+
+QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonRequest request)
+{
+    if (!context)
+        co_return std::nullopt;
+    Frame f = frame(context, u"roomReasonDialog"_s, request.title, request.message);
+    f.column->addWidget(caption(f.content, request.fieldLabel));
+    auto* field = new QPlainTextEdit(f.content);
+    field->setObjectName(u"dialogReason"_s);
+    field->setPlaceholderText(request.hint);
+    field->setTabChangesFocus(true);
+    field->setStyleSheet(fieldStyle());
+    field->setFixedHeight(int(QFontMetricsF(field->font()).lineSpacing() * 3 + 20));
+    f.column->addWidget(field);
+    auto* helperRow = new QHBoxLayout;
+    auto* helper = new QLabel(f.content);
+    helper->setObjectName(u"dialogReasonHelper"_s);
+    helper->setFont(ShellStyle::font(f.content, TypeSize::caption));
+    auto* count = new QLabel(f.content);
+    count->setObjectName(u"dialogReasonCount"_s);
+    count->setFont(ShellStyle::font(f.content, TypeSize::caption));
+    count->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    helperRow->addWidget(helper, 1);
+    helperRow->addWidget(count);
+    f.column->addLayout(helperRow);
+    QPushButton* confirm = buttons(f, request.confirmLabel, Tone::Red);
+    const int max = request.max;
+    const bool required = request.required;
+    auto refresh = [field, helper, count, confirm, max, required] {
+        // The input stops at the maximum.
+        const QString typed = field->toPlainText();
+        if (typed.size() > max) {
+            QTextCursor cursor = field->textCursor();
+            field->setPlainText(typed.left(max));
+            cursor.setPosition(int(std::min<qsizetype>(cursor.position(), max)));
+            field->setTextCursor(cursor);
+            return;
+        }
+        const QString text = field->toPlainText();
+        const bool ok = rec::reasonAccepted(text, required, max);
+        helper->setText(rec::reasonHelper(text, required, max));
+        helper->setStyleSheet(u"color: %1;"_s.arg(
+            ShellStyle::css(ok ? ShellStyle::mutedColor() : ShellStyle::tokens().dangerText)));
+        count->setText(u"%1/%2"_s.arg(text.trimmed().size()).arg(max));
+        confirm->setEnabled(ok);
+    };
+    QObject::connect(field, &QPlainTextEdit::textChanged, f.content, refresh);
+    refresh();
+    PanelRoute* route = f.route;
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, field, max, required] {
+        if (rec::reasonAccepted(field->toPlainText(), required, max))
+            route->close(QVariant(field->toPlainText().trimmed()));
+    });
+    const std::optional<QVariant> answer = co_await run(f);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toString();
+}
+
+QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate first, QDate last, QDate initial)
+{
+    if (!context)
+        co_return std::nullopt;
+    Frame f = frame(context, u"roomDatePicker"_s, tr(u"Date"_s));
+    auto* calendar = new QCalendarWidget(f.content);
+    calendar->setObjectName(u"dialogCalendar"_s);
+    calendar->setMinimumDate(first);
+    calendar->setMaximumDate(last);
+    calendar->setSelectedDate(initial);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    f.column->addWidget(calendar);
+    QPushButton* confirm = buttons(f, tr(u"OK"_s), Tone::Neutral);
+    PanelRoute* route = f.route;
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, calendar] { route->close(QVariant(calendar->selectedDate())); });
+    QObject::connect(calendar, &QCalendarWidget::activated, route, [route](QDate date) { route->close(QVariant(date)); });
+    const std::optional<QVariant> answer = co_await run(f);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toDate();
+}
+
+QCoro::Task<std::optional<QTime>> pickTime(QWidget* context, QString title, QTime initial)
+{
+    if (!context)
+        co_return std::nullopt;
+    Frame f = frame(context, u"roomTimePicker"_s, title);
+    auto* edit = new QTimeEdit(initial, f.content);
+    edit->setObjectName(u"dialogTime"_s);
+    edit->setDisplayFormat(u"HH:mm"_s);
+    edit->setFont(ShellStyle::font(f.content, TypeSize::heading));
+    edit->setAlignment(Qt::AlignCenter);
+    f.column->addWidget(edit);
+    QPushButton* confirm = buttons(f, tr(u"OK"_s), Tone::Neutral);
+    PanelRoute* route = f.route;
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, edit] { route->close(QVariant(edit->time())); });
+    const std::optional<QVariant> answer = co_await run(f);
+    if (!answer)
+        co_return std::nullopt;
+    co_return answer->toTime();
+}
+
+}  // namespace orvo::room_dialogs

@@ -1,0 +1,156 @@
+#include "rooms/ui/room_status_view.h"
+
+#include "rooms/room_booking_record.h"
+#include "ui/style.h"
+
+#include <QEasingCurve>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+namespace rec = room_booking_record;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr double kDot = 12.8;
+constexpr double kRingRoom = kDot * 1.3;  // the ring's widest diameter
+
+// The label of one step, centred in `box`, at most two lines with an ellipsis beyond.
+void drawLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font)
+{
+    p.setFont(font);
+    const QFontMetricsF fm(font);
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QStringList lines;
+    int pos = 0;
+    while (lines.size() < 2) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(box.width());
+        QString part = text.mid(line.textStart(), line.textLength());
+        pos = line.textStart() + line.textLength();
+        lines << part.trimmed();
+    }
+    layout.endLayout();
+    if (pos < text.size() && !lines.isEmpty())
+        lines.last() = fm.elidedText(lines.last() + text.mid(pos), Qt::ElideRight, box.width());
+    double y = box.top();
+    for (const QString& line : lines) {
+        p.drawText(QRectF(box.left(), y, box.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, line);
+        y += fm.height();
+    }
+}
+}  // namespace
+
+QVariantAnimation* startRoomPulse(QWidget* view)
+{
+    auto* pulse = new QVariantAnimation(view);
+    pulse->setObjectName(u"roomPulse"_s);
+    pulse->setStartValue(0.0);
+    pulse->setEndValue(1.0);
+    pulse->setDuration(2000);
+    pulse->setLoopCount(-1);
+    pulse->setEasingCurve(QEasingCurve::InOutCubic);
+    QObject::connect(pulse, &QVariantAnimation::valueChanged, view, [view] { view->update(); });
+    pulse->start(QAbstractAnimation::DeleteWhenStopped);
+    return pulse;
+}
+
+int roomStepperHeight(const QFont& font)
+{
+    return int(kRingRoom + 6 + 2 * QFontMetricsF(font).height() + 1);
+}
+
+void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, double pulse, const QFont& font)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor grey = ShellStyle::tokens().outline;
+    const QColor stepColor = rec::stepColor(status);
+    const int current = rec::stepIndex(status);
+    const QStringList labels = rec::stepLabels(status);
+    const double column = area.width() / 3;
+    const double cy = area.top() + kRingRoom / 2;
+    auto centre = [&](int i) { return QPointF(area.left() + column * (i + 0.5), cy); };
+    for (int i = 0; i < 2; ++i) {
+        const QPointF a = centre(i) + QPointF(kDot / 2 + 4, 0);
+        const QPointF b = centre(i + 1) - QPointF(kDot / 2 + 4, 0);
+        p.setPen(QPen(i + 1 == current ? stepColor : grey, 2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(a, b);
+    }
+    if (pulse >= 0 && rec::awaitsAction(status)) {
+        const double d = kDot * (1.0 + 0.3 * pulse);
+        QColor ring = stepColor;
+        ring.setAlphaF(0.6 * (1.0 - pulse));
+        p.setPen(Qt::NoPen);
+        p.setBrush(ring);
+        p.drawEllipse(centre(current), d / 2, d / 2);
+    }
+    QFont strong = font;
+    strong.setWeight(QFont::DemiBold);
+    for (int i = 0; i < 3; ++i) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(i == current ? stepColor : grey);
+        p.drawEllipse(centre(i), kDot / 2, kDot / 2);
+        p.setPen(i == current ? ShellStyle::strongColor() : ShellStyle::mutedColor());
+        drawLabel(p, QRectF(area.left() + column * i + 2, cy + kRingRoom / 2 + 6, column - 4, area.bottom()),
+                  labels.value(i), i == current ? strong : font);
+    }
+    p.restore();
+}
+
+QLabel* roomReviewReasonBadge(const QString& reason, bool small, QWidget* parent)
+{
+    const rec::Badge badge = rec::reviewReasonBadge(reason);
+    auto* label = new QLabel(badge.label, parent);
+    label->setObjectName(u"roomReviewReason"_s);
+    label->setTextFormat(Qt::PlainText);
+    label->setFont(ShellStyle::font(parent, small ? TypeSize::caption : TypeSize::label, QFont::DemiBold));
+    QColor tint = badge.color;
+    tint.setAlphaF(0.15);
+    label->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: %3px; padding: %4px %5px; }"_s.arg(
+        badge.color.name(), ShellStyle::css(tint), QString::number(small ? 6 : 8), QString::number(small ? 1 : 3),
+        QString::number(small ? 6 : 10)));
+    label->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Fixed);
+    return label;
+}
+
+RoomStatusStepper::RoomStatusStepper(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"roomStepper"_s);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void RoomStatusStepper::setStatus(const QString& status)
+{
+    status_ = status;
+    setAccessibleName(rec::statusLabel(status));
+    updateGeometry();
+    update();
+}
+
+void RoomStatusStepper::startPulse()
+{
+    if (!pulse_)
+        pulse_ = startRoomPulse(this);
+}
+
+QSize RoomStatusStepper::sizeHint() const
+{
+    return {240, roomStepperHeight(ShellStyle::font(this, TypeSize::caption))};
+}
+
+void RoomStatusStepper::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    paintRoomStepper(p, QRectF(rect()), status_, pulse_ ? pulse_->currentValue().toDouble() : -1,
+                     ShellStyle::font(this, TypeSize::caption));
+}
+
+}  // namespace orvo

@@ -1,0 +1,545 @@
+// A room booking's drawer, its review dialogs and its card against the stand-in backend, driven
+// as a person would: what the drawer shows of a record, the actions each viewer is offered and
+// what each sends, the refusals that leave the drawer as it was, a failed load, a drawer closed
+// while its request runs; the card's look per status; and the room booking flow opened from the
+// booking entry, its three steps in one panel with Back to the rooms and a clash on the way.
+#include "signed_in_app.h"
+
+#include "booking_flow/rooms_entry_slot.h"
+#include "core/motion.h"
+#include "fake_clock.h"
+#include "rooms/room_booking_record.h"
+#include "rooms/ui/room_booking_card.h"
+#include "rooms/ui/room_booking_details.h"
+#include "rooms/ui/room_booking_form.h"
+#include "rooms/ui/room_card.h"
+#include "rooms/ui/room_day_sheet.h"
+#include "rooms/ui/room_status_view.h"
+#include "rooms/ui/rooms_screen.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/toast_card.h"
+
+#include "stand_in_data.h"
+
+#include <QCalendarWidget>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimeEdit>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+namespace rec = room_booking_record;
+using Action = rec::Action;
+
+namespace {
+// The fixture clock's day: Monday 2025-03-10, 09:00 UTC.
+const QString kDay = u"2025-03-10"_s;
+
+QJsonObject addRoomBooking(RealtimeFixture& f, const QString& ownerId, const QString& status, QJsonObject extra = {})
+{
+    QJsonObject r{{u"id"_s, f.backend->data().newId(u"rb"_s)}, {u"room"_s, u"CONFERENCE_ROOM"_s}, {u"date"_s, u"2025-03-12"_s},
+                  {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:00"_s}, {u"purpose"_s, u"Quarterly plan"_s},
+                  {u"attendees"_s, 4}, {u"status"_s, status}, {u"bookedById"_s, ownerId},
+                  {u"createdAt"_s, u"2025-03-07T14:30:00.000Z"_s}};
+    for (auto it = extra.begin(); it != extra.end(); ++it)
+        r.insert(it.key(), it.value());
+    return f.backend->data().roomBookings.add(r);
+}
+
+QJsonObject stored(RealtimeFixture& f, const QString& id) { return *f.backend->data().roomBookings.find(id); }
+
+QJsonObject lastBody(RealtimeFixture& f, const QByteArray& method, const QString& path)
+{
+    const standin::Request* r = f.backend->lastRequest(method, path);
+    return r ? QJsonDocument::fromJson(r->body).object() : QJsonObject{{u"none"_s, true}};
+}
+
+// The drawer of `id` in the window, with a close action that counts.
+struct Drawer {
+    RoomBookingDetails* view = nullptr;
+    int* closed = nullptr;
+};
+
+Drawer openDrawer(SignedInApp& app, const QString& id)
+{
+    auto closes = std::make_shared<int>(0);
+    auto* view = new RoomBookingDetails(id, [closes] { ++*closes; }, &app.window);
+    view->setObjectName(u"drawerUnderTest"_s);
+    view->resize(520, 900);
+    view->show();
+    // The counter lives as long as the view (its close action holds it).
+    [&] { QTRY_VERIFY(!view->isLoading()); }();
+    return {view, closes.get()};
+}
+
+QString rowValue(QWidget* view, const QString& name)
+{
+    auto* label = view->findChild<QLabel*>(name + u"Value"_s);
+    return label ? label->text() : u"<none>"_s;
+}
+
+template <typename T>
+T* inTopRoute(QWidget& window, const QString& routeName, const QString& name = {})
+{
+    T* found = nullptr;
+    [&] {
+        QTRY_VERIFY(topPanelRoute(&window) && topPanelRoute(&window)->objectName() == routeName
+                    && (found = topPanelRoute(&window)->findChild<T*>(name)) != nullptr);
+    }();
+    return found;
+}
+
+void confirmTop(QWidget& window, const QString& routeName)
+{
+    auto* ok = inTopRoute<QPushButton>(window, routeName, u"dialogConfirm"_s);
+    QTRY_VERIFY(ok->isVisible());
+    QTest::mouseClick(ok, Qt::LeftButton);
+}
+
+QStringList toasts(QWidget& window)
+{
+    QStringList shown;
+    for (ToastCard* card : window.findChildren<ToastCard*>())
+        shown << card->message();
+    return shown;
+}
+
+template <typename T>
+T* inPanel(QWidget& window, const QString& name = {})
+{
+    T* found = nullptr;
+    [&] { QTRY_VERIFY((found = topPanelRoute(&window) ? topPanelRoute(&window)->findChild<T*>(name) : nullptr) != nullptr); }();
+    return found;
+}
+}  // namespace
+
+class TstRoomBookingDetails : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "America/Sao_Paulo");
+    }
+
+    void drawerShowsTheRecord();
+    void drawerLeavesOutWhatTheRecordLacks();
+    void staffApproveAndRequestsCloseTheDrawer();
+    void ownerAnswersAnEditRequestReschedulesAndCancels();
+    void staffCancelNeedsAReason();
+    void failedLoadAndADrawerClosedMidRequest();
+    void card_data();
+    void card();
+    void cardKeepsItsEntranceAndPulseWhenUpdated();
+    void bookingEntryOpensTheRoomsFlow();
+};
+
+void TstRoomBookingDetails::drawerShowsTheRecord()
+{
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QJsonObject r = addRoomBooking(f, otto, u"PENDING"_s,
+                                         {{u"reviewReason"_s, u"RESCHEDULED"_s}, {u"editRequestMessage"_s, u"Add the agenda"_s},
+                                          {u"previousDate"_s, u"2025-03-11"_s}, {u"previousStartTime"_s, u"08:00"_s},
+                                          {u"previousEndTime"_s, u"09:00"_s}, {u"vertical"_s, u"RETAIL"_s}});
+    Drawer d = openDrawer(app, r.value(u"id"_s).toString());
+    QWidget* v = d.view;
+    QCOMPARE(rowValue(v, u"roomRowRoom"_s), u"CONFERENCE ROOM"_s);
+    QCOMPARE(rowValue(v, u"roomRowCapacity"_s), u"20"_s);
+    QCOMPARE(v->findChild<QLabel*>(u"roomReviewReason"_s)->text(), u"Rescheduled"_s);
+    QCOMPARE(v->findChild<QLabel*>(u"roomEditBannerMessage"_s)->text(), u"Add the agenda"_s);
+    QVERIFY(!v->findChild<QWidget*>(u"roomRescheduleBanner"_s));
+    QCOMPARE(rowValue(v, u"roomRowPrevious"_s), u"Mar 11, 2025 • 08:00 – 09:00"_s);
+    QVERIFY(v->findChild<QLabel*>(u"roomRowPreviousValue"_s)->font().strikeOut());
+    QCOMPARE(rowValue(v, u"roomRowDate"_s), u"Wednesday, Mar 12, 2025"_s);
+    QCOMPARE(rowValue(v, u"roomRowTime"_s), u"10:00 – 11:00"_s);
+    QCOMPARE(rowValue(v, u"roomRowPurpose"_s), u"Quarterly plan"_s);
+    QCOMPARE(rowValue(v, u"roomRowAttendees"_s), u"4"_s);
+    QCOMPARE(rowValue(v, u"roomRowVertical"_s), u"RETAIL"_s);
+    QCOMPARE(rowValue(v, u"roomRowBookedBy"_s), u"otto"_s);
+    // The backend's UTC instant in the viewer's own time (São Paulo: three hours behind).
+    QCOMPARE(rowValue(v, u"roomRowCreated"_s), u"Mar 7, 2025 • 11:30"_s);
+    QCOMPARE(rowValue(v, u"roomRowStatus"_s), u"Pending"_s);
+    auto* stepper = v->findChild<RoomStatusStepper*>();
+    QCOMPARE(stepper->status(), u"PENDING"_s);
+    QVERIFY(stepper->isPulsing());
+    // Staff on a pending booking: the four review actions, in order.
+    QCOMPARE(d.view->actions(), (QList<Action>{Action::AskToFixInfo, Action::AskForNewTime, Action::CancelStaff, Action::Approve}));
+    QCOMPARE(v->findChild<QToolButton*>(u"roomAction%1"_s.arg(int(Action::Approve)))->text(), u"Approve"_s);
+
+    // Share: the English text goes to the clipboard.
+    QTest::mouseClick(v->findChild<QToolButton*>(u"roomDetailsShare"_s), Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             u"Room Booking: CONFERENCE ROOM\nDate: 2025-03-12\nTime: 10:00 - 11:00\nPurpose: Quarterly plan\n"_s);
+    // The header's close runs the drawer's close action.
+    QTest::mouseClick(v->findChild<QToolButton*>(u"roomDetailsClose"_s), Qt::LeftButton);
+    QCOMPARE(*d.closed, 1);
+}
+
+void TstRoomBookingDetails::drawerLeavesOutWhatTheRecordLacks()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    // A reply without capacity, purpose, attendees, creation instant or requester; a date that is not one.
+    f.backend->setOverride("GET", u"/api/rooms/rb-odd"_s,
+                           {.body = QByteArrayLiteral(R"({"id":"rb-odd","room":"AGILE_SPACE","date":"someday","startTime":"10:00",)"
+                                                      R"("endTime":"11:00","status":"ON_HOLD","previousStartTime":"09:00"})")});
+    Drawer d = openDrawer(app, u"rb-odd"_s);
+    QWidget* v = d.view;
+    QCOMPARE(rowValue(v, u"roomRowCapacity"_s), u"<none>"_s);
+    QCOMPARE(rowValue(v, u"roomRowPurpose"_s), u"<none>"_s);
+    QCOMPARE(rowValue(v, u"roomRowCreated"_s), u"<none>"_s);
+    QCOMPARE(rowValue(v, u"roomRowVertical"_s), u"<none>"_s);
+    QCOMPARE(rowValue(v, u"roomRowAttendees"_s), u"0"_s);
+    QCOMPARE(rowValue(v, u"roomRowBookedBy"_s), u"Unknown"_s);
+    QCOMPARE(rowValue(v, u"roomRowDate"_s), u"someday"_s);
+    // A previous start without its end or day: the row stands, empty and struck through.
+    QCOMPARE(rowValue(v, u"roomRowPrevious"_s), QString());
+    // A status of its own: shown as itself, never as "Rejected"; no pulse, no actions.
+    QCOMPARE(rowValue(v, u"roomRowStatus"_s), u"ON_HOLD"_s);
+    QVERIFY(!v->findChild<RoomStatusStepper*>()->isPulsing());
+    QVERIFY(d.view->actions().isEmpty());
+    QVERIFY(!v->findChild<QWidget*>(u"roomActions"_s));
+}
+
+void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
+{
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    const QString first = addRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
+    const QString second = addRoomBooking(f, otto, u"APPROVED"_s, {{u"startTime"_s, u"14:00"_s}, {u"endTime"_s, u"15:00"_s}})
+                               .value(u"id"_s).toString();
+
+    // Approve: no confirmation, a green note, the drawer ends.
+    Drawer d = openDrawer(app, first);
+    d.view->trigger(Action::Approve);
+    QTRY_COMPARE(*d.closed, 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + first + u"/approve"_s), QJsonObject{});
+    QCOMPARE(stored(f, first).value(u"status"_s).toString(), u"APPROVED"_s);
+    QVERIFY(toasts(app.window).contains(u"Room booking approved"_s));
+    delete d.view;
+
+    // An approved booking: the two requests and cancel. A request with an empty message sends
+    // an empty object; a message of blanks goes as typed.
+    d = openDrawer(app, second);
+    QCOMPARE(d.view->actions(), (QList<Action>{Action::AskToFixInfo, Action::AskForNewTime, Action::CancelStaff}));
+    d.view->trigger(Action::AskToFixInfo);
+    QCOMPARE(inTopRoute<QLabel>(app.window, u"roomMessageDialog"_s, u"dialogTitle"_s)->text(), u"Request Edit"_s);
+    confirmTop(app.window, u"roomMessageDialog"_s);
+    QTRY_COMPARE(*d.closed, 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + second + u"/request-edit"_s), QJsonObject{});
+    QCOMPARE(stored(f, second).value(u"status"_s).toString(), u"NEED_EDIT"_s);
+    QVERIFY(toasts(app.window).contains(u"Edit requested"_s));
+    delete d.view;
+
+    // The owner's turn now: staff who does not own it may only cancel.
+    d = openDrawer(app, second);
+    QCOMPARE(d.view->actions(), QList<Action>{Action::CancelStaff});
+    f.backend->data().roomBookings.find(second)->insert(u"status"_s, u"APPROVED"_s);
+    delete d.view;
+    d = openDrawer(app, second);
+    d.view->trigger(Action::AskForNewTime);
+    auto* message = inTopRoute<QPlainTextEdit>(app.window, u"roomMessageDialog"_s, u"dialogMessage"_s);
+    QTest::keyClicks(message, u"  "_s);
+    confirmTop(app.window, u"roomMessageDialog"_s);
+    QTRY_COMPARE(*d.closed, 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + second + u"/request-reschedule"_s), (QJsonObject{{u"message"_s, u"  "_s}}));
+    QCOMPARE(stored(f, second).value(u"status"_s).toString(), u"NEED_RESCHEDULE"_s);
+    QVERIFY(toasts(app.window).contains(u"Reschedule requested"_s));
+}
+
+void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    const QString id = addRoomBooking(f, app.userId, u"NEED_EDIT"_s, {{u"editRequestMessage"_s, u"Fewer people"_s}})
+                           .value(u"id"_s).toString();
+    Drawer d = openDrawer(app, id);
+    QCOMPARE(d.view->actions(), (QList<Action>{Action::EditInformation, Action::CancelOwn}));
+
+    // Edit: the attendees cleared send the purpose alone; the drawer stays and loads again.
+    d.view->trigger(Action::EditInformation);
+    auto* purpose = inTopRoute<QPlainTextEdit>(app.window, u"roomEditDialog"_s, u"dialogPurpose"_s);
+    QCOMPARE(purpose->toPlainText(), u"Quarterly plan"_s);
+    auto* attendees = inTopRoute<QLineEdit>(app.window, u"roomEditDialog"_s, u"dialogAttendees"_s);
+    QCOMPARE(attendees->text(), u"4"_s);
+    purpose->setPlainText(u"Quarterly plan, short"_s);
+    attendees->clear();
+    QSignalSpy settled(d.view, &RoomBookingDetails::settled);
+    confirmTop(app.window, u"roomEditDialog"_s);
+    QTRY_COMPARE(settled.count(), 1);
+    QCOMPARE(lastBody(f, "PATCH", u"/api/rooms/"_s + id), (QJsonObject{{u"purpose"_s, u"Quarterly plan, short"_s}}));
+    QCOMPARE(*d.closed, 0);
+    QVERIFY(toasts(app.window).contains(u"Room booking updated"_s));
+    QCOMPARE(rowValue(d.view, u"roomRowStatus"_s), u"Pending"_s);
+    QCOMPARE(d.view->findChild<QLabel*>(u"roomReviewReason"_s)->text(), u"Edit Response"_s);
+    QCOMPARE(d.view->actions(), (QList<Action>{Action::Edit, Action::Reschedule, Action::CancelOwn}));
+
+    // Reschedule with an end before the start: sent as picked, the backend's refusal shows and
+    // the drawer keeps the record as it was.
+    d.view->trigger(Action::Reschedule);
+    auto* calendar = inTopRoute<QCalendarWidget>(app.window, u"roomDatePicker"_s);
+    QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 11));  // opens on tomorrow
+    QCOMPARE(calendar->minimumDate(), QDate(2025, 3, 10));
+    QCOMPARE(calendar->maximumDate(), QDate(2026, 3, 10));
+    calendar->setSelectedDate(QDate(2025, 3, 13));
+    confirmTop(app.window, u"roomDatePicker"_s);
+    auto* start = inTopRoute<QTimeEdit>(app.window, u"roomTimePicker"_s);
+    QCOMPARE(start->time(), QTime(9, 0));
+    start->setTime(QTime(11, 30));
+    topPanelRoute(&app.window)->setProperty("seen", true);
+    confirmTop(app.window, u"roomTimePicker"_s);
+    // The end opens one hour after the start.
+    auto shownTime = [&app](QTime time) -> QTimeEdit* {
+        PanelRoute* route = topPanelRoute(&app.window);
+        QTimeEdit* edit = route ? route->findChild<QTimeEdit*>() : nullptr;
+        return edit && edit->time() == time && !route->property("seen").toBool() ? edit : nullptr;
+    };
+    QTimeEdit* end = nullptr;
+    QTRY_VERIFY((end = shownTime(QTime(12, 30))) != nullptr);
+    end->setTime(QTime(10, 0));
+    settled.clear();
+    confirmTop(app.window, u"roomTimePicker"_s);
+    QTRY_COMPARE(settled.count(), 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/reschedule"_s),
+             (QJsonObject{{u"date"_s, u"2025-03-13"_s}, {u"startTime"_s, u"11:30"_s}, {u"endTime"_s, u"10:00"_s}}));
+    QVERIFY(toasts(app.window).contains(u"Error: The end must come after the start"_s));
+    QCOMPARE(rowValue(d.view, u"roomRowDate"_s), u"Wednesday, Mar 12, 2025"_s);
+    QVERIFY(!d.view->isBusy());
+
+    // Again, with a sound span: the former schedule shows struck through.
+    d.view->trigger(Action::Reschedule);
+    confirmTop(app.window, u"roomDatePicker"_s);
+    inTopRoute<QTimeEdit>(app.window, u"roomTimePicker"_s);
+    topPanelRoute(&app.window)->setProperty("seen", true);
+    confirmTop(app.window, u"roomTimePicker"_s);
+    QTRY_VERIFY((end = shownTime(QTime(10, 0))) != nullptr);
+    settled.clear();
+    confirmTop(app.window, u"roomTimePicker"_s);
+    QTRY_COMPARE(settled.count(), 1);
+    QTRY_COMPARE(rowValue(d.view, u"roomRowDate"_s), u"Tuesday, Mar 11, 2025"_s);
+    QCOMPARE(rowValue(d.view, u"roomRowPrevious"_s), u"Mar 12, 2025 • 10:00 – 11:00"_s);
+    QVERIFY(toasts(app.window).contains(u"Room booking rescheduled"_s));
+
+    // Cancel, by a plain user of their own booking: the reason is optional.
+    d.view->trigger(Action::CancelOwn);
+    QCOMPARE(inTopRoute<QLabel>(app.window, u"roomReasonDialog"_s, u"dialogText"_s)->text(),
+             u"Are you sure you want to cancel this booking? This action cannot be undone."_s);
+    auto* confirm = inTopRoute<QPushButton>(app.window, u"roomReasonDialog"_s, u"dialogConfirm"_s);
+    auto* helper = inTopRoute<QLabel>(app.window, u"roomReasonDialog"_s, u"dialogReasonHelper"_s);
+    QVERIFY(confirm->isEnabled());
+    QCOMPARE(helper->text(), u"Optional"_s);
+    auto* reason = inTopRoute<QPlainTextEdit>(app.window, u"roomReasonDialog"_s, u"dialogReason"_s);
+    QTest::keyClicks(reason, u"short"_s);
+    QVERIFY(!confirm->isEnabled());
+    reason->clear();
+    QVERIFY(confirm->isEnabled());
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(*d.closed, 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/cancel"_s), QJsonObject{});
+    QCOMPARE(stored(f, id).value(u"status"_s).toString(), u"CANCELLED"_s);
+    QVERIFY(toasts(app.window).contains(u"Room booking cancelled"_s));
+
+    // A cancelled booking offers nothing.
+    delete d.view;
+    d = openDrawer(app, id);
+    QVERIFY(d.view->actions().isEmpty());
+}
+
+void TstRoomBookingDetails::staffCancelNeedsAReason()
+{
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addRoomBooking(f, otto, u"APPROVED"_s).value(u"id"_s).toString();
+    Drawer d = openDrawer(app, id);
+    d.view->trigger(Action::CancelStaff);
+    auto* confirm = inTopRoute<QPushButton>(app.window, u"roomReasonDialog"_s, u"dialogConfirm"_s);
+    QCOMPARE(inTopRoute<QLabel>(app.window, u"roomReasonDialog"_s, u"dialogText"_s)->text(),
+             u"Cancel this booking. This can be used for approved bookings that need to be cancelled."_s);
+    auto* reason = inTopRoute<QPlainTextEdit>(app.window, u"roomReasonDialog"_s, u"dialogReason"_s);
+    auto* helper = inTopRoute<QLabel>(app.window, u"roomReasonDialog"_s, u"dialogReasonHelper"_s);
+    QVERIFY(!confirm->isEnabled());
+    QTest::keyClicks(reason, u"   Room flooded"_s);
+    QVERIFY(confirm->isEnabled());
+    QCOMPARE(inTopRoute<QLabel>(app.window, u"roomReasonDialog"_s, u"dialogReasonCount"_s)->text(), u"12/500"_s);
+    QVERIFY(helper->text().isEmpty());
+    // The field stops at 500 characters.
+    reason->setPlainText(QString(600, u'x'));
+    QCOMPARE(reason->toPlainText().size(), 500);
+    reason->setPlainText(u"   Room flooded  "_s);
+    QTest::mouseClick(confirm, Qt::LeftButton);
+    QTRY_COMPARE(*d.closed, 1);
+    QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/cancel"_s), (QJsonObject{{u"cancellationReason"_s, u"Room flooded"_s}}));
+}
+
+void TstRoomBookingDetails::failedLoadAndADrawerClosedMidRequest()
+{
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addRoomBooking(f, otto, u"PENDING"_s).value(u"id"_s).toString();
+    f.backend->overrideNext("GET", u"/api/rooms/"_s + id, {.status = 500, .body = QByteArrayLiteral(R"({"message":"Rooms are resting"})")});
+    Drawer d = openDrawer(app, id);
+    QCOMPARE(d.view->errorText(), u"Rooms are resting"_s);
+    QCOMPARE(d.view->findChild<QLabel*>(u"roomDetailsErrorText"_s)->text(), u"Rooms are resting"_s);
+    QVERIFY(!d.view->findChild<QWidget*>(u"roomDetailsHeader"_s));
+    QVERIFY(d.view->actions().isEmpty());
+    delete d.view;
+
+    // A drawer that goes while its approval runs shows nothing of the outcome.
+    d = openDrawer(app, id);
+    f.backend->overrideNext("POST", u"/api/rooms/"_s + id + u"/approve"_s, {.hold = true});
+    d.view->trigger(Action::Approve);
+    QTRY_VERIFY(d.view->isBusy());
+    QVERIFY(!d.view->findChild<QToolButton*>(u"roomAction%1"_s.arg(int(Action::Approve)))->isEnabled());
+    d.view->trigger(Action::AskToFixInfo);  // inert meanwhile
+    QVERIFY(!topPanelRoute(&app.window));
+    const int before = toasts(app.window).size();
+    delete d.view;
+    f.backend->releaseHeld();
+    QTRY_COMPARE(f.backend->countRequests("POST", u"/api/rooms/"_s + id + u"/approve"_s), 1);
+    QCoreApplication::processEvents();
+    QCOMPARE(toasts(app.window).size(), before);
+}
+
+void TstRoomBookingDetails::card_data()
+{
+    QTest::addColumn<QJsonObject>("record");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("when");
+    QTest::addColumn<bool>("muted");
+    QTest::addColumn<bool>("pulsing");
+    const QJsonObject base{{u"id"_s, u"rb1"_s}, {u"room"_s, u"BRIEFING_ROOM"_s}, {u"date"_s, u"2025-03-12"_s},
+                           {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:30"_s}};
+    auto with = [&base](std::initializer_list<std::pair<QString, QJsonValue>> values) {
+        QJsonObject r = base;
+        for (const auto& [k, v] : values)
+            r.insert(k, v);
+        return r;
+    };
+    QTest::newRow("no status is pending, no purpose")
+        << base << u"BRIEFING ROOM"_s << u"Mar 12 • 10:00–11:30"_s << false << true;
+    QTest::newRow("purpose after a dash") << with({{u"purpose"_s, u"Sprint review"_s}, {u"status"_s, u"NEED_EDIT"_s}})
+                                          << u"BRIEFING ROOM — Sprint review"_s << u"Mar 12 • 10:00–11:30"_s << false << true;
+    QTest::newRow("cancelled is muted and still") << with({{u"status"_s, u"CANCELLED"_s}}) << u"BRIEFING ROOM"_s
+                                                  << u"Mar 12 • 10:00–11:30"_s << true << false;
+    QTest::newRow("unknown status is muted") << with({{u"status"_s, u"ON_HOLD"_s}}) << u"BRIEFING ROOM"_s
+                                             << u"Mar 12 • 10:00–11:30"_s << true << false;
+    QTest::newRow("raw date when unparsable") << with({{u"date"_s, u"12/03"_s}, {u"status"_s, u"APPROVED"_s}})
+                                              << u"BRIEFING ROOM"_s << u"12/03 • 10:00–11:30"_s << true << false;
+}
+
+void TstRoomBookingDetails::card()
+{
+    QFETCH(QJsonObject, record);
+    QFETCH(QString, title);
+    QFETCH(QString, when);
+    QFETCH(bool, muted);
+    QFETCH(bool, pulsing);
+    QWidget host;
+    int taps = 0;
+    auto* card = new RoomBookingCard(record, [&taps] { ++taps; }, &host);
+    QSignalSpy clicked(card, &RoomBookingCard::clicked);
+    card->resize(420, card->sizeHint().height());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QCOMPARE(card->titleText(), title);
+    QCOMPARE(card->whenText(), when);
+    QCOMPARE(card->isMuted(), muted);
+    QCOMPARE(card->isPulsing(), pulsing);
+    QTest::mouseClick(card, Qt::LeftButton);
+    card->setFocus();
+    QTest::keyClick(card, Qt::Key_Return);
+    QCOMPARE(taps, 2);
+    QCOMPARE(clicked.count(), 2);
+}
+
+void TstRoomBookingDetails::cardKeepsItsEntranceAndPulseWhenUpdated()
+{
+    QWidget host;
+    auto* card = new RoomBookingCard(QJsonObject{{u"id"_s, u"rb1"_s}, {u"status"_s, u"APPROVED"_s}}, {}, &host);
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(!card->isPulsing());
+    // Shown again in place with a status that awaits action: new values, the same pulse decision.
+    card->setRecord(QJsonObject{{u"id"_s, u"rb1"_s}, {u"status"_s, u"PENDING"_s}});
+    QCOMPARE(card->status(), u"PENDING"_s);
+    QVERIFY(!card->isMuted());
+    QVERIFY(!card->isPulsing());
+}
+
+void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
+{
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    QVERIFY(!Registry::instance().parts(QString(booking_flow_parts::kRoomsEntry)).isEmpty());
+    addRoomBooking(f, otto, u"APPROVED"_s, {{u"room"_s, u"BRIEFING_ROOM"_s}, {u"date"_s, kDay}, {u"startTime"_s, u"14:00"_s},
+                                            {u"endTime"_s, u"15:00"_s}});
+    app.router->go(u"/app/book"_s);
+    QAbstractButton* roomChoice = nullptr;
+    QTRY_VERIFY((roomChoice = app.router->currentPage()->findChild<QAbstractButton*>(u"bookCard2"_s)) != nullptr);
+    QTest::mouseClick(roomChoice, Qt::LeftButton);
+
+    // Step 1: the rooms of today, under "Choose a room".
+    auto* entry = inPanel<QWidget>(app.window, u"roomsEntryPanel"_s);
+    QCOMPARE(entry->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 1 of 3"_s);
+    auto* screen = entry->findChild<RoomsScreen*>();
+    QTRY_VERIFY(!screen->isLoading());
+    QTRY_VERIFY(screen->isVisible());
+    // Step 2 and Back to the rooms, in the same panel.
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTRY_VERIFY(sheet->isVisible());
+    QVERIFY(!screen->isVisible());
+    QCOMPARE(sheet->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 2 of 3"_s);
+    QTest::mouseClick(sheet->findChild<QToolButton*>(u"roomsBack"_s), Qt::LeftButton);
+    QTRY_VERIFY(screen->isVisible());
+    QCOMPARE(topPanelRoute(&app.window)->findChild<QWidget*>(u"roomsEntryPanel"_s), entry);
+
+    // Step 3 from a fresh sheet; a clash keeps what was typed, then the booking goes through.
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
+    RoomDaySheet* again = nullptr;
+    QTRY_VERIFY((again = topPanelRoute(&app.window)->findChild<RoomDaySheet*>()) && again->isVisible());
+    QTest::mouseClick(again->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    QTRY_VERIFY(form->isVisible());
+    QCOMPARE(form->findChild<QLabel*>(u"roomsStepChip"_s)->text(), u"Step 3 of 3"_s);
+    form->pick(true, 14 * 60 + 30);
+    form->pick(false, 15 * 60 + 30);
+    QTest::keyClicks(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s), u"Design review"_s);
+    auto* attendees = form->findChild<QLineEdit*>(u"roomAttendees"_s);
+    attendees->clear();
+    QTest::keyClicks(attendees, u"6"_s);
+    auto* submit = form->findChild<QPushButton*>(u"roomSubmit"_s);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_COMPARE(form->message(), u"Failed to book room: The room is already booked at that time"_s);
+    QCOMPARE(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s)->toPlainText(), u"Design review"_s);
+    QCOMPARE(attendees->text(), u"6"_s);
+    form->pick(true, 15 * 60);
+    form->pick(false, 16 * 60);
+    QTest::mouseClick(submit, Qt::LeftButton);
+    QTRY_VERIFY(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s));
+    QTRY_VERIFY(!topPanelRoute(&app.window));
+    const QJsonObject made = f.backend->data().roomBookings.all().last();
+    QCOMPARE(made.value(u"room"_s).toString(), u"BRIEFING_ROOM"_s);
+    QCOMPARE(made.value(u"startTime"_s).toString(), u"15:00"_s);
+    QCOMPARE(made.value(u"status"_s).toString(), u"PENDING"_s);
+}
+
+QTEST_MAIN(TstRoomBookingDetails)
+#include "tst_room_booking_details.moc"
