@@ -594,7 +594,11 @@ private slots:
         BookScreen* page = startOnTheBookingPage();
         QVERIFY(page);
         tap(page->cards().at(2));
-        QTRY_COMPARE(f->location(), u"/app/book/rooms"_s);
+        // The rooms entry panel the rooms register opens over the page, as the flow's first step.
+        QTRY_VERIFY(topPanelRoute(f->app.get()) && topPanelRoute(f->app.get())->findChild<QWidget*>(u"roomsEntryPanel"_s));
+        QCOMPARE(f->location(), u"/app/book"_s);
+        closePanel(topPanelRoute(f->app.get())->findChild<QWidget*>(u"roomsEntryPanel"_s));
+        QTRY_VERIFY(!topPanelRoute(f->app.get()));
     }
 
     void narrowWindowShowsStepsInASheet()

@@ -6,6 +6,8 @@
 #include "signed_in_app.h"
 
 #include "booking_flow/rooms_entry_slot.h"
+#include "bookings/booking_parts.h"
+#include "rooms/ui/rooms_pages.h"
 #include "core/motion.h"
 #include "fake_clock.h"
 #include "rooms/room_booking_record.h"
@@ -142,6 +144,7 @@ private slots:
     void card_data();
     void card();
     void cardKeepsItsEntranceAndPulseWhenUpdated();
+    void ownBookingsSlotHoldsTheCard();
     void bookingEntryOpensTheRoomsFlow();
 };
 
@@ -480,6 +483,25 @@ void TstRoomBookingDetails::cardKeepsItsEntranceAndPulseWhenUpdated()
     QCOMPARE(card->status(), u"PENDING"_s);
     QVERIFY(!card->isMuted());
     QVERIFY(!card->isPulsing());
+}
+
+void TstRoomBookingDetails::ownBookingsSlotHoldsTheCard()
+{
+    Registry::instance().clear();
+    registerRoomsPages(Registry::instance());
+    const QList<PartFactory> parts = Registry::instance().parts(QString(booking_parts::kOwnRoomCard));
+    QCOMPARE(parts.size(), 1);
+    QWidget host;
+    QVERIFY(!parts.first()(QVariant(QJsonObject{}), &host));
+    const QJsonObject record{{u"id"_s, u"rb7"_s}, {u"room"_s, u"AGILE_SPACE"_s}, {u"status"_s, u"APPROVED"_s}};
+    auto* card = qobject_cast<RoomBookingCard*>(parts.first()(QVariant(record), &host));
+    QVERIFY(card);
+    QCOMPARE(card->titleText(), u"AGILE SPACE"_s);
+    QSignalSpy clicked(card, SIGNAL(clicked()));
+    host.show();
+    QTest::mouseClick(card, Qt::LeftButton);
+    QCOMPARE(clicked.count(), 1);
+    Registry::instance().clear();
 }
 
 void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()

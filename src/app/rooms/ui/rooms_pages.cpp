@@ -1,12 +1,15 @@
 #include "rooms/ui/rooms_pages.h"
 
 #include "booking_flow/rooms_entry_slot.h"
+#include "bookings/booking_parts.h"
 #include "core/l10n/l10n.h"
+#include "rooms/ui/room_booking_card.h"
 #include "rooms/ui/room_booking_details.h"
 #include "rooms/ui/rooms_flow_header.h"
 #include "rooms/ui/rooms_screen.h"
 #include "shell/registry.h"
 
+#include <QJsonObject>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -34,6 +37,13 @@ void registerRoomsPages(Registry& registry)
                            return new RoomBookingDetails(id, std::move(close), parent);
                        });
     registry.addPart(QString(booking_flow_parts::kRoomsEntry), [](const QVariant&, QWidget* parent) { return roomsEntryPanel(parent); });
+    // The own bookings' card of a room booking; the list opens the drawer on its clicked().
+    registry.addPart(QString(booking_parts::kOwnRoomCard), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        QJsonObject record = context.toJsonObject();
+        if (record.isEmpty())
+            record = QJsonObject::fromVariantMap(context.toMap());
+        return record.isEmpty() ? nullptr : new RoomBookingCard(record, {}, parent);
+    });
 }
 
 }  // namespace orvo
