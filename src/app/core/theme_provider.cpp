@@ -107,6 +107,10 @@ const ThemeTokens& ThemeProvider::darkTheme()
         d.selectedSurface = QColor(0x10, 0xB9, 0x81, 31);  // 12 %
         d.stepSurface = QColor(0x0A, 0x0A, 0x0B);
         d.stepCard = QColor(0x18, 0x18, 0x1B);
+        d.critical = QColor(0xEF, 0x44, 0x44);
+        d.amber = QColor(0xF5, 0x9E, 0x0B);
+        d.partner = QColor(0xA8, 0x55, 0xF7);
+        d.neutralStatus = QColor(0x9C, 0xA3, 0xAF);
         return d;
     }();
     return t;
@@ -170,6 +174,10 @@ const ThemeTokens& ThemeProvider::lightTheme()
         l.selectedSurface = QColor(0x10, 0xB9, 0x81, 20);  // 8 %
         l.stepSurface = Qt::white;
         l.stepCard = QColor(0xF9, 0xFA, 0xFB);
+        l.critical = QColor(0xEF, 0x44, 0x44);
+        l.amber = QColor(0xF5, 0x9E, 0x0B);
+        l.partner = QColor(0xA8, 0x55, 0xF7);
+        l.neutralStatus = QColor(0x9C, 0xA3, 0xAF);
         return l;
     }();
     return t;

@@ -56,6 +56,10 @@ struct ThemeTokens {
     QColor selected, selectedSurface;
     // The booking flow's steps: their surface and the fill of a card inside a step.
     QColor stepSurface, stepCard;
+    // The approval areas' meanings that no other token carries, the same in both themes: the red of
+    // a rejected or critical state, the amber of stars, estimates and a restored draft, the purple
+    // of an outside partner and the grey of a status still waiting.
+    QColor critical, amber, partner, neutralStatus;
 };
 
 // The type sizes, in logical pixels: every text is set in one of them (a painted glyph that

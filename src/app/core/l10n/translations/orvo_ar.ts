@@ -256,6 +256,10 @@
         <translation>يحجز شريك العميل موعدًا ويحدد ما يحتاجه من كل قسم.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>عرض حواري أو وكيلي في مجال العميل.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>بعض الأسئلة لنصمم التجربة بما يناسبك.</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>تُنشأ كلمة مرور لمرة واحدة وتُعرض بعد الإنشاء — سلّمها لصاحبها، إذ لا يمكن استعادتها لاحقًا.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>نموذج أولي عامل مبني لمشكلة هذا العميل.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>تذكرة دخول</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>وكيل أو مساعد ذكاء اصطناعي</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>الحساب</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>الحساب / القطاع الذي يموّل هذه الفعالية</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>تم إنشاء الحساب!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>مسؤول الحساب</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>مساحة Agile أو قاعة الإحاطة أو قاعة المؤتمرات أو مساحة التفكير</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>تم الاتفاق مع العميل</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>التنبيهات</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>يمكن للمسؤول إضافتك إلى قسم التقنية والتصميم أو التسويق أو الأعمال.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>يشارك راعٍ تنفيذي</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>منتج قائم يُعرض مباشرة ومصمم للجمهور.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>نحو 40 شخصًا، مع الغداء.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>أوقات الوصول والسائقون والاحتياجات الخاصة</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>الشارة</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>تم تجهيز الحقائب</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>فرقة أو موسيقى</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>تم إنتاج اللافتات</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>المعلومات الأساسية</translation>
     </message>
@@ -840,6 +888,10 @@ to Orvo.</source>
         <translation>الميزانية</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>تمت الموافقة على الميزانية</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>دورة الميزانية</translation>
     </message>
@@ -866,6 +918,10 @@ to Orvo.</source>
     <message>
         <source>By vertical</source>
         <translation>حسب القطاع</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>سيحضر كبار التنفيذيين أو الصحافة</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ to Orvo.</source>
     <message>
         <source>Category</source>
         <translation>الفئة</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>مورد الطعام</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>كراسٍ للاستئجار</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>مغلقة</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>حفل كوكتيل</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>استراحة قهوة</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>قريبًا</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>ربط ساعة</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>تم تحميل المحتوى واختباره في الموقع</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>نموذج برمجي أولي مخصص</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>العميل الذي يتم تقييمه</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>لحظة إسعاد العميل</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>لوحة المعلومات</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>قصة بيانات أو لوحة معلومات</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>حالة الصفقة</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>قيمة الصفقة المعنية (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>الوصف</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>سرد مصمم، وليس قالبًا عامًا.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>وصف تفصيلي لمشكلتك</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>هل ثبتت صحة التقييم؟</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>تم جمع القيود الغذائية</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>نوع الارتباط</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>تم التحقق من المشاركة</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>الارتباطات</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>أدخل كمية لا تقل عن 1.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>خطأ: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>التكلفة التقديرية (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>التكلفة التقديرية للوحدة (اختياري)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>اسم الفعالية مطلوب</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>الهوية البصرية للفعالية</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>جدول بيانات Excel</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>تم تحديد النتائج المتوقعة</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>التجارب المطلوبة.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>تجارب للبناء: نماذج أولية وتجارب غامرة وفيديو وعروض.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>التجارب المطلوب تقديمها</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>شريك خارجي</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>شاشات أو أجهزة عرض إضافية</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>فشل رفع %s</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>خطة بديلة جاهزة إذا فشل شيء</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>خمسة أسئلة قبل اختيار التاريخ. الهدف ليس قبول العميل أو رفضه — بل اختيار سرعة الانطلاق المناسبة.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>الطعام والمشروبات</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>الاسم الكامل*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>التمويل</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>الأثاث والمعدات</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>الهدايا الترويجية متوفرة</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>رجوع</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>الأخضر يعني متاح. البرتقالي يوضح حتى متى تكون مشغولة.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>جلسة موجهة يبني فيها العميل شيئًا.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>هاكاثون</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>هاكاثون (يوم كامل)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>ورشة عمل تطبيقية</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>تم فحص الأجهزة (الصوت والفيديو والواقع المعزز)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>إخفاء كلمة المرور</translation>
     </message>
     <message>
         <source>High</source>
         <translation>عالية</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>تم حجز الفندق</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>كيف كان أداء كل فريق؟</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>كم عدة</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>كم وجبة</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>كم شخصًا</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>يجب أن يكون حجم الصورة أقل من 10 ميغابايت</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>الغرفة الغامرة: إسقاط وصوت وتفاعل.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>تجربة غامرة</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>تبادل الابتكار (7 ساعات)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>تم فحص النزاهة</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>تركيب تفاعلي</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>اللغة</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>تم تحديد التخطيط</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>مستبعد</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>عرض حي للمنتج</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>تحميل المزيد</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>جارٍ تحميل الفترات المتاحة...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>تم ترتيب النقل المحلي</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>تسجيل الدخول</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>الخدمات اللوجستية</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>تفاصيل لوجستية</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>تسجيل الخروج</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>منخفضة</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>غداء</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>يؤكد التسويق السعر النهائي.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>المواد</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>الحد الأقصى: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>الحد الأقصى 6 ملفات</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>قد يحتاج إلى شريك خارجي أو معدات</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>يجب ألا يقل الاسم عن حرفين</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>الاسم أو الفريق</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>الاسم والصورة الرئيسية والقطع التطبيقية للفعالية.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>تلزم إعادة
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>يلزم التعديل</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>يحتاج إلى طعام أو مشروبات</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>يحتاج إلى مواد مطبوعة أو هدايا</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>تلزم إعادة الجدولة</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>يحتاج إلى مساحة تتجاوز الغرف المعتادة</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>الشهر التالي</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>تم تخطيط الخطوات التالية</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>ساعات أخرى</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>النتائج</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>بانتظار المراجعة</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>تم حجز مواقف السيارات</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>بانتظار الموافقة (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>يأتي أشخاص من خارج المدينة</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>المشاركون من Tech &amp; Design</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>الأشخاص المسافرون</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>حسب الصيغة، باستثناء العناصر المرفوضة.</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>صورة</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>تم حجز مصور فوتوغرافي أو فيديو</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>تُلتقط الصور أثناء الزيارة، في القاعات وأثناء التجارب.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>نموذج مادي أو مجسم</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>إعداد مادي يلمسه الناس أو يحركونه أو يلعبون به.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>قدّم هذه الشارة في مكتب الاستقبال</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>عرض تقديمي</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>تم تعيين مقدّم لكل جزء</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>المعاينة غير متاحة</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>اطبع الآن</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>المواد المطبوعة جاهزة</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>قطعة مطبوعة أو مقصوصة أو مطبوعة ثلاثيًا تُمسك باليد.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>الأولوية</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>بيان المشكلة</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>تمت كتابة بيان المشكلة</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>بيان المشكلة والتحقق من المشاركة والنتائج.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>عمل منتَج: دراسة حالة أو إعلان تشويقي أو فيلم ختامي.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>الغرض (اختياري)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>الاستقبال</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>تم إبلاغ الاستقبال وتجهيز الشارات</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>موصى به</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>تحديث</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>تم التدريب من البداية إلى النهاية</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>محادثة تجديد، وسيحضر مدير تقنية المعلومات.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>مورد التأجير</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 جدولة مكتبك</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>تم ترتيب الترجمة الفورية</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>منذ %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>يقدّم شخص ما طلبًا</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>يجب بناء شيء أو عمل نموذج أولي له</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>حدث خطأ من جانبنا. حاول مرة أخرى بعد قليل.</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>حدث خطأ ما. حاول مرة أخرى.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>تم فحص نظام الصوت</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>المساحة</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>استخدام المساحات</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>تم حجز المساحات في النظام</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>المساحات والضيافة والخدمات اللوجستية والمواد والتمويل.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>حدّد نوع المؤسسة</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>تم تحديد أصحاب المصلحة</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>تم الإرسال</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>تم الاتفاق على مقاييس النجاح</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>مجموع تقديرات الفرق والأسعار التي أكدها التسويق — لا تُحتسب العناصر المستبعدة.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>مورّد أو شريك</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>المورد أو موقع المخزون</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>مكتب ساو باولو</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>طاولات للاستئجار</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>قائمة بنود الميزانية فارغة.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>سيشارك العميل بيانات للعمل عليها</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>أرقام العميل نفسه محوّلة إلى قصة مرئية.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>انتهت صلاحية الرمز.</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>الفترة في لمحة</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>المفاجأة الشخصية التي يحكي عنها الناس.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>في هذه الحالة لا يمكننا إصدار شارتك هنا</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>هناك صفقة على المحك</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>طلبوا رؤية شيء تفاعلي باستخدام بياناتهم الخاصة.</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>لم يعد رابط الدعوة هذا صالحًا.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>هذه أول زيارة للعميل هنا</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>الإجمالي في الفترة</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>تم حجز السفر (الرحلات الجوية)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>صالحة للتاريخ والوقت المعروضين</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>التحقق</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>المكان</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>فيديو</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>فيديو أو فيلم</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>تم ربط الساعة</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>اللافتات وإرشادات الطريق جاهزة</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>نقاط ضعف العملاء</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>مصدر كل عنصر</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>وضع الطلبات</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>ما المجالات التي يريد العميل التركيز عليها؟</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>أي غرف</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>من يوافق على الإنفاق</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>من يعود مجددًا. أفضل 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>من يحجز؟</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>من يبنيه</translation>
     </message>
     <message>
         <source>Who is coming?</source>

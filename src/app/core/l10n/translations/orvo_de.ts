@@ -256,6 +256,10 @@
         <translation>Ein Client Partner bucht einen Termin und gibt an, was er von jedem Bereich braucht.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>Eine Dialog- oder Agenten-Demo im Fachgebiet des Kunden.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>Ein paar Fragen, damit wir das Erlebnis auf Sie zuschneiden können.</translation>
     </message>
@@ -284,8 +288,16 @@ Woche.</translation>
         <translation>Nach dem Erstellen wird ein Einmalpasswort generiert und angezeigt – geben Sie es weiter, es kann später nicht wiederhergestellt werden.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>Ein funktionierender Prototyp für das Problem dieses Kunden.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>ZUTRITTSTICKET</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>KI-Agent oder -Assistent</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ Woche.</translation>
         <translation>Konto</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>Konto / Vertical, das diese Veranstaltung finanziert</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>Konto erstellt!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>Account-Verantwortliche(r)</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ Woche.</translation>
         <translation>Agile-, Briefing-, Konferenz- oder Thinking-Raum</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>Mit dem Kunden abgestimmt</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>Meldungen</translation>
     </message>
@@ -454,6 +478,14 @@ Woche.</translation>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>Ein Admin kann Sie Tech &amp; Design, Marketing oder Business zuordnen.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>Ein Executive Sponsor ist beteiligt</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>Ein bestehendes Produkt live gezeigt, auf das Publikum zugeschnitten.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ Woche.</translation>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>Etwa 40 Personen, inklusive Mittagessen.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>Ankunftszeiten, Fahrer, besondere Bedürfnisse</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ Woche.</translation>
         <translation>Ausweis</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>Taschen vorbereitet</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>Band oder Musik</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>Banner produziert</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>Basisinformationen</translation>
     </message>
@@ -840,6 +888,10 @@ zu Orvo.</translation>
         <translation>Budget</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>Budget genehmigt</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>Budgetzyklus</translation>
     </message>
@@ -866,6 +918,10 @@ zu Orvo.</translation>
     <message>
         <source>By vertical</source>
         <translation>Nach Branche</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>C-Level oder Presse nehmen teil</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ zu Orvo.</translation>
     <message>
         <source>Category</source>
         <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>Catering-Anbieter</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>Zu mietende Stühle</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ angefordert</translation>
         <translation>Geschlossen</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Kaffeepause</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>Demnächst verfügbar</translation>
     </message>
@@ -1072,6 +1144,10 @@ angefordert</translation>
     <message>
         <source>Connect a watch</source>
         <translation>Uhr verbinden</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>Inhalte vor Ort geladen und getestet</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ angefordert</translation>
         <translation>Aktuelles Passwort</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>Maßgeschneiderter Software-Prototyp</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>Bewerteter Kunde</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>Begeisterungsmoment für Kunden</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Datenstory oder Dashboard</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ angefordert</translation>
     <message>
         <source>Deal Status</source>
         <translation>Deal-Status</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>Auftragswert im Spiel (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ angefordert</translation>
         <translation>Beschreibung</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>Gestaltete Erzählung, keine generische Vorlage.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>Ausführliche Beschreibung Ihres Anliegens</translation>
     </message>
@@ -1256,6 +1352,10 @@ angefordert</translation>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>Hat sich die Bewertung bestätigt?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>Ernährungseinschränkungen erfasst</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ angefordert</translation>
         <translation>Art des Kundentermins</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>Engagement validiert</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>Kundentermine</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>Gib eine Menge von mindestens 1 ein.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ Benachrichtigungen auf allen Plattformen.</translation>
         <translation>Fehler: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>Geschätzte Kosten (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>Geschätzte Stückkosten (optional)</translation>
     </message>
@@ -1620,6 +1732,10 @@ Benachrichtigungen auf allen Plattformen.</translation>
     <message>
         <source>Event name is required</source>
         <translation>Name der Veranstaltung ist erforderlich</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Visuelle Identität der Veranstaltung</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ Benachrichtigungen auf allen Plattformen.</translation>
         <translation>Excel-Tabelle</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>Erwartete Ergebnisse festgelegt</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>Angefragte Erlebnisse.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>Zu bauende Erlebnisse: Prototypen, Immersives, Video, Demos.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>Zu liefernde Erlebnisse</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ Benachrichtigungen auf allen Plattformen.</translation>
     <message>
         <source>External partner</source>
         <translation>Externer Partner</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>Zusätzliche Bildschirme oder Projektoren</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ Benachrichtigungen auf allen Plattformen.</translation>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s konnte nicht hochgeladen werden</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>Ausweichlösung bereit, falls etwas ausfällt</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Größe: %s</translation>
         <translation>Fünf Fragen vor der Terminwahl. Ziel ist nicht, den Kunden anzunehmen oder abzulehnen – sondern das richtige Einstiegstempo zu wählen.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>Speisen &amp; Getränke</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ buchbar.</translation>
         <translation>Vollständiger Name*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>Finanzierung</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>Möbel &amp; Ausstattung</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>Werbegeschenke vorrätig</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>Zurück</translation>
     </message>
@@ -1832,6 +1984,10 @@ buchbar.</translation>
         <translation>Grün ist frei. Orange zeigt, bis wann belegt.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>Geführte Session, in der der Kunde etwas baut.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>Hackathon</translation>
     </message>
@@ -1840,12 +1996,24 @@ buchbar.</translation>
         <translation>Hackathon (ganztägig)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>Praxis-Workshop</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>Hardware geprüft (Audio, Video, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>Passwort verbergen</translation>
     </message>
     <message>
         <source>High</source>
         <translation>Hoch</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>Hotel gebucht</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ buchbar.</translation>
     <message>
         <source>How did each team do?</source>
         <translation>Wie hat jedes Team abgeschnitten?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>Wie viele Kits</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>Wie viele Mahlzeiten</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>Wie viele Personen</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ buchbar.</translation>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>Das Bild muss kleiner als 10 MB sein</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>Immersiver Raum: Projektion, Klang und Interaktion.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Immersives Erlebnis</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ buchbar.</translation>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>Innovation Exchange (7 h)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>Integritätsprüfung erledigt</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Interaktive Installation</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ buchbar.</translation>
         <translation>Sprache</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>Raumaufteilung festgelegt</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>Ausgeschlossen</translation>
     </message>
@@ -2020,6 +2220,10 @@ buchbar.</translation>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>Live-Produktdemo</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>Mehr laden</translation>
     </message>
@@ -2030,6 +2234,10 @@ buchbar.</translation>
     <message>
         <source>Loading available periods...</source>
         <translation>Verfügbare Zeiträume werden geladen...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>Lokaler Transport organisiert</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ buchbar.</translation>
         <translation>Anmelden</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>Logistik</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>Logistikdetails</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>Abmelden</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>Niedrig</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>Mittagessen</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ buchbar.</translation>
         <translation>Das Marketing bestätigt den Endpreis.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>Materialien</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>Max.: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>Maximal 6 Dateien erlaubt</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>Braucht evtl. externen Partner oder Ausrüstung</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ buchbar.</translation>
         <translation>Der Name muss mindestens 2 Zeichen lang sein</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>Name oder Squad</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>Name, Key Visual und angewandte Elemente für die Veranstaltung.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>Verschiebung
@@ -2214,8 +2450,20 @@ nötig</translation>
         <translation>Änderung erforderlich</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>Braucht Essen oder Getränke</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>Braucht Druckmaterial oder Werbegeschenke</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>Verschiebung erforderlich</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>Braucht Platz über die üblichen Räume hinaus</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ nötig</translation>
     <message>
         <source>Next month</source>
         <translation>Nächster Monat</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>Nächste Schritte geplant</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ nötig</translation>
         <translation>Andere Zeiten</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>Ergebnisse</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ nötig</translation>
     <message>
         <source>PENDING REVIEW</source>
         <translation>PRÜFUNG AUSSTEHEND</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>Parkplatz reserviert</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ nötig</translation>
         <translation>Genehmigung ausstehend (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>Es kommen Leute von außerhalb</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>Beteiligte Personen aus Tech &amp; Design</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>Reisende Personen</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>Nach Format, ohne ausgeschlossene Positionen.</translation>
     </message>
@@ -2766,8 +3038,20 @@ nötig</translation>
         <translation>Foto</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>Fotograf oder Videograf gebucht</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>Während des Besuchs werden Fotos gemacht, in den Räumen und bei den Erlebnissen.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Physisches Modell oder Mock-up</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>Physischer Aufbau zum Anfassen, Bewegen oder Spielen.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ nötig</translation>
         <translation>Zeigen Sie diesen Ausweis am Empfang vor</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>Präsentation oder Deck</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>Jedem Teil ist ein Präsentator zugewiesen</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>Vorschau nicht verfügbar</translation>
     </message>
@@ -2990,8 +3282,32 @@ nötig</translation>
         <translation>Jetzt drucken</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>Druckmaterial fertig</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>Gedrucktes, geschnittenes oder 3D-gedrucktes Objekt zum Anfassen.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>Priorität</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>Problemstellung</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>Problemstellung formuliert</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>Problemstellung, Validierung des Engagements und Ergebnisse.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>Produziertes Stück: Fallstudie, Teaser oder Aftermovie.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ nötig</translation>
     <message>
         <source>Purpose (optional)</source>
         <translation>Zweck (optional)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligente Planung mit modernster Technologie.</translation>
         <translation>Empfang</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>Empfang und Ausweise instruiert</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>Empfohlen</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>Komplett geprobt</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligente Planung mit modernster Technologie.</translation>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>Verlängerungsgespräch, der CIO nimmt teil.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>Mietanbieter</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 Büro-Terminplanung</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>Simultanübersetzung organisiert</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>Seit %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ für moderne Teams</translation>
         <translation>Jemand stellt eine Anfrage</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>Etwas muss gebaut oder prototypisiert werden</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Bei uns ist etwas schiefgelaufen. Versuchen Sie es gleich noch einmal.</translation>
     </message>
@@ -3568,12 +3908,32 @@ für moderne Teams</translation>
         <translation>Etwas ist schiefgelaufen. Versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>Tonanlage geprüft</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>Flächennutzung</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>Räume im System gebucht</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>Räume, Bewirtung, Logistik, Materialien und Finanzierung.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>Art der Organisation angeben</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>Stakeholder erfasst</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ für moderne Teams</translation>
         <translation>Eingereicht</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>Erfolgskennzahlen vereinbart</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>Summe aus Team-Schätzungen und vom Marketing bestätigten Preisen – ausgeschlossene Positionen zählen nicht.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>Lieferant oder Partner</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>Lieferant oder Lagerort</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ für moderne Teams</translation>
     <message>
         <source>São Paulo office</source>
         <translation>Büro São Paulo</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>Zu mietende Tische</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ für moderne Teams</translation>
         <translation>Die Budgetliste ist leer.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>Der Kunde stellt Daten zur Verfügung</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>Die eigenen Zahlen des Kunden als visuelle Geschichte.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>Der Code ist abgelaufen.</translation>
     </message>
@@ -3774,6 +4154,10 @@ für moderne Teams</translation>
     <message>
         <source>The period at a glance</source>
         <translation>Der Zeitraum auf einen Blick</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>Die persönliche Überraschung, von der man weitererzählt.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ für moderne Teams</translation>
         <translation>Dann können wir Ihren Ausweis hier nicht ausstellen</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>Es geht um einen Auftrag</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>Sie wollten etwas Interaktives mit ihren eigenen Daten sehen.</translation>
     </message>
@@ -3834,6 +4222,10 @@ für moderne Teams</translation>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>Dieser Einladungslink ist nicht mehr gültig.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>Der Kunde ist zum ersten Mal hier</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ für moderne Teams</translation>
     <message>
         <source>Total in range</source>
         <translation>Gesamt im Zeitraum</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>Reisen gebucht (Flüge)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ für moderne Teams</translation>
         <translation>Gültig für das angezeigte Datum und die angezeigte Uhrzeit</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>Validierung</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>Veranstaltungsort</translation>
     </message>
@@ -4106,6 +4506,10 @@ für moderne Teams</translation>
     <message>
         <source>Video</source>
         <translation>Video</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Video oder Film</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ für moderne Teams</translation>
     <message>
         <source>Watch connected</source>
         <translation>Uhr verbunden</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>Wegweiser und Beschilderung vorhanden</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ für moderne Teams</translation>
         <translation>Wo Kunden Defizite haben</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>Woher jeder Artikel kommt</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>Stand der Anfragen</translation>
     </message>
@@ -4316,6 +4728,14 @@ für moderne Teams</translation>
         <translation>Welche Themenfelder will der Kunde angehen?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>Welche Räume</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>Wer die Ausgabe genehmigt</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>Wer wiederkommt. Top 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ für moderne Teams</translation>
     <message>
         <source>Who is booking?</source>
         <translation>Wer bucht?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>Wer es baut</translation>
     </message>
     <message>
         <source>Who is coming?</source>

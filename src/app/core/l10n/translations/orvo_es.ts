@@ -256,6 +256,10 @@
         <translation>Un client partner reserva una fecha e indica qué necesita de cada polo.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>Una demo conversacional o agéntica en el dominio del cliente.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>Algunas preguntas para adaptar la experiencia.</translation>
     </message>
@@ -284,8 +288,16 @@ entera.</translation>
         <translation>Al crearlo se genera y se muestra una contraseña temporal: compártela, porque no se podrá recuperar después.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>Un prototipo funcional creado para el problema de este cliente.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>PASE DE ACCESO</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agente o asistente de IA</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ entera.</translation>
         <translation>Cuenta</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>Cuenta / vertical que financia este evento</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>¡Cuenta creada!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>Responsable de la cuenta</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ entera.</translation>
         <translation>Espacio Ágil, Sala de Briefing, Sala de Conferencias o Espacio de Ideación</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>Acordado con el cliente</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>Alertas</translation>
     </message>
@@ -454,6 +478,14 @@ entera.</translation>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>Un administrador puede añadirte a Tech &amp; Design, Marketing o Business.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>Hay un patrocinador ejecutivo involucrado</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>Un producto existente mostrado en vivo, adaptado al público.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ entera.</translation>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>Unas 40 personas, con almuerzo incluido.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>Horas de llegada, conductores, necesidades especiales</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ entera.</translation>
         <translation>Credencial</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>Bolsas preparadas</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>Banda o música</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>Banners producidos</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>Información básica</translation>
     </message>
@@ -840,6 +888,10 @@ a Orvo.</translation>
         <translation>Presupuesto</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>Presupuesto aprobado</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>Ciclo del presupuesto</translation>
     </message>
@@ -866,6 +918,10 @@ a Orvo.</translation>
     <message>
         <source>By vertical</source>
         <translation>Por vertical</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>Asistirán directivos o prensa</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ a Orvo.</translation>
     <message>
         <source>Category</source>
         <translation>Categoría</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>Proveedor de catering</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>Sillas a alquilar</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ solicitado</translation>
         <translation>Cerrado</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>Cóctel</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Pausa para café</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>Próximamente</translation>
     </message>
@@ -1072,6 +1144,10 @@ solicitado</translation>
     <message>
         <source>Connect a watch</source>
         <translation>Conectar un reloj</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>Contenido cargado y probado en el lugar</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ solicitado</translation>
         <translation>Contraseña actual</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>Prototipo de software a medida</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>Cliente evaluado</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>Momento de deleite del cliente</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>Panel</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Historia de datos o dashboard</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ solicitado</translation>
     <message>
         <source>Deal Status</source>
         <translation>Estado de la oportunidad</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>Valor del negocio en juego (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ solicitado</translation>
         <translation>Descripción</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>Narrativa diseñada, no una plantilla genérica.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>Descripción detallada de tu problema</translation>
     </message>
@@ -1256,6 +1352,10 @@ solicitado</translation>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>¿Se cumplió la evaluación?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>Restricciones alimentarias recopiladas</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ solicitado</translation>
         <translation>Tipo de encuentro</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>Compromiso validado</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>Encuentros</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>Introduce una cantidad de al menos 1.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ en tiempo real en todas las plataformas.</translation>
         <translation>Error: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>Costo estimado (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>Coste unitario estimado (opcional)</translation>
     </message>
@@ -1620,6 +1732,10 @@ en tiempo real en todas las plataformas.</translation>
     <message>
         <source>Event name is required</source>
         <translation>El nombre del evento es obligatorio</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identidad visual del evento</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ en tiempo real en todas las plataformas.</translation>
         <translation>Hoja de cálculo de Excel</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>Resultados esperados definidos</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>Experiencias solicitadas.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>Experiencias a construir: prototipos, inmersivo, vídeo, demos.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>Experiencias a entregar</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ en tiempo real en todas las plataformas.</translation>
     <message>
         <source>External partner</source>
         <translation>Socio externo</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>Pantallas o proyectores adicionales</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ en tiempo real en todas las plataformas.</translation>
     <message>
         <source>Failed to upload %s</source>
         <translation>No se pudo subir %s</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>Plan B listo si algo falla</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Tamaño: %s</translation>
         <translation>Cinco preguntas antes de elegir una fecha. El objetivo no es aprobar ni rechazar al cliente, sino elegir la velocidad de entrada adecuada.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>Comida y bebida</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ horas.</translation>
         <translation>Nombre completo*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>Financiación</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>Mobiliario y equipos</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>Obsequios en stock</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>Volver</translation>
     </message>
@@ -1832,6 +1984,10 @@ horas.</translation>
         <translation>Verde: libre. Naranja: ocupada hasta la hora indicada.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>Sesión guiada en la que el cliente construye algo.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>Hackathon</translation>
     </message>
@@ -1840,12 +1996,24 @@ horas.</translation>
         <translation>Hackathon (día completo)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>Taller práctico</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>Hardware revisado (audio, vídeo, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>Ocultar contraseña</translation>
     </message>
     <message>
         <source>High</source>
         <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>Hotel reservado</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ horas.</translation>
     <message>
         <source>How did each team do?</source>
         <translation>¿Qué tal lo hizo cada equipo?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>Cuántos kits</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>Cuántas comidas</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>Cuántas personas</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ horas.</translation>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>La imagen debe pesar menos de 10 MB</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>Sala Inmersiva: proyección, sonido e interacción.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Experiencia inmersiva</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ horas.</translation>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>Intercambio de Innovación (7h)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>Verificación de integridad hecha</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Instalación interactiva</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ horas.</translation>
         <translation>Idioma</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>Distribución definida</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>Fuera de la propuesta</translation>
     </message>
@@ -2020,6 +2220,10 @@ horas.</translation>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>Demo de producto en vivo</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>Cargar más</translation>
     </message>
@@ -2030,6 +2234,10 @@ horas.</translation>
     <message>
         <source>Loading available periods...</source>
         <translation>Cargando periodos disponibles...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>Transporte local organizado</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ horas.</translation>
         <translation>Iniciar sesión</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>Detalles de logística</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>Cerrar sesión</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>Baja</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>Almuerzo</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ horas.</translation>
         <translation>Marketing confirma el precio final.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>Materiales</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>Máx.: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>Se permiten como máximo 6 archivos</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>Puede requerir un socio externo o equipos</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ horas.</translation>
         <translation>El nombre debe tener al menos 2 caracteres</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>Nombre o squad</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>Nombre, key visual y piezas aplicadas para el evento.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>Reprogramación
@@ -2214,8 +2450,20 @@ necesaria</translation>
         <translation>Requiere edición</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>Necesita comida o bebida</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>Necesita material impreso u obsequios</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>Requiere reprogramación</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>Necesita espacio más allá de las salas habituales</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ necesaria</translation>
     <message>
         <source>Next month</source>
         <translation>Mes siguiente</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>Próximos pasos planificados</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ necesaria</translation>
         <translation>Otro horario</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ necesaria</translation>
     <message>
         <source>PENDING REVIEW</source>
         <translation>PENDIENTE DE REVISIÓN</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>Estacionamiento reservado</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ necesaria</translation>
         <translation>Pendientes de aprobación (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>Vienen personas de fuera de la ciudad</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>Personas de Tech &amp; Design involucradas</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>Personas que viajan</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>Por formato, sin los elementos rechazados.</translation>
     </message>
@@ -2766,8 +3038,20 @@ necesaria</translation>
         <translation>Foto</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>Fotógrafo o videógrafo contratado</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>Durante la visita se toman fotos en las salas y en las experiencias.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Maqueta o modelo físico</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>Montaje físico que la gente toca, mueve o con el que juega.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ necesaria</translation>
         <translation>Presenta esta credencial en recepción</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>Presentación o deck</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>Presentador asignado a cada pieza</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>Vista previa no disponible</translation>
     </message>
@@ -2990,8 +3282,32 @@ necesaria</translation>
         <translation>Imprimir ahora</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>Material impreso listo</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>Objeto impreso, cortado o impreso en 3D para tener en la mano.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>Prioridad</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>Planteamiento del problema</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>Planteamiento del problema redactado</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>Planteamiento del problema, validación del compromiso y resultados.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>Pieza producida: caso de estudio, teaser o aftermovie.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ necesaria</translation>
     <message>
         <source>Purpose (optional)</source>
         <translation>Finalidad (opcional)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ programación inteligente con tecnología de vanguardia.</translation>
         <translation>Recepción</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>Recepción y acreditaciones informadas</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>Recomendado</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>Ensayado de principio a fin</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ programación inteligente con tecnología de vanguardia.</translation>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>Conversación de renovación; asistirá el CIO.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>Proveedor de alquiler</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 programación de tu oficina</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>Traducción simultánea organizada</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>Desde el %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ para equipos modernos</translation>
         <translation>Alguien solicita</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>Hay que construir o prototipar algo</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Algo ha fallado por nuestra parte. Inténtalo de nuevo en breve.</translation>
     </message>
@@ -3568,12 +3908,32 @@ para equipos modernos</translation>
         <translation>Algo ha fallado. Inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>Sistema de sonido revisado</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espacio</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>Uso de los espacios</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>Espacios reservados en el sistema</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>Espacios, hospitalidad, logística, materiales y financiación.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>Especifica el tipo de organización</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>Partes interesadas identificadas</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ para equipos modernos</translation>
         <translation>Enviada</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>Métricas de éxito acordadas</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>Suma de las estimaciones de los equipos y de los precios confirmados por Marketing: los elementos fuera de la propuesta no cuentan.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>Proveedor o socio</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>Proveedor o ubicación del stock</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ para equipos modernos</translation>
     <message>
         <source>São Paulo office</source>
         <translation>Oficina de São Paulo</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>Mesas a alquilar</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ para equipos modernos</translation>
         <translation>La lista del presupuesto está vacía.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>El cliente compartirá datos para trabajar</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>Los números del propio cliente convertidos en una historia visual.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>El código ha caducado.</translation>
     </message>
@@ -3774,6 +4154,10 @@ para equipos modernos</translation>
     <message>
         <source>The period at a glance</source>
         <translation>El periodo de un vistazo</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>La sorpresa personalizada de la que la gente habla.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ para equipos modernos</translation>
         <translation>En ese caso, no podemos emitir tu credencial aquí</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>Hay un negocio en juego</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>Pidieron ver algo interactivo con sus propios datos.</translation>
     </message>
@@ -3834,6 +4222,10 @@ para equipos modernos</translation>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>Este enlace de invitación ya no es válido.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>Es la primera vez del cliente aquí</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ para equipos modernos</translation>
     <message>
         <source>Total in range</source>
         <translation>Total del periodo</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>Viajes reservados (vuelos)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ para equipos modernos</translation>
         <translation>Válido para la fecha y hora indicadas</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>Validación</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>Lugar</translation>
     </message>
@@ -4106,6 +4506,10 @@ para equipos modernos</translation>
     <message>
         <source>Video</source>
         <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Vídeo o película</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ para equipos modernos</translation>
     <message>
         <source>Watch connected</source>
         <translation>Reloj conectado</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>Señalización y orientación instaladas</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ para equipos modernos</translation>
         <translation>Dónde flaquean los clientes</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>De dónde viene cada artículo</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>Estado de las solicitudes</translation>
     </message>
@@ -4316,6 +4728,14 @@ para equipos modernos</translation>
         <translation>¿Qué frentes quiere abordar el cliente?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>Qué salas</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>Quién aprueba el gasto</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>Quién vuelve. Top 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ para equipos modernos</translation>
     <message>
         <source>Who is booking?</source>
         <translation>¿Quién hace la reserva?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>Quién lo construye</translation>
     </message>
     <message>
         <source>Who is coming?</source>

@@ -256,6 +256,10 @@
         <translation>Un responsable client réserve une date et indique ce qu&apos;il attend de chaque pôle.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>Une démo conversationnelle ou agentique dans le domaine du client.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>Quelques questions pour adapter l&apos;expérience.</translation>
     </message>
@@ -284,8 +288,16 @@ une semaine.</translation>
         <translation>Un mot de passe à usage unique est généré et affiché après la création — transmettez-le, il ne pourra pas être récupéré plus tard.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>Un prototype fonctionnel conçu pour le problème de ce client.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>LAISSEZ-PASSER</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agent ou assistant IA</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ une semaine.</translation>
         <translation>Compte</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>Compte / verticale qui finance cet événement</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>Compte créé !</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>Responsable du compte</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ une semaine.</translation>
         <translation>Espace Agile, Briefing, Conférence ou Thinking</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>Validé avec le client</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>Alertes</translation>
     </message>
@@ -454,6 +478,14 @@ une semaine.</translation>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>Un administrateur peut vous ajouter à Tech &amp; Design, Marketing ou Business.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>Un sponsor de direction est impliqué</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>Un produit existant montré en direct, adapté au public.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ une semaine.</translation>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>Environ 40 personnes, déjeuner compris.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>Heures d'arrivée, chauffeurs, besoins particuliers</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ une semaine.</translation>
         <translation>Badge</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>Sacs préparés</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>Groupe ou musique</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>Bannières produites</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>Informations de base</translation>
     </message>
@@ -840,6 +888,10 @@ chez Orvo.</translation>
         <translation>Budget</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>Budget approuvé</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>Cycle budgétaire</translation>
     </message>
@@ -866,6 +918,10 @@ chez Orvo.</translation>
     <message>
         <source>By vertical</source>
         <translation>Par secteur</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>Des dirigeants ou la presse seront présents</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ chez Orvo.</translation>
     <message>
         <source>Category</source>
         <translation>Catégorie</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>Traiteur</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>Chaises à louer</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ modification</translation>
         <translation>Fermé</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>Cocktail</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Pause-café</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>Bientôt disponible</translation>
     </message>
@@ -1072,6 +1144,10 @@ modification</translation>
     <message>
         <source>Connect a watch</source>
         <translation>Connecter une montre</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>Contenu chargé et testé sur place</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ modification</translation>
         <translation>Mot de passe actuel</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>Prototype logiciel sur mesure</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>Client évalué</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>Moment d'enchantement client</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>Tableau de bord</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>Récit de données ou tableau de bord</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ modification</translation>
     <message>
         <source>Deal Status</source>
         <translation>Statut de l&apos;affaire</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>Valeur de l'affaire en jeu (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ modification</translation>
         <translation>Description</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>Un récit conçu, pas un modèle générique.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>Description détaillée de votre problème</translation>
     </message>
@@ -1256,6 +1352,10 @@ modification</translation>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>L&apos;évaluation s&apos;est-elle confirmée ?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>Restrictions alimentaires recueillies</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ modification</translation>
         <translation>Type de rencontre</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>Engagement validé</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>Rencontres</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>Saisissez une quantité d'au moins 1.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ en temps réel sur toutes les plateformes.</translation>
         <translation>Erreur : %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>Coût estimé (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>Coût unitaire estimé (facultatif)</translation>
     </message>
@@ -1620,6 +1732,10 @@ en temps réel sur toutes les plateformes.</translation>
     <message>
         <source>Event name is required</source>
         <translation>Le nom de l&apos;événement est obligatoire</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identité visuelle de l'événement</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ en temps réel sur toutes les plateformes.</translation>
         <translation>Feuille de calcul Excel</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>Résultats attendus définis</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>Expériences demandées.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>Expériences à construire : prototypes, immersif, vidéo, démos.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>Expériences à livrer</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ en temps réel sur toutes les plateformes.</translation>
     <message>
         <source>External partner</source>
         <translation>Partenaire externe</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>Écrans ou projecteurs supplémentaires</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ en temps réel sur toutes les plateformes.</translation>
     <message>
         <source>Failed to upload %s</source>
         <translation>Échec de l&apos;envoi de %s</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>Solution de repli prête en cas de panne</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Taille : %s</translation>
         <translation>Cinq questions avant de choisir une date. Le but n&apos;est pas d&apos;accepter ou de refuser le client — mais de choisir le bon rythme d&apos;entrée.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>Restauration</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ réservables
         <translation>Nom complet*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>Financement</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>Mobilier et équipement</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>Goodies en stock</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>Retour</translation>
     </message>
@@ -1832,6 +1984,10 @@ réservables
         <translation>Vert : libre. Orange : occupé jusqu&apos;à l&apos;heure indiquée.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>Session guidée où le client construit quelque chose.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>Hackathon</translation>
     </message>
@@ -1840,12 +1996,24 @@ réservables
         <translation>Hackathon (journée complète)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>Atelier pratique</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>Matériel vérifié (audio, vidéo, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>Masquer le mot de passe</translation>
     </message>
     <message>
         <source>High</source>
         <translation>Haute</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>Hôtel réservé</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ réservables
     <message>
         <source>How did each team do?</source>
         <translation>Comment chaque équipe s&apos;en est-elle sortie ?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>Combien de kits</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>Combien de repas</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>Combien de personnes</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ réservables
     <message>
         <source>Image must be less than 10MB</source>
         <translation>L&apos;image doit faire moins de 10 Mo</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>Salle immersive : projection, son et interaction.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Expérience immersive</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ réservables
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>Innovation Exchange (7 h)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>Contrôle d'intégrité effectué</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Installation interactive</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ réservables
         <translation>Langue</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>Aménagement défini</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>Écarté</translation>
     </message>
@@ -2020,6 +2220,10 @@ réservables
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>Démo produit en direct</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>Charger plus</translation>
     </message>
@@ -2030,6 +2234,10 @@ réservables
     <message>
         <source>Loading available periods...</source>
         <translation>Chargement des créneaux disponibles...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>Transport local organisé</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ réservables
         <translation>Se connecter</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>Logistique</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>Détails logistiques</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>Déconnexion</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>Basse</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>Déjeuner</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ réservables
         <translation>Le Marketing confirme le prix final.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>Matériel</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>Max. : %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>6 fichiers maximum</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>Peut nécessiter un partenaire externe ou du matériel</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ réservables
         <translation>Le nom doit comporter au moins 2 caractères</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>Nom ou équipe</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>Nom, visuel clé et déclinaisons pour l'événement.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>À
@@ -2214,8 +2450,20 @@ reprogrammer</translation>
         <translation>Modification requise</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>Besoin de nourriture ou de boissons</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>Besoin de supports imprimés ou de goodies</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>Reprogrammation requise</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>Besoin d'espace au-delà des salles habituelles</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ reprogrammer</translation>
     <message>
         <source>Next month</source>
         <translation>Mois suivant</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>Prochaines étapes planifiées</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ reprogrammer</translation>
         <translation>Autres horaires</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>Résultats</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ reprogrammer</translation>
     <message>
         <source>PENDING REVIEW</source>
         <translation>EN ATTENTE D&apos;EXAMEN</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>Parking réservé</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ reprogrammer</translation>
         <translation>En attente d&apos;approbation (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>Des personnes viennent d'ailleurs</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>Personnes de Tech &amp; Design impliquées</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>Personnes en déplacement</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>Par format, postes écartés exclus.</translation>
     </message>
@@ -2766,8 +3038,20 @@ reprogrammer</translation>
         <translation>Photo</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>Photographe ou vidéaste réservé</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>Des photos sont prises pendant la visite, dans les salles et lors des expériences.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Maquette ou modèle physique</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>Dispositif physique que l'on touche, déplace ou avec lequel on joue.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ reprogrammer</translation>
         <translation>Présentez ce badge à l&apos;accueil</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>Présentation ou deck</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>Présentateur attribué à chaque élément</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>Aperçu non disponible</translation>
     </message>
@@ -2990,8 +3282,32 @@ reprogrammer</translation>
         <translation>Imprimer maintenant</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>Supports imprimés prêts</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>Objet imprimé, découpé ou imprimé en 3D à tenir en main.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>Priorité</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>Énoncé du problème</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>Énoncé du problème rédigé</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>Énoncé du problème, validation de l'engagement et résultats.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>Pièce produite : étude de cas, teaser ou aftermovie.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ reprogrammer</translation>
     <message>
         <source>Purpose (optional)</source>
         <translation>Objet (facultatif)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ planification intelligente grâce à une technologie de pointe.</translation>
         <translation>Accueil</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>Accueil et badges briefés</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>Recommandé</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>Répété de bout en bout</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ planification intelligente grâce à une technologie de pointe.</translation>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>Discussion de renouvellement, le DSI sera présent.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>Fournisseur de location</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 planning de bureau</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>Traduction simultanée organisée</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>Depuis le %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ pour les équipes modernes</translation>
         <translation>Quelqu&apos;un fait une demande</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>Quelque chose doit être construit ou prototypé</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Un problème est survenu de notre côté. Réessayez dans quelques instants.</translation>
     </message>
@@ -3568,12 +3908,32 @@ pour les équipes modernes</translation>
         <translation>Un problème est survenu. Réessayez.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>Sonorisation vérifiée</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espace</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>Occupation des espaces</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>Espaces réservés dans le système</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>Espaces, accueil, logistique, matériel et financement.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>Préciser le type d&apos;organisation</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>Parties prenantes cartographiées</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ pour les équipes modernes</translation>
         <translation>Soumise</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>Indicateurs de succès convenus</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>Somme des estimations des équipes et des prix confirmés par le Marketing — les postes écartés ne comptent pas.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>Fournisseur ou partenaire</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>Fournisseur ou lieu de stockage</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ pour les équipes modernes</translation>
     <message>
         <source>São Paulo office</source>
         <translation>Bureau de São Paulo</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>Tables à louer</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ pour les équipes modernes</translation>
         <translation>La liste budgétaire est vide.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>Le client partagera des données de travail</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>Les chiffres du client transformés en récit visuel.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>Le code a expiré.</translation>
     </message>
@@ -3774,6 +4154,10 @@ pour les équipes modernes</translation>
     <message>
         <source>The period at a glance</source>
         <translation>La période en un coup d&apos;œil</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>La surprise personnalisée dont on parle ensuite.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ pour les équipes modernes</translation>
         <translation>Nous ne pouvons alors pas émettre votre badge ici</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>Une affaire est en jeu</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>Ils ont demandé à voir quelque chose d&apos;interactif avec leurs propres données.</translation>
     </message>
@@ -3834,6 +4222,10 @@ pour les équipes modernes</translation>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>Ce lien d&apos;invitation n&apos;est plus valide.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>C'est la première venue du client</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Total in range</source>
         <translation>Total sur la période</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>Voyages réservés (vols)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ pour les équipes modernes</translation>
         <translation>Valable pour la date et l&apos;heure indiquées</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>Validation</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>Lieu</translation>
     </message>
@@ -4106,6 +4506,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Video</source>
         <translation>Vidéo</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Vidéo ou film</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Watch connected</source>
         <translation>Montre connectée</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>Signalétique et orientation en place</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ pour les équipes modernes</translation>
         <translation>Les points faibles des clients</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>D'où vient chaque article</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>Où en sont les demandes</translation>
     </message>
@@ -4316,6 +4728,14 @@ pour les équipes modernes</translation>
         <translation>Sur quels fronts le client veut-il avancer ?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>Quelles salles</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>Qui approuve la dépense</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>Ceux qui reviennent. Top 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Who is booking?</source>
         <translation>Qui réserve ?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>Qui le construit</translation>
     </message>
     <message>
         <source>Who is coming?</source>

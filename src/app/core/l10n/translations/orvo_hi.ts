@@ -256,6 +256,10 @@
         <translation>क्लाइंट पार्टनर एक तारीख बुक करता है और बताता है कि उसे हर क्षेत्र से क्या चाहिए।</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>क्लाइंट के क्षेत्र पर संवादात्मक या एजेंटिक डेमो।</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>कुछ सवाल, ताकि हम अनुभव को आपके अनुसार तैयार कर सकें।</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>बनाने के बाद एक वन-टाइम पासवर्ड जनरेट होकर दिखाया जाता है — इसे आगे दे दें, बाद में इसे वापस नहीं पाया जा सकता।</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>इस क्लाइंट की समस्या के लिए बना काम करने वाला प्रोटोटाइप।</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>एक्सेस टिकट</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>एआई एजेंट या सहायक</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>खाता</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>इस इवेंट को फंड करने वाला खाता / वर्टिकल</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>खाता बन गया!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>खाता स्वामी</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>एजाइल, ब्रीफ़िंग, कॉन्फ़्रेंस या थिंकिंग स्पेस</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>क्लाइंट के साथ सहमति</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>अलर्ट</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>एडमिन आपको टेक और डिज़ाइन, मार्केटिंग या बिज़नेस में जोड़ सकता है।</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>एक कार्यकारी प्रायोजक शामिल है</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>दर्शकों के अनुरूप मौजूदा उत्पाद का लाइव प्रदर्शन।</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>लगभग 40 लोग, दोपहर का भोजन शामिल।</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>आगमन समय, ड्राइवर, विशेष ज़रूरतें</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>बैज</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>बैग तैयार</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>बैंड या संगीत</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>बैनर तैयार</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>मूल जानकारी</translation>
     </message>
@@ -840,6 +888,10 @@ Orvo पर
         <translation>बजट</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>बजट स्वीकृत</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>बजट चक्र</translation>
     </message>
@@ -866,6 +918,10 @@ Orvo पर
     <message>
         <source>By vertical</source>
         <translation>वर्टिकल के अनुसार</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>सी-लेवल या प्रेस शामिल होंगे</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ Orvo पर
     <message>
         <source>Category</source>
         <translation>श्रेणी</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>कैटरिंग आपूर्तिकर्ता</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>किराए पर कुर्सियाँ</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>बंद</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>कॉकटेल</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>कॉफ़ी ब्रेक</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>जल्द आ रहा है</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>वॉच कनेक्ट करें</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>सामग्री स्थल पर लोड और परीक्षण की गई</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>मौजूदा पासवर्ड</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>कस्टम सॉफ़्टवेयर प्रोटोटाइप</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>आकलन किया गया क्लाइंट</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>ग्राहक को खुश करने वाला पल</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>डैशबोर्ड</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>डेटा स्टोरी या डैशबोर्ड</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>डील की स्थिति</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>दांव पर सौदे का मूल्य (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>विवरण</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>डिज़ाइन की गई कहानी, सामान्य टेम्पलेट नहीं।</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>आपकी समस्या का विस्तृत विवरण</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>क्या आकलन सही साबित हुआ?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>आहार संबंधी प्रतिबंध एकत्र किए गए</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>एंगेजमेंट का प्रकार</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>एंगेजमेंट सत्यापित</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>एंगेजमेंट</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>कम से कम 1 की मात्रा दर्ज करें।</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>त्रुटि: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>अनुमानित लागत (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>अनुमानित इकाई लागत (वैकल्पिक)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>इवेंट का नाम आवश्यक है</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>इवेंट की विज़ुअल पहचान</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel स्प्रेडशीट</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>अपेक्षित परिणाम तय</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>माँगे गए अनुभव।</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>बनाए जाने वाले अनुभव: प्रोटोटाइप, इमर्सिव, वीडियो, डेमो।</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>प्रदान किए जाने वाले अनुभव</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>बाहरी पार्टनर</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>अतिरिक्त स्क्रीन या प्रोजेक्टर</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s अपलोड करने में विफल</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>कुछ विफल होने पर वैकल्पिक योजना तैयार</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>तारीख चुनने से पहले पाँच सवाल। लक्ष्य क्लाइंट को स्वीकृत या अस्वीकृत करना नहीं है — बल्कि सही शुरुआती रफ़्तार चुनना है।</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>खान-पान</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>पूरा नाम*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>फंडिंग</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>फ़र्नीचर और उपकरण</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>उपहार स्टॉक में</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>वापस जाएँ</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>हरा मतलब खाली। नारंगी बताता है कि कब तक व्यस्त है।</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>मार्गदर्शित सत्र जिसमें क्लाइंट कुछ बनाता है।</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>हैकथॉन</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>हैकथॉन (पूरा दिन)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>हैंड्स-ऑन वर्कशॉप</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>हार्डवेयर जाँचा गया (ऑडियो, वीडियो, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>पासवर्ड छिपाएँ</translation>
     </message>
     <message>
         <source>High</source>
         <translation>उच्च</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>होटल बुक</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>हर टीम का प्रदर्शन कैसा रहा?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>कितने किट</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>कितने भोजन</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>कितने लोग</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>इमेज 10MB से छोटी होनी चाहिए</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>इमर्सिव रूम: प्रोजेक्शन, ध्वनि और इंटरैक्शन।</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>इमर्सिव अनुभव</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>इनोवेशन एक्सचेंज (7 घंटे)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>अखंडता जाँच पूरी</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>इंटरैक्टिव इंस्टॉलेशन</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>भाषा</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>लेआउट तय</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>बाहर रखा गया</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>लाइव प्रोडक्ट डेमो</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>और लोड करें</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>उपलब्ध अवधियाँ लोड हो रही हैं...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>स्थानीय परिवहन की व्यवस्था</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>लॉगिन</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>लॉजिस्टिक्स</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>लॉजिस्टिक्स विवरण</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>लॉग आउट</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>निम्न</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>दोपहर का भोजन</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>अंतिम कीमत की पुष्टि मार्केटिंग करती है।</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>सामग्री</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>अधिकतम: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>अधिकतम 6 फ़ाइलों की अनुमति है</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>बाहरी साझेदार या उपकरण की ज़रूरत हो सकती है</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>नाम कम से कम 2 वर्ण का होना चाहिए</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>नाम या टीम</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>इवेंट के लिए नाम, की विज़ुअल और लागू सामग्री।</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>रीशेड्यूल
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>संपादन आवश्यक</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>भोजन या पेय चाहिए</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>मुद्रित सामग्री या उपहार चाहिए</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>रीशेड्यूल आवश्यक</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>सामान्य कमरों के अलावा जगह चाहिए</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>अगला महीना</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>अगले कदम तय</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>अन्य समय</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>परिणाम</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>समीक्षा लंबित</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>पार्किंग आरक्षित</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>स्वीकृति लंबित (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>लोग शहर के बाहर से आ रहे हैं</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>शामिल Tech &amp; Design के लोग</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>यात्रा करने वाले लोग</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>प्रति फ़ॉर्मैट, बाहर रखे गए आइटम शामिल नहीं।</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>फ़ोटो</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>फ़ोटोग्राफ़र या वीडियोग्राफ़र बुक</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>फ़ोटो विज़िट के दौरान रूम और अनुभवों में ली जाती हैं।</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>भौतिक मॉकअप या मॉडल</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>ऐसा भौतिक सेटअप जिसे लोग छूते, हिलाते या खेलते हैं।</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>यह बैज रिसेप्शन पर दिखाएँ</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>प्रेज़ेंटेशन या डेक</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>हर हिस्से के लिए प्रस्तुतकर्ता तय</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>पूर्वावलोकन उपलब्ध नहीं है</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>अभी प्रिंट करें</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>मुद्रित सामग्री तैयार</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>हाथ में पकड़ने योग्य मुद्रित, कटी या 3D-प्रिंटेड वस्तु।</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>प्राथमिकता</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>समस्या विवरण</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>समस्या विवरण लिखा गया</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>समस्या विवरण, एंगेजमेंट सत्यापन और परिणाम।</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>निर्मित सामग्री: केस स्टडी, टीज़र या आफ्टरमूवी।</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>उद्देश्य (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>रिसेप्शन</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>रिसेप्शन और बैज की जानकारी दी गई</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>सुझाया गया</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>रीफ़्रेश करें</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>शुरू से अंत तक रिहर्सल हुई</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>नवीनीकरण पर बातचीत, CIO शामिल होंगे।</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>किराया आपूर्तिकर्ता</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 आसान बनाएँ</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>एक साथ अनुवाद की व्यवस्था</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>%s से · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>कोई अनुरोध करता है</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>कुछ बनाना या प्रोटोटाइप करना है</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>हमारी ओर से कुछ गड़बड़ हो गई। थोड़ी देर में फिर से कोशिश करें।</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>कुछ गड़बड़ हो गई। फिर से कोशिश करें।</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>साउंड सिस्टम जाँचा गया</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>स्थान</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>स्पेस का उपयोग</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>सिस्टम में स्थान बुक किए गए</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>स्थान, आतिथ्य, लॉजिस्टिक्स, सामग्री और फंडिंग।</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>संगठन का प्रकार बताएँ</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>हितधारकों की पहचान</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>सबमिट किया गया</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>सफलता के मानदंड तय</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>टीम के अनुमानों और मार्केटिंग द्वारा पुष्टि की गई कीमतों का योग — बाहर रखे गए आइटम नहीं गिने जाते।</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>सप्लायर या पार्टनर</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>आपूर्तिकर्ता या स्टॉक स्थान</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>साओ पाउलो ऑफ़िस</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>किराए पर मेज़ें</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>बजट सूची खाली है।</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>क्लाइंट काम के लिए डेटा साझा करेगा</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>क्लाइंट के अपने आंकड़ों को दृश्य कहानी में बदलना।</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>कोड की समय-सीमा समाप्त हो गई।</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>एक नज़र में अवधि</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>व्यक्तिगत सरप्राइज़ जिसके बारे में लोग दूसरों को बताते हैं।</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>तब हम यहाँ आपका बैज जारी नहीं कर सकते</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>एक सौदा दांव पर है</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>वे अपने ही डेटा के साथ कुछ इंटरैक्टिव देखना चाहते थे।</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>यह आमंत्रण लिंक अब मान्य नहीं है।</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>क्लाइंट पहली बार यहाँ आ रहा है</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>अवधि में कुल</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>यात्रा बुक (उड़ानें)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>दिखाई गई तारीख और समय के लिए मान्य</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>सत्यापन</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>स्थल</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>वीडियो</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>वीडियो या फ़िल्म</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>वॉच कनेक्ट हो गई</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>दिशा-संकेत और साइनेज लगे हुए</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>क्लाइंट कहाँ पीछे रह जाते हैं</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>हर वस्तु कहाँ से आती है</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>अनुरोधों की स्थिति</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>क्लाइंट किन मोर्चों पर काम करना चाहता है?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>कौन से कमरे</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>खर्च कौन मंज़ूर करता है</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>कौन बार-बार आता है। शीर्ष 10।</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>कौन बुक कर रहा है?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>इसे कौन बना रहा है</translation>
     </message>
     <message>
         <source>Who is coming?</source>

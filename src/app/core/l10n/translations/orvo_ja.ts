@@ -256,6 +256,10 @@
         <translation>クライアントパートナーが日程を予約し、各部門に必要なことを伝えます。</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>顧客の領域での対話型またはエージェント型デモ。</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>体験をカスタマイズするため、いくつか質問にお答えください。</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>作成後にワンタイムパスワードが生成・表示されます。後から確認できないため、必ずご本人に伝えてください。</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>この顧客の課題のために作る動くプロトタイプ。</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>入館チケット</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AIエージェントまたはアシスタント</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>アカウント</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>このイベントの費用を負担するアカウント／部門</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>アカウントを作成しました！</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>アカウント担当者</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>アジャイルスペース、ブリーフィングルーム、カンファレンスルーム、またはシンキングスペース</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>顧客と合意済み</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>アラート</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>管理者がテック＆デザイン、マーケティング、ビジネスのいずれかに追加できます。</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>役員スポンサーが関与している</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>既存の製品を聴衆に合わせてライブで紹介。</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>約 40 名、昼食付き。</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>到着時刻、ドライバー、特別な配慮</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>入館証</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>バッグ準備済み</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>バンドまたは音楽</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>バナー制作済み</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>基本情報</translation>
     </message>
@@ -840,6 +888,10 @@ Orvo へ。</translation>
         <translation>予算</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>予算承認済み</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>予算サイクル</translation>
     </message>
@@ -866,6 +918,10 @@ Orvo へ。</translation>
     <message>
         <source>By vertical</source>
         <translation>業界別</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>経営層または報道が参加する</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ Orvo へ。</translation>
     <message>
         <source>Category</source>
         <translation>カテゴリ</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>ケータリング業者</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>レンタルする椅子</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>クローズ</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>カクテル</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>コーヒーブレイク</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>近日公開</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>ウォッチを接続</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>現地でコンテンツを読み込みテスト済み</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>現在のパスワード</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>カスタムソフトウェアのプロトタイプ</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>評価対象のクライアント</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>顧客を喜ばせる瞬間</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>ダッシュボード</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>データストーリーまたはダッシュボード</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>商談ステータス</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>見込み取引額（BRL）</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>説明</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>汎用テンプレートではなく、設計されたストーリー。</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>問題の詳しい説明</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>評価は妥当でしたか？</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>食事制限を確認済み</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>エンゲージメントの種類</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>エンゲージメント検証済み</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>エンゲージメント</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>1 以上の数量を入力してください。</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>エラー：%s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>見積費用（BRL）</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>見積単価（任意）</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>イベント名は必須です</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>イベントのビジュアルアイデンティティ</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel スプレッドシート</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>期待される成果を定義済み</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>希望された体験。</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>構築する体験：プロトタイプ、イマーシブ、動画、デモ。</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>提供する体験</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>外部パートナー</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>追加のスクリーンまたはプロジェクター</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s のアップロードに失敗しました</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>不具合時の代替策を準備済み</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>日付を選ぶ前に 5 つの質問にお答えください。目的はクライアントを承認・却下することではなく、適切な進め方のスピードを選ぶことです。</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>飲食</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>氏名*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>資金</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>家具・機材</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>ノベルティの在庫あり</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>戻る</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>緑は空き、オレンジはいつまで使用中かを示します。</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>顧客が何かを作るガイド付きセッション。</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>ハッカソン</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>ハッカソン（終日）</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>ハンズオンワークショップ</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>ハードウェア確認済み（音声、映像、AR）</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>パスワードを非表示</translation>
     </message>
     <message>
         <source>High</source>
         <translation>高</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>ホテル予約済み</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>各チームの対応はいかがでしたか？</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>キットの数</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>何食</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>何人</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>画像は 10MB 未満にしてください</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>イマーシブルーム：投影、音響、インタラクション。</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>イマーシブ体験</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>イノベーション・エクスチェンジ（7 時間）</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>コンプライアンス確認済み</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>インタラクティブ・インスタレーション</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>言語</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>レイアウト決定済み</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>不採用</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>製品のライブデモ</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>さらに読み込む</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>利用可能な時間帯を読み込み中...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>現地の交通手段を手配済み</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>ログイン</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>ロジスティクス</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>ロジスティクスの詳細</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>ログアウト</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>低</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>昼食</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>最終価格はマーケティングが確定します。</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>資材</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>最大：%s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>ファイルは最大 6 個までです</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>外部パートナーや機材が必要な場合あり</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>氏名は 2 文字以上にしてください</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>名前またはチーム</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>イベントの名称、キービジュアル、展開物。</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>日程変更
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>修正が必要</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>飲食が必要</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>印刷物やノベルティが必要</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>日程変更が必要</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>通常の部屋以外のスペースが必要</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>翌月</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>次のステップを計画済み</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>その他の時間</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>成果</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>審査待ち</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>駐車場予約済み</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>承認待ち（%s）</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>遠方から来る人がいる</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>関わる Tech &amp; Design のメンバー</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>移動する人数</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>形式別、不採用の項目を除く。</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>写真</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>カメラマンまたはビデオグラファー手配済み</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>訪問中、会議室や体験の場で写真が撮影されます。</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>物理モックアップまたは模型</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>触れたり動かしたり遊んだりできる物理的な設置物。</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>受付でこの入館証を提示してください</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>プレゼンテーション資料</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>各パートに発表者を割り当て済み</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>プレビューは利用できません</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>今すぐ印刷</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>印刷物の準備完了</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>手に取れる印刷・カット・3Dプリントの物体。</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>優先度</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>課題の定義</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>課題の定義を作成済み</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>課題の定義、エンゲージメントの検証、成果。</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>制作物：事例紹介、ティーザー、アフタームービー。</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>目的（任意）</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>受付</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>受付とバッジの説明済み</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>おすすめ</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>更新</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>通しでリハーサル済み</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>契約更新の打ち合わせ。CIO が出席します。</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>レンタル業者</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 スケジューリングをシンプルに</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>同時通訳を手配済み</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>%s 以降 · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>リクエストの作成</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>何かを作る・試作する必要がある</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>サーバー側で問題が発生しました。しばらくしてからもう一度お試しください。</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>問題が発生しました。もう一度お試しください。</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>音響システム確認済み</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>スペース</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>スペースの利用状況</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>システムでスペースを予約済み</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>スペース、おもてなし、ロジスティクス、資材、資金。</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>組織の種類を指定</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>ステークホルダーを把握済み</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>送信済み</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>成功指標を合意済み</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>チームの見積もりとマーケティングが確定した価格の合計です。不採用の項目は含まれません。</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>サプライヤーまたはパートナー</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>仕入先または在庫場所</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>サンパウロオフィス</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>レンタルするテーブル</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>予算リストは空です。</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>顧客が作業用のデータを共有する</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>顧客自身の数字をビジュアルなストーリーに。</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>コードの有効期限が切れました。</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>期間の概要</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>人に話したくなる、パーソナライズされたサプライズ。</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>その場合、ここでは入館証を発行できません</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>取引がかかっている</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>自社のデータを使ったインタラクティブなデモを見たいとのことです。</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>この招待リンクは無効になりました。</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>顧客の初来訪</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>期間内の合計</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>移動を予約済み（航空便）</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>表示された日時のみ有効</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>検証</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>会場</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>動画</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>動画または映像作品</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>ウォッチを接続しました</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>案内表示とサインを設置済み</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>クライアントの不足点</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>各アイテムの入手先</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>リクエストの状況</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>クライアントはどの分野に取り組みたいですか？</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>どの部屋</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>支出の承認者</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>再訪するクライアント。上位 10 件。</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>予約するのはどなたですか？</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>誰が作るか</translation>
     </message>
     <message>
         <source>Who is coming?</source>

@@ -256,6 +256,10 @@
         <translation>클라이언트 파트너가 날짜를 예약하고 각 부문에 필요한 사항을 전달합니다.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>고객 도메인의 대화형 또는 에이전트 데모.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>맞춤형 경험을 준비할 수 있도록 몇 가지 질문에 답해 주세요.</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>일회용 비밀번호가 생성 후 표시됩니다. 나중에 다시 확인할 수 없으니 꼭 전달하세요.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>이 고객의 문제를 위해 만든 작동하는 프로토타입.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>출입권</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI 에이전트 또는 어시스턴트</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>계정</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>이 행사를 지원하는 계정 / 버티컬</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>계정이 생성되었습니다!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>계정 담당자</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>애자일, 브리핑, 컨퍼런스 또는 씽킹 스페이스</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>고객과 합의 완료</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>알림</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>관리자가 테크 &amp; 디자인, 마케팅 또는 비즈니스 부문에 추가할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>임원 스폰서가 참여함</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>청중에 맞춰 기존 제품을 라이브로 시연.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>약 40명, 점심 포함.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>도착 시간, 운전기사, 특별 요구 사항</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>배지</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>가방 준비 완료</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>밴드 또는 음악</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>배너 제작 완료</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>기본 정보</translation>
     </message>
@@ -840,6 +888,10 @@ Orvo로
         <translation>예산</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>예산 승인됨</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>예산 주기</translation>
     </message>
@@ -866,6 +918,10 @@ Orvo로
     <message>
         <source>By vertical</source>
         <translation>산업군별</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>임원진 또는 언론 참석</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ Orvo로
     <message>
         <source>Category</source>
         <translation>카테고리</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>케이터링 업체</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>대여할 의자</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>종료됨</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>칵테일</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>커피 브레이크</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>출시 예정</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>워치 연결</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>현장에서 콘텐츠 로드 및 테스트 완료</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>현재 비밀번호</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>맞춤형 소프트웨어 프로토타입</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>평가한 고객</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>고객 감동의 순간</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>대시보드</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>데이터 스토리 또는 대시보드</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>거래 상태</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>걸린 거래 가치(BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>설명</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>일반 템플릿이 아닌 설계된 내러티브.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>문제에 대한 자세한 설명</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>평가가 맞았나요?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>식이 제한 사항 수집 완료</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>인게이지먼트 유형</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>참여 검증 완료</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>인게이지먼트</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>1 이상의 수량을 입력하세요.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>오류: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>예상 비용(BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>예상 단가 (선택 사항)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>행사 이름은 필수입니다</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>행사 비주얼 아이덴티티</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel 스프레드시트</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>기대 성과 정의 완료</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>요청된 경험.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>구축할 경험: 프로토타입, 몰입형, 영상, 데모.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>제공할 경험</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>외부 파트너</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>추가 스크린 또는 프로젝터</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s 업로드 실패</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>문제 발생 시 대비책 준비 완료</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>날짜를 고르기 전에 다섯 가지 질문에 답해 주세요. 목표는 고객을 승인하거나 거절하는 것이 아니라, 알맞은 진입 속도를 고르는 것입니다.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>식음료</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>이름(성명)*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>자금</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>가구 및 장비</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>기념품 재고 확보</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>돌아가기</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>초록색은 비어 있음, 주황색은 사용 종료 시각을 표시합니다.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>고객이 무언가를 직접 만드는 가이드 세션.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>해커톤</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>해커톤 (종일)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>실습 워크숍</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>하드웨어 점검 완료(오디오, 비디오, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>비밀번호 숨기기</translation>
     </message>
     <message>
         <source>High</source>
         <translation>높음</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>호텔 예약 완료</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>각 팀의 성과는 어땠나요?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>키트 수</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>식사 수</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>몇 명</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>이미지는 10MB 미만이어야 합니다</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>몰입형 룸: 프로젝션, 사운드, 상호작용.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>몰입형 경험</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>이노베이션 익스체인지 (7시간)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>무결성 점검 완료</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>인터랙티브 설치물</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>언어</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>배치 확정</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>제외됨</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>라이브 제품 데모</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>더 보기</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>예약 가능한 시간대를 불러오는 중...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>현지 교통 준비 완료</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>로그인</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>물류</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>물류 세부 사항</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>로그아웃</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>낮음</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>점심</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>최종 가격은 마케팅이 확정합니다.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>자료</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>최대: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>파일은 최대 6개까지 첨부할 수 있습니다</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>외부 파트너나 장비가 필요할 수 있음</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>이름은 2자 이상이어야 합니다</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>이름 또는 스쿼드</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>행사 네이밍, 키 비주얼 및 적용물.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>일정
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>수정 필요</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>음식 또는 음료 필요</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>인쇄물 또는 기념품 필요</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>일정 변경 필요</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>일반 회의실 외 공간 필요</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>다음 달</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>다음 단계 계획 완료</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>다른 시간</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>성과</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>검토 대기 중</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>주차 예약 완료</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>승인 대기 중 (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>타 지역에서 오는 사람이 있음</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>참여하는 Tech &amp; Design 인원</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>출장 인원</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>형식별, 제외된 항목은 포함하지 않음.</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>사진</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>사진 또는 영상 촬영자 예약 완료</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>사진은 방문 중 회의실과 체험 공간에서 촬영됩니다.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>실물 목업 또는 모형</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>사람들이 만지고 움직이고 놀 수 있는 물리적 설치.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>이 배지를 리셉션에 제시하세요</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>프레젠테이션 또는 덱</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>각 항목에 발표자 지정</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>미리 보기를 사용할 수 없습니다</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>지금 인쇄</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>인쇄물 준비 완료</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>손에 쥘 수 있는 인쇄, 재단 또는 3D 프린팅 물체.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>우선순위</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>문제 정의</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>문제 정의 작성 완료</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>문제 정의, 참여 검증 및 성과.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>제작물: 사례 영상, 티저 또는 애프터무비.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>목적 (선택 사항)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>리셉션</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>리셉션 및 배지 안내 완료</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>추천</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>새로 고침</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>처음부터 끝까지 리허설 완료</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>갱신 논의, CIO가 참석합니다.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>대여 업체</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 더 간편하게</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>동시통역 준비 완료</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>%s부터 · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>누군가 요청합니다</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>무언가를 만들거나 프로토타입해야 함</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>저희 쪽에 문제가 발생했습니다. 잠시 후 다시 시도하세요.</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>문제가 발생했습니다. 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>음향 시스템 점검 완료</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>공간</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>공간 사용률</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>시스템에서 공간 예약 완료</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>공간, 접대, 물류, 자료 및 자금.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>조직 유형 입력</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>이해관계자 파악 완료</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>제출됨</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>성공 지표 합의 완료</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>팀 예상 비용과 마케팅이 확정한 가격의 합계입니다. 제외된 항목은 포함되지 않습니다.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>공급업체 또는 파트너</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>공급업체 또는 재고 위치</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>상파울루 사무소</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>대여할 테이블</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>예산 목록이 비어 있습니다.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>고객이 작업할 데이터를 공유함</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>고객의 수치를 시각적 스토리로 구성.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>코드가 만료되었습니다.</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>기간 한눈에 보기</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>사람들이 이야기하게 되는 맞춤형 깜짝 선물.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>그러면 여기에서 배지를 발급해 드릴 수 없습니다</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>걸린 거래가 있음</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>자사 데이터로 직접 조작해 볼 수 있는 시연을 요청했습니다.</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>이 초대 링크는 더 이상 유효하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>고객의 첫 방문임</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>기간 내 합계</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>출장 예약 완료(항공편)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>표시된 날짜와 시간에만 유효</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>검증</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>장소</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>동영상</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>영상 또는 영화</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>워치가 연결되었습니다</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>안내 표지판 설치 완료</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>고객이 부족한 부분</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>각 물품의 출처</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>요청 현황</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>고객이 공략하려는 분야는 무엇인가요?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>어느 회의실</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>지출 승인자</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>재방문 고객. 상위 10곳.</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>누가 예약하나요?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>누가 만드는지</translation>
     </message>
     <message>
         <source>Who is coming?</source>

@@ -256,6 +256,10 @@
         <translation>ക്ലയന്റ് പാർട്ണർ ഒരു തീയതി ബുക്ക് ചെയ്ത്, ഓരോ വിഭാഗത്തിൽ നിന്നും എന്താണ് വേണ്ടതെന്ന് അറിയിക്കുന്നു.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>ക്ലയന്റിന്റെ മേഖലയിൽ സംഭാഷണ അല്ലെങ്കിൽ ഏജന്റിക് ഡെമോ.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>അനുഭവം നിങ്ങൾക്കനുസരിച്ച് ഒരുക്കാൻ ചില ചോദ്യങ്ങൾ.</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>സൃഷ്ടിച്ച ശേഷം ഒറ്റത്തവണ പാസ്‌വേഡ് ജനറേറ്റ് ചെയ്ത് കാണിക്കും — അത് ബന്ധപ്പെട്ടയാൾക്ക് കൈമാറുക, പിന്നീട് വീണ്ടെടുക്കാനാവില്ല.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>ഈ ക്ലയന്റിന്റെ പ്രശ്നത്തിനായി നിർമ്മിച്ച പ്രവർത്തിക്കുന്ന പ്രോട്ടോടൈപ്പ്.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>ആക്‌സസ് ടിക്കറ്റ്</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI ഏജന്റ് അല്ലെങ്കിൽ അസിസ്റ്റന്റ്</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>അക്കൗണ്ട്</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>ഈ ഇവന്റിന് ഫണ്ട് നൽകുന്ന അക്കൗണ്ട് / വെർട്ടിക്കൽ</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>അക്കൗണ്ട് സൃഷ്ടിച്ചു!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>അക്കൗണ്ട് ഉടമ</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>എജൈൽ, ബ്രീഫിംഗ്, കോൺഫറൻസ് അല്ലെങ്കിൽ തിങ്കിംഗ് സ്പേസ്</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>ക്ലയന്റുമായി ധാരണയായി</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>അലേർട്ടുകൾ</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>ഒരു അഡ്മിന് നിങ്ങളെ ടെക് &amp; ഡിസൈൻ, മാർക്കറ്റിംഗ് അല്ലെങ്കിൽ ബിസിനസ് വിഭാഗത്തിൽ ചേർക്കാം.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>ഒരു എക്സിക്യൂട്ടീവ് സ്പോൺസർ ഉൾപ്പെട്ടിട്ടുണ്ട്</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>പ്രേക്ഷകർക്കനുസരിച്ച് നിലവിലുള്ള ഉൽപ്പന്നം ലൈവായി കാണിക്കുന്നു.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>ഏകദേശം 40 പേർ, ഉച്ചഭക്ഷണം ഉൾപ്പെടെ.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>എത്തുന്ന സമയം, ഡ്രൈവർമാർ, പ്രത്യേക ആവശ്യങ്ങൾ</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>ബാഡ്ജ്</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>ബാഗുകൾ തയ്യാറാക്കി</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>ബാൻഡ് അല്ലെങ്കിൽ സംഗീതം</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>ബാനറുകൾ തയ്യാറാക്കി</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>അടിസ്ഥാന വിവരങ്ങൾ</translation>
     </message>
@@ -840,6 +888,10 @@ Orvo-യിലേക്ക് കൊണ്ടുവരൂ.</translation>
         <translation>ബജറ്റ്</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>ബജറ്റ് അംഗീകരിച്ചു</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>ബജറ്റ് ചക്രം</translation>
     </message>
@@ -866,6 +918,10 @@ Orvo-യിലേക്ക് കൊണ്ടുവരൂ.</translation>
     <message>
         <source>By vertical</source>
         <translation>മേഖല അനുസരിച്ച്</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>സി-ലെവൽ അല്ലെങ്കിൽ മാധ്യമങ്ങൾ പങ്കെടുക്കും</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ Orvo-യിലേക്ക് കൊണ്ടുവരൂ.</translation>
     <message>
         <source>Category</source>
         <translation>കാറ്റഗറി</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>കാറ്ററിംഗ് വിതരണക്കാരൻ</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>വാടകയ്ക്കെടുക്കേണ്ട കസേരകൾ</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>അടച്ചു</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>കോക്ക്ടെയിൽ</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>കോഫി ബ്രേക്ക്</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>ഉടൻ വരുന്നു</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>ഒരു വാച്ച് കണക്റ്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>ഉള്ളടക്കം സ്ഥലത്ത് ലോഡ് ചെയ്ത് പരീക്ഷിച്ചു</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>നിലവിലെ പാസ്‌വേഡ്</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>കസ്റ്റം സോഫ്റ്റ്‌വെയർ പ്രോട്ടോടൈപ്പ്</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>ക്ലയന്റിനെ വിലയിരുത്തി</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>ഉപഭോക്തൃ ആനന്ദ നിമിഷം</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>ഡാഷ്ബോർഡ്</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>ഡാറ്റ സ്റ്റോറി അല്ലെങ്കിൽ ഡാഷ്‌ബോർഡ്</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>ഡീൽ സ്റ്റാറ്റസ്</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>അപകടത്തിലുള്ള ഡീൽ മൂല്യം (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>വിവരണം</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>രൂപകൽപ്പന ചെയ്ത ആഖ്യാനം, പൊതു ടെംപ്ലേറ്റ് അല്ല.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>നിങ്ങളുടെ പ്രശ്നത്തിന്റെ വിശദമായ വിവരണം</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>വിലയിരുത്തൽ ശരിയായോ?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>ഭക്ഷണ നിയന്ത്രണങ്ങൾ ശേഖരിച്ചു</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>എൻഗേജ്മെന്റ് തരം</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>എൻഗേജ്മെന്റ് സ്ഥിരീകരിച്ചു</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>എൻഗേജ്മെന്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>കുറഞ്ഞത് 1 എന്ന അളവ് നൽകുക.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>പിശക്: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>ഏകദേശ ചെലവ് (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>എസ്റ്റിമേറ്റ് ചെയ്ത യൂണിറ്റ് ചെലവ് (ഓപ്ഷണൽ)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>ഇവന്റിന്റെ പേര് ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>ഇവന്റ് വിഷ്വൽ ഐഡന്റിറ്റി</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel സ്പ്രെഡ്ഷീറ്റ്</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>പ്രതീക്ഷിക്കുന്ന ഫലങ്ങൾ നിർവചിച്ചു</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>ആവശ്യപ്പെട്ട അനുഭവങ്ങൾ.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>നിർമ്മിക്കേണ്ട അനുഭവങ്ങൾ: പ്രോട്ടോടൈപ്പുകൾ, ഇമ്മേഴ്സീവ്, വീഡിയോ, ഡെമോകൾ.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>നൽകേണ്ട അനുഭവങ്ങൾ</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>ബാഹ്യ പങ്കാളി</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>അധിക സ്ക്രീനുകൾ അല്ലെങ്കിൽ പ്രൊജക്ടറുകൾ</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s അപ്‌ലോഡ് ചെയ്യാനായില്ല</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>എന്തെങ്കിലും പരാജയപ്പെട്ടാൽ ബദൽ തയ്യാർ</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>തീയതി തിരഞ്ഞെടുക്കുന്നതിന് മുമ്പ് അഞ്ച് ചോദ്യങ്ങൾ. ക്ലയന്റിനെ അംഗീകരിക്കുകയോ നിരസിക്കുകയോ അല്ല ലക്ഷ്യം — ശരിയായ തുടക്ക വേഗം തിരഞ്ഞെടുക്കുകയാണ്.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>ഭക്ഷണവും പാനീയങ്ങളും</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>മുഴുവൻ പേര്*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>ഫണ്ടിംഗ്</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>ഫർണിച്ചറും ഉപകരണങ്ങളും</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>ഗിവ്‌എവേകൾ സ്റ്റോക്കിൽ</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>തിരികെ പോകുക</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>പച്ച എന്നാൽ ഒഴിവ്. ഓറഞ്ച് എപ്പോൾ വരെ എന്ന് കാണിക്കുന്നു.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>ക്ലയന്റ് എന്തെങ്കിലും നിർമ്മിക്കുന്ന ഗൈഡഡ് സെഷൻ.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>ഹാക്കത്തോൺ</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>ഹാക്കത്തോൺ (മുഴുവൻ ദിവസം)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>ഹാൻഡ്‌സ്-ഓൺ വർക്ക്‌ഷോപ്പ്</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>ഹാർഡ്‌വെയർ പരിശോധിച്ചു (ഓഡിയോ, വീഡിയോ, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>പാസ്‌വേഡ് മറയ്ക്കുക</translation>
     </message>
     <message>
         <source>High</source>
         <translation>ഉയർന്നത്</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>ഹോട്ടൽ ബുക്ക് ചെയ്തു</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>ഓരോ ടീമും എങ്ങനെ പ്രവർത്തിച്ചു?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>എത്ര കിറ്റുകൾ</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>എത്ര ഭക്ഷണം</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>എത്ര പേർ</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>ചിത്രം 10MB-യിൽ കുറവായിരിക്കണം</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>ഇമ്മേഴ്സീവ് റൂം: പ്രൊജക്ഷൻ, ശബ്ദം, ഇന്ററാക്ഷൻ.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>ഇമ്മേഴ്സീവ് അനുഭവം</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>ഇന്നൊവേഷൻ എക്സ്ചേഞ്ച് (7 മണിക്കൂർ)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>ഇന്റഗ്രിറ്റി പരിശോധന പൂർത്തിയായി</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>ഇന്ററാക്ടീവ് ഇൻസ്റ്റലേഷൻ</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>ഭാഷ</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>ലേഔട്ട് നിശ്ചയിച്ചു</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>ഒഴിവാക്കി</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>ലൈവ് പ്രോഡക്റ്റ് ഡെമോ</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>കൂടുതൽ ലോഡ് ചെയ്യുക</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>ലഭ്യമായ സമയങ്ങൾ ലോഡ് ചെയ്യുന്നു...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>പ്രാദേശിക ഗതാഗതം ഏർപ്പാടാക്കി</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>ലോഗിൻ ചെയ്യുക</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>ലോജിസ്റ്റിക്സ്</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>ലോജിസ്റ്റിക്സ് വിശദാംശങ്ങൾ</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>ലോഗൗട്ട്</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>കുറഞ്ഞത്</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>ഉച്ചഭക്ഷണം</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>അന്തിമ വില മാർക്കറ്റിംഗ് സ്ഥിരീകരിക്കും.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>സാമഗ്രികൾ</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>പരമാവധി: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>പരമാവധി 6 ഫയലുകൾ അനുവദനീയം</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>ബാഹ്യ പങ്കാളിയോ ഉപകരണങ്ങളോ വേണ്ടിവന്നേക്കാം</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>പേരിൽ കുറഞ്ഞത് 2 അക്ഷരങ്ങൾ വേണം</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>പേര് അല്ലെങ്കിൽ സ്ക്വാഡ്</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>ഇവന്റിനുള്ള പേര്, കീ വിഷ്വൽ, പ്രയോഗിച്ച ഭാഗങ്ങൾ.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>പുനഃക്രമീകരണം
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>തിരുത്തൽ ആവശ്യമാണ്</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>ഭക്ഷണമോ പാനീയമോ വേണം</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>അച്ചടിച്ച സാമഗ്രികളോ ഗിവ്‌എവേകളോ വേണം</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>പുനഃക്രമീകരണം ആവശ്യമാണ്</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>സാധാരണ മുറികൾക്കപ്പുറം സ്ഥലം വേണം</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>അടുത്ത മാസം</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>അടുത്ത ഘട്ടങ്ങൾ ആസൂത്രണം ചെയ്തു</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>മറ്റ് സമയങ്ങൾ</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>ഫലങ്ങൾ</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>അവലോകനം കാത്തിരിക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>പാർക്കിംഗ് റിസർവ് ചെയ്തു</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>അംഗീകാരം കാത്തിരിക്കുന്നവ (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>പുറത്തുനിന്ന് ആളുകൾ വരുന്നു</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>ഉൾപ്പെട്ട Tech &amp; Design അംഗങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>യാത്ര ചെയ്യുന്നവർ</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>ഫോർമാറ്റ് അനുസരിച്ച്, നിരസിച്ച ഇനങ്ങൾ ഒഴികെ.</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>ഫോട്ടോ</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>ഫോട്ടോഗ്രാഫർ അല്ലെങ്കിൽ വീഡിയോഗ്രാഫർ ബുക്ക് ചെയ്തു</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>സന്ദർശന വേളയിൽ മുറികളിലും അനുഭവ സെഷനുകളിലും ഫോട്ടോകൾ എടുക്കും.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>ഭൗതിക മോക്കപ്പ് അല്ലെങ്കിൽ മോഡൽ</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>ആളുകൾക്ക് തൊടാനും നീക്കാനും കളിക്കാനും കഴിയുന്ന ഭൗതിക സജ്ജീകരണം.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>ഈ ബാഡ്ജ് റിസപ്ഷനിൽ കാണിക്കുക</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>പ്രസന്റേഷൻ അല്ലെങ്കിൽ ഡെക്ക്</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>ഓരോ ഭാഗത്തിനും അവതാരകനെ നിയോഗിച്ചു</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>പ്രിവ്യൂ ലഭ്യമല്ല</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>ഇപ്പോൾ പ്രിന്റ് ചെയ്യുക</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>അച്ചടിച്ച സാമഗ്രികൾ തയ്യാർ</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>കൈയിൽ പിടിക്കാവുന്ന പ്രിന്റ് ചെയ്ത, മുറിച്ച അല്ലെങ്കിൽ 3D പ്രിന്റ് ചെയ്ത വസ്തു.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>മുൻഗണന</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>പ്രശ്നപ്രസ്താവന</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>പ്രശ്നപ്രസ്താവന എഴുതി</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>പ്രശ്നപ്രസ്താവന, എൻഗേജ്മെന്റ് സ്ഥിരീകരണം, ഫലങ്ങൾ.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>നിർമ്മിച്ച ഭാഗം: കേസ് സ്റ്റഡി, ടീസർ അല്ലെങ്കിൽ ആഫ്റ്റർമൂവി.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>ഉദ്ദേശ്യം (ഓപ്ഷണൽ)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>റിസപ്ഷൻ</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>റിസപ്ഷനും ബാഡ്ജുകളും അറിയിച്ചു</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>ശുപാർശ ചെയ്യുന്നത്</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>പുതുക്കുക</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>തുടക്കം മുതൽ ഒടുക്കം വരെ റിഹേഴ്സൽ ചെയ്തു</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>കരാർ പുതുക്കൽ ചർച്ച, CIO പങ്കെടുക്കും.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>വാടക വിതരണക്കാരൻ</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 ലളിതമാക്കൂ</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>സമകാലിക വിവർത്തനം ഏർപ്പാടാക്കി</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>%s മുതൽ · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>ഒരാൾ അഭ്യർത്ഥിക്കുന്നു</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>എന്തെങ്കിലും നിർമ്മിക്കുകയോ പ്രോട്ടോടൈപ്പ് ചെയ്യുകയോ വേണം</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>ഞങ്ങളുടെ ഭാഗത്ത് എന്തോ പിശക് സംഭവിച്ചു. അൽപ്പസമയത്തിനകം വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>എന്തോ പിശക് സംഭവിച്ചു. വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>സൗണ്ട് സിസ്റ്റം പരിശോധിച്ചു</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>സ്ഥലം</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>സ്ഥല ഉപയോഗം</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>സിസ്റ്റത്തിൽ സ്ഥലങ്ങൾ ബുക്ക് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>സ്ഥലങ്ങൾ, ആതിഥ്യം, ലോജിസ്റ്റിക്സ്, സാമഗ്രികൾ, ഫണ്ടിംഗ്.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>സ്ഥാപനത്തിന്റെ തരം വ്യക്തമാക്കുക</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>സ്റ്റേക്ക്ഹോൾഡർമാരെ കണ്ടെത്തി</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>സമർപ്പിച്ചു</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>വിജയ മാനദണ്ഡങ്ങൾ അംഗീകരിച്ചു</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>ടീമുകളുടെ എസ്റ്റിമേറ്റുകളുടെയും മാർക്കറ്റിംഗ് സ്ഥിരീകരിച്ച വിലകളുടെയും ആകെത്തുക — ഒഴിവാക്കിയ ഇനങ്ങൾ കണക്കാക്കില്ല.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>വിതരണക്കാരൻ അല്ലെങ്കിൽ പങ്കാളി</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>വിതരണക്കാരൻ അല്ലെങ്കിൽ സ്റ്റോക്ക് സ്ഥലം</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>São Paulo ഓഫീസ്</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>വാടകയ്ക്കെടുക്കേണ്ട മേശകൾ</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>ബജറ്റ് ലിസ്റ്റ് ശൂന്യമാണ്.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>ക്ലയന്റ് പ്രവർത്തിക്കാനുള്ള ഡാറ്റ പങ്കിടും</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>ക്ലയന്റിന്റെ സ്വന്തം കണക്കുകൾ ദൃശ്യ കഥയാക്കി.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>കോഡ് കാലഹരണപ്പെട്ടു.</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>ഈ കാലയളവ് ഒറ്റനോട്ടത്തിൽ</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>ആളുകൾ മറ്റുള്ളവരോട് പറയുന്ന വ്യക്തിഗത സർപ്രൈസ്.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>എങ്കിൽ നിങ്ങളുടെ ബാഡ്ജ് ഇവിടെ നൽകാനാവില്ല</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>ഒരു ഡീൽ അപകടത്തിലുണ്ട്</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>സ്വന്തം ഡാറ്റ ഉപയോഗിച്ചുള്ള ഇന്ററാക്ടീവായ എന്തെങ്കിലും കാണണമെന്ന് അവർ ആവശ്യപ്പെട്ടു.</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>ഈ ക്ഷണ ലിങ്ക് ഇനി സാധുവല്ല.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>ക്ലയന്റ് ആദ്യമായാണ് ഇവിടെ</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>കാലയളവിലെ ആകെ</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>യാത്ര ബുക്ക് ചെയ്തു (വിമാനങ്ങൾ)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>കാണിച്ചിരിക്കുന്ന തീയതിക്കും സമയത്തിനും മാത്രം സാധുവാണ്</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>സ്ഥിരീകരണം</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>വേദി</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>വീഡിയോ</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>വീഡിയോ അല്ലെങ്കിൽ ഫിലിം</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>വാച്ച് കണക്റ്റ് ചെയ്തു</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>വഴികാട്ടലും സൈനേജും തയ്യാർ</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>ക്ലയന്റുകൾ പിന്നിലാകുന്നത് എവിടെ</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>ഓരോ ഇനവും എവിടെ നിന്ന്</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>അഭ്യർത്ഥനകളുടെ നില</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>ഏതൊക്കെ മേഖലകളിലാണ് ക്ലയന്റ് മുന്നേറാൻ ആഗ്രഹിക്കുന്നത്?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>ഏതൊക്കെ മുറികൾ</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>ചെലവ് ആര് അംഗീകരിക്കുന്നു</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>വീണ്ടും വരുന്നവർ. ആദ്യ 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>ആരാണ് ബുക്ക് ചെയ്യുന്നത്?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>ആരാണ് നിർമ്മിക്കുന്നത്</translation>
     </message>
     <message>
         <source>Who is coming?</source>

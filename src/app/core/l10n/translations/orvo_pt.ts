@@ -256,6 +256,10 @@
         <translation>Um client partner reserva uma data e informa o que precisa de cada polo.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>Uma demo conversacional ou agêntica no domínio do cliente.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>Algumas perguntas para personalizarmos a experiência.</translation>
     </message>
@@ -284,8 +288,16 @@ inteira.</translation>
         <translation>Uma senha temporária é gerada e exibida após a criação — repasse-a, pois não poderá ser recuperada depois.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>Um protótipo funcional feito para o problema deste cliente.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>PASSE DE ACESSO</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>Agente ou assistente de IA</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ inteira.</translation>
         <translation>Conta</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>Conta / vertical que financia este evento</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>Conta criada!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>Responsável pela conta</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ inteira.</translation>
         <translation>Espaço Ágil, Sala de Briefing, Sala de Conferência ou Espaço de Ideação</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>Acordado com o cliente</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>Alertas</translation>
     </message>
@@ -454,6 +478,14 @@ inteira.</translation>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>Um administrador pode incluir você em Tech &amp; Design, Marketing ou Business.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>Há um patrocinador executivo envolvido</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>Um produto existente mostrado ao vivo, adaptado ao público.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ inteira.</translation>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>Cerca de 40 pessoas, almoço incluído.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>Horários de chegada, motoristas, necessidades especiais</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ inteira.</translation>
         <translation>Crachá</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>Sacolas preparadas</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>Banda ou música</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>Banners produzidos</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>Informações básicas</translation>
     </message>
@@ -840,6 +888,10 @@ para a Orvo.</translation>
         <translation>Orçamento</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>Orçamento aprovado</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>Ciclo do orçamento</translation>
     </message>
@@ -866,6 +918,10 @@ para a Orvo.</translation>
     <message>
         <source>By vertical</source>
         <translation>Por vertical</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>Executivos C-level ou imprensa estarão presentes</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ para a Orvo.</translation>
     <message>
         <source>Category</source>
         <translation>Categoria</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>Fornecedor de buffet</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>Cadeiras a alugar</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ solicitada</translation>
         <translation>Fechado</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>Coquetel</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Coffee break</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>Em breve</translation>
     </message>
@@ -1072,6 +1144,10 @@ solicitada</translation>
     <message>
         <source>Connect a watch</source>
         <translation>Conectar um relógio</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>Conteúdo carregado e testado no local</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ solicitada</translation>
         <translation>Senha atual</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>Protótipo de software sob medida</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>Cliente avaliado</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>Momento de encantamento do cliente</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>Painel</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>História de dados ou dashboard</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ solicitada</translation>
     <message>
         <source>Deal Status</source>
         <translation>Status do negócio</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>Valor do negócio em jogo (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ solicitada</translation>
         <translation>Descrição</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>Narrativa desenhada, não um modelo genérico.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>Descrição detalhada do seu problema</translation>
     </message>
@@ -1256,6 +1352,10 @@ solicitada</translation>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>A avaliação se confirmou?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>Restrições alimentares coletadas</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ solicitada</translation>
         <translation>Tipo de engajamento</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>Engajamento validado</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>Engajamentos</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>Informe uma quantidade de pelo menos 1.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ em tempo real em todas as plataformas.</translation>
         <translation>Erro: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>Custo estimado (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>Custo unitário estimado (opcional)</translation>
     </message>
@@ -1620,6 +1732,10 @@ em tempo real em todas as plataformas.</translation>
     <message>
         <source>Event name is required</source>
         <translation>O nome do evento é obrigatório</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Identidade visual do evento</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ em tempo real em todas as plataformas.</translation>
         <translation>Planilha do Excel</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>Resultados esperados definidos</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>Experiências solicitadas.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>Experiências a construir: protótipos, imersivo, vídeo, demos.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>Experiências a entregar</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ em tempo real em todas as plataformas.</translation>
     <message>
         <source>External partner</source>
         <translation>Parceiro externo</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>Telas ou projetores extras</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ em tempo real em todas as plataformas.</translation>
     <message>
         <source>Failed to upload %s</source>
         <translation>Falha ao enviar %s</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>Plano B pronto se algo falhar</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Tamanho: %s</translation>
         <translation>Cinco perguntas antes de escolher uma data. O objetivo não é aprovar ou recusar o cliente — é escolher a velocidade de entrada certa.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>Alimentos e bebidas</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hora.</translation>
         <translation>Nome completo*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>Financiamento</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>Mobiliário e equipamentos</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>Brindes em estoque</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>Voltar</translation>
     </message>
@@ -1832,6 +1984,10 @@ hora.</translation>
         <translation>Verde está livre. Laranja mostra até quando.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>Sessão guiada em que o cliente constrói algo.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>Hackathon</translation>
     </message>
@@ -1840,12 +1996,24 @@ hora.</translation>
         <translation>Hackathon (dia inteiro)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>Workshop prático</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>Hardware verificado (áudio, vídeo, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>Ocultar senha</translation>
     </message>
     <message>
         <source>High</source>
         <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>Hotel reservado</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hora.</translation>
     <message>
         <source>How did each team do?</source>
         <translation>Como foi cada equipe?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>Quantos kits</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>Quantas refeições</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>Quantas pessoas</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hora.</translation>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>A imagem deve ter menos de 10 MB</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>Sala Imersiva: projeção, som e interação.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Experiência imersiva</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hora.</translation>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>Intercâmbio de Inovação (7h)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>Verificação de integridade feita</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Instalação interativa</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hora.</translation>
         <translation>Idioma</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>Layout definido</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>Fora da proposta</translation>
     </message>
@@ -2020,6 +2220,10 @@ hora.</translation>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>Demonstração ao vivo de produto</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>Carregar mais</translation>
     </message>
@@ -2030,6 +2234,10 @@ hora.</translation>
     <message>
         <source>Loading available periods...</source>
         <translation>Carregando períodos disponíveis...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>Transporte local providenciado</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hora.</translation>
         <translation>Entrar</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>Logística</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>Detalhes de logística</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>Sair</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>Baixa</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>Almoço</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hora.</translation>
         <translation>O Marketing confirma o preço final.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>Materiais</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>Máx.: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>São permitidos no máximo 6 arquivos</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>Pode precisar de parceiro externo ou equipamento</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hora.</translation>
         <translation>O nome deve ter pelo menos 2 caracteres</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>Nome ou squad</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>Nome, key visual e peças aplicadas para o evento.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>Reagendamento
@@ -2214,8 +2450,20 @@ necessário</translation>
         <translation>Precisa de edição</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>Precisa de comida ou bebida</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>Precisa de material impresso ou brindes</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>Precisa reagendar</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>Precisa de espaço além das salas habituais</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ necessário</translation>
     <message>
         <source>Next month</source>
         <translation>Próximo mês</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>Próximos passos planejados</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ necessário</translation>
         <translation>Outros horários</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>Resultados</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ necessário</translation>
     <message>
         <source>PENDING REVIEW</source>
         <translation>AGUARDANDO ANÁLISE</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>Estacionamento reservado</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ necessário</translation>
         <translation>Aprovação pendente (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>Há pessoas vindo de fora da cidade</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>Pessoas de Tech &amp; Design envolvidas</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>Pessoas viajando</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>Por formato, sem os itens recusados.</translation>
     </message>
@@ -2766,8 +3038,20 @@ necessário</translation>
         <translation>Foto</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>Fotógrafo ou videomaker contratado</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>São tiradas fotos durante a visita, nas salas e nas experiências.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Maquete ou modelo físico</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>Montagem física que as pessoas tocam, movem ou com que brincam.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ necessário</translation>
         <translation>Apresente este crachá na recepção</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>Apresentação ou deck</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>Apresentador definido para cada peça</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>Pré-visualização indisponível</translation>
     </message>
@@ -2990,8 +3282,32 @@ necessário</translation>
         <translation>Imprimir agora</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>Material impresso pronto</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>Objeto impresso, cortado ou impresso em 3D para segurar na mão.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>Prioridade</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>Declaração do problema</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>Declaração do problema escrita</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>Declaração do problema, validação do engajamento e resultados.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>Peça produzida: case, teaser ou aftermovie.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ necessário</translation>
     <message>
         <source>Purpose (optional)</source>
         <translation>Finalidade (opcional)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ agendamento inteligente com tecnologia de ponta.</translation>
         <translation>Recepção</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>Recepção e crachás alinhados</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>Recomendado</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Atualizar</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>Ensaiado de ponta a ponta</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ agendamento inteligente com tecnologia de ponta.</translation>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>Conversa de renovação, o CIO vai participar.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>Fornecedor de locação</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 agendamento do seu escritório</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>Tradução simultânea providenciada</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>Desde %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ para equipes modernas</translation>
         <translation>Alguém solicita</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>Algo precisa ser construído ou prototipado</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>Algo deu errado do nosso lado. Tente novamente em breve.</translation>
     </message>
@@ -3568,12 +3908,32 @@ para equipes modernas</translation>
         <translation>Algo deu errado. Tente novamente.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>Sistema de som verificado</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Espaço</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>Uso dos espaços</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>Espaços reservados no sistema</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>Espaços, hospitalidade, logística, materiais e financiamento.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>Especifique o tipo de organização</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>Stakeholders mapeados</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ para equipes modernas</translation>
         <translation>Enviada</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>Métricas de sucesso acordadas</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>Soma das estimativas das equipes e dos preços confirmados pelo Marketing — itens fora da proposta não contam.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>Fornecedor ou parceiro</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>Fornecedor ou local de estoque</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ para equipes modernas</translation>
     <message>
         <source>São Paulo office</source>
         <translation>Escritório de São Paulo</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>Mesas a alugar</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ para equipes modernas</translation>
         <translation>A lista do orçamento está vazia.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>O cliente vai compartilhar dados para trabalharmos</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>Os números do próprio cliente transformados em uma história visual.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>O código expirou.</translation>
     </message>
@@ -3774,6 +4154,10 @@ para equipes modernas</translation>
     <message>
         <source>The period at a glance</source>
         <translation>O período em resumo</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>A surpresa personalizada que as pessoas contam aos outros.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ para equipes modernas</translation>
         <translation>Então não podemos emitir seu crachá aqui</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>Há um negócio em jogo</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>Pediram para ver algo interativo com os próprios dados.</translation>
     </message>
@@ -3834,6 +4222,10 @@ para equipes modernas</translation>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>Este link de convite não é mais válido.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>É a primeira vez do cliente aqui</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ para equipes modernas</translation>
     <message>
         <source>Total in range</source>
         <translation>Total no período</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>Viagens reservadas (voos)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ para equipes modernas</translation>
         <translation>Válido para a data e o horário indicados</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>Validação</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>Local</translation>
     </message>
@@ -4106,6 +4506,10 @@ para equipes modernas</translation>
     <message>
         <source>Video</source>
         <translation>Vídeo</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Vídeo ou filme</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ para equipes modernas</translation>
     <message>
         <source>Watch connected</source>
         <translation>Relógio conectado</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>Sinalização e orientação instaladas</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ para equipes modernas</translation>
         <translation>Onde os clientes ficam aquém</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>De onde vem cada item</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>Situação das solicitações</translation>
     </message>
@@ -4316,6 +4728,14 @@ para equipes modernas</translation>
         <translation>Quais frentes o cliente quer atacar?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>Quais salas</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>Quem aprova o gasto</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>Quem volta. Top 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ para equipes modernas</translation>
     <message>
         <source>Who is booking?</source>
         <translation>Quem está reservando?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>Quem está construindo</translation>
     </message>
     <message>
         <source>Who is coming?</source>

@@ -256,6 +256,10 @@
         <translation>Клиентский партнёр бронирует дату и указывает, что ему нужно от каждого направления.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>Разговорное или агентное демо в сфере клиента.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>Несколько вопросов, чтобы мы могли подготовить программу под вас.</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>После создания будет сгенерирован и показан одноразовый пароль — передайте его, позже восстановить его нельзя.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>Рабочий прототип, созданный под задачу этого клиента.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>ПРОПУСК</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>ИИ-агент или ассистент</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>Учётная запись</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>Счёт / направление, которое финансирует мероприятие</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>Учётная запись создана!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>Ответственный за клиента</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>Agile-пространство, брифинг-зал, конференц-зал или пространство для размышлений</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>Согласовано с клиентом</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>Оповещения</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>Администратор может добавить вас в направление «Технологии и дизайн», «Маркетинг» или «Бизнес».</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>Участвует спонсор из руководства</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>Существующий продукт вживую, адаптированный под аудиторию.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>Около 40 человек, включая обед.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>Время прибытия, водители, особые потребности</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>Бейдж</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>Сумки подготовлены</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>Группа или музыка</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>Баннеры изготовлены</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>Основная информация</translation>
     </message>
@@ -840,6 +888,10 @@ to Orvo.</source>
         <translation>Бюджет</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>Бюджет утверждён</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>Цикл бюджета</translation>
     </message>
@@ -866,6 +918,10 @@ to Orvo.</source>
     <message>
         <source>By vertical</source>
         <translation>По отраслям</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>Будут топ-менеджеры или пресса</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ to Orvo.</source>
     <message>
         <source>Category</source>
         <translation>Категория</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>Поставщик кейтеринга</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>Стулья в аренду</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>Закрыто</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>Фуршет</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>Кофе-брейк</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>Скоро</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>Подключить часы</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>Контент загружен и проверен на месте</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>Текущий пароль</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>Индивидуальный программный прототип</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>Оцениваемый клиент</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>Момент восторга клиента</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>Панель мониторинга</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>История данных или дашборд</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>Статус сделки</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>Сумма сделки (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>Описание</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>Продуманный сюжет, а не типовой шаблон.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>Подробное описание проблемы</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>Подтвердилась ли оценка?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>Диетические ограничения собраны</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>Тип взаимодействия</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>Проект проверен</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>Взаимодействия</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>Укажите количество не меньше 1.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>Ошибка: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>Ориентировочная стоимость (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>Ориентировочная цена за единицу (необязательно)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>Укажите название мероприятия</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>Визуальный стиль мероприятия</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Таблица Excel</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>Ожидаемые результаты определены</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>Запрошенные форматы.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>Что нужно создать: прототипы, иммерсив, видео, демо.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>Что нужно предоставить</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>Внешний партнёр</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>Дополнительные экраны или проекторы</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>Не удалось загрузить %s</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>Запасной вариант на случай сбоя готов</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>Пять вопросов перед выбором даты. Цель не в том, чтобы одобрить или отклонить клиента, а в том, чтобы выбрать правильный темп старта.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>Еда и напитки</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>Полное имя*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>Финансирование</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>Мебель и оборудование</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>Сувениры в наличии</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>Назад</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>Зелёный — свободно. Оранжевый — до какого времени занято.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>Сессия с ведущим, где клиент что-то создаёт.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>Хакатон</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>Хакатон (весь день)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>Практический воркшоп</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>Оборудование проверено (аудио, видео, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>Скрыть пароль</translation>
     </message>
     <message>
         <source>High</source>
         <translation>Высокий</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>Отель забронирован</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>Как сработала каждая команда?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>Сколько наборов</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>Сколько порций</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>Сколько человек</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>Изображение должно быть меньше 10 МБ</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>Иммерсивный зал: проекция, звук и взаимодействие.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>Иммерсивный опыт</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>Инновационный обмен (7 ч)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>Проверка добросовестности проведена</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>Интерактивная инсталляция</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>Язык</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>Планировка определена</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>Исключено</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>Живая демонстрация продукта</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>Загрузить ещё</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>Загрузка доступных периодов...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>Местный транспорт организован</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>Войти</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>Логистика</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>Детали логистики</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>Выйти</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>Низкий</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>Обед</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>Окончательную цену подтверждает маркетинг.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>Материалы</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>Макс.: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>Не более 6 файлов</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>Может понадобиться внешний партнёр или оборудование</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>Имя должно содержать не менее 2 символов</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>Имя или команда</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>Название, ключевой визуал и носители для мероприятия.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>Требуется
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>Требуются правки</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>Нужны еда или напитки</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>Нужны печатные материалы или сувениры</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>Требуется перенос</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>Нужно пространство помимо обычных залов</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>Следующий месяц</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>Следующие шаги запланированы</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>Другое время</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>ОЖИДАЕТ РАССМОТРЕНИЯ</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>Парковка забронирована</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>Ожидают одобрения (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>Люди приезжают из других городов</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>Участники из Tech &amp; Design</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>Путешествующие</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>По форматам, без исключённых позиций.</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>Фото</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>Фотограф или видеограф забронирован</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>Во время визита в залах и на демонстрациях ведётся фотосъёмка.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>Физический макет или модель</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>Физическая установка, которую можно трогать, двигать, с которой можно играть.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>Предъявите этот бейдж на ресепшене</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>Презентация</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>У каждой части есть ведущий</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>Предпросмотр недоступен</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>Распечатать</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>Печатные материалы готовы</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>Напечатанный, вырезанный или 3D-печатный объект, который можно держать в руках.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>Приоритет</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>Постановка задачи</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>Постановка задачи написана</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>Постановка задачи, проверка проекта и результаты.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>Готовый ролик: кейс, тизер или афтемуви.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>Цель (необязательно)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>Ресепшен</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>Ресепшн и бейджи подготовлены</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>Рекомендуется</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>Отрепетировано от начала до конца</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>Обсуждение продления, будет присутствовать ИТ-директор.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>Поставщик аренды</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 планирование в офисе</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>Синхронный перевод организован</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>С %s · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>Кто-то отправляет заявку</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>Нужно что-то создать или прототипировать</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>На нашей стороне что-то пошло не так. Повторите попытку чуть позже.</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>Что-то пошло не так. Попробуйте ещё раз.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>Звуковая система проверена</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>Пространство</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>Использование пространства</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>Помещения забронированы в системе</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>Помещения, гостеприимство, логистика, материалы и финансирование.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>Укажите тип организации</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>Заинтересованные стороны определены</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>Отправлено</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>Метрики успеха согласованы</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>Сумма оценок команд и цен, подтверждённых маркетингом, — исключённые позиции не учитываются.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>Поставщик или партнёр</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>Поставщик или склад</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>Офис в Сан-Паулу</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>Столы в аренду</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>Список статей бюджета пуст.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>Клиент предоставит данные для работы</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>Собственные цифры клиента в виде наглядной истории.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>Срок действия кода истёк.</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>Обзор периода</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>Персональный сюрприз, о котором рассказывают другим.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>В таком случае мы не сможем выдать вам бейдж здесь</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>На кону сделка</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>Они попросили показать что-нибудь интерактивное на их собственных данных.</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>Эта ссылка-приглашение больше не действительна.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>Клиент здесь впервые</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>Всего за период</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>Поездки забронированы (перелёты)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>Действителен на указанные дату и время</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>Проверка</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>Место проведения</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>Видео</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>Видео или фильм</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>Часы подключены</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>Навигация и указатели установлены</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>Слабые места клиентов</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>Откуда каждый предмет</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>Статус заявок</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>На каких направлениях клиент хочет сосредоточиться?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>Какие залы</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>Кто утверждает расходы</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>Кто возвращается. Топ-10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>Кто бронирует?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>Кто это делает</translation>
     </message>
     <message>
         <source>Who is coming?</source>

@@ -256,6 +256,10 @@
         <translation>கிளையன்ட் பார்ட்னர் ஒரு தேதியை முன்பதிவு செய்து, ஒவ்வொரு பிரிவிடமிருந்தும் தமக்கு என்ன தேவை என்று தெரிவிக்கிறார்.</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>வாடிக்கையாளரின் துறையில் உரையாடல் அல்லது முகவர் டெமோ.</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>அனுபவத்தை உங்களுக்கேற்ப வடிவமைக்க சில கேள்விகள்.</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>உருவாக்கிய பிறகு ஒருமுறைக் கடவுச்சொல் உருவாக்கப்பட்டுக் காட்டப்படும் — அதை உரியவரிடம் தெரிவியுங்கள், பின்னர் அதை மீட்டெடுக்க முடியாது.</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>இந்த வாடிக்கையாளரின் பிரச்சினைக்காக உருவாக்கிய இயங்கும் முன்மாதிரி.</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>அணுகல் டிக்கெட்</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI முகவர் அல்லது உதவியாளர்</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>கணக்கு</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>இந்த நிகழ்வுக்கு நிதியளிக்கும் கணக்கு / பிரிவு</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>கணக்கு உருவாக்கப்பட்டது!</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>கணக்கு பொறுப்பாளர்</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>அஜைல், விளக்கவுரை, மாநாட்டு அல்லது சிந்தனைக் கூடம்</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>வாடிக்கையாளருடன் ஒப்புக்கொள்ளப்பட்டது</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>எச்சரிக்கைகள்</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>ஒரு நிர்வாகி உங்களைத் தொழில்நுட்பம் &amp; வடிவமைப்பு, சந்தைப்படுத்தல் அல்லது வணிகப் பிரிவில் சேர்க்கலாம்.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>ஒரு நிர்வாக ஆதரவாளர் ஈடுபட்டுள்ளார்</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>பார்வையாளர்களுக்கு ஏற்ப தற்போதைய தயாரிப்பின் நேரடி காட்சி.</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>சுமார் 40 பேர், மதிய உணவு உட்பட.</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>வருகை நேரங்கள், ஓட்டுநர்கள், சிறப்புத் தேவைகள்</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>பேட்ஜ்</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>பைகள் தயார்</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>இசைக்குழு அல்லது இசை</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>பதாகைகள் தயாரிக்கப்பட்டன</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>அடிப்படைத் தகவல்</translation>
     </message>
@@ -840,6 +888,10 @@ Orvo-க்கு அழைத்து வாருங்கள்.</translatio
         <translation>பட்ஜெட்</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>வரவுசெலவு அங்கீகரிக்கப்பட்டது</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>பட்ஜெட் சுழற்சி</translation>
     </message>
@@ -866,6 +918,10 @@ Orvo-க்கு அழைத்து வாருங்கள்.</translatio
     <message>
         <source>By vertical</source>
         <translation>தொழில்துறை வாரியாக</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>உயர் நிர்வாகிகள் அல்லது ஊடகம் கலந்துகொள்வர்</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ Orvo-க்கு அழைத்து வாருங்கள்.</translatio
     <message>
         <source>Category</source>
         <translation>வகை</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>உணவு வழங்குநர்</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>வாடகைக்கு நாற்காலிகள்</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>மூடப்பட்டது</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>காக்டெயில்</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>காபி இடைவேளை</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>விரைவில் வருகிறது</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>வாட்சை இணை</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>உள்ளடக்கம் இடத்தில் ஏற்றப்பட்டு சோதிக்கப்பட்டது</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>தற்போதைய கடவுச்சொல்</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>தனிப்பயன் மென்பொருள் முன்மாதிரி</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>வாடிக்கையாளர் ஆய்வு செய்யப்பட்டார்</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>வாடிக்கையாளர் மகிழ்ச்சித் தருணம்</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>டாஷ்போர்டு</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>தரவுக் கதை அல்லது டாஷ்போர்டு</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>ஒப்பந்த நிலை</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>பணயத்தில் உள்ள ஒப்பந்த மதிப்பு (BRL)</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>விளக்கம்</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>வடிவமைக்கப்பட்ட கதை, பொதுவான வார்ப்புரு அல்ல.</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>உங்கள் சிக்கலின் விரிவான விளக்கம்</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>ஆய்வு சரியாக இருந்ததா?</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>உணவுக் கட்டுப்பாடுகள் சேகரிக்கப்பட்டன</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>ஈடுபாட்டு வகை</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>ஈடுபாடு சரிபார்க்கப்பட்டது</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>ஈடுபாடுகள்</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>குறைந்தது 1 அளவை உள்ளிடவும்.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>பிழை: %s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>மதிப்பிடப்பட்ட செலவு (BRL)</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>உத்தேச அலகு விலை (விருப்பத்தேர்வு)</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>நிகழ்வின் பெயர் தேவை</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>நிகழ்வின் காட்சி அடையாளம்</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel விரிதாள்</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>எதிர்பார்க்கும் விளைவுகள் வரையறுக்கப்பட்டன</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>கோரப்பட்ட அனுபவங்கள்.</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>உருவாக்க வேண்டிய அனுபவங்கள்: முன்மாதிரிகள், மூழ்கடிக்கும் அனுபவம், வீடியோ, டெமோக்கள்.</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>வழங்க வேண்டிய அனுபவங்கள்</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>வெளிப் பங்குதாரர்</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>கூடுதல் திரைகள் அல்லது ப்ரொஜெக்டர்கள்</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>%s-ஐப் பதிவேற்ற முடியவில்லை</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>ஏதேனும் தோல்வியுற்றால் மாற்று ஏற்பாடு தயார்</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>தேதியைத் தேர்ந்தெடுக்கும் முன் ஐந்து கேள்விகள். நோக்கம் வாடிக்கையாளரை அங்கீகரிப்பதோ நிராகரிப்பதோ அல்ல — சரியான தொடக்க வேகத்தைத் தேர்ந்தெடுப்பதே.</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>உணவு மற்றும் பானங்கள்</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>முழுப் பெயர்*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>நிதி</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>தளபாடங்கள் மற்றும் உபகரணங்கள்</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>பரிசுப் பொருட்கள் இருப்பில்</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>பின்செல்</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>பச்சை என்றால் காலி. ஆரஞ்சு எதுவரை என்று காட்டும்.</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>வாடிக்கையாளர் ஏதாவது உருவாக்கும் வழிகாட்டப்பட்ட அமர்வு.</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>ஹேக்கத்தான்</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>ஹேக்கத்தான் (முழு நாள்)</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>நேரடிப் பயிற்சிப் பட்டறை</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>வன்பொருள் சரிபார்க்கப்பட்டது (ஒலி, வீடியோ, AR)</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>கடவுச்சொல்லை மறை</translation>
     </message>
     <message>
         <source>High</source>
         <translation>உயர்</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>விடுதி முன்பதிவு</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>ஒவ்வொரு குழுவும் எப்படிச் செயல்பட்டது?</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>எத்தனை தொகுப்புகள்</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>எத்தனை உணவுகள்</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>எத்தனை பேர்</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>படம் 10MB-க்குக் குறைவாக இருக்க வேண்டும்</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>மூழ்கடிக்கும் அறை: ஒளிப்படம், ஒலி மற்றும் ஊடாடல்.</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>மூழ்கடிக்கும் அனுபவம்</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>புத்தாக்கப் பரிமாற்றம் (7 மணி)</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>நேர்மைச் சரிபார்ப்பு முடிந்தது</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>ஊடாடும் நிறுவல்</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>மொழி</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>அமைப்பு வரையறுக்கப்பட்டது</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>விலக்கப்பட்டது</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>நேரடி தயாரிப்பு டெமோ</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>மேலும் ஏற்று</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>கிடைக்கும் நேரங்கள் ஏற்றப்படுகின்றன...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>உள்ளூர் போக்குவரத்து ஏற்பாடு</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>உள்நுழை</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>ஏற்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>ஏற்பாட்டு விவரங்கள்</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>வெளியேறு</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>குறைவு</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>மதிய உணவு</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>இறுதி விலையைச் சந்தைப்படுத்தல் பிரிவு உறுதிசெய்யும்.</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>பொருட்கள்</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>அதிகபட்சம்: %s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>அதிகபட்சம் 6 கோப்புகள் அனுமதிக்கப்படும்</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>வெளிப் பங்குதாரர் அல்லது உபகரணம் தேவைப்படலாம்</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>பெயரில் குறைந்தது 2 எழுத்துகள் இருக்க வேண்டும்</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>பெயர் அல்லது குழு</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>நிகழ்வுக்கான பெயர், முக்கியக் காட்சி மற்றும் பயன்பாட்டுப் படைப்புகள்.</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>மறுதிட்டமிடல்
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>திருத்தம் தேவை</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>உணவு அல்லது பானங்கள் தேவை</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>அச்சுப் பொருட்கள் அல்லது பரிசுகள் தேவை</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>மறுதிட்டமிடல் தேவை</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>வழக்கமான அறைகளுக்கு மேல் இடம் தேவை</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>அடுத்த மாதம்</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>அடுத்த படிகள் திட்டமிடப்பட்டன</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>வேறு நேரங்கள்</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>விளைவுகள்</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>பரிசீலனைக்குக் காத்திருக்கிறது</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>வாகன நிறுத்தம் ஒதுக்கப்பட்டது</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>ஒப்புதலுக்காகக் காத்திருப்பவை (%s)</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>வெளியூரிலிருந்து மக்கள் வருகின்றனர்</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>ஈடுபடும் Tech &amp; Design நபர்கள்</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>பயணம் செய்பவர்கள்</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>வடிவம் வாரியாக, நிராகரிக்கப்பட்ட உருப்படிகள் நீங்கலாக.</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>புகைப்படம்</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>புகைப்படக் கலைஞர் அல்லது வீடியோகிராஃபர் முன்பதிவு</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>வருகையின்போது அறைகளிலும் அனுபவ அமர்வுகளிலும் புகைப்படங்கள் எடுக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>இயற்பியல் மாதிரி</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>மக்கள் தொட, நகர்த்த அல்லது விளையாடக்கூடிய அமைப்பு.</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>இந்தப் பேட்ஜை வரவேற்பில் காட்டவும்</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>விளக்கக்காட்சி</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>ஒவ்வொரு பகுதிக்கும் வழங்குநர் நியமிக்கப்பட்டார்</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>முன்னோட்டம் கிடைக்கவில்லை</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>இப்போதே அச்சிடு</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>அச்சுப் பொருட்கள் தயார்</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>கையில் பிடிக்கக்கூடிய அச்சிட்ட, வெட்டிய அல்லது 3D அச்சுப் பொருள்.</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>முன்னுரிமை</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>பிரச்சினை விவரம்</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>பிரச்சினை விவரம் எழுதப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>பிரச்சினை விவரம், ஈடுபாட்டு சரிபார்ப்பு மற்றும் விளைவுகள்.</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>தயாரித்த படைப்பு: வழக்கு ஆய்வு, டீசர் அல்லது நிகழ்வுக்குப் பிந்தைய படம்.</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>நோக்கம் (விருப்பத்தேர்வு)</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>வரவேற்பு</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>வரவேற்பு மற்றும் அடையாள அட்டைகள் விளக்கப்பட்டன</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>பரிந்துரைக்கப்பட்டது</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>புதுப்பி</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>முழுமையாக ஒத்திகை பார்க்கப்பட்டது</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>ஒப்பந்தப் புதுப்பிப்புப் பேச்சுவார்த்தை, CIO கலந்துகொள்வார்.</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>வாடகை வழங்குநர்</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 எளிதாக்குங்கள்</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>ஒரே நேர மொழிபெயர்ப்பு ஏற்பாடு</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>%s முதல் · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>ஒருவர் கோருகிறார்</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>ஏதாவது உருவாக்க அல்லது முன்மாதிரி செய்ய வேண்டும்</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>எங்கள் பக்கத்தில் ஏதோ தவறு நடந்துவிட்டது. சிறிது நேரத்தில் மீண்டும் முயலவும்.</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>ஏதோ தவறு நடந்துவிட்டது. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>ஒலி அமைப்பு சரிபார்க்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>இடம்</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>இடப் பயன்பாடு</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>அமைப்பில் இடங்கள் முன்பதிவு செய்யப்பட்டன</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>இடங்கள், விருந்தோம்பல், ஏற்பாடுகள், பொருட்கள் மற்றும் நிதி.</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>நிறுவன வகையைக் குறிப்பிடவும்</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>பங்குதாரர்கள் வரைபடமாக்கப்பட்டனர்</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>சமர்ப்பிக்கப்பட்டது</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>வெற்றி அளவீடுகள் ஒப்புக்கொள்ளப்பட்டன</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>குழுக்களின் உத்தேச விலைகளும் சந்தைப்படுத்தல் பிரிவு உறுதிசெய்த விலைகளும் சேர்ந்த கூட்டுத்தொகை — விலக்கப்பட்ட உருப்படிகள் கணக்கில் சேராது.</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>விநியோகஸ்தர் அல்லது பங்குதாரர்</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>வழங்குநர் அல்லது இருப்பிடம்</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>São Paulo அலுவலகம்</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>வாடகைக்கு மேசைகள்</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>பட்ஜெட் பட்டியல் காலியாக உள்ளது.</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>வாடிக்கையாளர் பணிக்கான தரவைப் பகிர்வார்</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>வாடிக்கையாளரின் சொந்த எண்கள் காட்சிக் கதையாக.</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>குறியீடு காலாவதியாகிவிட்டது.</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>இந்தக் காலம் ஒரே பார்வையில்</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>மக்கள் பிறரிடம் சொல்லும் தனிப்பயன் ஆச்சரியம்.</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>அப்படியானால் உங்கள் பேட்ஜை இங்கே வழங்க இயலாது</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>ஒரு ஒப்பந்தம் பணயத்தில் உள்ளது</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>தங்கள் சொந்தத் தரவுடன் ஊடாடும் ஒன்றைப் பார்க்க அவர்கள் கேட்டனர்.</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>இந்த அழைப்பு இணைப்பு இனி செல்லாது.</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>வாடிக்கையாளர் இங்கு வருவது இதுவே முதல் முறை</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>காலவரம்பில் மொத்தம்</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>பயணம் முன்பதிவு (விமானங்கள்)</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>காட்டப்படும் தேதிக்கும் நேரத்துக்கும் மட்டுமே செல்லும்</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>சரிபார்ப்பு</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>நிகழ்விடம்</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>வீடியோ</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>வீடியோ அல்லது திரைப்படம்</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>வாட்ச் இணைக்கப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>வழிகாட்டல் மற்றும் அறிவிப்புப் பலகைகள் தயார்</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>வாடிக்கையாளர்கள் பின்தங்கும் இடங்கள்</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>ஒவ்வொரு பொருளும் எங்கிருந்து வருகிறது</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>கோரிக்கைகளின் நிலை</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>வாடிக்கையாளர் எந்த முனைகளில் செயல்பட விரும்புகிறார்?</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>எந்த அறைகள்</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>செலவை யார் அங்கீகரிக்கிறார்</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>மீண்டும் வருபவர்கள். முதல் 10.</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>யார் முன்பதிவு செய்கிறார்கள்?</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>யார் உருவாக்குகிறார்கள்</translation>
     </message>
     <message>
         <source>Who is coming?</source>

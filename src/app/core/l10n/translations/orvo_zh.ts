@@ -256,6 +256,10 @@
         <translation>客户经理预订日期，并说明需要各部门提供哪些支持。</translation>
     </message>
     <message>
+        <source>A conversational or agentic demo on the client's domain.</source>
+        <translation>基于客户领域的对话式或智能体演示。</translation>
+    </message>
+    <message>
         <source>A few questions so we can tailor the experience.</source>
         <translation>回答几个问题，以便我们为您量身定制体验。</translation>
     </message>
@@ -284,8 +288,16 @@ week.</source>
         <translation>创建后会生成并显示一次性密码——请转交给对方，之后将无法找回。</translation>
     </message>
     <message>
+        <source>A working prototype built for this client's problem.</source>
+        <translation>为该客户问题打造的可运行原型。</translation>
+    </message>
+    <message>
         <source>ACCESS TICKET</source>
         <translation>入场券</translation>
+    </message>
+    <message>
+        <source>AI agent or assistant</source>
+        <translation>AI 智能体或助手</translation>
     </message>
     <message>
         <source>AUTHORIZED ACCESS</source>
@@ -312,8 +324,16 @@ week.</source>
         <translation>账户</translation>
     </message>
     <message>
+        <source>Account / vertical that funds this event</source>
+        <translation>资助此活动的账户/业务线</translation>
+    </message>
+    <message>
         <source>Account Created!</source>
         <translation>账户已创建！</translation>
+    </message>
+    <message>
+        <source>Account owner</source>
+        <translation>客户负责人</translation>
     </message>
     <message>
         <source>Active</source>
@@ -416,6 +436,10 @@ week.</source>
         <translation>敏捷空间、简报室、会议厅或思考空间</translation>
     </message>
     <message>
+        <source>Agreed with the client</source>
+        <translation>已与客户达成一致</translation>
+    </message>
+    <message>
         <source>Alerts</source>
         <translation>提醒</translation>
     </message>
@@ -454,6 +478,14 @@ week.</source>
     <message>
         <source>An admin can add you to Tech &amp; Design, Marketing or Business.</source>
         <translation>管理员可以将您加入技术与设计、市场营销或业务部门。</translation>
+    </message>
+    <message>
+        <source>An executive sponsor is involved</source>
+        <translation>有高管赞助人参与</translation>
+    </message>
+    <message>
+        <source>An existing product shown live, tailored to the audience.</source>
+        <translation>现场展示现有产品，并针对受众定制。</translation>
     </message>
     <message>
         <source>Android</source>
@@ -542,6 +574,10 @@ week.</source>
     <message>
         <source>Around 40 people, lunch included.</source>
         <translation>约 40 人，含午餐。</translation>
+    </message>
+    <message>
+        <source>Arrival times, drivers, special needs</source>
+        <translation>到达时间、司机、特殊需求</translation>
     </message>
     <message>
         <source>Ask for new date</source>
@@ -716,6 +752,18 @@ week.</source>
         <translation>胸卡</translation>
     </message>
     <message>
+        <source>Bags prepared</source>
+        <translation>袋子已备好</translation>
+    </message>
+    <message>
+        <source>Band or music</source>
+        <translation>乐队或音乐</translation>
+    </message>
+    <message>
+        <source>Banners produced</source>
+        <translation>横幅已制作</translation>
+    </message>
+    <message>
         <source>Base Information</source>
         <translation>基本信息</translation>
     </message>
@@ -840,6 +888,10 @@ to Orvo.</source>
         <translation>预算</translation>
     </message>
     <message>
+        <source>Budget approved</source>
+        <translation>预算已批准</translation>
+    </message>
+    <message>
         <source>Budget cycle</source>
         <translation>预算周期</translation>
     </message>
@@ -866,6 +918,10 @@ to Orvo.</source>
     <message>
         <source>By vertical</source>
         <translation>按行业</translation>
+    </message>
+    <message>
+        <source>C-level or press will attend</source>
+        <translation>高管或媒体将出席</translation>
     </message>
     <message>
         <source>COMING SOON</source>
@@ -914,6 +970,14 @@ to Orvo.</source>
     <message>
         <source>Category</source>
         <translation>类别</translation>
+    </message>
+    <message>
+        <source>Catering supplier</source>
+        <translation>餐饮供应商</translation>
+    </message>
+    <message>
+        <source>Chairs to rent</source>
+        <translation>需租用的椅子</translation>
     </message>
     <message>
         <source>Change
@@ -1010,6 +1074,14 @@ Request</source>
         <translation>已关闭</translation>
     </message>
     <message>
+        <source>Cocktail</source>
+        <translation>鸡尾酒会</translation>
+    </message>
+    <message>
+        <source>Coffee break</source>
+        <translation>茶歇</translation>
+    </message>
+    <message>
         <source>Coming soon</source>
         <translation>即将推出</translation>
     </message>
@@ -1072,6 +1144,10 @@ Request</source>
     <message>
         <source>Connect a watch</source>
         <translation>连接手表</translation>
+    </message>
+    <message>
+        <source>Content loaded and tested on site</source>
+        <translation>内容已在现场加载并测试</translation>
     </message>
     <message>
         <source>Continue</source>
@@ -1178,12 +1254,24 @@ Request</source>
         <translation>当前密码</translation>
     </message>
     <message>
+        <source>Custom software prototype</source>
+        <translation>定制软件原型</translation>
+    </message>
+    <message>
         <source>Customer assessed</source>
         <translation>已评估的客户</translation>
     </message>
     <message>
+        <source>Customer delight moment</source>
+        <translation>客户惊喜时刻</translation>
+    </message>
+    <message>
         <source>Dashboard</source>
         <translation>仪表板</translation>
+    </message>
+    <message>
+        <source>Data story or dashboard</source>
+        <translation>数据故事或仪表板</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1212,6 +1300,10 @@ Request</source>
     <message>
         <source>Deal Status</source>
         <translation>交易状态</translation>
+    </message>
+    <message>
+        <source>Deal value at stake (BRL)</source>
+        <translation>涉及的交易金额（BRL）</translation>
     </message>
     <message>
         <source>Declare what you need</source>
@@ -1246,6 +1338,10 @@ Request</source>
         <translation>描述</translation>
     </message>
     <message>
+        <source>Designed narrative, not a generic template.</source>
+        <translation>精心设计的叙事，而非通用模板。</translation>
+    </message>
+    <message>
         <source>Detailed description of your issue</source>
         <translation>问题的详细描述</translation>
     </message>
@@ -1256,6 +1352,10 @@ Request</source>
     <message>
         <source>Did the assessment hold up?</source>
         <translation>评估结果是否准确？</translation>
+    </message>
+    <message>
+        <source>Dietary restrictions collected</source>
+        <translation>已收集饮食限制</translation>
     </message>
     <message>
         <source>Discard</source>
@@ -1438,8 +1538,16 @@ Request</source>
         <translation>客户接洽类型</translation>
     </message>
     <message>
+        <source>Engagement validated</source>
+        <translation>合作已验证</translation>
+    </message>
+    <message>
         <source>Engagements</source>
         <translation>客户接洽</translation>
+    </message>
+    <message>
+        <source>Enter a quantity of at least 1.</source>
+        <translation>请输入至少为 1 的数量。</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1586,6 +1694,10 @@ notifications across all platforms.</source>
         <translation>错误：%s</translation>
     </message>
     <message>
+        <source>Estimated cost (BRL)</source>
+        <translation>预估费用（BRL）</translation>
+    </message>
+    <message>
         <source>Estimated unit cost (optional)</source>
         <translation>预估单价（可选）</translation>
     </message>
@@ -1620,6 +1732,10 @@ notifications across all platforms.</source>
     <message>
         <source>Event name is required</source>
         <translation>请填写活动名称</translation>
+    </message>
+    <message>
+        <source>Event visual identity</source>
+        <translation>活动视觉识别</translation>
     </message>
     <message>
         <source>Events</source>
@@ -1658,8 +1774,20 @@ notifications across all platforms.</source>
         <translation>Excel 电子表格</translation>
     </message>
     <message>
+        <source>Expected outcomes defined</source>
+        <translation>预期成果已确定</translation>
+    </message>
+    <message>
         <source>Experiences asked for.</source>
         <translation>所需的体验项目。</translation>
+    </message>
+    <message>
+        <source>Experiences to build: prototypes, immersive, video, demos.</source>
+        <translation>要打造的体验：原型、沉浸式、视频、演示。</translation>
+    </message>
+    <message>
+        <source>Experiences to deliver</source>
+        <translation>要交付的体验</translation>
     </message>
     <message>
         <source>Expired</source>
@@ -1688,6 +1816,10 @@ notifications across all platforms.</source>
     <message>
         <source>External partner</source>
         <translation>外部合作伙伴</translation>
+    </message>
+    <message>
+        <source>Extra screens or projectors</source>
+        <translation>额外的屏幕或投影仪</translation>
     </message>
     <message>
         <source>Failed</source>
@@ -1728,6 +1860,10 @@ notifications across all platforms.</source>
     <message>
         <source>Failed to upload %s</source>
         <translation>上传 %s 失败</translation>
+    </message>
+    <message>
+        <source>Fallback ready if something fails</source>
+        <translation>已准备好故障备用方案</translation>
     </message>
     <message>
         <source>Feature Request</source>
@@ -1780,6 +1916,10 @@ Size: %s</source>
         <translation>选择日期前先回答五个问题。目的不是批准或拒绝该客户，而是选择合适的切入节奏。</translation>
     </message>
     <message>
+        <source>Food &amp; beverage</source>
+        <translation>餐饮</translation>
+    </message>
+    <message>
         <source>Four rooms,
 by the
 hour.</source>
@@ -1812,6 +1952,18 @@ hour.</source>
         <translation>姓名*</translation>
     </message>
     <message>
+        <source>Funding</source>
+        <translation>资金</translation>
+    </message>
+    <message>
+        <source>Furniture &amp; equipment</source>
+        <translation>家具与设备</translation>
+    </message>
+    <message>
+        <source>Giveaways in stock</source>
+        <translation>赠品有库存</translation>
+    </message>
+    <message>
         <source>Go back</source>
         <translation>返回</translation>
     </message>
@@ -1832,6 +1984,10 @@ hour.</source>
         <translation>绿色表示空闲，橙色显示占用截止时间。</translation>
     </message>
     <message>
+        <source>Guided session where the client builds something.</source>
+        <translation>由引导者带领、客户亲手构建的环节。</translation>
+    </message>
+    <message>
         <source>Hackathon</source>
         <translation>黑客松</translation>
     </message>
@@ -1840,12 +1996,24 @@ hour.</source>
         <translation>黑客松（全天）</translation>
     </message>
     <message>
+        <source>Hands-on workshop</source>
+        <translation>动手工作坊</translation>
+    </message>
+    <message>
+        <source>Hardware checked (audio, video, AR)</source>
+        <translation>硬件已检查（音频、视频、AR）</translation>
+    </message>
+    <message>
         <source>Hide password</source>
         <translation>隐藏密码</translation>
     </message>
     <message>
         <source>High</source>
         <translation>高</translation>
+    </message>
+    <message>
+        <source>Hotel booked</source>
+        <translation>已预订酒店</translation>
     </message>
     <message>
         <source>Hours booked over open hours.</source>
@@ -1858,6 +2026,18 @@ hour.</source>
     <message>
         <source>How did each team do?</source>
         <translation>各团队表现如何？</translation>
+    </message>
+    <message>
+        <source>How many kits</source>
+        <translation>多少套</translation>
+    </message>
+    <message>
+        <source>How many meals</source>
+        <translation>多少份餐</translation>
+    </message>
+    <message>
+        <source>How many people</source>
+        <translation>多少人</translation>
     </message>
     <message>
         <source>How many?</source>
@@ -1890,6 +2070,14 @@ hour.</source>
     <message>
         <source>Image must be less than 10MB</source>
         <translation>图片必须小于 10MB</translation>
+    </message>
+    <message>
+        <source>Immersive Room: projection, sound and interaction.</source>
+        <translation>沉浸式空间：投影、声音与互动。</translation>
+    </message>
+    <message>
+        <source>Immersive experience</source>
+        <translation>沉浸式体验</translation>
     </message>
     <message>
         <source>Improvement</source>
@@ -1930,6 +2118,14 @@ hour.</source>
     <message>
         <source>Innovation Exchange (7h)</source>
         <translation>创新交流会（7 小时）</translation>
+    </message>
+    <message>
+        <source>Integrity check done</source>
+        <translation>已完成诚信审查</translation>
+    </message>
+    <message>
+        <source>Interactive installation</source>
+        <translation>互动装置</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2004,6 +2200,10 @@ hour.</source>
         <translation>语言</translation>
     </message>
     <message>
+        <source>Layout defined</source>
+        <translation>布局已确定</translation>
+    </message>
+    <message>
         <source>Left out</source>
         <translation>未纳入</translation>
     </message>
@@ -2020,6 +2220,10 @@ hour.</source>
         <translation>Linux</translation>
     </message>
     <message>
+        <source>Live product demo</source>
+        <translation>现场产品演示</translation>
+    </message>
+    <message>
         <source>Load More</source>
         <translation>加载更多</translation>
     </message>
@@ -2030,6 +2234,10 @@ hour.</source>
     <message>
         <source>Loading available periods...</source>
         <translation>正在加载可用时段...</translation>
+    </message>
+    <message>
+        <source>Local transport arranged</source>
+        <translation>已安排本地交通</translation>
     </message>
     <message>
         <source>Location</source>
@@ -2044,12 +2252,24 @@ hour.</source>
         <translation>登录</translation>
     </message>
     <message>
+        <source>Logistics</source>
+        <translation>后勤</translation>
+    </message>
+    <message>
+        <source>Logistics details</source>
+        <translation>后勤细节</translation>
+    </message>
+    <message>
         <source>Logout</source>
         <translation>退出登录</translation>
     </message>
     <message>
         <source>Low</source>
         <translation>低</translation>
+    </message>
+    <message>
+        <source>Lunch</source>
+        <translation>午餐</translation>
     </message>
     <message>
         <source>Manage Roles</source>
@@ -2080,12 +2300,20 @@ hour.</source>
         <translation>由市场营销部门确认最终价格。</translation>
     </message>
     <message>
+        <source>Materials</source>
+        <translation>物料</translation>
+    </message>
+    <message>
         <source>Max: %s</source>
         <translation>最多：%s</translation>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
         <translation>最多允许 6 个文件</translation>
+    </message>
+    <message>
+        <source>May need an external partner or equipment</source>
+        <translation>可能需要外部合作伙伴或设备</translation>
     </message>
     <message>
         <source>Medium</source>
@@ -2196,6 +2424,14 @@ hour.</source>
         <translation>姓名至少需要 2 个字符</translation>
     </message>
     <message>
+        <source>Name or squad</source>
+        <translation>姓名或小组</translation>
+    </message>
+    <message>
+        <source>Naming, key visual and applied pieces for the event.</source>
+        <translation>活动命名、主视觉及延展物料。</translation>
+    </message>
+    <message>
         <source>Need
 Reschedule</source>
         <translation>需要
@@ -2214,8 +2450,20 @@ Reschedule</source>
         <translation>需要修改</translation>
     </message>
     <message>
+        <source>Needs food or drinks</source>
+        <translation>需要餐饮</translation>
+    </message>
+    <message>
+        <source>Needs printed material or giveaways</source>
+        <translation>需要印刷物或赠品</translation>
+    </message>
+    <message>
         <source>Needs reschedule</source>
         <translation>需要改期</translation>
+    </message>
+    <message>
+        <source>Needs space beyond the usual rooms</source>
+        <translation>需要常规房间以外的空间</translation>
     </message>
     <message>
         <source>New Booking</source>
@@ -2264,6 +2512,10 @@ Reschedule</source>
     <message>
         <source>Next month</source>
         <translation>下个月</translation>
+    </message>
+    <message>
+        <source>Next steps planned</source>
+        <translation>已规划后续步骤</translation>
     </message>
     <message>
         <source>Next time, enter with a touch instead of typing your password.</source>
@@ -2666,6 +2918,10 @@ Reschedule</source>
         <translation>其他时段</translation>
     </message>
     <message>
+        <source>Outcomes</source>
+        <translation>成果</translation>
+    </message>
+    <message>
         <source>Outlook</source>
         <translation>Outlook</translation>
     </message>
@@ -2688,6 +2944,10 @@ Reschedule</source>
     <message>
         <source>PENDING REVIEW</source>
         <translation>待审核</translation>
+    </message>
+    <message>
+        <source>Parking reserved</source>
+        <translation>已预留停车位</translation>
     </message>
     <message>
         <source>Partner</source>
@@ -2754,6 +3014,18 @@ Reschedule</source>
         <translation>待批准（%s）</translation>
     </message>
     <message>
+        <source>People are coming from out of town</source>
+        <translation>有外地来宾</translation>
+    </message>
+    <message>
+        <source>People from Tech &amp; Design involved</source>
+        <translation>参与的 Tech &amp; Design 人员</translation>
+    </message>
+    <message>
+        <source>People travelling</source>
+        <translation>出行人数</translation>
+    </message>
+    <message>
         <source>Per format, rejected items excluded.</source>
         <translation>按类型统计，不含被拒绝的项目。</translation>
     </message>
@@ -2766,8 +3038,20 @@ Reschedule</source>
         <translation>照片</translation>
     </message>
     <message>
+        <source>Photographer or videographer booked</source>
+        <translation>已预约摄影师或摄像师</translation>
+    </message>
+    <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>参观期间会在会议室和体验环节中拍摄照片。</translation>
+    </message>
+    <message>
+        <source>Physical mockup or model</source>
+        <translation>实体模型</translation>
+    </message>
+    <message>
+        <source>Physical setup people touch, move or play with.</source>
+        <translation>人们可触摸、移动或互动的实体装置。</translation>
     </message>
     <message>
         <source>Pick a date, describe the account, wait for approval. Then print one badge per attendee — QR code and lanyard punch mark included.</source>
@@ -2934,6 +3218,14 @@ Reschedule</source>
         <translation>请在前台出示此胸卡</translation>
     </message>
     <message>
+        <source>Presentation or deck</source>
+        <translation>演示文稿</translation>
+    </message>
+    <message>
+        <source>Presenter assigned to each piece</source>
+        <translation>每个环节都已指定演示者</translation>
+    </message>
+    <message>
         <source>Preview not available</source>
         <translation>无法预览</translation>
     </message>
@@ -2990,8 +3282,32 @@ Reschedule</source>
         <translation>立即打印</translation>
     </message>
     <message>
+        <source>Printed material ready</source>
+        <translation>印刷物已就绪</translation>
+    </message>
+    <message>
+        <source>Printed, cut or 3D-printed object to hold in hand.</source>
+        <translation>可拿在手中的打印、切割或 3D 打印物件。</translation>
+    </message>
+    <message>
         <source>Priority</source>
         <translation>优先级</translation>
+    </message>
+    <message>
+        <source>Problem statement</source>
+        <translation>问题陈述</translation>
+    </message>
+    <message>
+        <source>Problem statement written</source>
+        <translation>问题陈述已撰写</translation>
+    </message>
+    <message>
+        <source>Problem statement, engagement validation and outcomes.</source>
+        <translation>问题陈述、合作验证与成果。</translation>
+    </message>
+    <message>
+        <source>Produced piece: case study, teaser or aftermovie.</source>
+        <translation>制作成片：案例、预告片或活动回顾。</translation>
     </message>
     <message>
         <source>Profile Settings</source>
@@ -3016,6 +3332,10 @@ Reschedule</source>
     <message>
         <source>Purpose (optional)</source>
         <translation>目的（可选）</translation>
+    </message>
+    <message>
+        <source>QARN</source>
+        <translation>QARN</translation>
     </message>
     <message>
         <source>QARN account</source>
@@ -3096,12 +3416,20 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>前台</translation>
     </message>
     <message>
+        <source>Reception and badges briefed</source>
+        <translation>前台与胸牌已交代</translation>
+    </message>
+    <message>
         <source>Recommended</source>
         <translation>推荐</translation>
     </message>
     <message>
         <source>Refresh</source>
         <translation>刷新</translation>
+    </message>
+    <message>
+        <source>Rehearsed end to end</source>
+        <translation>已完整彩排</translation>
     </message>
     <message>
         <source>Reject</source>
@@ -3134,6 +3462,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
     <message>
         <source>Renewal conversation, the CIO will attend.</source>
         <translation>续约洽谈，CIO 将出席。</translation>
+    </message>
+    <message>
+        <source>Rental supplier</source>
+        <translation>租赁供应商</translation>
     </message>
     <message>
         <source>Reopen the list</source>
@@ -3538,6 +3870,10 @@ Office Scheduling</source>
 办公日程安排</translation>
     </message>
     <message>
+        <source>Simultaneous translation arranged</source>
+        <translation>已安排同声传译</translation>
+    </message>
+    <message>
         <source>Since %s · %s</source>
         <translation>自 %s 起 · %s</translation>
     </message>
@@ -3560,6 +3896,10 @@ for Modern Teams</source>
         <translation>有人提出申请</translation>
     </message>
     <message>
+        <source>Something needs to be built or prototyped</source>
+        <translation>需要构建或制作原型</translation>
+    </message>
+    <message>
         <source>Something went wrong on our side. Try again shortly.</source>
         <translation>我们这边出了点问题，请稍后重试。</translation>
     </message>
@@ -3568,12 +3908,32 @@ for Modern Teams</source>
         <translation>出了点问题，请重试。</translation>
     </message>
     <message>
+        <source>Sound system checked</source>
+        <translation>音响系统已检查</translation>
+    </message>
+    <message>
+        <source>Space</source>
+        <translation>场地</translation>
+    </message>
+    <message>
         <source>Space usage</source>
         <translation>空间使用率</translation>
     </message>
     <message>
+        <source>Spaces booked in the system</source>
+        <translation>已在系统中预订场地</translation>
+    </message>
+    <message>
+        <source>Spaces, hospitality, logistics, materials and funding.</source>
+        <translation>场地、接待、后勤、物料与资金。</translation>
+    </message>
+    <message>
         <source>Specify Organization Type</source>
         <translation>注明组织类型</translation>
+    </message>
+    <message>
+        <source>Stakeholders mapped</source>
+        <translation>已梳理利益相关方</translation>
     </message>
     <message>
         <source>Start Time</source>
@@ -3644,12 +4004,20 @@ for Modern Teams</source>
         <translation>已提交</translation>
     </message>
     <message>
+        <source>Success metrics agreed</source>
+        <translation>已商定成功指标</translation>
+    </message>
+    <message>
         <source>Sum of team estimates and prices confirmed by Marketing — items left out don&apos;t count.</source>
         <translation>团队估算与市场营销部门确认价格的总和——未纳入的项目不计入。</translation>
     </message>
     <message>
         <source>Supplier or partner</source>
         <translation>供应商或合作伙伴</translation>
+    </message>
+    <message>
+        <source>Supplier or stock location</source>
+        <translation>供应商或库存地点</translation>
     </message>
     <message>
         <source>Support</source>
@@ -3678,6 +4046,10 @@ for Modern Teams</source>
     <message>
         <source>São Paulo office</source>
         <translation>圣保罗办公室</translation>
+    </message>
+    <message>
+        <source>Tables to rent</source>
+        <translation>需租用的桌子</translation>
     </message>
     <message>
         <source>Taking you to your booking…</source>
@@ -3748,6 +4120,14 @@ for Modern Teams</source>
         <translation>预算清单为空。</translation>
     </message>
     <message>
+        <source>The client will share data to work with</source>
+        <translation>客户将提供可用数据</translation>
+    </message>
+    <message>
+        <source>The client's own numbers turned into a visual story.</source>
+        <translation>将客户自己的数据变成可视化故事。</translation>
+    </message>
+    <message>
         <source>The code expired.</source>
         <translation>代码已过期。</translation>
     </message>
@@ -3774,6 +4154,10 @@ for Modern Teams</source>
     <message>
         <source>The period at a glance</source>
         <translation>期间概览</translation>
+    </message>
+    <message>
+        <source>The personalized surprise people tell others about.</source>
+        <translation>让人津津乐道的个性化惊喜。</translation>
     </message>
     <message>
         <source>The program</source>
@@ -3808,6 +4192,10 @@ for Modern Teams</source>
         <translation>这样我们就无法在此为您签发胸卡</translation>
     </message>
     <message>
+        <source>There is a deal at stake</source>
+        <translation>涉及一笔交易</translation>
+    </message>
+    <message>
         <source>They asked to see something interactive with their own data.</source>
         <translation>他们希望看到使用自己数据的互动演示。</translation>
     </message>
@@ -3834,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>This invite link is not valid anymore.</source>
         <translation>此邀请链接已失效。</translation>
+    </message>
+    <message>
+        <source>This is the client's first time here</source>
+        <translation>这是客户首次来访</translation>
     </message>
     <message>
         <source>This is your access badge for %s. Present it at reception — printed or on your phone.</source>
@@ -3934,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>Total in range</source>
         <translation>范围内总计</translation>
+    </message>
+    <message>
+        <source>Travel booked (flights)</source>
+        <translation>已预订差旅（航班）</translation>
     </message>
     <message>
         <source>Try again</source>
@@ -4084,6 +4480,10 @@ for Modern Teams</source>
         <translation>仅在所示日期和时间内有效</translation>
     </message>
     <message>
+        <source>Validation</source>
+        <translation>验证</translation>
+    </message>
+    <message>
         <source>Venue</source>
         <translation>场地</translation>
     </message>
@@ -4106,6 +4506,10 @@ for Modern Teams</source>
     <message>
         <source>Video</source>
         <translation>视频</translation>
+    </message>
+    <message>
+        <source>Video or film</source>
+        <translation>视频或影片</translation>
     </message>
     <message>
         <source>View Details</source>
@@ -4194,6 +4598,10 @@ for Modern Teams</source>
     <message>
         <source>Watch connected</source>
         <translation>手表已连接</translation>
+    </message>
+    <message>
+        <source>Wayfinding and signage in place</source>
+        <translation>导视与标识已就位</translation>
     </message>
     <message>
         <source>We couldn&apos;t find what you were looking for.</source>
@@ -4304,6 +4712,10 @@ for Modern Teams</source>
         <translation>客户的不足之处</translation>
     </message>
     <message>
+        <source>Where each item comes from</source>
+        <translation>每件物品的来源</translation>
+    </message>
+    <message>
         <source>Where requests stand</source>
         <translation>申请进展</translation>
     </message>
@@ -4316,6 +4728,14 @@ for Modern Teams</source>
         <translation>客户希望在哪些方面发力？</translation>
     </message>
     <message>
+        <source>Which rooms</source>
+        <translation>哪些房间</translation>
+    </message>
+    <message>
+        <source>Who approves the spend</source>
+        <translation>由谁批准支出</translation>
+    </message>
+    <message>
         <source>Who comes back. Top 10.</source>
         <translation>回头客，前 10 名。</translation>
     </message>
@@ -4326,6 +4746,10 @@ for Modern Teams</source>
     <message>
         <source>Who is booking?</source>
         <translation>预订人是谁？</translation>
+    </message>
+    <message>
+        <source>Who is building it</source>
+        <translation>由谁构建</translation>
     </message>
     <message>
         <source>Who is coming?</source>
