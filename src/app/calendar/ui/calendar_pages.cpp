@@ -1,6 +1,7 @@
 #include "calendar/ui/calendar_pages.h"
 
 #include "calendar/calendar_parts.h"
+#include "calendar/ui/agenda_screen.h"
 #include "calendar/ui/calendar_screen.h"
 #include "calendar/ui/period_picker.h"
 #include "shell/registry.h"
@@ -48,7 +49,7 @@ void registerCalendarPages(Registry& registry)
     registry.addPart(QString(calendar_parts::kFlowDayPicker), dayPicker);
     registry.addPart(QString(calendar_parts::kReschedulePeriodPicker), periodPicker);
     registry.addPart(QString(calendar_parts::kFlowPeriodPicker), periodPicker);
-    registry.addPlaceholder(u"/app/agenda"_s, u"AgendaScreen"_s);
+    registry.addPage(u"/app/agenda"_s, [](const RouteMatch&, QWidget* parent) -> QWidget* { return new AgendaScreen(parent); });
     registry.addMenuItem({.path = u"/app/agenda"_s,
                           .label = u"Agenda"_s,
                           .icon = u"view_timeline"_s,

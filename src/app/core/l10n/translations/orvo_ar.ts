@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>تم نسخ الحجز إلى الحافظة</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>ستظهر هنا الحجوزات المؤكدة لشهر %s</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s حدث</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s أحداث</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ für moderne Teams</translation>
         <source>Booking copied to clipboard</source>
         <translation>Buchung in die Zwischenablage kopiert</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>Bestätigte Buchungen für %s erscheinen hier</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s Termin</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s Termine</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ para equipos modernos</translation>
         <source>Booking copied to clipboard</source>
         <translation>Reserva copiada al portapapeles</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>Las reservas confirmadas de %s aparecerán aquí</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s evento</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s eventos</translation>
+    </message>
 </context>
 </TS>

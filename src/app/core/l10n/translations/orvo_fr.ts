@@ -5281,5 +5281,17 @@ pour les équipes modernes</translation>
         <source>Booking copied to clipboard</source>
         <translation>Réservation copiée dans le presse-papiers</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>Les réservations confirmées de %s apparaîtront ici</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s événement</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s événements</translation>
+    </message>
 </context>
 </TS>

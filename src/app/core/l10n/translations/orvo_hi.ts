@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>बुकिंग क्लिपबोर्ड पर कॉपी की गई</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s की पुष्ट बुकिंग यहाँ दिखाई देंगी</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s कार्यक्रम</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s कार्यक्रम</translation>
+    </message>
 </context>
 </TS>

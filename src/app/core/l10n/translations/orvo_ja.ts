@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>予約をクリップボードにコピーしました</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s の確定した予約はここに表示されます</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s 件のイベント</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s 件のイベント</translation>
+    </message>
 </context>
 </TS>

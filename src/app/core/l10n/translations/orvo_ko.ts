@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>예약이 클립보드에 복사되었습니다</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s의 확정된 예약이 여기에 표시됩니다</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>이벤트 %s개</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>이벤트 %s개</translation>
+    </message>
 </context>
 </TS>

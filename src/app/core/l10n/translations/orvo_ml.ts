@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>ബുക്കിംഗ് ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s ലെ സ്ഥിരീകരിച്ച ബുക്കിംഗുകൾ ഇവിടെ കാണാം</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s ഇവന്റ്</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s ഇവന്റുകൾ</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ para equipes modernas</translation>
         <source>Booking copied to clipboard</source>
         <translation>Reserva copiada para a área de transferência</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>As reservas confirmadas de %s aparecerão aqui</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s evento</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s eventos</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>Бронирование скопировано в буфер обмена</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>Подтверждённые бронирования на %s появятся здесь</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>Событий: %s</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>Событий: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>முன்பதிவு கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s இன் உறுதிசெய்யப்பட்ட முன்பதிவுகள் இங்கே தோன்றும்</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s நிகழ்வு</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s நிகழ்வுகள்</translation>
+    </message>
 </context>
 </TS>

@@ -5281,5 +5281,17 @@ for Modern Teams</source>
         <source>Booking copied to clipboard</source>
         <translation>预订已复制到剪贴板</translation>
     </message>
+    <message>
+        <source>Confirmed bookings for %s will appear here</source>
+        <translation>%s 的已确认预订将显示在这里</translation>
+    </message>
+    <message>
+        <source>%s event</source>
+        <translation>%s 个活动</translation>
+    </message>
+    <message>
+        <source>%s events</source>
+        <translation>%s 个活动</translation>
+    </message>
 </context>
 </TS>
