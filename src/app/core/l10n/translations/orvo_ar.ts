@@ -340,6 +340,10 @@ week.</source>
         <translation>نشطة</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>إضافة</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>إضافة مشارك</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>يتطلب إشعارًا مسبقًا بـ %s أيام عمل. أول موعد متاح: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>يحتاج إلى شريك خارجي</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>يلزم التعديل</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>مورد التأجير</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>الاستئجار أو التعاقد من الخارج يستغرق وقتًا أطول.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>إعادة فتح القائمة</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>حفظ التغييرات</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>حفظ التقدم</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>تم الحفظ</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>اختر القطاع</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>إرسال</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>هل تريد تسجيل الدخول ببصمة الإصبع؟</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>الموافقة عن هذا القسم</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>شكرًا على ملاحظاتك</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>الحساب الذي يموّل هذه الفعالية.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>بعد أن تعتمد جميع الأقسام، تتم الموافقة على الحجز وتُحجز الأيام في التقويم.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>سحب موافقتي</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

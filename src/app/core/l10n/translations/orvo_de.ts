@@ -340,6 +340,10 @@ Woche.</translation>
         <translation>Aktiv</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>Teilnehmer hinzufügen</translation>
     </message>
@@ -2446,6 +2450,10 @@ nötig</translation>
         <translation>Erfordert %s Werktage Vorlauf. Frühester Termin: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>Braucht einen externen Partner</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>Änderung erforderlich</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligente Planung mit modernster Technologie.</translation>
         <translation>Mietanbieter</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>Mieten oder externe Beauftragung dauert länger.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>Liste wieder öffnen</translation>
     </message>
@@ -3692,6 +3704,10 @@ Eintreten.</translation>
         <translation>Änderungen speichern</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>Fortschritt speichern</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>Gespeichert</translation>
     </message>
@@ -3762,6 +3778,10 @@ Eintreten.</translation>
     <message>
         <source>Select vertical</source>
         <translation>Branche wählen</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Senden</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Eintreten.</translation>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>Mit Fingerabdruck anmelden?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>Für diesen Bereich freigeben</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ für moderne Teams</translation>
     <message>
         <source>Thanks for the feedback</source>
         <translation>Danke für Ihr Feedback</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>Das Konto, das diese Veranstaltung finanziert.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ für moderne Teams</translation>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>Sobald alle Bereiche freigegeben haben, ist die Buchung genehmigt und die Tage sind im Kalender blockiert.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>Meine Freigabe zurückziehen</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

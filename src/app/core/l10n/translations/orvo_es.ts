@@ -340,6 +340,10 @@ entera.</translation>
         <translation>Activa</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>Añadir asistente</translation>
     </message>
@@ -2446,6 +2450,10 @@ necesaria</translation>
         <translation>Requiere %s días hábiles de antelación. Primera fecha disponible: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>Necesita un socio externo</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>Requiere edición</translation>
     </message>
@@ -3468,6 +3476,10 @@ programación inteligente con tecnología de vanguardia.</translation>
         <translation>Proveedor de alquiler</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>Alquilar o contratar fuera lleva más tiempo.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>Reabrir la lista</translation>
     </message>
@@ -3692,6 +3704,10 @@ Entra.</translation>
         <translation>Guardar cambios</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>Guardar progreso</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>Guardado</translation>
     </message>
@@ -3762,6 +3778,10 @@ Entra.</translation>
     <message>
         <source>Select vertical</source>
         <translation>Selecciona la vertical</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Entra.</translation>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>¿Iniciar sesión con tu huella?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>Aprobar por esta área</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ para equipos modernos</translation>
     <message>
         <source>Thanks for the feedback</source>
         <translation>Gracias por tu opinión</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>La cuenta que financia este evento.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ para equipos modernos</translation>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>Cuando todos los polos han firmado, la reserva se aprueba y los días quedan bloqueados en el calendario.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>Retirar mi aprobación</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

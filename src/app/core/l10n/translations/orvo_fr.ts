@@ -340,6 +340,10 @@ une semaine.</translation>
         <translation>Active</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>Ajouter un participant</translation>
     </message>
@@ -2446,6 +2450,10 @@ reprogrammer</translation>
         <translation>Nécessite un préavis de %s jours ouvrés. Première date disponible : %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>Nécessite un partenaire externe</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>Modification requise</translation>
     </message>
@@ -3468,6 +3476,10 @@ planification intelligente grâce à une technologie de pointe.</translation>
         <translation>Fournisseur de location</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>Louer ou recourir à l'extérieur prend plus de temps.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>Rouvrir la liste</translation>
     </message>
@@ -3692,6 +3704,10 @@ Entrez.</translation>
         <translation>Enregistrer les modifications</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>Enregistrer la progression</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>Enregistré</translation>
     </message>
@@ -3762,6 +3778,10 @@ Entrez.</translation>
     <message>
         <source>Select vertical</source>
         <translation>Sélectionnez un secteur</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Envoyer</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Entrez.</translation>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>Se connecter avec votre empreinte digitale ?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>Valider pour ce pôle</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Thanks for the feedback</source>
         <translation>Merci pour votre retour</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>Le compte qui finance cet événement.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ pour les équipes modernes</translation>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>Une fois que chaque pôle a validé, la réservation est approuvée et les jours sont bloqués dans le calendrier.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>Retirer ma validation</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

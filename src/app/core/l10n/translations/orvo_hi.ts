@@ -340,6 +340,10 @@ week.</source>
         <translation>सक्रिय</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>जोड़ें</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>प्रतिभागी जोड़ें</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>%s कार्य दिवस पहले सूचना आवश्यक है। पहली उपलब्ध तारीख: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>बाहरी साझेदार चाहिए</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>संपादन आवश्यक</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>किराया आपूर्तिकर्ता</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>बाहर से किराये पर लेना या हायर करना ज़्यादा समय लेता है।</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>सूची फिर से खोलें</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>बदलाव सेव करें</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>प्रगति सहेजें</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>सेव हो गया</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>वर्टिकल चुनें</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>भेजें</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>फ़िंगरप्रिंट से साइन इन करें?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>इस क्षेत्र के लिए स्वीकृति दें</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>फ़ीडबैक के लिए धन्यवाद</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>वह खाता जो इस इवेंट को फंड करता है।</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>हर क्षेत्र का साइन-ऑफ़ होने पर बुकिंग स्वीकृत हो जाती है और कैलेंडर पर वे दिन ब्लॉक हो जाते हैं।</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>मेरी स्वीकृति वापस लें</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

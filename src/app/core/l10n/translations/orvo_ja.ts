@@ -340,6 +340,10 @@ week.</source>
         <translation>有効</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>追加</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>参加者を追加</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>%s 営業日前までの予約が必要です。最短の空き：%s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>外部パートナーが必要</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>修正が必要</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>レンタル業者</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>外部からのレンタルや手配は時間がかかります。</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>リストを再表示</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>変更を保存</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>進捗を保存</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>保存済み</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>業界を選択</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>送信</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>指紋でサインインしますか？</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>この領域として承認</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>フィードバックありがとうございます</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>このイベントの費用を負担するアカウント。</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>全部門がサインオフすると予約が承認され、カレンダー上で該当日が確保されます。</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>承認を取り消す</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

@@ -340,6 +340,10 @@ week.</source>
         <translation>활성</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>추가</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>참석자 추가</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>영업일 기준 %s일 전에 예약해야 합니다. 가장 빠른 가능일: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>외부 파트너 필요</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>수정 필요</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>대여 업체</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>외부 대여나 고용은 시간이 더 걸립니다.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>목록 다시 열기</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>변경 사항 저장</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>진행 상황 저장</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>저장됨</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>산업군 선택</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>보내기</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>지문으로 로그인하시겠습니까?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>이 영역 승인</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>피드백 감사합니다</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>이 행사를 지원하는 계정.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>모든 부문이 서명하면 예약이 승인되고 해당 날짜가 캘린더에서 차단됩니다.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>내 승인 철회</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

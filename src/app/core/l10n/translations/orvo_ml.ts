@@ -340,6 +340,10 @@ week.</source>
         <translation>സജീവം</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>ചേർക്കുക</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>പങ്കെടുക്കുന്നയാളെ ചേർക്കുക</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>%s പ്രവൃത്തി ദിവസം മുൻകൂട്ടി അറിയിക്കണം. ആദ്യം ലഭ്യമായത്: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>ബാഹ്യ പങ്കാളി വേണം</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>തിരുത്തൽ ആവശ്യമാണ്</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>വാടക വിതരണക്കാരൻ</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>പുറത്തുനിന്ന് വാടകയ്ക്കെടുക്കുന്നതിനോ നിയമിക്കുന്നതിനോ കൂടുതൽ സമയമെടുക്കും.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>ലിസ്റ്റ് വീണ്ടും തുറക്കുക</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>മാറ്റങ്ങൾ സേവ് ചെയ്യുക</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>പുരോഗതി സേവ് ചെയ്യുക</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>സേവ് ചെയ്തു</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>മേഖല തിരഞ്ഞെടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>അയയ്ക്കുക</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>വിരലടയാളം ഉപയോഗിച്ച് സൈൻ ഇൻ ചെയ്യണോ?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>ഈ മേഖലയ്ക്കായി അംഗീകരിക്കുക</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>ഫീഡ്‌ബാക്കിന് നന്ദി</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>ഈ ഇവന്റിന് ഫണ്ട് നൽകുന്ന അക്കൗണ്ട്.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>എല്ലാ വിഭാഗങ്ങളും ഒപ്പിട്ടുകഴിഞ്ഞാൽ ബുക്കിംഗ് അംഗീകരിക്കുകയും ആ ദിവസങ്ങൾ കലണ്ടറിൽ ബ്ലോക്ക് ചെയ്യുകയും ചെയ്യും.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>എന്റെ അംഗീകാരം പിൻവലിക്കുക</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

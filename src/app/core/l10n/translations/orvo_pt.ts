@@ -340,6 +340,10 @@ inteira.</translation>
         <translation>Ativo</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Adicionar</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>Adicionar participante</translation>
     </message>
@@ -2446,6 +2450,10 @@ necessário</translation>
         <translation>Requer %s dias úteis de antecedência. Primeira data disponível: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>Precisa de parceiro externo</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>Precisa de edição</translation>
     </message>
@@ -3468,6 +3476,10 @@ agendamento inteligente com tecnologia de ponta.</translation>
         <translation>Fornecedor de locação</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>Alugar ou contratar de fora leva mais tempo.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>Reabrir a lista</translation>
     </message>
@@ -3692,6 +3704,10 @@ Entre.</translation>
         <translation>Salvar alterações</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>Salvar progresso</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>Salvo</translation>
     </message>
@@ -3762,6 +3778,10 @@ Entre.</translation>
     <message>
         <source>Select vertical</source>
         <translation>Selecione a vertical</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Entre.</translation>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>Entrar com sua digital?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>Aprovar por esta área</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ para equipes modernas</translation>
     <message>
         <source>Thanks for the feedback</source>
         <translation>Obrigado pelo feedback</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>A conta que financia este evento.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ para equipes modernas</translation>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>Com a assinatura de todos os polos, a reserva é aprovada e os dias são bloqueados no calendário.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>Retirar minha aprovação</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

@@ -340,6 +340,10 @@ week.</source>
         <translation>Активно</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>Добавить участника</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>Требуется уведомление за %s раб. дн. Первая доступная дата: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>Нужен внешний партнёр</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>Требуются правки</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>Поставщик аренды</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>Аренда или привлечение извне занимает больше времени.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>Снова открыть список</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>Сохранить изменения</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>Сохранить прогресс</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>Сохранено</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>Выберите отрасль</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>Отправить</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>Входить по отпечатку пальца?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>Согласовать за это направление</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>Спасибо за отзыв</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>Счёт, который финансирует мероприятие.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>Когда все направления согласуют бронирование, оно одобряется, а дни блокируются в календаре.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>Отозвать моё согласование</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

@@ -340,6 +340,10 @@ week.</source>
         <translation>செயலில்</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>சேர்</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>பங்கேற்பாளரைச் சேர்</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>%s வேலை நாட்கள் முன்னறிவிப்பு தேவை. முதலில் கிடைக்கும் நாள்: %s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>வெளிப் பங்குதாரர் தேவை</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>திருத்தம் தேவை</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>வாடகை வழங்குநர்</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>வெளியிலிருந்து வாடகைக்கு எடுப்பது அல்லது அமர்த்துவது அதிக நேரம் எடுக்கும்.</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>பட்டியலை மீண்டும் திற</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>மாற்றங்களைச் சேமி</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>முன்னேற்றத்தைச் சேமி</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>சேமிக்கப்பட்டது</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>தொழில்துறையைத் தேர்ந்தெடு</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>அனுப்பு</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>உங்கள் கைரேகையுடன் உள்நுழையவா?</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>இந்தப் பிரிவுக்காக ஒப்புதல் அளி</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>கருத்துக்கு நன்றி</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>இந்த நிகழ்வுக்கு நிதியளிக்கும் கணக்கு.</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>அனைத்துப் பிரிவுகளும் கையொப்பமிட்டதும், முன்பதிவு அங்கீகரிக்கப்பட்டு நாள்காட்டியில் அந்த நாட்கள் ஒதுக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>என் ஒப்புதலைத் திரும்பப் பெறு</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

@@ -340,6 +340,10 @@ week.</source>
         <translation>有效</translation>
     </message>
     <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
         <source>Add Attendee</source>
         <translation>添加参会者</translation>
     </message>
@@ -2446,6 +2450,10 @@ Reschedule</source>
         <translation>需提前 %s 个工作日预订。最早可选：%s</translation>
     </message>
     <message>
+        <source>Needs an external partner</source>
+        <translation>需要外部合作伙伴</translation>
+    </message>
+    <message>
         <source>Needs edit</source>
         <translation>需要修改</translation>
     </message>
@@ -3468,6 +3476,10 @@ intelligent scheduling powered by cutting-edge technology.</source>
         <translation>租赁供应商</translation>
     </message>
     <message>
+        <source>Renting or hiring from outside takes longer.</source>
+        <translation>从外部租用或雇用需要更长时间。</translation>
+    </message>
+    <message>
         <source>Reopen the list</source>
         <translation>重新打开列表</translation>
     </message>
@@ -3692,6 +3704,10 @@ Walk in.</source>
         <translation>保存更改</translation>
     </message>
     <message>
+        <source>Save progress</source>
+        <translation>保存进度</translation>
+    </message>
+    <message>
         <source>Saved</source>
         <translation>已保存</translation>
     </message>
@@ -3762,6 +3778,10 @@ Walk in.</source>
     <message>
         <source>Select vertical</source>
         <translation>选择行业</translation>
+    </message>
+    <message>
+        <source>Send</source>
+        <translation>发送</translation>
     </message>
     <message>
         <source>Send message</source>
@@ -3838,6 +3858,10 @@ Walk in.</source>
     <message>
         <source>Sign in with your fingerprint?</source>
         <translation>使用指纹登录？</translation>
+    </message>
+    <message>
+        <source>Sign off for this area</source>
+        <translation>代表此领域签核</translation>
     </message>
     <message>
         <source>Sign out</source>
@@ -4106,6 +4130,10 @@ for Modern Teams</source>
     <message>
         <source>Thanks for the feedback</source>
         <translation>感谢您的反馈</translation>
+    </message>
+    <message>
+        <source>The account that funds this event.</source>
+        <translation>资助此活动的账户。</translation>
     </message>
     <message>
         <source>The assessment recommends one of them. You can pick any of the three.</source>
@@ -4778,6 +4806,10 @@ for Modern Teams</source>
     <message>
         <source>With every pole signed off, the booking is approved and the days are blocked on the calendar.</source>
         <translation>所有部门签核后，预订即获批准，相应日期会在日历上锁定。</translation>
+    </message>
+    <message>
+        <source>Withdraw my sign-off</source>
+        <translation>撤回我的签核</translation>
     </message>
     <message>
         <source>Without e-mail, this is the only explanation they get.</source>

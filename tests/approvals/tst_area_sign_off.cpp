@@ -1,0 +1,291 @@
+// The area sign-off panel against the stand-in backend, driven as a person would: the round trip
+// (tick, save progress, un-tick, close, reopen with the draft, discard, sign off, withdraw), a
+// second click while a sign-off is on its way, the panel of someone who does not act for the
+// area, a failed load, and the budget panel's actions by area.
+#include "approvals_fixture.h"
+
+#include "approvals/ui/area_sign_off_panel.h"
+#include "core/fire_and_forget.h"
+#include "approvals/ui/budget_panel.h"
+#include "booking_flow/draft_store.h"
+#include "core/motion.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+AreaSignOffPanel* openPanel(SignedInApp& app, ApprovalArea area, const QString& bookingId, int* changes)
+{
+    fireAndForget(showAreaSignOffPanel(&app.window, area, bookingId, [changes] { ++*changes; }, u"Acme"_s), u"test"_s);
+    AreaSignOffPanel* panel = nullptr;
+    [&] {
+        QTRY_VERIFY((panel = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>() : nullptr));
+        QTRY_VERIFY(!panel->isLoading());
+    }();
+    return panel;
+}
+
+template <typename T>
+T* child(QWidget* w, const QString& name)
+{
+    T* found = nullptr;
+    [&] { QTRY_VERIFY((found = w->findChild<T*>(name)) && found->isVisible()); }();
+    return found;
+}
+
+bool panelOpen(SignedInApp& app) { return topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>(); }
+
+void tickAll(AreaSignOffPanel* panel, ApprovalArea area)
+{
+    for (const QString& key : sign_off::countedKeys(area)) {
+        auto* row = panel->findChild<QAbstractButton*>(u"item_"_s + key);
+        if (!row->isChecked())
+            QTest::mouseClick(row, Qt::LeftButton);
+    }
+}
+}  // namespace
+
+class TstAreaSignOff : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+    }
+
+    void roundTrip();
+    void secondClickSendsNothingMore();
+    void readOnlyForAnotherArea();
+    void failedLoadShowsTheSentenceAndNoActions();
+    void budgetByArea();
+};
+
+void TstAreaSignOff::roundTrip()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, owner, u"Acme"_s).value(u"id"_s).toString();
+    const QString put = u"/api/areas/"_s + id + u"/MARKETING"_s;
+    int changes = 0;
+
+    // Tick, fill the required field, save progress: no status, the panel stays open.
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    QCOMPARE(panel->draftKey(), u"area:%1:%2:MARKETING"_s.arg(app.userId, id));
+    auto* sign = child<QPushButton>(panel, u"signOffSign"_s);
+    QVERIFY(!sign->isEnabled());
+    QVERIFY(child<QLabel>(panel, u"signOffMissingText"_s)->text().startsWith(u"Still to check: Budget approved, "_s));
+    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    QTest::keyClicks(panel->findChild<QLineEdit*>(u"field_qarn"_s), u"  BFSI-1 "_s);
+    QTest::mouseClick(child<QPushButton>(panel, u"signOffSave"_s), Qt::LeftButton);
+    QTRY_COMPARE(changes, 1);
+    QCOMPARE(bodiesOf(f, "PUT", put).size(), 1);
+    const QJsonObject progress = bodiesOf(f, "PUT", put).first();
+    QVERIFY(!progress.contains(u"status"_s));
+    QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"itens"_s).toObject(), (QJsonObject{{u"lunch"_s, true}}));
+    QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"campos"_s).toObject(), (QJsonObject{{u"qarn"_s, u"BFSI-1"_s}}));
+    QVERIFY(panelOpen(app));
+
+    // Un-tick what the backend holds, clear the field and close: the draft keeps both.
+    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    panel->findChild<QLineEdit*>(u"field_qarn"_s)->clear();
+    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+    const auto draft = DraftStore::read(panel ? u"area:%1:%2:MARKETING"_s.arg(app.userId, id) : QString());
+    QVERIFY(draft);
+    QCOMPARE(draft->value(u"itens"_s).toObject().value(u"lunch"_s), QJsonValue(false));
+    QCOMPARE(draft->value(u"campos"_s).toObject().value(u"qarn"_s), QJsonValue(u""_s));
+
+    // Reopen: the draft shows again over what the backend holds, with its banner.
+    panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    QVERIFY(panel->draftRestored());
+    QVERIFY(child<QWidget>(panel, u"signOffDraftBanner"_s));
+    QVERIFY(!panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
+    QCOMPARE(panel->findChild<QLineEdit*>(u"field_qarn"_s)->text(), QString());
+    QCOMPARE(child<QLabel>(panel, u"required_qarn"_s)->text(), u"Required"_s);
+
+    // Discard: back to what the backend holds, banner gone, draft removed.
+    QTest::mouseClick(child<QPushButton>(panel, u"signOffDiscard"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panel->isLoading() && !panel->draftRestored());
+    QTRY_VERIFY(panel->findChild<QAbstractButton*>(u"item_lunch"_s) && panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
+    QVERIFY(!panel->findChild<QWidget*>(u"signOffDraftBanner"_s)->isVisible());
+    QVERIFY(!DraftStore::read(panel->draftKey()));
+
+    // Everything ticked and the field filled: sign off. The panel closes and the backend holds READY.
+    tickAll(panel, ApprovalArea::marketing);
+    sign = child<QPushButton>(panel, u"signOffSign"_s);
+    QVERIFY(sign->isEnabled());
+    QVERIFY(!panel->findChild<QWidget*>(u"signOffMissing"_s)->isVisible());
+    QTest::mouseClick(sign, Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+    QCOMPARE(changes, 2);
+    QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"READY"_s);
+    QCOMPARE(f.backend->data().areaApprovals.value(standin::StandInData::areaKey(id, u"MARKETING"_s)).value(u"status"_s).toString(),
+             u"READY"_s);
+    QVERIFY(!DraftStore::read(u"area:%1:%2:MARKETING"_s.arg(app.userId, id)));
+
+    // Reopen: signed by this user, ready, confirmed; withdraw sends PENDING and closes.
+    panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    QVERIFY(child<QLabel>(panel, u"signOffReady"_s));
+    QVERIFY(panel->state().signedByMe);
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s)->isVisible());
+    QCOMPARE(child<QLabel>(panel, u"signOffConfirmed"_s)->text(), u"Confirmed by carla"_s);
+    QTest::mouseClick(child<QPushButton>(panel, u"signOffWithdraw"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+    QCOMPARE(changes, 3);
+    QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"PENDING"_s);
+    QCOMPARE(bodiesOf(f, "PUT", put).size(), 3);
+}
+
+void TstAreaSignOff::secondClickSendsNothingMore()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    const QString put = u"/api/areas/"_s + id + u"/BUSINESS"_s;
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::business, id, &changes);
+    tickAll(panel, ApprovalArea::business);
+    f.backend->overrideNext("PUT", u"/api/areas/{bookingId}/{area}"_s, standin::Override{.hold = true});
+    auto* sign = child<QPushButton>(panel, u"signOffSign"_s);
+    QTest::mouseClick(sign, Qt::LeftButton);
+    QTRY_VERIFY(panel->isSaving());
+    // While the sign-off is on its way every action is disabled, and a click that still lands
+    // (the button was enabled when pressed) sends nothing.
+    QVERIFY(!sign->isEnabled());
+    QVERIFY(!panel->findChild<QAbstractButton*>(u"item_problem_written"_s)->isEnabled());
+    sign->setEnabled(true);
+    QTest::mouseClick(sign, Qt::LeftButton);
+    QTest::mouseClick(panel->findChild<QPushButton*>(u"signOffSave"_s), Qt::LeftButton);
+    f.settle();
+    f.backend->releaseHeld();
+    QTRY_VERIFY(!panelOpen(app));
+    QCOMPARE(bodiesOf(f, "PUT", put).size(), 1);
+    QCOMPARE(changes, 1);
+}
+
+void TstAreaSignOff::readOnlyForAnotherArea()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"MANAGER"_s});
+    setAreas(f, app.userId, {u"BUSINESS"_s});
+    await(app.auth->checkAuth(true));
+    QCOMPARE(app.auth->user()->areas, QStringList{u"BUSINESS"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    // No action is shown; ticks and fields take nothing; closing stores no draft.
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s));
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s));
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffWithdraw"_s));
+    auto* lunch = panel->findChild<QAbstractButton*>(u"item_lunch"_s);
+    QVERIFY(!lunch->isEnabled());
+    QVERIFY(panel->findChild<QLineEdit*>(u"field_qarn"_s)->isReadOnly());
+    QVERIFY(panel->findChild<QPlainTextEdit*>(u"signOffNotes"_s)->isReadOnly());
+    BudgetPanel* budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+    QVERIFY(!budget->findChild<QPushButton*>(u"budgetDeclare"_s));
+    QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
+    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+    QVERIFY(!DraftStore::read(u"area:%1:%2:MARKETING"_s.arg(app.userId, id)));
+    QVERIFY(bodiesOf(f, "PUT", u"/api/areas/"_s + id + u"/MARKETING"_s).isEmpty());
+
+    // The area the user holds is open to them.
+    panel = openPanel(app, ApprovalArea::business, id, &changes);
+    QVERIFY(child<QPushButton>(panel, u"signOffSave"_s));
+    QVERIFY(panel->findChild<QAbstractButton*>(u"item_problem_written"_s)->isEnabled());
+}
+
+void TstAreaSignOff::failedLoadShowsTheSentenceAndNoActions()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    DraftStore::save(u"area:%1:%2:TECH_DESIGN"_s.arg(app.userId, id), QJsonObject{{u"itens"_s, QJsonObject{{u"rehearsed"_s, true}}}});
+    f.backend->overrideNext("GET", u"/api/areas/{bookingId}"_s,
+                            standin::Override{.status = 500, .body = QByteArray(R"({"message":"Areas are resting"})")});
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::techDesign, id, &changes);
+    QVERIFY(child<QLabel>(panel, u"signOffError"_s)->text().contains(u"Areas are resting"_s));
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s));
+    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+    // A panel whose first load failed leaves the stored draft as it was.
+    QVERIFY(DraftStore::read(u"area:%1:%2:TECH_DESIGN"_s.arg(app.userId, id)));
+}
+
+void TstAreaSignOff::budgetByArea()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::techDesign, id, &changes);
+    BudgetPanel* budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+    QVERIFY(child<QLabel>(budget, u"budgetEmpty"_s));
+
+    // Declare: a quantity of 0 is refused with a message and the dialog stays; 2 goes through.
+    QTest::mouseClick(child<QPushButton>(budget, u"budgetDeclare"_s), Qt::LeftButton);
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"declareDialog"_s)) && dialog->isVisible());
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareWhat"_s), u"VR headsets"_s);
+    auto* count = dialog->findChild<QLineEdit*>(u"declareCount"_s);
+    count->setText(u"0"_s);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareEstimate"_s), u"1.234,50"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    QCOMPARE(dialog->findChild<QLabel*>(u"declareProblem"_s)->text(), u"Enter a quantity of at least 1."_s);
+    QVERIFY(dialog->isVisible());
+    count->setText(u"2"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    QTRY_COMPARE(budget->budget().items.size(), 1);
+    const QJsonObject declared = bodiesOf(f, "POST", u"/api/budget/"_s + id).first();
+    QCOMPARE(declared.value(u"quantity"_s).toInt(), 2);
+    QCOMPARE(declared.value(u"requestedBy"_s).toString(), u"TECH_DESIGN"_s);
+    QVERIFY(declared.contains(u"unitCents"_s));
+    QTRY_VERIFY(budget->findChild<QPushButton*>(u"budgetRemove"_s));
+    QVERIFY(!budget->findChild<QPushButton*>(u"budgetPrice"_s));  // Tech & Design prices nothing
+    QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
+    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+
+    // Marketing confirms the estimate's price; Business approves.
+    panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+    auto* price = child<QPushButton>(budget, u"budgetPrice"_s);
+    QCOMPARE(price->text(), u"Confirm price"_s);
+    QVERIFY(child<QPushButton>(budget, u"budgetSend"_s));
+    QVERIFY(child<QLabel>(budget, u"budgetBlocker"_s));
+    QTest::mouseClick(price, Qt::LeftButton);
+    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    auto* value = dialog->findChild<QLineEdit*>(u"priceValue"_s);
+    value->setText(u"abc"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    f.settle();
+    QVERIFY(bodiesOf(f, "PATCH", u"/api/budget/%1/%2/quote"_s.arg(id, budget->budget().items.first().id)).isEmpty());
+    QTest::mouseClick(child<QPushButton>(budget, u"budgetPrice"_s), Qt::LeftButton);
+    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"1500"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    QTRY_COMPARE(budget->budget().items.first().status, u"QUOTED"_s);
+    QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
+    QCOMPARE(child<QLabel>(budget, u"budgetTotal"_s)->text(), u"BRL 3,000.00"_s);
+}
+
+QTEST_MAIN(TstAreaSignOff)
+#include "tst_area_sign_off.moc"
