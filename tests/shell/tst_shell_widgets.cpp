@@ -2,6 +2,9 @@
 // filtering and ranking per role with its keys, the keyboard layer, avatars fetched without the
 // session cookie, flags, the image-rights gate and the landing page's version and downloads.
 #include "account/ui/landing_page.h"
+#include "account/ui/profile_sheet.h"
+#include "core/theme_provider.h"
+#include "ui/focus_ring.h"
 #include "notification_endpoints.h"
 #include "notifications/ui/notification_bell.h"
 #include "ui/brand_mark.h"
@@ -21,6 +24,8 @@
 #include "ui/panel_route.h"
 #include "core/l10n/locale_provider.h"
 
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -537,6 +542,130 @@ private slots:
         f->backend->releaseHeld();
         QTRY_VERIFY(avatar->showsImage());
         QVERIFY(!avatar->loading());
+    }
+
+    // A person with only the keyboard: Tab, Shift+Tab, Enter and Esc (and the palette's own key and
+    // typing) take them from the intro through signing in, the profile sheet, the theme, the
+    // palette and the language. At each step the focused control is the expected one
+    // and the focus ring is drawn around it. With ORVO_TEST_SHOTS set to a folder, each step's
+    // window is saved there as a picture.
+    void keyboardOnlyJourney()
+    {
+        f->addUser(QStringLiteral("kate.keys"), QStringLiteral("USER"));
+        f->biometrics->supported = false;  // no fingerprint offer after signing in
+        QVERIFY(f->start());
+        QApplication::setEffectEnabled(Qt::UI_AnimateMenu, false);
+        const QString shots = qEnvironmentVariable("ORVO_TEST_SHOTS");
+        int step = 0;
+        auto focused = [] { return QApplication::focusWidget(); };
+        auto shoot = [&](const char* name) {
+            if (shots.isEmpty()) return;
+            QDir().mkpath(shots);
+            f->app->window()->grab().save(QStringLiteral("%1/keyboard-%2-%3.png").arg(shots).arg(++step, 2, 10, QLatin1Char('0')).arg(QLatin1String(name)));
+        };
+        auto press = [&](int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+            QWidget* to = QApplication::activePopupWidget();
+            if (!to) to = focused();
+            if (!to) to = f->app.get();
+            QTest::keyClick(to, Qt::Key(key), modifiers);
+        };
+        auto tabTo = [&](const QString& name, bool back = false) {
+            for (int i = 0; i < 80; ++i) {
+                if (focused() && focused()->objectName() == name && focused()->isVisible()) return true;
+                press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            }
+            return false;
+        };
+        // The ring is drawn around the focused control (text fields show their own border).
+        auto ringOn = [&](QWidget* w) {
+            FocusRing* ring = FocusRing::instance();
+            return ring && w && ring->isShown() && ring->target() == w;
+        };
+
+        // The intro: its first button has the keyboard; Enter opens the sign-in page.
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
+        QTRY_VERIFY(ringOn(focused()));
+        shoot("intro");
+        press(Qt::Key_Return);
+        QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+
+        // The user name field has the keyboard: typing goes there, Tab to the password, Enter signs in.
+        QTRY_VERIFY(focused() && focused()->parentWidget() && focused()->parentWidget()->objectName() == QStringLiteral("loginUsername"));
+        QTest::keyClicks(focused(), QStringLiteral("kate.keys"));
+        shoot("sign-in");
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(focused() && focused()->parentWidget()->objectName() == QStringLiteral("loginPassword"));
+        QTest::keyClicks(focused(), QStringLiteral("Secret1!"));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(f->location().startsWith(QStringLiteral("/app")));
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+
+        QTRY_VERIFY(!f->app->findChild<AppLayout*>()->menuEntries().isEmpty() &&
+                    f->app->findChild<AppLayout*>()->menuEntries().first()->isVisible());
+        // Tab reaches the menu entries and the account chip, each with the ring.
+        QVERIFY(tabTo(QStringLiteral("menuEntry")));
+        QTRY_VERIFY(ringOn(focused()));
+        shoot("menu-entry");
+        QVERIFY(tabTo(QStringLiteral("accountChip"), true));
+        QTRY_VERIFY(ringOn(focused()));
+        shoot("account-chip");
+
+        // Enter opens the profile sheet, Esc closes it.
+        press(Qt::Key_Return);
+        QTRY_VERIFY(f->app->findChild<ProfileDrawer*>() && f->app->findChild<ProfileDrawer*>()->isVisible());
+        QTRY_VERIFY(PanelRoute::topOf(f->app.get()) && !PanelRoute::topOf(f->app.get())->isClosing());
+        // The sheet has slid in (with animations on) before the keys go on.
+        QTRY_COMPARE(f->app->findChild<ProfileDrawer*>()->mapTo(f->app.get(), QPoint(0, 0)).x(),
+                     f->app->width() - f->app->findChild<ProfileDrawer*>()->width());
+        QVERIFY(tabTo(QStringLiteral("profileClose")));
+        QTRY_VERIFY2(ringOn(focused()), qPrintable(QStringLiteral("focus %1 target %2 shown %3 keyboard %4 visible %5")
+            .arg(focused() ? focused()->objectName() : QString(), FocusRing::instance()->target() ? FocusRing::instance()->target()->objectName() : QString())
+            .arg(FocusRing::instance()->isShown()).arg(FocusRing::instance()->keyboardMode()).arg(focused() ? focused()->visibleRegion().boundingRect().width() : -1)));
+        shoot("profile-sheet");
+        press(Qt::Key_Escape);
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
+
+        // The theme toggle: Enter switches the theme.
+        QVERIFY(tabTo(QStringLiteral("themeToggle")));
+        QTRY_VERIFY(ringOn(focused()));
+        const bool wasDark = ThemeProvider::current()->isDark();
+        press(Qt::Key_Return);
+        QTRY_COMPARE(ThemeProvider::current()->isDark(), !wasDark);
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("themeToggle"));
+        shoot("theme");
+
+        // The palette opens on its key; typing and Enter open a page; the palette is gone.
+        const QString before = f->location();
+        press(Qt::Key_K, Qt::ControlModifier);
+        CommandPalette* palette = nullptr;
+        QTRY_VERIFY((palette = f->app->findChild<CommandPalette*>()) && palette->searchField()->hasFocus());
+        QTest::keyClicks(palette->searchField(), QStringLiteral("My Bookings"));
+        shoot("palette");
+        press(Qt::Key_Return);
+        QTRY_VERIFY(f->location() != before);
+        QTRY_VERIFY(!f->app->findChild<CommandPalette*>() || !f->app->findChild<CommandPalette*>()->isVisible());
+
+        // A mouse press hides the ring until the next key.
+        QTest::mouseClick(f->app.get(), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!FocusRing::instance()->isShown());
+        press(Qt::Key_Tab);
+        QTRY_VERIFY(FocusRing::instance()->isShown());
+        // The language chip: Enter opens its menu inside the window, Tab walks it, Enter picks.
+        QVERIFY(tabTo(QStringLiteral("languageSelector")));
+        QTRY_VERIFY(ringOn(focused()));
+        press(Qt::Key_Return);
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) != nullptr);
+        QTRY_VERIFY(menu->isVisible());
+        const QRect window(f->app->window()->mapToGlobal(QPoint(0, 0)), f->app->window()->size());
+        QVERIFY2(window.contains(menu->geometry()), qPrintable(QStringLiteral("menu at %1,%2 %3x%4").arg(menu->x()).arg(menu->y()).arg(menu->width()).arg(menu->height())));
+        press(Qt::Key_Tab);
+        shoot("language-menu");
+        press(Qt::Key_Return);
+        QTRY_COMPARE(LocaleProvider::instance().languageCode(), QStringLiteral("pt"));
+        QTRY_VERIFY(!QApplication::activePopupWidget());
+
     }
 
     void flagsAndLanguageMenu()

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -73,7 +74,9 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
     route->setContent(content);
     route->open();
+    // The answer is one key away: Enter gives the confirming one, Esc dismisses (the route's own).
     dropFocusSoon();
+    QTimer::singleShot(0, confirm, [confirm] { confirm->setFocus(Qt::OtherFocusReason); });
     const std::optional<QVariant> answer = co_await route->waitClosed();
     co_return answer && answer->toBool();
 }

@@ -26,6 +26,7 @@ protected:
 
 private:
     void elide();
+    void followDirection();
 
     QString full_;
 };

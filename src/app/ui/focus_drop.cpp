@@ -1,6 +1,11 @@
 #include "ui/focus_drop.h"
 
 #include <QApplication>
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 #include <QWidget>
 
@@ -10,6 +15,27 @@ void dropFocusSoon()
 {
     QTimer::singleShot(0, qApp, [] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+    });
+}
+
+void focusFirstFieldSoon(QWidget* page)
+{
+    QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        if (!target || !target->isVisible()) return;
+        auto usable = [&](QWidget* w) {
+            return target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+        };
+        QWidget* firstButton = nullptr;
+        for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
+            if (!usable(w)) continue;
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            if (!firstButton && qobject_cast<QAbstractButton*>(w)) firstButton = w;
+        }
+        if (firstButton) firstButton->setFocus(Qt::OtherFocusReason);
     });
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+class QWidget;
+
 namespace orvo {
 
 // Takes the keyboard focus away at the end of the current turn of the event loop: whatever was
 // focused under a page, dialog, panel or sheet that just opened lets go of the keyboard.
 void dropFocusSoon();
+
+// The same, then gives the keyboard to `page`'s first text field in its Tab order, or where it
+// has none to its first button: a page that opens is ready for typing (and Enter).
+void focusFirstFieldSoon(QWidget* page);
 
 }  // namespace orvo

@@ -10,7 +10,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
+#include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyle>
 #include <QPainter>
 #include <QPainterPath>
 #include <QWidgetAction>
@@ -54,7 +56,9 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     setObjectName(QStringLiteral("languageSelector"));
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
+    setFocusPolicy(Qt::StrongFocus);
     setFixedHeight(32);
+    setProperty("focusRadius", 16.0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(10, 6, 8, 6);
@@ -108,6 +112,17 @@ void LanguageSelector::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) openMenu();
 }
 
+void LanguageSelector::keyPressEvent(QKeyEvent* event)
+{
+    const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+    if (plain && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space ||
+                  event->key() == Qt::Key_Down)) {
+        openMenu();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 bool LanguageSelector::event(QEvent* event)
 {
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave) update();
@@ -137,13 +152,19 @@ QMenu* LanguageSelector::buildMenu()
         row->setFixedHeight(kEntryHeight);
         row->setMinimumWidth(200);
         row->setAttribute(Qt::WA_StyledBackground);
-        row->setStyleSheet(QStringLiteral("QWidget#%1:hover { background: %2; border-radius: 8px; }")
+        // The row under the mouse or reached with the arrow keys is the menu's active one.
+        row->setStyleSheet(QStringLiteral("QWidget#%1[active=\"true\"] { background: %2; border-radius: 8px; }")
                                .arg(row->objectName(), ShellStyle::css(t.raised)));
         auto* layout = new QHBoxLayout(row);
         layout->setContentsMargins(12, 0, 12, 0);
         layout->setSpacing(12);
         layout->addWidget(new FlagIcon(lang.code, 22, row));
         auto* name = new QLabel(lang.name, row);
+        // Each name is shaped in its own script's direction but sits where the list's other names
+        // sit: at the leading edge of the interface (AlignAbsolute keeps an Arabic name from
+        // turning to the right in a left-to-right list).
+        name->setAlignment(Qt::AlignAbsolute | Qt::AlignVCenter |
+                           (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         const bool isCurrent = lang.code == currentCode;
         name->setFont(ShellStyle::font(row, TypeSize::body, isCurrent ? QFont::DemiBold : QFont::Normal));
         name->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(fg.name()));
@@ -158,16 +179,45 @@ QMenu* LanguageSelector::buildMenu()
         action->setData(lang.code);
         menu->addAction(action);
     }
+    connect(menu, &QMenu::hovered, menu, [menu](QAction* active) {
+        for (QAction* action : menu->actions()) {
+            auto* widgetAction = qobject_cast<QWidgetAction*>(action);
+            QWidget* row = widgetAction ? widgetAction->defaultWidget() : nullptr;
+            if (!row || row->property("active").toBool() == (action == active)) continue;
+            row->setProperty("active", action == active);
+            row->style()->unpolish(row);
+            row->style()->polish(row);
+            row->update();
+        }
+    });
     connect(menu, &QMenu::triggered, this, [](QAction* action) {
         LocaleProvider::instance().setLocale(action->data().toString());
     });
     return menu;
 }
 
+QPoint LanguageSelector::menuPosition(const QSize& menuSize) const
+{
+    // Below the chip, its trailing edges lined up with the chip's (the chip sits at the trailing
+    // end of a header), then moved inside the window.
+    const QRect windowRect(window()->mapToGlobal(QPoint(0, 0)), window()->size());
+    const QPoint chipTopLeft = mapToGlobal(QPoint(0, 0));
+    int x = layoutDirection() == Qt::RightToLeft ? chipTopLeft.x() : chipTopLeft.x() + width() - menuSize.width();
+    int y = chipTopLeft.y() + height() + kMenuOffset;
+    x = qBound(windowRect.left(), x, qMax(windowRect.left(), windowRect.right() + 1 - menuSize.width()));
+    if (y + menuSize.height() > windowRect.bottom() + 1) y = qMax(windowRect.top(), windowRect.bottom() + 1 - menuSize.height());
+    return {x, y};
+}
+
 void LanguageSelector::openMenu()
 {
     QMenu* menu = buildMenu();
-    menu->popup(mapToGlobal(QPoint(0, height() + kMenuOffset)));
+    menu->setLayoutDirection(layoutDirection());
+    menu->popup(menuPosition(menu->sizeHint()));
+    // Opened from the keyboard, the current language is the active entry.
+    const QString code = current(LocaleProvider::instance().languageCode()).code;
+    for (QAction* action : menu->actions())
+        if (action->data().toString() == code) menu->setActiveAction(action);
 }
 
 }  // namespace orvo

@@ -30,12 +30,15 @@ public:
     // The menu as it opens (for tests); built anew on every opening.
     QMenu* buildMenu();
     void openMenu();
+    // Where the menu of `menuSize` opens (global): under the chip, inside the window.
+    QPoint menuPosition(const QSize& menuSize) const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     bool event(QEvent* event) override;
 

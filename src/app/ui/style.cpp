@@ -49,6 +49,60 @@ QColor withAlpha(QColor color, double alpha)
     return color;
 }
 
+QColor focusRingColor()
+{
+    return tokens().info;
+}
+
+QString scrollBarStyleSheet(const ThemeTokens& t, const QString& scope)
+{
+    const QString p = scope.isEmpty() ? QString() : scope + QLatin1Char(' ');
+    return QStringLiteral(
+               "%1QScrollBar:vertical { background: transparent; width: 10px; margin: 2px 2px 2px 0; border: none; }"
+               "%1QScrollBar:horizontal { background: transparent; height: 10px; margin: 0 2px 2px 2px; border: none; }"
+               "%1QScrollBar::handle:vertical { background: %2; border-radius: 4px; min-height: 32px; }"
+               "%1QScrollBar::handle:horizontal { background: %2; border-radius: 4px; min-width: 32px; }"
+               "%1QScrollBar::handle:hover, %1QScrollBar::handle:pressed { background: %3; }"
+               "%1QScrollBar::add-line, %1QScrollBar::sub-line { width: 0; height: 0; border: none; background: transparent; }"
+               "%1QScrollBar::add-page, %1QScrollBar::sub-page { background: transparent; }"
+               "%1QAbstractScrollArea::corner { background: transparent; }\n")
+        .arg(p, css(t.outline), css(t.textFaint));
+}
+
+QString applicationStyleSheet(const ThemeTokens& t)
+{
+    QString sheet = ThemeProvider::styleSheet(t);
+    // Buttons: no native focus frame (the ring shows focus); filled is the default kind.
+    sheet += QStringLiteral(
+                 "QPushButton, QToolButton { outline: none; }\n"
+                 "QPushButton:hover { background: %1; }\n"
+                 "QPushButton:pressed { background: %2; }\n"
+                 "QPushButton[role=\"outlined\"] { background: transparent; color: %3; border: 1px solid %4; border-radius: 8px; }\n"
+                 "QPushButton[role=\"outlined\"]:hover { background: %5; }\n"
+                 "QPushButton[role=\"outlined\"]:pressed { background: %6; }\n"
+                 "QPushButton[role=\"outlined\"]:disabled { color: %7; border-color: %8; background: transparent; }\n"
+                 "QPushButton[role=\"text\"], QPushButton[flat=\"true\"] { background: transparent; border: none; }\n"
+                 "QPushButton[role=\"text\"]:hover, QPushButton[flat=\"true\"]:hover { background: %5; }\n"
+                 "QPushButton[role=\"text\"]:pressed, QPushButton[flat=\"true\"]:pressed { background: %6; }\n")
+                 .arg(css(withAlpha(t.buttonBackground, 0.86)), css(withAlpha(t.buttonBackground, 0.72)), css(t.onSurface),
+                      css(t.outline), css(t.hoverTint), css(t.highlightTint), css(t.textFaint), css(t.separator));
+    // Icon buttons: transparent, a tint under the mouse and when pressed, never the native panel.
+    sheet += QStringLiteral(
+                 "QToolButton { background: transparent; border: none; border-radius: 8px; padding: 4px; color: %1; }\n"
+                 "QToolButton:hover { background: %2; }\n"
+                 "QToolButton:pressed, QToolButton:checked { background: %3; }\n"
+                 "QToolButton:disabled { color: %4; }\n")
+                 .arg(css(t.onSurface), css(t.hoverTint), css(t.highlightTint), css(t.textFaint));
+    sheet += QStringLiteral(
+                 "QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 10px; padding: 4px; }\n"
+                 "QMenu::item { padding: 8px 16px; border-radius: 6px; background: transparent; }\n"
+                 "QMenu::item:selected { background: %4; }\n"
+                 "QMenu::separator { height: 1px; background: %3; margin: 4px 8px; }\n")
+                 .arg(css(t.surface), css(t.onSurface), css(t.outline), css(t.raised));
+    sheet += scrollBarStyleSheet(t);
+    return sheet;
+}
+
 QString accountPageStyleSheet()
 {
     // The account pages are black in either theme: they take the dark theme's tokens.
@@ -68,18 +122,26 @@ QString accountPageStyleSheet()
            QStringLiteral(
                "QWidget#accountPage QPushButton[role=\"primary\"] { background: %1; color: %2; border: none;"
                "  border-radius: 8px; padding: 12px; font-weight: 600; }"
+               "QWidget#accountPage QPushButton[role=\"primary\"]:hover { background: %8; }"
+               "QWidget#accountPage QPushButton[role=\"primary\"]:pressed { background: %9; }"
                "QWidget#accountPage QPushButton[role=\"primary\"]:disabled { background: %3; }"
                "QWidget#accountPage QPushButton[role=\"outlined\"] { background: transparent; color: %4;"
                "  border: 1px solid %5; border-radius: 8px; padding: 12px; }"
                "QWidget#accountPage QPushButton[role=\"text\"] { background: transparent; color: %6; border: none;"
                "  padding: 6px; }"
+               "QWidget#accountPage QPushButton[role=\"outlined\"]:hover { background: %10; }"
+               "QWidget#accountPage QPushButton[role=\"outlined\"]:pressed { background: %11; }"
                "QWidget#accountPage QPushButton[role=\"text\"]:hover { color: %4; }"
                "QWidget#accountPage QPushButton[role=\"text\"]:disabled { color: %7; }"
-               "QWidget#accountPage QToolButton { background: transparent; border: none; color: %3; }"
+               "QWidget#accountPage QToolButton { background: transparent; border: none; border-radius: 6px; color: %3; }"
+               "QWidget#accountPage QToolButton:hover { background: %10; }"
+               "QWidget#accountPage QToolButton:pressed { background: %11; }"
                "QWidget#accountPage QScrollArea { background: transparent; border: none; }"
                "QWidget#accountPage QScrollArea > QWidget > QWidget { background: transparent; }")
                .arg(css(t.buttonBackground), css(t.buttonText), css(t.textMuted), css(t.onSurface), css(t.outline),
-                    css(t.textSoft), css(t.textFaint));
+                    css(t.textSoft), css(t.textFaint), css(withAlpha(t.buttonBackground, 0.86)), css(withAlpha(t.buttonBackground, 0.72)))
+               .arg(css(t.hoverTint), css(t.highlightTint)) +
+           scrollBarStyleSheet(t, QStringLiteral("QWidget#accountPage"));
 }
 
 QLabel* eyebrow(QWidget* parent)

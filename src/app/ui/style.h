@@ -30,6 +30,19 @@ QString css(const QColor& color);
 // `color` at `alpha` (0 to 1): tinted grounds of coloured chips and icons.
 QColor withAlpha(QColor color, double alpha);
 
+// The keyboard focus ring's colour (see FocusRing): the same blue in both themes, seen on white,
+// black and the accent alike.
+QColor focusRingColor();
+
+// The application's style sheet: the theme's own (ThemeProvider::styleSheet) and the looks of the
+// controls every page shares, from the tokens: buttons in their kinds (filled, the default;
+// outlined and text by the property role="outlined"/"text"; icon buttons are QToolButtons) with
+// hover, pressed and disabled states, scroll bars, menus. Widgets that set no style of their own
+// get these; the focus is shown by FocusRing, never by a native focus frame.
+QString applicationStyleSheet(const ThemeTokens& tokens);
+// The scroll bars alone, for a widget that sets its own style sheet over a fixed theme.
+QString scrollBarStyleSheet(const ThemeTokens& tokens, const QString& scope = QString());
+
 // Style sheet of the account pages that are always black with light text (sign-in, access request,
 // pending approval, password change).
 QString accountPageStyleSheet();

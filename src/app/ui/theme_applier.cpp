@@ -2,6 +2,8 @@
 
 #include "core/theme_provider.h"
 #include "core/motion.h"
+#include "ui/focus_ring.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QGraphicsOpacityEffect>
@@ -13,13 +15,15 @@ namespace orvo {
 ThemeApplier::ThemeApplier(ThemeProvider& theme, QWidget* root) : QObject(root), theme_(theme), root_(root)
 {
     connect(&theme_, &ThemeProvider::changed, this, &ThemeApplier::changeAnimated);
+    // One focus ring for the application, made with its look.
+    if (!FocusRing::instance()) new FocusRing(this);
 }
 
 void ThemeApplier::apply()
 {
     const ThemeTokens& tokens = theme_.tokens();
     QApplication::setPalette(ThemeProvider::palette(tokens));
-    qApp->setStyleSheet(ThemeProvider::styleSheet(tokens));
+    qApp->setStyleSheet(ShellStyle::applicationStyleSheet(tokens));
     QFont font = QApplication::font();
     font.setFamily(QString::fromLatin1(ThemeProvider::kBodyFamily));
     QApplication::setFont(font);

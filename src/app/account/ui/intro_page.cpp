@@ -3,8 +3,12 @@
 #include "ui/style.h"
 #include "core/l10n/l10n.h"
 #include "shell/navigation_service.h"
+#include "ui/brand_mark.h"
+#include "ui/language_selector.h"
 
 #include <QEvent>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -26,10 +30,15 @@ IntroScreen::IntroScreen(QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->setSpacing(16);
     layout->addStretch(3);
+    auto* mark = new BrandMark(true, 64, this);
+    mark->setObjectName(QStringLiteral("introMark"));
+    layout->addWidget(mark, 0, Qt::AlignHCenter);
+    layout->addSpacing(8);
     auto* title = new QLabel(QStringLiteral("Orvo Desk"), this);
     title->setObjectName(QStringLiteral("introTitle"));
     title->setAlignment(Qt::AlignCenter);
     title->setFont(ShellStyle::displayFont(title, TypeSize::display, QFont::Bold));
+    title->setStyleSheet(QStringLiteral("color: %1;").arg(css(t.onSurface)));
     layout->addWidget(title);
     tagline_->setAlignment(Qt::AlignCenter);
     tagline_->setWordWrap(true);
@@ -41,18 +50,24 @@ IntroScreen::IntroScreen(QWidget* parent)
     requestAccess_->setObjectName(QStringLiteral("introRequestAccess"));
     signIn_->setStyleSheet(QStringLiteral("QPushButton { background: %1; color: %2; border: none; border-radius: 10px;"
                                           " padding: 12px 28px; font-weight: 600; }"
-                                          "QPushButton:hover { background: %3; }")
-                               .arg(css(t.accent), css(t.onStatus), css(t.accent.lighter(115))));
+                                          "QPushButton:hover { background: %3; }"
+                                          "QPushButton:pressed { background: %4; }")
+                               .arg(css(t.accent), css(t.onStatus), css(t.accent.lighter(115)), css(t.accent.darker(115))));
     requestAccess_->setStyleSheet(QStringLiteral("QPushButton { background: transparent; color: %1; border: 1px solid %2;"
                                                  " border-radius: 10px; padding: 12px 28px; }"
-                                                 "QPushButton:hover { border-color: %1; }")
-                                      .arg(css(t.onSurface), css(t.outline)));
+                                                 "QPushButton:hover { border-color: %1; }"
+                                                 "QPushButton:pressed { background: %3; }")
+                                      .arg(css(t.onSurface), css(t.outline), css(t.highlightTint)));
     for (QPushButton* button : {signIn_, requestAccess_}) {
         button->setCursor(Qt::PointingHandCursor);
         button->setMinimumWidth(260);
         layout->addWidget(button, 0, Qt::AlignHCenter);
     }
     layout->addStretch(4);
+
+    // A first-time visitor chooses the language here, before any other page.
+    language_ = new LanguageSelector(true, this);
+    language_->adjustSize();
 
     connect(signIn_, &QPushButton::clicked, this, [] { NavigationService::instance().navigateTo(QStringLiteral("/login")); });
     connect(requestAccess_, &QPushButton::clicked, this,
@@ -67,9 +82,23 @@ void IntroScreen::retranslate()
     requestAccess_->setText(orvo::tr(QStringLiteral("Request access")));
 }
 
+void IntroScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeLanguage();
+}
+
+void IntroScreen::placeLanguage()
+{
+    language_->adjustSize();
+    const QRect corner(width() - language_->width() - 20, 20, language_->width(), language_->height());
+    language_->setGeometry(QStyle::visualRect(layoutDirection(), rect(), corner));
+}
+
 void IntroScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange) placeLanguage();
     QWidget::changeEvent(event);
 }
 

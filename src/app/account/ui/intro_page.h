@@ -6,9 +6,13 @@ class QLabel;
 class QPushButton;
 
 namespace orvo {
+class LanguageSelector;
+}
 
-// The page a signed-out user lands on: the product's name and the two ways in, signing in and
-// requesting access.
+namespace orvo {
+
+// The page a signed-out user lands on: the brand mark, the product's name, the two ways in (signing
+// in and requesting access) and the language menu.
 class IntroScreen : public QWidget {
     Q_OBJECT
 public:
@@ -16,13 +20,16 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void retranslate();
+    void placeLanguage();
 
     QLabel* tagline_;
     QPushButton* signIn_;
     QPushButton* requestAccess_;
+    LanguageSelector* language_ = nullptr;
 };
 
 }  // namespace orvo

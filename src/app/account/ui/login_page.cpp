@@ -25,6 +25,7 @@
 #include "ui/toast_notification.h"
 
 #include <QEvent>
+#include <QStyle>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -228,6 +229,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
 
     language_ = new LanguageSelector(true, this);
     language_->raise();
+    // Tab reads the page as the eye does: the language chip at the top, then the form.
+    const QList<QWidget*> tabs{language_, username_->edit(), password_->edit(), login_, requestAccess_, biometricButton_, backToLogin_};
+    for (qsizetype i = 1; i < tabs.size(); ++i) QWidget::setTabOrder(tabs.at(i - 1), tabs.at(i));
 
     // Wiring.
     QPointer<LoginScreen> self(this);
@@ -329,7 +333,8 @@ void LoginScreen::applyWidth()
     const int columnWidth = wide ? kFormColumnWidth : width();
     content_->setFixedWidth(qMax(0, qMin(kFormMaxWidth, columnWidth - 48)));
     language_->adjustSize();
-    language_->move(width() - language_->width() - 20, 20);
+    language_->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                              QRect(width() - language_->width() - 20, 20, language_->width(), language_->height())));
     language_->raise();
 }
 
@@ -342,6 +347,7 @@ void LoginScreen::resizeEvent(QResizeEvent* event)
 void LoginScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange) applyWidth();
     QWidget::changeEvent(event);
 }
 

@@ -20,6 +20,7 @@
 #include "ui/user_avatar.h"
 #include "shell/navigation_service.h"
 #include "ui/confirm_dialog.h"
+#include "ui/panel_route.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
@@ -30,6 +31,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPointer>
@@ -57,12 +60,22 @@ public:
     ClickableRow(std::function<void()> onClick, QWidget* parent) : QWidget(parent), onClick_(std::move(onClick))
     {
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
+    }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool plain = event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier;
+        if (plain && onClick_ && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)) {
+            onClick_();
+            return;
+        }
+        QWidget::keyPressEvent(event);
     }
 
 private:
@@ -160,7 +173,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     who->addWidget(userEmail_);
     roleChip_ = new QLabel(content);
     roleChip_->setObjectName(QStringLiteral("profileRoleChip"));
-    who->addWidget(roleChip_, 0, Qt::AlignLeft);
+    who->addWidget(roleChip_, 0, Qt::AlignLeading);
     card->addLayout(who, 1);
     column_->addLayout(card);
 
@@ -205,10 +218,15 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
         texts->addWidget(new QLabel(orvo::tr(QString::fromUtf8(title)), b));
         auto* sub = new QLabel(orvo::tr(QString::fromUtf8(subtitle)), b);
         sub->setProperty("muted", true);
+        // A long subtitle wraps rather than being cut mid-word.
+        sub->setWordWrap(true);
         texts->addWidget(sub);
         l->addLayout(texts, 1);
         auto* chevron = new QLabel(b);
-        chevron->setPixmap(MaterialIcon::pixmap(QStringLiteral("chevron_right"), muted, 20, devicePixelRatioF()));
+        // The chevron points onwards: to the left when the interface reads right to left.
+        const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        chevron->setPixmap(MaterialIcon::pixmap(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), muted, 20,
+                                                devicePixelRatioF()));
         l->addWidget(chevron);
         column_->addWidget(b);
         return b;
@@ -518,6 +536,13 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
     signingOut_ = true;
     refreshBusy();
     QPointer<QWidget> context(window());
+    // The sheet leaves before the page does: signing out swaps the whole window for the intro,
+    // and an emptied sheet must not slide out over it.
+    if (PanelRoute* route = PanelRoute::of(this)) {
+        QPointer<PanelRoute> panel(route);
+        panel->close();
+        co_await panel->waitClosed();
+    }
     try {
         co_await auth->logout();
     } catch (const std::exception& e) {

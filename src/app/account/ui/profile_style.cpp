@@ -24,9 +24,11 @@ QString styleSheetFor(const ThemeTokens& t)
                "QWidget#profileDrawer QLineEdit:focus { border: 1px solid %1; }"
                "QWidget#profileDrawer QLineEdit:disabled { color: %2; }"
                "QWidget#profileDrawer QPushButton[role=\"primary\"] { background: %5; color: %6; border: none;"
-               "  border-radius: 8px; padding: 11px; font-weight: 600; }"
+               "  border-radius: 8px; padding: 11px; font-weight: 600; text-align: center; }"
                "QWidget#profileDrawer QPushButton[role=\"tile\"] { background: transparent; color: %1; border: none;"
-               "  text-align: left; padding: 10px 4px; }"
+               "  text-align: left; padding: 10px 4px; border-radius: 8px; }"
+               "QWidget#profileDrawer QPushButton[role=\"tile\"]:hover { background: %10; }"
+               "QWidget#profileDrawer QPushButton[role=\"tile\"]:pressed { background: %11; }"
                "QWidget#profileDrawer QPushButton[role=\"danger\"] { background: transparent; color: %7; border: none;"
                "  padding: 8px; }"
                "QWidget#profileDrawer QPushButton[role=\"danger\"]:disabled { color: %2; }"
@@ -39,7 +41,9 @@ QString styleSheetFor(const ThemeTokens& t)
                "QWidget#profileDrawer QScrollArea { background: transparent; border: none; }"
                "QWidget#profileDrawer QScrollArea > QWidget > QWidget { background: transparent; }")
         .arg(css(t.onSurface), css(t.textMuted), css(t.inputFill), css(t.separator), css(t.buttonBackground),
-             css(t.buttonText), css(t.danger), css(ShellStyle::withAlpha(t.info, 0.10)), ShellStyle::cssFontSize(TypeSize::caption));
+             css(t.buttonText), css(t.danger), css(ShellStyle::withAlpha(t.info, 0.10)), ShellStyle::cssFontSize(TypeSize::caption))
+        .arg(css(t.hoverTint), css(t.highlightTint)) +
+        ShellStyle::scrollBarStyleSheet(t, QStringLiteral("QWidget#profileDrawer"));
 }
 
 }  // namespace

@@ -18,6 +18,9 @@
 #include "ui/user_avatar.h"
 
 #include <QEvent>
+#include <QKeyEvent>
+#include <QStyle>
+#include <QApplication>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -55,6 +58,13 @@ QColor greyColor()
     return ShellStyle::mutedColor();
 }
 
+// Enter, Return and Space press a painted control as they press a button.
+bool isActivation(const QKeyEvent* event)
+{
+    return (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space) &&
+           (event->modifiers() == Qt::NoModifier || event->modifiers() == Qt::KeypadModifier);
+}
+
 // One menu entry, painted from its own width: icon and label from 90 px up, the icon alone below.
 class MenuEntry : public QWidget {
 public:
@@ -67,6 +77,8 @@ public:
         setProperty("selected", selected);
         setAccessibleName(orvo::tr(item_.label));
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
+        setProperty("focusRadius", 10.0);
         if (style == Style::Sidebar) setFixedHeight(kEntryHeight);
     }
     const MenuItem& item() const { return item_; }
@@ -90,14 +102,16 @@ protected:
                 p.fillPath(bg, contrast);
             }
             if (width() >= kLabelFromWidth) {
-                const QRectF icon(12, (height() - 20) / 2.0, 20, 20);
+                // Icon then label from the leading side: the left, or the right when the
+                // interface reads right to left.
+                const QRectF icon = QStyle::visualRect(layoutDirection(), rect(), QRect(12, (height() - 20) / 2, 20, 20));
                 MaterialIcon::paint(p, icon, item_.icon, fg);
                 const QFont f = ShellStyle::font(this, TypeSize::body, selected_ ? QFont::DemiBold : QFont::Medium);
                 p.setFont(f);
                 p.setPen(fg);
-                const QRectF text(icon.right() + 12, 0, width() - icon.right() - 24, height());
-                p.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                           QFontMetrics(f).elidedText(label, Qt::ElideRight, int(text.width())));
+                const QRect text = QStyle::visualRect(layoutDirection(), rect(), QRect(44, 0, width() - 44 - 12, height()));
+                p.drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
+                           QFontMetrics(f).elidedText(label, Qt::ElideRight, text.width()));
             } else {
                 MaterialIcon::paint(p, QRectF((width() - 20) / 2.0, (height() - 20) / 2.0, 20, 20), item_.icon, fg);
             }
@@ -117,6 +131,14 @@ protected:
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) NavigationService::instance().navigateTo(item_.path);
     }
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isActivation(event)) {
+            NavigationService::instance().navigateTo(item_.path);
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
 
 private:
     MenuItem item_;
@@ -132,9 +154,18 @@ public:
     {
         setObjectName(QStringLiteral("accountChip"));
         setCursor(Qt::PointingHandCursor);
+        setFocusPolicy(Qt::StrongFocus);
     }
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (isActivation(event) && onClick_) {
+            onClick_();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick_) onClick_();
@@ -301,6 +332,10 @@ void AppLayout::rebuild()
     themeToggle_->setIcon(MaterialIcon::icon(dark ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"), fg, 22));
     avatar_->setUser(user->avatarUrl && !user->avatarUrl->isEmpty() ? user->avatarUrl : std::nullopt, user->name);
     chipText_->setVisible(!narrow);
+    // The name and role sit next to the avatar in either direction, whatever their script.
+    const Qt::Alignment leading = Qt::AlignAbsolute | Qt::AlignVCenter | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    chipName_->setAlignment(leading);
+    chipRole_->setAlignment(leading);
     chipArrow_->setVisible(!narrow);
     chipName_->setText(MenuRules::chipName(user->name));
     chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
@@ -308,8 +343,12 @@ void AppLayout::rebuild()
     chipRole_->setText(roleLabel(user->role));
     chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
-    collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
+    // The chevron points where the sidebar will go: towards the page edge when collapsing, which
+    // is the right edge when the interface reads right to left.
+    const bool towardsLeft = collapsed_ == (layoutDirection() == Qt::RightToLeft);
+    collapseToggle_->setIcon(MaterialIcon::icon(towardsLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
                                                 greyColor(), 22));
+    collapseToggle_->setToolTip(collapsed_ ? orvo::tr(QStringLiteral("Expand menu")) : orvo::tr(QStringLiteral("Collapse menu")));
     rebuildMenu();
 }
 
@@ -317,6 +356,11 @@ void AppLayout::rebuildMenu()
 {
     AuthProvider* auth = AppContext::auth();
     const std::optional<User> user = auth ? auth->user() : std::nullopt;
+    // The entry that has the keyboard keeps it in the new set (the menu is drawn anew on every
+    // navigation).
+    QString focusedPath;
+    for (QWidget* e : entries_)
+        if (e->hasFocus()) focusedPath = e->property("path").toString();
     for (QWidget* e : entries_) {
         e->hide();
         e->deleteLater();
@@ -335,6 +379,7 @@ void AppLayout::rebuildMenu()
             bottomEntries_->addWidget(entry, 1);
             entries_.append(entry);
         }
+        orderTabs(focusedPath);
         return;
     }
     QWidget* list = sidebarEntries_->parentWidget();
@@ -346,6 +391,21 @@ void AppLayout::rebuildMenu()
         entries_.append(entry);
     }
     sidebarEntries_->addStretch(1);
+    orderTabs(focusedPath);
+}
+
+void AppLayout::orderTabs(const QString& focusedPath)
+{
+    // Tab goes as the eye reads: the header's controls, the menu entries, the sidebar's toggle,
+    // then the page (which comes first in the chain otherwise, having been made before the frame).
+    QList<QWidget*> chain;
+    for (QWidget* w : header_->findChildren<QWidget*>())
+        if (w->focusPolicy() & Qt::TabFocus) chain.append(w);
+    chain.append(entries_);
+    if (!isNarrow()) chain.append(collapseToggle_);
+    for (qsizetype i = 1; i < chain.size(); ++i) QWidget::setTabOrder(chain.at(i - 1), chain.at(i));
+    for (QWidget* e : entries_)
+        if (!focusedPath.isEmpty() && e->property("path").toString() == focusedPath) e->setFocus(Qt::OtherFocusReason);
 }
 
 void AppLayout::applySidebarWidth(int width)

@@ -56,6 +56,7 @@ private:
     void openProfile();
     void rebuild();
     void rebuildMenu();
+    void orderTabs(const QString& focusedPath);
     void applySidebarWidth(int width);
     QString currentPath() const;
 

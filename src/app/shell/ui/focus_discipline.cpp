@@ -10,11 +10,14 @@ namespace orvo {
 
 FocusDiscipline::FocusDiscipline(Router* router) : QObject(router)
 {
-    connect(router, &Router::pageShown, this, [router](QWidget*) {
-        // Pages inside the shell live on the shell's own stack and do not count.
-        if (!RouteTable::isShellPath(router->path())) dropFocusSoon();
+    connect(router, &Router::pageShown, this, [router](QWidget* page) {
+        // Pages inside the shell live on the shell's own stack and do not count. A root page
+        // (sign-in, access request, intro) is ready for typing: its first field takes the keyboard.
+        if (!RouteTable::isShellPath(router->path())) focusFirstFieldSoon(page);
     });
     connect(router, &Router::shellCreated, this, [](QWidget*) { dropFocusSoon(); });
+    // The first page may have been shown before this watch began.
+    if (router->currentPage() && !RouteTable::isShellPath(router->path())) focusFirstFieldSoon(router->currentPage());
 }
 
 }  // namespace orvo

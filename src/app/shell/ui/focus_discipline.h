@@ -6,9 +6,10 @@ namespace orvo {
 
 class Router;
 
-// Takes the keyboard focus away whenever a route is pushed onto the root: a page outside the
-// signed-in shell or the shell itself (dialogs, panels and sheets drop it themselves). Pages inside
-// the shell do not count. The focus is dropped at the end of the current turn of the event loop.
+// Moves the keyboard focus whenever a route is pushed onto the root: a page outside the signed-in
+// shell gives it to its first field (or first button), the shell itself takes it away (dialogs,
+// panels and sheets place it themselves). Pages inside the shell do not count. The focus moves at
+// the end of the current turn of the event loop.
 class FocusDiscipline : public QObject {
     Q_OBJECT
 public:

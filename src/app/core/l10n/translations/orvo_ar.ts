@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s أحداث</translation>
+        <source>Expand menu</source>
+        <translation>توسيع القائمة</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>طي القائمة</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ für moderne Teams</translation>
     <message>
         <source>%s events</source>
         <translation>%s Termine</translation>
+        <source>Expand menu</source>
+        <translation>Menü ausklappen</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>Menü einklappen</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ para equipos modernos</translation>
     <message>
         <source>%s events</source>
         <translation>%s eventos</translation>
+        <source>Expand menu</source>
+        <translation>Expandir menú</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>Contraer menú</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ pour les équipes modernes</translation>
     <message>
         <source>%s events</source>
         <translation>%s événements</translation>
+        <source>Expand menu</source>
+        <translation>Déplier le menu</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>Replier le menu</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s कार्यक्रम</translation>
+        <source>Expand menu</source>
+        <translation>मेनू फैलाएँ</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>मेनू समेटें</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s 件のイベント</translation>
+        <source>Expand menu</source>
+        <translation>メニューを展開</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>メニューを折りたたむ</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>이벤트 %s개</translation>
+        <source>Expand menu</source>
+        <translation>메뉴 펼치기</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>메뉴 접기</translation>
     </message>
 </context>
 </TS>

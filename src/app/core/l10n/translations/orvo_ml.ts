@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s ഇവന്റുകൾ</translation>
+        <source>Expand menu</source>
+        <translation>മെനു വികസിപ്പിക്കുക</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>മെനു ചുരുക്കുക</translation>
     </message>
 </context>
 </TS>

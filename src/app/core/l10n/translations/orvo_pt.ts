@@ -5324,6 +5324,12 @@ para equipes modernas</translation>
     <message>
         <source>%s events</source>
         <translation>%s eventos</translation>
+        <source>Expand menu</source>
+        <translation>Expandir menu</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>Recolher menu</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>Событий: %s</translation>
+        <source>Expand menu</source>
+        <translation>Развернуть меню</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>Свернуть меню</translation>
     </message>
 </context>
 </TS>

@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s நிகழ்வுகள்</translation>
+        <source>Expand menu</source>
+        <translation>மெனுவை விரிக்கவும்</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>மெனுவைச் சுருக்கவும்</translation>
     </message>
 </context>
 </TS>

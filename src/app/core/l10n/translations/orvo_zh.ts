@@ -5324,6 +5324,12 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s 个活动</translation>
+        <source>Expand menu</source>
+        <translation>展开菜单</translation>
+    </message>
+    <message>
+        <source>Collapse menu</source>
+        <translation>收起菜单</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,213 @@
+#include "ui/focus_ring.h"
+
+#include "ui/style.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace orvo {
+
+namespace {
+
+FocusRing*& current()
+{
+    static FocusRing* ring = nullptr;
+    return ring;
+}
+
+// The outline itself: a child of the focused control's window, above its siblings, that lets
+// the mouse through.
+class RingOverlay : public QWidget {
+public:
+    explicit RingOverlay(QWidget* window) : QWidget(window)
+    {
+        setObjectName(QStringLiteral("focusRing"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setAttribute(Qt::WA_TranslucentBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    QRectF ringRect;  // in this widget's coordinates
+    double radius = 8;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(ShellStyle::focusRingColor(), FocusRing::kWidth));
+        p.setBrush(Qt::NoBrush);
+        const double half = FocusRing::kWidth / 2.0;
+        const QRectF r = ringRect.adjusted(half, half, -half, -half);
+        p.drawRoundedRect(r, radius, radius);
+    }
+};
+
+// Controls that show focus themselves: text fields draw a focused border, lists their current row.
+bool drawsOwnFocus(const QWidget* w)
+{
+    if (w->property("ownFocusLook").toBool()) return true;
+    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+        return true;
+    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
+    return false;
+}
+
+bool isActivationKey(const QKeyEvent* key)
+{
+    return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+           (key->modifiers() == Qt::NoModifier || key->modifiers() == Qt::KeypadModifier);
+}
+
+}  // namespace
+
+FocusRing::FocusRing(QObject* parent) : QObject(parent)
+{
+    current() = this;
+    qApp->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { retarget(now); });
+    retarget(QApplication::focusWidget());
+}
+
+FocusRing::~FocusRing()
+{
+    if (current() == this) current() = nullptr;
+    delete ring_.data();
+}
+
+FocusRing* FocusRing::instance()
+{
+    return current();
+}
+
+bool FocusRing::isShown() const
+{
+    return ring_ && ring_->isVisible() && target_;
+}
+
+void FocusRing::retarget(QWidget* focused)
+{
+    target_ = focused && !drawsOwnFocus(focused) && focused->focusPolicy() != Qt::NoFocus && !focused->isWindow() ? focused
+                                                                                                                  : nullptr;
+    place();
+}
+
+bool FocusRing::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!keyboard_) {
+            keyboard_ = true;
+            scheduleUpdate();
+        }
+        // Enter presses the focused button, whatever page or panel it sits on.
+        if (isActivationKey(key) && watched == QApplication::focusWidget()) {
+            if (auto* button = qobject_cast<QAbstractButton*>(watched); button && button->isEnabled() && button->isVisible()) {
+                button->animateClick();
+                return true;
+            }
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        if (keyboard_) {
+            keyboard_ = false;
+            scheduleUpdate();
+        }
+        break;
+    case QEvent::Paint:
+        // A control drawn at a new place by an animation of its panel (the panel's surface moves
+        // without the control receiving a move of its own).
+        if (watched == target_) scheduleUpdate();
+        break;
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ZOrderChange:
+    case QEvent::LayoutDirectionChange:
+        // Anything that moves the focused control or an ancestor (scrolling moves the content
+        // widget) moves the ring; other widgets do not count.
+        if (target_ && watched->isWidgetType() && watched != ring_) {
+            auto* w = static_cast<QWidget*>(watched);
+            // A panel or toast that opens over the window goes under the ring.
+            const bool sibling = event->type() == QEvent::Show && ring_ && w->parentWidget() == ring_->parentWidget();
+            if (w == target_ || w->isAncestorOf(target_) || sibling) scheduleUpdate();
+        }
+        break;
+    default: break;
+    }
+    return false;
+}
+
+void FocusRing::scheduleUpdate()
+{
+    if (pending_) return;
+    pending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        pending_ = false;
+        place();
+    });
+}
+
+void FocusRing::place()
+{
+    QWidget* target = target_;
+    const bool show = keyboard_ && target && target->isVisible() && target->isEnabled();
+    if (!show) {
+        if (ring_) ring_->hide();
+        return;
+    }
+    QWidget* window = target->window();
+    if (ring_ && ring_->parentWidget() != window) {
+        delete ring_.data();
+    }
+    if (!ring_) ring_ = new RingOverlay(window);
+    auto* overlay = static_cast<RingOverlay*>(ring_.data());
+    const int pad = kWidth + kGap;
+    // The ring follows the part of the control that can be seen (a list scrolled half away
+    // shows half a ring), and stays inside the window.
+    QRect visible = target->visibleRegion().boundingRect();
+    if (visible.isEmpty()) {
+        overlay->hide();
+        return;
+    }
+    const QRect full(target->mapTo(window, QPoint(0, 0)), target->size());
+    QRect shown(target->mapTo(window, visible.topLeft()), visible.size());
+    QRect box = full.adjusted(-pad, -pad, pad, pad);
+    // Where the control is clipped, the ring is clipped with it.
+    QRect clip = shown.adjusted(shown.left() == full.left() ? -pad : 0, shown.top() == full.top() ? -pad : 0,
+                                shown.right() == full.right() ? pad : 0, shown.bottom() == full.bottom() ? pad : 0);
+    clip &= window->rect();
+    if (clip.isEmpty()) {
+        overlay->hide();
+        return;
+    }
+    bool ok = false;
+    const double asked = target->property("focusRadius").toDouble(&ok);
+    const double radius = (ok ? asked : qMin(8.0, target->height() / 2.0)) + kGap;
+    const QRectF ringRect(box.translated(-clip.topLeft()));
+    // Nothing moved: nothing to draw again (a repaint of the control must not start another).
+    if (overlay->isVisible() && overlay->geometry() == clip && overlay->ringRect == ringRect && overlay->radius == radius) return;
+    overlay->radius = radius;
+    overlay->setGeometry(clip);
+    overlay->ringRect = ringRect;
+    overlay->show();
+    overlay->raise();
+    overlay->update();
+}
+
+}  // namespace orvo

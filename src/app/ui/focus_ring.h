@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+
+class QWidget;
+
+namespace orvo {
+
+// The keyboard's one focus look for the whole application: a rounded outline in the theme's focus
+// colour drawn over the window around the focused control. It shows while the keyboard is what
+// the person used last (a mouse press hides it until the next key), so a click leaves no ring
+// and Tab always shows where it went. Text fields keep their own focused border and get no ring;
+// a control may ask for a corner radius with the property "focusRadius" (logical pixels).
+//
+// It also gives every button the keys a person expects: Enter and Return press the focused
+// button, as Space does.
+class FocusRing : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kWidth = 2;
+    static constexpr int kGap = 2;
+
+    explicit FocusRing(QObject* parent = nullptr);
+    ~FocusRing() override;
+
+    // The ring of the running application, if one was made.
+    static FocusRing* instance();
+    // Whether a ring is drawn right now, and around what (for tests).
+    bool isShown() const;
+    QWidget* target() const { return target_; }
+    bool keyboardMode() const { return keyboard_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void retarget(QWidget* focused);
+    void scheduleUpdate();
+    void place();
+
+    QPointer<QWidget> target_;
+    QPointer<QWidget> ring_;
+    bool keyboard_ = true;
+    bool pending_ = false;
+};
+
+}  // namespace orvo
