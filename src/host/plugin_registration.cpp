@@ -24,6 +24,7 @@
 #include "plugins/linux_system_tray.h"
 #include "plugins/linux_open_url.h"
 #include "plugins/linux_video_playback.h"
+#include "plugins/linux_haptics.h"
 #include "plugins/linux_keep_awake.h"
 #include "plugins/linux_web_view.h"
 #include "plugins/linux_window_manager.h"
@@ -61,6 +62,7 @@ void registerPlugins(MainWindow* window)
     registry.add(std::make_shared<LinuxKeepAwake>());
     registry.add(std::make_shared<LinuxWebView>());
     registry.add(std::make_shared<LinuxWindowManager>(window));
+    registry.add(std::make_shared<LinuxHaptics>());
 }
 
 }  // namespace orvo::host

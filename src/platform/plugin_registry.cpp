@@ -47,6 +47,7 @@ const QStringList& PluginRegistry::fixedOrder()
         QStringLiteral("keep_awake"),
         QStringLiteral("web_view"),
         QStringLiteral("window_manager"),
+        QStringLiteral("haptics"),
     };
     return names;
 }

@@ -7,6 +7,7 @@
 #include "booking_flow/time_window.h"
 #include "booking_flow/verticals.h"
 #include "bookings/booking_enums.h"
+#include "bookings/fit_verdict.h"
 #include "core/l10n/l10n.h"
 #include "fake_clock.h"
 #include "test_environment.h"
@@ -447,7 +448,7 @@ private slots:
         QFETCH(QString, fit);
         QFETCH(QString, suggested);
         const auto json = fit.isEmpty() ? std::nullopt : std::optional<QJsonObject>(parse(fit.toUtf8().constData()));
-        QCOMPARE(BookingFlowState::suggestedFormatFor(json).value_or(QString()), suggested);
+        QCOMPARE(FitVerdict::suggestedTypeFor(json).value_or(QString()), suggested);
     }
 
     // ---- request bodies ---------------------------------------------------------------------

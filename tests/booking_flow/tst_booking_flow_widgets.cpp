@@ -101,6 +101,7 @@ class TestBookingFlowWidgets : public QObject {
         userId = f->addUser(u"carla.user"_s, u"USER"_s);
         f->storeSessionOf(userId);
         if (!f->start(size)) return nullptr;
+        test::FakeFlowStep::install();  // over the steps the feature's registration set
         BookScreen* page = nullptr;
         if (!QTest::qWaitFor([&] { return (page = f->page<BookScreen>()) != nullptr; })) return nullptr;
         return page;
@@ -256,9 +257,11 @@ private slots:
 
     void stepsNotBuiltYetShowAFrame()
     {
-        FlowSteps::reset();
         registerBuiltFlowSteps();
         QVERIFY(FlowSteps::isRegistered(FlowStep::format));
+        QVERIFY(FlowSteps::isRegistered(FlowStep::fit));
+        // A step without a builder shows the stand-in frame.
+        FlowSteps::reset();
         QVERIFY(!FlowSteps::isRegistered(FlowStep::fit));
         int backs = 0;
         StepInputs in;

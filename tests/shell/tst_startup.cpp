@@ -78,7 +78,7 @@ private slots:
         registry.clear();
         host::MainWindow window;
         host::registerPlugins(&window);
-        QCOMPARE(registry.registrationOrder().size(), 25);
+        QCOMPARE(registry.registrationOrder().size(), 26);
         QCOMPARE(registry.registrationOrder(), platform::PluginRegistry::fixedOrder());
         for (const QString& name : platform::PluginRegistry::fixedOrder()) QVERIFY2(registry.find(name), qPrintable(name));
         QCOMPARE(registry.get<platform::WindowManager>()->view(), window.view());

@@ -45,6 +45,8 @@ bool isExempt(const QString& relativePath)
         QStringLiteral("ui/responsive_helper.h"),   // the breakpoints
         QStringLiteral("ui/flag_icon.cpp"),         // the flags' own colours
         QStringLiteral("core/file_utils.cpp"),      // the fixed colours of file kinds
+        QStringLiteral("bookings/fit_verdict.cpp"),    // the fit verdicts' own colours
+        QStringLiteral("booking_flow/fit_palette.cpp"),  // the fit scores' and scenes' own colours
     };
     return exempt.contains(relativePath);
 }

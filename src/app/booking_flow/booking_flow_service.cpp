@@ -3,6 +3,7 @@
 #include "booking_flow/booking_flow_api.h"
 #include "booking_flow/draft_store.h"
 #include "bookings/bookings_api.h"
+#include "bookings/fit_verdict.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -160,7 +161,7 @@ StepInputs BookingFlowService::inputsFor(FlowStep step)
     in.stepNumber = state_.stepNumber(step);
     in.totalSteps = state_.stepCount();
     in.engagementType = state_.engagementType;
-    in.suggestedFormat = BookingFlowState::suggestedFormatFor(state_.fit);
+    in.suggestedFormat = FitVerdict::suggestedTypeFor(state_.fit);
     in.partialFit = state_.partialFit;
     in.baseInfo = state_.initialBaseInfo(user_ ? user_->name : QString());
     in.attendees = state_.initialAttendees();

@@ -327,22 +327,6 @@ JsonBody BookingFlowState::editBody() const
     return body;
 }
 
-std::optional<QString> BookingFlowState::suggestedFormatFor(const std::optional<QJsonObject>& fit)
-{
-    // The engagement type each verdict of the fit assessment names; NOT_READY names none.
-    static const QHash<QString, QString> suggested{
-        {u"QUALIFYING"_s, kOrvoVisit},
-        {u"RACE"_s, enumName(EngagementType::INNOVATION_EXCHANGE)},
-        {u"CHAMPIONSHIP"_s, enumName(EngagementType::INNOVATION_EXCHANGE)},
-    };
-    if (!fit) return std::nullopt;
-    const QJsonValue verdict = fit->value(u"verdict"_s);
-    if (!verdict.isString()) return std::nullopt;
-    const auto found = suggested.constFind(verdict.toString());
-    if (found == suggested.constEnd()) return std::nullopt;
-    return *found;
-}
-
 JsonBody BookingFlowState::orderedBaseInfo(const QJsonObject& map)
 {
     JsonBody ordered;

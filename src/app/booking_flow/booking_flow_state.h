@@ -152,9 +152,6 @@ struct BookingFlowState {
     // PATCH /api/bookings/{id} body of an edit.
     JsonBody editBody() const;
 
-    // The engagement type a fit's verdict suggests; none for no fit, an unknown verdict or a
-    // verdict that names no type.
-    static std::optional<QString> suggestedFormatFor(const std::optional<QJsonObject>& fit);
     // The base-information map with its keys in the order the base information step writes them
     // (a map read back from storage or from a booking comes in alphabetical order).
     static JsonBody orderedBaseInfo(const QJsonObject& map);

@@ -1,9 +1,11 @@
 #include "booking_flow/ui/booking_flow_pages.h"
 
 #include "booking_flow/ui/book_screen.h"
+#include "booking_flow/ui/booking_created_celebration.h"
 #include "booking_flow/ui/booking_flow_launch.h"
 #include "calendar/calendar_parts.h"
 #include "booking_flow/ui/flow_steps.h"
+#include "booking_flow/ui/panel_flow_presenter.h"
 #include "core/l10n/l10n.h"
 #include "shell/registry.h"
 #include "ui/style.h"
@@ -19,6 +21,7 @@ void registerBookingFlowPages(Registry& registry)
 {
     registry.addPage(u"/app/book"_s, [](const RouteMatch&, QWidget* parent) { return new BookScreen(parent); });
     registerBuiltFlowSteps();
+    setBookingCelebration(playBookingCelebration);
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
     // The calendar page asks for a new engagement flow once it has shown its first frame.
     registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {

@@ -2,6 +2,7 @@
 
 #include "booking_flow/ui/attendees_step.h"
 #include "booking_flow/ui/engagement_type_step.h"
+#include "booking_flow/ui/fit_assessment_step.h"
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "booking_flow/ui/questionnaire_step.h"
 #include "core/l10n/l10n.h"
@@ -77,6 +78,9 @@ void FlowSteps::reset()
 
 void registerBuiltFlowSteps()
 {
+    FlowSteps::set(FlowStep::fit, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new FitAssessmentStep(inputs, controller, parent);
+    });
     FlowSteps::set(FlowStep::format, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
         return new EngagementTypeStep(inputs, controller, parent);
     });

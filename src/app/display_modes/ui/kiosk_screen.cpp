@@ -2,6 +2,7 @@
 
 #include "ui/style.h"
 #include "core/l10n/l10n.h"
+#include "core/motion.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -13,6 +14,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     : QWidget(parent), fixedRoom_(fixedRoom), title_(new QLabel(this)), rooms_(new QLabel(this)), note_(new QLabel(this))
 {
     setObjectName(QStringLiteral("kioskScreen"));
+    Motion::holdStill(this);  // a kiosk shows a still screen
     auto* layout = new QVBoxLayout(this);
     layout->addStretch();
     for (QLabel* label : {title_, rooms_, note_}) {

@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>طي القائمة</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>ليس جاهزًا لـ Orvo بعد</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>لا يحتاج العميل حاليًا إلى مشاركة مع Orvo، أو أنه ليس مستعدًا لها بعد. قبل دخول الحلبة، ينبغي لـ Client Partner أن يساعد في تحديد المشكلة بدقة، وتأمين رعاية تنفيذية، ومواءمة التوقعات، وإتاحة مساحة كافية للاستكشاف.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>أجرِ حوارًا لتأطير المشكلة قبل اقتراح أي مشاركة.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>حدّد المسؤول التنفيذي والقرار الذي يحتاج إلى اتخاذه.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>استخدم جلسة إلهام قصيرة لزيادة الانفتاح والحد من المطالبة بنطاق ثابت في وقت مبكر جدًا.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>لفة سريعة واحدة</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>يُوصى بـ Skimwalk</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>هناك إمكانات، لكن الفرصة لا تزال تحتاج إلى مزيد من الزخم أو الوضوح قبل سباق كامل. يمكن لـ Skimwalk يضم حالات قطاعية وقدرات مشتركة أن يساعد في تأهيل العميل وتحديد ما إذا كان مستعدًا لخط الانطلاق.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>احجز Skimwalk بحالات قطاعية قريبة من تحدي العميل.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>استخدم الجولة لاختبار الرعاية التنفيذية والرغبة في الاستكشاف.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>اتفقوا على ما يجب أن يتحقق للانتقال إلى سباق كامل.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>حان وقت السباق</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>العميل مناسب جدًا لـ Innovation Exchange. إنه سباق مدته 8 أسابيع مصمم لتحويل التحدي إلى فرضيات مرتبة حسب الأولوية ونماذج أولية ومسارات مدعومة بالأدلة نحو حل.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>ثبّت نافذة الأسابيع الثمانية ونقاط المتابعة مع الإدارة التنفيذية.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>اكتبوا بيان التحدي معًا قبل اليوم الأول.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>حدّد القرار الذي يريد العميل اتخاذه في النهاية.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>ابنِ موسمًا ناجحًا</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>التخطيط الاستراتيجي</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>العميل ليس جاهزًا لسباق واحد فحسب. فهو يُظهر أعلى درجات الملاءمة لبطولة كاملة: رعاية قوية وانفتاح ووقت وطموح لبناء ميثاق استراتيجي يمكن أن يولّد عدة سباقات Orvo مع مرور الوقت.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>نظّم جدول أعمال تنفيذيًا حول الموضوعات والطموحات الاستراتيجية.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>حدّد عدة سباقات محتملة ورتّبها حسب القيمة والجدوى والإلحاح.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>حوّل الميثاق الاستراتيجي إلى خارطة طريق من التجارب والقرارات والمشاركات المستقبلية.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>المشكلة</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>كيف يرى العميل المشكلة؟</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>كلما كانت المشكلة أكثر انفتاحًا، زادت ملاءمتها للاكتشاف الاستكشافي وتوليد الأفكار وتشكيل الحلول.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>لدى العميل حل في ذهنه بالفعل ويبحث فقط عن التحقق منه.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>لدى العميل حل مفضّل وهو منفتح على تعديلات محدودة فقط.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>يفهم العميل المشكلة لكنه لا يزال يقيّم بعض المسارات البديلة.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>يفهم العميل مساحة الفرصة بوضوح لكنه يريد استكشاف مقاربات مختلفة للحل.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>لا تزال المشكلة غير محددة إلى حد كبير، ولا توجد رؤية واضحة للمنهجية أو التقنية اللازمة لحلها.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>الرعاية</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>هل توجد رعاية تنفيذية حقيقية؟</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>تحتاج Orvo إلى تفويض تنفيذي لتحويل الفرضيات إلى قرارات بعد المشاركة.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>مبادرة معزولة بلا تفويض لاتخاذ القرارات لاحقًا. لا مشاركة من الإدارة العليا.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>هناك اهتمام من إحدى وحدات الأعمال، لكن لا يوجد راعٍ تنفيذي محدد.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>يوجد راعٍ تنفيذي لكنه لا يشارك إلا من حين لآخر.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>يتابع مسؤول تنفيذي رفيع المبادرة بنشاط ويساعد في إزالة العوائق المهمة.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>أحد أعضاء الإدارة العليا منخرط وحاضر ويملك صلاحية اتخاذ القرار في هذا المجال.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>الغموض</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>ما مدى تقبّل العميل للغموض؟</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>تزداد الملاءمة عندما يدرك العميل أن الناتج قد يكون تعلّمًا قابلًا للاختبار وليس نطاقًا ثابتًا.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>يتوقع مُخرجًا محددًا بالكامل، بما في ذلك النطاق والجدول الزمني والتسعير في نهاية المشاركة.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>يقبل استكشافًا محدودًا لكنه لا يزال يتوقع قابلية تنبؤ شبه كاملة.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>منفتح على الفرضيات، شرط وجود مسار واضح لتحديد الأولويات واتخاذ القرار.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>يقدّر النماذج الأولية والتعلّم، حتى عندما لا تتوفر إجابة نهائية على الفور.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>مرتاح لإنهاء المشاركة بفرضيات ونماذج أولية جاهزة للاختبار.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>التوقيت</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>كيف يبدو الجدول الزمني؟</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>تحتاج الحلبة إلى مساحة. الجدول الزمني الأكثر اتساعًا يزيد فرص إتمام دورة كاملة بجودة.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>عاجل جدًا. كان ينبغي حل المشكلة بالفعل.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>الوقت المتاح محدود جدًا؛ والعميل يبحث عن إجابة فورية.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>يوجد بعض الوقت، لكن هناك ضغطًا كبيرًا على المدى القصير.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>إطار زمني معقول للاكتشاف والمواءمة والنماذج الأولية المبدئية.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>يسمح الجدول الزمني بدورة Orvo كاملة، لا تقل عن 8 أسابيع.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>الانفتاح</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>ما مدى انفتاح العميل على الإمكانات الجديدة؟</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>تخلق Orvo قيمة أكبر عندما يكون العميل مستعدًا لاكتشاف أسئلة جديدة، لا مجرد تأكيد قناعات قائمة.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>يحتاج إلى تأكيد قناعات قائمة أو التحقق من تنفيذ طلبه المقر الرئيسي.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>منفتح على تغييرات طفيفة، شرط ألا تغيّر الطلب الأصلي تغييرًا كبيرًا.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>مستعد لمراجعة بعض الافتراضات ومقارنة البدائل.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>يُبدي فضولًا تجاه مشكلات ونماذج وفرص جديدة.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>منفتح على اكتشاف مشكلات وحلول جديدة كليًا تتجاوز السياق الأصلي.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>اطرح أسئلة استكشافية تفصل بين مشكلة العمل والحل المطلوب.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>حدّد من يملك نتيجة الأعمال، وليس فقط من يملك طلب المشروع.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>قدّم Orvo كوسيلة لتقليل عدم اليقين قبل الالتزام باستثمار كبير.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>تحقّق مما يحدد الموعد النهائي — حدث حقيقي، أم عادة الاستعجال.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>قدّم مثالًا من قطاع آخر لتوسيع الإطار قبل تضييقه.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>مسار Orvo الموصى به</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>الدرجات حسب البُعد</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>الخطوات التالية</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>إرشادات للمحادثة التالية</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>الإجابة مرة أخرى</translation>
     </message>
 </context>
 </TS>

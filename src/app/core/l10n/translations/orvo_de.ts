@@ -5330,6 +5330,292 @@ für moderne Teams</translation>
     <message>
         <source>Collapse menu</source>
         <translation>Menü einklappen</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>Noch nicht bereit für Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>Der Kunde braucht derzeit kein Orvo-Engagement oder ist noch nicht darauf vorbereitet. Bevor es auf die Strecke geht, sollte der Client Partner helfen, das Problem zu schärfen, eine Unterstützung durch die Geschäftsleitung zu sichern, Erwartungen abzustimmen und genügend Raum für Exploration zu schaffen.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>Führen Sie ein Gespräch zur Problemdefinition, bevor Sie ein Engagement vorschlagen.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>Ermitteln Sie die verantwortliche Führungskraft und die Entscheidung, die sie treffen muss.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>Nutzen Sie eine kurze Inspirationssession, um die Offenheit zu erhöhen und die Forderung nach einem festen Umfang nicht zu früh aufkommen zu lassen.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>Eine schnelle Runde</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk empfohlen</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>Es gibt Potenzial, aber die Chance braucht vor einem vollen Rennen noch mehr Zugkraft oder Klarheit. Ein Skimwalk mit Branchenbeispielen und übergreifenden Fähigkeiten kann helfen, den Kunden zu qualifizieren und festzustellen, ob er bereit für die Startaufstellung ist.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>Buchen Sie einen Skimwalk mit Branchenbeispielen, die nah an der Herausforderung des Kunden liegen.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>Nutzen Sie die Tour, um die Unterstützung und die Lust auf Exploration zu testen.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>Vereinbaren Sie, was gegeben sein müsste, um zu einem vollen Rennen überzugehen.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>Zeit für das Rennen</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>Der Kunde passt sehr gut zu einem Innovation Exchange. Das ist ein 8-wöchiges Rennen, das die Herausforderung in priorisierte Hypothesen, Prototypen und belegte Wege zu einer Lösung verwandelt.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>Legen Sie das 8-Wochen-Fenster und die Checkpoints mit der Geschäftsleitung fest.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>Formulieren Sie die Problemstellung gemeinsam vor dem ersten Tag.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>Benennen Sie die Entscheidung, die der Kunde am Ende treffen will.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>Eine Siegersaison aufbauen</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>Strategische Planung</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>Der Kunde ist nicht nur für ein einzelnes Rennen bereit. Er zeigt die höchste Eignung für eine Meisterschaft: starke Unterstützung, Offenheit, Zeit und den Ehrgeiz, eine strategische Charta aufzubauen, aus der mit der Zeit mehrere Orvo-Rennen entstehen können.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>Strukturieren Sie eine Agenda für die Geschäftsleitung entlang strategischer Themen und Ziele.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>Erfassen Sie mehrere mögliche Rennen und priorisieren Sie sie nach Wert, Machbarkeit und Dringlichkeit.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>Überführen Sie die strategische Charta in eine Roadmap aus Experimenten, Entscheidungen und künftigen Engagements.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problem</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>Wie sieht der Kunde das Problem?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>Je offener das Problem ist, desto besser passt es zu explorativer Erkundung, Ideenfindung und Lösungsgestaltung.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>Der Kunde hat bereits eine Lösung im Kopf und sucht nur eine Bestätigung.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>Der Kunde hat eine bevorzugte Lösung und ist nur für begrenzte Anpassungen offen.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>Der Kunde versteht das Problem, prüft aber noch einige alternative Wege.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>Der Kunde versteht den Chancenraum genau, möchte aber verschiedene Lösungsansätze erkunden.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>Das Problem ist weitgehend undefiniert, und es ist unklar, welche Methode oder Technologie zur Lösung nötig ist.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>Unterstützung</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>Gibt es echte Unterstützung durch die Geschäftsleitung?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo braucht ein Mandat der Geschäftsleitung, um Hypothesen nach dem Engagement in Entscheidungen umzusetzen.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>Isolierte Initiative ohne Mandat, danach Entscheidungen herbeizuführen. Keine Beteiligung der obersten Führungsebene.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>Ein Fachbereich zeigt Interesse, aber es gibt keinen benannten Sponsor aus der Geschäftsleitung.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>Es gibt einen Sponsor aus der Geschäftsleitung, der sich aber nur gelegentlich beteiligt.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>Eine Führungskraft begleitet die Initiative aktiv und hilft, wichtige Hindernisse zu beseitigen.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>Ein Mitglied der obersten Führungsebene ist engagiert, präsent und hat Entscheidungsbefugnis über den Bereich.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>Ambiguität</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>Wie hoch ist die Toleranz des Kunden für Ungewissheit?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>Die Eignung steigt, wenn der Kunde versteht, dass das Ergebnis ein überprüfbares Lernen sein kann und kein fester Umfang.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>Erwartet am Ende des Engagements ein vollständig definiertes Ergebnis mit Umfang, Zeitplan und Preis.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>Akzeptiert begrenzte Exploration, erwartet aber weiterhin nahezu vollständige Planbarkeit.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>Offen für Hypothesen, sofern es einen klaren Weg zur Priorisierung und Entscheidung gibt.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>Schätzt Prototypen und Lernen, auch wenn nicht sofort eine endgültige Antwort vorliegt.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>Kann das Engagement gut mit Hypothesen und testbereiten Prototypen verlassen.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Zeitrahmen</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>Wie sieht der Zeitplan aus?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>Die Strecke braucht Raum. Ein großzügigerer Zeitplan verbessert die Chancen, einen vollständigen Zyklus in guter Qualität zu durchlaufen.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>Sehr dringend. Das Problem hätte schon gelöst sein sollen.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>Sehr wenig Zeit; der Kunde sucht eine sofortige Antwort.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>Es gibt etwas Zeit, aber erheblichen kurzfristigen Druck.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>Angemessener Zeitrahmen für Erkundung, Abstimmung und erste Prototypen.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>Der Zeitplan erlaubt einen vollständigen Orvo-Zyklus von mindestens 8 Wochen.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>Offenheit</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>Wie offen ist der Kunde für neue Möglichkeiten?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>Orvo schafft mehr Wert, wenn der Kunde bereit ist, neue Fragen zu entdecken, und nicht nur bestehende Annahmen bestätigen will.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>Muss bestehende Annahmen bestätigen oder eine von der Zentrale verlangte Umsetzung absichern.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>Offen für kleine Abweichungen, sofern sie die ursprüngliche Anfrage nicht wesentlich ändern.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>Bereit, einige Annahmen zu hinterfragen und Alternativen zu vergleichen.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>Zeigt Neugier auf neue Probleme, Modelle und Chancen.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>Offen dafür, völlig neue Probleme und Lösungen jenseits des ursprünglichen Kontexts zu entdecken.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>Stellen Sie Erkundungsfragen, die das geschäftliche Problem von der gewünschten Lösung trennen.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>Klären Sie, wer für das Geschäftsergebnis verantwortlich ist, nicht nur, wer die Projektanfrage verantwortet.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Positionieren Sie Orvo als Weg, Unsicherheit zu verringern, bevor große Investitionen zugesagt werden.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>Prüfen Sie, was die Frist bestimmt — ein echtes Ereignis oder eine Gewohnheit der Dringlichkeit.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>Bringen Sie ein Beispiel aus einer anderen Branche mit, um den Blick zu weiten, bevor Sie ihn eingrenzen.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>Empfohlener Orvo-Weg</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>Bewertung nach Dimension</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>Nächste Schritte</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>Coaching für das nächste Gespräch</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>Erneut beantworten</translation>
     </message>
 </context>
 </TS>

@@ -5330,6 +5330,292 @@ para equipos modernos</translation>
     <message>
         <source>Collapse menu</source>
         <translation>Contraer menú</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>Aún no está listo para Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>El Cliente todavía no necesita un engagement de Orvo o aún no está preparado para él. Antes de entrar en la pista, el Client Partner debe ayudar a afinar el problema, asegurar el patrocinio ejecutivo, alinear expectativas y crear suficiente espacio para la exploración.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>Mantén una conversación de encuadre del problema antes de proponer un engagement.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>Identifica al ejecutivo responsable y la decisión que necesita tomar.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>Usa una breve sesión de inspiración para aumentar la apertura y reducir demasiado pronto la exigencia de un alcance fijo.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>Una vuelta rápida</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Se recomienda un Skimwalk</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>Hay potencial, pero la oportunidad aún necesita más tracción o claridad antes de una carrera completa. Un Skimwalk con casos verticales y capacidades horizontales puede ayudar a calificar al Cliente y determinar si está listo para la parrilla de salida.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>Reserva un Skimwalk con casos verticales cercanos al desafío del Cliente.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>Usa el recorrido para poner a prueba el patrocinio y el interés por explorar.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>Acordad qué tendría que cumplirse para pasar a una carrera completa.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>Hora de correr</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>El Cliente encaja muy bien con un Innovation Exchange. Es una carrera de 8 semanas diseñada para transformar el desafío en hipótesis priorizadas, prototipos y caminos respaldados por evidencia hacia una solución.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>Fija la ventana de 8 semanas y los puntos de control ejecutivos.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>Redactad juntos la declaración del desafío antes del primer día.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>Nombra la decisión que el Cliente quiere tomar al final.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>Construye una temporada ganadora</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>Planificación estratégica</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>El Cliente no solo está listo para una carrera. Muestra el máximo encaje para un campeonato: patrocinio sólido, apertura, tiempo y ambición para construir una carta estratégica capaz de generar varias carreras Orvo con el tiempo.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>Estructura una agenda ejecutiva en torno a temas y ambiciones estratégicas.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>Mapea varias carreras posibles y priorízalas por valor, viabilidad y urgencia.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>Convierte la carta estratégica en una hoja de ruta de experimentos, decisiones y futuros engagements.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>¿Cómo ve el Cliente el problema?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>Cuanto más abierto es el problema, mayor es el encaje para el descubrimiento exploratorio, la ideación y la definición de la solución.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>El Cliente ya tiene una solución en mente y solo busca validación.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>El Cliente tiene una solución preferida y solo está abierto a ajustes limitados.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>El Cliente entiende el problema, pero aún evalúa algunos caminos alternativos.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>El Cliente entiende claramente el espacio de oportunidad, pero quiere explorar distintos enfoques de solución.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>El problema sigue en gran parte sin definir y no hay una visión clara de la metodología ni de la tecnología necesarias para resolverlo.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>Patrocinio</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>¿Existe un patrocinio ejecutivo real?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo necesita un mandato ejecutivo para convertir las hipótesis en decisiones después del engagement.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>Iniciativa aislada sin mandato para impulsar decisiones después. Sin participación del C-level.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>Hay interés de un área de negocio, pero no se ha identificado un patrocinador ejecutivo.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>Existe un patrocinador ejecutivo, pero solo participa ocasionalmente.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>Un ejecutivo sénior sigue activamente la iniciativa y ayuda a eliminar barreras relevantes.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>Un ejecutivo C-level está comprometido, presente y tiene autoridad de decisión sobre el dominio.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>Ambigüedad</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>¿Cuál es la tolerancia del Cliente a la ambigüedad?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>El encaje aumenta cuando el Cliente entiende que el resultado puede ser un aprendizaje comprobable y no un alcance fijo.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>Espera un entregable totalmente definido, con alcance, plazos y precio al final del engagement.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>Acepta una exploración limitada, pero aún espera una previsibilidad casi total.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>Abierto a hipótesis, siempre que haya un camino claro para priorizar y decidir.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>Valora los prototipos y el aprendizaje, incluso cuando no hay una respuesta definitiva de inmediato.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>Se siente cómodo saliendo del engagement con hipótesis y prototipos listos para probar.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Plazos</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>¿Cómo es el calendario?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>La pista necesita espacio. Un calendario más holgado mejora las probabilidades de completar un ciclo con calidad.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>Muy urgente. El problema ya debería estar resuelto.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>Tiempo muy limitado; el Cliente busca una respuesta inmediata.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>Hay algo de tiempo, pero también una presión importante a corto plazo.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>Plazo razonable para el descubrimiento, la alineación y los primeros prototipos.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>El calendario permite un ciclo Orvo completo, de 8 semanas como mínimo.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>¿Qué tan abierto está el Cliente a nuevas posibilidades?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>Orvo aporta más valor cuando el Cliente está dispuesto a descubrir nuevas preguntas y no solo a confirmar creencias existentes.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>Necesita confirmar creencias existentes o validar una implementación solicitada por la sede central.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>Abierto a pequeñas variaciones, siempre que no cambien de forma significativa la solicitud original.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>Dispuesto a cuestionar algunas suposiciones y comparar alternativas.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>Muestra curiosidad por nuevos problemas, modelos y oportunidades.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>Abierto a descubrir problemas y soluciones completamente nuevos, más allá del contexto original.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>Haz preguntas de descubrimiento que separen el problema de negocio de la solución solicitada.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>Identifica quién es dueño del resultado de negocio, no solo quién es dueño de la solicitud del proyecto.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Presenta Orvo como una forma de reducir la incertidumbre antes de comprometer una gran inversión.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>Comprueba qué impulsa la fecha límite: un evento real o un hábito de urgencia.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>Aporta un ejemplo de otro sector para ampliar el marco antes de acotarlo.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>Camino Orvo recomendado</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>Puntuaciones por dimensión</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>Próximos pasos</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>Consejos para la próxima conversación</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>Responder de nuevo</translation>
     </message>
 </context>
 </TS>

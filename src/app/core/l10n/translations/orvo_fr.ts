@@ -5330,6 +5330,292 @@ pour les équipes modernes</translation>
     <message>
         <source>Collapse menu</source>
         <translation>Replier le menu</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>Pas encore prêt pour Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>Le Client n’a pas encore besoin d’un engagement Orvo ou n’y est pas encore préparé. Avant d’entrer sur la piste, le Client Partner doit aider à affiner le problème, obtenir un parrainage exécutif, aligner les attentes et créer assez d’espace pour l’exploration.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>Menez une conversation de cadrage du problème avant de proposer un engagement.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>Identifiez le dirigeant responsable et la décision qu’il doit prendre.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>Organisez une courte séance d’inspiration pour accroître l’ouverture et réduire trop tôt l’exigence d’un périmètre figé.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>Un tour rapide</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk recommandé</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>Il y a du potentiel, mais l’opportunité a encore besoin de plus d’élan ou de clarté avant une course complète. Un Skimwalk avec des cas sectoriels et des capacités transverses peut aider à qualifier le Client et à déterminer s’il est prêt pour la grille de départ.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>Réservez un Skimwalk avec des cas sectoriels proches du défi du Client.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>Profitez de la visite pour tester le parrainage et l’appétit d’exploration.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>Convenez de ce qui devrait être vrai pour passer à une course complète.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>Place à la course</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>Le Client est très bien adapté à un Innovation Exchange. Il s’agit d’une course de 8 semaines conçue pour transformer le défi en hypothèses priorisées, en prototypes et en pistes fondées sur des preuves vers une solution.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>Fixez la fenêtre de 8 semaines et les points d’étape avec la direction.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>Rédigez ensemble l’énoncé du défi avant le premier jour.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>Nommez la décision que le Client veut prendre à la fin.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>Bâtir une saison gagnante</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>Planification stratégique</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>Le Client n’est pas seulement prêt pour une course. Il montre une adéquation maximale pour un championnat : un parrainage fort, de l’ouverture, du temps et l’ambition de bâtir une charte stratégique capable de générer plusieurs courses Orvo dans la durée.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>Structurez un agenda de direction autour de thèmes et d’ambitions stratégiques.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>Cartographiez plusieurs courses possibles et priorisez-les selon la valeur, la faisabilité et l’urgence.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>Transformez la charte stratégique en une feuille de route d’expériences, de décisions et de futurs engagements.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problème</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>Comment le Client voit-il le problème ?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>Plus le problème est ouvert, plus l’adéquation est forte pour la découverte exploratoire, l’idéation et la conception de solutions.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>Le Client a déjà une solution en tête et ne cherche qu’une validation.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>Le Client a une solution préférée et n’est ouvert qu’à des ajustements limités.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>Le Client comprend le problème mais évalue encore quelques pistes alternatives.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>Le Client comprend clairement l’espace d’opportunité mais veut explorer différentes approches de solution.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>Le problème reste largement indéfini, sans vision claire de la méthode ni de la technologie nécessaires pour le résoudre.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>Parrainage</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>Existe-t-il un véritable parrainage exécutif ?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo a besoin d’un mandat de la direction pour transformer les hypothèses en décisions après l’engagement.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>Initiative isolée sans mandat pour porter des décisions ensuite. Aucune implication du comité de direction.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>Un métier s’y intéresse, mais aucun sponsor exécutif n’est identifié.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>Un sponsor exécutif existe mais ne participe qu’occasionnellement.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>Un cadre dirigeant suit activement l’initiative et aide à lever les obstacles importants.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>Un membre du comité de direction est engagé, présent et dispose du pouvoir de décision sur le domaine.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>Ambiguïté</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>Quelle est la tolérance du Client à l’ambiguïté ?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>L’adéquation augmente lorsque le Client comprend que le résultat peut être un apprentissage testable et non un périmètre figé.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>Attend un livrable entièrement défini, avec périmètre, calendrier et prix à la fin de l’engagement.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>Accepte une exploration limitée mais attend encore une prévisibilité presque totale.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>Ouvert aux hypothèses, à condition qu’il existe une voie claire pour prioriser et décider.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>Valorise les prototypes et l’apprentissage, même sans réponse définitive immédiate.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>À l’aise à l’idée de sortir de l’engagement avec des hypothèses et des prototypes prêts à être testés.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Calendrier</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>À quoi ressemble le calendrier ?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>La piste demande de l’espace. Un calendrier plus large augmente les chances de mener un cycle complet avec qualité.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>Très urgent. Le problème aurait déjà dû être résolu.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>Très peu de temps disponible ; le Client cherche une réponse immédiate.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>Il y a un peu de temps, mais une forte pression à court terme.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>Délai raisonnable pour la découverte, l’alignement et les premiers prototypes.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>Le calendrier permet un cycle Orvo complet, d’au moins 8 semaines.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>Ouverture</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>Dans quelle mesure le Client est-il ouvert à de nouvelles possibilités ?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>Orvo crée plus de valeur lorsque le Client est prêt à découvrir de nouvelles questions, et pas seulement à confirmer des convictions existantes.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>Doit confirmer des convictions existantes ou valider une mise en œuvre demandée par le siège.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>Ouvert à de petites variations, à condition qu’elles ne modifient pas sensiblement la demande initiale.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>Prêt à remettre en question certaines hypothèses et à comparer des alternatives.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>Fait preuve de curiosité pour de nouveaux problèmes, modèles et opportunités.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>Ouvert à la découverte de problèmes et de solutions entièrement nouveaux, au-delà du contexte initial.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>Posez des questions de découverte qui distinguent la difficulté métier de la solution demandée.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>Identifiez qui porte le résultat métier, pas seulement qui porte la demande de projet.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Présentez Orvo comme un moyen de réduire l’incertitude avant d’engager un investissement important.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>Vérifiez ce qui dicte l’échéance — un événement réel ou une habitude de l’urgence.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>Apportez un exemple d’un autre secteur pour élargir le cadre avant de le resserrer.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>Parcours Orvo recommandé</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>Scores par dimension</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>Prochaines étapes</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>Conseils pour la prochaine conversation</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>Répondre à nouveau</translation>
     </message>
 </context>
 </TS>

@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>मेनू समेटें</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>अभी Orvo के लिए तैयार नहीं</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>क्लाइंट को अभी Orvo एंगेजमेंट की ज़रूरत नहीं है, या वह अभी इसके लिए तैयार नहीं है। ट्रैक पर उतरने से पहले Client Partner को समस्या को स्पष्ट करने, कार्यकारी प्रायोजन हासिल करने, अपेक्षाओं को एक करने और खोज के लिए पर्याप्त जगह बनाने में मदद करनी चाहिए।</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>एंगेजमेंट का प्रस्ताव देने से पहले समस्या को परिभाषित करने वाली बातचीत करें।</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>ज़िम्मेदार कार्यकारी और उस निर्णय की पहचान करें जो उन्हें लेना है।</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>खुलापन बढ़ाने और निश्चित दायरे की माँग को बहुत जल्दी कम करने के लिए एक छोटा प्रेरणा सत्र करें।</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>एक तेज़ लैप</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk की सिफ़ारिश</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>संभावना है, लेकिन पूरी रेस से पहले इस अवसर को और गति या स्पष्टता चाहिए। उद्योग-विशेष केस और व्यापक क्षमताओं वाला Skimwalk क्लाइंट को परखने और यह तय करने में मदद कर सकता है कि वह स्टार्टिंग ग्रिड के लिए तैयार है या नहीं।</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>क्लाइंट की चुनौती से मिलते-जुलते उद्योग-विशेष केस के साथ Skimwalk बुक करें।</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>टूर के ज़रिए प्रायोजन और खोज की इच्छा को परखें।</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>तय करें कि पूरी रेस तक पहुँचने के लिए क्या सच होना चाहिए।</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>रेस का समय</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>क्लाइंट Innovation Exchange के लिए बहुत उपयुक्त है। यह 8 हफ़्ते की रेस है, जो चुनौती को प्राथमिकता वाली परिकल्पनाओं, प्रोटोटाइप और प्रमाण-आधारित समाधान मार्गों में बदलने के लिए बनाई गई है।</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>8 हफ़्ते की अवधि और कार्यकारी चेकपॉइंट तय करें।</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>पहले दिन से पहले मिलकर चुनौती का विवरण लिखें।</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>वह निर्णय तय करें जो क्लाइंट अंत में लेना चाहता है।</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>जीत का सीज़न बनाएँ</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>रणनीतिक योजना</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>क्लाइंट सिर्फ़ एक रेस के लिए तैयार नहीं है। वह चैंपियनशिप के लिए सबसे अधिक उपयुक्त है: मज़बूत प्रायोजन, खुलापन, समय और एक रणनीतिक चार्टर बनाने की महत्वाकांक्षा, जिससे समय के साथ कई Orvo रेस बन सकें।</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>रणनीतिक विषयों और लक्ष्यों के आसपास एक कार्यकारी एजेंडा तैयार करें।</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>कई संभावित रेस की सूची बनाएँ और उन्हें मूल्य, व्यवहार्यता और तात्कालिकता के आधार पर प्राथमिकता दें।</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>रणनीतिक चार्टर को प्रयोगों, निर्णयों और भविष्य के एंगेजमेंट के रोडमैप में बदलें।</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>समस्या</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>क्लाइंट समस्या को कैसे देखता है?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>समस्या जितनी खुली होगी, खोजपूर्ण अन्वेषण, विचार-सृजन और समाधान गढ़ने के लिए उपयुक्तता उतनी ही मज़बूत होगी।</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>क्लाइंट के मन में पहले से एक समाधान है और वह केवल पुष्टि चाहता है।</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>क्लाइंट का एक पसंदीदा समाधान है और वह केवल सीमित बदलावों के लिए तैयार है।</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>क्लाइंट समस्या समझता है, लेकिन अभी कुछ वैकल्पिक रास्तों पर विचार कर रहा है।</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>क्लाइंट अवसर के दायरे को स्पष्ट रूप से समझता है, लेकिन समाधान के अलग-अलग तरीकों को खोजना चाहता है।</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>समस्या काफ़ी हद तक अपरिभाषित है, और इसे हल करने के लिए ज़रूरी पद्धति या तकनीक स्पष्ट नहीं है।</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>प्रायोजन</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>क्या वास्तविक कार्यकारी प्रायोजन है?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>एंगेजमेंट के बाद परिकल्पनाओं को निर्णयों में बदलने के लिए Orvo को कार्यकारी अधिकार की ज़रूरत है।</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>अलग-थलग पहल, जिसके पास बाद में निर्णय आगे बढ़ाने का अधिकार नहीं है। शीर्ष नेतृत्व की कोई भागीदारी नहीं।</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>एक व्यावसायिक विभाग की रुचि है, लेकिन कोई कार्यकारी प्रायोजक तय नहीं है।</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>एक कार्यकारी प्रायोजक है, लेकिन वह कभी-कभार ही भाग लेता है।</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>एक वरिष्ठ कार्यकारी पहल पर सक्रिय रूप से नज़र रखता है और अहम बाधाएँ हटाने में मदद करता है।</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>शीर्ष नेतृत्व का एक सदस्य जुड़ा हुआ है, मौजूद है और उस क्षेत्र पर निर्णय लेने का अधिकार रखता है।</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>अस्पष्टता</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>क्लाइंट अस्पष्टता को कितना सहन कर सकता है?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>जब क्लाइंट समझता है कि परिणाम निश्चित दायरे के बजाय परखने योग्य सीख हो सकता है, तो उपयुक्तता बढ़ती है।</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>एंगेजमेंट के अंत में दायरा, समय-सीमा और कीमत सहित पूरी तरह परिभाषित डिलिवरेबल की अपेक्षा करता है।</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>सीमित खोज स्वीकार करता है, लेकिन अब भी लगभग पूरी पूर्वानुमेयता चाहता है।</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>परिकल्पनाओं के लिए तैयार है, बशर्ते प्राथमिकता तय करने और निर्णय लेने का स्पष्ट रास्ता हो।</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>प्रोटोटाइप और सीख को महत्व देता है, भले ही तुरंत कोई निश्चित उत्तर न मिले।</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>परखने के लिए तैयार परिकल्पनाओं और प्रोटोटाइप के साथ एंगेजमेंट समाप्त करने में सहज है।</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>समय</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>समय-सीमा कैसी है?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>ट्रैक को जगह चाहिए। बेहतर समय-सीमा से पूरा चक्र गुणवत्ता के साथ चलाने की संभावना बढ़ती है।</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>बेहद ज़रूरी। समस्या तो पहले ही हल हो जानी चाहिए थी।</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>बहुत कम समय उपलब्ध है; क्लाइंट तुरंत उत्तर चाहता है।</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>कुछ समय है, लेकिन अल्पकालिक दबाव काफ़ी है।</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>खोज, तालमेल और शुरुआती प्रोटोटाइप के लिए उचित समय है।</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>समय-सीमा कम से कम 8 हफ़्ते के पूरे Orvo चक्र की अनुमति देती है।</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>खुलापन</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>क्लाइंट नई संभावनाओं के लिए कितना खुला है?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>जब क्लाइंट सिर्फ़ मौजूदा धारणाओं की पुष्टि करने के बजाय नए प्रश्न खोजने को तैयार होता है, तब Orvo अधिक मूल्य बनाता है।</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>मौजूदा धारणाओं की पुष्टि करनी है या मुख्यालय द्वारा माँगे गए कार्यान्वयन को सही ठहराना है।</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>छोटे बदलावों के लिए तैयार है, बशर्ते वे मूल अनुरोध को ज़्यादा न बदलें।</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>कुछ धारणाओं को चुनौती देने और विकल्पों की तुलना करने को तैयार है।</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>नई समस्याओं, मॉडलों और अवसरों के प्रति जिज्ञासा दिखाता है।</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>मूल संदर्भ से आगे पूरी तरह नई समस्याएँ और समाधान खोजने के लिए खुला है।</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>ऐसे खोजपूर्ण प्रश्न पूछें जो व्यावसायिक समस्या को माँगे गए समाधान से अलग करें।</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>पता करें कि व्यावसायिक परिणाम का ज़िम्मेदार कौन है, न कि केवल प्रोजेक्ट अनुरोध का।</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>बड़ा निवेश करने से पहले अनिश्चितता कम करने के तरीके के रूप में Orvo को प्रस्तुत करें।</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>जाँचें कि समय-सीमा किस वजह से है — किसी वास्तविक घटना से, या जल्दबाज़ी की आदत से।</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>दायरा सीमित करने से पहले नज़रिया बढ़ाने के लिए किसी दूसरे उद्योग का उदाहरण लाएँ।</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>अनुशंसित Orvo मार्ग</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>आयाम के अनुसार स्कोर</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>अगले कदम</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>अगली बातचीत के लिए मार्गदर्शन</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>फिर से उत्तर दें</translation>
     </message>
 </context>
 </TS>

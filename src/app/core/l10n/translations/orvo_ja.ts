@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>メニューを折りたたむ</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>まだ Orvo の準備ができていません</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>クライアントは現時点で Orvo のエンゲージメントを必要としていないか、まだ準備ができていません。トラックに入る前に、Client Partner が課題の明確化、経営層の支援の確保、期待値のすり合わせ、探索のための十分な余地づくりを支援する必要があります。</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>エンゲージメントを提案する前に、課題を整理するための対話を行ってください。</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>責任を持つ経営幹部と、その人が下すべき意思決定を特定してください。</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>短いインスピレーションセッションで開放性を高め、早い段階で固定スコープを求める傾向を和らげてください。</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>速い一周</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk を推奨</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>可能性はありますが、本格的なレースの前に、もっと勢いか明確さが必要です。業界別の事例と横断的なケイパビリティを組み合わせた Skimwalk で、クライアントを見極め、スターティンググリッドに立つ準備ができているかを判断できます。</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>クライアントの課題に近い業界事例を使って Skimwalk を予約してください。</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>ツアーを通じて、経営層の支援と探索への意欲を確かめてください。</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>本格的なレースに進むために何が成り立っている必要があるかを合意してください。</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>レースの時間です</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>クライアントは Innovation Exchange に非常に適しています。これは、課題を優先順位付けされた仮説、プロトタイプ、エビデンスに基づく解決への道筋へと変える 8 週間のレースです。</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>8 週間の期間と経営層とのチェックポイントを確定してください。</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>初日までに課題記述を一緒に作成してください。</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>最後にクライアントが下したい意思決定を明確にしてください。</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>勝てるシーズンをつくる</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>戦略プランニング</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>クライアントは一回のレースだけでなく、それ以上の準備ができています。強い支援、開放性、時間、そして長期的に複数の Orvo レースを生み出す戦略憲章をつくる意欲があり、チャンピオンシップへの適合度が最も高い状態です。</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>戦略テーマと目標を軸に経営層向けのアジェンダを組み立ててください。</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>複数のレース候補を洗い出し、価値、実現可能性、緊急度で優先順位を付けてください。</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>戦略憲章を、実験、意思決定、今後のエンゲージメントからなるロードマップに落とし込んでください。</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>課題</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>クライアントは課題をどのように捉えていますか？</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>課題がオープンであるほど、探索的な発見、アイデア創出、解決策の形成に適しています。</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>クライアントはすでに解決策を想定しており、その検証だけを求めています。</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>クライアントには望ましい解決策があり、限られた調整しか受け入れません。</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>クライアントは課題を理解していますが、まだいくつかの代替案を検討しています。</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>クライアントは機会領域を明確に理解していますが、さまざまな解決アプローチを探りたいと考えています。</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>課題の大部分がまだ定義されておらず、解決に必要な方法論や技術も明確ではありません。</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>スポンサーシップ</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>本当の経営層のスポンサーシップはありますか？</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo がエンゲージメント後に仮説を意思決定へつなげるには、経営層の権限委任が必要です。</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>後の意思決定を推進する権限のない孤立した取り組みです。経営トップの関与はありません。</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>事業部門の関心はありますが、経営層のスポンサーは特定されていません。</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>経営層のスポンサーはいますが、関与はときどきです。</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>上級幹部が取り組みを積極的に見守り、重要な障壁の除去を支援しています。</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>経営トップが関与し、その場に参加しており、この領域の意思決定権を持っています。</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>あいまいさ</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>クライアントはあいまいさをどの程度許容できますか？</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>成果が固定スコープではなく検証可能な学びになり得ると理解しているほど、適合度は高まります。</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>エンゲージメントの終了時に、スコープ、スケジュール、価格まで完全に定義された成果物を期待しています。</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>限られた探索は受け入れますが、ほぼ完全な予測可能性を今も期待しています。</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>優先順位付けと意思決定への明確な道筋があれば、仮説を受け入れます。</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>すぐに明確な答えが出なくても、プロトタイプと学びを重視します。</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>検証可能な仮説とプロトタイプを持ってエンゲージメントを終えることに抵抗がありません。</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>スケジュールはどのような状況ですか？</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>トラックには余裕が必要です。スケジュールに余裕があるほど、質の高い一周を完走できる可能性が高まります。</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>非常に緊急です。本来ならすでに解決されているべき問題です。</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>使える時間がとても限られており、クライアントは即答を求めています。</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>時間はいくらかありますが、短期的なプレッシャーが大きい状況です。</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>発見、すり合わせ、初期のプロトタイピングに十分な期間があります。</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>スケジュールは最低 8 週間の完全な Orvo サイクルを確保できます。</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>開放性</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>クライアントは新しい可能性にどの程度オープンですか？</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>クライアントが既存の考えを確かめるだけでなく、新しい問いを見つけようとするとき、Orvo はより大きな価値を生み出します。</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>既存の考えを確かめるか、本社から求められた実装を裏付ける必要があります。</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>当初の依頼を大きく変えない範囲であれば、小さな変更を受け入れます。</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>いくつかの前提を問い直し、代替案を比較する意欲があります。</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>新しい課題、モデル、機会に好奇心を示しています。</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>当初の文脈を超えて、まったく新しい課題や解決策を発見することにオープンです。</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>ビジネス上の課題と要求された解決策を切り分ける、発見のための質問をしてください。</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>プロジェクトの依頼者だけでなく、ビジネス成果に責任を持つのは誰かを把握してください。</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>大きな投資を決める前に不確実性を減らす手段として Orvo を位置づけてください。</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>締め切りを決めているのは何かを確かめてください — 実際のイベントか、急ぐことが習慣になっているだけか。</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>視野を絞り込む前に広げるため、別の業界の事例を紹介してください。</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>推奨される Orvo のパス</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>ディメンション別スコア</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>次のアクション</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>次回の対話に向けたコーチング</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>もう一度回答する</translation>
     </message>
 </context>
 </TS>

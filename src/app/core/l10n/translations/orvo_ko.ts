@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>메뉴 접기</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>아직 Orvo를 시작할 준비가 되지 않았습니다</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>고객은 현재 Orvo 참여가 필요하지 않거나 아직 준비되지 않았습니다. 트랙에 들어서기 전에 Client Partner가 문제를 구체화하고, 경영진의 후원을 확보하고, 기대치를 맞추고, 탐색할 수 있는 충분한 여지를 만들도록 도와야 합니다.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>참여를 제안하기 전에 문제를 정의하는 대화를 진행하세요.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>책임 임원과 그가 내려야 할 결정을 파악하세요.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>짧은 영감 세션으로 개방성을 높이고 고정된 범위를 너무 일찍 요구하지 않도록 하세요.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>빠른 한 바퀴</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk 권장</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>가능성은 있지만 본격적인 레이스에 앞서 기회에 더 많은 추진력이나 명확성이 필요합니다. 산업별 사례와 공통 역량을 담은 Skimwalk는 고객을 검증하고 출발 그리드에 설 준비가 되었는지 판단하는 데 도움이 됩니다.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>고객의 과제와 가까운 산업별 사례로 Skimwalk를 예약하세요.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>투어를 통해 경영진의 후원과 탐색 의지를 확인하세요.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>본격적인 레이스로 넘어가려면 무엇이 충족되어야 하는지 합의하세요.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>레이스를 시작할 때입니다</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>고객은 Innovation Exchange에 매우 적합합니다. 이는 과제를 우선순위가 정해진 가설, 프로토타입, 근거에 기반한 해결 경로로 바꾸도록 설계된 8주간의 레이스입니다.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>8주 일정과 경영진 점검 시점을 확정하세요.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>첫날 전에 과제 정의문을 함께 작성하세요.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>고객이 마지막에 내리고 싶은 결정을 명확히 하세요.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>우승 시즌 만들기</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>전략 기획</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>고객은 한 번의 레이스만을 위한 준비가 된 것이 아닙니다. 강력한 후원, 개방성, 시간, 그리고 시간이 지나며 여러 Orvo 레이스를 만들어 낼 전략 헌장을 세우려는 의지까지 갖춰 챔피언십에 가장 적합합니다.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>전략적 주제와 목표를 중심으로 경영진 아젠다를 구성하세요.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>여러 잠재적 레이스를 정리하고 가치, 실현 가능성, 긴급성에 따라 우선순위를 정하세요.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>전략 헌장을 실험, 결정, 향후 참여로 이루어진 로드맵으로 전환하세요.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>문제</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>고객은 문제를 어떻게 보고 있나요?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>문제가 열려 있을수록 탐색적 발견, 아이디어 도출, 해결책 구체화에 더 잘 맞습니다.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>고객은 이미 해결책을 염두에 두고 있으며 검증만 원합니다.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>고객은 선호하는 해결책이 있으며 제한적인 조정만 받아들입니다.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>고객은 문제를 이해하고 있지만 몇 가지 대안 경로를 아직 검토하고 있습니다.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>고객은 기회 영역을 명확히 이해하고 있지만 다양한 해결 방식을 탐색하고 싶어 합니다.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>문제가 대부분 정의되지 않았으며, 해결에 필요한 방법론이나 기술도 명확하지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>후원</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>진정한 경영진 후원이 있나요?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo가 참여 이후 가설을 결정으로 전환하려면 경영진의 위임이 필요합니다.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>이후 결정을 이끌 권한이 없는 고립된 이니셔티브입니다. 최고 경영진의 참여가 없습니다.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>사업 부서의 관심은 있지만 지정된 경영진 후원자가 없습니다.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>경영진 후원자가 있지만 가끔만 참여합니다.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>고위 임원이 이니셔티브를 적극적으로 챙기며 주요 장애물 제거를 돕습니다.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>최고 경영진이 적극적으로 참여하고 자리에 함께하며 해당 영역에 대한 의사결정 권한을 가지고 있습니다.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>모호성</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>고객은 모호함을 얼마나 견딜 수 있나요?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>고객이 결과물이 고정된 범위가 아니라 검증 가능한 학습일 수 있음을 이해할수록 적합도가 높아집니다.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>참여가 끝날 때 범위, 일정, 가격까지 완전히 정의된 결과물을 기대합니다.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>제한적인 탐색은 받아들이지만 여전히 거의 완벽한 예측 가능성을 기대합니다.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>우선순위 설정과 의사결정을 위한 명확한 경로가 있다면 가설을 받아들입니다.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>명확한 답이 바로 나오지 않더라도 프로토타입과 학습을 중요하게 여깁니다.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>검증할 가설과 프로토타입을 가지고 참여를 마치는 것에 거부감이 없습니다.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>일정</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>일정은 어떤가요?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>트랙에는 여유가 필요합니다. 일정이 넉넉할수록 완전한 사이클을 높은 품질로 마칠 가능성이 커집니다.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>매우 긴급합니다. 이미 해결되었어야 할 문제입니다.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>가용 시간이 매우 부족하며 고객은 즉각적인 답을 원합니다.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>시간은 어느 정도 있지만 단기적인 압박이 큽니다.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>발견, 정렬, 초기 프로토타이핑을 위한 합리적인 기간이 있습니다.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>일정상 최소 8주의 완전한 Orvo 사이클이 가능합니다.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>개방성</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>고객은 새로운 가능성에 얼마나 열려 있나요?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>고객이 기존 생각을 확인하는 데 그치지 않고 새로운 질문을 발견하려 할 때 Orvo는 더 큰 가치를 만듭니다.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>기존 생각을 확인하거나 본사가 요청한 구현을 검증해야 합니다.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>원래 요청을 크게 바꾸지 않는 선에서 작은 변화는 받아들입니다.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>일부 가정에 의문을 제기하고 대안을 비교할 의향이 있습니다.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>새로운 문제, 모델, 기회에 호기심을 보입니다.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>원래 맥락을 넘어서는 완전히 새로운 문제와 해결책을 발견하는 데 열려 있습니다.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>비즈니스상의 어려움과 요청된 해결책을 구분하는 발견형 질문을 하세요.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>프로젝트 요청의 주체뿐 아니라 비즈니스 성과를 책임지는 사람이 누구인지 파악하세요.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Orvo를 큰 투자를 결정하기 전에 불확실성을 줄이는 방법으로 제시하세요.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>마감일을 정하는 것이 무엇인지 확인하세요 — 실제 이벤트인지, 습관적인 긴급함인지.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>범위를 좁히기 전에 시야를 넓힐 수 있도록 다른 산업의 사례를 가져오세요.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>권장 Orvo 경로</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>차원별 점수</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>다음 단계</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>다음 대화를 위한 코칭</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>다시 답하기</translation>
     </message>
 </context>
 </TS>

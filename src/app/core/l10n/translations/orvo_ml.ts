@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>മെനു ചുരുക്കുക</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>ഇതുവരെ Orvo-യ്ക്ക് തയ്യാറായിട്ടില്ല</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>ക്ലയന്റിന് ഇപ്പോൾ ഒരു Orvo ഇടപെടൽ ആവശ്യമില്ല, അല്ലെങ്കിൽ അതിന് ഇനിയും തയ്യാറായിട്ടില്ല. ട്രാക്കിലേക്ക് ഇറങ്ങുന്നതിനു മുമ്പ്, പ്രശ്നം വ്യക്തമാക്കാനും എക്സിക്യൂട്ടീവ് പിന്തുണ ഉറപ്പാക്കാനും പ്രതീക്ഷകൾ ഏകോപിപ്പിക്കാനും പര്യവേക്ഷണത്തിന് മതിയായ ഇടം ഒരുക്കാനും Client Partner സഹായിക്കണം.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>ഇടപെടൽ നിർദ്ദേശിക്കുന്നതിനു മുമ്പ് പ്രശ്നം നിർവചിക്കുന്ന ഒരു സംഭാഷണം നടത്തുക.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>ഉത്തരവാദിത്തമുള്ള എക്സിക്യൂട്ടീവിനെയും അവർ എടുക്കേണ്ട തീരുമാനത്തെയും കണ്ടെത്തുക.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>തുറന്ന മനസ്സ് വർധിപ്പിക്കാനും നിശ്ചിത പരിധിക്കായുള്ള ആവശ്യം വളരെ നേരത്തേ ഉയരുന്നത് കുറയ്ക്കാനും ഒരു ചെറിയ പ്രചോദന സെഷൻ ഉപയോഗിക്കുക.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>ഒരു വേഗത്തിലുള്ള ലാപ്പ്</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk ശുപാർശ ചെയ്യുന്നു</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>സാധ്യതയുണ്ട്, എന്നാൽ ഒരു പൂർണ്ണ റേസിനു മുമ്പ് ഈ അവസരത്തിന് കൂടുതൽ ഊർജ്ജമോ വ്യക്തതയോ ആവശ്യമാണ്. മേഖലാധിഷ്ഠിത ഉദാഹരണങ്ങളും പൊതുവായ കഴിവുകളും ഉൾപ്പെടുന്ന ഒരു Skimwalk ക്ലയന്റിനെ വിലയിരുത്താനും അവർ സ്റ്റാർട്ടിംഗ് ഗ്രിഡിന് തയ്യാറാണോ എന്ന് തീരുമാനിക്കാനും സഹായിക്കും.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>ക്ലയന്റിന്റെ വെല്ലുവിളിയോട് അടുത്ത മേഖലാധിഷ്ഠിത ഉദാഹരണങ്ങളോടെ ഒരു Skimwalk ബുക്ക് ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>എക്സിക്യൂട്ടീവ് പിന്തുണയും പര്യവേക്ഷണത്തിനുള്ള താൽപ്പര്യവും പരിശോധിക്കാൻ ടൂർ ഉപയോഗിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>പൂർണ്ണ റേസിലേക്ക് നീങ്ങാൻ എന്തെല്ലാം ശരിയാകണം എന്നതിൽ ധാരണയിലെത്തുക.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>റേസിനുള്ള സമയമായി</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>ക്ലയന്റ് Innovation Exchange-ന് വളരെ അനുയോജ്യമാണ്. വെല്ലുവിളിയെ മുൻഗണന നിശ്ചയിച്ച അനുമാനങ്ങൾ, പ്രോട്ടോടൈപ്പുകൾ, തെളിവുകളുടെ അടിസ്ഥാനത്തിലുള്ള പരിഹാര മാർഗങ്ങൾ എന്നിവയാക്കി മാറ്റാൻ രൂപകൽപ്പന ചെയ്ത 8 ആഴ്ചത്തെ റേസാണിത്.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>8 ആഴ്ചത്തെ സമയപരിധിയും എക്സിക്യൂട്ടീവ് ചെക്ക്‌പോയിന്റുകളും ഉറപ്പിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>ആദ്യ ദിവസത്തിനു മുമ്പ് വെല്ലുവിളിയുടെ പ്രസ്താവന ഒരുമിച്ച് എഴുതുക.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>അവസാനം ക്ലയന്റ് എടുക്കാൻ ആഗ്രഹിക്കുന്ന തീരുമാനം വ്യക്തമാക്കുക.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>വിജയകരമായ ഒരു സീസൺ കെട്ടിപ്പടുക്കുക</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>തന്ത്രപരമായ ആസൂത്രണം</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>ക്ലയന്റ് ഒരു റേസിന് മാത്രമല്ല തയ്യാറായിരിക്കുന്നത്. ശക്തമായ പിന്തുണ, തുറന്ന മനസ്സ്, സമയം, കാലക്രമേണ പല Orvo റേസുകൾക്കും വഴിയൊരുക്കുന്ന ഒരു തന്ത്രപരമായ ചാർട്ടർ രൂപപ്പെടുത്താനുള്ള ആഗ്രഹം എന്നിവയോടെ ചാമ്പ്യൻഷിപ്പിന് പരമാവധി അനുയോജ്യത അവർ കാണിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>തന്ത്രപരമായ വിഷയങ്ങളെയും ലക്ഷ്യങ്ങളെയും ചുറ്റിപ്പറ്റി ഒരു എക്സിക്യൂട്ടീവ് അജണ്ട രൂപപ്പെടുത്തുക.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>സാധ്യമായ നിരവധി റേസുകൾ കണ്ടെത്തി മൂല്യം, സാധ്യത, അടിയന്തിരത എന്നിവ അനുസരിച്ച് മുൻഗണന നിശ്ചയിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>തന്ത്രപരമായ ചാർട്ടറിനെ പരീക്ഷണങ്ങൾ, തീരുമാനങ്ങൾ, ഭാവി ഇടപെടലുകൾ എന്നിവയുടെ ഒരു റോഡ്മാപ്പാക്കി മാറ്റുക.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>പ്രശ്നം</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>ക്ലയന്റ് പ്രശ്നത്തെ എങ്ങനെ കാണുന്നു?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>പ്രശ്നം എത്രത്തോളം തുറന്നതാണോ, അത്രത്തോളം പര്യവേക്ഷണാത്മക കണ്ടെത്തലിനും ആശയരൂപീകരണത്തിനും പരിഹാര രൂപകൽപ്പനയ്ക്കും അനുയോജ്യത കൂടും.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>ക്ലയന്റിന്റെ മനസ്സിൽ ഇതിനകം ഒരു പരിഹാരമുണ്ട്; സ്ഥിരീകരണം മാത്രമാണ് അവർ തേടുന്നത്.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>ക്ലയന്റിന് ഇഷ്ടപ്പെട്ട ഒരു പരിഹാരമുണ്ട്; പരിമിതമായ മാറ്റങ്ങൾക്ക് മാത്രമേ തയ്യാറുള്ളൂ.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>ക്ലയന്റ് പ്രശ്നം മനസ്സിലാക്കുന്നു, എന്നാൽ ചില ബദൽ വഴികൾ ഇപ്പോഴും വിലയിരുത്തുകയാണ്.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>ക്ലയന്റിന് അവസരത്തിന്റെ പരിധി വ്യക്തമായി അറിയാം, എന്നാൽ വ്യത്യസ്ത പരിഹാര സമീപനങ്ങൾ പര്യവേക്ഷണം ചെയ്യാൻ ആഗ്രഹിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>പ്രശ്നം ഏറെക്കുറെ നിർവചിക്കപ്പെട്ടിട്ടില്ല; അത് പരിഹരിക്കാൻ ആവശ്യമായ രീതിശാസ്ത്രത്തെക്കുറിച്ചോ സാങ്കേതികവിദ്യയെക്കുറിച്ചോ വ്യക്തമായ ധാരണയില്ല.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>പിന്തുണ</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>യഥാർത്ഥ എക്സിക്യൂട്ടീവ് പിന്തുണയുണ്ടോ?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>ഇടപെടലിനു ശേഷം അനുമാനങ്ങളെ തീരുമാനങ്ങളാക്കി മാറ്റാൻ Orvo-യ്ക്ക് എക്സിക്യൂട്ടീവ് അധികാരം ആവശ്യമാണ്.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>പിന്നീട് തീരുമാനങ്ങൾ മുന്നോട്ട് കൊണ്ടുപോകാൻ അധികാരമില്ലാത്ത ഒറ്റപ്പെട്ട സംരംഭം. ഉന്നത നേതൃത്വത്തിന്റെ പങ്കാളിത്തമില്ല.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>ഒരു ബിസിനസ് വിഭാഗത്തിന് താൽപ്പര്യമുണ്ട്, എന്നാൽ തിരിച്ചറിഞ്ഞ എക്സിക്യൂട്ടീവ് സ്പോൺസർ ഇല്ല.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>ഒരു എക്സിക്യൂട്ടീവ് സ്പോൺസർ ഉണ്ട്, എന്നാൽ ഇടയ്ക്കിടെ മാത്രമേ പങ്കെടുക്കൂ.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>ഒരു മുതിർന്ന എക്സിക്യൂട്ടീവ് സംരംഭം സജീവമായി പിന്തുടരുകയും പ്രധാന തടസ്സങ്ങൾ നീക്കാൻ സഹായിക്കുകയും ചെയ്യുന്നു.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>ഉന്നത നേതൃത്വത്തിലെ ഒരാൾ സജീവമായി ഇടപെടുന്നു, സന്നിഹിതനാണ്, ആ മേഖലയിൽ തീരുമാനമെടുക്കാനുള്ള അധികാരവുമുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>അവ്യക്തത</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>അവ്യക്തതയോടുള്ള ക്ലയന്റിന്റെ സഹിഷ്ണുത എത്രയാണ്?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>ഫലം ഒരു നിശ്ചിത പരിധിയല്ല, പരീക്ഷിക്കാവുന്ന പഠനമായിരിക്കാം എന്ന് ക്ലയന്റ് മനസ്സിലാക്കുമ്പോൾ അനുയോജ്യത വർധിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>ഇടപെടലിന്റെ അവസാനം പരിധി, സമയക്രമം, വില എന്നിവ ഉൾപ്പെടെ പൂർണ്ണമായി നിർവചിച്ച ഒരു ഡെലിവറബിൾ പ്രതീക്ഷിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>പരിമിതമായ പര്യവേക്ഷണം അംഗീകരിക്കുന്നു, എന്നാൽ ഇപ്പോഴും ഏതാണ്ട് പൂർണ്ണമായ പ്രവചനക്ഷമത പ്രതീക്ഷിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>മുൻഗണന നിശ്ചയിക്കാനും തീരുമാനമെടുക്കാനും വ്യക്തമായ വഴിയുണ്ടെങ്കിൽ അനുമാനങ്ങൾക്ക് തയ്യാറാണ്.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>ഉടനടി കൃത്യമായ ഉത്തരം ലഭ്യമല്ലെങ്കിലും പ്രോട്ടോടൈപ്പുകൾക്കും പഠനത്തിനും മൂല്യം നൽകുന്നു.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>പരീക്ഷണത്തിന് തയ്യാറായ അനുമാനങ്ങളും പ്രോട്ടോടൈപ്പുകളുമായി ഇടപെടൽ അവസാനിപ്പിക്കുന്നതിൽ സന്തുഷ്ടരാണ്.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>സമയം</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>സമയക്രമം എങ്ങനെയാണ്?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>ട്രാക്കിന് ഇടം ആവശ്യമാണ്. കൂടുതൽ സൗകര്യമുള്ള സമയക്രമം ഒരു പൂർണ്ണ ചക്രം ഗുണമേന്മയോടെ പൂർത്തിയാക്കാനുള്ള സാധ്യത വർധിപ്പിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>അത്യന്തം അടിയന്തിരം. പ്രശ്നം നേരത്തേ തന്നെ പരിഹരിക്കപ്പെടേണ്ടതായിരുന്നു.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>ലഭ്യമായ സമയം വളരെ കുറവാണ്; ക്ലയന്റ് ഉടനടി ഒരു ഉത്തരം തേടുന്നു.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>കുറച്ച് സമയമുണ്ട്, എന്നാൽ ഹ്രസ്വകാല സമ്മർദ്ദം ഗണ്യമാണ്.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>കണ്ടെത്തലിനും ഏകോപനത്തിനും പ്രാരംഭ പ്രോട്ടോടൈപ്പിംഗിനും ന്യായമായ സമയമുണ്ട്.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>സമയക്രമം കുറഞ്ഞത് 8 ആഴ്ചത്തെ ഒരു പൂർണ്ണ Orvo ചക്രം അനുവദിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>തുറന്ന മനസ്സ്</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>പുതിയ സാധ്യതകളോട് ക്ലയന്റ് എത്രത്തോളം തുറന്ന മനസ്സോടെയാണ്?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>നിലവിലുള്ള വിശ്വാസങ്ങൾ സ്ഥിരീകരിക്കുക മാത്രമല്ല, പുതിയ ചോദ്യങ്ങൾ കണ്ടെത്താനും ക്ലയന്റ് തയ്യാറാകുമ്പോൾ Orvo കൂടുതൽ മൂല്യം സൃഷ്ടിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>നിലവിലുള്ള വിശ്വാസങ്ങൾ സ്ഥിരീകരിക്കുകയോ ആസ്ഥാനം ആവശ്യപ്പെട്ട ഒരു നടപ്പാക്കലിനെ സാധൂകരിക്കുകയോ വേണം.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>യഥാർത്ഥ അഭ്യർത്ഥനയിൽ കാര്യമായ മാറ്റം വരുത്താത്തിടത്തോളം ചെറിയ വ്യതിയാനങ്ങൾക്ക് തയ്യാറാണ്.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>ചില അനുമാനങ്ങളെ ചോദ്യം ചെയ്യാനും ബദലുകൾ താരതമ്യം ചെയ്യാനും തയ്യാറാണ്.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>പുതിയ പ്രശ്നങ്ങളിലും മാതൃകകളിലും അവസരങ്ങളിലും ജിജ്ഞാസ കാണിക്കുന്നു.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>യഥാർത്ഥ സന്ദർഭത്തിനപ്പുറം തികച്ചും പുതിയ പ്രശ്നങ്ങളും പരിഹാരങ്ങളും കണ്ടെത്താൻ തയ്യാറാണ്.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>ബിസിനസ് പ്രശ്നത്തെ ആവശ്യപ്പെട്ട പരിഹാരത്തിൽ നിന്ന് വേർതിരിക്കുന്ന കണ്ടെത്തൽ ചോദ്യങ്ങൾ ചോദിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>പ്രോജക്ട് അഭ്യർത്ഥനയുടെ ഉടമ മാത്രമല്ല, ബിസിനസ് ഫലത്തിന്റെ ഉത്തരവാദി ആരാണെന്നും കണ്ടെത്തുക.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>വലിയ നിക്ഷേപത്തിന് മുമ്പ് അനിശ്ചിതത്വം കുറയ്ക്കാനുള്ള ഒരു മാർഗമായി Orvo-യെ അവതരിപ്പിക്കുക.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>സമയപരിധിയെ നയിക്കുന്നത് എന്താണെന്ന് പരിശോധിക്കുക — ഒരു യഥാർത്ഥ സംഭവമോ, അതോ തിടുക്കത്തിന്റെ ശീലമോ.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>കാഴ്ചപ്പാട് ചുരുക്കുന്നതിനു മുമ്പ് അത് വിശാലമാക്കാൻ മറ്റൊരു വ്യവസായത്തിൽ നിന്നുള്ള ഒരു ഉദാഹരണം കൊണ്ടുവരിക.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>ശുപാർശ ചെയ്യുന്ന Orvo പാത</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>മാനം തിരിച്ചുള്ള സ്കോറുകൾ</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>അടുത്ത നടപടികൾ</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>അടുത്ത സംഭാഷണത്തിനുള്ള മാർഗ്ഗനിർദ്ദേശം</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>വീണ്ടും ഉത്തരം നൽകുക</translation>
     </message>
 </context>
 </TS>

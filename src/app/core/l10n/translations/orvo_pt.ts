@@ -5330,6 +5330,292 @@ para equipes modernas</translation>
     <message>
         <source>Collapse menu</source>
         <translation>Recolher menu</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>Ainda não está pronto para a Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>O Cliente ainda não precisa de um engajamento Orvo ou ainda não está preparado para ele. Antes de entrar na pista, o Client Partner deve ajudar a refinar o problema, garantir patrocínio executivo, alinhar expectativas e criar espaço suficiente para a exploração.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>Conduza uma conversa de enquadramento do problema antes de propor um engajamento.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>Identifique o executivo responsável e a decisão que ele precisa tomar.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>Use uma breve sessão de inspiração para aumentar a abertura e reduzir cedo demais a exigência de um escopo fixo.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>Uma volta rápida</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk recomendado</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>Há potencial, mas a oportunidade ainda precisa de mais tração ou clareza antes de uma corrida completa. Um Skimwalk com casos verticais e capacidades horizontais pode ajudar a qualificar o Cliente e determinar se ele está pronto para o grid de largada.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>Agende um Skimwalk com casos verticais próximos ao desafio do Cliente.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>Use a visita para testar o patrocínio e o apetite por exploração.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>Combinem o que precisaria ser verdade para avançar para uma corrida completa.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>Hora de correr</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>O Cliente tem forte aderência a um Innovation Exchange. É uma corrida de 8 semanas feita para transformar o desafio em hipóteses priorizadas, protótipos e caminhos baseados em evidências rumo a uma solução.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>Reserve a janela de 8 semanas e os checkpoints executivos.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>Escrevam juntos a declaração do desafio antes do primeiro dia.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>Nomeie a decisão que o Cliente quer tomar ao final.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>Construa uma temporada vencedora</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>Planejamento Estratégico</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>O Cliente não está pronto apenas para uma corrida. Ele mostra aderência máxima para um campeonato: patrocínio forte, abertura, tempo e ambição para construir uma carta estratégica capaz de gerar várias corridas Orvo ao longo do tempo.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>Estruture uma agenda executiva em torno de temas e ambições estratégicas.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>Mapeie várias corridas possíveis e priorize-as por valor, viabilidade e urgência.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>Converta a carta estratégica em um roteiro de experimentos, decisões e futuros engajamentos.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Problema</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>Como o Cliente enxerga o problema?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>Quanto mais aberto o problema, maior a aderência para descoberta exploratória, ideação e construção da solução.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>O Cliente já tem uma solução em mente e busca apenas validação.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>O Cliente tem uma solução preferida e está aberto apenas a ajustes limitados.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>O Cliente entende o problema, mas ainda avalia alguns caminhos alternativos.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>O Cliente entende claramente o espaço de oportunidade, mas quer explorar diferentes abordagens de solução.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>O problema continua em grande parte indefinido, sem uma visão clara da metodologia ou da tecnologia necessária para resolvê-lo.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>Patrocínio</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>Existe patrocínio executivo genuíno?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>A Orvo precisa de mandato executivo para converter hipóteses em decisões após o engajamento.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>Iniciativa isolada, sem mandato para conduzir decisões depois. Sem envolvimento do C-level.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>Há interesse de uma área de negócio, mas nenhum patrocinador executivo identificado.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>Existe um patrocinador executivo, mas ele participa apenas ocasionalmente.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>Um executivo sênior acompanha ativamente a iniciativa e ajuda a remover barreiras relevantes.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>Um executivo C-level está engajado, presente e tem autoridade de decisão sobre o domínio.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>Ambiguidade</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>Qual é a tolerância do Cliente à ambiguidade?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>A aderência aumenta quando o Cliente entende que o resultado pode ser um aprendizado testável, e não um escopo fixo.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>Espera uma entrega totalmente definida, incluindo escopo, cronograma e preço ao final do engajamento.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>Aceita uma exploração limitada, mas ainda espera previsibilidade quase total.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>Aberto a hipóteses, desde que haja um caminho claro para priorização e tomada de decisão.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>Valoriza protótipos e aprendizado, mesmo quando uma resposta definitiva não está disponível de imediato.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>Sente-se confortável em sair do engajamento com hipóteses e protótipos prontos para teste.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Prazo</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>Como é o cronograma?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>A pista exige espaço. Um cronograma mais folgado aumenta as chances de percorrer um ciclo completo com qualidade.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>Altamente urgente. O problema já deveria ter sido resolvido.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>Tempo muito limitado; o Cliente busca uma resposta imediata.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>Existe algum tempo, mas há uma pressão significativa de curto prazo.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>Prazo razoável para descoberta, alinhamento e prototipagem inicial.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>O cronograma comporta um ciclo Orvo completo, de no mínimo 8 semanas.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>Abertura</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>Quão aberto o Cliente está a novas possibilidades?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>A Orvo gera mais valor quando o Cliente está disposto a descobrir novas perguntas, e não apenas confirmar crenças existentes.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>Precisa confirmar crenças existentes ou validar uma implementação solicitada pela matriz.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>Aberto a pequenas variações, desde que não mudem significativamente o pedido original.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>Disposto a questionar algumas premissas e comparar alternativas.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>Demonstra curiosidade por novos problemas, modelos e oportunidades.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>Aberto a descobrir problemas e soluções totalmente novos, além do contexto original.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>Faça perguntas de descoberta que separem a dor do negócio da solução solicitada.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>Mapeie quem é dono do resultado de negócio, não apenas quem é dono da solicitação do projeto.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Posicione a Orvo como uma forma de reduzir a incerteza antes de comprometer um grande investimento.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>Verifique o que está definindo o prazo — um evento real ou um hábito de urgência.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>Traga um exemplo de outro setor para ampliar a visão antes de afunilá-la.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>Caminho Orvo recomendado</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>Notas por dimensão</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>Próximos passos</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>Orientações para a próxima conversa</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>Responder novamente</translation>
     </message>
 </context>
 </TS>

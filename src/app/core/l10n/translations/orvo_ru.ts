@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>Свернуть меню</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>Пока не готов к Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>Клиенту сейчас не нужно взаимодействие с Orvo, или он ещё к нему не готов. Прежде чем выходить на трассу, Client Partner должен помочь уточнить проблему, заручиться поддержкой руководства, согласовать ожидания и освободить достаточно места для исследования.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>Проведите беседу о постановке проблемы, прежде чем предлагать взаимодействие.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>Определите ответственного руководителя и решение, которое ему нужно принять.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>Проведите короткую вдохновляющую сессию, чтобы повысить открытость и не требовать фиксированного объёма слишком рано.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>Один быстрый круг</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Рекомендуется Skimwalk</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>Потенциал есть, но возможности пока не хватает импульса или ясности для полноценной гонки. Skimwalk с отраслевыми кейсами и сквозными возможностями поможет оценить Клиента и понять, готов ли он к стартовой решётке.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>Запланируйте Skimwalk с отраслевыми кейсами, близкими к задаче Клиента.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>Используйте экскурсию, чтобы проверить поддержку руководства и готовность к исследованию.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>Договоритесь, что должно стать правдой, чтобы перейти к полноценной гонке.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>Время гонки</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>Клиент хорошо подходит для Innovation Exchange. Это 8-недельная гонка, которая превращает задачу в приоритизированные гипотезы, прототипы и подкреплённые данными пути к решению.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>Закрепите 8-недельное окно и контрольные встречи с руководством.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>Сформулируйте постановку задачи вместе до первого дня.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>Назовите решение, которое Клиент хочет принять в конце.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>Постройте победный сезон</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>Стратегическое планирование</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>Клиент готов не только к одной гонке. Он максимально подходит для чемпионата: сильная поддержка, открытость, время и стремление создать стратегическую хартию, из которой со временем вырастет несколько гонок Orvo.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>Постройте повестку для руководства вокруг стратегических тем и целей.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>Наметьте несколько возможных гонок и расставьте приоритеты по ценности, реализуемости и срочности.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>Превратите стратегическую хартию в дорожную карту экспериментов, решений и будущих взаимодействий.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>Проблема</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>Как Клиент видит проблему?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>Чем более открыта проблема, тем лучше она подходит для исследовательского поиска, генерации идей и формирования решения.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>У Клиента уже есть решение, и он ищет только подтверждения.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>У Клиента есть предпочтительное решение, и он готов лишь к ограниченным изменениям.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>Клиент понимает проблему, но ещё оценивает несколько альтернативных путей.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>Клиент ясно понимает пространство возможностей, но хочет изучить разные подходы к решению.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>Проблема во многом не определена, и неясно, какая методология или технология нужна для её решения.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>Поддержка</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>Есть ли настоящая поддержка руководства?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo нужен мандат руководства, чтобы после взаимодействия превратить гипотезы в решения.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>Изолированная инициатива без мандата на последующие решения. Высшее руководство не участвует.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>Есть интерес бизнес-подразделения, но спонсор из руководства не определён.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>Спонсор из руководства есть, но участвует лишь время от времени.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>Старший руководитель активно следит за инициативой и помогает устранять важные препятствия.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>Руководитель высшего звена вовлечён, присутствует и имеет право решения в этой области.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>Неопределённость</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>Насколько Клиент терпим к неопределённости?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>Соответствие растёт, когда Клиент понимает, что результатом может быть проверяемое знание, а не фиксированный объём работ.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>Ожидает полностью определённый результат с объёмом, сроками и ценой к концу взаимодействия.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>Допускает ограниченное исследование, но всё ещё ждёт почти полной предсказуемости.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>Открыт к гипотезам при наличии ясного пути к приоритизации и принятию решений.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>Ценит прототипы и обучение, даже если окончательного ответа сразу нет.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>Спокойно завершит взаимодействие с гипотезами и прототипами, готовыми к проверке.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Сроки</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>Как выглядят сроки?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>Трассе нужно пространство. Более свободный график повышает шансы пройти полный цикл качественно.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>Очень срочно. Проблему нужно было решить ещё вчера.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>Времени очень мало; Клиент ищет немедленный ответ.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>Время есть, но краткосрочное давление значительное.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>Разумный срок для исследования, согласования и первых прототипов.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>Сроки позволяют пройти полный цикл Orvo — не менее 8 недель.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>Открытость</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>Насколько Клиент открыт новым возможностям?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>Orvo приносит больше пользы, когда Клиент готов открывать новые вопросы, а не только подтверждать существующие убеждения.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>Нужно подтвердить существующие убеждения или обосновать внедрение, которого требует головной офис.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>Открыт к небольшим изменениям, если они не меняют существенно исходный запрос.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>Готов оспорить некоторые допущения и сравнить альтернативы.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>Проявляет интерес к новым проблемам, моделям и возможностям.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>Готов открывать совершенно новые проблемы и решения за пределами исходного контекста.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>Задавайте исследовательские вопросы, которые отделяют бизнес-проблему от запрошенного решения.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>Выясните, кто отвечает за бизнес-результат, а не только кто владеет запросом на проект.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>Представьте Orvo как способ снизить неопределённость до того, как принимать крупные инвестиционные решения.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>Проверьте, что определяет срок — реальное событие или привычка всё делать срочно.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>Приведите пример из другой отрасли, чтобы расширить взгляд, прежде чем сузить его.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>Рекомендуемый путь Orvo</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>Оценки по измерениям</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>Следующие шаги</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>Советы к следующему разговору</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>Ответить заново</translation>
     </message>
 </context>
 </TS>

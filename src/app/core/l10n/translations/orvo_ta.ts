@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>மெனுவைச் சுருக்கவும்</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>இன்னும் Orvo-க்குத் தயாராகவில்லை</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>வாடிக்கையாளருக்கு தற்போது Orvo ஈடுபாடு தேவையில்லை, அல்லது அதற்கு இன்னும் தயாராகவில்லை. பாதையில் இறங்குவதற்கு முன், Client Partner பிரச்சினையைத் தெளிவுபடுத்தவும், நிர்வாக ஆதரவைப் பெறவும், எதிர்பார்ப்புகளை ஒருங்கிணைக்கவும், ஆய்வுக்குப் போதுமான இடத்தை உருவாக்கவும் உதவ வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>ஈடுபாட்டை முன்மொழிவதற்கு முன் பிரச்சினையை வரையறுக்கும் உரையாடலை நடத்துங்கள்.</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>பொறுப்பான நிர்வாகியையும் அவர் எடுக்க வேண்டிய முடிவையும் கண்டறியுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>திறந்த மனப்பான்மையை அதிகரிக்கவும், நிலையான வரம்புக்கான கோரிக்கையை மிக விரைவில் குறைக்கவும் ஒரு குறுகிய ஊக்க அமர்வைப் பயன்படுத்துங்கள்.</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>ஒரு வேகமான சுற்று</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>Skimwalk பரிந்துரைக்கப்படுகிறது</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>வாய்ப்பு உள்ளது, ஆனால் முழுப் பந்தயத்திற்கு முன் இந்த வாய்ப்புக்கு இன்னும் அதிக உந்துதல் அல்லது தெளிவு தேவை. துறைசார் எடுத்துக்காட்டுகளும் பொதுத் திறன்களும் கொண்ட Skimwalk வாடிக்கையாளரை மதிப்பிடவும், அவர் தொடக்க வரிசைக்குத் தயாரா என்பதைத் தீர்மானிக்கவும் உதவும்.</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>வாடிக்கையாளரின் சவாலுக்கு நெருக்கமான துறைசார் எடுத்துக்காட்டுகளுடன் Skimwalk-ஐ முன்பதிவு செய்யுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>நிர்வாக ஆதரவையும் ஆய்வுக்கான ஆர்வத்தையும் சோதிக்க இந்தச் சுற்றுப்பயணத்தைப் பயன்படுத்துங்கள்.</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>முழுப் பந்தயத்திற்குச் செல்ல எது உண்மையாக இருக்க வேண்டும் என்பதில் ஒப்புக்கொள்ளுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>பந்தயத்திற்கான நேரம்</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>வாடிக்கையாளர் Innovation Exchange-க்கு மிகவும் பொருத்தமானவர். இது சவாலை முன்னுரிமைப்படுத்தப்பட்ட கருதுகோள்கள், முன்மாதிரிகள் மற்றும் சான்றுகளின் அடிப்படையிலான தீர்வுப் பாதைகளாக மாற்ற வடிவமைக்கப்பட்ட 8 வாரப் பந்தயம்.</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>8 வாரக் காலத்தையும் நிர்வாகச் சோதனைப் புள்ளிகளையும் உறுதிசெய்யுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>முதல் நாளுக்கு முன் சவால் அறிக்கையை ஒன்றாக எழுதுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>இறுதியில் வாடிக்கையாளர் எடுக்க விரும்பும் முடிவைக் குறிப்பிடுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>வெற்றிகரமான பருவத்தை உருவாக்குங்கள்</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>மூலோபாயத் திட்டமிடல்</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>வாடிக்கையாளர் ஒரே ஒரு பந்தயத்திற்கு மட்டும் தயாராக இல்லை. வலுவான ஆதரவு, திறந்த மனப்பான்மை, நேரம், காலப்போக்கில் பல Orvo பந்தயங்களை உருவாக்கக்கூடிய மூலோபாய சாசனத்தை உருவாக்கும் லட்சியம் ஆகியவற்றுடன் சாம்பியன்ஷிப்புக்கு அதிகபட்ச பொருத்தத்தைக் காட்டுகிறார்.</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>மூலோபாயக் கருப்பொருள்கள் மற்றும் இலக்குகளைச் சுற்றி ஒரு நிர்வாக நிகழ்ச்சிநிரலை அமையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>பல சாத்தியமான பந்தயங்களைப் பட்டியலிட்டு, மதிப்பு, சாத்தியக்கூறு மற்றும் அவசரத்தின் அடிப்படையில் முன்னுரிமைப்படுத்துங்கள்.</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>மூலோபாய சாசனத்தைச் சோதனைகள், முடிவுகள் மற்றும் எதிர்கால ஈடுபாடுகளின் வழிகாட்டு வரைபடமாக மாற்றுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>பிரச்சினை</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>வாடிக்கையாளர் பிரச்சினையை எப்படிப் பார்க்கிறார்?</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>பிரச்சினை எவ்வளவு திறந்ததாக இருக்கிறதோ, அவ்வளவு அதிகமாக ஆய்வுசார் கண்டுபிடிப்பு, யோசனை உருவாக்கம் மற்றும் தீர்வு வடிவமைப்புக்குப் பொருந்தும்.</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>வாடிக்கையாளர் ஏற்கனவே ஒரு தீர்வை மனதில் வைத்திருக்கிறார்; உறுதிப்படுத்தலை மட்டுமே தேடுகிறார்.</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>வாடிக்கையாளருக்கு விருப்பமான தீர்வு உள்ளது; வரையறுக்கப்பட்ட மாற்றங்களுக்கு மட்டுமே திறந்துள்ளார்.</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>வாடிக்கையாளர் பிரச்சினையைப் புரிந்துகொள்கிறார், ஆனால் இன்னும் சில மாற்று வழிகளை மதிப்பிடுகிறார்.</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>வாடிக்கையாளர் வாய்ப்புப் பரப்பைத் தெளிவாகப் புரிந்துகொள்கிறார், ஆனால் வெவ்வேறு தீர்வு அணுகுமுறைகளை ஆராய விரும்புகிறார்.</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>பிரச்சினை பெரும்பாலும் வரையறுக்கப்படாமல் உள்ளது; அதைத் தீர்க்கத் தேவையான முறை அல்லது தொழில்நுட்பம் குறித்து தெளிவான பார்வை இல்லை.</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>நிர்வாக ஆதரவு</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>உண்மையான நிர்வாக ஆதரவு உள்ளதா?</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>ஈடுபாட்டுக்குப் பிறகு கருதுகோள்களை முடிவுகளாக மாற்ற Orvo-க்கு நிர்வாக அதிகாரம் தேவை.</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>பின்னர் முடிவுகளை முன்னெடுக்க அதிகாரம் இல்லாத தனிமைப்பட்ட முயற்சி. உயர்மட்ட நிர்வாகத்தின் ஈடுபாடு இல்லை.</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>ஒரு வணிகப் பிரிவுக்கு ஆர்வம் உள்ளது, ஆனால் அடையாளம் காணப்பட்ட நிர்வாக ஆதரவாளர் இல்லை.</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>ஒரு நிர்வாக ஆதரவாளர் இருக்கிறார், ஆனால் எப்போதாவது மட்டுமே பங்கேற்கிறார்.</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>ஒரு மூத்த நிர்வாகி இந்த முயற்சியைச் செயலில் பின்தொடர்ந்து முக்கியத் தடைகளை நீக்க உதவுகிறார்.</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>உயர்மட்ட நிர்வாகி ஈடுபட்டு, நேரில் பங்கேற்று, அந்தத் துறையின் மீது முடிவெடுக்கும் அதிகாரம் கொண்டுள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>தெளிவின்மை</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>தெளிவின்மையை வாடிக்கையாளர் எவ்வளவு பொறுத்துக்கொள்வார்?</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>விளைவு நிலையான வரம்பாக இல்லாமல் சோதிக்கக்கூடிய கற்றலாக இருக்கலாம் என்பதை வாடிக்கையாளர் புரிந்துகொள்ளும்போது பொருத்தம் அதிகரிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>ஈடுபாட்டின் முடிவில் வரம்பு, கால அட்டவணை, விலை உட்பட முழுமையாக வரையறுக்கப்பட்ட வழங்கலை எதிர்பார்க்கிறார்.</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>வரையறுக்கப்பட்ட ஆய்வை ஏற்கிறார், ஆனால் இன்னும் கிட்டத்தட்ட முழுமையான முன்கணிப்பை எதிர்பார்க்கிறார்.</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>முன்னுரிமை மற்றும் முடிவெடுப்பதற்கான தெளிவான பாதை இருந்தால் கருதுகோள்களுக்குத் திறந்துள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>உடனடியாக உறுதியான பதில் கிடைக்காவிட்டாலும் முன்மாதிரிகளையும் கற்றலையும் மதிக்கிறார்.</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>சோதனைக்குத் தயாரான கருதுகோள்கள் மற்றும் முன்மாதிரிகளுடன் ஈடுபாட்டை முடிப்பதில் வசதியாக இருக்கிறார்.</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>காலக்கெடு</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>கால அட்டவணை எப்படி இருக்கிறது?</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>பாதைக்கு இடம் தேவை. வலுவான கால அட்டவணை, முழுச் சுழற்சியைத் தரத்துடன் நடத்தும் வாய்ப்பை அதிகரிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>மிக அவசரம். பிரச்சினை ஏற்கனவே தீர்க்கப்பட்டிருக்க வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>கிடைக்கும் நேரம் மிகக் குறைவு; வாடிக்கையாளர் உடனடி பதிலைத் தேடுகிறார்.</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>சிறிது நேரம் உள்ளது, ஆனால் குறுகிய கால அழுத்தம் அதிகம்.</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>கண்டுபிடிப்பு, ஒருங்கிணைப்பு மற்றும் ஆரம்ப முன்மாதிரிக்கு நியாயமான காலம் உள்ளது.</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>கால அட்டவணை குறைந்தது 8 வாரங்கள் கொண்ட முழு Orvo சுழற்சியை அனுமதிக்கிறது.</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>திறந்த மனப்பான்மை</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>புதிய சாத்தியங்களுக்கு வாடிக்கையாளர் எவ்வளவு திறந்துள்ளார்?</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>இருக்கும் நம்பிக்கைகளை உறுதிப்படுத்துவது மட்டுமல்லாமல், புதிய கேள்விகளைக் கண்டறிய வாடிக்கையாளர் தயாராக இருக்கும்போது Orvo அதிக மதிப்பை உருவாக்குகிறது.</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>இருக்கும் நம்பிக்கைகளை உறுதிப்படுத்த வேண்டும் அல்லது தலைமையகம் கோரிய செயல்படுத்தலை நியாயப்படுத்த வேண்டும்.</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>அசல் கோரிக்கையை பெரிதாக மாற்றாத வரை சிறிய மாறுபாடுகளுக்குத் திறந்துள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>சில அனுமானங்களைக் கேள்விக்குள்ளாக்கவும் மாற்று வழிகளை ஒப்பிடவும் தயாராக உள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>புதிய பிரச்சினைகள், மாதிரிகள் மற்றும் வாய்ப்புகளில் ஆர்வம் காட்டுகிறார்.</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>அசல் சூழலைத் தாண்டி முற்றிலும் புதிய பிரச்சினைகளையும் தீர்வுகளையும் கண்டறியத் திறந்துள்ளார்.</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>வணிகச் சிக்கலைக் கோரப்பட்ட தீர்விலிருந்து பிரிக்கும் கண்டறிதல் கேள்விகளைக் கேளுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>திட்டக் கோரிக்கையின் உரிமையாளர் மட்டுமல்ல, வணிக விளைவுக்கு யார் பொறுப்பு என்பதைக் கண்டறியுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>பெரிய முதலீட்டுக்கு உறுதியளிக்கும் முன் நிச்சயமின்மையைக் குறைக்கும் வழியாக Orvo-வை முன்வையுங்கள்.</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>காலக்கெடுவை எது இயக்குகிறது என்பதைச் சரிபாருங்கள் — உண்மையான நிகழ்வா, அல்லது அவசரப்படும் பழக்கமா.</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>பார்வையைக் குறுக்குவதற்கு முன் அதை விரிவுபடுத்த வேறொரு துறையின் எடுத்துக்காட்டைக் கொண்டு வாருங்கள்.</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>பரிந்துரைக்கப்பட்ட Orvo பாதை</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>பரிமாணவாரியான மதிப்பெண்கள்</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>அடுத்த நடவடிக்கைகள்</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>அடுத்த உரையாடலுக்கான வழிகாட்டுதல்</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>மீண்டும் பதிலளி</translation>
     </message>
 </context>
 </TS>

@@ -5330,6 +5330,292 @@ for Modern Teams</source>
     <message>
         <source>Collapse menu</source>
         <translation>收起菜单</translation>
+        <source>Not ready for Orvo yet</source>
+        <translation>尚未准备好参与 Orvo</translation>
+    </message>
+    <message>
+        <source>The Client does not currently need, or is not yet prepared for, a Orvo engagement. Before entering the track, the Client Partner should help refine the problem, secure executive sponsorship, align expectations and create enough room for exploration.</source>
+        <translation>客户目前并不需要 Orvo 合作，或尚未做好准备。在进入赛道之前，Client Partner 应帮助客户厘清问题、争取高管支持、统一预期，并留出足够的探索空间。</translation>
+    </message>
+    <message>
+        <source>Run a problem-framing conversation before proposing an engagement.</source>
+        <translation>在提议合作之前，先进行一次问题界定的沟通。</translation>
+    </message>
+    <message>
+        <source>Identify the executive owner and the decision they need to make.</source>
+        <translation>确定负责的高管以及他们需要做出的决策。</translation>
+    </message>
+    <message>
+        <source>Use a short inspiration session to increase openness and reduce the demand for a fixed scope too early.</source>
+        <translation>通过一次简短的启发会提升开放度，避免过早要求固定的范围。</translation>
+    </message>
+    <message>
+        <source>One fast lap</source>
+        <translation>一个快速圈</translation>
+    </message>
+    <message>
+        <source>Skimwalk recommended</source>
+        <translation>推荐 Skimwalk</translation>
+    </message>
+    <message>
+        <source>There is potential, but the opportunity still needs more traction or clarity before a full race. A Skimwalk with vertical cases and horizontal capabilities can help qualify the Client and determine whether they are ready for the starting grid.</source>
+        <translation>有潜力，但在进行完整比赛之前，这个机会还需要更多动力或更清晰的方向。结合行业案例和通用能力的 Skimwalk 可以帮助评估客户，判断其是否已准备好站上发车格。</translation>
+    </message>
+    <message>
+        <source>Book a Skimwalk with vertical cases close to the Client’s challenge.</source>
+        <translation>预约一次 Skimwalk，选用与客户挑战相近的行业案例。</translation>
+    </message>
+    <message>
+        <source>Use the tour to test sponsorship and appetite for exploration.</source>
+        <translation>借助参观来检验高管支持和探索意愿。</translation>
+    </message>
+    <message>
+        <source>Agree on what would have to be true to move to a full race.</source>
+        <translation>共同商定进入完整比赛需要满足哪些条件。</translation>
+    </message>
+    <message>
+        <source>Time to race</source>
+        <translation>比赛时间到</translation>
+    </message>
+    <message>
+        <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
+        <translation>客户非常适合 Innovation Exchange。这是一场为期 8 周的比赛，旨在把挑战转化为排好优先级的假设、原型以及有证据支撑的解决路径。</translation>
+    </message>
+    <message>
+        <source>Lock the 8-week window and the executive checkpoints.</source>
+        <translation>锁定 8 周的时间窗口和高管检查点。</translation>
+    </message>
+    <message>
+        <source>Write the challenge statement together before day one.</source>
+        <translation>在第一天之前共同写好挑战陈述。</translation>
+    </message>
+    <message>
+        <source>Name the decision the Client wants to make at the end.</source>
+        <translation>明确客户希望在最后做出的决策。</translation>
+    </message>
+    <message>
+        <source>Build a winning season</source>
+        <translation>打造冠军赛季</translation>
+    </message>
+    <message>
+        <source>Strategic Planning</source>
+        <translation>战略规划</translation>
+    </message>
+    <message>
+        <source>The Client is not only ready for a single race. They show maximum fit for a championship: strong sponsorship, openness, time and ambition to build a strategic charter that can generate multiple Orvo races over time.</source>
+        <translation>客户不仅准备好了参加一场比赛。他们展现出参加锦标赛的最高契合度：强有力的支持、开放、时间，以及制定战略章程的雄心，从而在未来催生多场 Orvo 比赛。</translation>
+    </message>
+    <message>
+        <source>Structure an executive agenda around strategic themes and ambitions.</source>
+        <translation>围绕战略主题和目标安排高管议程。</translation>
+    </message>
+    <message>
+        <source>Map multiple potential races and prioritize them by value, feasibility and urgency.</source>
+        <translation>梳理多个潜在比赛，并按价值、可行性和紧迫性排定优先级。</translation>
+    </message>
+    <message>
+        <source>Convert the strategic charter into a roadmap of experiments, decisions and future engagements.</source>
+        <translation>将战略章程转化为由实验、决策和未来合作组成的路线图。</translation>
+    </message>
+    <message>
+        <source>Problem</source>
+        <translation>问题</translation>
+    </message>
+    <message>
+        <source>How does the Client view the problem?</source>
+        <translation>客户如何看待这个问题？</translation>
+    </message>
+    <message>
+        <source>The more open the problem is, the stronger the fit for exploratory discovery, ideation and solution shaping.</source>
+        <translation>问题越开放，就越适合探索性发现、创意构思和方案塑造。</translation>
+    </message>
+    <message>
+        <source>The Client already has a solution in mind and is only looking for validation.</source>
+        <translation>客户心中已有解决方案，只是在寻求验证。</translation>
+    </message>
+    <message>
+        <source>The Client has a preferred solution and is open to only limited adjustments.</source>
+        <translation>客户有偏好的解决方案，只接受有限的调整。</translation>
+    </message>
+    <message>
+        <source>The Client understands the problem but is still evaluating a few alternative paths.</source>
+        <translation>客户理解问题，但仍在评估几条备选路径。</translation>
+    </message>
+    <message>
+        <source>The Client has a clear understanding of the opportunity space but wants to explore different solution approaches.</source>
+        <translation>客户清楚地了解机会空间，但希望探索不同的解决思路。</translation>
+    </message>
+    <message>
+        <source>The problem remains largely undefined, and there is no clear view of the methodology or technology required to solve it.</source>
+        <translation>问题在很大程度上仍未明确，也不清楚需要哪种方法或技术来解决。</translation>
+    </message>
+    <message>
+        <source>Sponsorship</source>
+        <translation>高管支持</translation>
+    </message>
+    <message>
+        <source>Is there genuine executive sponsorship?</source>
+        <translation>是否有真正的高管支持？</translation>
+    </message>
+    <message>
+        <source>Orvo needs executive mandate to convert hypotheses into decisions after the engagement.</source>
+        <translation>Orvo 需要高管授权，才能在合作之后把假设转化为决策。</translation>
+    </message>
+    <message>
+        <source>Isolated initiative with no mandate to drive decisions afterward. No C-level involvement.</source>
+        <translation>孤立的项目，之后没有推动决策的授权。没有最高管理层参与。</translation>
+    </message>
+    <message>
+        <source>There is interest from a business area, but no identified executive sponsor.</source>
+        <translation>有业务部门感兴趣，但没有明确的高管发起人。</translation>
+    </message>
+    <message>
+        <source>An executive sponsor exists but participates only occasionally.</source>
+        <translation>有高管发起人，但只是偶尔参与。</translation>
+    </message>
+    <message>
+        <source>A senior executive actively follows the initiative and helps remove relevant barriers.</source>
+        <translation>一位高级管理者积极跟进该项目，并帮助清除关键障碍。</translation>
+    </message>
+    <message>
+        <source>A C-level executive is engaged, present and has decision-making authority over the domain.</source>
+        <translation>一位最高管理层成员积极参与、亲自到场，并对该领域拥有决策权。</translation>
+    </message>
+    <message>
+        <source>Ambiguity</source>
+        <translation>模糊性</translation>
+    </message>
+    <message>
+        <source>What is the Client&apos;s tolerance for ambiguity?</source>
+        <translation>客户对模糊性的容忍度如何？</translation>
+    </message>
+    <message>
+        <source>Fit increases when the Client understands that the output may be testable learning, not a fixed scope.</source>
+        <translation>当客户理解成果可能是可验证的学习而非固定范围时，契合度会提高。</translation>
+    </message>
+    <message>
+        <source>Expects a fully defined deliverable, including scope, timeline and pricing at the end of the engagement.</source>
+        <translation>期望在合作结束时获得完全明确的交付物，包括范围、时间表和价格。</translation>
+    </message>
+    <message>
+        <source>Accepts limited exploration but still expects near-complete predictability.</source>
+        <translation>接受有限的探索，但仍期望几乎完全可预测。</translation>
+    </message>
+    <message>
+        <source>Open to hypotheses, provided there is a clear path for prioritization and decision-making.</source>
+        <translation>愿意接受假设，前提是有清晰的优先级排序和决策路径。</translation>
+    </message>
+    <message>
+        <source>Values prototypes and learning, even when a definitive answer is not immediately available.</source>
+        <translation>重视原型和学习，即使无法立即得到明确答案。</translation>
+    </message>
+    <message>
+        <source>Comfortable leaving the engagement with hypotheses and prototypes ready for testing.</source>
+        <translation>能够坦然地带着待测试的假设和原型结束合作。</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时间</translation>
+    </message>
+    <message>
+        <source>What does the timeline look like?</source>
+        <translation>时间安排如何？</translation>
+    </message>
+    <message>
+        <source>The track requires space. A stronger timeline improves the odds of running a complete cycle with quality.</source>
+        <translation>赛道需要空间。更宽裕的时间安排能提高高质量完成完整周期的可能性。</translation>
+    </message>
+    <message>
+        <source>Highly urgent. The issue should already have been solved.</source>
+        <translation>非常紧急。问题本应早已解决。</translation>
+    </message>
+    <message>
+        <source>Very limited time available; the Client is looking for an immediate answer.</source>
+        <translation>可用时间非常有限；客户在寻求立即的答案。</translation>
+    </message>
+    <message>
+        <source>Some time exists, but there is significant short-term pressure.</source>
+        <translation>有一些时间，但短期压力很大。</translation>
+    </message>
+    <message>
+        <source>Reasonable timeframe for discovery, alignment and initial prototyping.</source>
+        <translation>有合理的时间用于发现、对齐和初步原型设计。</translation>
+    </message>
+    <message>
+        <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
+        <translation>时间安排足以支持一个完整的 Orvo 周期，至少 8 周。</translation>
+    </message>
+    <message>
+        <source>Openness</source>
+        <translation>开放度</translation>
+    </message>
+    <message>
+        <source>How open is the Client to new possibilities?</source>
+        <translation>客户对新的可能性有多开放？</translation>
+    </message>
+    <message>
+        <source>Orvo creates more value when the Client is willing to discover new questions, not only confirm existing beliefs.</source>
+        <translation>当客户愿意发现新问题，而不只是确认已有观点时，Orvo 能创造更多价值。</translation>
+    </message>
+    <message>
+        <source>Needs to confirm existing beliefs or validate an implementation requested by headquarters.</source>
+        <translation>需要确认已有观点，或验证总部要求的实施方案。</translation>
+    </message>
+    <message>
+        <source>Open to minor variations, provided they do not significantly change the original request.</source>
+        <translation>接受小幅变化，前提是不会明显改变最初的需求。</translation>
+    </message>
+    <message>
+        <source>Willing to challenge some assumptions and compare alternatives.</source>
+        <translation>愿意质疑部分假设并比较备选方案。</translation>
+    </message>
+    <message>
+        <source>Demonstrates curiosity about new problems, models and opportunities.</source>
+        <translation>对新的问题、模式和机会表现出好奇。</translation>
+    </message>
+    <message>
+        <source>Open to discovering entirely new problems and solutions beyond the original context.</source>
+        <translation>愿意发现超出原有背景的全新问题和解决方案。</translation>
+    </message>
+    <message>
+        <source>Ask discovery questions that separate the business pain from the requested solution.</source>
+        <translation>提出发现式问题，把业务痛点与所要求的解决方案区分开。</translation>
+    </message>
+    <message>
+        <source>Map who owns the business outcome, not only who owns the project request.</source>
+        <translation>弄清谁对业务结果负责，而不只是谁提出了项目需求。</translation>
+    </message>
+    <message>
+        <source>Position Orvo as a way to reduce uncertainty before committing major investment.</source>
+        <translation>把 Orvo 定位为在投入大量资金之前降低不确定性的方式。</translation>
+    </message>
+    <message>
+        <source>Check what is driving the deadline — a real event, or a habit of urgency.</source>
+        <translation>确认是什么在驱动截止日期——真实的事件，还是习惯性的紧迫感。</translation>
+    </message>
+    <message>
+        <source>Bring an example from another industry to widen the frame before narrowing it.</source>
+        <translation>带来一个其他行业的例子，先拓宽视野，再逐步聚焦。</translation>
+    </message>
+    <message>
+        <source>Recommended Orvo path</source>
+        <translation>推荐的 Orvo 路径</translation>
+    </message>
+    <message>
+        <source>Scores by dimension</source>
+        <translation>各维度得分</translation>
+    </message>
+    <message>
+        <source>Next moves</source>
+        <translation>后续行动</translation>
+    </message>
+    <message>
+        <source>Coaching for the next conversation</source>
+        <translation>下次沟通的指导建议</translation>
+    </message>
+    <message>
+        <source>Answer again</source>
+        <translation>重新作答</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,404 @@
+#include "booking_flow/ui/fit_assessment_step.h"
+
+#include "booking_flow/booking_flow_api.h"
+#include "booking_flow/fit_questions.h"
+#include "booking_flow/verticals.h"
+#include "booking_flow/ui/fit_question_card.h"
+#include "booking_flow/ui/fit_result_panel.h"
+#include "booking_flow/ui/fit_result_reveal.h"
+#include "booking_flow/ui/fit_step_parts.h"
+#include "booking_flow/ui/flow_panel_shell.h"
+#include "booking_flow/ui/flow_style.h"
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ui/adaptive_panel.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/spinner.h"
+#include "ui/toast_notification.h"
+
+#include <QEasingCurve>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPropertyAnimation>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kBarGap = 5;
+constexpr int kScrollMs = 420;
+constexpr double kResultTopShare = 0.08;
+}  // namespace
+
+// ---- FitProgressBars ----------------------------------------------------------------------------
+
+FitProgressBars::FitProgressBars(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"fitProgress"_s);
+    setFixedHeight(FlowStyle::kSegmentHeight);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+void FitProgressBars::setAnswered(int count)
+{
+    answered_ = count;
+    update();
+}
+
+void FitProgressBars::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    const int n = FitQuestion::kCount;
+    const double w = (width() - kBarGap * (n - 1)) / double(n);
+    for (int i = 0; i < n; ++i) {
+        p.setBrush(i < answered_ ? FlowStyle::green() : FlowStyle::idleSegment());
+        p.drawRoundedRect(QRectF(i * (w + kBarGap), 0, w, height()), height() / 2.0, height() / 2.0);
+    }
+}
+
+// ---- FitAssessmentStep --------------------------------------------------------------------------
+
+FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollController, QWidget* parent)
+    : QWidget(parent), inputs_(std::move(inputs)), scroll_(scrollController),
+      state_(FitAssessmentState::fromPartial(inputs_.partialFit)), stepLabel_(new QLabel(this)), title_(new QLabel(this)),
+      close_(new QToolButton(this)), subtitle_(new QLabel(this)), clientLabel_(new QLabel(this)),
+      company_(new QLineEdit(this)), chipRow_(new WrapRow(8, this)), bars_(new FitProgressBars(this)),
+      counter_(new QLabel(this)), footer_(new QWidget(this)), back_(new QToolButton(footer_)), hint_(new QLabel(footer_)),
+      spinner_(new Spinner(footer_, 16, 2.0, FlowStyle::green()))
+{
+    setObjectName(u"fitAssessmentStep"_s);
+    QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    policy.setHeightForWidth(true);
+    setSizePolicy(policy);
+    setAutoFillBackground(false);
+
+    const ThemeTokens& t = FlowStyle::tokens();
+    const auto color = [](QLabel* label, const QColor& c) { label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(c))); };
+
+    stepLabel_->setObjectName(u"fitStepLabel"_s);
+    QFont caps = FlowStyle::font(FlowStyle::kStepLabel, QFont::Bold);
+    caps.setLetterSpacing(QFont::AbsoluteSpacing, FlowStyle::kStepLabelSpacing);
+    stepLabel_->setFont(caps);
+    color(stepLabel_, FlowStyle::mutedText());
+    stepLabel_->setVisible(!inputs_.stepLabel.isEmpty());
+
+    // The product's own name: shown as it is.
+    title_->setObjectName(u"fitTitle"_s);
+    title_->setText(u"Orvo Fit Assessment"_s);
+    title_->setFont(FlowStyle::displayFont(FlowStyle::kTitle));
+    color(title_, FlowStyle::strongText());
+    close_->setObjectName(u"fitClose"_s);
+    close_->setAutoRaise(true);
+    close_->setCursor(Qt::PointingHandCursor);
+    close_->setIcon(MaterialIcon::icon(u"close"_s, FlowStyle::strongText(), 22));
+    connect(close_, &QToolButton::clicked, this, [this] { closePanel(this); });
+
+    subtitle_->setObjectName(u"fitSubtitle"_s);
+    subtitle_->setWordWrap(true);
+    subtitle_->setFont(FlowStyle::font(FlowStyle::kSubtitle));
+    color(subtitle_, FlowStyle::mutedText());
+
+    clientLabel_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
+    color(clientLabel_, FlowStyle::strongText());
+    company_->setObjectName(u"fitCompany"_s);
+    company_->setText(state_.company());
+    connect(company_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.setCompany(text); });
+
+    chipRow_->setObjectName(u"fitVerticals"_s);
+    for (const VerticalRow& row : verticalRows()) {
+        auto* chip = new ChoiceChip(row.key);
+        chip->setObjectName(u"fitVertical-"_s + row.key);
+        connect(chip, &QAbstractButton::clicked, this, [this, key = row.key] {
+            state_.toggleVertical(key);
+            for (ChoiceChip* c : chips_) c->setChosen(c->key() == state_.vertical());
+            chipRow_->updateGeometry();
+        });
+        chip->setChosen(row.key == state_.vertical());
+        chipRow_->add(chip);
+        chips_ << chip;
+    }
+
+    counter_->setObjectName(u"fitCounter"_s);
+    counter_->setFont(FlowStyle::font(FlowStyle::kFraction, QFont::DemiBold));
+    color(counter_, FlowStyle::mutedText());
+
+    back_->setObjectName(u"fitBack"_s);
+    back_->setAutoRaise(true);
+    back_->setCursor(Qt::PointingHandCursor);
+    back_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, FlowStyle::strongText(), 18));
+    back_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
+    back_->setStyleSheet(u"QToolButton { color: %1; } QToolButton:disabled { color: %2; }"_s.arg(
+        ShellStyle::css(FlowStyle::strongText()), ShellStyle::css(t.textFaint)));
+    connect(back_, &QToolButton::clicked, this, [this] { previous(); });
+    hint_->setObjectName(u"fitFooterHint"_s);
+    hint_->setFont(FlowStyle::font(FlowStyle::kHint));
+    color(hint_, FlowStyle::mutedText());
+    spinner_->hide();
+    auto* footerRow = new QHBoxLayout(footer_);
+    footerRow->setContentsMargins(0, 4, 0, 0);
+    footerRow->addWidget(back_);
+    footerRow->addStretch(1);
+    footerRow->addWidget(spinner_);
+    footerRow->addWidget(hint_);
+
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(24, 20, 24, 24);
+    column->setSpacing(0);
+    column->addWidget(stepLabel_);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(title_, 1);
+    titleRow->addWidget(close_, 0, Qt::AlignTop);
+    column->addLayout(titleRow);
+    column->addSpacing(4);
+    column->addWidget(subtitle_);
+    column->addSpacing(18);
+    column->addWidget(clientLabel_);
+    column->addSpacing(8);
+    column->addWidget(company_);
+    column->addSpacing(10);
+    column->addWidget(chipRow_);
+    column->addSpacing(20);
+    auto* progressRow = new QHBoxLayout;
+    progressRow->setSpacing(12);
+    progressRow->addWidget(bars_, 1, Qt::AlignVCenter);
+    progressRow->addWidget(counter_);
+    column->addLayout(progressRow);
+    column->addSpacing(14);
+    content_ = new QVBoxLayout;
+    content_->setSpacing(0);
+    column->addLayout(content_);
+    column->addSpacing(14);
+    column->addWidget(footer_);
+
+    retranslate();
+    showCurrent();
+}
+
+QString FitAssessmentStep::footerText() const
+{
+    return hint_->text();
+}
+
+QString FitAssessmentStep::counterText() const
+{
+    return counter_->text();
+}
+
+void FitAssessmentStep::retranslate()
+{
+    stepLabel_->setText(inputs_.stepLabel.toUpper());
+    close_->setToolTip(orvo::tr(u"Close"_s));
+    close_->setAccessibleName(orvo::tr(u"Close"_s));
+    subtitle_->setText(orvo::tr(u"Five questions before picking a date. The goal is not to approve or reject the Client \u2014 it is to choose the right entry speed."_s));
+    clientLabel_->setText(orvo::tr(u"Customer assessed"_s));
+    decorateFlowField(company_, orvo::tr(u"Company name"_s), FlowStyle::tokens().dark);
+    const QList<VerticalRow>& rows = verticalRows();
+    for (int i = 0; i < chips_.size() && i < rows.size(); ++i) {
+        chips_[i]->setText(rows[i].label());
+        chips_[i]->updateGeometry();
+    }
+    chipRow_->updateGeometry();
+}
+
+void FitAssessmentStep::showCurrent()
+{
+    if (card_) card_->deleteLater();
+    if (panel_) panel_->deleteLater();
+    card_ = nullptr;
+    panel_ = nullptr;
+    if (const std::optional<QJsonObject>& result = state_.result()) {
+        panel_ = new FitResultPanel(
+            FitPreview::fromJson(*result), [this] { fireAndForget(save(), u"fit assessment"_s); },
+            [this] { restart(); }, this);
+        panel_->setSaving(state_.saving());
+        content_->addWidget(panel_);
+    } else {
+        card_ = new FitQuestionCard(state_.index(), state_.answerOf(state_.index()), [this](int v) { pick(v); }, this);
+        content_->addWidget(card_);
+    }
+    refreshChrome();
+    updateGeometry();
+}
+
+void FitAssessmentStep::refreshChrome()
+{
+    bars_->setAnswered(state_.answeredCount());
+    counter_->setText(trArgs(u"%s / %s"_s, {state_.index() + 1, FitQuestion::kCount}));
+    footer_->setVisible(!state_.result());
+    back_->setText(state_.index() == 0 ? orvo::tr(u"Back"_s) : orvo::tr(u"Previous"_s));
+    back_->setEnabled(!state_.locked());
+    spinner_->setVisible(state_.scoring());
+    hint_->setText(state_.scoring() ? orvo::tr(u"Scoring\u2026"_s) : orvo::tr(u"Pick one to continue"_s));
+}
+
+void FitAssessmentStep::pick(int value)
+{
+    if (!state_.answer(value)) return;
+    if (card_)
+        for (FitOptionRow* option : card_->options()) option->setAnswered(option->value() == value);
+    refreshChrome();
+    QTimer::singleShot(kTransitionMs, this, [this] { settle(); });
+}
+
+void FitAssessmentStep::settle()
+{
+    const FitAssessmentState::Settle next = state_.settle();
+    showCurrent();
+    if (next == FitAssessmentState::Settle::score) fireAndForget(score(), u"fit assessment"_s);
+}
+
+void FitAssessmentStep::previous()
+{
+    if (state_.locked()) return;
+    if (state_.previous()) {
+        showCurrent();
+        return;
+    }
+    if (inputs_.onBack) inputs_.onBack();
+}
+
+void FitAssessmentStep::restart()
+{
+    if (state_.saving()) return;
+    state_.restart();
+    showCurrent();
+}
+
+QCoro::Task<void> FitAssessmentStep::score()
+{
+    const std::optional<quint64> ticket = state_.beginScoring();
+    if (!ticket) co_return;
+    refreshChrome();
+    QPointer<FitAssessmentStep> self(this);
+    std::exception_ptr failure;
+    QJsonObject reply;
+    try {
+        reply = co_await booking_flow_api::previewFitAssessment(ApiService::instance(), state_.answersJson());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    if (failure) {
+        if (state_.scoringFailed(*ticket))
+            ToastNotification::show(this, errorMessage(failure), ToastType::error);
+        refreshChrome();
+        if (state_.wantsScoring()) fireAndForget(score(), u"fit assessment"_s);
+        co_return;
+    }
+    if (state_.acceptScore(*ticket, reply) == FitAssessmentState::Scored::dropped) {
+        // The answers changed while it was scored: that verdict is not theirs.
+        refreshChrome();
+        if (state_.wantsScoring()) fireAndForget(score(), u"fit assessment"_s);
+        co_return;
+    }
+    showCurrent();
+    const FitPreview preview = FitPreview::fromJson(reply);
+    co_await playFitReveal(this, preview.revealVerdict(), preview.total);
+    if (!self) co_return;
+    QTimer::singleShot(0, this, [this] { scrollToResult(); });
+}
+
+void FitAssessmentStep::scrollToResult()
+{
+    if (!panel_ || !scroll_ || !scroll_->widget()) return;
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    const int top = panel_->mapTo(scroll_->widget(), QPoint(0, 0)).y();
+    const int target = std::clamp(top - int(scroll_->viewport()->height() * kResultTopShare), bar->minimum(), bar->maximum());
+    const int ms = Motion::duration(kScrollMs);
+    if (ms <= 0) {
+        bar->setValue(target);
+        return;
+    }
+    auto* animation = new QPropertyAnimation(bar, "value", bar);
+    animation->setDuration(ms);
+    animation->setEndValue(target);
+    animation->setEasingCurve(QEasingCurve::OutCubic);
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
+}
+
+QCoro::Task<void> FitAssessmentStep::save()
+{
+    if (!state_.result()) co_return;
+    if (state_.trimmedCompany().isEmpty()) {
+        ToastNotification::show(this, orvo::tr(u"Tell us which client you assessed."_s), ToastType::error);
+        co_return;
+    }
+    const std::optional<quint64> ticket = state_.beginSaving();
+    if (!ticket) co_return;
+    if (panel_) panel_->setSaving(true);
+    QPointer<FitAssessmentStep> self(this);
+    std::exception_ptr failure;
+    QJsonObject saved;
+    try {
+        saved = co_await booking_flow_api::saveFitAssessment(ApiService::instance(), state_.answersJson(),
+                                                             state_.trimmedCompany(), state_.vertical());
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!self) co_return;
+    state_.savingEnded();
+    if (panel_) panel_->setSaving(false);
+    if (failure) {
+        ToastNotification::show(this, errorMessage(failure), ToastType::error);
+        co_return;
+    }
+    // Nothing changes the answers while saving (Answer again waits), so the record is theirs.
+    if (*ticket != state_.revision()) co_return;
+    if (inputs_.onFitDone) inputs_.onFitDone(state_.fitRecord(saved));
+}
+
+void FitAssessmentStep::reportPartial()
+{
+    if (reported_) return;
+    reported_ = true;
+    if (const std::optional<QJsonObject> partial = state_.partialRecord())
+        if (inputs_.onPartialFit) inputs_.onPartialFit(*partial);
+}
+
+void FitAssessmentStep::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (watchingPanel_) return;
+    if (PanelRoute* route = PanelRoute::of(this)) {
+        watchingPanel_ = true;
+        // The step hands its unfinished entries over when its panel closes, whatever closes it.
+        connect(route, &PanelRoute::closed, this, [this] { reportPartial(); });
+    }
+}
+
+void FitAssessmentStep::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showCurrent();
+    }
+}
+
+int FitAssessmentStep::heightForWidth(int width) const
+{
+    return layout()->totalHeightForWidth(width);
+}
+
+QSize FitAssessmentStep::sizeHint() const
+{
+    return {560, heightForWidth(560)};
+}
+
+}  // namespace orvo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "booking_flow/fit_assessment_state.h"
+#include "booking_flow/flow_presenter.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QToolButton;
+class QVBoxLayout;
+
+namespace orvo {
+
+class ChoiceChip;
+class FitQuestionCard;
+class FitResultPanel;
+class Spinner;
+class WrapRow;
+
+// The five progress bars of the fit assessment: bar i is emerald while i is below the number of
+// answers held.
+class FitProgressBars : public QWidget {
+    Q_OBJECT
+public:
+    explicit FitProgressBars(QWidget* parent = nullptr);
+    void setAnswered(int count);
+    int answered() const { return answered_; }
+    QSize sizeHint() const override { return {200, 6}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int answered_ = 0;
+};
+
+// The first step of a new engagement booking: five questions about the client, its name and
+// vertical, scoring by the backend, the verdict's reveal and the result panel; Continue saves the
+// assessment and hands it to the flow. Its state lives in a FitAssessmentState; the step shows it.
+class FitAssessmentStep : public QWidget {
+    Q_OBJECT
+public:
+    // How long a tapped option holds the step before it moves on.
+    static constexpr int kTransitionMs = 260;
+
+    FitAssessmentStep(StepInputs inputs, QScrollArea* scrollController, QWidget* parent = nullptr);
+
+    const FitAssessmentState& state() const { return state_; }
+    FitQuestionCard* questionCard() const { return card_; }
+    FitResultPanel* resultPanel() const { return panel_; }
+    QLineEdit* companyField() const { return company_; }
+    QList<ChoiceChip*> verticalChips() const { return chips_; }
+    QToolButton* backButton() const { return back_; }
+    QString footerText() const;
+    QString counterText() const;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void retranslate();
+    void showCurrent();
+    void refreshChrome();
+    void pick(int value);
+    void settle();
+    void previous();
+    void restart();
+    void reportPartial();
+    QCoro::Task<void> score();
+    QCoro::Task<void> save();
+    void scrollToResult();
+
+    StepInputs inputs_;
+    QPointer<QScrollArea> scroll_;
+    FitAssessmentState state_;
+    bool watchingPanel_ = false;
+    bool reported_ = false;
+
+    QLabel* stepLabel_;
+    QLabel* title_;
+    QToolButton* close_;
+    QLabel* subtitle_;
+    QLabel* clientLabel_;
+    QLineEdit* company_;
+    WrapRow* chipRow_;
+    QList<ChoiceChip*> chips_;
+    FitProgressBars* bars_;
+    QLabel* counter_;
+    QVBoxLayout* content_;
+    FitQuestionCard* card_ = nullptr;
+    FitResultPanel* panel_ = nullptr;
+    QWidget* footer_;
+    QToolButton* back_;
+    QLabel* hint_;
+    Spinner* spinner_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QList>
+#include <QWidget>
+
+namespace orvo {
+
+// Small pieces of the fit assessment step's look.
+
+// A rounded box tinted in a colour (fill and outline at their opacities), holding a layout.
+class TintedBox : public QWidget {
+    Q_OBJECT
+public:
+    TintedBox(QColor color, double fill, double outline, double radius, QWidget* parent = nullptr);
+    void setColors(QColor color, double fill, double outline);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor color_;
+    double fill_;
+    double outline_;
+    double radius_;
+};
+
+// A chip that can be chosen: its label, emerald outline, tint and bold label when chosen.
+class ChoiceChip : public QAbstractButton {
+    Q_OBJECT
+public:
+    ChoiceChip(const QString& key, QWidget* parent = nullptr);
+    QString key() const { return key_; }
+    void setChosen(bool chosen);
+    bool isChosen() const { return chosen_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString key_;
+    bool chosen_ = false;
+};
+
+// Children laid out left to right, wrapping onto further rows.
+class WrapRow : public QWidget {
+    Q_OBJECT
+public:
+    explicit WrapRow(int gap, QWidget* parent = nullptr);
+    void add(QWidget* child);
+    QList<QWidget*> items() const { return items_; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    int place(int width, bool apply);
+
+    int gap_;
+    QList<QWidget*> items_;
+};
+
+// A full-width button in a colour with white text, an icon after or before the label, and a small
+// spinner in place of the icon while busy.
+class FilledButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    FilledButton(const QString& icon, bool iconFirst, QWidget* parent = nullptr);
+    void setColor(QColor color);
+    void setBusy(bool busy);
+    bool isBusy() const { return busy_; }
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString icon_;
+    bool iconFirst_;
+    QColor color_;
+    bool busy_ = false;
+    QWidget* spinner_ = nullptr;
+};
+
+}  // namespace orvo
