@@ -101,7 +101,6 @@ class TestBookingFlowWidgets : public QObject {
         userId = f->addUser(u"carla.user"_s, u"USER"_s);
         f->storeSessionOf(userId);
         if (!f->start(size)) return nullptr;
-        test::FakeFlowStep::install();  // over the steps the feature's registration set
         BookScreen* page = nullptr;
         if (!QTest::qWaitFor([&] { return (page = f->page<BookScreen>()) != nullptr; })) return nullptr;
         return page;

@@ -17,7 +17,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // A number truncated towards zero; 0 for anything that is not a number.
-int truncated(const QJsonValue& value)
+int fitTruncated(const QJsonValue& value)
 {
     if (!value.isDouble()) return 0;
     const double d = std::trunc(value.toDouble());
@@ -27,7 +27,7 @@ int truncated(const QJsonValue& value)
     return int(d);
 }
 
-QString text(const QJsonObject& reply, const QString& key)
+QString replyText(const QJsonObject& reply, const QString& key)
 {
     const QJsonValue v = reply.value(key);
     return v.isString() ? v.toString() : QString();
@@ -38,11 +38,11 @@ QString text(const QJsonObject& reply, const QString& key)
 FitPreview FitPreview::fromJson(const QJsonObject& reply)
 {
     FitPreview p;
-    p.verdict = text(reply, u"verdict"_s);
-    p.total = truncated(reply.value(u"total"_s));
+    p.verdict = replyText(reply, u"verdict"_s);
+    p.total = fitTruncated(reply.value(u"total"_s));
     p.canProceed = reply.value(u"canProceed"_s) == QJsonValue(true);
     const QJsonObject scores = reply.value(u"answers"_s).toObject();
-    for (auto it = scores.begin(); it != scores.end(); ++it) p.scores.insert(it.key(), truncated(it.value()));
+    for (auto it = scores.begin(); it != scores.end(); ++it) p.scores.insert(it.key(), fitTruncated(it.value()));
     const std::optional<FitVerdict> row = FitVerdict::find(p.verdict);
     p.knownVerdict = row.has_value();
     if (row) {
@@ -52,10 +52,10 @@ FitPreview FitPreview::fromJson(const QJsonObject& reply)
         p.body = row->body();
         p.nextMoves = row->nextMoves();
     } else {
-        p.callSign = text(reply, u"callSign"_s);
-        p.headline = text(reply, u"headline"_s);
-        p.path = text(reply, u"path"_s);
-        p.body = text(reply, u"body"_s);
+        p.callSign = replyText(reply, u"callSign"_s);
+        p.headline = replyText(reply, u"headline"_s);
+        p.path = replyText(reply, u"path"_s);
+        p.body = replyText(reply, u"body"_s);
         for (const QJsonValue& move : reply.value(u"nextMoves"_s).toArray())
             if (move.isString()) p.nextMoves << tr(move.toString());
     }
@@ -63,11 +63,11 @@ FitPreview FitPreview::fromJson(const QJsonObject& reply)
     p.icon = FitVerdict::iconOf(p.verdict);
     for (const QJsonValue& item : reply.value(u"coaching"_s).toArray()) {
         const QJsonObject o = item.toObject();
-        const QString dimension = text(o, u"dimension"_s);
+        const QString dimension = replyText(o, u"dimension"_s);
         const QJsonValue score = o.value(u"score"_s);
         p.coaching.append({FitQuestion::labelOf(dimension),
                            score.isUndefined() || score.isNull() ? QString() : json::textForm(score),
-                           FitQuestion::coachingTip(dimension, text(o, u"tip"_s))});
+                           FitQuestion::coachingTip(dimension, replyText(o, u"tip"_s))});
     }
     return p;
 }
@@ -85,9 +85,9 @@ FitAssessmentState FitAssessmentState::fromPartial(const std::optional<QJsonObje
     if (!partial) return s;
     const QJsonObject given = partial->value(u"respostas"_s).toObject();
     for (auto it = given.begin(); it != given.end(); ++it)
-        if (it.value().isDouble()) s.answers_.insert(it.key(), truncated(it.value()));
-    s.company_ = text(*partial, u"organizacao"_s);
-    const QString vertical = text(*partial, u"vertical"_s);
+        if (it.value().isDouble()) s.answers_.insert(it.key(), fitTruncated(it.value()));
+    s.company_ = replyText(*partial, u"organizacao"_s);
+    const QString vertical = replyText(*partial, u"vertical"_s);
     if (!vertical.isEmpty()) s.vertical_ = vertical;
     s.index_ = FitQuestion::kCount - 1;
     const auto& questions = FitQuestion::all();

@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 using namespace orvo::scene;
 
 namespace {
-constexpr double kPi = std::numbers::pi;
+constexpr double kRevealPi = std::numbers::pi;
 }
 
 Plan planFor(const QString& verdict)
@@ -49,7 +49,7 @@ QList<Spark> makeSparks(int count, const RandomSource& random)
     sparks.reserve(count);
     for (int i = 0; i < count; ++i) {
         const double r1 = random(), r2 = random(), r3 = random(), r4 = random();
-        sparks.append({double(i) / count * 2 * kPi + 0.35 * r1, 60 + 80 * r2, 1.8 + 2.6 * r3, i % 3 == 0, 0.14 * r4});
+        sparks.append({double(i) / count * 2 * kRevealPi + 0.35 * r1, 60 + 80 * r2, 1.8 + 2.6 * r3, i % 3 == 0, 0.14 * r4});
     }
     return sparks;
 }
@@ -106,8 +106,8 @@ PitBoardFrame pitBoardFrame(double v)
     PitBoardFrame f;
     const double b = easeOutBack(v / 0.35);
     f.boardCenter = QPointF(0, -18 - 60 * (1 - b));
-    f.swing = 0.05 * std::sin(3 * kPi * v) * (1 - v);
-    const double m = v <= 0.72 ? 1.0 : 0.72 + 0.28 * (0.5 + 0.5 * std::sin(12 * kPi * v));
+    f.swing = 0.05 * std::sin(3 * kRevealPi * v) * (1 - v);
+    const double m = v <= 0.72 ? 1.0 : 0.72 + 0.28 * (0.5 + 0.5 * std::sin(12 * kRevealPi * v));
     for (int i = 0; i < 3; ++i) f.lampOpacity[i] = clamp01((v - 0.30 - 0.13 * i) / 0.14) * 0.85 * m;
     f.arrowFraction = easeOutCubic((v - 0.45) / 0.4);
     return f;
@@ -118,7 +118,7 @@ QuickLapFrame quickLapFrame(double v)
     QuickLapFrame f;
     f.lap = easeInOutCubic(v / 0.72);
     f.carShown = f.lap > 0 && f.lap < 1;
-    f.handAngle = 2 * kPi * f.lap;
+    f.handAngle = 2 * kRevealPi * f.lap;
     if (v > 0.72) {
         const double q = clamp01((v - 0.72) / 0.28);
         f.pulse = Ring{kStopwatch, 18 + 14 * q, 2 * (1 - q), (1 - q) * 0.8};

@@ -13,8 +13,8 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kWidth = 420;
-constexpr int kHeight = 320;
+constexpr int kCelebrationWidth = 420;
+constexpr int kCelebrationHeight = 320;
 }  // namespace
 
 BookingCreatedCelebration::BookingCreatedCelebration(std::function<void()> onDone, QWidget* parent)
@@ -25,7 +25,7 @@ BookingCreatedCelebration::BookingCreatedCelebration(std::function<void()> onDon
     refreshTexts();
 }
 
-QSize BookingCreatedCelebration::sizeHint() const { return {kWidth, kHeight}; }
+QSize BookingCreatedCelebration::sizeHint() const { return {kCelebrationWidth, kCelebrationHeight}; }
 
 QSize BookingCreatedCelebration::minimumSizeHint() const
 {
@@ -58,7 +58,7 @@ QCoro::Task<void> playBookingCelebration(QWidget* context)
     PanelOptions options;
     options.isDismissible = false;
     options.enableDrag = false;
-    options.desktopMaxWidth = kWidth;
+    options.desktopMaxWidth = kCelebrationWidth;
     const ContentBuilder build = [](QWidget*) -> QWidget* {
         auto* scene = new BookingCreatedCelebration({});
         QPointer<BookingCreatedCelebration> guard(scene);

@@ -10,19 +10,19 @@ using namespace orvo::celebration;
 using orvo::scene::withOpacity;
 
 namespace {
-constexpr double kGap = 18;
-constexpr double kTextGap = 6;
-constexpr double kTitleSize = 20;
-constexpr double kSubtitleSize = 13.5;
+constexpr double kCelebrationGap = 18;
+constexpr double kCelebrationTextGap = 6;
+constexpr double kCelebrationTitleSize = 20;
+constexpr double kCelebrationSubtitleSize = 13.5;
 
-QFont titleFont(const scene::Look& look) { return scene::sized(look.font, kTitleSize, 700, -0.3); }
-QFont subtitleFont(const scene::Look& look) { return scene::sized(look.font, kSubtitleSize, 400); }
+QFont celebrationTitleFont(const scene::Look& look) { return scene::sized(look.font, kCelebrationTitleSize, 700, -0.3); }
+QFont celebrationSubtitleFont(const scene::Look& look) { return scene::sized(look.font, kCelebrationSubtitleSize, 400); }
 }  // namespace
 
 double CelebrationPainter::columnHeight() const
 {
-    return kSceneSize + kGap + QFontMetricsF(titleFont(look)).height() + kTextGap +
-           QFontMetricsF(subtitleFont(look)).height();
+    return kSceneSize + kCelebrationGap + QFontMetricsF(celebrationTitleFont(look)).height() + kCelebrationTextGap +
+           QFontMetricsF(celebrationSubtitleFont(look)).height();
 }
 
 void CelebrationPainter::paint(QPainter& p, const QRectF& area, double t) const
@@ -65,14 +65,14 @@ void CelebrationPainter::paint(QPainter& p, const QRectF& area, double t) const
     }
 
     if (f.textOpacity > 0) {
-        const QFont tf = titleFont(look), sf = subtitleFont(look);
+        const QFont tf = celebrationTitleFont(look), sf = celebrationSubtitleFont(look);
         const double th = QFontMetricsF(tf).height(), sh = QFontMetricsF(sf).height();
-        double y = top + kSceneSize + kGap + f.textDrop;
+        double y = top + kSceneSize + kCelebrationGap + f.textDrop;
         p.setOpacity(f.textOpacity);
         p.setFont(tf);
         p.setPen(look.strongText);
         p.drawText(QRectF(area.left(), y, area.width(), th), Qt::AlignCenter, title);
-        y += th + kTextGap;
+        y += th + kCelebrationTextGap;
         p.setFont(sf);
         p.setPen(look.mutedText);
         p.drawText(QRectF(area.left(), y, area.width(), sh), Qt::AlignCenter, subtitle);

@@ -7,6 +7,7 @@
 #include "booking_flow/ui/fit_result_panel.h"
 #include "booking_flow/ui/fit_result_reveal.h"
 #include "booking_flow/ui/fit_step_parts.h"
+#include "booking_flow/ui/flow_chip.h"
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "booking_flow/ui/flow_style.h"
 #include "core/api_service.h"
@@ -15,6 +16,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
+#include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
@@ -38,8 +40,8 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kBarGap = 5;
-constexpr int kScrollMs = 420;
+constexpr int kFitBarGap = 5;
+constexpr int kResultScrollMs = 420;
 constexpr double kResultTopShare = 0.08;
 }  // namespace
 
@@ -64,10 +66,10 @@ void FitProgressBars::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     const int n = FitQuestion::kCount;
-    const double w = (width() - kBarGap * (n - 1)) / double(n);
+    const double w = (width() - kFitBarGap * (n - 1)) / double(n);
     for (int i = 0; i < n; ++i) {
         p.setBrush(i < answered_ ? FlowStyle::green() : FlowStyle::idleSegment());
-        p.drawRoundedRect(QRectF(i * (w + kBarGap), 0, w, height()), height() / 2.0, height() / 2.0);
+        p.drawRoundedRect(QRectF(i * (w + kFitBarGap), 0, w, height()), height() / 2.0, height() / 2.0);
     }
 }
 
@@ -77,7 +79,7 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     : QWidget(parent), inputs_(std::move(inputs)), scroll_(scrollController),
       state_(FitAssessmentState::fromPartial(inputs_.partialFit)), stepLabel_(new QLabel(this)), title_(new QLabel(this)),
       close_(new QToolButton(this)), subtitle_(new QLabel(this)), clientLabel_(new QLabel(this)),
-      company_(new QLineEdit(this)), chipRow_(new WrapRow(8, this)), bars_(new FitProgressBars(this)),
+      company_(new QLineEdit(this)), chipRow_(new QWidget(this)), bars_(new FitProgressBars(this)),
       counter_(new QLabel(this)), footer_(new QWidget(this)), back_(new QToolButton(footer_)), hint_(new QLabel(footer_)),
       spinner_(new Spinner(footer_, 16, 2.0, FlowStyle::green()))
 {
@@ -120,16 +122,18 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     connect(company_, &QLineEdit::textChanged, this, [this](const QString& text) { state_.setCompany(text); });
 
     chipRow_->setObjectName(u"fitVerticals"_s);
+    auto* chipLayout = new FlowLayout(chipRow_, 8, 8);
+    chipLayout->setContentsMargins(0, 0, 0, 0);
     for (const VerticalRow& row : verticalRows()) {
-        auto* chip = new ChoiceChip(row.key);
+        auto* chip = new FlowChip(row.label(), QString(), FlowChip::Look::tinted, chipRow_);
         chip->setObjectName(u"fitVertical-"_s + row.key);
         connect(chip, &QAbstractButton::clicked, this, [this, key = row.key] {
             state_.toggleVertical(key);
-            for (ChoiceChip* c : chips_) c->setChosen(c->key() == state_.vertical());
-            chipRow_->updateGeometry();
+            const QList<VerticalRow>& rows = verticalRows();
+            for (int i = 0; i < chips_.size(); ++i) chips_[i]->setPicked(rows[i].key == state_.vertical());
         });
-        chip->setChosen(row.key == state_.vertical());
-        chipRow_->add(chip);
+        chip->setPicked(row.key == state_.vertical());
+        chipLayout->addWidget(chip);
         chips_ << chip;
     }
 
@@ -209,10 +213,7 @@ void FitAssessmentStep::retranslate()
     clientLabel_->setText(orvo::tr(u"Customer assessed"_s));
     decorateFlowField(company_, orvo::tr(u"Company name"_s), FlowStyle::tokens().dark);
     const QList<VerticalRow>& rows = verticalRows();
-    for (int i = 0; i < chips_.size() && i < rows.size(); ++i) {
-        chips_[i]->setText(rows[i].label());
-        chips_[i]->updateGeometry();
-    }
+    for (int i = 0; i < chips_.size() && i < rows.size(); ++i) chips_[i]->setLabel(rows[i].label());
     chipRow_->updateGeometry();
 }
 
@@ -320,7 +321,7 @@ void FitAssessmentStep::scrollToResult()
     QScrollBar* bar = scroll_->verticalScrollBar();
     const int top = panel_->mapTo(scroll_->widget(), QPoint(0, 0)).y();
     const int target = std::clamp(top - int(scroll_->viewport()->height() * kResultTopShare), bar->minimum(), bar->maximum());
-    const int ms = Motion::duration(kScrollMs);
+    const int ms = Motion::duration(kResultScrollMs);
     if (ms <= 0) {
         bar->setValue(target);
         return;

@@ -15,11 +15,10 @@ class QVBoxLayout;
 
 namespace orvo {
 
-class ChoiceChip;
+class FlowChip;
 class FitQuestionCard;
 class FitResultPanel;
 class Spinner;
-class WrapRow;
 
 // The five progress bars of the fit assessment: bar i is emerald while i is below the number of
 // answers held.
@@ -53,7 +52,7 @@ public:
     FitQuestionCard* questionCard() const { return card_; }
     FitResultPanel* resultPanel() const { return panel_; }
     QLineEdit* companyField() const { return company_; }
-    QList<ChoiceChip*> verticalChips() const { return chips_; }
+    QList<FlowChip*> verticalChips() const { return chips_; }
     QToolButton* backButton() const { return back_; }
     QString footerText() const;
     QString counterText() const;
@@ -91,8 +90,8 @@ private:
     QLabel* subtitle_;
     QLabel* clientLabel_;
     QLineEdit* company_;
-    WrapRow* chipRow_;
-    QList<ChoiceChip*> chips_;
+    QWidget* chipRow_;
+    QList<FlowChip*> chips_;
     FitProgressBars* bars_;
     QLabel* counter_;
     QVBoxLayout* content_;

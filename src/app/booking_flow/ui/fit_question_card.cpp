@@ -14,8 +14,8 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr int kBadge = 26;
-constexpr int kNumber = 30;
+constexpr int kOptionBadge = 26;
+constexpr int kQuestionNumber = 30;
 }  // namespace
 
 FitOptionRow::FitOptionRow(int value, const QString& text, QWidget* parent)
@@ -28,7 +28,7 @@ FitOptionRow::FitOptionRow(int value, const QString& text, QWidget* parent)
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
     setSizePolicy(policy);
-    badge_->setFixedSize(kBadge, kBadge);
+    badge_->setFixedSize(kOptionBadge, kOptionBadge);
     badge_->setAlignment(Qt::AlignCenter);
     badge_->setText(QString::number(value));
     text_->setText(text);
@@ -105,7 +105,7 @@ FitQuestionCard::FitQuestionCard(int index, std::optional<int> answer, std::func
 
     auto* number = new QLabel(this);
     number->setObjectName(u"fitQuestionNumber"_s);
-    number->setFixedSize(kNumber, kNumber);
+    number->setFixedSize(kQuestionNumber, kQuestionNumber);
     number->setAlignment(Qt::AlignCenter);
     if (answered_) {
         number->setPixmap(MaterialIcon::pixmap(u"check"_s, FlowStyle::onGreen(), 18, devicePixelRatioF()));

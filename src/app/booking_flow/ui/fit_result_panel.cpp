@@ -4,6 +4,7 @@
 #include "booking_flow/ui/fit_step_parts.h"
 #include "booking_flow/ui/flow_style.h"
 #include "core/l10n/l10n.h"
+#include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -18,7 +19,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QLabel* text(const QString& value, TypeSize size, QFont::Weight weight, const QColor& color, QWidget* parent,
+QLabel* panelText(const QString& value, TypeSize size, QFont::Weight weight, const QColor& color, QWidget* parent,
              const QString& name = {})
 {
     auto* label = new QLabel(value, parent);
@@ -30,16 +31,16 @@ QLabel* text(const QString& value, TypeSize size, QFont::Weight weight, const QC
     return label;
 }
 
-QLabel* heading(const QString& value, QWidget* parent)
+QLabel* panelHeading(const QString& value, QWidget* parent)
 {
-    QLabel* label = text(value.toUpper(), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), parent);
+    QLabel* label = panelText(value.toUpper(), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), parent);
     QFont f = label->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
     label->setFont(f);
     return label;
 }
 
-QLabel* icon(const QString& name, const QColor& color, int size, QWidget* parent)
+QLabel* panelIcon(const QString& name, const QColor& color, int size, QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setFixedSize(size, size);
@@ -47,8 +48,8 @@ QLabel* icon(const QString& name, const QColor& color, int size, QWidget* parent
     return label;
 }
 
-// One dimension's chip: its icon, label and score, coloured by the score.
-QWidget* dimensionChip(const FitQuestion& q, int score, QWidget* parent)
+// One dimension's chip: its panelIcon, label and score, coloured by the score.
+QWidget* panelDimensionChip(const FitQuestion& q, int score, QWidget* parent)
 {
     const QColor color = dimensionScoreColor(score);
     auto* chip = new TintedBox(color, 0.12, 0.5, 8, parent);
@@ -56,9 +57,9 @@ QWidget* dimensionChip(const FitQuestion& q, int score, QWidget* parent)
     auto* row = new QHBoxLayout(chip);
     row->setContentsMargins(8, 5, 10, 5);
     row->setSpacing(6);
-    row->addWidget(icon(q.icon, color, 16, chip));
-    row->addWidget(text(q.label(), TypeSize::caption, QFont::DemiBold, FlowStyle::strongText(), chip));
-    row->addWidget(text(QString::number(score), TypeSize::caption, QFont::Bold, color, chip, u"fitDimensionScore"_s));
+    row->addWidget(panelIcon(q.icon, color, 16, chip));
+    row->addWidget(panelText(q.label(), TypeSize::caption, QFont::DemiBold, FlowStyle::strongText(), chip));
+    row->addWidget(panelText(QString::number(score), TypeSize::caption, QFont::Bold, color, chip, u"fitDimensionScore"_s));
     chip->setFixedSize(row->sizeHint());
     return chip;
 }
@@ -86,18 +87,18 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 14, 16, 14);
     bandRow->setSpacing(12);
-    bandRow->addWidget(icon(preview.icon, color, 30, band), 0, Qt::AlignVCenter);
+    bandRow->addWidget(panelIcon(preview.icon, color, 30, band), 0, Qt::AlignVCenter);
     auto* names = new QVBoxLayout;
     names->setSpacing(2);
-    names->addWidget(text(preview.callSign, TypeSize::bodyLarge, QFont::Bold, color, band, u"fitCallSign"_s));
-    names->addWidget(text(preview.headline, TypeSize::label, QFont::Normal, FlowStyle::strongText(), band, u"fitHeadline"_s));
+    names->addWidget(panelText(preview.callSign, TypeSize::bodyLarge, QFont::Bold, color, band, u"fitCallSign"_s));
+    names->addWidget(panelText(preview.headline, TypeSize::label, QFont::Normal, FlowStyle::strongText(), band, u"fitHeadline"_s));
     bandRow->addLayout(names, 1);
     auto* score = new QVBoxLayout;
     score->setSpacing(0);
-    QLabel* total = text(QString::number(preview.total), TypeSize::heading, QFont::Bold, color, band, u"fitTotal"_s);
+    QLabel* total = panelText(QString::number(preview.total), TypeSize::heading, QFont::Bold, color, band, u"fitTotal"_s);
     total->setAlignment(Qt::AlignRight);
     total->setWordWrap(false);
-    QLabel* outOf = text(orvo::tr(u"of 25"_s), TypeSize::caption, QFont::Normal, FlowStyle::mutedText(), band);
+    QLabel* outOf = panelText(orvo::tr(u"of 25"_s), TypeSize::caption, QFont::Normal, FlowStyle::mutedText(), band);
     outOf->setAlignment(Qt::AlignRight);
     outOf->setWordWrap(false);
     score->addWidget(total);
@@ -110,9 +111,9 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
     body->setSpacing(8);
     column->addLayout(body);
 
-    body->addWidget(heading(orvo::tr(u"Recommended Orvo path"_s), this));
-    body->addWidget(text(preview.path, TypeSize::body, QFont::Bold, FlowStyle::strongText(), this, u"fitPath"_s));
-    body->addWidget(text(preview.body, TypeSize::label, QFont::Normal, FlowStyle::mutedText(), this, u"fitBody"_s));
+    body->addWidget(panelHeading(orvo::tr(u"Recommended Orvo path"_s), this));
+    body->addWidget(panelText(preview.path, TypeSize::body, QFont::Bold, FlowStyle::strongText(), this, u"fitPath"_s));
+    body->addWidget(panelText(preview.body, TypeSize::label, QFont::Normal, FlowStyle::mutedText(), this, u"fitBody"_s));
 
     if (preview.canProceed) {
         auto* note = new TintedBox(green, 0.10, 0.4, 10, this);
@@ -120,8 +121,8 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
         auto* row = new QHBoxLayout(note);
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(10);
-        row->addWidget(icon(u"lock_open"_s, green, 20, note), 0, Qt::AlignTop);
-        row->addWidget(text(orvo::tr(u"Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open \u2014 the path above is a recommendation, not a limit."_s),
+        row->addWidget(panelIcon(u"lock_open"_s, green, 20, note), 0, Qt::AlignTop);
+        row->addWidget(panelText(orvo::tr(u"Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open \u2014 the path above is a recommendation, not a limit."_s),
                             TypeSize::label, QFont::Normal, FlowStyle::strongText(), note),
                        1);
         body->addSpacing(4);
@@ -129,22 +130,24 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
     }
 
     body->addSpacing(6);
-    body->addWidget(heading(orvo::tr(u"Scores by dimension"_s), this));
-    auto* chips = new WrapRow(8, this);
+    body->addWidget(panelHeading(orvo::tr(u"Scores by dimension"_s), this));
+    auto* chips = new QWidget(this);
     chips->setObjectName(u"fitDimensions"_s);
-    for (const FitQuestion& q : FitQuestion::all()) chips->add(dimensionChip(q, preview.scoreOf(q.key), chips));
+    auto* chipLayout = new FlowLayout(chips, 8, 8);
+    chipLayout->setContentsMargins(0, 0, 0, 0);
+    for (const FitQuestion& q : FitQuestion::all()) chipLayout->addWidget(panelDimensionChip(q, preview.scoreOf(q.key), chips));
     body->addWidget(chips);
 
     if (!preview.nextMoves.isEmpty()) {
         body->addSpacing(6);
-        body->addWidget(heading(orvo::tr(u"Next moves"_s), this));
+        body->addWidget(panelHeading(orvo::tr(u"Next moves"_s), this));
         for (int i = 0; i < preview.nextMoves.size(); ++i) {
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
-            QLabel* n = text(QString::number(i + 1) + u"."_s, TypeSize::label, QFont::Bold, color, this);
+            QLabel* n = panelText(QString::number(i + 1) + u"."_s, TypeSize::label, QFont::Bold, color, this);
             n->setWordWrap(false);
             row->addWidget(n, 0, Qt::AlignTop);
-            row->addWidget(text(preview.nextMoves.at(i), TypeSize::label, QFont::Normal, FlowStyle::strongText(),
+            row->addWidget(panelText(preview.nextMoves.at(i), TypeSize::label, QFont::Normal, FlowStyle::strongText(),
                                 this, u"fitMove"_s),
                            1);
             body->addLayout(row);
@@ -153,7 +156,7 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
 
     if (!preview.coaching.isEmpty()) {
         body->addSpacing(6);
-        body->addWidget(heading(orvo::tr(u"Coaching for the next conversation"_s), this));
+        body->addWidget(panelHeading(orvo::tr(u"Coaching for the next conversation"_s), this));
         for (const FitPreview::Coaching& item : preview.coaching) {
             auto* line = new QLabel(this);
             line->setObjectName(u"fitCoaching"_s);
@@ -166,7 +169,7 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
                                                               item.tip.toHtmlEscaped()));
             body->addWidget(line);
         }
-        QLabel* advice = text(orvo::tr(u"Do not force a higher score in the next meeting. Use the gaps as prompts."_s),
+        QLabel* advice = panelText(orvo::tr(u"Do not force a higher score in the next meeting. Use the gaps as prompts."_s),
                               TypeSize::label, QFont::Normal, FlowStyle::mutedText(), this);
         QFont italic = advice->font();
         italic.setItalic(true);
@@ -203,8 +206,8 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
         auto* row = new QHBoxLayout(blocked);
         row->setContentsMargins(12, 10, 12, 10);
         row->setSpacing(10);
-        row->addWidget(icon(u"block"_s, color, 20, blocked), 0, Qt::AlignTop);
-        row->addWidget(text(orvo::tr(u"This Client cannot be scheduled yet. Work the gaps above first."_s), TypeSize::label,
+        row->addWidget(panelIcon(u"block"_s, color, 20, blocked), 0, Qt::AlignTop);
+        row->addWidget(panelText(orvo::tr(u"This Client cannot be scheduled yet. Work the gaps above first."_s), TypeSize::label,
                             QFont::DemiBold, FlowStyle::strongText(), blocked),
                        1);
         body->addWidget(blocked);

@@ -16,11 +16,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kBarrier = 0.9;
-constexpr int kFadeInMs = 180;
-constexpr int kFadeOutMs = 150;
+constexpr double kRevealBarrier = 0.9;
+constexpr int kRevealFadeInMs = 180;
+constexpr int kRevealFadeOutMs = 150;
 
-platform::Haptics::Impact impactOf(reveal::Impact impact)
+platform::Haptics::Impact revealImpactOf(reveal::Impact impact)
 {
     switch (impact) {
     case reveal::Impact::light: return platform::Haptics::Impact::light;
@@ -75,7 +75,7 @@ void FitResultReveal::advanced(double v)
 {
     if (v < 0.5 || impacts_ > 0) return;
     ++impacts_;
-    if (auto* haptics = platform::plugin<platform::Haptics>()) haptics->impact(impactOf(painter_.plan.impact));
+    if (auto* haptics = platform::plugin<platform::Haptics>()) haptics->impact(revealImpactOf(painter_.plan.impact));
 }
 
 void FitResultReveal::changeEvent(QEvent* event)
@@ -94,9 +94,9 @@ QCoro::Task<void> playFitReveal(QWidget* context, QString verdict, int total)
     route->setEnableDrag(false);
     route->setEscapeAllowed([] { return false; });
     route->setSurfaceColor(std::nullopt);
-    route->setBarrierOpacity(kBarrier);
+    route->setBarrierOpacity(kRevealBarrier);
     route->setMaxWidth(reveal::kCardMaxWidth);
-    route->setTransitions(kFadeInMs, kFadeOutMs);
+    route->setTransitions(kRevealFadeInMs, kRevealFadeOutMs);
     QPointer<PanelRoute> guard(route);
     auto* card = new FitResultReveal(verdict, total, [guard] {
         if (guard) guard->close();

@@ -17,36 +17,36 @@ using orvo::scene::withOpacity;
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
-constexpr double kRadius = 16;
-constexpr double kSceneGap = 10;
-constexpr double kCallSignSize = 20;
-constexpr double kHeadlineSize = 13.5;
-constexpr double kScoreSize = 12;
+constexpr double kRevealPi = std::numbers::pi;
+constexpr double kRevealCardRadius = 16;
+constexpr double kRevealSceneGap = 10;
+constexpr double kRevealCallSignSize = 20;
+constexpr double kRevealHeadlineSize = 13.5;
+constexpr double kRevealScoreSize = 12;
 
-QPen roundPen(const QColor& color, double width)
+QPen revealPen(const QColor& color, double width)
 {
     return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-void fillCircle(QPainter& p, QPointF c, double r, const QColor& color)
+void revealDot(QPainter& p, QPointF c, double r, const QColor& color)
 {
     p.setPen(Qt::NoPen);
     p.setBrush(color);
     p.drawEllipse(c, r, r);
 }
 
-void strokeCircle(QPainter& p, QPointF c, double r, double width, const QColor& color)
+void revealRing(QPainter& p, QPointF c, double r, double width, const QColor& color)
 {
     p.setPen(QPen(color, width));
     p.setBrush(Qt::NoBrush);
     p.drawEllipse(c, r, r);
 }
 
-void paintSparks(QPainter& p, const QList<Spark>& sparks, QPointF center, double progress, const QColor& color)
+void paintRevealSparks(QPainter& p, const QList<Spark>& sparks, QPointF center, double progress, const QColor& color)
 {
     for (const scene::Dot& dot : sparkDots(sparks, center, progress))
-        fillCircle(p, dot.center, dot.radius, withOpacity(sparks[dot.particle].white ? fit_palette::white() : color, dot.opacity));
+        revealDot(p, dot.center, dot.radius, withOpacity(sparks[dot.particle].white ? fit_palette::white() : color, dot.opacity));
 }
 
 void paintPitBoard(QPainter& p, const QColor& color, bool dark, double v)
@@ -54,7 +54,7 @@ void paintPitBoard(QPainter& p, const QColor& color, bool dark, double v)
     const PitBoardFrame f = pitBoardFrame(v);
     p.save();
     p.translate(f.boardCenter);
-    p.rotate(f.swing * 180 / kPi);
+    p.rotate(f.swing * 180 / kRevealPi);
     p.setPen(QPen(withOpacity(color, 0.7), 1.6));
     p.setBrush(fit_palette::pitBoard(dark));
     p.drawRoundedRect(QRectF(-84, -29, 168, 58), 10, 10);
@@ -73,13 +73,13 @@ void paintPitBoard(QPainter& p, const QColor& color, bool dark, double v)
         arrow.lineTo(-22, 26);
         arrow.moveTo(-40, 40);
         arrow.lineTo(-22, 54);
-        p.setPen(roundPen(withOpacity(color, 0.9), 3));
+        p.setPen(revealPen(withOpacity(color, 0.9), 3));
         p.setBrush(Qt::NoBrush);
         scene::strokeFraction(p, arrow, f.arrowFraction);
     }
 }
 
-QPainterPath circuit()
+QPainterPath lapCircuit()
 {
     const QPointF s(-78, 10);
     QPainterPath path(s);
@@ -94,17 +94,17 @@ QPainterPath circuit()
 void paintQuickLap(QPainter& p, const QColor& color, bool dark, double v)
 {
     const QuickLapFrame f = quickLapFrame(v);
-    const QPainterPath track = circuit();
+    const QPainterPath track = lapCircuit();
     p.setBrush(Qt::NoBrush);
-    p.setPen(roundPen(fit_palette::track(dark), 7));
+    p.setPen(revealPen(fit_palette::track(dark), 7));
     p.drawPath(track);
     if (f.lap > 0) {
-        p.setPen(roundPen(color, 4));
+        p.setPen(revealPen(color, 4));
         const QPointF car = scene::strokeFraction(p, track, f.lap);
         if (f.carShown) {
-            fillCircle(p, car, 9, withOpacity(color, 0.22));
-            fillCircle(p, car, 4.5, fit_palette::white());
-            fillCircle(p, car, 3, color);
+            revealDot(p, car, 9, withOpacity(color, 0.22));
+            revealDot(p, car, 4.5, fit_palette::white());
+            revealDot(p, car, 3, color);
         }
     }
     // The start line: one cell per row, alternating columns, white and black in turn.
@@ -113,11 +113,11 @@ void paintQuickLap(QPainter& p, const QColor& color, bool dark, double v)
         p.setBrush(withOpacity(row % 2 == 0 ? fit_palette::white() : fit_palette::black(), 0.85));
         p.drawRect(QRectF(-78 - 5 + (row % 2) * 5, 10 - 8 + row * 4, 5, 4));
     }
-    strokeCircle(p, kStopwatch, 18, 2, withOpacity(color, 0.75));
-    p.setPen(roundPen(color, 2.2));
-    const double a = f.handAngle - kPi / 2;
+    revealRing(p, kStopwatch, 18, 2, withOpacity(color, 0.75));
+    p.setPen(revealPen(color, 2.2));
+    const double a = f.handAngle - kRevealPi / 2;
     p.drawLine(kStopwatch, kStopwatch + QPointF(std::cos(a), std::sin(a)) * 13);
-    if (f.pulse && f.pulse->width > 0) strokeCircle(p, f.pulse->center, f.pulse->radius, f.pulse->width, withOpacity(color, f.pulse->opacity));
+    if (f.pulse && f.pulse->width > 0) revealRing(p, f.pulse->center, f.pulse->radius, f.pulse->width, withOpacity(color, f.pulse->opacity));
 }
 
 void paintStartLights(QPainter& p, const QColor& color, const QList<Spark>& sparks, double v)
@@ -128,23 +128,23 @@ void paintStartLights(QPainter& p, const QColor& color, const QList<Spark>& spar
     p.drawRoundedRect(QRectF(-108, -46, 216, 48), 9, 9);
     for (int i = 0; i < 5; ++i) {
         const QPointF c(-84 + 42 * i, -22);
-        fillCircle(p, c, 13, withOpacity(fit_palette::black(), 0.6));
+        revealDot(p, c, 13, withOpacity(fit_palette::black(), 0.6));
         if (f.lit[i]) {
-            fillCircle(p, c, 18, withOpacity(fit_palette::startLight(), 0.28));
-            fillCircle(p, c, 11, fit_palette::startLight());
+            revealDot(p, c, 18, withOpacity(fit_palette::startLight(), 0.28));
+            revealDot(p, c, 11, fit_palette::startLight());
         } else {
-            strokeCircle(p, c, 11, 1.4, withOpacity(fit_palette::white(), 0.18));
+            revealRing(p, c, 11, 1.4, withOpacity(fit_palette::white(), 0.18));
         }
     }
-    if (f.burst && f.burst->width > 0) strokeCircle(p, f.burst->center, f.burst->radius, f.burst->width, withOpacity(color, f.burst->opacity));
+    if (f.burst && f.burst->width > 0) revealRing(p, f.burst->center, f.burst->radius, f.burst->width, withOpacity(color, f.burst->opacity));
     for (const StartLightsFrame::SpeedLine& line : f.speedLines) {
-        p.setPen(roundPen(withOpacity(color, line.opacity), 2.4));
+        p.setPen(revealPen(withOpacity(color, line.opacity), 2.4));
         p.drawLine(line.from, line.from + QPointF(line.length, 0));
     }
-    paintSparks(p, sparks, kLightsCenter, f.sparkProgress, color);
+    paintRevealSparks(p, sparks, kLightsCenter, f.sparkProgress, color);
 }
 
-QPainterPath cup()
+QPainterPath trophyCup()
 {
     QPainterPath path(QPointF(-22, -34));
     path.lineTo(22, -34);
@@ -156,7 +156,7 @@ QPainterPath cup()
 
 QPainterPath trophyOutline()
 {
-    QPainterPath path = cup();
+    QPainterPath path = trophyCup();
     QPainterPath rest;
     rest.moveTo(-22, -28);
     rest.cubicTo(-40, -26, -40, -2, -21, -4);
@@ -176,21 +176,21 @@ void paintTrophy(QPainter& p, const QColor& color, const QList<Spark>& sparks, d
 {
     const TrophyFrame f = trophyFrame(v);
     if (f.rayOpacity > 0) {
-        p.setPen(roundPen(withOpacity(color, f.rayOpacity), 5));
+        p.setPen(revealPen(withOpacity(color, f.rayOpacity), 5));
         for (int i = 0; i < 12; ++i) {
-            const double a = i / 12.0 * 2 * kPi + f.rayTurn;
+            const double a = i / 12.0 * 2 * kRevealPi + f.rayTurn;
             const QPointF dir(std::cos(a), std::sin(a));
             p.drawLine(kTrophyCenter + dir * 34, kTrophyCenter + dir * (34 + f.rayLength));
         }
     }
-    const QPainterPath cupShape = cup();
+    const QPainterPath cupShape = trophyCup();
     if (f.fillOpacity > 0) {
         p.setPen(Qt::NoPen);
         p.setBrush(withOpacity(color, f.fillOpacity));
         p.drawPath(cupShape);
     }
     if (f.outlineFraction > 0) {
-        p.setPen(roundPen(color, 3));
+        p.setPen(revealPen(color, 3));
         p.setBrush(Qt::NoBrush);
         scene::strokeFraction(p, trophyOutline(), f.outlineFraction);
     }
@@ -202,7 +202,7 @@ void paintTrophy(QPainter& p, const QColor& color, const QList<Spark>& sparks, d
         p.drawLine(kTrophyCenter + QPointF(-30 + 66 * g, -38), kTrophyCenter + QPointF(-44 + 66 * g, 12));
         p.restore();
     }
-    paintSparks(p, sparks, kTrophySparks, f.sparkProgress, color);
+    paintRevealSparks(p, sparks, kTrophySparks, f.sparkProgress, color);
 }
 
 }  // namespace
@@ -224,7 +224,7 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
     QPainterPath shape;
-    shape.addRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), kRadius, kRadius);
+    shape.addRoundedRect(card.adjusted(0.75, 0.75, -0.75, -0.75), kRevealCardRadius, kRevealCardRadius);
     p.setPen(Qt::NoPen);
     p.setBrush(withOpacity(plan.color, look.dark ? 0.08 : 0.05));
     p.drawPath(shape);
@@ -232,12 +232,12 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
 
     // Content and wave shift sideways together with the shake.
     p.translate(card.topLeft() + QPointF(f.shakeX, 0));
-    const QFont callFont = scene::sized(look.font, kCallSignSize, 900, 1.2);
-    const QFont headFont = scene::sized(look.font, kHeadlineSize, 600);
-    QFont scoreFont = scene::sized(look.font, kScoreSize, 700, 0.4);
+    const QFont callFont = scene::sized(look.font, kRevealCallSignSize, 900, 1.2);
+    const QFont headFont = scene::sized(look.font, kRevealHeadlineSize, 600);
+    QFont scoreFont = scene::sized(look.font, kRevealScoreSize, 700, 0.4);
     const QFontMetricsF callMetrics(callFont), headMetrics(headFont), scoreMetrics(scoreFont);
     const double textHeight = callMetrics.height() + 2 + headMetrics.height() + 6 + scoreMetrics.height();
-    const double contentHeight = kSceneSize.height() + kSceneGap + textHeight;
+    const double contentHeight = kSceneSize.height() + kRevealSceneGap + textHeight;
     const double top = (card.height() - contentHeight) / 2;
     const double cx = card.width() / 2;
 
@@ -249,7 +249,7 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
     if (f.textOpacity > 0) {
         p.save();
         p.setOpacity(f.textOpacity);
-        double y = top + kSceneSize.height() + kSceneGap + f.textDrop;
+        double y = top + kSceneSize.height() + kRevealSceneGap + f.textDrop;
         // The call sign, with CHAMPIONSHIP's glint sweeping across its letters.
         const double callWidth = callMetrics.horizontalAdvance(plan.callSign);
         const QPointF callAt(cx - callWidth / 2, y + callMetrics.ascent());
@@ -280,7 +280,7 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
         p.drawText(scoreBox.translated(-scoreBox.center()), Qt::AlignCenter, score);
         p.restore();
     }
-    if (f.wave && f.wave->width > 0) strokeCircle(p, f.wave->center, f.wave->radius, f.wave->width, withOpacity(plan.color, f.wave->opacity));
+    if (f.wave && f.wave->width > 0) revealRing(p, f.wave->center, f.wave->radius, f.wave->width, withOpacity(plan.color, f.wave->opacity));
     p.restore();
 
     // The outline, over everything and unclipped.

@@ -2,7 +2,6 @@
 
 #include <QAbstractButton>
 #include <QColor>
-#include <QList>
 #include <QWidget>
 
 namespace orvo {
@@ -24,46 +23,6 @@ private:
     double fill_;
     double outline_;
     double radius_;
-};
-
-// A chip that can be chosen: its label, emerald outline, tint and bold label when chosen.
-class ChoiceChip : public QAbstractButton {
-    Q_OBJECT
-public:
-    ChoiceChip(const QString& key, QWidget* parent = nullptr);
-    QString key() const { return key_; }
-    void setChosen(bool chosen);
-    bool isChosen() const { return chosen_; }
-    QSize sizeHint() const override;
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
-private:
-    QString key_;
-    bool chosen_ = false;
-};
-
-// Children laid out left to right, wrapping onto further rows.
-class WrapRow : public QWidget {
-    Q_OBJECT
-public:
-    explicit WrapRow(int gap, QWidget* parent = nullptr);
-    void add(QWidget* child);
-    QList<QWidget*> items() const { return items_; }
-    bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override;
-    QSize sizeHint() const override;
-    QSize minimumSizeHint() const override;
-
-protected:
-    void resizeEvent(QResizeEvent* event) override;
-
-private:
-    int place(int width, bool apply);
-
-    int gap_;
-    QList<QWidget*> items_;
 };
 
 // A full-width button in a colour with white text, an icon after or before the label, and a small

@@ -78,7 +78,7 @@ void FlowSteps::reset()
 
 void registerBuiltFlowSteps()
 {
-    FlowSteps::set(FlowStep::fit, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+    FlowSteps::setDefault(FlowStep::fit, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
         return new FitAssessmentStep(inputs, controller, parent);
     });
     FlowSteps::set(FlowStep::format, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
