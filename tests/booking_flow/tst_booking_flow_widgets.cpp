@@ -491,7 +491,8 @@ private slots:
         QCOMPARE(body.value(u"fitAssessmentId"_s).toString(), u"fit-1"_s);
         QCOMPARE(body.value(u"expectedAttendees"_s).toInt(), 1);
         QCOMPARE(body.value(u"companyName"_s).toString(), u"Acme"_s);
-        QVERIFY(!topPanelRoute(f->app.get()) || topPanelRoute(f->app.get())->isClosing());
+        // The flow's panel has gone; the own bookings open the new booking's drawer.
+        QTRY_VERIFY(topPanelRoute(f->app.get()) && topPanelRoute(f->app.get())->findChild<QWidget*>(u"bookingDetails"_s));
     }
 
     void backShowsTheEarlierPick()

@@ -61,4 +61,10 @@ void NavigationService::navigateToNotifications() { navigateTo(QStringLiteral("/
 
 void NavigationService::navigateToApprovals() { navigateTo(QStringLiteral("/app/pending")); }
 
+QCoro::Task<std::optional<QVariant>> NavigationService::openDrawer(QObject* context, DrawerType type, DrawerParams params,
+                                                                   bool updateUrl)
+{
+    return DrawerService::instance().openDrawer(context, type, std::move(params), updateUrl);
+}
+
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "shell/drawer_service.h"
+
 #include <QObject>
 #include <QString>
 
@@ -52,6 +54,10 @@ public:
     void navigateToApprovalsWithBooking(const QString& bookingId);
     void navigateToNotifications();
     void navigateToApprovals();
+    // Opens a drawer over `context` (a feature's page reaches the drawers only through here);
+    // completes when the drawer closes.
+    QCoro::Task<std::optional<QVariant>> openDrawer(QObject* context, DrawerType type, DrawerParams params,
+                                                    bool updateUrl = true);
 
     // The router attaches itself when it is created and detaches when it goes away.
     void attach(Navigator* navigator) { navigator_ = navigator; }

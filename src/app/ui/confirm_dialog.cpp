@@ -64,8 +64,9 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     auto* confirm = new QPushButton(confirmLabel, content);
     confirm->setObjectName(QStringLiteral("confirmAccept"));
     confirm->setCursor(Qt::PointingHandCursor);
-    const QColor bg = destructive ? t.danger : t.buttonBackground;
-    const QColor text = destructive ? t.onStatus : t.buttonText;
+    const bool coloured = destructive || confirmBackground.isValid();
+    const QColor bg = confirmBackground.isValid() ? confirmBackground : destructive ? t.danger : t.buttonBackground;
+    const QColor text = coloured ? t.onStatus : t.buttonText;
     confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px;"
                                           " font-weight: 600; }").arg(ShellStyle::css(text), ShellStyle::css(bg)));
     actions->addWidget(confirm);

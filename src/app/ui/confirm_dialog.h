@@ -16,6 +16,7 @@ struct ConfirmDialog {
     QString cancelLabel;
     QString confirmLabel;
     bool destructive = false;       // the confirming button in red
+    QColor confirmBackground;       // the confirming button's fill when it means something else (invalid: the theme's)
     QString titleIcon;              // glyph shown before the title (none when empty)
     QColor titleIconColor;
     QColor titleIconBackground;     // a circle behind the icon (none when invalid)

@@ -30,6 +30,8 @@ public:
     static constexpr int kSidebarFrom = 768;
     // The sign-in page shows its brand panel beside the form from here.
     static constexpr int kBrandPanelFrom = 980;
+    // Pages with two lists show them side by side from here (the own bookings).
+    static constexpr int kTwoListsFrom = 1024;
     static constexpr int kDesktopFrom = 1200;
     // A window at least kTabletFrom wide and this tall has room for open sections in side sheets.
     static constexpr int kRoomyHeightFrom = 700;

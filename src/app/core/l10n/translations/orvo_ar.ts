@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>الإجابة مرة أخرى</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>طلبات جديدة</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ für moderne Teams</translation>
         <source>Answer again</source>
         <translation>Erneut beantworten</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>Neue Anfragen</translation>
+    </message>
 </context>
 </TS>

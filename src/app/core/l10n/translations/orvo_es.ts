@@ -5617,5 +5617,9 @@ para equipos modernos</translation>
         <source>Answer again</source>
         <translation>Responder de nuevo</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>Nuevas solicitudes</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ pour les équipes modernes</translation>
         <source>Answer again</source>
         <translation>Répondre à nouveau</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>Nouvelles demandes</translation>
+    </message>
 </context>
 </TS>

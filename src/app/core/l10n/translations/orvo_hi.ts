@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>फिर से उत्तर दें</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>नए अनुरोध</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>もう一度回答する</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>新しいリクエスト</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>다시 답하기</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>새 요청</translation>
+    </message>
 </context>
 </TS>

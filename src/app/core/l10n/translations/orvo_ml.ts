@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>വീണ്ടും ഉത്തരം നൽകുക</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>പുതിയ അഭ്യർത്ഥനകൾ</translation>
+    </message>
 </context>
 </TS>

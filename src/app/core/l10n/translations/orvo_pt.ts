@@ -5617,5 +5617,9 @@ para equipes modernas</translation>
         <source>Answer again</source>
         <translation>Responder novamente</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>Novas solicitações</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>Ответить заново</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>Новые заявки</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>மீண்டும் பதிலளி</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>புதிய கோரிக்கைகள்</translation>
+    </message>
 </context>
 </TS>

@@ -5617,5 +5617,9 @@ for Modern Teams</source>
         <source>Answer again</source>
         <translation>重新作答</translation>
     </message>
+    <message>
+        <source>New Requests</source>
+        <translation>新请求</translation>
+    </message>
 </context>
 </TS>

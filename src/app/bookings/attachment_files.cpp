@@ -1,0 +1,38 @@
+#include "bookings/attachment_files.h"
+
+#include "core/api_errors.h"
+#include "core/file_utils.h"
+#include "documents/download_file.h"
+#include "documents/file_download.h"
+
+#include <QTemporaryDir>
+#include <QUrl>
+#include <memory>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+QString AttachmentFiles::folder()
+{
+    // QTemporaryDir makes the folder with owner-only permissions and removes it at exit.
+    static std::unique_ptr<QTemporaryDir> dir;
+    if (!dir || !dir->isValid()) dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + u"/orvo-attachments-XXXXXX"_s);
+    return dir->isValid() ? dir->path() : QString();
+}
+
+QString AttachmentFiles::fileNameFor(const QString& url)
+{
+    return FileUtils::safeFileName(QUrl::fromPercentEncoding(FileUtils::getFileName(url).toUtf8()));
+}
+
+QCoro::Task<QString> AttachmentFiles::fetch(QString url)
+{
+    FileDownload download{QUrl(url)};
+    const QByteArray bytes = co_await download.run();
+    const QString where = folder();
+    if (where.isEmpty()) throw AppError(u"FileSystemException: no private folder for attachments"_s);
+    co_return saveFileInto(where, fileNameFor(url), bytes);
+}
+
+}  // namespace orvo

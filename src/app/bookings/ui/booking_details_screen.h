@@ -1,0 +1,76 @@
+#pragma once
+
+#include "bookings/booking_actions.h"
+#include "bookings/booking_details_state.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+#include <functional>
+
+class QAbstractButton;
+class QScrollArea;
+class QStackedLayout;
+class QVBoxLayout;
+
+namespace orvo {
+
+class BookingStatusStepper;
+
+// The body of a booking's details drawer: loads the booking, follows its live updates (and
+// closes when it is deleted), and shows the header with close and share, the status stepper, the
+// reason cards and banners, the information sections, the parts other features supply, and the
+// action bar. Every status change is asked of the backend; after a request the drawer closes and
+// the lists learn the new state from the realtime channel.
+class BookingDetailsScreen : public QWidget {
+    Q_OBJECT
+public:
+    BookingDetailsScreen(QString bookingId, QScrollArea* controller, std::function<void()> onClose,
+                         QWidget* parent = nullptr);
+    ~BookingDetailsScreen() override;
+
+    const BookingDetailsState& state() const { return state_; }
+    // Reloads the booking without a spinner when one is shown (Retry, an action's reload, the
+    // edit flow's save).
+    Q_INVOKABLE void reload();
+
+    // The bar's buttons by label key (for tests and the keyboard).
+    QAbstractButton* actionButton(BookingAction action) const;
+    bool busy() const { return busy_; }
+
+signals:
+    void viewRebuilt();
+
+private:
+    QCoro::Task<void> load();
+    void onBookingChanged(const QJsonObject& booking);
+    void onBookingDeleted(const QString& id);
+    void rebuild();
+    QWidget* buildView();
+    QWidget* buildActionBar(QWidget* parent);
+    ActionViewer viewer() const;
+    bool dark() const;
+    QVariantMap partContext() const;
+    void setBusy(bool busy, const QString& label = {});
+    void closeDrawer();
+
+    void runAction(BookingAction action);
+    QCoro::Task<void> approve();
+    QCoro::Task<void> requestChange(bool reschedule);
+    QCoro::Task<void> cancel();
+    QCoro::Task<void> reschedule();
+    void startEdit();
+    void share();
+    QCoro::Task<void> openAttachment(QString url);
+
+    BookingDetailsState state_;
+    std::function<void()> onClose_;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* header_ = nullptr;
+    BookingStatusStepper* stepper_ = nullptr;
+    QHash<int, QPointer<QAbstractButton>> buttons_;
+    bool busy_ = false;
+    QString busyLabel_;
+};
+
+}  // namespace orvo

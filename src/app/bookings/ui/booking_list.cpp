@@ -1,0 +1,247 @@
+#include "bookings/ui/booking_list.h"
+
+#include "bookings/booking_details_format.h"
+#include "bookings/ui/status_stepper.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kEntranceMs = 600;
+constexpr int kPulseMs = 2000;
+}  // namespace
+
+QVariant BookingListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= bookings_.size()) return {};
+    const Booking& b = bookings_.at(index.row());
+    switch (role) {
+    case BookingRole: return QVariant::fromValue(static_cast<const void*>(&b));
+    case IdRole: return b.id;
+    case Qt::DisplayRole: return b.companyName;
+    case Qt::AccessibleTextRole: return b.companyName + u", "_s + BookingCardDelegate::whenText(b);
+    default: return {};
+    }
+}
+
+void BookingListModel::setBookings(const QList<Booking>& target)
+{
+    changes_ = {};
+    QSet<QString> wanted;
+    for (const Booking& b : target) wanted.insert(b.id);
+    // Rows that leave, from the bottom up.
+    for (int row = int(bookings_.size()) - 1; row >= 0; --row) {
+        if (wanted.contains(bookings_.at(row).id)) continue;
+        beginRemoveRows({}, row, row);
+        bookings_.removeAt(row);
+        endRemoveRows();
+        ++changes_.removed;
+    }
+    for (int i = 0; i < target.size(); ++i) {
+        const Booking& want = target.at(i);
+        if (i < bookings_.size() && bookings_.at(i).id == want.id) {
+            if (!(bookings_.at(i) == want)) {
+                bookings_[i] = want;
+                emit dataChanged(index(i), index(i));
+                ++changes_.changed;
+            }
+            continue;
+        }
+        int from = -1;
+        for (int j = i + 1; j < bookings_.size(); ++j)
+            if (bookings_.at(j).id == want.id) {
+                from = j;
+                break;
+            }
+        if (from >= 0) {
+            beginMoveRows({}, from, from, {}, i);
+            bookings_.move(from, i);
+            endMoveRows();
+            ++changes_.moved;
+            if (!(bookings_.at(i) == want)) {
+                bookings_[i] = want;
+                emit dataChanged(index(i), index(i));
+                ++changes_.changed;
+            }
+        } else {
+            beginInsertRows({}, i, i);
+            bookings_.insert(i, want);
+            endInsertRows();
+            ++changes_.inserted;
+        }
+    }
+}
+
+QString BookingCardDelegate::reasonLabel(const std::optional<QString>& reason)
+{
+    if (!reason || reason->isEmpty()) return {};
+    if (*reason == u"NEW"_s) return orvo::tr(u"New"_s);
+    if (*reason == u"RESCHEDULED"_s) return orvo::tr(u"Rescheduled"_s);
+    if (*reason == u"DATA_EDITED"_s) return orvo::tr(u"Edited"_s);
+    if (*reason == u"EDIT_RESPONSE"_s) return orvo::tr(u"Edit Response"_s);
+    return *reason;
+}
+
+QString BookingCardDelegate::whenText(const Booking& booking)
+{
+    return BookingDetailsFormat::formatDate(booking.date, u"MMM d"_s) + u" • "_s + booking.startTime;
+}
+
+QSize BookingCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width() > 0 ? option.rect.width() : 360, kCardHeight + kGap};
+}
+
+void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
+    if (!b) return;
+    const ThemeTokens& t = ShellStyle::tokens();
+    const bool dark = t.dark;
+    const bool open = isOpen(b->status);
+    const double progress = entrance ? entrance(b->id) : 1.0;
+    const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
+    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
+
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
+    if (progress < 1.0) {
+        p->setOpacity(opacity);
+        p->translate(card.center());
+        p->scale(scale, scale);
+        p->translate(-card.center());
+    }
+    QColor fill = open ? t.card : (dark ? t.background : t.raised);
+    QColor border = open ? t.outline : (dark ? t.raised : t.raisedStrong);
+    if (option.state & QStyle::State_MouseOver) fill = fill.lighter(dark ? 115 : 98);
+    p->setPen(QPen(border, 1));
+    p->setBrush(fill);
+    p->drawRoundedRect(card, 12, 12);
+    if (option.state & QStyle::State_HasFocus) {
+        p->setPen(QPen(t.inputBorderFocused, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(card.adjusted(1, 1, -1, -1), 11, 11);
+    }
+
+    const QRectF inner = card.adjusted(16, 16, -16, -8);
+    // Line one: icon, company, badge, date • time.
+    MaterialIcon::paint(*p, QRectF(inner.left(), inner.top() + 2, 18, 18), u"info_outline"_s, t.textMuted);
+    QFont small = ShellStyle::font(option.widget, TypeSize::label);
+    p->setFont(small);
+    const QString when = whenText(*b);
+    const double whenWidth = p->fontMetrics().horizontalAdvance(when) + 2;
+    double right = inner.right();
+    p->setPen(t.textMuted);
+    p->drawText(QRectF(right - whenWidth, inner.top(), whenWidth, 22), Qt::AlignVCenter | Qt::AlignRight, when);
+    right -= whenWidth + 8;
+    const QString badge = reasonLabel(b->reviewReason);
+    if (!badge.isEmpty()) {
+        QColor colour = t.textMuted;
+        if (*b->reviewReason == u"NEW"_s) colour = t.success;
+        else if (*b->reviewReason == u"RESCHEDULED"_s) colour = t.info;
+        else if (*b->reviewReason == u"DATA_EDITED"_s || *b->reviewReason == u"EDIT_RESPONSE"_s) colour = t.accent;
+        QFont badgeFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::DemiBold);
+        p->setFont(badgeFont);
+        const double w = p->fontMetrics().horizontalAdvance(badge) + 12;
+        const QRectF pill(right - w, inner.top() + 2, w, 18);
+        p->setPen(Qt::NoPen);
+        p->setBrush(ShellStyle::withAlpha(colour, 0.15));
+        p->drawRoundedRect(pill, 4, 4);
+        p->setPen(colour);
+        p->drawText(pill, Qt::AlignCenter, badge);
+        right -= w + 8;
+    }
+    QFont name = ShellStyle::font(option.widget, TypeSize::bodyLarge, QFont::Bold);
+    p->setFont(name);
+    p->setPen(t.onSurface);
+    const QRectF nameBox(inner.left() + 26, inner.top(), qMax(0.0, right - inner.left() - 26), 22);
+    p->drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft,
+                p->fontMetrics().elidedText(b->companyName, Qt::ElideRight, int(nameBox.width())));
+
+    StatusStepperPainter::Frame frame;
+    frame.status = b->status;
+    frame.previous = b->status;
+    frame.dark = dark;
+    frame.pulse = pulse;
+    frame.entrance = 1.0;
+    StatusStepperPainter::paint(*p, QRectF(inner.left() - 8, inner.top() + 22 + 16 - 12, inner.width() + 16, 70 + 12),
+                                frame, ShellStyle::font(option.widget, TypeSize::caption));
+    p->restore();
+}
+
+BookingListView::BookingListView(BookingListModel* model, QWidget* parent)
+    : QListView(parent), delegate_(new BookingCardDelegate(this)), ticker_(new QTimer(this))
+{
+    setObjectName(u"bookingList"_s);
+    setModel(model);
+    setItemDelegate(delegate_);
+    setUniformItemSizes(true);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    verticalScrollBar()->setSingleStep(24);
+    setMouseTracking(true);
+    viewport()->setAttribute(Qt::WA_Hover);
+    setStyleSheet(u"QListView { background: transparent; border: none; outline: none; }"_s);
+    clock_.start();
+    delegate_->entrance = [this](const QString& id) { return entranceOf(id); };
+    ticker_->setInterval(33);
+    connect(ticker_, &QTimer::timeout, this, &BookingListView::tick);
+    const auto activate = [this](const QModelIndex& index) { emit bookingActivated(index.data(BookingListModel::IdRole).toString()); };
+    connect(this, &QListView::clicked, this, activate);
+    connect(this, &QListView::activated, this, activate);
+}
+
+double BookingListView::entranceOf(const QString& id) const
+{
+    if (!Motion::enabled()) return 1.0;
+    const qint64 now = clock_.elapsed();
+    auto it = firstSeen_.constFind(id);
+    if (it == firstSeen_.constEnd()) it = firstSeen_.insert(id, now);
+    return qBound(0.0, double(now - *it) / kEntranceMs, 1.0);
+}
+
+bool BookingListView::animating() const { return ticker_->isActive(); }
+
+void BookingListView::tick()
+{
+    delegate_->pulse = double(clock_.elapsed() % kPulseMs) / kPulseMs;
+    viewport()->update();
+}
+
+void BookingListView::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!Motion::enabled()) {
+        ticker_->stop();
+        return;
+    }
+    // Keep ticking while a card in sight enters or a stepper in sight pulses.
+    bool needed = false;
+    const QRect area = viewport()->rect();
+    for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
+         index = index.siblingAtRow(index.row() + 1)) {
+        const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
+        if (!b) break;
+        if (StatusStepperPainter::isWaiting(b->status) || entranceOf(b->id) < 1.0) {
+            needed = true;
+            break;
+        }
+    }
+    if (needed && !ticker_->isActive()) ticker_->start();
+    if (!needed) ticker_->stop();
+}
+
+}  // namespace orvo

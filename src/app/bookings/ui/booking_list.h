@@ -1,0 +1,90 @@
+#pragma once
+
+#include "bookings/booking.h"
+
+#include <QAbstractListModel>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QListView>
+#include <QStyledItemDelegate>
+
+class QTimer;
+
+namespace orvo {
+
+// Booking cards in a list: a model of the bookings, a delegate that paints each card (no widget
+// per row, so thousands stay smooth) and a view that runs the cards' entrance and the pulse of
+// the steppers of the rows in sight.
+class BookingListModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { BookingRole = Qt::UserRole + 1, IdRole };
+    // What the last setBookings changed.
+    struct Changes {
+        int inserted = 0, removed = 0, moved = 0, changed = 0;
+        bool operator==(const Changes&) const = default;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(bookings_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    // Makes the list `bookings` in place: rows of the same id that did not change stay as they
+    // are (no reset), changed ones report dataChanged, others are inserted, moved or removed.
+    void setBookings(const QList<Booking>& bookings);
+    const QList<Booking>& bookings() const { return bookings_; }
+    const Changes& lastChanges() const { return changes_; }
+
+private:
+    QList<Booking> bookings_;
+    Changes changes_;
+};
+
+// Paints one booking card: the surface (muted once decided), the company, the review-reason badge,
+// the day and start time, and the status stepper.
+class BookingCardDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    static constexpr int kCardHeight = 16 + 22 + 16 + 70 + 8;
+    static constexpr int kGap = 12;
+
+    explicit BookingCardDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    // The badge of a review reason: its label (translated where the table has it) and whether it
+    // is one of the known codes; empty for none.
+    static QString reasonLabel(const std::optional<QString>& reason);
+    // "Mar 4 • 09:00" in the chosen language.
+    static QString whenText(const Booking& booking);
+
+    // Entrance progress (0..1) of a card by id, and the pulse phase; set by the view.
+    std::function<double(const QString& id)> entrance;
+    double pulse = 0;
+};
+
+class BookingListView : public QListView {
+    Q_OBJECT
+public:
+    explicit BookingListView(BookingListModel* model, QWidget* parent = nullptr);
+    BookingCardDelegate* cardDelegate() const { return delegate_; }
+    // Whether a card's entrance or a stepper's pulse is running.
+    bool animating() const;
+
+signals:
+    void bookingActivated(const QString& id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void tick();
+    double entranceOf(const QString& id) const;
+
+    BookingCardDelegate* delegate_;
+    QTimer* ticker_;
+    QElapsedTimer clock_;
+    mutable QHash<QString, qint64> firstSeen_;  // when each card was first painted
+};
+
+}  // namespace orvo

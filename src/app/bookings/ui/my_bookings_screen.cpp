@@ -1,0 +1,325 @@
+#include "bookings/ui/my_bookings_screen.h"
+
+#include "bookings/booking_parts.h"
+#include "bookings/bookings_api.h"
+#include "bookings/ui/booking_list.h"
+#include "bookings/ui/part_host.h"
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "notifications/realtime_service.h"
+#include "shell/navigation_service.h"
+#include "ui/material_icon.h"
+#include "ui/responsive_helper.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QBoxLayout>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLoggingCategory>
+#include <QPushButton>
+#include <QStackedLayout>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QLabel* textLabel(const QString& text, QWidget* parent, TypeSize size, const QColor& colour, QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new QLabel(text, parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(ShellStyle::font(parent, size, weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(colour)));
+    return label;
+}
+
+QWidget* iconWidget(const QString& icon, const QColor& colour, int size, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setAlignment(Qt::AlignCenter);
+    label->setPixmap(MaterialIcon::pixmap(icon, colour, size, parent->devicePixelRatioF()));
+    return label;
+}
+
+// A centred sign, heading and line.
+QWidget* notice(const QString& icon, const QString& title, const QString& text, QWidget* parent, QLabel** textOut = nullptr)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    auto* page = new QWidget(parent);
+    auto* v = new QVBoxLayout(page);
+    v->addStretch(1);
+    v->addWidget(iconWidget(icon, t.textMuted, 48, page), 0, Qt::AlignCenter);
+    QLabel* heading = textLabel(title, page, TypeSize::title, t.onSurface, QFont::DemiBold);
+    heading->setAlignment(Qt::AlignCenter);
+    v->addWidget(heading);
+    QLabel* line = textLabel(text, page, TypeSize::body, t.textMuted);
+    line->setAlignment(Qt::AlignCenter);
+    v->addWidget(line);
+    if (textOut) *textOut = line;
+    return page;
+}
+
+}  // namespace
+
+MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::optional<QString> roomBookingId, QWidget* parent)
+    : QWidget(parent), bookingId_(std::move(bookingId)), roomBookingId_(std::move(roomBookingId))
+{
+    setObjectName(u"myBookings"_s);
+    const ThemeTokens& t = ShellStyle::tokens();
+    stack_ = new QStackedLayout(this);
+
+    spinnerPage_ = new QWidget(this);
+    auto* sv = new QVBoxLayout(spinnerPage_);
+    sv->addWidget(new Spinner(spinnerPage_, 32), 0, Qt::AlignCenter);
+    stack_->addWidget(spinnerPage_);
+
+    errorPage_ = notice(u"error_outline"_s, orvo::tr(u"Error Loading Bookings"_s), QString(), this, &errorText_);
+    errorText_->setObjectName(u"ownError"_s);
+    auto* retry = new QPushButton(orvo::tr(u"Retry"_s), errorPage_);
+    retry->setObjectName(u"ownRetry"_s);
+    retry->setCursor(Qt::PointingHandCursor);
+    connect(retry, &QPushButton::clicked, this, [this] { load(false); });
+    static_cast<QVBoxLayout*>(errorPage_->layout())->insertWidget(4, retry, 0, Qt::AlignCenter);
+    stack_->addWidget(errorPage_);
+
+    emptyPage_ = notice(u"event_note"_s, orvo::tr(u"No Bookings Yet"_s), orvo::tr(u"Your bookings will appear here"_s), this);
+    emptyPage_->setObjectName(u"ownEmpty"_s);
+    stack_->addWidget(emptyPage_);
+
+    listsPage_ = new QWidget(this);
+    sections_ = new QBoxLayout(QBoxLayout::LeftToRight, listsPage_);
+    sections_->setContentsMargins(24, 24, 24, 24);
+    const auto section = [&](const QString& title, bool open, QLabel** count, QWidget** empty, QBoxLayout** rooms,
+                             BookingListModel** model, BookingListView** list) {
+        auto* box = new QWidget(listsPage_);
+        box->setObjectName(open ? u"newRequests"_s : u"recentHistory"_s);
+        auto* v = new QVBoxLayout(box);
+        v->setContentsMargins(0, 0, 0, 0);
+        v->setSpacing(12);
+        auto* head = new QHBoxLayout;
+        head->addWidget(textLabel(title, box, TypeSize::title, t.onSurface, QFont::Bold));
+        *count = textLabel(QString(), box, TypeSize::label, t.onStatus, QFont::Bold);
+        (*count)->setObjectName(u"sectionCount"_s);
+        (*count)->setWordWrap(false);
+        const QColor badge = open ? t.accent : t.textMuted;
+        (*count)->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
+            ShellStyle::css(t.onStatus), ShellStyle::css(badge)));
+        head->addWidget(*count);
+        head->addStretch(1);
+        v->addLayout(head);
+        auto* emptyBox = new QFrame(box);
+        emptyBox->setObjectName(u"sectionEmpty"_s);
+        emptyBox->setStyleSheet(u"QFrame#sectionEmpty { border: 1px solid %1; border-radius: 12px; }"_s.arg(ShellStyle::css(t.outline)));
+        auto* ev = new QVBoxLayout(emptyBox);
+        ev->setContentsMargins(16, 28, 16, 28);
+        ev->addWidget(iconWidget(open ? u"check_circle"_s : u"history"_s, t.textMuted, 32, emptyBox), 0, Qt::AlignCenter);
+        QLabel* emptyText = textLabel(open ? orvo::tr(u"All caught up!"_s) : orvo::tr(u"No history yet"_s), emptyBox,
+                                      TypeSize::body, t.textMuted);
+        emptyText->setAlignment(Qt::AlignCenter);
+        ev->addWidget(emptyText);
+        v->addWidget(emptyBox);
+        *empty = emptyBox;
+        *rooms = new QVBoxLayout;
+        (*rooms)->setSpacing(12);
+        v->addLayout(*rooms);
+        *model = new BookingListModel(this);
+        *list = new BookingListView(*model, box);
+        connect(*list, &BookingListView::bookingActivated, this, &MyBookingsScreen::openBooking);
+        v->addWidget(*list, 1);
+        return box;
+    };
+    newSection_ = section(orvo::tr(u"New Requests"_s), true, &newCount_, &newEmpty_, &newRooms_, &openModel_, &openList_);
+    historySection_ = section(orvo::tr(u"Recent History"_s), false, &historyCount_, &historyEmpty_, &historyRooms_,
+                              &closedModel_, &closedList_);
+    sections_->addWidget(newSection_, 1);
+    sections_->addWidget(historySection_, 1);
+    stack_->addWidget(listsPage_);
+    arrange();
+
+    auto& realtime = RealtimeService::instance();
+    realtime.addBookingCreatedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.addBookingUpdatedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.addBookingApprovedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.addBookingDeletedListener(this, &MyBookingsScreen::onBookingDeleted);
+    realtime.addRoomBookingChangedListener(this, &MyBookingsScreen::onBookingEvent);
+
+    render();
+    load(false);
+    QTimer::singleShot(0, this, &MyBookingsScreen::openFromAddress);
+}
+
+MyBookingsScreen::~MyBookingsScreen()
+{
+    auto& realtime = RealtimeService::instance();
+    realtime.removeBookingCreatedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.removeBookingUpdatedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.removeBookingApprovedListener(this, &MyBookingsScreen::onBookingEvent);
+    realtime.removeBookingDeletedListener(this, &MyBookingsScreen::onBookingDeleted);
+    realtime.removeRoomBookingChangedListener(this, &MyBookingsScreen::onBookingEvent);
+}
+
+void MyBookingsScreen::onBookingEvent(const QJsonObject&) { load(true); }
+void MyBookingsScreen::onBookingDeleted(const QString&) { load(true); }
+
+void MyBookingsScreen::load(bool quiet)
+{
+    if (!state_.beginLoad(quiet)) return;
+    render();
+    fireAndForget(run(quiet), u"[MyBookings] load"_s);
+}
+
+QCoro::Task<void> MyBookingsScreen::run(bool)
+{
+    QPointer<MyBookingsScreen> self(this);
+    QJsonObject bookings;
+    QString failure;
+    bool transport = false;
+    try {
+        bookings = co_await bookings_api::getMyBookings(ApiService::instance());
+    } catch (...) {
+        failure = errorMessage(std::current_exception());
+        transport = OwnBookingsState::isTransportFailure(errorText(std::current_exception()));
+    }
+    QJsonArray rooms;
+    if (failure.isNull()) {
+        try {
+            rooms = (co_await bookings_api::getMyRoomBookings(ApiService::instance())).value(u"bookings"_s).toArray();
+        } catch (...) {
+            // The room list is a bonus: without it the page shows the bookings alone.
+        }
+    }
+    if (!self) co_return;
+    std::optional<int> retryIn;
+    if (failure.isNull()) {
+        QStringList skipped;
+        state_.finishLoad(bookings, rooms, &skipped);
+    } else {
+        retryIn = state_.failLoad(failure, transport);
+    }
+    ++loadsDone_;
+    render();
+    emit loaded();
+    if (retryIn) {
+        QTimer::singleShot(*retryIn, this, [this] { load(false); });
+        co_return;
+    }
+    if (state_.endLoad()) load(true);
+}
+
+void MyBookingsScreen::fillRoomCards(QBoxLayout* layout, const QList<QJsonObject>& rooms)
+{
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    for (const QJsonObject& room : rooms) {
+        for (QWidget* card : buildParts(booking_parts::kOwnRoomCard, QVariant(room), listsPage_)) {
+            // The card's clicked() opens the room booking's drawer.
+            card->setProperty("roomBookingId", room.value(u"id"_s).toString());
+            if (card->metaObject()->indexOfSignal("clicked()") >= 0)
+                connect(card, SIGNAL(clicked()), this, SLOT(roomCardClicked()));
+            layout->addWidget(card);
+        }
+    }
+}
+
+void MyBookingsScreen::render()
+{
+    switch (state_.view()) {
+    case OwnBookingsState::View::spinner: stack_->setCurrentWidget(spinnerPage_); return;
+    case OwnBookingsState::View::error:
+        errorText_->setText(state_.error().value_or(QString()));
+        stack_->setCurrentWidget(errorPage_);
+        return;
+    case OwnBookingsState::View::empty: stack_->setCurrentWidget(emptyPage_); return;
+    case OwnBookingsState::View::lists: break;
+    }
+    openModel_->setBookings(state_.openBookings());
+    closedModel_->setBookings(state_.closedBookings());
+    const QList<QJsonObject> newRooms = state_.newRoomBookings();
+    const QList<QJsonObject> historyRooms = state_.historyRoomBookings();
+    // Room cards are few; they are rebuilt only when their data changed.
+    if (newRooms != shownNewRooms_) fillRoomCards(newRooms_, shownNewRooms_ = newRooms);
+    if (historyRooms != shownHistoryRooms_) fillRoomCards(historyRooms_, shownHistoryRooms_ = historyRooms);
+    const int newCount = int(state_.openBookings().size() + newRooms.size());
+    const int historyCount = int(state_.closedBookings().size() + historyRooms.size());
+    newCount_->setText(QString::number(newCount));
+    historyCount_->setText(QString::number(historyCount));
+    newCount_->setVisible(newCount > 0);
+    historyCount_->setVisible(historyCount > 0);
+    newEmpty_->setVisible(newCount == 0);
+    historyEmpty_->setVisible(historyCount == 0);
+    openList_->setVisible(!state_.openBookings().isEmpty());
+    closedList_->setVisible(!state_.closedBookings().isEmpty());
+    stack_->setCurrentWidget(listsPage_);
+}
+
+void MyBookingsScreen::arrange()
+{
+    const QWidget* w = window();
+    const bool wide = (w ? w->width() : width()) >= ResponsiveHelper::kTwoListsFrom;
+    sections_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    sections_->setSpacing(wide ? 24 : 32);
+}
+
+void MyBookingsScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    arrange();
+}
+
+void MyBookingsScreen::openBooking(const QString& id)
+{
+    if (id.isEmpty()) return;
+    fireAndForget(openBookingDrawer(id), u"[MyBookings] drawer"_s);
+}
+
+QCoro::Task<void> MyBookingsScreen::openBookingDrawer(QString id)
+{
+    DrawerParams params;
+    params.insert(QStringLiteral("bookingId"), id);
+    co_await NavigationService::instance().openDrawer(this, DrawerType::bookingDetails, params);
+}
+
+QCoro::Task<void> MyBookingsScreen::openRoomBooking(QString id)
+{
+    QPointer<MyBookingsScreen> self(this);
+    DrawerParams params;
+    params.insert(QStringLiteral("roomBookingId"), id);
+    co_await NavigationService::instance().openDrawer(this, DrawerType::roomBookingDetails, params);
+    if (self) self->load(true);
+}
+
+void MyBookingsScreen::roomCardClicked()
+{
+    const QString id = sender() ? sender()->property("roomBookingId").toString() : QString();
+    if (!id.isEmpty()) fireAndForget(openRoomBooking(id), u"[MyBookings] room drawer"_s);
+}
+
+void MyBookingsScreen::openFromAddress()
+{
+    if (roomBookingId_ && !roomBookingId_->isEmpty())
+        fireAndForget(openRoomBooking(*roomBookingId_), u"[MyBookings] room drawer"_s);
+    else if (bookingId_ && !bookingId_->isEmpty())
+        openBooking(*bookingId_);
+}
+
+void MyBookingsScreen::routeUpdated(const RouteMatch& match)
+{
+    const std::optional<QString> booking = match.queryValue(u"bookingId"_s);
+    const std::optional<QString> room = match.queryValue(u"roomBookingId"_s);
+    const bool changed = (booking && !booking->isEmpty() && booking != bookingId_) || (room && !room->isEmpty() && room != roomBookingId_);
+    bookingId_ = booking;
+    roomBookingId_ = room;
+    if (changed) QTimer::singleShot(0, this, &MyBookingsScreen::openFromAddress);
+}
+
+}  // namespace orvo

@@ -1,0 +1,197 @@
+#include "bookings/ui/status_stepper.h"
+
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ui/style.h"
+
+#include <QEasingCurve>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double kDot = 12.8;
+constexpr double kStepBox = 70;
+
+QColor blend(const QColor& a, const QColor& b, double t)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * t), float(a.greenF() + (b.greenF() - a.greenF()) * t),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * t));
+}
+
+QColor neutralDot(bool dark) { return dark ? ShellStyle::tokens().raisedStrong : ShellStyle::tokens().outline; }
+QColor neutralLine(bool dark) { return dark ? ShellStyle::tokens().raised : ShellStyle::tokens().outline; }
+
+}  // namespace
+
+int StatusStepperPainter::currentStep(BookingStatus status)
+{
+    switch (status) {
+    case BookingStatus::CREATED: return 0;
+    case BookingStatus::UNDER_REVIEW:
+    case BookingStatus::NEED_EDIT:
+    case BookingStatus::NEED_RESCHEDULE: return 1;
+    default: return 2;
+    }
+}
+
+bool StatusStepperPainter::isWaiting(BookingStatus status) { return currentStep(status) == 1; }
+
+QColor StatusStepperPainter::statusColor(BookingStatus status)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    switch (status) {
+    case BookingStatus::CANCELLED:
+    case BookingStatus::NOT_APPROVED: return t.danger;
+    case BookingStatus::APPROVED: return t.success;
+    case BookingStatus::UNDER_REVIEW: return t.accent;
+    case BookingStatus::NEED_EDIT: return t.warning;
+    case BookingStatus::NEED_RESCHEDULE: return t.violet;
+    case BookingStatus::CREATED: return t.textMuted;
+    }
+    return t.textMuted;
+}
+
+QColor StatusStepperPainter::stepColor(BookingStatus status, int step, bool dark)
+{
+    return step == currentStep(status) ? statusColor(status) : neutralDot(dark);
+}
+
+QStringList StatusStepperPainter::labels(BookingStatus status)
+{
+    QString middle = orvo::tr(u"Under Review"_s);
+    if (status == BookingStatus::NEED_EDIT) middle = orvo::tr(u"Change\nRequest"_s);
+    if (status == BookingStatus::NEED_RESCHEDULE) middle = orvo::tr(u"Need\nReschedule"_s);
+    QString last = orvo::tr(u"Approved"_s);
+    if (status == BookingStatus::CANCELLED) last = orvo::tr(u"Cancelled"_s);
+    if (status == BookingStatus::NOT_APPROVED) last = orvo::tr(u"Not Approved"_s);
+    return {orvo::tr(u"Created"_s), middle, last};
+}
+
+void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f, const QFont& font)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QRectF area = rect.adjusted(8, 12, -8, -12);
+    const int current = currentStep(f.status);
+    const QStringList labels = StatusStepperPainter::labels(f.status);
+    // Steps keep 70 wide label boxes; the lines share the rest.
+    const double free = qMax(0.0, area.width() - 3 * kStepBox);
+    const double lineWidth = free / 2;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int line = 0; line < 2; ++line) {
+        const double x0 = area.left() + (line + 1) * kStepBox + line * lineWidth + 4;
+        const double x1 = x0 + lineWidth - 8;
+        if (x1 <= x0) continue;
+        const bool leadsIn = line + 1 == current;
+        p.setPen(Qt::NoPen);
+        p.setBrush(leadsIn ? statusColor(f.status) : neutralLine(f.dark));
+        p.drawRoundedRect(QRectF(x0, area.top() + 8, x1 - x0, 2), 1, 1);
+    }
+    for (int step = 0; step < 3; ++step) {
+        const double left = area.left() + step * (kStepBox + lineWidth);
+        const QPointF centre(left + kStepBox / 2, area.top() + 9);
+        QColor colour = stepColor(f.status, step, f.dark);
+        if (f.transition < 1) colour = blend(stepColor(f.previous, step, f.dark), colour, f.transition);
+        const double scale = step == current ? f.entrance : 1.0;
+        if (step == current && isWaiting(f.status)) {
+            const double eased = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(f.pulse);
+            const double d = kDot * (1.0 + 0.3 * eased);
+            QColor halo = colour;
+            halo.setAlphaF(float(0.6 * (1 - eased)));
+            p.setBrush(halo);
+            p.setPen(Qt::NoPen);
+            p.drawEllipse(centre, d / 2, d / 2);
+        }
+        const double d = kDot * scale;
+        p.setBrush(colour);
+        p.setPen(QPen(colour, 1.5));
+        p.drawEllipse(centre, d / 2, d / 2);
+        QFont labelFont = font;
+        labelFont.setWeight(step == current ? QFont::DemiBold : QFont::Normal);
+        p.setFont(labelFont);
+        p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
+        const QRectF box(left, area.top() + 22, kStepBox, 24);
+        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels.at(step));
+    }
+    p.restore();
+}
+
+BookingStatusStepper::BookingStatusStepper(BookingStatus status, QWidget* parent)
+    : QWidget(parent), pulse_(new QVariantAnimation(this)), transition_(new QVariantAnimation(this)),
+      entrance_(new QVariantAnimation(this))
+{
+    setObjectName(u"statusStepper"_s);
+    frame_.status = status;
+    frame_.previous = status;
+    frame_.dark = ShellStyle::isDark();
+    setMinimumHeight(StatusStepperPainter::kHeight);
+    pulse_->setStartValue(0.0);
+    pulse_->setEndValue(1.0);
+    pulse_->setDuration(2000);
+    pulse_->setLoopCount(-1);
+    connect(pulse_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        frame_.pulse = v.toDouble();
+        update();
+    });
+    transition_->setStartValue(0.0);
+    transition_->setEndValue(1.0);
+    transition_->setDuration(800);
+    connect(transition_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        frame_.transition = v.toDouble();
+        update();
+    });
+    entrance_->setStartValue(0.8);
+    entrance_->setEndValue(1.0);
+    entrance_->setDuration(Motion::duration(500));
+    entrance_->setEasingCurve(QEasingCurve::OutElastic);
+    connect(entrance_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        frame_.entrance = v.toDouble();
+        update();
+    });
+    if (Motion::enabled()) {
+        frame_.entrance = 0.8;
+        entrance_->start();
+        if (StatusStepperPainter::isWaiting(status)) pulse_->start();
+    }
+}
+
+bool BookingStatusStepper::pulsing() const { return pulse_->state() == QAbstractAnimation::Running; }
+
+void BookingStatusStepper::setStatus(BookingStatus status)
+{
+    if (status == frame_.status) return;
+    frame_.previous = frame_.status;
+    frame_.status = status;
+    if (Motion::enabled()) {
+        frame_.transition = 0;
+        transition_->stop();
+        transition_->start();
+    } else {
+        frame_.transition = 1;
+    }
+    if (StatusStepperPainter::isWaiting(status) && Motion::enabled()) {
+        if (!pulsing()) pulse_->start();
+    } else {
+        pulse_->stop();
+        frame_.pulse = 0;
+    }
+    update();
+}
+
+QSize BookingStatusStepper::sizeHint() const { return {480, StatusStepperPainter::kHeight}; }
+
+void BookingStatusStepper::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    frame_.dark = ShellStyle::isDark();
+    QFont font = ShellStyle::font(this, TypeSize::caption);
+    StatusStepperPainter::paint(p, rect(), frame_, font);
+}
+
+}  // namespace orvo

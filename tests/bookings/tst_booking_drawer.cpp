@@ -1,0 +1,295 @@
+// The booking details drawer and the own bookings against the stand-in backend, driven as a
+// person would: the drawer named in the address opens on start; each action asks the backend with
+// its body, closes the drawer, and the realtime echo moves the booking in the own list; an open
+// drawer follows another client's change and closes when its booking is deleted; the reason
+// dialog's rule; an unreadable booking leaves the rest of
+// the page in place; a quiet reload keeps unchanged rows.
+#include "signed_in_app.h"
+
+#include "bookings/booking_parts.h"
+#include "bookings/ui/booking_details_screen.h"
+#include "bookings/ui/booking_list.h"
+#include "bookings/ui/my_bookings_screen.h"
+#include "bookings/ui/reschedule_drawer.h"
+#include "bookings/ui/status_stepper.h"
+#include "shell/drawer_service.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+
+#include "booking_endpoints.h"
+#include "realtime_events.h"
+#include "stand_in_data.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject addBooking(RealtimeFixture& f, const QString& owner, const QString& status, const QString& company,
+                       const QString& updatedAt = u"2025-03-05T10:00:00Z"_s)
+{
+    const QString id = f.backend->data().newId(u"bk"_s);
+    QJsonObject b{{u"id"_s, id},
+                  {u"date"_s, u"2025-03-20"_s},
+                  {u"startTime"_s, u"09:00"_s},
+                  {u"duration"_s, u"TWO_HOURS"_s},
+                  {u"status"_s, status},
+                  {u"kind"_s, u"ENGAGEMENT"_s},
+                  {u"engagementType"_s, u"ORVO_VISIT"_s},
+                  {u"companyName"_s, company},
+                  {u"createdById"_s, owner},
+                  {u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, u"Ana Souza"_s}, {u"email"_s, u"ana@acme.test"_s}}}},
+                  {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s},
+                  {u"updatedAt"_s, updatedAt}};
+    return f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
+}
+
+BookingDetailsScreen* openDrawer(QWidget& window)
+{
+    BookingDetailsScreen* found = nullptr;
+    [&] {
+        QTRY_VERIFY((found = topPanelRoute(&window) ? topPanelRoute(&window)->findChild<BookingDetailsScreen*>() : nullptr));
+        QTRY_COMPARE(found->state().view(), BookingDetailsState::View::booking);
+    }();
+    return found;
+}
+
+QStringList ids(const QList<Booking>& list)
+{
+    QStringList out;
+    for (const Booking& b : list) out << b.id;
+    return out;
+}
+
+PanelRoute* dialogNamed(QWidget& window, const QString& name)
+{
+    PanelRoute* route = nullptr;
+    [&] { QTRY_VERIFY((route = topPanelRoute(&window)) && route->objectName() == name); }();
+    return route;
+}
+
+int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
+{
+    int n = 0;
+    for (const auto& r : f.backend->requests())
+        if (r.method == verb && QString::fromLatin1(r.rawPath) == path) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestBookingDrawer : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { DrawerService::instance().resetForTesting(); }
+
+    void drawerNamedInTheAddressOpensOnStart()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        const QJsonObject mine = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s);
+        const QString id = mine.value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QCOMPARE(drawer->state().booking()->companyName, u"Acme"_s);
+        QCOMPARE(app.router->location(), u"/app/my-bookings?bookingId="_s + id);
+        // The owner of a booking in review: [Edit, Reschedule]; [Cancel].
+        QVERIFY(drawer->actionButton(BookingAction::edit));
+        QVERIFY(drawer->actionButton(BookingAction::cancel));
+        QVERIFY(!drawer->actionButton(BookingAction::approve));
+        // The close button closes it and the address loses its query.
+        QTest::mouseClick(drawer->findChild<QAbstractButton*>(u"detailsClose"_s), Qt::LeftButton);
+        QTRY_COMPARE(app.router->location(), u"/app/my-bookings"_s);
+    }
+
+    void actionsAskTheBackendAndTheEchoMovesTheBooking_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("approve") << u"MANAGER"_s << u"CREATED"_s << int(BookingAction::approve) << QString() << u"approve"_s
+                                 << QByteArray("{}") << u"APPROVED"_s;
+        QTest::newRow("ask to fix info") << u"MANAGER"_s << u"UNDER_REVIEW"_s << int(BookingAction::askToFixInfo)
+                                         << u"  Fix the date "_s << u"request-edit"_s
+                                         << QByteArray(R"({"message":"  Fix the date "})") << u"NEED_EDIT"_s;
+        QTest::newRow("ask for new date, no message") << u"ADMIN"_s << u"APPROVED"_s << int(BookingAction::askForNewDate)
+                                                      << QString() << u"request-reschedule"_s << QByteArray("{}")
+                                                      << u"NEED_RESCHEDULE"_s;
+        QTest::newRow("cancel by staff") << u"MANAGER"_s << u"APPROVED"_s << int(BookingAction::cancel)
+                                         << u"  The client withdrew  "_s << u"cancel"_s
+                                         << QByteArray(R"({"cancellationReason":"The client withdrew"})") << u"CANCELLED"_s;
+        QTest::newRow("cancel by the requester, no reason") << u"USER"_s << u"CREATED"_s << int(BookingAction::cancel)
+                                                            << QString() << u"cancel"_s << QByteArray("{}") << u"CANCELLED"_s;
+    }
+    void actionsAskTheBackendAndTheEchoMovesTheBooking()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, status);
+        QFETCH(int, action);
+        QFETCH(QString, typed);
+        QFETCH(QString, path);
+        QFETCH(QByteArray, body);
+        QFETCH(QString, after);
+        RealtimeFixture f;
+        SignedInApp app(f, {role});
+        QTRY_VERIFY(RealtimeService::instance().isConnected());
+        const QString id = addBooking(f, app.userId, status, u"Acme"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QVERIFY(page);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QAbstractButton* button = drawer->actionButton(BookingAction(action));
+        QVERIFY(button);
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        if (BookingAction(action) == BookingAction::approve) {
+            PanelRoute* confirm = dialogNamed(app.window, u"confirmDialog"_s);
+            QTest::mouseClick(confirm->findChild<QPushButton*>(u"confirmAccept"_s), Qt::LeftButton);
+        } else {
+            PanelRoute* prompt = dialogNamed(app.window, u"textPromptDialog"_s);
+            auto* field = prompt->findChild<QPlainTextEdit*>(u"promptField"_s);
+            auto* confirm = prompt->findChild<QPushButton*>(u"promptConfirm"_s);
+            if (role != u"USER"_s && BookingAction(action) == BookingAction::cancel) {
+                QVERIFY(!confirm->isEnabled());  // staff must give a reason
+                QTest::keyClicks(field, u"short"_s);
+                QVERIFY(!confirm->isEnabled());
+                QCOMPARE(prompt->findChild<QLabel*>(u"promptGuidance"_s)->text(), u"5 more characters needed"_s);
+                field->clear();
+            }
+            QTest::keyClicks(field, typed);
+            QVERIFY(confirm->isEnabled());
+            QTest::mouseClick(confirm, Qt::LeftButton);
+        }
+        // Asked with its body; the drawer closes; the client set nothing itself.
+        QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/"_s + path));
+        QCOMPARE(QJsonDocument::fromJson(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/"_s + path)->body),
+                 QJsonDocument::fromJson(body));
+        QTRY_VERIFY(DrawerService::instance().openDrawers().isEmpty());
+        QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), after);
+        // The echo reaches the own list, which reloads quietly.
+        const bool open = after == u"NEED_EDIT"_s || after == u"NEED_RESCHEDULE"_s;
+        QTRY_COMPARE(ids(open ? page->state().openBookings() : page->state().closedBookings()), QStringList{id});
+        QCOMPARE(open ? page->state().openBookings().first().status : page->state().closedBookings().first().status,
+                 enumFromName<BookingStatus>(after).value());
+    }
+
+    void failedRequestKeepsTheDrawerAndItsBar()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"MANAGER"_s});
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, u"Acme"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        // Another reviewer approved meanwhile: the backend refuses the request for a fix.
+        f.backend->data().bookings.find(id)->insert(u"status"_s, u"CANCELLED"_s);
+        QTest::mouseClick(drawer->actionButton(BookingAction::askToFixInfo), Qt::LeftButton);
+        PanelRoute* prompt = dialogNamed(app.window, u"textPromptDialog"_s);
+        QTest::mouseClick(prompt->findChild<QPushButton*>(u"promptConfirm"_s), Qt::LeftButton);
+        QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/request-edit"_s));
+        QTRY_VERIFY(!drawer->busy());
+        QCOMPARE(DrawerService::instance().openDrawers().size(), 1);
+        QVERIFY(drawer->actionButton(BookingAction::askToFixInfo)->isEnabled());
+    }
+
+    void ownerPicksANewDate()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        QTRY_VERIFY(RealtimeService::instance().isConnected());
+        const QString id = addBooking(f, app.userId, u"NEED_RESCHEDULE"_s, u"Acme"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QVERIFY(drawer->findChild<QLabel*>(u"requestText"_s));
+        QTest::mouseClick(drawer->actionButton(BookingAction::pickNewDate), Qt::LeftButton);
+        RescheduleDrawer* reschedule = nullptr;
+        QTRY_VERIFY((reschedule = topPanelRoute(&app.window)->findChild<RescheduleDrawer*>()));
+        // The calendar's picking part hands a day; its periods open in their picker.
+        reschedule->pickDay(QDate(2025, 3, 24));
+        QWidget* picker = nullptr;
+        QTRY_VERIFY((picker = topPanelRoute(&app.window)->findChild<QWidget*>())
+                    && topPanelRoute(&app.window)->findChild<RescheduleDrawer*>() == nullptr);
+        // The picker proposes 2 hours; the booking keeps its own duration.
+        reschedule->confirmPeriod(QTime(14, 5), 6);
+        QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/user-reschedule"_s));
+        QCOMPARE(QJsonDocument::fromJson(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/user-reschedule"_s)->body),
+                 QJsonDocument::fromJson(R"({"date":"2025-03-24","startTime":"14:05","duration":"TWO_HOURS"})"));
+        // The reschedule panel closes and the drawer shows the booking back in review.
+        QTRY_COMPARE(drawer->state().booking()->status, BookingStatus::UNDER_REVIEW);
+        QTRY_VERIFY(topPanelRoute(&app.window)->findChild<BookingDetailsScreen*>() == drawer);
+    }
+
+    void openDrawerFollowsAnotherClientAndItsDeletion()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        QTRY_VERIFY(RealtimeService::instance().isConnected());
+        const QString id = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s).value(u"id"_s).toString();
+        const QString other = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Other"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        auto* stepper = drawer->findChild<BookingStatusStepper*>();
+        QVERIFY(stepper);
+
+        // A reviewer elsewhere approves it: the drawer and the list follow without a reload of the drawer.
+        const int gets = requestsTo(f, "GET", u"/api/bookings/"_s + id);
+        QJsonObject& stored = *f.backend->data().bookings.find(id);
+        stored.insert(u"status"_s, u"APPROVED"_s);
+        stored.insert(u"updatedAt"_s, u"2025-03-06T10:00:00Z"_s);
+        standin::RealtimeEvents::bookingApproved(*f.backend, stored);
+        QTRY_COMPARE(drawer->state().booking()->status, BookingStatus::APPROVED);
+        QCOMPARE(drawer->findChild<BookingStatusStepper*>(), stepper);  // one stepper, its colours blend
+        QCOMPARE(stepper->status(), BookingStatus::APPROVED);
+        QVERIFY(drawer->findChild<QWidget*>(u"detailsSection"_s));
+        QCOMPARE(requestsTo(f, "GET", u"/api/bookings/"_s + id), gets);
+        QTRY_COMPARE(ids(page->state().closedBookings()), QStringList{id});
+        // Another booking's deletion leaves it open; its own closes it.
+        standin::RealtimeEvents::bookingDeleted(*f.backend, other);
+        QTRY_COMPARE(ids(page->state().openBookings()), QStringList{other});  // the list reloaded
+        QCOMPARE(DrawerService::instance().openDrawers().size(), 1);
+        standin::RealtimeEvents::bookingDeleted(*f.backend, id);
+        QTRY_VERIFY(DrawerService::instance().openDrawers().isEmpty());
+    }
+
+    void unreadableBookingLeavesTheRestAndQuietReloadKeepsRows()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        QTRY_VERIFY(RealtimeService::instance().isConnected());
+        const QString a = addBooking(f, app.userId, u"CREATED"_s, u"Alpha"_s, u"2025-03-05T10:00:00Z"_s).value(u"id"_s).toString();
+        const QString b = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Beta"_s, u"2025-03-06T10:00:00Z"_s).value(u"id"_s).toString();
+        QJsonObject broken = addBooking(f, app.userId, u"CREATED"_s, u"Broken"_s);
+        broken.insert(u"date"_s, u"not a date"_s);
+        f.backend->data().bookings.add(broken);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+        QCOMPARE(ids(page->state().openBookings()), (QStringList{b, a}));
+        QCOMPARE(page->openList()->model()->rowCount(), 2);
+
+        // An update of one booking: a quiet reload, no spinner, the other row untouched.
+        const int loads = page->loadsDone();
+        QJsonObject& stored = *f.backend->data().bookings.find(a);
+        stored.insert(u"companyName"_s, u"Alpha Prime"_s);
+        standin::RealtimeEvents::bookingUpdated(*f.backend, stored);
+        QTRY_VERIFY(page->loadsDone() > loads);
+        QCOMPARE(page->state().view(), OwnBookingsState::View::lists);
+        auto* model = qobject_cast<BookingListModel*>(page->openList()->model());
+        QTRY_COMPARE(model->bookings().last().companyName, u"Alpha Prime"_s);
+        QCOMPARE(model->lastChanges(), (BookingListModel::Changes{0, 0, 0, 1}));
+    }
+};
+
+QTEST_MAIN(TestBookingDrawer)
+#include "tst_booking_drawer.moc"
