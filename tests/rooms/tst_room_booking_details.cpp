@@ -556,7 +556,8 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     form->pick(false, 16 * 60);
     QTest::mouseClick(submit, Qt::LeftButton);
     QTRY_VERIFY(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s));
-    QTRY_VERIFY(!topPanelRoute(&app.window));
+    // The flow's panel has gone; the own bookings open the new room booking's drawer.
+    QTRY_VERIFY(topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<QWidget*>(u"roomBookingDetails"_s));
     const QJsonObject made = f.backend->data().roomBookings.all().last();
     QCOMPARE(made.value(u"room"_s).toString(), u"BRIEFING_ROOM"_s);
     QCOMPARE(made.value(u"startTime"_s).toString(), u"15:00"_s);
