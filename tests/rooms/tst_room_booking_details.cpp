@@ -24,6 +24,7 @@
 
 #include "stand_in_data.h"
 
+#include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -256,6 +257,7 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     d = openDrawer(app, second);
     d.view->trigger(Action::AskForNewTime);
     auto* message = inTopRoute<QPlainTextEdit>(app.window, u"roomMessageDialog"_s, u"dialogMessage"_s);
+    QTRY_COMPARE(QApplication::focusWidget(), message);  // typing goes straight into the message
     QTest::keyClicks(message, u"  "_s);
     confirmTop(app.window, u"roomMessageDialog"_s);
     QTRY_COMPARE(*d.closed, 1);
@@ -272,6 +274,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
                            .value(u"id"_s).toString();
     Drawer d = openDrawer(app, id);
     QCOMPARE(d.view->actions(), (QList<Action>{Action::EditInformation, Action::CancelOwn}));
+    QCOMPARE(d.view->findChild<QLabel*>(u"roomEditBannerMessage"_s)->text(), u"Fewer people"_s);
 
     // Edit: the attendees cleared send the purpose alone; the drawer stays and loads again.
     d.view->trigger(Action::EditInformation);
@@ -290,6 +293,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     QCOMPARE(rowValue(d.view, u"roomRowStatus"_s), u"Pending"_s);
     QCOMPARE(d.view->findChild<QLabel*>(u"roomReviewReason"_s)->text(), u"Edit Response"_s);
     QCOMPARE(d.view->actions(), (QList<Action>{Action::Edit, Action::Reschedule, Action::CancelOwn}));
+    QVERIFY(!d.view->findChild<QWidget*>(u"roomEditBanner"_s));  // the edit settled the request
 
     // Reschedule with an end before the start: sent as picked, the backend's refusal shows and
     // the drawer keeps the record as it was.

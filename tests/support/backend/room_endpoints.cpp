@@ -294,6 +294,7 @@ void RoomEndpoints::install(StandInBackend& backend)
         moved.insert(u"previousEndTime"_s, room.value(u"endTime"_s));
         moved.insert(u"status"_s, u"PENDING"_s);
         moved.insert(u"reviewReason"_s, u"RESCHEDULED"_s);
+        moved.remove(u"rescheduleRequestMessage"_s);
         room = moved;
         tellStaff(backend, room, u"BOOKING_RESCHEDULED"_s, u"Room booking rescheduled"_s,
                   u"%1 moved to %2 %3"_s.arg(label(room), room.value(u"date"_s).toString(), room.value(u"startTime"_s).toString()));
@@ -320,8 +321,10 @@ void RoomEndpoints::install(StandInBackend& backend)
         if (attendees.isDouble())
             room.insert(u"attendees"_s, attendees.toInt());
         if (room.value(u"status"_s).toString() == u"NEED_EDIT"_s) {
+            // The edit answers the reviewer's request: the request is settled.
             room.insert(u"status"_s, u"PENDING"_s);
             room.insert(u"reviewReason"_s, u"EDIT_RESPONSE"_s);
+            room.remove(u"editRequestMessage"_s);
         } else if (!isStaff(user)) {
             room.insert(u"reviewReason"_s, u"DATA_EDITED"_s);
         }

@@ -121,7 +121,7 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    scroll->setStyleSheet(roomsScrollStyle());
     auto* body = new QWidget(scroll);
     body->setObjectName(u"roomFormBody"_s);
     body->setStyleSheet(u"#roomFormBody { background: transparent; }"_s);
@@ -139,9 +139,9 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
         b->setMinimumHeight(44);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; color: %3; }"
+        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; color: %3; background: %4; }"
                          u"QPushButton:focus { border: 2px solid %2; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().accent),
-                                                    ShellStyle::css(ShellStyle::strongColor())));
+                                                    ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().inputFill)));
         b->setFont(ShellStyle::font(b, TypeSize::bodyLarge));
         connect(b, &QPushButton::clicked, this, [this, isStart] { pickTime(isStart); });
         box->addWidget(b);
@@ -300,6 +300,19 @@ QCoro::Task<void> RoomBookingForm::submit()
     co_await submit_(body, this);
     if (self)
         self->setSubmitting(false);
+}
+
+QSize RoomBookingForm::sizeHint() const
+{
+    // The whole form without scrolling; it needs less than the timeline.
+    const QSize hint = QWidget::sizeHint();
+    return {hint.width(), std::max(hint.height(), kRoomsPanelHeight * 3 / 4)};
+}
+
+int RoomBookingForm::heightForWidth(int width) const
+{
+    const int natural = QWidget::heightForWidth(width);
+    return natural < 0 ? natural : std::max(natural, kRoomsPanelHeight * 3 / 4);
 }
 
 }  // namespace orvo

@@ -26,6 +26,9 @@ class Spinner;
 class RoomBookingForm : public QWidget {
     Q_OBJECT
 public:
+    // Asks its panel for three quarters of kRoomsPanelHeight.
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
     // Hands the request body to the screen; completes with whether the request succeeded.
     using Submit = std::function<QCoro::Task<bool>(JsonBody body, QWidget* form)>;
 

@@ -78,6 +78,7 @@ RoomDaySheet::RoomDaySheet(RoomType room, QList<QJsonObject> booked, QDate date,
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setMinimumHeight(320);
+    scroll->setStyleSheet(roomsScrollStyle());
     timeline_ = new QWidget(scroll);
     timeline_->setObjectName(u"roomTimeline"_s);
     timelineLayout_ = new QVBoxLayout(timeline_);
@@ -266,6 +267,18 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
         return view;
     };
     fireAndForget(openSheetPanel(this, build, options), u"[Rooms] slot detail"_s);
+}
+
+QSize RoomDaySheet::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {hint.width(), std::max(hint.height(), kRoomsPanelHeight)};
+}
+
+int RoomDaySheet::heightForWidth(int width) const
+{
+    const int natural = QWidget::heightForWidth(width);
+    return natural < 0 ? natural : std::max(natural, kRoomsPanelHeight);
 }
 
 }  // namespace orvo

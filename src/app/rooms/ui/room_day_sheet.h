@@ -19,6 +19,9 @@ namespace orvo {
 class RoomDaySheet : public QWidget {
     Q_OBJECT
 public:
+    // Asks its panel for kRoomsPanelHeight.
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
     RoomDaySheet(RoomType room, QList<QJsonObject> booked, QDate date, std::function<void()> onBook,
                  std::function<void()> onBack = {}, QString stepLabel = {}, QWidget* parent = nullptr);
 

@@ -3,6 +3,7 @@
 #include "core/l10n/l10n.h"
 #include "rooms/room_booking_record.h"
 #include "ui/focus_drop.h"
+#include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
 
@@ -10,10 +11,14 @@
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextCharFormat>
 #include <QTimeEdit>
+#include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvo::room_dialogs {
@@ -110,12 +115,40 @@ QPushButton* buttons(Frame& f, const QString& confirmLabel, Tone tone)
     return confirm;
 }
 
-QCoro::Task<std::optional<QVariant>> run(Frame f)
+// Opens the dialog with the keyboard in `first` (nothing focused without one).
+QCoro::Task<std::optional<QVariant>> run(Frame f, QWidget* first = nullptr)
 {
     f.route->setContent(f.content);
     f.route->open();
     dropFocusSoon();
+    if (first)
+        QTimer::singleShot(0, first, [first] { first->setFocus(Qt::PopupFocusReason); });
     co_return co_await f.route->waitClosed();
+}
+
+// The month calendar in the theme's colours: every day alike (the picker allows them all), the
+// chosen one in the accent.
+void styleCalendar(QCalendarWidget* calendar)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    QTextCharFormat day;
+    day.setForeground(t.onSurface);
+    calendar->setWeekdayTextFormat(Qt::Saturday, day);
+    calendar->setWeekdayTextFormat(Qt::Sunday, day);
+    QTextCharFormat header;
+    header.setForeground(t.textMuted);
+    calendar->setHeaderTextFormat(header);
+    calendar->setStyleSheet(
+        u"QCalendarWidget QWidget#qt_calendar_navigationbar { background: %1; }"
+        u"QCalendarWidget QToolButton { color: %2; background: transparent; font-weight: 600; padding: 4px 8px; }"
+        u"QCalendarWidget QAbstractItemView:enabled { color: %2; background: %1; selection-background-color: %3; selection-color: %4; }"
+        u"QCalendarWidget QAbstractItemView:disabled { color: %5; }"_s.arg(ShellStyle::css(t.panel), ShellStyle::css(t.onSurface),
+                                                                         ShellStyle::css(t.accent), ShellStyle::css(t.onStatus),
+                                                                         ShellStyle::css(t.textFaint)));
+    if (auto* previous = calendar->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
+        previous->setIcon(MaterialIcon::icon(u"chevron_left"_s, t.onSurface, 20));
+    if (auto* next = calendar->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))
+        next->setIcon(MaterialIcon::icon(u"chevron_right"_s, t.onSurface, 20));
 }
 
 }  // namespace
@@ -136,7 +169,7 @@ QCoro::Task<std::optional<QString>> askMessage(QWidget* context, QString title, 
     QPushButton* confirm = buttons(f, confirmLabel, Tone::Orange);
     PanelRoute* route = f.route;
     QObject::connect(confirm, &QPushButton::clicked, route, [route, field] { route->close(QVariant(field->toPlainText())); });
-    const std::optional<QVariant> answer = co_await run(f);
+    const std::optional<QVariant> answer = co_await run(f, field);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();
@@ -165,7 +198,7 @@ QCoro::Task<std::optional<EditAnswer>> askEdit(QWidget* context, QString purpose
     QObject::connect(confirm, &QPushButton::clicked, route, [route, purposeField, attendeesField] {
         route->close(QVariant(QStringList{purposeField->toPlainText(), attendeesField->text()}));
     });
-    const std::optional<QVariant> answer = co_await run(f);
+    const std::optional<QVariant> answer = co_await run(f, purposeField);
     if (!answer)
         co_return std::nullopt;
     const QStringList values = answer->toStringList();
@@ -224,7 +257,7 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonRequest re
         if (rec::reasonAccepted(field->toPlainText(), required, max))
             route->close(QVariant(field->toPlainText().trimmed()));
     });
-    const std::optional<QVariant> answer = co_await run(f);
+    const std::optional<QVariant> answer = co_await run(f, field);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toString();
@@ -237,16 +270,25 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate first, QDate 
     Frame f = frame(context, u"roomDatePicker"_s, tr(u"Date"_s));
     auto* calendar = new QCalendarWidget(f.content);
     calendar->setObjectName(u"dialogCalendar"_s);
+    calendar->setLocale(QLocale());
+    calendar->setFirstDayOfWeek(QLocale().firstDayOfWeek());
     calendar->setMinimumDate(first);
     calendar->setMaximumDate(last);
     calendar->setSelectedDate(initial);
+    // The view lays its days out once shown; the chosen day is placed again then, so that it
+    // stands on its own cell whatever the layout was before.
+    QTimer::singleShot(0, calendar, [calendar, initial] {
+        calendar->setSelectedDate(initial.addDays(1));
+        calendar->setSelectedDate(initial);
+    });
     calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    styleCalendar(calendar);
     f.column->addWidget(calendar);
     QPushButton* confirm = buttons(f, tr(u"OK"_s), Tone::Neutral);
     PanelRoute* route = f.route;
     QObject::connect(confirm, &QPushButton::clicked, route, [route, calendar] { route->close(QVariant(calendar->selectedDate())); });
     QObject::connect(calendar, &QCalendarWidget::activated, route, [route](QDate date) { route->close(QVariant(date)); });
-    const std::optional<QVariant> answer = co_await run(f);
+    const std::optional<QVariant> answer = co_await run(f, calendar);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toDate();
@@ -266,7 +308,7 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget* context, QString title, QTim
     QPushButton* confirm = buttons(f, tr(u"OK"_s), Tone::Neutral);
     PanelRoute* route = f.route;
     QObject::connect(confirm, &QPushButton::clicked, route, [route, edit] { route->close(QVariant(edit->time())); });
-    const std::optional<QVariant> answer = co_await run(f);
+    const std::optional<QVariant> answer = co_await run(f, edit);
     if (!answer)
         co_return std::nullopt;
     co_return answer->toTime();

@@ -82,4 +82,14 @@ QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& s
     return bar;
 }
 
+QString roomsScrollStyle()
+{
+    return u"QScrollArea { background: transparent; }"
+           u"QScrollBar:vertical { background: transparent; width: 8px; margin: 2px; }"
+           u"QScrollBar::handle:vertical { background: %1; border-radius: 3px; min-height: 32px; }"
+           u"QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
+           u"QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: transparent; }"_s.arg(
+               ShellStyle::css(ShellStyle::tokens().outline));
+}
+
 }  // namespace orvo

@@ -14,4 +14,12 @@ namespace orvo {
 QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& subtitle, const QString& stepLabel,
                          std::function<void()> onBack, const QList<QWidget*>& actions = {});
 
+// The height the rooms, the day sheet and the form ask of their panel (which gives at most what
+// the window allows): room for the timeline and the whole form without squeezing.
+inline constexpr int kRoomsPanelHeight = 720;
+
+// The style sheet of the rooms' scroll areas: a transparent ground and a thin scroll bar in the
+// theme's outline colour.
+QString roomsScrollStyle();
+
 }  // namespace orvo

@@ -10,6 +10,7 @@
 #include "rooms/rooms_api.h"
 #include "rooms/ui/room_booking_form.h"
 #include "rooms/ui/room_card.h"
+#include "rooms/ui/rooms_flow_header.h"
 #include "rooms/ui/room_day_sheet.h"
 #include "shell/navigation_service.h"
 #include "ui/adaptive_panel.h"
@@ -158,7 +159,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
-    scroll->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
+    scroll->setStyleSheet(roomsScrollStyle());
     gridPage_ = new QWidget(scroll);
     gridPage_->setObjectName(u"roomsGrid"_s);
     gridPage_->setStyleSheet(u"#roomsGrid { background: transparent; }"_s);
@@ -395,6 +396,18 @@ QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)
         closePanel(formGuard);
     QTimer::singleShot(0, &NavigationService::instance(), [target] { NavigationService::instance().navigateTo(target); });
     co_return true;
+}
+
+QSize RoomsScreen::sizeHint() const
+{
+    const QSize hint = QWidget::sizeHint();
+    return {hint.width(), std::max(hint.height(), kRoomsPanelHeight)};
+}
+
+int RoomsScreen::heightForWidth(int width) const
+{
+    const int natural = QWidget::heightForWidth(width);
+    return natural < 0 ? natural : std::max(natural, kRoomsPanelHeight);
 }
 
 }  // namespace orvo

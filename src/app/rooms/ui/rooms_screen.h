@@ -32,6 +32,9 @@ class RoomDaySheet;
 class RoomsScreen : public QWidget {
     Q_OBJECT
 public:
+    // Asks its panel for kRoomsPanelHeight.
+    QSize sizeHint() const override;
+    int heightForWidth(int width) const override;
     explicit RoomsScreen(bool inFlow, QWidget* parent = nullptr);
     ~RoomsScreen() override;
 
