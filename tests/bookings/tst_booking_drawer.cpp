@@ -179,9 +179,11 @@ private slots:
         QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), after);
         // The echo reaches the own list, which reloads quietly.
         const bool open = after == u"NEED_EDIT"_s || after == u"NEED_RESCHEDULE"_s;
-        QTRY_COMPARE(ids(open ? page->state().openBookings() : page->state().closedBookings()), QStringList{id});
-        QCOMPARE(open ? page->state().openBookings().first().status : page->state().closedBookings().first().status,
-                 enumFromName<BookingStatus>(after).value());
+        const auto shown = [&]() -> QString {
+            const QList<Booking>& bucket = open ? page->state().openBookings() : page->state().closedBookings();
+            return bucket.size() == 1 && bucket.first().id == id ? enumName(bucket.first().status) : QString();
+        };
+        QTRY_COMPARE(shown(), after);
     }
 
     void failedRequestKeepsTheDrawerAndItsBar()
