@@ -38,6 +38,16 @@ QVariant BookingListModel::data(const QModelIndex& index, int role) const
 void BookingListModel::setBookings(const QList<Booking>& target)
 {
     changes_ = {};
+    if (bookings_.isEmpty() || target.isEmpty()) {
+        // A first fill (or emptying) in one go.
+        if (bookings_.isEmpty() && target.isEmpty()) return;
+        beginResetModel();
+        changes_.inserted = int(target.size());
+        changes_.removed = int(bookings_.size());
+        bookings_ = target;
+        endResetModel();
+        return;
+    }
     QSet<QString> wanted;
     for (const Booking& b : target) wanted.insert(b.id);
     // Rows that leave, from the bottom up.
