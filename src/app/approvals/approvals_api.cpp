@@ -68,6 +68,11 @@ QCoro::Task<QJsonObject> rateArea(ApiService& api, QString bookingId, QString ar
     return api.put(u"/api/area-feedback/"_s + pathSegment(bookingId) + u"/"_s + pathSegment(area), std::move(body));
 }
 
+QCoro::Task<QJsonObject> getAreaMetrics(ApiService& api, int days)
+{
+    return api.get(u"/api/area-feedback/metrics/summary?days="_s + QString::number(days));
+}
+
 QCoro::Task<QJsonObject> getBudget(ApiService& api, QString bookingId)
 {
     return api.get(u"/api/budget/"_s + pathSegment(bookingId));

@@ -38,6 +38,9 @@ QCoro::Task<QJsonObject> getAreaFeedback(ApiService& api, QString bookingId);
 QCoro::Task<QJsonObject> rateArea(ApiService& api, QString bookingId, QString area, int rating,
                                   std::optional<QString> comment = std::nullopt);
 
+// The areas' ratings and effort over the last `days` days.
+QCoro::Task<QJsonObject> getAreaMetrics(ApiService& api, int days);
+
 // The budget.
 QCoro::Task<QJsonObject> getBudget(ApiService& api, QString bookingId);
 QCoro::Task<QJsonObject> addBudgetItem(ApiService& api, QString bookingId, QString requestedBy, QString description,

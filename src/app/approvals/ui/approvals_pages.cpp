@@ -1,5 +1,10 @@
 #include "approvals/ui/approvals_pages.h"
 
+#include "approvals/approvals_parts.h"
+#include "approvals/ui/approvals_screen.h"
+#include "approvals/ui/area_queue_screen.h"
+#include "approvals/ui/area_reports_widgets.h"
+#include "bookings/booking_parts.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -8,8 +13,8 @@ using namespace Qt::StringLiterals;
 
 void registerApprovalsPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/app/pending"_s, u"ApprovalsScreen"_s);
-    registry.addPlaceholder(u"/app/my-area"_s, u"AreaQueueScreen"_s);
+    registry.addPage(u"/app/pending"_s, [](const RouteMatch& match, QWidget* parent) { return new ApprovalsScreen(match, parent); });
+    registry.addPage(u"/app/my-area"_s, [](const RouteMatch& match, QWidget* parent) { return new AreaQueueScreen(match, parent); });
     registry.addMenuItem({.path = u"/app/pending"_s,
                           .label = u"Pending"_s,
                           .icon = u"pending_actions"_s,
@@ -33,6 +38,23 @@ void registerApprovalsPages(Registry& registry)
                          .roles = {UserRole::ADMIN, UserRole::MANAGER},
                          .keywords = {u"aprovar"_s, u"approve"_s, u"fila"_s},
                          .order = 5});
+
+    // A booking's details show the ratings card, then the journey (engagements only).
+    registry.addPart(QString(booking_parts::kDetailsSection), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap c = context.toMap();
+        if (c.value(u"booking"_s).toJsonObject().value(u"kind"_s).toString() == u"EVENT"_s)
+            return nullptr;
+        return new AreaFeedbackCard(c.value(u"bookingId"_s).toString(), parent);
+    });
+    registry.addPart(QString(booking_parts::kDetailsSection), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap c = context.toMap();
+        if (c.value(u"booking"_s).toJsonObject().value(u"kind"_s).toString() == u"EVENT"_s)
+            return nullptr;
+        return new AreaJourney(c.value(u"bookingId"_s).toString(), c.value(u"isOwner"_s).toBool(), parent);
+    });
+    registry.addPart(QString(approvals_parts::kAreaMetrics), [](const QVariant&, QWidget* parent) -> QWidget* {
+        return new AreaMetricsPanel(parent);
+    });
 }
 
 }  // namespace orvo

@@ -1,6 +1,7 @@
 #include "approvals/ui/area_sign_off_panel.h"
 
 #include "approvals/approvals_api.h"
+#include "approvals/approvals_parts.h"
 #include "approvals/ui/approvals_look.h"
 #include "approvals/ui/budget_panel.h"
 #include "booking_flow/draft_store.h"
@@ -36,14 +37,6 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 namespace look = approvals_look;
-
-QString sign_off_address::of(const QString& bookingId, ApprovalArea area)
-{
-    QUrlQuery q;
-    q.addQueryItem(u"bookingId"_s, bookingId);
-    q.addQueryItem(u"area"_s, approval_area::wireName(area));
-    return u"/app/my-area?"_s + q.toString(QUrl::FullyEncoded);
-}
 
 namespace {
 
@@ -383,7 +376,7 @@ void AreaSignOffPanel::buildContent()
     auto* budget = new BudgetPanel(bookingId_, area_, content);
     v->addWidget(budget);
     const QVariantMap agendaContext{{u"bookingId"_s, bookingId_}, {u"editable"_s, area_ == ApprovalArea::marketing && mayAct_}};
-    for (const PartFactory& factory : Registry::instance().parts(QString(kSignOffAgendaSlot)))
+    for (const PartFactory& factory : Registry::instance().parts(QString(approvals_parts::kSignOffAgenda)))
         if (QWidget* part = factory(agendaContext, content))
             v->addWidget(part);
 

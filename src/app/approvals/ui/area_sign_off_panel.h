@@ -26,17 +26,6 @@ namespace approvals_look {
 class ProgressBar;
 }
 
-// Where other features open an area's sign-off panel by address: the area queue's route with the
-// booking and the area in its query ("/app/my-area?bookingId=…&area=MARKETING").
-namespace sign_off_address {
-QString of(const QString& bookingId, ApprovalArea area);
-}
-
-// The slot of the sign-off panel that shows a booking's day agenda (filled by the calendar's
-// agenda builder). Context: a QVariantMap with "bookingId" (QString) and "editable" (bool, true
-// only in Marketing's panel).
-inline constexpr QLatin1StringView kSignOffAgendaSlot{"approvals.signoff.agenda"};
-
 // One area's sign-off of one booking: the people who hold the area and who signed, what the
 // requester asked for, the checklist with its progress, the shared budget, the day agenda, the
 // internal notes and the actions (sign off, withdraw, save progress). Unsaved work is kept as a

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>تم طلب التعديل بنجاح</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>الجهد يقيسه النظام، والجودة من تقييمات ما بعد الفعالية.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>البريد الإلكتروني</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>كلمة المرور الجديدة</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>طلبات جديدة</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>تذكرة جديدة</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>لا توجد محادثات بعد</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>لا توجد بيانات لهذه الفترة بعد.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

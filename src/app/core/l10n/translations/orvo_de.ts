@@ -1486,6 +1486,10 @@ angefordert</translation>
         <translation>Änderung erfolgreich angefordert</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>Aufwand vom System gemessen, Qualität aus Bewertungen nach der Veranstaltung.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>E-Mail</translation>
     </message>
@@ -2490,6 +2494,10 @@ nötig</translation>
         <translation>Neues Passwort</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>Neue Anfragen</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>Neues Ticket</translation>
     </message>
@@ -2604,6 +2612,10 @@ nötig</translation>
     <message>
         <source>No conversations yet</source>
         <translation>Noch keine Unterhaltungen</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>Noch keine Daten für diesen Zeitraum.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ solicitado</translation>
         <translation>Edición solicitada correctamente</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>Esfuerzo medido por el sistema, calidad por las valoraciones posteriores al evento.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>Correo electrónico</translation>
     </message>
@@ -2490,6 +2494,10 @@ necesaria</translation>
         <translation>Nueva contraseña</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>Nuevas solicitudes</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>Nuevo ticket</translation>
     </message>
@@ -2604,6 +2612,10 @@ necesaria</translation>
     <message>
         <source>No conversations yet</source>
         <translation>Aún no hay conversaciones</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>Aún no hay datos para este período.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ modification</translation>
         <translation>Modification demandée avec succès</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>Effort mesuré par le système, qualité par les évaluations après l'événement.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -2490,6 +2494,10 @@ reprogrammer</translation>
         <translation>Nouveau mot de passe</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>Nouvelles demandes</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>Nouveau ticket</translation>
     </message>
@@ -2604,6 +2612,10 @@ reprogrammer</translation>
     <message>
         <source>No conversations yet</source>
         <translation>Aucune conversation pour l&apos;instant</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>Pas encore de données pour cette période.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>संपादन का अनुरोध सफलतापूर्वक भेजा गया</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>प्रयास सिस्टम से मापा गया, गुणवत्ता इवेंट के बाद की रेटिंग से।</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>ई-मेल</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>नया पासवर्ड</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>नए अनुरोध</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>नया टिकट</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>अभी तक कोई बातचीत नहीं</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>इस अवधि के लिए अभी कोई डेटा नहीं।</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>修正を依頼しました</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>労力はシステムで計測、品質はイベント後の評価から。</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>メールアドレス</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>新しいパスワード</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>新しいリクエスト</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>新規チケット</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>会話はまだありません</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>この期間のデータはまだありません。</translation>
     </message>
     <message>
         <source>No decision yet.</source>

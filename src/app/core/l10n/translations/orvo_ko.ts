@@ -1486,6 +1486,10 @@ Request</source>
         <translation>수정을 요청했습니다</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>노력은 시스템에서 측정하고, 품질은 행사 후 평가에서 가져옵니다.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>이메일</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>새 비밀번호</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>새 요청</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>새 티켓</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>아직 대화가 없습니다</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>이 기간의 데이터가 아직 없습니다.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>തിരുത്തൽ വിജയകരമായി ആവശ്യപ്പെട്ടു</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>പ്രയത്നം സിസ്റ്റം അളക്കുന്നു, ഗുണനിലവാരം ഇവന്റിന് ശേഷമുള്ള റേറ്റിംഗുകളിൽ നിന്ന്.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>ഇ-മെയിൽ</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>പുതിയ പാസ്‌വേഡ്</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>പുതിയ അഭ്യർത്ഥനകൾ</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>പുതിയ ടിക്കറ്റ്</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>ഇതുവരെ സംഭാഷണങ്ങളില്ല</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>ഈ കാലയളവിലേക്ക് ഇതുവരെ ഡാറ്റയില്ല.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

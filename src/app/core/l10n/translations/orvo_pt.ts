@@ -1486,6 +1486,10 @@ solicitada</translation>
         <translation>Edição solicitada com sucesso</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>Esforço medido pelo sistema, qualidade pelas avaliações pós-evento.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>E-mail</translation>
     </message>
@@ -2490,6 +2494,10 @@ necessário</translation>
         <translation>Nova senha</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>Novas solicitações</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>Novo chamado</translation>
     </message>
@@ -2604,6 +2612,10 @@ necessário</translation>
     <message>
         <source>No conversations yet</source>
         <translation>Nenhuma conversa ainda</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>Ainda não há dados para este período.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>Запрос на правки отправлен</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>Усилия — по данным системы, качество — по оценкам после мероприятия.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>Эл. почта</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>Новый пароль</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>Новые запросы</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>Новое обращение</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>Переписок пока нет</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>За этот период данных пока нет.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

@@ -1486,6 +1486,10 @@ Request</source>
         <translation>திருத்தம் வெற்றிகரமாகக் கோரப்பட்டது</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>முயற்சி அமைப்பால் அளக்கப்படுகிறது, தரம் நிகழ்வுக்குப் பிந்தைய மதிப்பீடுகளிலிருந்து.</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>மின்னஞ்சல்</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>புதிய கடவுச்சொல்</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>புதிய கோரிக்கைகள்</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>புதிய டிக்கெட்</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>இன்னும் உரையாடல்கள் இல்லை</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>இந்தக் காலத்திற்கு இன்னும் தரவு இல்லை.</translation>
     </message>
     <message>
         <source>No decision yet.</source>

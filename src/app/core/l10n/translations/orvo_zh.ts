@@ -1486,6 +1486,10 @@ Request</source>
         <translation>已成功发出修改请求</translation>
     </message>
     <message>
+        <source>Effort measured from the system, quality from post-event ratings.</source>
+        <translation>工作量由系统测量，质量来自活动后的评分。</translation>
+    </message>
+    <message>
         <source>Email</source>
         <translation>电子邮箱</translation>
     </message>
@@ -2490,6 +2494,10 @@ Reschedule</source>
         <translation>新密码</translation>
     </message>
     <message>
+        <source>New Requests</source>
+        <translation>新请求</translation>
+    </message>
+    <message>
         <source>New Ticket</source>
         <translation>新建工单</translation>
     </message>
@@ -2604,6 +2612,10 @@ Reschedule</source>
     <message>
         <source>No conversations yet</source>
         <translation>暂无对话</translation>
+    </message>
+    <message>
+        <source>No data for this period yet.</source>
+        <translation>此期间暂无数据。</translation>
     </message>
     <message>
         <source>No decision yet.</source>

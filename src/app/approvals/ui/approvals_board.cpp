@@ -1,0 +1,311 @@
+#include "approvals/ui/approvals_board.h"
+
+#include "approvals/ui/approvals_look.h"
+#include "bookings/booking_details_format.h"
+#include "core/l10n/l10n.h"
+#include "rooms/room_booking.h"
+#include "rooms/room_booking_record.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QBoxLayout>
+#include <QEvent>
+#include <QLabel>
+#include <QListView>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStackedWidget>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace look = approvals_look;
+
+void ApprovalRowModel::setRows(QList<Row> rows)
+{
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+}
+
+QVariant ApprovalRowModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size())
+        return {};
+    const Row& r = rows_.at(index.row());
+    switch (role) {
+    case KindRole: return r.booking ? u"booking"_s : u"room"_s;
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        return r.booking ? r.booking->companyName : r.room->value(u"id"_s).toString();
+    case Qt::ToolTipRole: return r.booking ? r.booking->organizationName.value_or(r.booking->companyName) : QString();
+    default: return {};
+    }
+}
+
+namespace {
+
+QString bookingStatusLabel(BookingStatus s)
+{
+    switch (s) {
+    case BookingStatus::CREATED: return tr(u"Created"_s);
+    case BookingStatus::UNDER_REVIEW: return tr(u"Under Review"_s);
+    case BookingStatus::NEED_EDIT: return tr(u"Edit Requested"_s);
+    case BookingStatus::NEED_RESCHEDULE: return tr(u"Reschedule Requested"_s);
+    case BookingStatus::APPROVED: return tr(u"Approved"_s);
+    case BookingStatus::NOT_APPROVED: return tr(u"Not Approved"_s);
+    case BookingStatus::CANCELLED: return tr(u"Cancelled"_s);
+    }
+    return {};
+}
+
+QColor bookingStatusColor(BookingStatus s)
+{
+    switch (s) {
+    case BookingStatus::APPROVED: return look::green();
+    case BookingStatus::NOT_APPROVED:
+    case BookingStatus::CANCELLED: return look::red();
+    case BookingStatus::NEED_EDIT:
+    case BookingStatus::NEED_RESCHEDULE: return look::orange();
+    default: return ShellStyle::tokens().info;
+    }
+}
+
+// The stepper's step: requested (0), in review (1), decided (2).
+int bookingStep(BookingStatus s)
+{
+    switch (s) {
+    case BookingStatus::CREATED: return 0;
+    case BookingStatus::UNDER_REVIEW:
+    case BookingStatus::NEED_EDIT:
+    case BookingStatus::NEED_RESCHEDULE: return 1;
+    default: return 2;
+    }
+}
+
+void drawPill(QPainter* p, QPointF at, const QString& text, const QColor& color, const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const QRectF r(at, QSizeF(fm.horizontalAdvance(text) + 14, fm.height() + 4));
+    p->setPen(Qt::NoPen);
+    p->setBrush(ShellStyle::withAlpha(color, ShellStyle::isDark() ? 0.18 : 0.12));
+    p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
+    p->setPen(color);
+    p->setFont(font);
+    p->drawText(r, Qt::AlignCenter, text);
+}
+
+void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
+{
+    const qreal gap = 6;
+    const qreal w = (area.width() - 2 * gap) / 3;
+    p->setPen(Qt::NoPen);
+    for (int i = 0; i < 3; ++i) {
+        p->setBrush(i <= step ? color : ShellStyle::withAlpha(ShellStyle::strongColor(), 0.10));
+        p->drawRoundedRect(QRectF(area.left() + i * (w + gap), area.top(), w, area.height()), 2, 2);
+    }
+}
+
+}  // namespace
+
+QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+{
+    return {option.rect.width(), kRowHeight};
+}
+
+void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* model = static_cast<const ApprovalRowModel*>(index.model());
+    const ApprovalRowModel::Row& row = model->rowAt(index.row());
+    const ThemeTokens& t = ShellStyle::tokens();
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(1, 4, -1, -4);
+    const bool open = row.booking ? approval_queue::isOpen(*row.booking) : approval_queue::roomAwaitsAction(*row.room);
+    QColor fill = open ? t.card : ShellStyle::withAlpha(t.card, 0.6);
+    if (option.state & QStyle::State_MouseOver)
+        fill = fill.lighter(ShellStyle::isDark() ? 125 : 98);
+    painter->setPen(QPen((option.state & QStyle::State_HasFocus) ? t.accent : ShellStyle::separatorColor(), 1));
+    painter->setBrush(fill);
+    painter->drawRoundedRect(card, 12, 12);
+
+    const QRectF inner = card.adjusted(14, 10, -14, -10);
+    const QFont titleFont = ShellStyle::font(option.widget, TypeSize::body, QFont::DemiBold);
+    const QFont smallFont = ShellStyle::font(option.widget, TypeSize::label);
+    const QFont pillFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::DemiBold);
+    const QFontMetrics tfm(titleFont);
+    const QLocale locale(L10n::intlLocale());
+    QString title, line, status, badge;
+    QColor statusColor;
+    int step = 0;
+    QString icon;
+    if (row.booking) {
+        const Booking& b = *row.booking;
+        title = b.organizationName.value_or(QString()).trimmed().isEmpty() ? b.companyName : *b.organizationName;
+        line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + b.startTime;
+        status = bookingStatusLabel(b.status);
+        statusColor = bookingStatusColor(b.status);
+        step = bookingStep(b.status);
+        badge = BookingDetailsFormat::reviewReasonText(b).value_or(QString());
+        icon = u"info_outline"_s;
+    } else {
+        const QJsonObject& r = *row.room;
+        const auto room = enumFromName<RoomType>(r.value(u"room"_s).toString());
+        title = room ? RoomBooking::roomLabel(*room) : r.value(u"room"_s).toString();
+        const QDate day = QDate::fromString(r.value(u"date"_s).toString().left(10), u"yyyy-MM-dd"_s);
+        line = (day.isValid() ? locale.toString(day, u"MMM d"_s) + u" • "_s : QString()) + r.value(u"startTime"_s).toString()
+             + u" – "_s + r.value(u"endTime"_s).toString();
+        const QString s = approval_queue::roomStatus(r);
+        status = room_booking_record::statusLabel(s);
+        statusColor = room_booking_record::stepColor(s);
+        step = room_booking_record::stepIndex(s);
+        icon = u"meeting_room"_s;
+    }
+    painter->setPen(t.onSurface);
+    painter->setFont(titleFont);
+    const qreal iconSize = 16;
+    const QRectF titleRect(inner.left(), inner.top(), inner.width() - iconSize - 6, tfm.height());
+    const QString elided = tfm.elidedText(title, Qt::ElideRight, int(titleRect.width()));
+    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
+    MaterialIcon::paint(*painter, QRectF(inner.left() + tfm.horizontalAdvance(elided) + 6, inner.top() + (tfm.height() - iconSize) / 2,
+                                         iconSize, iconSize),
+                        icon, ShellStyle::mutedColor());
+    qreal y = inner.top() + tfm.height() + 4;
+    qreal x = inner.left();
+    if (!badge.isEmpty()) {
+        drawPill(painter, {x, y}, badge, look::orange(), pillFont);
+        x += QFontMetrics(pillFont).horizontalAdvance(badge) + 20;
+    }
+    painter->setPen(ShellStyle::mutedColor());
+    painter->setFont(smallFont);
+    painter->drawText(QRectF(x, y, inner.right() - x, QFontMetrics(smallFont).height() + 4), Qt::AlignLeft | Qt::AlignVCenter, line);
+    const qreal stepY = inner.bottom() - 4;
+    drawStepper(painter, QRectF(inner.left(), stepY, std::min<qreal>(180, inner.width() * 0.5), 4), step, statusColor);
+    painter->setPen(statusColor);
+    painter->setFont(pillFont);
+    painter->drawText(QRectF(inner.left() + std::min<qreal>(180, inner.width() * 0.5) + 10, stepY - 8, 200, 20),
+                      Qt::AlignLeft | Qt::AlignVCenter, status);
+    painter->restore();
+}
+
+ApprovalsBoard::ApprovalsBoard(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"approvalsBoard"_s);
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(16);
+    layout_->addWidget(section(u"newRequests"_s, &newTitle_, &newBadge_, &newView_, &newStack_, &newEmpty_, u"check_circle_outline"_s), 1);
+    layout_->addWidget(section(u"recentHistory"_s, &historyTitle_, &historyBadge_, &historyView_, &historyStack_, &historyEmpty_,
+                               u"history"_s),
+                       1);
+    newModel_ = new ApprovalRowModel(this);
+    historyModel_ = new ApprovalRowModel(this);
+    newView_->setModel(newModel_);
+    historyView_->setModel(historyModel_);
+    retranslate();
+}
+
+QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
+                                 QLabel** emptyLabel, const QString& emptyIcon)
+{
+    auto* box = new QWidget(this);
+    box->setObjectName(name);
+    auto* v = new QVBoxLayout(box);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(10);
+    auto* head = new QHBoxLayout;
+    *title = new QLabel(box);
+    (*title)->setObjectName(name + u"Title"_s);
+    (*title)->setFont(ShellStyle::font(box, TypeSize::title, QFont::DemiBold));
+    head->addWidget(*title);
+    *badge = new QLabel(box);
+    (*badge)->setObjectName(name + u"Badge"_s);
+    head->addWidget(*badge);
+    head->addStretch(1);
+    v->addLayout(head);
+    *stack = new QStackedWidget(box);
+    *view = new QListView(*stack);
+    (*view)->setObjectName(name + u"List"_s);
+    (*view)->setItemDelegate(new ApprovalRowDelegate(*view));
+    (*view)->setUniformItemSizes(true);
+    (*view)->setFrameShape(QFrame::NoFrame);
+    (*view)->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    (*view)->setMouseTracking(true);
+    (*view)->setSelectionMode(QAbstractItemView::NoSelection);
+    (*view)->viewport()->setAutoFillBackground(false);
+    (*view)->setStyleSheet(u"QListView { background: transparent; }"_s);
+    connect(*view, &QListView::clicked, this, &ApprovalsBoard::activated);
+    connect(*view, &QListView::activated, this, &ApprovalsBoard::activated);
+    (*stack)->addWidget(*view);
+    auto* empty = new QFrame(*stack);
+    empty->setObjectName(name + u"Empty"_s);
+    empty->setStyleSheet(look::cardStyle(empty->objectName()));
+    auto* ev = new QVBoxLayout(empty);
+    ev->addStretch(1);
+    auto* icon = new QLabel(empty);
+    icon->setAlignment(Qt::AlignCenter);
+    icon->setPixmap(MaterialIcon::pixmap(emptyIcon, ShellStyle::mutedColor(), 36, devicePixelRatioF()));
+    ev->addWidget(icon);
+    *emptyLabel = new QLabel(empty);
+    (*emptyLabel)->setAlignment(Qt::AlignCenter);
+    (*emptyLabel)->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    ev->addWidget(*emptyLabel);
+    ev->addStretch(1);
+    (*stack)->addWidget(empty);
+    v->addWidget(*stack, 1);
+    return box;
+}
+
+void ApprovalsBoard::setLists(const ApprovalLists& lists)
+{
+    QList<ApprovalRowModel::Row> fresh;
+    for (const QJsonObject& r : lists.waitingRooms)
+        fresh.append({std::nullopt, r});
+    for (const Booking& b : lists.open)
+        fresh.append({b, std::nullopt});
+    newModel_->setRows(fresh);
+    QList<ApprovalRowModel::Row> past;
+    for (qsizetype i = 0; i < std::min<qsizetype>(approval_queue::kHistoryShown, lists.history.size()); ++i)
+        past.append({lists.history.at(i).booking, lists.history.at(i).roomBooking});
+    historyModel_->setRows(past);
+    look::setPill(newBadge_, QString::number(lists.newCount()), look::orange());
+    look::setPill(historyBadge_, QString::number(lists.history.size()), ShellStyle::mutedColor());
+    newStack_->setCurrentIndex(fresh.isEmpty() ? 1 : 0);
+    historyStack_->setCurrentIndex(past.isEmpty() ? 1 : 0);
+}
+
+QString ApprovalsBoard::newBadge() const { return newBadge_->text(); }
+QString ApprovalsBoard::historyBadge() const { return historyBadge_->text(); }
+
+void ApprovalsBoard::activated(const QModelIndex& index)
+{
+    const auto* model = static_cast<const ApprovalRowModel*>(index.model());
+    const ApprovalRowModel::Row& row = model->rowAt(index.row());
+    if (row.booking)
+        emit bookingTapped(row.booking->id);
+    else
+        emit roomTapped(row.room->value(u"id"_s).toVariant().toString());
+}
+
+void ApprovalsBoard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    layout_->setDirection(width() >= 1024 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+}
+
+void ApprovalsBoard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
+
+void ApprovalsBoard::retranslate()
+{
+    newTitle_->setText(orvo::tr(u"New Requests"_s));
+    historyTitle_->setText(orvo::tr(u"Recent History"_s));
+    newEmpty_->setText(orvo::tr(u"All caught up!"_s));
+    historyEmpty_->setText(orvo::tr(u"No history yet"_s));
+}
+
+}  // namespace orvo

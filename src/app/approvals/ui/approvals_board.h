@@ -1,0 +1,89 @@
+#pragma once
+
+#include "approvals/approval_queue.h"
+
+#include <QAbstractListModel>
+#include <QStyledItemDelegate>
+#include <QWidget>
+
+class QBoxLayout;
+class QLabel;
+class QListView;
+class QStackedWidget;
+
+namespace orvo {
+
+// One section's rows: room bookings and bookings, painted by ApprovalRowDelegate.
+class ApprovalRowModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    enum Role { BookingRole = Qt::UserRole + 1, RoomRole, KindRole };
+    struct Row {
+        std::optional<Booking> booking;
+        std::optional<QJsonObject> room;
+    };
+
+    using QAbstractListModel::QAbstractListModel;
+    void setRows(QList<Row> rows);
+    const Row& rowAt(int row) const { return rows_.at(row); }
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    QVariant data(const QModelIndex& index, int role) const override;
+
+private:
+    QList<Row> rows_;
+};
+
+// Paints a row as a card: a booking with its company, review badge, date and status stepper
+// (open bookings on a brighter card); a room booking with its room, day, time and status.
+class ApprovalRowDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    static constexpr int kRowHeight = 96;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+};
+
+// The two sections of the approvals screen, New Requests and Recent History, side by side from
+// 1024 wide and one above the other below; each scrolls by itself and lists its rows in a painted
+// view, so that thousands of bookings stay smooth. A tap emits the row's booking or room booking.
+class ApprovalsBoard : public QWidget {
+    Q_OBJECT
+public:
+    explicit ApprovalsBoard(QWidget* parent = nullptr);
+    void setLists(const ApprovalLists& lists);
+
+    QListView* newRequests() const { return newView_; }
+    QListView* history() const { return historyView_; }
+    QString newBadge() const;
+    QString historyBadge() const;
+
+signals:
+    void bookingTapped(const QString& bookingId);
+    void roomTapped(const QString& roomBookingId);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    QWidget* section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
+                     QLabel** emptyLabel, const QString& emptyIcon);
+    void retranslate();
+    void activated(const QModelIndex& index);
+
+    QBoxLayout* layout_ = nullptr;
+    QLabel* newTitle_ = nullptr;
+    QLabel* newBadge_ = nullptr;
+    QLabel* historyTitle_ = nullptr;
+    QLabel* historyBadge_ = nullptr;
+    QLabel* newEmpty_ = nullptr;
+    QLabel* historyEmpty_ = nullptr;
+    QListView* newView_ = nullptr;
+    QListView* historyView_ = nullptr;
+    QStackedWidget* newStack_ = nullptr;
+    QStackedWidget* historyStack_ = nullptr;
+    ApprovalRowModel* newModel_ = nullptr;
+    ApprovalRowModel* historyModel_ = nullptr;
+};
+
+}  // namespace orvo

@@ -1,0 +1,357 @@
+#include "approvals/ui/area_queue_screen.h"
+
+#include "approvals/approvals_api.h"
+#include "approvals/ui/approvals_look.h"
+#include "approvals/ui/area_sign_off_panel.h"
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/service_clock.h"
+#include "ui/material_icon.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QJsonArray>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace look = approvals_look;
+
+AreaQueueScreen::AreaQueueScreen(const RouteMatch& match, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"areaQueueScreen"_s);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    stack_ = new QStackedWidget(this);
+    auto* spinnerPage = new QWidget(stack_);
+    auto* sl = new QVBoxLayout(spinnerPage);
+    sl->addWidget(new Spinner(spinnerPage, 32), 0, Qt::AlignCenter);
+    stack_->addWidget(spinnerPage);
+    auto* scroll = new QScrollArea(stack_);
+    scroll->setObjectName(u"areaQueueScroll"_s);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->viewport()->setAutoFillBackground(false);
+    stack_->addWidget(scroll);
+    outer->addWidget(stack_);
+    reload();
+    openFromQuery(match);
+}
+
+void AreaQueueScreen::routeUpdated(const RouteMatch& match) { openFromQuery(match); }
+
+void AreaQueueScreen::openFromQuery(const RouteMatch& match)
+{
+    const auto bookingId = match.queryValue(u"bookingId"_s);
+    const auto area = approval_area::fromWire(match.queryValue(u"area"_s).value_or(QString()));
+    if (!bookingId || bookingId->isEmpty() || !area)
+        return;
+    QPointer<AreaQueueScreen> self(this);
+    const QString id = *bookingId;
+    const QString title = match.queryValue(u"title"_s).value_or(QString());
+    QTimer::singleShot(0, this, [self, area = *area, id, title] {
+        if (self)
+            self->openPanel(area, id, title);
+    });
+}
+
+void AreaQueueScreen::openPanel(ApprovalArea area, const QString& bookingId, const QString& title)
+{
+    QPointer<AreaQueueScreen> self(this);
+    fireAndForget(showAreaSignOffPanel(this, area, bookingId, [self] { if (self) self->reload(); }, title), u"[MyArea] panel"_s);
+}
+
+void AreaQueueScreen::reload() { fireAndForget(load(), u"[MyArea] load"_s); }
+
+QCoro::Task<void> AreaQueueScreen::load()
+{
+    QPointer<AreaQueueScreen> self(this);
+    try {
+        const QJsonObject reply = co_await approvals_api::getMyAreaQueue(ApiService::instance());
+        if (!self)
+            co_return;
+        queue_ = AreaQueue::fromJson(reply);
+        tab_ = area_queue::chooseTab(queue_, tab_);
+        error_.clear();
+        everLoaded_ = true;
+    } catch (...) {
+        if (!self)
+            co_return;
+        error_ = errorMessage(std::current_exception());
+    }
+    loading_ = false;
+    render();
+    emit loaded();
+}
+
+void AreaQueueScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier))
+        reload();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void AreaQueueScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !loading_)
+        render();
+}
+
+void AreaQueueScreen::render()
+{
+    stack_->setCurrentIndex(loading_ ? 0 : 1);
+    if (loading_)
+        return;
+    auto* scroll = static_cast<QScrollArea*>(stack_->widget(1));
+    auto* content = new QWidget;
+    content->setObjectName(u"areaQueueContent"_s);
+    auto* v = new QVBoxLayout(content);
+    v->setContentsMargins(24, 24, 24, 24);
+    v->setSpacing(12);
+
+    // A first load that failed is an error with a retry; "not assigned" needs an answer.
+    if (!everLoaded_) {
+        v->addStretch(1);
+        auto* icon = new QLabel(content);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(MaterialIcon::pixmap(u"cloud_off"_s, ShellStyle::mutedColor(), 48, devicePixelRatioF()));
+        v->addWidget(icon);
+        auto* e = new QLabel(error_, content);
+        e->setObjectName(u"areaQueueError"_s);
+        e->setAlignment(Qt::AlignCenter);
+        e->setWordWrap(true);
+        e->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
+        v->addWidget(e);
+        auto* retry = new QPushButton(orvo::tr(u"Retry"_s), content);
+        retry->setObjectName(u"areaQueueRetry"_s);
+        retry->setCursor(Qt::PointingHandCursor);
+        retry->setMinimumHeight(40);
+        retry->setStyleSheet(look::outlinedButtonStyle());
+        connect(retry, &QPushButton::clicked, this, [this] {
+            loading_ = true;
+            render();
+            reload();
+        });
+        v->addWidget(retry, 0, Qt::AlignCenter);
+        v->addStretch(1);
+    } else if (queue_.areas.isEmpty()) {
+        v->addStretch(1);
+        auto* icon = new QLabel(content);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(MaterialIcon::pixmap(u"group_off"_s, ShellStyle::mutedColor(), 56, devicePixelRatioF()));
+        v->addWidget(icon);
+        auto* t = new QLabel(orvo::tr(u"You are not assigned to an area yet."_s), content);
+        t->setObjectName(u"areaQueueNotAssigned"_s);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFont(ShellStyle::font(content, TypeSize::title, QFont::DemiBold));
+        v->addWidget(t);
+        auto* s = look::mutedLabel(orvo::tr(u"An admin can add you to Tech & Design, Marketing or Business."_s), content);
+        s->setAlignment(Qt::AlignCenter);
+        v->addWidget(s);
+        v->addStretch(1);
+    } else {
+        auto* title = new QLabel(orvo::tr(u"My area"_s), content);
+        title->setFont(ShellStyle::displayFont(content, TypeSize::heading, QFont::Bold));
+        v->addWidget(title);
+        v->addWidget(look::mutedLabel(orvo::tr(u"Your pole in the approval journey. Sign off, or ask the requester for what is missing."_s), content));
+        v->addWidget(counters(content));
+        if (queue_.areas.size() > 1)
+            v->addWidget(tabs(content));
+        if (!error_.isEmpty()) {
+            auto* e = new QLabel(error_, content);
+            e->setObjectName(u"areaQueueError"_s);
+            e->setWordWrap(true);
+            e->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
+            v->addWidget(e);
+        } else {
+            const QList<QJsonObject> visible = area_queue::visibleBookings(queue_, onlyMine_);
+            if (!visible.isEmpty()) {
+                for (const QJsonObject& b : visible)
+                    if (QWidget* c = card(b, content))
+                        v->addWidget(c);
+            } else {
+                auto* icon = new QLabel(content);
+                icon->setAlignment(Qt::AlignCenter);
+                icon->setPixmap(MaterialIcon::pixmap(u"check_circle"_s, look::green(), 40, devicePixelRatioF()));
+                v->addWidget(icon);
+                auto* none = new QLabel(onlyMine_ ? orvo::tr(u"Nothing waiting on you."_s) : orvo::tr(u"Nothing here yet."_s), content);
+                none->setObjectName(u"areaQueueNothing"_s);
+                none->setAlignment(Qt::AlignCenter);
+                v->addWidget(none);
+                if (onlyMine_ && !queue_.bookings.isEmpty()) {
+                    auto* all = look::mutedLabel(orvo::tr(u"Everything in your queue is signed off."_s), content);
+                    all->setAlignment(Qt::AlignCenter);
+                    v->addWidget(all);
+                }
+            }
+        }
+        v->addStretch(1);
+    }
+    scroll->setWidget(content);
+    content_ = content;
+}
+
+QWidget* AreaQueueScreen::counters(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(10);
+    struct Tile {
+        QString name, label;
+        int count;
+        QColor accent;
+        bool highlighted;
+        std::optional<bool> sets;
+    };
+    const QList<Tile> tiles{
+        {u"counterWaiting"_s, orvo::tr(u"Waiting on you"_s), queue_.waitingOnMe, look::orange(), onlyMine_, true},
+        {u"counterAsked"_s, orvo::tr(u"You asked, waiting reply"_s), queue_.waitingOnRequester, QColor(), false, std::nullopt},
+        {u"counterSigned"_s, orvo::tr(u"Signed off"_s), queue_.signedOff, look::green(), !onlyMine_, false},
+    };
+    for (const Tile& t : tiles) {
+        auto* tile = new QPushButton(row);
+        tile->setObjectName(t.name);
+        tile->setMinimumHeight(84);
+        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        tile->setCursor(t.sets ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        tile->setFocusPolicy(t.sets ? Qt::StrongFocus : Qt::NoFocus);
+        const QColor numberColor = t.count >= 1 && t.accent.isValid() ? t.accent : ShellStyle::mutedColor();
+        const QColor border = t.highlighted ? t.accent : ShellStyle::separatorColor();
+        const QColor fill = t.highlighted ? ShellStyle::withAlpha(t.accent, 0.07) : ShellStyle::tokens().card;
+        tile->setStyleSheet(u"QPushButton { background: %1; border: %2 solid %3; border-radius: 12px; text-align: left; }"
+                            u"QPushButton:focus { border-color: %4; }"_s.arg(ShellStyle::css(fill), t.highlighted ? u"1.5px"_s : u"1px"_s,
+                                                                             ShellStyle::css(border), ShellStyle::css(ShellStyle::strongColor())));
+        auto* tv = new QVBoxLayout(tile);
+        tv->setContentsMargins(14, 10, 14, 10);
+        auto* n = new QLabel(QString::number(t.count), tile);
+        n->setObjectName(t.name + u"Count"_s);
+        n->setFont(ShellStyle::displayFont(tile, TypeSize::heading, QFont::Bold));
+        n->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(numberColor)));
+        n->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tv->addWidget(n);
+        auto* l = new QLabel(t.label, tile);
+        l->setWordWrap(true);
+        l->setMaximumHeight(QFontMetrics(l->font()).lineSpacing() * 2 + 2);
+        l->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tv->addWidget(l);
+        if (t.sets) {
+            const bool value = *t.sets;
+            connect(tile, &QPushButton::clicked, this, [this, value] {
+                onlyMine_ = value;
+                render();
+            });
+        }
+        h->addWidget(tile, 1);
+    }
+    return row;
+}
+
+QWidget* AreaQueueScreen::tabs(QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(6);
+    for (const QString& area : std::as_const(queue_.areas)) {
+        const bool selected = tab_ == area;
+        const int pending = area_queue::pendingFor(queue_, area);
+        auto* tab = new QPushButton(row);
+        tab->setObjectName(u"tab_"_s + area);
+        tab->setCheckable(true);
+        tab->setChecked(selected);
+        tab->setMinimumHeight(40);
+        tab->setCursor(Qt::PointingHandCursor);
+        tab->setText(approval_area::labelOfWire(area) + (pending > 0 ? u"  "_s + QString::number(pending) : QString()));
+        const QColor fg = selected ? ShellStyle::tokens().background : ShellStyle::strongColor();
+        const QColor bg = selected ? ShellStyle::strongColor() : ShellStyle::tokens().card;
+        tab->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; font-weight: 600; }"_s.arg(
+            ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(ShellStyle::separatorColor())));
+        connect(tab, &QPushButton::clicked, this, [this, area] {
+            tab_ = area;
+            render();
+        });
+        h->addWidget(tab, 1);
+    }
+    return row;
+}
+
+QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
+{
+    const QList<AreaQueueRow> rows = area_queue::rowsOf(booking, area_queue::visibleAreas(queue_, tab_));
+    if (rows.isEmpty())
+        return nullptr;
+    const QString id = booking.value(u"id"_s).toString();
+    const QString title = area_queue::titleOf(booking);
+    const QDate today = ServiceClock::instance().now().toLocalTime().date();
+    const auto days = area_queue::daysUntil(booking, today);
+    const bool soon = area_queue::isSoon(days);
+    auto* card = new QFrame(parent);
+    card->setObjectName(u"areaCard_"_s + id);
+    card->setStyleSheet(look::cardStyle(card->objectName(), soon ? ShellStyle::withAlpha(look::orange(), 0.5) : QColor()));
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(14, 12, 14, 10);
+    v->setSpacing(4);
+    auto* head = new QHBoxLayout;
+    auto* t = new QLabel(title, card);
+    t->setObjectName(u"areaCardTitle"_s);
+    t->setFont(ShellStyle::font(card, TypeSize::bodyLarge, QFont::DemiBold));
+    t->setTextFormat(Qt::PlainText);
+    head->addWidget(t, 1);
+    if (days) {
+        auto* pill = look::pill(area_queue::daysPill(*days), soon ? look::orange() : ShellStyle::mutedColor(), card);
+        pill->setObjectName(u"areaCardDays"_s);
+        head->addWidget(pill);
+    }
+    v->addLayout(head);
+    v->addWidget(look::mutedLabel(area_queue::dateLine(booking, QLocale(L10n::intlLocale())), card));
+    for (const AreaQueueRow& row : rows) {
+        auto* r = new QPushButton(card);
+        r->setObjectName(u"areaRow_"_s + approval_area::wireName(row.area));
+        r->setCursor(Qt::PointingHandCursor);
+        r->setMinimumHeight(40);
+        r->setStyleSheet(u"QPushButton { background: transparent; border: none; border-top: 1px solid %1; text-align: left; }"
+                         u"QPushButton:hover { background: %2; } QPushButton:focus { background: %2; }"_s.arg(
+                             ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().hoverTint)));
+        auto* h = new QHBoxLayout(r);
+        h->setContentsMargins(2, 4, 2, 4);
+        auto* icon = new QLabel(r);
+        icon->setPixmap(MaterialIcon::pixmap(row.ready ? u"check_circle"_s : approval_area::icon(row.area),
+                                             row.ready ? look::green() : ShellStyle::mutedColor(), 20, devicePixelRatioF()));
+        h->addWidget(icon);
+        h->addWidget(new QLabel(approval_area::label(row.area), r), 1);
+        auto* count = new QLabel(u"%1 / %2"_s.arg(row.ticked).arg(row.total), r);
+        count->setObjectName(u"areaRowCount"_s);
+        count->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(
+            ShellStyle::css(row.ticked == row.total ? look::green() : ShellStyle::mutedColor())));
+        h->addWidget(count);
+        auto* chevron = new QLabel(r);
+        chevron->setPixmap(MaterialIcon::pixmap(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_s : u"chevron_right"_s,
+                                                ShellStyle::mutedColor(), 20, devicePixelRatioF()));
+        h->addWidget(chevron);
+        for (QLabel* l : r->findChildren<QLabel*>())
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        const ApprovalArea area = row.area;
+        connect(r, &QPushButton::clicked, this, [this, area, id, title] { openPanel(area, id, title); });
+        v->addWidget(r);
+    }
+    return card;
+}
+
+}  // namespace orvo

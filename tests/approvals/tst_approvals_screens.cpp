@@ -1,0 +1,340 @@
+// The approvals' pages against the stand-in backend: the approvals queue (sections, badges, a
+// failed load and its retry, the realtime reload, the drawer of the route's query), all three
+// areas signing off a booking with the approval reaching the open queue over the realtime
+// channel, the area queue (tabs, counters, a failed first load with a retry, the panel opened by
+// address, reloading after a save), and the journey, ratings and metrics of a booking.
+#include "approvals_fixture.h"
+
+#include "approvals/approvals_api.h"
+#include "approvals/approvals_parts.h"
+#include "approvals/ui/approvals_board.h"
+#include "approvals/ui/approvals_screen.h"
+#include "approvals/ui/area_queue_screen.h"
+#include "approvals/ui/area_reports_widgets.h"
+#include "approvals/ui/area_sign_off_panel.h"
+#include "core/fire_and_forget.h"
+#include "core/motion.h"
+#include "notifications/realtime_service.h"
+#include "shell/drawer_service.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QListView>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+AreaSignOffPanel* openedPanel(SignedInApp& app)
+{
+    AreaSignOffPanel* panel = nullptr;
+    [&] {
+        QTRY_VERIFY((panel = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>() : nullptr));
+        QTRY_VERIFY(!panel->isLoading());
+    }();
+    return panel;
+}
+
+bool panelOpen(SignedInApp& app) { return topPanelRoute(&app.window) && topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>(); }
+
+// Ticks everything the area counts, fills what it requires and signs off through the panel.
+void signOff(SignedInApp& app, AreaSignOffPanel* panel, ApprovalArea area)
+{
+    for (const QString& key : sign_off::countedKeys(area)) {
+        auto* row = panel->findChild<QAbstractButton*>(u"item_"_s + key);
+        if (!row->isChecked())
+            QTest::mouseClick(row, Qt::LeftButton);
+    }
+    if (auto* qarn = panel->findChild<QLineEdit*>(u"field_qarn"_s))
+        QTest::keyClicks(qarn, u"BFSI-2026-014"_s);
+    auto* sign = panel->findChild<QPushButton*>(u"signOffSign"_s);
+    QVERIFY(sign->isEnabled());
+    QTest::mouseClick(sign, Qt::LeftButton);
+    QTRY_VERIFY(!panelOpen(app));
+}
+
+template <typename T>
+T* page(SignedInApp& app)
+{
+    T* p = nullptr;
+    [&] { QTRY_VERIFY((p = qobject_cast<T*>(app.router->currentPage()))); }();
+    return p;
+}
+}  // namespace
+
+class TstApprovalsScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+    }
+    void cleanup() { DrawerService::instance().resetForTesting(); }
+
+    void queueSectionsAndBadges();
+    void queueFailureAndRetry();
+    void queueOpensTheDrawerOfItsQuery();
+    void threeAreasApproveAndTheQueueHears();
+    void areaQueueTabsCountersAndReload();
+    void areaQueueFirstLoadFailureRetries();
+    void areaQueueOpensThePanelByAddress();
+    void journeyCountsTheAreas();
+    void feedbackOnlyForWhoMayRate();
+    void metricsPeriodsAndFailure();
+};
+
+void TstApprovalsScreens::queueSectionsAndBadges()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s);
+    for (int i = 0; i < 15; ++i)
+        addEngagement(f, owner, u"Closed %1"_s.arg(i), u"APPROVED"_s, u"2025-02-%1"_s.arg(10 + i));
+    f.backend->data().roomBookings.add(QJsonObject{{u"id"_s, u"rb-wait"_s}, {u"room"_s, u"AGILE_SPACE"_s}, {u"date"_s, u"2025-03-12"_s},
+                                                  {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:00"_s}, {u"status"_s, u"NEED_EDIT"_s},
+                                                  {u"bookedById"_s, owner}});
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QCOMPARE(screen->board()->newBadge(), u"2"_s);
+    QCOMPARE(screen->board()->historyBadge(), u"15"_s);
+    QCOMPARE(screen->board()->history()->model()->rowCount(), 10);
+    // The waiting room booking comes before the open booking.
+    QCOMPARE(screen->board()->newRequests()->model()->index(0, 0).data(ApprovalRowModel::KindRole).toString(), u"room"_s);
+    QCOMPARE(screen->board()->newRequests()->model()->index(1, 0).data().toString(), u"Open One"_s);
+}
+
+void TstApprovalsScreens::queueFailureAndRetry()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    f.backend->overrideNext("GET", u"/api/bookings"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Down for a moment"})")});
+    f.backend->setOverride("GET", u"/api/rooms"_s, standin::Override{.status = 500});
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    QVERIFY(screen->errorText().contains(u"Down for a moment"_s));
+    QVERIFY(screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
+    QVERIFY(screen->findChild<QWidget*>(u"approvalsEmpty"_s)->isVisible());
+    // Retry: the rooms still fail, which is not reported; the banner goes.
+    addEngagement(f, app.userId, u"Acme"_s);
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"approvalsRetry"_s), Qt::LeftButton);
+    QTRY_COMPARE(screen->loads(), 1);
+    QVERIFY(screen->errorText().isEmpty());
+    QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
+    QCOMPARE(screen->lists().open.size(), 1);
+}
+
+void TstApprovalsScreens::queueOpensTheDrawerOfItsQuery()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    app.router->go(u"/app/pending?bookingId=%1&roomBookingId=rb-9"_s.arg(id));
+    page<ApprovalsScreen>(app);
+    // Both keys: only the room booking's drawer opens.
+    QTRY_COMPARE(DrawerService::instance().openDrawers().size(), 1);
+    QCOMPARE(DrawerService::instance().openDrawers().first().type, DrawerType::roomBookingDetails);
+    QCOMPARE(DrawerService::instance().openDrawers().first().params.value(u"roomBookingId"_s), u"rb-9"_s);
+}
+
+void TstApprovalsScreens::threeAreasApproveAndTheQueueHears()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    const QString id = addEngagement(f, owner, u"Acme"_s).value(u"id"_s).toString();
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    // Business and Tech & Design sign through the queue's rows; the booking stays open.
+    for (ApprovalArea area : {ApprovalArea::business, ApprovalArea::techDesign}) {
+        queue->findChild<QPushButton*>(u"tab_"_s + approval_area::wireName(area))->click();
+        QPushButton* row = nullptr;
+        QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_"_s + approval_area::wireName(area))));
+        QTest::mouseClick(row, Qt::LeftButton);
+        signOff(app, openedPanel(app), area);
+    }
+    QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), u"CREATED"_s);
+
+    // The approvals queue is open when Marketing, the last area, signs off by address.
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(screen->loads() >= 1);
+    QCOMPARE(screen->lists().open.size(), 1);
+    const int before = screen->loads();
+    fireAndForget(showAreaSignOffPanel(screen, ApprovalArea::marketing, id, [] {}, u"Acme"_s), u"test"_s);
+    signOff(app, openedPanel(app), ApprovalArea::marketing);
+    QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), u"APPROVED"_s);
+    // The realtime channel's approval reloads the queue: the booking moves to Recent History.
+    QTRY_VERIFY(screen->loads() > before && screen->lists().open.isEmpty());
+    QCOMPARE(screen->lists().history.size(), 1);
+    QCOMPARE(screen->lists().history.first().booking->status, BookingStatus::APPROVED);
+    QVERIFY(!screen->isLoading());
+}
+
+void TstApprovalsScreens::areaQueueTabsCountersAndReload()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    setAreas(f, app.userId, {u"MARKETING"_s, u"BUSINESS"_s});
+    await(app.auth->checkAuth(true));
+    const QString a = addEngagement(f, owner, u"Acme"_s).value(u"id"_s).toString();
+    addEngagement(f, owner, u"Beta"_s);
+    // Marketing already signed Acme: Business has more pending bookings and is chosen.
+    f.backend->data().areaApprovals.insert(standin::StandInData::areaKey(a, u"MARKETING"_s),
+                                           QJsonObject{{u"status"_s, u"READY"_s}, {u"confirmedById"_s, app.userId}});
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    QCOMPARE(queue->selectedTab(), u"BUSINESS"_s);
+    QCOMPARE(queue->findChild<QLabel*>(u"counterWaitingCount"_s)->text(), u"2"_s);
+    QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 2);
+
+    // Marketing's tab shows only Beta (Acme's Marketing row is signed).
+    QTest::mouseClick(queue->findChild<QPushButton*>(u"tab_MARKETING"_s), Qt::LeftButton);
+    QTRY_COMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
+
+    // A save in a panel opened from the queue reloads it; the tab stays.
+    QPushButton* row = nullptr;
+    QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_MARKETING"_s)));
+    QTest::mouseClick(row, Qt::LeftButton);
+    AreaSignOffPanel* panel = openedPanel(app);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), u"Beta"_s);
+    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    const int requests = int(bodiesOf(f, "GET", u"/api/areas"_s).size());
+    QTest::mouseClick(panel->findChild<QPushButton*>(u"signOffSave"_s), Qt::LeftButton);
+    QTRY_VERIFY(bodiesOf(f, "GET", u"/api/areas"_s).size() > requests);
+    QTRY_COMPARE(queue->findChild<QLabel*>(u"areaRowCount"_s)->text(), u"1 / 22"_s);
+    QCOMPARE(queue->selectedTab(), u"MARKETING"_s);
+
+    // "Signed off" shows every booking; Acme's only Marketing row is ready, so it has no card.
+    QTest::mouseClick(queue->findChild<QPushButton*>(u"counterSigned"_s), Qt::LeftButton);
+    QTRY_VERIFY(!queue->onlyWaitingOnMe());
+    QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
+}
+
+void TstApprovalsScreens::areaQueueFirstLoadFailureRetries()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    f.backend->overrideNext("GET", u"/api/areas"_s, standin::Override{.status = 503, .body = QByteArray(R"({"message":"Busy"})")});
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    // Not "not assigned": the failure and a retry.
+    QVERIFY(!queue->findChild<QLabel*>(u"areaQueueNotAssigned"_s));
+    QVERIFY(queue->findChild<QLabel*>(u"areaQueueError"_s)->text().contains(u"Busy"_s));
+    QTest::mouseClick(queue->findChild<QPushButton*>(u"areaQueueRetry"_s), Qt::LeftButton);
+    QTRY_VERIFY(queue->queue().areas.size() == 3);
+    QTRY_VERIFY(queue->findChild<QPushButton*>(u"tab_BUSINESS"_s));
+    QVERIFY(!queue->findChild<QLabel*>(u"areaQueueError"_s));
+}
+
+void TstApprovalsScreens::areaQueueOpensThePanelByAddress()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme & Co"_s).value(u"id"_s).toString();
+    app.router->go(approvals_parts::signOffAddress(id, ApprovalArea::techDesign, u"Acme & Co"_s));
+    AreaSignOffPanel* panel = openedPanel(app);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffArea"_s)->text(), u"Tech & Design"_s);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), u"Acme & Co"_s);
+}
+
+void TstApprovalsScreens::journeyCountsTheAreas()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    await(approvals_api::updateAreaApproval(ApiService::instance(), id, u"BUSINESS"_s, {}, {}, QString(), u"READY"_s));
+    AreaJourney journey(id, true);
+    journey.show();
+    QTRY_VERIFY(!journey.isLoading());
+    QCOMPARE(journey.findChild<QLabel*>(u"journeyCount"_s)->text(), u"1 / 3"_s);
+    QCOMPARE(journey.findChild<QLabel*>(u"journeyTitle"_s)->text(), u"Sign-off progress"_s);
+    QCOMPARE(journey.findChild<QLabel*>(u"journeyState_BUSINESS"_s)->text(), u"Signed off"_s);
+    QCOMPARE(journey.findChild<QLabel*>(u"journeyState_MARKETING"_s)->text(), u"Pending"_s);
+    // Nobody holds the areas in this stand-in: the orange line, no Teams button.
+    QVERIFY(!journey.findChild<QToolButton*>(u"journeyTeams"_s));
+    f.backend->overrideNext("GET", u"/api/areas/{bookingId}/journey"_s, standin::Override{.status = 500});
+    journey.setBooking(u"other"_s);
+    QTRY_VERIFY(journey.findChild<QLabel*>(u"journeyError"_s));
+}
+
+void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    const QString mine = addEngagement(f, app.userId, u"Acme"_s, u"APPROVED"_s).value(u"id"_s).toString();
+    const QString theirs = addEngagement(f, other, u"Other"_s, u"APPROVED"_s).value(u"id"_s).toString();
+    Q_UNUSED(theirs);
+
+    AreaFeedbackCard card(mine);
+    card.show();
+    QTRY_VERIFY(!card.isLoading());
+    QVERIFY(card.feedback().canRate);
+    auto* business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s);
+    QVERIFY(business && !business->findChild<QPushButton*>(u"feedbackSend"_s));
+    QTest::mouseClick(business->findChild<QToolButton*>(u"star_4"_s), Qt::LeftButton);
+    QTRY_VERIFY((business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && business->findChild<QPushButton*>(u"feedbackSend"_s));
+    QTest::keyClicks(business->findChild<QPlainTextEdit*>(u"feedbackComment"_s), u"  Sharp and quick  "_s);
+    QTest::mouseClick(card.findChild<QWidget*>(u"feedback_MARKETING"_s)->findChild<QToolButton*>(u"star_2"_s), Qt::LeftButton);
+    QTRY_VERIFY((business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && business->findChild<QPushButton*>(u"feedbackSend"_s));
+    QTest::mouseClick(business->findChild<QPushButton*>(u"feedbackSend"_s), Qt::LeftButton);
+    QTRY_VERIFY(!bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).isEmpty());
+    QCOMPARE(bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).first(),
+             (QJsonObject{{u"rating"_s, 4}, {u"comment"_s, u"Sharp and quick"_s}}));
+    QTRY_COMPARE(card.findChild<QWidget*>(u"feedback_BUSINESS"_s)->findChild<QPushButton*>(u"feedbackSend"_s)->text(), u"Update rating"_s);
+    // Marketing's unsaved choice stays.
+    QCOMPARE(card.chosen(ApprovalArea::marketing), 2);
+
+    // Someone who may not rate sees nothing.
+    AreaFeedbackCard hidden(theirs);
+    hidden.show();
+    QTRY_VERIFY(!hidden.isLoading());
+    QVERIFY(!hidden.findChild<QWidget*>(u"feedback_BUSINESS"_s));
+}
+
+void TstApprovalsScreens::metricsPeriodsAndFailure()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    AreaMetricsPanel panel;
+    panel.resize(1000, 600);
+    panel.show();
+    QTRY_VERIFY(!panel.isLoading());
+    QCOMPARE(panel.period(), 180);
+    QCOMPARE(panel.areas().size(), 3);
+    QVERIFY(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s));
+    QCOMPARE(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s)->findChild<QLabel*>(u"metricsScore"_s)->text(), u"—"_s);
+    f.backend->overrideNext("GET", u"/api/area-feedback/metrics/summary"_s, standin::Override{.status = 500});
+    QTest::mouseClick(panel.findChild<QPushButton*>(u"period_30"_s), Qt::LeftButton);
+    QTRY_VERIFY(panel.findChild<QLabel*>(u"metricsError"_s));
+    QCOMPARE(panel.period(), 30);
+    QTest::mouseClick(panel.findChild<QPushButton*>(u"metricsRetry"_s), Qt::LeftButton);
+    QTRY_VERIFY(panel.findChild<QWidget*>(u"metrics_MARKETING"_s));
+    bool sawThirty = false;
+    for (const auto& r : f.backend->requests())
+        sawThirty = sawThirty || r.rawQuery == "days=30";
+    QVERIFY(sawThirty);
+
+    NpsBar bar(3, 0, 1);
+    QCOMPARE(bar.partWidths(400), (QList<double>{300, 0, 100}));
+}
+
+QTEST_MAIN(TstApprovalsScreens)
+#include "tst_approvals_screens.moc"
