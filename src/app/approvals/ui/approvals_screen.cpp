@@ -8,7 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "notifications/realtime_service.h"
-#include "shell/drawer_service.h"
+#include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -166,7 +166,7 @@ QCoro::Task<void> ApprovalsScreen::openBooking(QString id, bool reloadAfter)
     QPointer<ApprovalsScreen> self(this);
     DrawerParams params;
     params.insert(QStringLiteral("bookingId"), id);
-    co_await DrawerService::instance().openDrawer(this, DrawerType::bookingDetails, params);
+    co_await NavigationService::instance().openDrawer(this, DrawerType::bookingDetails, params);
     if (self && reloadAfter)
         self->reload();
 }
@@ -176,7 +176,7 @@ QCoro::Task<void> ApprovalsScreen::openRoom(QString id, bool reloadAfter)
     QPointer<ApprovalsScreen> self(this);
     DrawerParams params;
     params.insert(QStringLiteral("roomBookingId"), id);
-    co_await DrawerService::instance().openDrawer(this, DrawerType::roomBookingDetails, params);
+    co_await NavigationService::instance().openDrawer(this, DrawerType::roomBookingDetails, params);
     if (self && reloadAfter)
         self->reload();
 }

@@ -615,7 +615,6 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
     auto* score = new QLabel(m.npsScore ? QString::number(*m.npsScore) : u"—"_s, card);
     score->setObjectName(u"metricsScore"_s);
     QFont display = ShellStyle::displayFont(card, TypeSize::display, QFont::Bold);
-    display.setPixelSize(34);
     score->setFont(display);
     score->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(band)));
     scoreRow->addWidget(score);
