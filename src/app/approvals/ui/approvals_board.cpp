@@ -6,6 +6,7 @@
 #include "rooms/room_booking.h"
 #include "rooms/room_booking_record.h"
 #include "ui/material_icon.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 
 #include <QBoxLayout>
@@ -290,7 +291,7 @@ void ApprovalsBoard::activated(const QModelIndex& index)
 void ApprovalsBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layout_->setDirection(width() >= 1024 ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    layout_->setDirection(width() >= ResponsiveHelper::kTwoListsFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ApprovalsBoard::changeEvent(QEvent* event)
