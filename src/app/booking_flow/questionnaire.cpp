@@ -116,16 +116,16 @@ std::optional<QPair<QString, QString>> QuestionnaireAnswers::firstMissing(const 
         if (!q.required || q.type == Question::Type::unknown) continue;
         switch (q.type) {
         case Question::Type::text:
-            if (text(q.id).trimmed().isEmpty()) return QPair{u"This question is required"_s, q.question};
+            if (text(q.id).trimmed().isEmpty()) return std::pair{u"This question is required"_s, q.question};
             break;
         case Question::Type::yesNo:
-            if (!yesNo(q.id)) return QPair{u"Please answer: %s"_s, q.question};
+            if (!yesNo(q.id)) return std::pair{u"Please answer: %s"_s, q.question};
             break;
         case Question::Type::singleChoice:
-            if (single(q.id).isEmpty()) return QPair{u"Please select an option for: %s"_s, q.question};
+            if (single(q.id).isEmpty()) return std::pair{u"Please select an option for: %s"_s, q.question};
             break;
         case Question::Type::multipleChoice:
-            if (multiple(q.id).isEmpty()) return QPair{u"Please select at least one option for: %s"_s, q.question};
+            if (multiple(q.id).isEmpty()) return std::pair{u"Please select at least one option for: %s"_s, q.question};
             break;
         case Question::Type::unknown: break;
         }
