@@ -546,7 +546,7 @@ private slots:
 
     // A person with only the keyboard: Tab, Shift+Tab, Enter and Esc (and the palette's own key and
     // typing) take them from the intro through signing in, the profile sheet, the theme, the
-    // palette and the language. At each step the focused control is the expected one
+    // palette, the language and out again. At each step the focused control is the expected one
     // and the focus ring is drawn around it. With ORVO_TEST_SHOTS set to a folder, each step's
     // window is saved there as a picture.
     void keyboardOnlyJourney()
@@ -568,6 +568,8 @@ private slots:
             if (!to) to = focused();
             if (!to) to = f->app.get();
             QTest::keyClick(to, Qt::Key(key), modifiers);
+            // A person's keys come one at a time: what the last one posted runs before the next.
+            QCoreApplication::processEvents();
         };
         auto tabTo = [&](const QString& name, bool back = false) {
             for (int i = 0; i < 80; ++i) {
@@ -665,6 +667,28 @@ private slots:
         press(Qt::Key_Return);
         QTRY_COMPARE(LocaleProvider::instance().languageCode(), QStringLiteral("pt"));
         QTRY_VERIFY(!QApplication::activePopupWidget());
+        // The keyboard stays on the chip in the new language.
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("languageSelector"));
+        QTRY_VERIFY(ringOn(focused()));
+
+        // Signing out: the chip, the sheet's sign-out, Enter in the confirmation.
+        QVERIFY(tabTo(QStringLiteral("accountChip")));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(f->app->findChild<ProfileDrawer*>() && f->app->findChild<ProfileDrawer*>()->isVisible());
+        QTRY_COMPARE(f->app->findChild<ProfileDrawer*>()->mapTo(f->app.get(), QPoint(0, 0)).x(),
+                     f->app->width() - f->app->findChild<ProfileDrawer*>()->width());
+        QVERIFY(tabTo(QStringLiteral("profileSignOut")));
+        QTRY_VERIFY(ringOn(focused()));
+        press(Qt::Key_Return);
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("confirmAccept"));
+        QTRY_VERIFY(ringOn(focused()));
+        shoot("sign-out");
+        press(Qt::Key_Return);
+        // The sheet has gone before the intro shows: nothing slides over it.
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QVERIFY(!f->app->findChild<ProfileDrawer*>() || !f->app->findChild<ProfileDrawer*>()->isVisible());
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
+        shoot("signed-out");
 
     }
 

@@ -8,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -76,8 +75,7 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     route->setContent(content);
     route->open();
     // The answer is one key away: Enter gives the confirming one, Esc dismisses (the route's own).
-    dropFocusSoon();
-    QTimer::singleShot(0, confirm, [confirm] { confirm->setFocus(Qt::OtherFocusReason); });
+    focusSoon(confirm);
     const std::optional<QVariant> answer = co_await route->waitClosed();
     co_return answer && answer->toBool();
 }

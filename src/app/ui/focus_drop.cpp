@@ -18,6 +18,14 @@ void dropFocusSoon()
     });
 }
 
+void focusSoon(QWidget* widget)
+{
+    QTimer::singleShot(0, widget ? static_cast<QObject*>(widget) : qApp, [target = QPointer<QWidget>(widget)] {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        if (target && target->isVisible() && target->isEnabled()) target->setFocus(Qt::OtherFocusReason);
+    });
+}
+
 void focusFirstFieldSoon(QWidget* page)
 {
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {

@@ -8,6 +8,10 @@ namespace orvo {
 // focused under a page, dialog, panel or sheet that just opened lets go of the keyboard.
 void dropFocusSoon();
 
+// The same, then gives the keyboard to `widget` (a dialog's answer): one step, so that nothing
+// posted in between takes it away again.
+void focusSoon(QWidget* widget);
+
 // The same, then gives the keyboard to `page`'s first text field in its Tab order, or where it
 // has none to its first button: a page that opens is ready for typing (and Enter).
 void focusFirstFieldSoon(QWidget* page);

@@ -541,7 +541,8 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
     if (PanelRoute* route = PanelRoute::of(this)) {
         QPointer<PanelRoute> panel(route);
         panel->close();
-        co_await panel->waitClosed();
+        // Off screen at once: the sign-out's own page change is the transition.
+        if (panel) panel->hide();
     }
     try {
         co_await auth->logout();
