@@ -9,6 +9,7 @@
 #include "bookings/booking_parts.h"
 #include "rooms/ui/rooms_pages.h"
 #include "core/motion.h"
+#include "await.h"
 #include "fake_clock.h"
 #include "rooms/room_booking_record.h"
 #include "rooms/ui/room_booking_card.h"
@@ -141,6 +142,7 @@ private slots:
     void staffApproveAndRequestsCloseTheDrawer();
     void ownerAnswersAnEditRequestReschedulesAndCancels();
     void staffCancelNeedsAReason();
+    void actionsFollowTheActiveRole();
     void failedLoadAndADrawerClosedMidRequest();
     void card_data();
     void card();
@@ -391,6 +393,20 @@ void TstRoomBookingDetails::staffCancelNeedsAReason()
     QTest::mouseClick(confirm, Qt::LeftButton);
     QTRY_COMPARE(*d.closed, 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/cancel"_s), (QJsonObject{{u"cancellationReason"_s, u"Room flooded"_s}}));
+}
+
+void TstRoomBookingDetails::actionsFollowTheActiveRole()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s, u"MANAGER"_s});
+    const QString id = addRoomBooking(f, app.userId, u"PENDING"_s).value(u"id"_s).toString();
+    Drawer d = openDrawer(app, id);
+    QCOMPARE(d.view->actions(), (QList<Action>{Action::Edit, Action::Reschedule, Action::CancelOwn}));
+    // The drawer listens to the login state: as a manager the owner is offered the review
+    // instead of the owner's own changes.
+    await(app.auth->switchRole(UserRole::MANAGER));
+    QTRY_COMPARE(d.view->actions(), (QList<Action>{Action::AskToFixInfo, Action::AskForNewTime, Action::CancelStaff, Action::Approve}));
+    QVERIFY(d.view->findChild<QToolButton*>(u"roomAction%1"_s.arg(int(Action::Approve))));
 }
 
 void TstRoomBookingDetails::failedLoadAndADrawerClosedMidRequest()

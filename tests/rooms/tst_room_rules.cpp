@@ -75,8 +75,6 @@ private slots:
     void cancellationReason_data();
     void cancellationReason();
     void recordTexts();
-    void reasonField_data();
-    void reasonField();
     void editedAttendees_data();
     void editedAttendees();
 };
@@ -572,31 +570,6 @@ void TstRoomRules::recordTexts()
     qputenv("TZ", "America/Sao_Paulo");
     tzset();
     QCOMPARE(rec::createdText(record), QStringLiteral("Mar 12, 2031 • 20:30"));
-}
-
-void TstRoomRules::reasonField_data()
-{
-    QTest::addColumn<QString>("typed");
-    QTest::addColumn<bool>("required");
-    QTest::addColumn<bool>("accepted");
-    QTest::addColumn<QString>("helper");
-    QTest::newRow("empty, optional") << "" << false << true << "Optional";
-    QTest::newRow("blanks, optional") << "   " << false << true << "Optional";
-    QTest::newRow("empty, required") << "" << true << false << "At least 10 characters";
-    QTest::newRow("nine after trimming") << "  123456789  " << false << false << "At least 10 characters";
-    QTest::newRow("ten after trimming") << " 1234567890 " << true << true << "";
-    QTest::newRow("five hundred") << QString(500, u'x') << true << true << "";
-    QTest::newRow("five hundred and two") << QString(502, u'x') << true << false << "2 character(s) over the limit";
-}
-
-void TstRoomRules::reasonField()
-{
-    QFETCH(QString, typed);
-    QFETCH(bool, required);
-    QFETCH(bool, accepted);
-    QFETCH(QString, helper);
-    QCOMPARE(rec::reasonAccepted(typed, required), accepted);
-    QCOMPARE(rec::reasonHelper(typed, required), helper);
 }
 
 void TstRoomRules::editedAttendees_data()

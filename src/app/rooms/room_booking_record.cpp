@@ -169,24 +169,6 @@ QString createdText(const QJsonObject& record)
     return QLocale().toString(at.toLocalTime(), u"MMM d, yyyy • HH:mm"_s);
 }
 
-bool reasonAccepted(const QString& typed, bool required, int max)
-{
-    const qsizetype n = typed.trimmed().size();
-    return (n == 0 && !required) || (n >= kReasonMin && n <= max);
-}
-
-QString reasonHelper(const QString& typed, bool required, int max)
-{
-    const qsizetype n = typed.trimmed().size();
-    if (n == 0 && !required)
-        return tr(u"Optional"_s);
-    if (n < kReasonMin)
-        return trArgs(u"At least %s characters"_s, {kReasonMin});
-    if (n > max)
-        return trArgs(u"%s character(s) over the limit"_s, {int(n - max)});
-    return {};
-}
-
 std::optional<int> editedAttendees(const QString& typed)
 {
     bool ok = false;

@@ -52,14 +52,8 @@ QString actionLabel(Action action);
 // A reason is required except for a plain user cancelling a booking of their own ("bookedById").
 bool cancellationReasonRequired(const Viewer& viewer, const QJsonObject& record);
 
-// The cancellation reason dialog's rule: the confirm button is enabled while the trimmed text is
-// empty and a reason is optional, or holds from kReasonMin to `max` characters.
-inline constexpr int kReasonMin = 10;
+// A cancellation reason has at most this many characters (bookings/reason_rules.h says the rest).
 inline constexpr int kReasonMax = 500;
-bool reasonAccepted(const QString& typed, bool required, int max = kReasonMax);
-// The helper line under the reason field: "Optional", the characters still missing, the characters
-// over the limit, or nothing.
-QString reasonHelper(const QString& typed, bool required, int max = kReasonMax);
 
 // The edit dialog's attendees field: sent only when it reads as a whole number above 0.
 std::optional<int> editedAttendees(const QString& typed);

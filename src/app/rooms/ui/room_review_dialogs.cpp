@@ -1,7 +1,7 @@
 #include "rooms/ui/room_review_dialogs.h"
 
 #include "core/l10n/l10n.h"
-#include "rooms/room_booking_record.h"
+#include "bookings/reason_rules.h"
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
@@ -24,7 +24,6 @@
 namespace orvo::room_dialogs {
 
 using namespace Qt::StringLiterals;
-namespace rec = room_booking_record;
 
 namespace {
 
@@ -231,8 +230,8 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonRequest re
     f.column->addLayout(helperRow);
     QPushButton* confirm = buttons(f, request.confirmLabel, Tone::Red);
     const int max = request.max;
-    const bool required = request.required;
-    auto refresh = [field, helper, count, confirm, max, required] {
+    const ReasonRules rules{.maxLength = max, .required = request.required};
+    auto refresh = [field, helper, count, confirm, max, rules] {
         // The input stops at the maximum.
         const QString typed = field->toPlainText();
         if (typed.size() > max) {
@@ -243,18 +242,18 @@ QCoro::Task<std::optional<QString>> askReason(QWidget* context, ReasonRequest re
             return;
         }
         const QString text = field->toPlainText();
-        const bool ok = rec::reasonAccepted(text, required, max);
-        helper->setText(rec::reasonHelper(text, required, max));
+        const ReasonRules::Guidance guidance = rules.guidance(text);
+        helper->setText(guidance.text);
         helper->setStyleSheet(u"color: %1;"_s.arg(
-            ShellStyle::css(ok ? ShellStyle::mutedColor() : ShellStyle::tokens().dangerText)));
-        count->setText(u"%1/%2"_s.arg(text.trimmed().size()).arg(max));
-        confirm->setEnabled(ok);
+            ShellStyle::css(guidance.error ? ShellStyle::tokens().dangerText : ShellStyle::mutedColor())));
+        count->setText(rules.counter(text));
+        confirm->setEnabled(rules.isValid(text));
     };
     QObject::connect(field, &QPlainTextEdit::textChanged, f.content, refresh);
     refresh();
     PanelRoute* route = f.route;
-    QObject::connect(confirm, &QPushButton::clicked, route, [route, field, max, required] {
-        if (rec::reasonAccepted(field->toPlainText(), required, max))
+    QObject::connect(confirm, &QPushButton::clicked, route, [route, field, rules] {
+        if (rules.isValid(field->toPlainText()))
             route->close(QVariant(field->toPlainText().trimmed()));
     });
     const std::optional<QVariant> answer = co_await run(f, field);

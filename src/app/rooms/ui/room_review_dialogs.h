@@ -28,7 +28,7 @@ struct EditAnswer {
 QCoro::Task<std::optional<EditAnswer>> askEdit(QWidget* context, QString purpose, int attendees);
 
 // A reason (cancellation): the field stops at `max` characters; the confirm button is enabled as
-// room_booking_record::reasonAccepted says. Returns the trimmed text.
+// the reason rule (bookings/reason_rules.h) says. Returns the trimmed text.
 struct ReasonRequest {
     QString title;
     QString message;
