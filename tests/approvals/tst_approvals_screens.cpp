@@ -83,6 +83,7 @@ private slots:
     void queueFailureAndRetry();
     void queueOpensTheDrawerOfItsQuery();
     void threeAreasApproveAndTheQueueHears();
+    void approvalReachesAnOpenBookingDrawer();
     void areaQueueTabsCountersAndReload();
     void areaQueueFirstLoadFailureRetries();
     void areaQueueOpensThePanelByAddress();
@@ -182,6 +183,35 @@ void TstApprovalsScreens::threeAreasApproveAndTheQueueHears()
     QCOMPARE(screen->lists().history.size(), 1);
     QCOMPARE(screen->lists().history.first().booking->status, BookingStatus::APPROVED);
     QVERIFY(!screen->isLoading());
+}
+
+void TstApprovalsScreens::approvalReachesAnOpenBookingDrawer()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    const QString id = addEngagement(f, owner, u"Acme"_s).value(u"id"_s).toString();
+    for (const QString& area : {u"BUSINESS"_s, u"TECH_DESIGN"_s})
+        await(approvals_api::updateAreaApproval(ApiService::instance(), id, area, {}, {}, QString(), u"READY"_s));
+    app.router->go(u"/app/pending?bookingId="_s + id);
+    auto* screen = page<ApprovalsScreen>(app);
+    AreaJourney* journey = nullptr;
+    QTRY_VERIFY((journey = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<AreaJourney*>() : nullptr)
+                && !journey->isLoading());
+    QCOMPARE(journey->findChild<QLabel*>(u"journeyCount"_s)->text(), u"2 / 3"_s);
+    const int before = screen->loads();
+
+    // Marketing signs off elsewhere: the backend approves and announces it; the drawer's journey
+    // and the queue behind it follow.
+    await(approvals_api::updateAreaApproval(ApiService::instance(), id, u"MARKETING"_s, {}, {}, QString(), u"READY"_s));
+    QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), u"APPROVED"_s);
+    QTRY_VERIFY((journey = topPanelRoute(&app.window)->findChild<AreaJourney*>()) && !journey->isLoading()
+                && journey->findChild<QLabel*>(u"journeyCount"_s)
+                && journey->findChild<QLabel*>(u"journeyCount"_s)->text() == u"3 / 3"_s);
+    QCOMPARE(journey->findChild<QLabel*>(u"journeyTitle"_s)->text(), u"All poles signed off"_s);
+    QTRY_VERIFY(screen->loads() > before && screen->lists().open.isEmpty());
 }
 
 void TstApprovalsScreens::areaQueueTabsCountersAndReload()
