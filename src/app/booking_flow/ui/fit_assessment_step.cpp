@@ -296,10 +296,12 @@ QCoro::Task<void> FitAssessmentStep::score()
     }
     if (!self) co_return;
     if (failure) {
-        if (state_.scoringFailed(*ticket))
-            ToastNotification::show(this, errorMessage(failure), ToastType::error);
+        // A failure for the answers held is reported (answering again retries); one for answers
+        // changed meanwhile is not theirs: those are scored now.
+        const bool current = state_.scoringFailed(*ticket);
+        if (current) ToastNotification::show(this, errorMessage(failure), ToastType::error);
         refreshChrome();
-        if (state_.wantsScoring()) fireAndForget(score(), u"fit assessment"_s);
+        if (!current && state_.wantsScoring()) fireAndForget(score(), u"fit assessment"_s);
         co_return;
     }
     if (state_.acceptScore(*ticket, reply) == FitAssessmentState::Scored::dropped) {

@@ -1,0 +1,430 @@
+// The fit assessment's widgets: the verdict reveal and the booking celebration end exactly once
+// whether they played, were skipped by a click or a key, or were cut short by reduced motion; the
+// step against the stand-in backend shows each verdict for answers that produce it, blocks the way
+// on for a verdict that does not allow it, drops a scoring reply for answers changed since it was
+// asked, saves the fit on Continue and hands its unfinished entries over when its panel closes.
+#include "booking_flow/fit_questions.h"
+#include "booking_flow/ui/booking_created_celebration.h"
+#include "booking_flow/ui/fit_assessment_step.h"
+#include "booking_flow/ui/fit_question_card.h"
+#include "booking_flow/ui/fit_result_panel.h"
+#include "booking_flow/ui/fit_result_reveal.h"
+#include "booking_flow/ui/fit_step_parts.h"
+#include "booking_flow/ui/flow_chip.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "endpoint_fixture.h"
+#include "platform/haptics.h"
+#include "platform/plugin_registry.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/toast_card.h"
+
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollArea>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class FakeHaptics : public platform::Haptics {
+public:
+    QStringList log;
+    void selectionClick() override { log << u"click"_s; }
+    void impact(Impact strength) override
+    {
+        log << (strength == Impact::heavy ? u"heavy"_s : strength == Impact::medium ? u"medium"_s : u"light"_s);
+    }
+};
+
+QJsonObject parse(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+QStringList toasts(QWidget* window)
+{
+    QStringList out;
+    for (ToastCard* card : window->window()->findChildren<ToastCard*>()) out << card->message();
+    return out;
+}
+
+QString labelText(QWidget* root, const QString& name)
+{
+    auto* label = root->findChild<QLabel*>(name);
+    return label ? label->text() : QString();
+}
+
+}  // namespace
+
+class TestFitWidgets : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::EndpointFixture> f;
+    std::shared_ptr<FakeHaptics> haptics;
+    std::unique_ptr<QWidget> window;
+    QList<QJsonObject> done;
+    QList<QJsonObject> partials;
+    int backs = 0;
+
+    StepInputs inputs(std::optional<QJsonObject> partial = std::nullopt)
+    {
+        StepInputs in;
+        in.step = FlowStep::fit;
+        in.stepLabel = u"Step 1 of 5"_s;
+        in.partialFit = std::move(partial);
+        in.onBack = [this] { ++backs; };
+        in.onFitDone = [this](const QJsonObject& fit) { done << fit; };
+        in.onPartialFit = [this](const QJsonObject& p) { partials << p; };
+        return in;
+    }
+    // The step alone in a scrolling window, as the flow's dialog shows it.
+    FitAssessmentStep* openStep(std::optional<QJsonObject> partial = std::nullopt)
+    {
+        auto* scroll = new QScrollArea(window.get());
+        scroll->setWidgetResizable(true);
+        scroll->resize(window->size());
+        auto* step = new FitAssessmentStep(inputs(std::move(partial)), scroll);
+        scroll->setWidget(step);
+        window->show();
+        return step;
+    }
+    // Taps `value` on the current question and waits for the transition to end.
+    void answer(FitAssessmentStep* step, int value)
+    {
+        QVERIFY(step->questionCard());
+        const int index = step->questionCard()->index();
+        FitOptionRow* option = step->questionCard()->options().at(value - 1);
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTRY_VERIFY(!step->state().locked());
+        if (index < FitQuestion::kCount - 1) QCOMPARE(step->state().index(), index + 1);
+    }
+    void answerAll(FitAssessmentStep* step, QList<int> values)
+    {
+        for (int v : values) answer(step, v);
+    }
+
+private slots:
+    void init()
+    {
+        L10n::setLanguage(u"en"_s);
+        f = std::make_unique<test::EndpointFixture>();
+        f->signIn(f->addUser(u"carla"_s, {u"USER"_s}));
+        haptics = std::make_shared<FakeHaptics>();
+        platform::PluginRegistry::instance().add(haptics);
+        Motion::setEnabled(true);
+        Motion::setReducedMotion(false);
+        window = std::make_unique<QWidget>();
+        window->resize(640, 760);
+        done.clear();
+        partials.clear();
+        backs = 0;
+    }
+    void cleanup()
+    {
+        window.reset();
+        haptics.reset();
+        f.reset();
+        Motion::reloadPreference();
+    }
+
+    // ---- the scenes end once ----------------------------------------------------------------
+
+    void scenesEndOnce_data()
+    {
+        QTest::addColumn<QString>("scene");  // a verdict, or "celebration"
+        QTest::addColumn<QString>("how");    // played, clicked, key, reduced
+        QTest::addColumn<QStringList>("haptics");
+        for (const QString& how : {u"played"_s, u"clicked"_s, u"key"_s, u"reduced"_s}) {
+            const bool played = how == u"played"_s;
+            const bool reduced = how == u"reduced"_s;
+            QTest::addRow("championship, %s", qPrintable(how))
+                << u"CHAMPIONSHIP"_s << how << (reduced ? QStringList() : played ? QStringList{u"click"_s, u"heavy"_s} : QStringList{u"click"_s});
+            QTest::addRow("qualifying, %s", qPrintable(how))
+                << u"QUALIFYING"_s << how << (reduced ? QStringList() : played ? QStringList{u"click"_s, u"medium"_s} : QStringList{u"click"_s});
+            QTest::addRow("outside the table, %s", qPrintable(how))
+                << u"PODIUM"_s << how << (reduced ? QStringList() : played ? QStringList{u"click"_s, u"light"_s} : QStringList{u"click"_s});
+            QTest::addRow("celebration, %s", qPrintable(how)) << u"celebration"_s << how << QStringList();
+        }
+    }
+    void scenesEndOnce()
+    {
+        QFETCH(QString, scene);
+        QFETCH(QString, how);
+        QFETCH(QStringList, haptics);
+        Motion::setReducedMotion(how == u"reduced"_s);
+        int ended = 0;
+        SceneWidget* widget = nullptr;
+        if (scene == u"celebration"_s) widget = new BookingCreatedCelebration([&] { ++ended; }, window.get());
+        else widget = new FitResultReveal(scene, 19, [&] { ++ended; }, window.get());
+        widget->resize(460, 300);
+        window->show();
+        widget->show();
+        if (how == u"reduced"_s) {
+            QTRY_COMPARE(ended, 1);
+            QVERIFY2(!widget->isRunning(), "nothing animates");
+            QCOMPARE(widget->progress(), 0.0);
+        } else if (how == u"played"_s) {
+            QTRY_VERIFY(widget->isRunning());
+            QTRY_COMPARE_WITH_TIMEOUT(ended, 1, 6000);
+            QCOMPARE(widget->progress(), 1.0);
+        } else {
+            QTRY_VERIFY(widget->isRunning() && widget->progress() > 0.1);
+            if (how == u"clicked"_s) QTest::mouseClick(widget, Qt::LeftButton);
+            else QTest::keyClick(widget, Qt::Key_Space);
+            QCOMPARE(ended, 1);
+            QVERIFY2(!widget->isRunning(), "the skip stops the animation where it is");
+            QVERIFY(widget->progress() < 1.0);
+        }
+        // Nothing brings the end a second time: a further click, a key, the loop running on.
+        QTest::mouseClick(widget, Qt::LeftButton);
+        QTest::keyClick(widget, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        QCOMPARE(ended, 1);
+        QVERIFY(widget->isFinished());
+        if (scene != u"celebration"_s) QCOMPARE(this->haptics->log, haptics);
+    }
+
+    void sceneRemovedBeforeItsFirstFrameEndsNothing()
+    {
+        int ended = 0;
+        auto* reveal = new FitResultReveal(u"RACE"_s, 20, [&] { ++ended; }, window.get());
+        window->show();
+        delete reveal;
+        Motion::setReducedMotion(true);
+        auto* celebration = new BookingCreatedCelebration([&] { ++ended; }, window.get());
+        celebration->show();
+        delete celebration;
+        QCoreApplication::processEvents();
+        QCoreApplication::processEvents();
+        QCOMPARE(ended, 0);
+    }
+
+    // The overlay closes itself when its reveal ends; the owner's wait completes.
+    void revealOverlayClosesAtItsEnd()
+    {
+        window->show();
+        bool finished = false;
+        auto play = [&]() -> QCoro::Task<void> {
+            co_await playFitReveal(window.get(), u"RACE"_s, 20);
+            finished = true;
+        };
+        QCoro::Task<void> task = play();
+        PanelRoute* route = nullptr;
+        QTRY_VERIFY((route = window->findChild<PanelRoute*>(u"fitRevealOverlay"_s)) != nullptr);
+        QCOMPARE(route->accessibleName(), u"Close"_s);
+        auto* card = route->findChild<FitResultReveal*>();
+        QVERIFY(card);
+        QTRY_VERIFY(card->isRunning());
+        QTest::mouseClick(card, Qt::LeftButton);
+        QTRY_VERIFY(finished);
+    }
+
+    // ---- the step against the stand-in ------------------------------------------------------
+
+    void eachVerdictForItsAnswers_data()
+    {
+        QTest::addColumn<int>("value");  // every answer
+        QTest::addColumn<QString>("callSign");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<bool>("canGoOn");
+        QTest::newRow("all 1: not ready") << 1 << "BOX, BOX, BOX" << "5" << false;
+        QTest::newRow("all 3: qualifying") << 3 << "QUALIFYING" << "15" << true;
+        QTest::newRow("all 4: race") << 4 << "RACE" << "20" << true;
+        QTest::newRow("all 5: championship") << 5 << "CHAMPIONSHIP" << "25" << true;
+    }
+    void eachVerdictForItsAnswers()
+    {
+        QFETCH(int, value);
+        QFETCH(QString, callSign);
+        QFETCH(QString, total);
+        QFETCH(bool, canGoOn);
+        Motion::setReducedMotion(true);  // the reveal ends at once
+        FitAssessmentStep* step = openStep();
+        QCOMPARE(step->counterText(), u"1 / 5"_s);
+        QCOMPARE(step->backButton()->text(), u"Back"_s);
+        answerAll(step, {value, value, value, value, value});
+        QTRY_VERIFY(step->resultPanel());
+        FitResultPanel* panel = step->resultPanel();
+        QCOMPARE(labelText(panel, u"fitCallSign"_s), callSign);
+        QCOMPARE(labelText(panel, u"fitTotal"_s), total);
+        const standin::Request* sent = f->backend().lastRequest("POST", u"/api/fit/preview"_s);
+        QVERIFY(sent);
+        QCOMPARE(QJsonDocument(parse(sent->body).value(u"answers"_s).toObject()).toJson(QJsonDocument::Compact),
+                 QByteArray(R"({"ambiguity":%1,"openness":%1,"problem":%1,"sponsorship":%1,"timing":%1})").replace("%1", QByteArray::number(value)));
+        // A verdict that does not allow going on offers no Continue, only the blocked box and Start over.
+        QCOMPARE(panel->continueButton() != nullptr, canGoOn);
+        QCOMPARE(panel->findChild<QWidget*>(u"fitBlocked"_s) != nullptr, !canGoOn);
+        QCOMPARE(panel->findChild<QWidget*>(u"fitClearedNote"_s) != nullptr, canGoOn);
+        if (!canGoOn) {
+            QCOMPARE(panel->restartButton()->text(), u"Start over"_s);
+            step->companyField()->setText(u"Acme"_s);
+            QTest::mouseClick(panel->restartButton(), Qt::LeftButton);
+            QVERIFY(!step->resultPanel());
+            QCOMPARE(step->state().answeredCount(), 0);
+            QCOMPARE(step->companyField()->text(), u"Acme"_s);
+            QCOMPARE(f->backend().countRequests("POST", u"/api/fit"_s) - f->backend().countRequests("POST", u"/api/fit/"_s), 0);
+            QVERIFY(done.isEmpty());
+        }
+    }
+
+    void continueSavesTheFit()
+    {
+        Motion::setReducedMotion(true);
+        FitAssessmentStep* step = openStep();
+        answerAll(step, {4, 4, 4, 4, 4});
+        QTRY_VERIFY(step->resultPanel());
+        // Without a name nothing is sent.
+        QTest::mouseClick(step->resultPanel()->continueButton(), Qt::LeftButton);
+        QTRY_VERIFY(toasts(step).contains(u"Tell us which client you assessed."_s));
+        QCOMPARE(f->backend().countRequests("POST", u"/api/fit"_s), f->backend().countRequests("POST", u"/api/fit/preview"_s));
+        QTest::keyClicks(step->companyField(), u"  Acme Bank  "_s);
+        FlowChip* chip = step->verticalChips().at(0);
+        QTest::mouseClick(chip, Qt::LeftButton);
+        QVERIFY(chip->isPicked());
+        QTest::mouseClick(step->resultPanel()->continueButton(), Qt::LeftButton);
+        QTRY_COMPARE(done.size(), 1);
+        const standin::Request* saved = nullptr;
+        for (const standin::Request& r : f->backend().requests())
+            if (r.method == "POST" && r.path == u"/api/fit"_s) saved = &r;
+        QVERIFY(saved);
+        const QJsonObject body = parse(saved->body);
+        QCOMPARE(body.value(u"organizationName"_s).toString(), u"Acme Bank"_s);
+        QCOMPARE(body.value(u"vertical"_s).toString(), u"BFSI"_s);
+        QCOMPARE(done[0].value(u"organizationName"_s).toString(), u"Acme Bank"_s);
+        QCOMPARE(done[0].value(u"vertical"_s).toString(), u"BFSI"_s);
+        QCOMPARE(done[0].value(u"verdict"_s).toString(), u"RACE"_s);
+        QVERIFY(!done[0].value(u"id"_s).toString().isEmpty());
+    }
+
+    void failedSaveKeepsTheResult()
+    {
+        Motion::setReducedMotion(true);
+        FitAssessmentStep* step = openStep();
+        step->companyField()->setText(u"Acme"_s);
+        answerAll(step, {5, 5, 5, 5, 5});
+        QTRY_VERIFY(step->resultPanel());
+        f->backend().overrideNext("POST", u"/api/fit"_s, {500, QByteArray(R"({"message":"Database unavailable"})")});
+        QTest::mouseClick(step->resultPanel()->continueButton(), Qt::LeftButton);
+        QTRY_VERIFY(!toasts(step).isEmpty());
+        QTRY_VERIFY(!step->state().saving());
+        QVERIFY(done.isEmpty());
+        QVERIFY(step->resultPanel()->continueButton()->isEnabled());
+        QTest::mouseClick(step->resultPanel()->continueButton(), Qt::LeftButton);
+        QTRY_COMPARE(done.size(), 1);
+    }
+
+    // A reply for answers changed while it was asked is dropped; the answers held are scored again,
+    // so the verdict on screen (and what Continue saves) is theirs.
+    void staleScoringReplyIsDropped()
+    {
+        Motion::setReducedMotion(true);
+        FitAssessmentStep* step = openStep();
+        f->backend().overrideNext("POST", u"/api/fit/preview"_s, {.hold = true});
+        answerAll(step, {3, 3, 3, 3, 5});  // 17: RACE
+        QTRY_COMPARE(f->backend().heldCount(), 1);
+        QVERIFY(step->state().scoring());
+        QCOMPARE(step->footerText(), u"Scoring\u2026"_s);
+        // The requester changes the last answer while it is scored.
+        answer(step, 1);  // 13: QUALIFYING
+        QCOMPARE(f->backend().countRequests("POST", u"/api/fit/preview"_s), 1);
+        f->backend().releaseHeld();
+        QTRY_COMPARE(f->backend().countRequests("POST", u"/api/fit/preview"_s), 2);
+        QTRY_VERIFY(step->resultPanel());
+        QCOMPARE(labelText(step->resultPanel(), u"fitCallSign"_s), u"QUALIFYING"_s);
+        QCOMPARE(labelText(step->resultPanel(), u"fitTotal"_s), u"13"_s);
+        QCOMPARE(parse(f->backend().lastRequest("POST", u"/api/fit/preview"_s)->body).value(u"answers"_s).toObject().value(u"openness"_s).toInt(), 1);
+    }
+
+    void failedScoringKeepsTheAnswers()
+    {
+        Motion::setReducedMotion(true);
+        FitAssessmentStep* step = openStep();
+        f->backend().overrideNext("POST", u"/api/fit/preview"_s, {500, QByteArray(R"({"message":"Scoring is down"})")});
+        answerAll(step, {2, 2, 2, 2, 2});
+        QTRY_VERIFY(!toasts(step).isEmpty());
+        QTRY_VERIFY(!step->state().scoring());
+        QVERIFY(!step->resultPanel());
+        QCOMPARE(step->state().index(), 4);
+        QCOMPARE(step->state().answeredCount(), 5);
+        QCOMPARE(step->footerText(), u"Pick one to continue"_s);
+        answer(step, 2);  // answering it again retries
+        QTRY_VERIFY(step->resultPanel());
+    }
+
+    void quickTapsAndPrevious()
+    {
+        FitAssessmentStep* step = openStep();
+        FitQuestionCard* first = step->questionCard();
+        QTest::mouseClick(first->options().at(3), Qt::LeftButton);
+        QTest::mouseClick(first->options().at(0), Qt::LeftButton);  // inside the transition: ignored
+        QVERIFY(!step->backButton()->isEnabled());
+        QTRY_COMPARE(step->state().index(), 1);
+        QCOMPARE(step->state().answerOf(0), 4);
+        QCOMPARE(step->backButton()->text(), u"Previous"_s);
+        QCOMPARE(step->counterText(), u"2 / 5"_s);
+        QTest::mouseClick(step->backButton(), Qt::LeftButton);
+        QCOMPARE(step->state().index(), 0);
+        QVERIFY(step->questionCard()->options().at(3)->isAnswered());
+        QTest::mouseClick(step->backButton(), Qt::LeftButton);
+        QCOMPARE(backs, 1);
+    }
+
+    void resumesFromItsPartialRecordWithoutScoring()
+    {
+        FitAssessmentStep* step = openStep(parse(R"({"respostas":{"problem":5,"sponsorship":4,"ambiguity":3,"timing":2,"openness":1},"organizacao":"Acme","vertical":"ERU"})"));
+        QCOMPARE(step->state().index(), 4);
+        QCOMPARE(step->companyField()->text(), u"Acme"_s);
+        QVERIFY(step->questionCard()->options().at(0)->isAnswered());
+        int picked = 0;
+        for (FlowChip* chip : step->verticalChips()) picked += chip->isPicked();
+        QCOMPARE(picked, 1);
+        QCoreApplication::processEvents();
+        QCOMPARE(f->backend().countRequests("POST", u"/api/fit/preview"_s), 0);
+    }
+
+    // Closing the panel hands over the unfinished entries; nothing when nothing was entered.
+    void closingHandsOverThePartialRecord_data()
+    {
+        QTest::addColumn<bool>("answerOne");
+        QTest::addColumn<QString>("company");
+        QTest::addColumn<QByteArray>("partial");  // empty: none reported
+        QTest::newRow("nothing") << false << "" << QByteArray();
+        QTest::newRow("one answer and a name") << true << " Acme " << QByteArray(R"({"organizacao":"Acme","respostas":{"problem":4}})");
+    }
+    void closingHandsOverThePartialRecord()
+    {
+        QFETCH(bool, answerOne);
+        QFETCH(QString, company);
+        QFETCH(QByteArray, partial);
+        window->show();
+        QPointer<FitAssessmentStep> step;
+        auto open = [&]() -> QCoro::Task<void> {
+            co_await showAdaptivePanel(window.get(), [&](QWidget*) -> QWidget* {
+                step = new FitAssessmentStep(inputs(), nullptr);
+                return step;
+            });
+        };
+        QCoro::Task<void> task = open();
+        QTRY_VERIFY(step && step->isVisible());
+        step->companyField()->setText(company);
+        if (answerOne) answer(step, 4);
+        QTest::mouseClick(step->findChild<QToolButton*>(u"fitClose"_s), Qt::LeftButton);
+        QTRY_VERIFY(!step || !step->isVisible());
+        if (partial.isEmpty()) QVERIFY(partials.isEmpty());
+        else {
+            QCOMPARE(partials.size(), 1);
+            QCOMPARE(QJsonDocument(partials[0]).toJson(QJsonDocument::Compact), partial);
+        }
+    }
+};
+
+QTEST_MAIN(TestFitWidgets)
+#include "tst_fit_widgets.moc"
