@@ -16,7 +16,12 @@ class EngagementEndpoints
 public:
     static void install(StandInBackend& backend);
 
-    // The backend's scoring of five answers (1 to 5 each): total, verdict, coaching.
+    // The backend's scoring of five answers (1 to 5 each): the total is their sum (5 to 25); up to
+    // 11 NOT_READY, up to 16 QUALIFYING, up to 21 RACE, above CHAMPIONSHIP; every verdict but
+    // NOT_READY may proceed. Each dimension scored 3 or less gets a coaching item. POST
+    // /api/fit/preview answers with this; POST /api/fit keeps it as a saved assessment (with an
+    // id, the trimmed organizationName, the vertical and createdAt). So all 1s, 3s, 4s and 5s give
+    // the four verdicts in turn.
     static QJsonObject scoreFit(const QJsonObject& answers);
     // The current replies, as the endpoints send them.
     static QJsonArray areaApprovals(StandInBackend& backend, const QString& bookingId);
