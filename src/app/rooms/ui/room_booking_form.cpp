@@ -229,7 +229,7 @@ void RoomBookingForm::showMessage(const QString& text, bool error)
     message_->setText(text);
     message_->setStyleSheet(u"background: %1; color: %2; padding: 12px 20px; font-weight: 500;"_s.arg(
         ShellStyle::css(error ? ShellStyle::tokens().danger : ShellStyle::tokens().inverseSurface),
-        ShellStyle::css(error ? ShellStyle::tokens().onError : ShellStyle::tokens().onInverseSurface)));
+        ShellStyle::css(error ? ShellStyle::tokens().onStatus : ShellStyle::tokens().onInverseSurface)));
     message_->setVisible(!text.isEmpty());
 }
 
