@@ -1,5 +1,6 @@
 #include "bookings/attachment_files.h"
 
+#include "core/absolute_url.h"
 #include "core/api_errors.h"
 #include "core/file_utils.h"
 #include "documents/download_file.h"
@@ -28,7 +29,8 @@ QString AttachmentFiles::fileNameFor(const QString& url)
 
 QCoro::Task<QString> AttachmentFiles::fetch(QString url)
 {
-    FileDownload download{QUrl(url)};
+    // A path the backend sent is a file on its own origin.
+    FileDownload download{QUrl(getAbsoluteUrl(url))};
     const QByteArray bytes = co_await download.run();
     const QString where = folder();
     if (where.isEmpty()) throw AppError(u"FileSystemException: no private folder for attachments"_s);

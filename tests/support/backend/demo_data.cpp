@@ -331,6 +331,15 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
                                                  {u"position"_s, dice.pick(kPositions)}});
                 }
                 booking.insert(u"attendees"_s, attendees);
+                if (index % 3 == 0) {
+                    // The agenda and a photo of the room, as the requester attached them.
+                    static const QByteArray pdf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj 2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
+                    static const QByteArray png = QByteArray::fromBase64(
+                        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+                    booking.insert(u"attachments"_s,
+                                   QJsonArray{data.files.put(u"attachments"_s, data.newId(u"file"_s), {pdf, "application/pdf", u"agenda.pdf"_s, ownerId}),
+                                              data.files.put(u"attachments"_s, data.newId(u"file"_s), {png, "image/png", u"room.png"_s, ownerId})});
+                }
                 const QJsonObject fit = fitFor(backend, dice, companyName, QString::fromUtf16(company.vertical), ownerId,
                                                createdAt, type);
                 booking.insert(u"fitAssessments"_s,

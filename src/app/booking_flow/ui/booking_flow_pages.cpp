@@ -3,6 +3,7 @@
 #include "booking_flow/ui/book_screen.h"
 #include "booking_flow/ui/booking_created_celebration.h"
 #include "booking_flow/ui/booking_flow_launch.h"
+#include "bookings/booking_parts.h"
 #include "calendar/calendar_parts.h"
 #include "booking_flow/ui/flow_steps.h"
 #include "booking_flow/ui/panel_flow_presenter.h"
@@ -10,7 +11,9 @@
 #include "shell/registry.h"
 #include "ui/style.h"
 
+#include <QJsonArray>
 #include <QLabel>
+#include <QPointer>
 #include <QVariantMap>
 
 namespace orvo {
@@ -27,6 +30,23 @@ void registerBookingFlowPages(Registry& registry)
     registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {
         if (context.toMap().value(u"action"_s).toString() == u"start"_s)
             showEngagementCalendarPanel(parent);
+        return nullptr;
+    });
+    // The booking details' "Edit": the edit flow of the booking, seeded from the drawer.
+    registry.addPart(QString(booking_parts::kDetailsEditFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        BookingFlowService::EditRequest request;
+        request.bookingId = map.value(u"bookingId"_s).toString();
+        if (map.contains(u"engagementType"_s)) request.engagementType = map.value(u"engagementType"_s).toString();
+        request.kind = map.value(u"kind"_s).toString();
+        request.baseInfo = BookingFlowState::orderedBaseInfo(map.value(u"baseInfo"_s).toJsonObject());
+        request.attendees = map.value(u"attendees"_s).toJsonArray();
+        request.answers = map.value(u"answers"_s).toJsonObject();
+        QPointer<QObject> receiver = map.value(u"receiver"_s).value<QObject*>();
+        request.onDone = [receiver] {
+            if (receiver) QMetaObject::invokeMethod(receiver, "reload");
+        };
+        startBookingEdit(parent, std::move(request));
         return nullptr;
     });
     registry.addMenuItem({.path = u"/app/book"_s,

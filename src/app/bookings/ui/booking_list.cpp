@@ -8,6 +8,7 @@
 #include "ui/style.h"
 
 #include <QEasingCurve>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
@@ -186,7 +187,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     frame.dark = dark;
     frame.pulse = pulse;
     frame.entrance = 1.0;
-    StatusStepperPainter::paint(*p, QRectF(inner.left() - 8, inner.top() + 22 + 16 - 12, inner.width() + 16, 70 + 12),
+    StatusStepperPainter::paint(*p, QRectF(inner.left() - 8, inner.top() + 22 + 16 - 12, inner.width() + 16, StatusStepperPainter::kHeight),
                                 frame, ShellStyle::font(option.widget, TypeSize::caption));
     p->restore();
 }
@@ -240,7 +241,7 @@ void BookingListView::paintEvent(QPaintEvent* event)
     }
     // Keep ticking while a card in sight enters or a stepper in sight pulses.
     bool needed = false;
-    const QRect area = viewport()->rect();
+    const QRect area = event->rect().intersected(viewport()->rect());
     for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
          index = index.siblingAtRow(index.row() + 1)) {
         const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());

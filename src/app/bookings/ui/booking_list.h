@@ -45,7 +45,7 @@ private:
 class BookingCardDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    static constexpr int kCardHeight = 16 + 22 + 16 + 70 + 8;
+    static constexpr int kCardHeight = 16 + 22 + 16 + 76 + 4;
     static constexpr int kGap = 12;
 
     explicit BookingCardDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,13 +128,38 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         ev->addWidget(emptyText);
         v->addWidget(emptyBox);
         *empty = emptyBox;
+        // Room cards and booking cards scroll together; the booking list is as tall as its rows and
+        // paints only the rows in sight.
+        auto* scroll = new QScrollArea(box);
+        scroll->setObjectName(u"sectionScroll"_s);
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"_s);
+        auto* content = new QWidget;
+        auto* cv = new QVBoxLayout(content);
+        cv->setContentsMargins(0, 0, 8, 0);
+        cv->setSpacing(12);
         *rooms = new QVBoxLayout;
         (*rooms)->setSpacing(12);
-        v->addLayout(*rooms);
+        cv->addLayout(*rooms);
         *model = new BookingListModel(this);
-        *list = new BookingListView(*model, box);
+        *list = new BookingListView(*model, content);
+        (*list)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        (*list)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        (*list)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        BookingListModel* m = *model;
+        BookingListView* l = *list;
+        const auto fit = [m, l] { l->setFixedHeight(m->rowCount() * (BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap)); };
+        connect(m, &QAbstractItemModel::rowsInserted, l, fit);
+        connect(m, &QAbstractItemModel::rowsRemoved, l, fit);
+        connect(m, &QAbstractItemModel::modelReset, l, fit);
+        fit();
         connect(*list, &BookingListView::bookingActivated, this, &MyBookingsScreen::openBooking);
-        v->addWidget(*list, 1);
+        cv->addWidget(*list);
+        cv->addStretch(1);
+        scroll->setWidget(content);
+        v->addWidget(scroll, 1);
         return box;
     };
     newSection_ = section(orvo::tr(u"New Requests"_s), true, &newCount_, &newEmpty_, &newRooms_, &openModel_, &openList_);

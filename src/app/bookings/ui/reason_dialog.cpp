@@ -23,7 +23,7 @@ public:
     PromptField(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)
     {
         setTabChangesFocus(true);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         connect(this, &QPlainTextEdit::textChanged, this, [this] {
             if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
                 const QSignalBlocker block(this);
@@ -40,9 +40,11 @@ public:
 private:
     void fit()
     {
-        const int lines = qBound(1, int(document()->size().height()), 3);
+        const int lines = int(document()->size().height());
         const int line = fontMetrics().lineSpacing();
-        setFixedHeight(lines * line + 2 * int(document()->documentMargin()) + 10);
+        // Up to three lines the field grows; past them it scrolls.
+        setVerticalScrollBarPolicy(lines > 3 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        setFixedHeight(qBound(1, lines, 3) * line + 2 * int(document()->documentMargin()) + 2 * frameWidth() + 10);
     }
     int maxLength_;
 };

@@ -116,7 +116,7 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         labelFont.setWeight(step == current ? QFont::DemiBold : QFont::Normal);
         p.setFont(labelFont);
         p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
-        const QRectF box(left, area.top() + 22, kStepBox, 24);
+        const QRectF box(left, area.top() + 22, kStepBox, 30);
         p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels.at(step));
     }
     p.restore();

@@ -16,7 +16,7 @@ namespace orvo {
 // list can draw it in every row without a widget per row.
 class StatusStepperPainter {
 public:
-    static constexpr int kHeight = 24 + 18 + 4 + 24;  // padding, dot box, gap, two label lines
+    static constexpr int kHeight = 24 + 18 + 4 + 30;  // padding, dot box, gap, two label lines
 
     static int currentStep(BookingStatus status);
     static bool isWaiting(BookingStatus status);
