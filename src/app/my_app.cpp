@@ -20,6 +20,7 @@
 #include "shell/ui/router.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/ui/focus_discipline.h"
+#include "shell/ui/way_out.h"
 #include "core/bundled_fonts.h"
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
@@ -107,6 +108,8 @@ void MyApp::rebuild()
         router_ = new Router(*auth_, this);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);
+        // The full-window pages (watch, TV wall, kiosk) always have a way back or out.
+        new WayOut(router_, auth_);
         new ShortcutLayer(this, auth_);
         stack_->addWidget(router_->widget());
         // The film starts with the first routed frame, never during the waiting screen.

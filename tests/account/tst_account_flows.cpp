@@ -116,6 +116,56 @@ private slots:
         if (role != QLatin1String("KIOSK")) QTRY_VERIFY(f->app->findChild<AppLayout*>());
     }
 
+    // A full address typed as the user name: the name stops at the "@", the domain moves to the
+    // box at the field's end as it is typed, Backspace takes it back, and only the name is sent.
+    void userNameStopsAtTheAt()
+    {
+        f->addUser(QStringLiteral("joao.user"), QStringLiteral("USER"));
+        QVERIFY(f->start());
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("Joao.User@orvo.example"), QStringLiteral("Secret1!"));
+        AccountField* user = login->usernameField();
+        QCOMPARE(user->text(), QStringLiteral("joao.user"));
+        QCOMPARE(user->typedDomain(), QStringLiteral("orvo.example"));
+        QCOMPARE(f->find<QLabel>(QStringLiteral("corporateSuffix"))->text(), QStringLiteral("@orvo.example"));
+        user->edit()->setFocus();
+        for (int i = 0; i < 3; ++i) QTest::keyClick(user->edit(), Qt::Key_Backspace);
+        QCOMPARE(user->typedDomain(), QStringLiteral("orvo.exam"));
+        QCOMPARE(user->text(), QStringLiteral("joao.user"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_VERIFY(f->location().startsWith(QStringLiteral("/app")));
+        const standin::Request* sent = f->backend->lastRequest("POST", QStringLiteral("/api/auth/login"));
+        QCOMPARE(sent->jsonObject().value(QStringLiteral("email")).toString(), QStringLiteral("joao.user"));
+    }
+
+    // What the stand-in answers as the backend does: a request still waiting is refused with the
+    // pending notice on the sign-in page; a refused one signs in to the pending-approval page,
+    // which shows the refusal and its reason.
+    void signInByAccessStatus_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QString>("heading");
+        QTest::newRow("waiting") << QStringLiteral("PENDING") << QStringLiteral("/login") << QStringLiteral("Pending Approval");
+        QTest::newRow("refused") << QStringLiteral("REJECTED") << QStringLiteral("/pending-approval") << QStringLiteral("Not approved.");
+    }
+    void signInByAccessStatus()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, location);
+        QFETCH(QString, heading);
+        const QString id = f->addUser(QStringLiteral("rita.request"), QStringLiteral("USER"), {}, status);
+        f->backend->auth().user(id)->accessRejectionReason = QStringLiteral("Please ask your manager first.");
+        QVERIFY(f->start());
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("rita.request"), QStringLiteral("Secret1!"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_COMPARE(f->location(), location);
+        QTRY_COMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), heading);
+        if (status == QLatin1String("REJECTED"))
+            QCOMPARE(f->find<QLabel>(QStringLiteral("pendingReasonText"))->text(), QStringLiteral("Please ask your manager first."));
+    }
+
     void signInFailures_data()
     {
         QTest::addColumn<int>("status");  // 0: no override

@@ -5,6 +5,7 @@
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
 #include "ui/focus_ring.h"
+#include "shell/ui/way_out.h"
 #include "notification_endpoints.h"
 #include "notifications/ui/notification_bell.h"
 #include "ui/brand_mark.h"
@@ -690,6 +691,75 @@ private slots:
         QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
         shoot("signed-out");
 
+    }
+
+    // The full-window pages have no header: Esc, Alt+Left, Backspace and the button at their foot
+    // go back (to the page before, else home); for an account whose home is one of them (the
+    // kiosk) the same keys and a held press ask to sign out.
+    void fullWindowPagesHaveAWayOut_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("Esc") << int(Qt::Key_Escape) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Left") << int(Qt::Key_Left) << int(Qt::AltModifier);
+        QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+        QTest::newRow("the button") << 0 << 0;
+    }
+    void fullWindowPagesHaveAWayOut()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        const QString id = f->addUser(QStringLiteral("walt.watch"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        auto leave = [&] {
+            if (key) {
+                QWidget* to = QApplication::focusWidget() ? QApplication::focusWidget() : f->app.get();
+                QTest::keyClick(to, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            } else {
+                QPushButton* button = nullptr;
+                QTRY_VERIFY((button = f->find(QStringLiteral("wayOut"))) && button->isVisible());
+                QTest::mouseClick(button, Qt::LeftButton);
+            }
+        };
+        // Pushed over the shell: back to where it came from.
+        f->router()->push(QStringLiteral("/watch"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/watch"));
+        QTRY_VERIFY(f->find(QStringLiteral("wayOut")) && f->find(QStringLiteral("wayOut"))->isVisible());
+        leave();
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+        // Opened by its address with nothing before it: home.
+        f->router()->go(QStringLiteral("/watch"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/watch"));
+        leave();
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
+    }
+
+    void kioskSignsOutFromItsScreen()
+    {
+        const QString id = f->addUser(QStringLiteral("kiosk.hall"), QStringLiteral("KIOSK"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/tv"));
+        auto* wayOut = f->app->findChild<WayOut*>();
+        QVERIFY(wayOut && wayOut->leavesBySigningOut());
+        QTRY_VERIFY(f->find(QStringLiteral("wayOut")) && f->find(QStringLiteral("wayOut"))->isVisible());
+        // Esc asks; Esc again keeps the screen.
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->app.get(), Qt::Key_Escape);
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("confirmAccept"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTRY_VERIFY(!PanelRoute::topOf(f->app.get()));
+        QCOMPARE(f->location(), QStringLiteral("/tv"));
+        // A press held on the screen asks too; Enter signs out, and the sign-in is not kept.
+        wayOut->setHoldMs(30);
+        QWidget* page = f->router()->currentPage();
+        QTest::mousePress(page, Qt::LeftButton, {}, page->rect().center());
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("confirmAccept"));
+        QTest::mouseRelease(page, Qt::LeftButton, {}, page->rect().center());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QVERIFY(!f->app->auth().isSignedIn());
     }
 
     void flagsAndLanguageMenu()

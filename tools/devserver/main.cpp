@@ -1,5 +1,6 @@
 // orvo-devserver: the stand-in backend with demo data, to run the client by hand.
-// The demo accounts and their passwords are printed at start; they are demo data only.
+// The demo accounts and their passwords are printed at start, once, in a box; they are demo data
+// only, made from the seed.
 
 #include "demo_data.h"
 #include "realtime_port.h"
@@ -85,10 +86,27 @@ int main(int argc, char* argv[])
     out << "Demo data (seed " << seed << "): " << data.bookings.all().size() << " bookings, "
         << data.roomBookings.size() << " room bookings, " << data.tickets.size() << " tickets, "
         << data.notifications.all().size() << " notifications, " << data.invitations.size() << " invitations\n";
-    out << "Demo accounts (user name / password / roles):\n";
-    for (const DemoAccount& account : accounts)
-        out << "  " << account.userName.leftJustified(16) << ' ' << account.password.leftJustified(12) << ' '
-            << account.role << '\n';
+    // The demo accounts, once, in a box: the passwords are made from the seed at each start.
+    const QStringList header{QStringLiteral("user name"), QStringLiteral("password"), QStringLiteral("roles")};
+    qsizetype nameWidth = header.at(0).size(), passwordWidth = header.at(1).size(), roleWidth = header.at(2).size();
+    for (const DemoAccount& account : accounts) {
+        nameWidth = qMax(nameWidth, account.userName.size());
+        passwordWidth = qMax(passwordWidth, account.password.size());
+        roleWidth = qMax(roleWidth, account.role.size());
+    }
+    const QString title = QStringLiteral(" Demo accounts (seed %1) ").arg(seed);
+    const qsizetype inner = qMax(nameWidth + passwordWidth + roleWidth + 8, title.size() + 2);
+    roleWidth = inner - nameWidth - passwordWidth - 6;
+    const QString rule = QString(inner, QLatin1Char('-'));
+    auto row = [&](const QString& name, const QString& password, const QString& roles) {
+        out << "| " << name.leftJustified(nameWidth) << "  " << password.leftJustified(passwordWidth) << "  "
+            << roles.leftJustified(roleWidth) << " |\n";
+    };
+    out << "+-" << title << QString(inner - title.size() - 1, QLatin1Char('-')) << "+\n";
+    row(header.at(0), header.at(1), header.at(2));
+    out << '+' << rule << "+\n";
+    for (const DemoAccount& account : accounts) row(account.userName, account.password, account.role);
+    out << '+' << rule << "+\n";
     out.flush();
 
     // One line per request: time, method, path and query as sent, status and duration.

@@ -106,7 +106,7 @@ QCoro::Task<void> switchRoleIfNeeded(AuthProvider* authIn, std::optional<QString
     try {
         co_await auth->switchRole(*role);
     } catch (const std::exception& e) {
-        qDebug().noquote() << "[Avisos] role switch failed:" << e.what();
+        qDebug().noquote() << "[Notifications] role switch failed:" << e.what();
         co_return;
     }
     if (!auth) co_return;
@@ -123,7 +123,7 @@ QCoro::Task<void> openNotificationPath(QString path, std::optional<QString> forR
             window->show();
             window->focus();
         } catch (const std::exception& e) {
-            qDebug().noquote() << "[Avisos] window not brought forward:" << e.what();
+            qDebug().noquote() << "[Notifications] window not brought forward:" << e.what();
         }
     }
     QPointer<AuthProvider> auth = co_await waitForAppReady();
@@ -131,7 +131,7 @@ QCoro::Task<void> openNotificationPath(QString path, std::optional<QString> forR
     co_await switchRoleIfNeeded(auth, forRole);
     const QString location = normalize(trimmed);
     if (!isFollowableLocation(location)) {
-        qDebug().noquote() << "[Avisos] address without a page, not followed:" << location;
+        qDebug().noquote() << "[Notifications] address without a page, not followed:" << location;
         co_return;
     }
     if (NotificationHost* host = notificationHost()) host->navigateTo(location);

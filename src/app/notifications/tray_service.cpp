@@ -63,7 +63,7 @@ bool TrayService::start()
     else if (!tray->show(QString::fromLatin1(kIconPath)))
         failure = u"the tray icon could not be shown"_s;
     if (!failure.isEmpty()) {
-        qDebug().noquote() << "[bandeja] indisponível: " + failure;
+        qDebug().noquote() << "[Tray] not available: " + failure;
         started_ = false;
         disconnectAll();
         if (window) window->setPreventClose(false);

@@ -26,7 +26,10 @@ void AuthEndpoints::install(StandInBackend& backend)
         const StandInUser* user = store.userByEmail(email.toString());
         if (!user || user->password != password.toString())
             return Response::error(401, QStringLiteral("Invalid credentials"));
-        if (user->accessStatus != QLatin1String("APPROVED"))
+        // A request still waiting is refused with the words the sign-in page looks for; a refused
+        // one signs in, and the user object carries the refusal and its reason for the
+        // pending-approval page to show (and its "Request access again" to act on).
+        if (user->accessStatus != QLatin1String("APPROVED") && user->accessStatus != QLatin1String("REJECTED"))
             return Response::error(401, QStringLiteral("Your account is pending approval"));
 
         const QString token = store.createSession(user->id);

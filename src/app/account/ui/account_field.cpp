@@ -4,7 +4,9 @@
 #include "session/corporate_user.h"
 #include "ui/material_icon.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QToolButton>
@@ -15,6 +17,8 @@ namespace orvo {
 namespace {
 // The fields are drawn for the dark account pages and sheets: the dark theme's tokens.
 const ThemeTokens& look() { return ThemeProvider::darkTheme(); }
+// The domain box grows with what is typed up to this width, then shortens it in the middle.
+constexpr int kSuffixMaxWidth = 160;
 }  // namespace
 
 AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind)
@@ -31,14 +35,10 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         edit_->setMaxLength(CorporateUser::kMaxLength);
         edit_->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhPreferLowercase);
         // Typed or pasted text is cleaned at once; the caret goes to the end.
-        connect(edit_, &QLineEdit::textEdited, this, [this](const QString& text) {
-            const QString cleaned = CorporateUser::filterEdit(text);
-            if (cleaned != text) {
-                edit_->setText(cleaned);
-                edit_->setCursorPosition(int(cleaned.size()));
-            }
-        });
+        connect(edit_, &QLineEdit::textEdited, this, &AccountField::takeEdit);
+        edit_->installEventFilter(this);
         auto* suffix = new QLabel(QStringLiteral("@…"), this);
+        suffix_ = suffix;
         suffix->setObjectName(QStringLiteral("corporateSuffix"));
         suffix->setAlignment(Qt::AlignCenter);
         suffix->setMinimumHeight(44);
@@ -75,6 +75,71 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().dangerText), ShellStyle::cssFontSize(TypeSize::label)));
     errorLabel_->hide();
     column->addWidget(errorLabel_);
+}
+
+void AccountField::setText(const QString& text)
+{
+    edit_->setText(text);
+    if (kind_ != Kind::CorporateUser) return;
+    domainMode_ = false;
+    domain_.clear();
+    lastText_ = edit_->text();
+    showDomain();
+}
+
+void AccountField::takeEdit(const QString& text)
+{
+    if (kind_ != Kind::CorporateUser) return;
+    QString name = text;
+    if (domainMode_ && text.startsWith(lastText_) && edit_->cursorPosition() == text.size()) {
+        // Typed at the end after the "@": the domain goes on growing in the box.
+        domain_ += text.mid(lastText_.size());
+        name = lastText_;
+    } else if (const qsizetype at = text.indexOf(QLatin1Char('@')); at >= 0) {
+        // An "@" typed or pasted: the name ends there, the rest is the domain.
+        domainMode_ = true;
+        domain_ = text.mid(at + 1);
+        name = text.left(at);
+    }
+    domain_ = domain_.toLower().remove(QLatin1Char('@')).simplified().remove(QLatin1Char(' '));
+    const QString cleaned = CorporateUser::filterEdit(name);
+    if (cleaned.isEmpty() && text.isEmpty()) {
+        domainMode_ = false;
+        domain_.clear();
+    }
+    if (cleaned != text) {
+        edit_->setText(cleaned);
+        edit_->setCursorPosition(int(cleaned.size()));
+    }
+    lastText_ = cleaned;
+    showDomain();
+}
+
+void AccountField::showDomain()
+{
+    if (!suffix_) return;
+    const QString full = domainMode_ ? QStringLiteral("@") + domain_ : QStringLiteral("@…");
+    suffix_->setText(QFontMetrics(suffix_->font()).elidedText(full, Qt::ElideMiddle, kSuffixMaxWidth));
+    suffix_->setToolTip(full == suffix_->text() ? QString() : full);
+    suffix_->setProperty("typed", domainMode_);
+}
+
+bool AccountField::eventFilter(QObject* watched, QEvent* event)
+{
+    // Backspace at the end of the name while a domain is shown takes back the domain first.
+    if (watched == edit_ && domainMode_ && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Backspace && key->modifiers() == Qt::NoModifier && !edit_->hasSelectedText() &&
+            edit_->cursorPosition() == edit_->text().size()) {
+            if (domain_.isEmpty())
+                domainMode_ = false;
+            else
+                domain_.chop(1);
+            showDomain();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void AccountField::setError(const std::optional<QString>& error)

@@ -82,7 +82,7 @@ QCoro::Task<void> openNotification(QWidget* contextIn, AppNotification notificat
     }
     if (!location) co_return;
     if (!isFollowableLocation(*location)) {
-        qDebug().noquote() << "[Avisos] address without a page, not followed:" << *location;
+        qDebug().noquote() << "[Notifications] address without a page, not followed:" << *location;
         co_return;
     }
     NavigationService::instance().navigateTo(*location);

@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>طلبات جديدة</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: رجوع</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc أو ضغطة لمدة ثانيتين: تسجيل الخروج</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>تسجيل الخروج من هذه الشاشة؟</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>ستعود الشاشة إلى صفحة تسجيل الدخول.</translation>
+    </message>
 </context>
 </TS>

@@ -5633,5 +5633,21 @@ für moderne Teams</translation>
         <source>New Requests</source>
         <translation>Neue Anfragen</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: zurück</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc oder zwei Sekunden gedrückt halten: abmelden</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>Von diesem Bildschirm abmelden?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>Der Bildschirm kehrt zur Anmeldeseite zurück.</translation>
+    </message>
 </context>
 </TS>

@@ -5633,5 +5633,21 @@ para equipos modernos</translation>
         <source>New Requests</source>
         <translation>Nuevas solicitudes</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: volver</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc o una pulsación de dos segundos: cerrar sesión</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>¿Cerrar sesión en esta pantalla?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>La pantalla vuelve a la página de inicio de sesión.</translation>
+    </message>
 </context>
 </TS>

@@ -5633,5 +5633,21 @@ pour les équipes modernes</translation>
         <source>New Requests</source>
         <translation>Nouvelles demandes</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Échap : retour</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Échap ou un appui de deux secondes : se déconnecter</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>Se déconnecter de cet écran ?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>L’écran revient à la page de connexion.</translation>
+    </message>
 </context>
 </TS>

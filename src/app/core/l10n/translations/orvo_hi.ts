@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>नए अनुरोध</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: वापस</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc या दो सेकंड तक दबाएँ: साइन आउट</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>इस स्क्रीन से साइन आउट करें?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>स्क्रीन साइन-इन पेज पर लौट जाएगी।</translation>
+    </message>
 </context>
 </TS>

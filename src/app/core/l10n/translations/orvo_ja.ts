@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>新しいリクエスト</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc：戻る</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc または2秒間の長押し：サインアウト</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>この画面からサインアウトしますか？</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>画面はサインインページに戻ります。</translation>
+    </message>
 </context>
 </TS>

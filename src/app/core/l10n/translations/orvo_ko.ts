@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>새 요청</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: 뒤로</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc 또는 2초간 길게 누르기: 로그아웃</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>이 화면에서 로그아웃할까요?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>화면이 로그인 페이지로 돌아갑니다.</translation>
+    </message>
 </context>
 </TS>

@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>പുതിയ അഭ്യർത്ഥനകൾ</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: തിരികെ</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc അല്ലെങ്കിൽ രണ്ടു സെക്കൻഡ് അമർത്തുക: സൈൻ ഔട്ട്</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>ഈ സ്ക്രീനിൽ നിന്ന് സൈൻ ഔട്ട് ചെയ്യണോ?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>സ്ക്രീൻ സൈൻ-ഇൻ പേജിലേക്ക് മടങ്ങും.</translation>
+    </message>
 </context>
 </TS>

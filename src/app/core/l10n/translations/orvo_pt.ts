@@ -5633,5 +5633,21 @@ para equipes modernas</translation>
         <source>New Requests</source>
         <translation>Novas solicitações</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: voltar</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc ou um toque de dois segundos: sair</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>Sair desta tela?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>A tela volta para a página de entrada.</translation>
+    </message>
 </context>
 </TS>

@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>Новые заявки</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: назад</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc или нажатие на две секунды: выйти</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>Выйти с этого экрана?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>Экран вернётся на страницу входа.</translation>
+    </message>
 </context>
 </TS>

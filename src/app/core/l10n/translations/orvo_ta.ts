@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>புதிய கோரிக்கைகள்</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc: பின்செல்</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc அல்லது இரண்டு விநாடி அழுத்தம்: வெளியேறு</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>இந்தத் திரையிலிருந்து வெளியேறவா?</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>திரை உள்நுழைவுப் பக்கத்திற்குத் திரும்பும்.</translation>
+    </message>
 </context>
 </TS>

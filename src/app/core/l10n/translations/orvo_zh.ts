@@ -5633,5 +5633,21 @@ for Modern Teams</source>
         <source>New Requests</source>
         <translation>新请求</translation>
     </message>
+    <message>
+        <source>Esc: back</source>
+        <translation>Esc：返回</translation>
+    </message>
+    <message>
+        <source>Esc or a two-second press: sign out</source>
+        <translation>Esc 或按住两秒：退出登录</translation>
+    </message>
+    <message>
+        <source>Sign out of this screen?</source>
+        <translation>要从此屏幕退出登录吗？</translation>
+    </message>
+    <message>
+        <source>The screen goes back to the sign-in page.</source>
+        <translation>屏幕将回到登录页面。</translation>
+    </message>
 </context>
 </TS>

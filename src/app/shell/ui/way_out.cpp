@@ -1,0 +1,169 @@
+#include "shell/ui/way_out.h"
+
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "session/auth_provider.h"
+#include "session/home_route.h"
+#include "shell/navigation_service.h"
+#include "shell/ui/router.h"
+#include "ui/confirm_dialog.h"
+#include "ui/panel_route.h"
+#include "ui/style.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace orvo {
+
+namespace {
+
+constexpr int kButtonMargin = 24;
+
+bool isBackKey(const QKeyEvent* key)
+{
+    const Qt::KeyboardModifiers mods = key->modifiers() & ~Qt::KeypadModifier;
+    if (key->key() == Qt::Key_Escape && mods == Qt::NoModifier) return true;
+    if (key->key() == Qt::Key_Left && mods == Qt::AltModifier) return true;
+    if (key->key() == Qt::Key_Back && mods == Qt::NoModifier) return true;
+    // Backspace goes back only when no text field would take it.
+    if (key->key() == Qt::Key_Backspace && mods == Qt::NoModifier) {
+        QWidget* focused = QApplication::focusWidget();
+        return !(qobject_cast<QLineEdit*>(focused) || qobject_cast<QTextEdit*>(focused) || qobject_cast<QPlainTextEdit*>(focused));
+    }
+    return false;
+}
+
+}  // namespace
+
+WayOut::WayOut(Router* router, AuthProvider* auth) : QObject(router), router_(router), auth_(auth), hold_(new QTimer(this))
+{
+    hold_->setSingleShot(true);
+    hold_->setInterval(kHoldMs);
+    connect(hold_, &QTimer::timeout, this, [this] {
+        if (applies() && leavesBySigningOut()) leave();
+    });
+    connect(router, &Router::pageShown, this, &WayOut::pageShown);
+    qApp->installEventFilter(this);
+    if (router->currentPage()) pageShown(router->currentPage());
+}
+
+bool WayOut::isFullWindow(const QString& path)
+{
+    for (const char* prefix : {"/watch", "/tv", "/kiosk"}) {
+        const QLatin1String p(prefix);
+        if (path == p || path.startsWith(p + QLatin1Char('/'))) return true;
+    }
+    return false;
+}
+
+void WayOut::setHoldMs(int ms)
+{
+    hold_->setInterval(ms);
+}
+
+bool WayOut::leavesBySigningOut() const
+{
+    const std::optional<User> user = auth_ ? auth_->user() : std::nullopt;
+    return user && isFullWindow(homeOf(user));
+}
+
+bool WayOut::applies() const
+{
+    return router_ && auth_ && auth_->isSignedIn() && page_ && page_->isVisible() && isFullWindow(router_->path());
+}
+
+void WayOut::pageShown(QWidget* page)
+{
+    if (button_) button_->deleteLater();
+    page_ = nullptr;
+    hold_->stop();
+    if (!router_ || !page || !isFullWindow(router_->path())) return;
+    page_ = page;
+    // The foot of the page says how to leave, and is itself a way out for the mouse.
+    auto* button = new QPushButton(page);
+    button->setObjectName(QStringLiteral("wayOut"));
+    button->setCursor(Qt::PointingHandCursor);
+    const ThemeTokens& t = ThemeProvider::darkTheme();
+    button->setStyleSheet(QStringLiteral("QPushButton#wayOut { background: %1; color: %2; border: 1px solid %3; border-radius: 16px;"
+                                         " padding: 6px 14px; %4 }"
+                                         "QPushButton#wayOut:hover { background: %5; }")
+                              .arg(ShellStyle::css(ShellStyle::withAlpha(t.surface, 0.85)), ShellStyle::css(t.textMuted),
+                                   ShellStyle::css(t.outline), ShellStyle::cssFontSize(TypeSize::label),
+                                   ShellStyle::css(t.raised)));
+    button->setText(leavesBySigningOut() ? orvo::tr(QStringLiteral("Esc or a two-second press: sign out"))
+                                         : orvo::tr(QStringLiteral("Esc: back")));
+    button->adjustSize();
+    button->move((page->width() - button->width()) / 2, page->height() - button->height() - kButtonMargin);
+    button->show();
+    button->raise();
+    connect(button, &QPushButton::clicked, this, &WayOut::leave);
+    page->installEventFilter(this);
+    button_ = button;
+}
+
+void WayOut::leave()
+{
+    if (!applies() || asking_) return;
+    hold_->stop();
+    if (!leavesBySigningOut()) {
+        if (router_->canPop())
+            router_->pop();
+        else
+            NavigationService::instance().navigateTo(homeOf(auth_->user()));
+        return;
+    }
+    asking_ = true;
+    fireAndForget(
+        [](QPointer<WayOut> self, QPointer<QWidget> page, QPointer<AuthProvider> auth) -> QCoro::Task<void> {
+            ConfirmDialog dialog;
+            dialog.title = orvo::tr(QStringLiteral("Sign out of this screen?"));
+            dialog.text = orvo::tr(QStringLiteral("The screen goes back to the sign-in page."));
+            dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
+            dialog.confirmLabel = orvo::tr(QStringLiteral("Sign out"));
+            const bool yes = page ? co_await dialog.ask(page) : false;
+            if (self) self->asking_ = false;
+            if (yes && auth) co_await auth->logout();
+        }(this, page_, auth_),
+        QStringLiteral("[Shell] way out"));
+}
+
+bool WayOut::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+        if (watched == page_ && button_)
+            button_->move((page_->width() - button_->width()) / 2, page_->height() - button_->height() - kButtonMargin);
+        break;
+    case QEvent::KeyPress:
+        if (applies() && !asking_ && isBackKey(static_cast<QKeyEvent*>(event))) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            // Keys meant for a dialog or panel over the page are theirs.
+            if (PanelRoute::topOf(page_->window())) break;
+            if (w && w->window() == page_->window() && (w == page_->window() || page_->isAncestorOf(w) || w == page_)) {
+                leave();
+                return true;
+            }
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (applies() && leavesBySigningOut() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && (w == page_ || page_->isAncestorOf(w))) hold_->start();
+        }
+        break;
+    case QEvent::MouseButtonRelease:
+        hold_->stop();
+        break;
+    default: break;
+    }
+    return false;
+}
+
+}  // namespace orvo
