@@ -83,7 +83,7 @@ FocusRing::FocusRing(QObject* parent) : QObject(parent)
 FocusRing::~FocusRing()
 {
     if (current() == this) current() = nullptr;
-    delete ring_.data();
+    if (ring_) ring_->deleteLater();
 }
 
 FocusRing* FocusRing::instance()
@@ -173,7 +173,10 @@ void FocusRing::place()
     }
     QWidget* window = target->window();
     if (ring_ && ring_->parentWidget() != window) {
-        delete ring_.data();
+        // The old window may be in the middle of its own destruction (a dialog closing hands the
+        // focus back): its children are its to delete, never ours to delete now.
+        ring_->deleteLater();
+        ring_ = nullptr;
     }
     if (!ring_) ring_ = new RingOverlay(window);
     auto* overlay = static_cast<RingOverlay*>(ring_.data());

@@ -577,6 +577,15 @@ void TstStandIn::loginFlow()
     const Reply after = send("GET", "/api/auth/me", {}, {{"Cookie", cookie}});
     QCOMPARE(after.status, 401);
     QCOMPARE(after.json(), QJsonObject({{"error", "Not authenticated"}}));
+
+    // A refused access request signs in: the user carries the refusal and its reason, which the
+    // client's pending-approval page shows (a request still waiting is refused, see loginRefused).
+    m_backend->addUser({.email = "rita.rejected", .password = "pw", .role = "USER", .accessStatus = "REJECTED",
+                        .accessRejectionReason = "Unknown team"});
+    const Reply refused = send("POST", "/api/auth/login", R"({"email":"rita.rejected","password":"pw"})");
+    QCOMPARE(refused.status, 200);
+    QCOMPARE(refused.json().value("user").toObject().value("accessStatus").toString(), QStringLiteral("REJECTED"));
+    QCOMPARE(refused.json().value("user").toObject().value("accessRejectionReason").toString(), QStringLiteral("Unknown team"));
 }
 
 void TstStandIn::loginRefused_data()
@@ -591,8 +600,6 @@ void TstStandIn::loginRefused_data()
                                     << "Invalid credentials";
     QTest::newRow("pending") << QByteArray(R"({"email":"pedro.pending","password":"pw"})") << 401
                              << "Your account is pending approval";
-    QTest::newRow("rejected") << QByteArray(R"({"email":"rita.rejected","password":"pw"})") << 401
-                              << "Your account is pending approval";
     QTest::newRow("password missing") << QByteArray(R"({"email":"joao.user"})") << 400
                                       << "Email and password are required";
     QTest::newRow("not JSON") << QByteArray("email=joao.user") << 400 << "Email and password are required";
