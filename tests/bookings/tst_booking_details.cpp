@@ -166,6 +166,10 @@ private slots:
         QCOMPARE(valueOf(deal, u"Attach Head Approval"_s), u"Not Required"_s);
         const DetailsPart* access = sectionNamed(parts, u"Access Information"_s);
         QCOMPARE(valueOf(access, u"WiFi Password"_s), u"from-the-build"_s);
+        VenueAccess noPassword = kVenue;
+        noPassword.wifiPassword.clear();
+        QCOMPARE(labels(sectionNamed(V::parts(booking(kEverything), {UserRole::USER, true}, noPassword), u"Access Information"_s)),
+                 (QStringList{u"WiFi Network"_s, u"Location"_s, u"Check-in"_s, u"Reception"_s}));
         QCOMPARE(valueOf(sectionNamed(parts, u"Metadata"_s), u"ID"_s), u"65f1c0ff"_s);
         QCOMPARE(valueOf(sectionNamed(parts, u"Metadata"_s), u"Created"_s), u"Mar 1, 2025 - 10:15"_s);
 

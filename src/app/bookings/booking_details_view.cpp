@@ -210,12 +210,13 @@ QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewe
         out.append(notes);
     }
     if (b.status == S::APPROVED) {
-        out.append(section(u"Access Information"_s,
-                           {row(u"wifi"_s, u"WiFi Network"_s, venue.wifiNetwork),
-                            row(u"key"_s, u"WiFi Password"_s, venue.wifiPassword),
-                            row(u"location_on"_s, u"Location"_s, venue.address),
-                            row(u"login"_s, u"Check-in"_s, tr(u"Please arrive 15 minutes early"_s)),
-                            row(u"call"_s, u"Reception"_s, venue.receptionPhone)}));
+        DetailsPart access = section(u"Access Information"_s, {row(u"wifi"_s, u"WiFi Network"_s, venue.wifiNetwork)});
+        // A build without a guest password shows no empty row.
+        if (!venue.wifiPassword.isEmpty()) access.rows << row(u"key"_s, u"WiFi Password"_s, venue.wifiPassword);
+        access.rows << row(u"location_on"_s, u"Location"_s, venue.address)
+                    << row(u"login"_s, u"Check-in"_s, tr(u"Please arrive 15 minutes early"_s))
+                    << row(u"call"_s, u"Reception"_s, venue.receptionPhone);
+        out.append(access);
         out.append(DetailsPart{DetailsBlock::accessParts});
     }
     if (viewer.role == UserRole::ADMIN) {

@@ -38,7 +38,11 @@ QLabel* textLabel(const QString& text, QWidget* parent, TypeSize size, const QCo
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(ShellStyle::font(parent, size, weight));
-    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(colour)));
+    // Strong text follows the theme's palette; other colours are set again when the theme changes.
+    if (colour != ShellStyle::tokens().onSurface) {
+        label->setProperty("lookColour", colour == ShellStyle::tokens().textMuted ? u"muted"_s : u"fixed"_s);
+        label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(colour)));
+    }
     return label;
 }
 
@@ -170,6 +174,9 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     stack_->addWidget(listsPage_);
     arrange();
 
+    if (ThemeProvider* theme = ThemeProvider::current())
+        connect(theme, &ThemeProvider::changed, this, &MyBookingsScreen::applyLook);
+
     auto& realtime = RealtimeService::instance();
     realtime.addBookingCreatedListener(this, &MyBookingsScreen::onBookingEvent);
     realtime.addBookingUpdatedListener(this, &MyBookingsScreen::onBookingEvent);
@@ -190,6 +197,21 @@ MyBookingsScreen::~MyBookingsScreen()
     realtime.removeBookingApprovedListener(this, &MyBookingsScreen::onBookingEvent);
     realtime.removeBookingDeletedListener(this, &MyBookingsScreen::onBookingDeleted);
     realtime.removeRoomBookingChangedListener(this, &MyBookingsScreen::onBookingEvent);
+}
+
+void MyBookingsScreen::applyLook()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    for (QLabel* label : findChildren<QLabel*>())
+        if (label->property("lookColour").toString() == u"muted"_s)
+            label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(t.textMuted)));
+    for (QFrame* box : findChildren<QFrame*>(u"sectionEmpty"_s))
+        box->setStyleSheet(u"QFrame#sectionEmpty { border: 1px solid %1; border-radius: 12px; }"_s.arg(ShellStyle::css(t.outline)));
+    newCount_->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
+        ShellStyle::css(t.onStatus), ShellStyle::css(t.accent)));
+    historyCount_->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
+        ShellStyle::css(t.onStatus), ShellStyle::css(t.textMuted)));
+    update();
 }
 
 void MyBookingsScreen::onBookingEvent(const QJsonObject&) { load(true); }

@@ -43,6 +43,8 @@ signals:
 
 private slots:
     void roomCardClicked();
+    // Colours that the theme's palette does not carry, set again for the new theme.
+    void applyLook();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
