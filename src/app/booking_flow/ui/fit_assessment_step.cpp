@@ -130,7 +130,11 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
         connect(chip, &QAbstractButton::clicked, this, [this, key = row.key] {
             state_.toggleVertical(key);
             const QList<VerticalRow>& rows = verticalRows();
-            for (int i = 0; i < chips_.size(); ++i) chips_[i]->setPicked(rows[i].key == state_.vertical());
+            for (int i = 0; i < chips_.size(); ++i) {
+                chips_[i]->setPicked(rows[i].key == state_.vertical());
+                chips_[i]->updateGeometry();
+            }
+            chipRow_->layout()->invalidate();
         });
         chip->setPicked(row.key == state_.vertical());
         chipLayout->addWidget(chip);
@@ -372,6 +376,16 @@ void FitAssessmentStep::reportPartial()
     reported_ = true;
     if (const std::optional<QJsonObject> partial = state_.partialRecord())
         if (inputs_.onPartialFit) inputs_.onPartialFit(*partial);
+}
+
+void FitAssessmentStep::paintEvent(QPaintEvent*)
+{
+    // The step's own surface: the panel around it is transparent.
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(Qt::NoPen);
+    p.setBrush(FlowStyle::background());
+    p.drawRoundedRect(QRectF(rect()), FlowStyle::kRadius, FlowStyle::kRadius);
 }
 
 void FitAssessmentStep::showEvent(QShowEvent* event)

@@ -79,11 +79,12 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
     const QColor green = FlowStyle::green();
 
     auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(0, 0, 0, 16);
+    column->setContentsMargins(1, 1, 1, 16);
     column->setSpacing(0);
 
     // Header band.
-    auto* band = new TintedBox(color, dark ? 0.14 : 0.10, 0, 0, this);
+    auto* band = new TintedBox(color, dark ? 0.14 : 0.10, 0, FlowStyle::kCardRadius - 1, this);
+    band->setTopCornersOnly(true);
     auto* bandRow = new QHBoxLayout(band);
     bandRow->setContentsMargins(16, 14, 16, 14);
     bandRow->setSpacing(12);

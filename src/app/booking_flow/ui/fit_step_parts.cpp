@@ -5,6 +5,7 @@
 #include "ui/spinner.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 namespace orvo {
 
@@ -35,7 +36,14 @@ void TintedBox::paintEvent(QPaintEvent*)
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
     p.setBrush(ShellStyle::withAlpha(color_, fill_));
     p.setPen(outline_ > 0 ? QPen(ShellStyle::withAlpha(color_, outline_), 1) : QPen(Qt::NoPen));
-    p.drawRoundedRect(box, radius_, radius_);
+    if (!topOnly_) {
+        p.drawRoundedRect(box, radius_, radius_);
+        return;
+    }
+    QPainterPath shape;
+    shape.addRoundedRect(box, radius_, radius_);
+    shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+    p.drawPath(shape.simplified());
 }
 
 FilledButton::FilledButton(const QString& icon, bool iconFirst, QWidget* parent)

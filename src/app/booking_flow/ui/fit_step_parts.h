@@ -13,6 +13,8 @@ class TintedBox : public QWidget {
     Q_OBJECT
 public:
     TintedBox(QColor color, double fill, double outline, double radius, QWidget* parent = nullptr);
+    // Rounds the top corners only (a header band inside a rounded card).
+    void setTopCornersOnly(bool on) { topOnly_ = on; }
     void setColors(QColor color, double fill, double outline);
 
 protected:
@@ -23,6 +25,7 @@ private:
     double fill_;
     double outline_;
     double radius_;
+    bool topOnly_ = false;
 };
 
 // A full-width button in a colour with white text, an icon after or before the label, and a small

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QVariantAnimation>
+#include <cmath>
 
 namespace orvo {
 
@@ -107,7 +108,8 @@ void FlowChip::setPicked(bool picked)
 QSize FlowChip::sizeHint() const
 {
     QFont f = FlowStyle::font(kChipText, QFont::Bold);
-    const int textWidth = QFontMetrics(f).horizontalAdvance(text());
+    // Fractional advances rounded up, so a bold label is never cut by its own width.
+    const int textWidth = int(std::ceil(QFontMetricsF(f).horizontalAdvance(text()))) + 1;
     int width = kChipPadding * 2 + textWidth;
     if (!icon_.isEmpty()) width += kChipIcon + kChipGap;
     if (remove_) width += kChipGap + kChipRemove - 4;
