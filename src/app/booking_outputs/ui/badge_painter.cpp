@@ -1,0 +1,549 @@
+#include "booking_outputs/ui/badge_painter.h"
+
+#include "booking_outputs/qr_code.h"
+#include "core/l10n/l10n.h"
+#include "ui/brand_mark.h"
+
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QLocale>
+#include <QPainter>
+#include <QPainterPath>
+#include <QSvgRenderer>
+#include <QTextLayout>
+
+namespace orvo::BadgePainter {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The badge's own colours: it is a printed object with fixed inks, not a themed surface.
+struct BadgeInks {
+    QColor ink, paper, muted, soft, rule, panel;
+    QColor accent{0xF0, 0x5E, 0x1B};
+    QColor cut{0xBD, 0xBD, 0xBD};
+    QColor punch{0x9E, 0x9E, 0x9E};
+};
+
+BadgeInks inksFor(bool darkInk)
+{
+    BadgeInks inks;
+    inks.ink = darkInk ? Qt::white : Qt::black;
+    inks.paper = darkInk ? Qt::black : Qt::white;
+    inks.muted = darkInk ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x9E, 0x9E, 0x9E);
+    inks.soft = darkInk ? QColor(0xBD, 0xBD, 0xBD) : QColor(0x61, 0x61, 0x61);
+    inks.rule = darkInk ? QColor(0x42, 0x42, 0x42) : QColor(0xE0, 0xE0, 0xE0);
+    inks.panel = darkInk ? QColor(0x21, 0x21, 0x21) : QColor(0xF5, 0xF5, 0xF5);
+    return inks;
+}
+
+QFont sans(double pixelSize, bool bold = false, double spacing = 0)
+{
+    QFont font(u"Helvetica"_s);
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(qRound(pixelSize));
+    font.setBold(bold);
+    if (spacing > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+QFont nameFont(double pixelSize)
+{
+    QFont font(nameFamily());
+    font.setPixelSize(qRound(pixelSize));
+    font.setWeight(QFont::Medium);
+    return font;
+}
+
+QFont monospace(double pixelSize, double spacing = 0)
+{
+    QFont font(u"monospace"_s);
+    font.setStyleHint(QFont::Monospace);
+    font.setPixelSize(qRound(pixelSize));
+    if (spacing > 0) font.setLetterSpacing(QFont::AbsoluteSpacing, spacing);
+    return font;
+}
+
+// Text wrapped to `width`, at most `maxLines` lines, the last one cut with an ellipsis when the
+// text goes on. Drawn from `topLeft` when a painter is given; returns the height it takes.
+double paragraph(QPainter* painter, const QPointF& topLeft, double width, const QFont& font, const QColor& color,
+                 const QString& text, int maxLines, Qt::Alignment align = Qt::AlignLeft)
+{
+    const QFontMetricsF metrics(font);
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QList<QString> lines;
+    while (lines.size() < maxLines) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(width);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        if (lines.size() == maxLines - 1 && line.textStart() + line.textLength() < text.size())
+            piece = metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+        lines.append(piece.trimmed());
+    }
+    layout.endLayout();
+    const double lineHeight = metrics.height();
+    if (painter) {
+        painter->setFont(font);
+        painter->setPen(color);
+        for (int i = 0; i < lines.size(); ++i) {
+            const QRectF box(topLeft.x(), topLeft.y() + i * lineHeight, width, lineHeight);
+            painter->drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, lines.at(i));
+        }
+    }
+    return lines.size() * lineHeight;
+}
+
+double lineHeight(const QFont& font) { return QFontMetricsF(font).height(); }
+
+void paintMark(QPainter& painter, const QRectF& box, bool white, Qt::Alignment align)
+{
+    QSvgRenderer renderer(BrandMark::path(white));
+    if (!renderer.isValid()) return;
+    QSizeF size = renderer.defaultSize();
+    if (size.isEmpty()) size = box.size();
+    size.scale(box.size(), Qt::KeepAspectRatio);
+    double x = box.x();
+    if (align & Qt::AlignHCenter) x = box.center().x() - size.width() / 2;
+    else if (align & Qt::AlignRight) x = box.right() - size.width();
+    renderer.render(&painter, QRectF(QPointF(x, box.center().y() - size.height() / 2), size));
+}
+
+QString dateDay(const QDate& date) { return QLocale(L10n::intlLocale()).toString(date, u"MMM d"_s); }
+QString dateYear(const QDate& date) { return QLocale(L10n::intlLocale()).toString(date, u"yyyy"_s); }
+
+// Where the QR code would stand, for a visitor without a badge code: a dashed tile with a note.
+void paintMissingQr(QPainter& painter, const QRectF& tile, const QColor& line, const QColor& text)
+{
+    painter.save();
+    QPen pen(line, 1, Qt::DashLine);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(tile.adjusted(0.5, 0.5, -0.5, -0.5), 8, 8);
+    const QFont font = sans(9, true);
+    const QRectF inner = tile.adjusted(8, 8, -8, -8);
+    const double height = paragraph(nullptr, {}, inner.width(), font, text, tr(u"No badge code yet"_s), 4);
+    paragraph(&painter, QPointF(inner.x(), inner.center().y() - height / 2), inner.width(), font, text,
+              tr(u"No badge code yet"_s), 4, Qt::AlignHCenter);
+    painter.restore();
+}
+
+QString instruction(int index)
+{
+    switch (index) {
+    case 0: return tr(u"Present this badge at reception"_s);
+    case 1: return tr(u"Valid for the date and time shown"_s);
+    case 2: return tr(u"Keep badge visible at all times"_s);
+    default: return tr(u"Return badge upon departure"_s);
+    }
+}
+
+QString venueName() { return tr(u"Orvo Innovation Hub, São Paulo"_s); }
+QString officeLabel() { return tr(u"São Paulo office"_s); }
+
+// One of the three boxes of date, time and length: centred label, value and second line.
+double infoBox(QPainter* painter, const QRectF& column, const BadgeInks& inks, const QString& label,
+               const QString& value, const QString& second, double labelSize, double valueSize, double secondSize,
+               double labelSpacing)
+{
+    double y = column.y();
+    const QFont labelFont = sans(labelSize, true, labelSpacing);
+    y += paragraph(painter, {column.x(), y}, column.width(), labelFont, inks.muted, label, 1, Qt::AlignHCenter);
+    y += 6;
+    y += paragraph(painter, {column.x(), y}, column.width(), sans(valueSize, true), inks.ink, value, 1, Qt::AlignHCenter);
+    y += 2;
+    y += paragraph(painter, {column.x(), y}, column.width(), sans(secondSize), inks.muted, second, 1, Qt::AlignHCenter);
+    return y - column.y();
+}
+
+// ---- the paper sheet -------------------------------------------------------------------------
+
+constexpr double kSideWidth = 280;
+constexpr double kSideHeight = 400;
+constexpr double kPunchZone = 26;
+
+void paintCutMarks(QPainter& painter, const BadgeInks& inks)
+{
+    // Top-left: a bar along the outside of the top edge and one along the outside of the left
+    // edge; the other corners mirror it.
+    for (const bool right : {false, true}) {
+        for (const bool bottom : {false, true}) {
+            const double sx = right ? -1 : 1;
+            const double sy = bottom ? -1 : 1;
+            const double ox = right ? kSideWidth : 0;
+            const double oy = bottom ? kSideHeight : 0;
+            const auto box = [&](double x, double y, double w, double h) {
+                const QPointF a(ox + sx * x, oy + sy * y);
+                const QPointF b(ox + sx * (x + w), oy + sy * (y + h));
+                return QRectF(a, b).normalized();
+            };
+            painter.fillRect(box(-1, -1, 10, 1), inks.cut);
+            painter.fillRect(box(-1, 0, 1, 10), inks.cut);
+        }
+    }
+}
+
+void paintPunchGuides(QPainter& painter, const BadgeInks& inks)
+{
+    painter.save();
+    QPen pen(inks.punch, 0.8);
+    pen.setDashPattern({3 / 0.8, 3 / 0.8});
+    for (const double dx : {-17.0, 17.0}) {
+        const QPointF centre(kSideWidth / 2 + dx, kPunchZone / 2);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(centre, 6.5, 6.5);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks.punch);
+        painter.drawEllipse(centre, 0.8, 0.8);
+    }
+    painter.restore();
+}
+
+// The card of one side, its content drawn by `content` clipped to the rounded card.
+template <typename Content>
+void paintSide(QPainter& painter, const BadgeInks& inks, Content content)
+{
+    const QRectF card(0, 0, kSideWidth, kSideHeight);
+    QPainterPath rounded;
+    rounded.addRoundedRect(card, 16, 16);
+    painter.save();
+    painter.setClipPath(rounded);
+    painter.fillRect(card, inks.paper);
+    content();
+    painter.restore();
+    painter.save();
+    painter.setPen(QPen(inks.ink, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPath(rounded);
+    painter.restore();
+    paintPunchGuides(painter, inks);
+    paintCutMarks(painter, inks);
+}
+
+void paintSheetFront(QPainter& painter, const BadgeData& badge, const BadgeInks& inks)
+{
+    paintSide(painter, inks, [&] {
+        const double left = 20;
+        const double width = kSideWidth - 40;
+        double y = kPunchZone + 4;
+        // 1. Mark, title and venue on the left; the QR tile on the right.
+        const QRectF tile(left + width - 96, y, 96, 96);
+        const QFont titleFont = sans(10, true, 2);
+        const QFont venueFont = sans(12, true);
+        const double leftWidth = width - 96 - 8;
+        const double columnHeight = 22 + 4 + lineHeight(titleFont) + 2 * lineHeight(venueFont);
+        double ly = y + (96 - columnHeight) / 2;
+        paintMark(painter, QRectF(left, ly, 100, 22), badge.darkInk, Qt::AlignLeft);
+        ly += 26;
+        ly += paragraph(&painter, {left, ly}, leftWidth, titleFont, inks.muted, tr(u"ACCESS TICKET"_s), 1);
+        paragraph(&painter, {left, ly}, leftWidth, venueFont, inks.soft, venueName(), 2);
+        if (badge.hasScannableCode()) {
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(Qt::white);
+            painter.drawRoundedRect(tile, 8, 8);
+            paintQr(painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()), Qt::black, Qt::white);
+        } else {
+            paintMissingQr(painter, tile, inks.rule, inks.muted);
+        }
+        y += 96 + 16;
+        // 2. The accent and its rule.
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks.accent);
+        painter.drawRoundedRect(QRectF(left, y, 30, 2.6), 1.5, 1.5);
+        painter.fillRect(QRectF(left + 30, y + 0.9, width - 30, 0.8), inks.rule);
+        y += 2.6 + 16;
+        // 3–4. The visitor.
+        y += paragraph(&painter, {left, y}, width, sans(10, true, 2), inks.accent, u"VISITOR"_s, 1);
+        y += 8;
+        y += paragraph(&painter, {left, y}, width, nameFont(23), inks.ink, badge.name, 2);
+        y += 12;
+        // 5. Position and company, in what the rows below leave: the reference stands at the
+        // foot and the values give up lines before anything is pushed off the card.
+        const QFont refFont = sans(10, false, 1);
+        const double refY = kSideHeight - 20 - lineHeight(refFont);
+        const double boxesHeight = lineHeight(sans(9, true, 1.5)) + 6 + lineHeight(sans(14, true)) + 2
+                                   + lineHeight(sans(10));
+        const QFont labelFont = sans(10, true, 2);
+        const QFont valueFont = sans(14, true);
+        const double valueRoom = refY - 12 - boxesHeight - 12 - 1 - 12 - (y + lineHeight(labelFont) + 6);
+        // The gap above the reference may shrink to 4 before a line is given up.
+        const int valueLines = std::clamp(int((valueRoom + 8) / lineHeight(valueFont)), 1, 3);
+        const double half = (width - 12) / 2;
+        double columns = 0;
+        for (int i = 0; i < 2; ++i) {
+            const double x = left + i * (half + 12);
+            double cy = y;
+            cy += paragraph(&painter, {x, cy}, half, labelFont, inks.muted, i == 0 ? u"POSITION"_s : u"COMPANY"_s, 1);
+            cy += 6;
+            cy += paragraph(&painter, {x, cy}, half, valueFont, inks.soft, i == 0 ? badge.shownPosition() : badge.company,
+                            valueLines);
+            columns = std::max(columns, cy - y);
+        }
+        y += columns + 12;
+        // 6. Divider.
+        painter.fillRect(QRectF(left, y, width, 1), inks.rule);
+        y += 1 + 12;
+        // 7. Date, time, length.
+        const double third = width / 3;
+        const QString rows[3][3] = {
+            {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
+            {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
+            {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
+        };
+        for (int i = 0; i < 3; ++i)
+            infoBox(&painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1], rows[i][2], 9, 14, 10, 1.5);
+        // 8. Reference and authorisation.
+        paragraph(&painter, {left, refY}, width, refFont, inks.muted, badge.reference(), 1);
+        paragraph(&painter, {left, refY}, width, sans(9, true, 1), inks.muted, tr(u"AUTHORIZED ACCESS"_s), 1, Qt::AlignRight);
+        // The foot bar.
+        painter.fillRect(QRectF(0, kSideHeight - 4, kSideWidth, 4), inks.ink);
+    });
+}
+
+void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& inks)
+{
+    paintSide(painter, inks, [&] {
+        const QFont venueFont = sans(14, true);
+        const QFont titleFont = sans(11, true, 2);
+        const QFont rowFont = sans(13);
+        const double panelWidth = kSideWidth - 64;
+        const double textWidth = panelWidth - 40 - 24 - 12;
+        // Measure, then centre the column in the height under the punch zone.
+        double rows = 0;
+        QList<double> rowHeights;
+        for (int i = 0; i < 4; ++i) {
+            const double h = std::max(24.0, 3 + paragraph(nullptr, {}, textWidth, rowFont, inks.ink, instruction(i), 3));
+            rowHeights.append(h);
+            rows += h;
+        }
+        const double panelHeight = 20 + lineHeight(titleFont) + 16 + rows + 3 * 12 + 20;
+        const double total = 40 + 8 + lineHeight(venueFont) + 32 + panelHeight;
+        double y = kPunchZone + (kSideHeight - kPunchZone - total) / 2;
+        paintMark(painter, QRectF((kSideWidth - 150) / 2, y, 150, 40), badge.darkInk, Qt::AlignHCenter);
+        y += 40 + 8;
+        y += paragraph(&painter, {0, y}, kSideWidth, venueFont, inks.soft, venueName(), 1, Qt::AlignHCenter);
+        y += 32;
+        const QRectF panel(32, y, panelWidth, panelHeight);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks.panel);
+        painter.drawRoundedRect(panel, 12, 12);
+        double py = panel.y() + 20;
+        py += paragraph(&painter, {panel.x() + 20, py}, panelWidth - 40, titleFont, inks.muted,
+                        tr(u"VISITOR INSTRUCTIONS"_s), 1, Qt::AlignHCenter);
+        py += 16;
+        for (int i = 0; i < 4; ++i) {
+            const QRectF disc(panel.x() + 20, py, 24, 24);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(inks.ink);
+            painter.drawEllipse(disc);
+            painter.setPen(inks.paper);
+            painter.setFont(sans(12, true));
+            painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
+            paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
+            py += rowHeights.at(i) + 12;
+        }
+    });
+}
+
+}  // namespace
+
+QString nameFamily() { return u"Quicksand"_s; }
+
+void paintQr(QPainter& painter, const QRectF& rect, const QrCode& code, const QColor& dark, const QColor& light)
+{
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.fillRect(rect, light);
+    if (!code.isEmpty()) {
+        const double side = std::min(rect.width(), rect.height());
+        const double module = side / code.size();
+        const QPointF origin(rect.center().x() - side / 2, rect.center().y() - side / 2);
+        QPainterPath modules;
+        for (int y = 0; y < code.size(); ++y)
+            for (int x = 0; x < code.size(); ++x)
+                if (code.dark(x, y)) modules.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
+        modules.setFillRule(Qt::WindingFill);
+        painter.setBrush(dark);
+        painter.drawPath(modules.simplified());
+    }
+    painter.restore();
+}
+
+void paintScreenFront(QPainter& painter, const BadgeData& badge)
+{
+    const BadgeInks inks = inksFor(badge.darkInk);
+    const QRectF card(0, 0, BadgeGeometry::kWidth, BadgeGeometry::kHeight);
+    QPainterPath rounded;
+    rounded.addRoundedRect(card, 16, 16);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient gradient(card.topLeft(), card.bottomRight());
+    const QColor edge = badge.darkInk ? QColor(0x09, 0x09, 0x0B) : QColor(Qt::white);
+    gradient.setColorAt(0, edge);
+    gradient.setColorAt(0.5, badge.darkInk ? QColor(Qt::black) : QColor(0xF9, 0xFA, 0xFB));
+    gradient.setColorAt(1, edge);
+    painter.setClipPath(rounded);
+    painter.fillRect(card, gradient);
+
+    // Punch-hole guides.
+    painter.setPen(QPen(inks.rule, 1.2));
+    painter.setBrush(Qt::NoBrush);
+    for (const double dx : {-24.0, 24.0}) painter.drawEllipse(QPointF(card.center().x() + dx, 18), 8, 8);
+
+    const double left = 20;
+    const double width = BadgeGeometry::kWidth - 40;
+    double y = 20;
+    // 1. Mark, title and office; the QR tile.
+    const QRectF tile(left + width - 96, y + 8, 96, 96);
+    paintMark(painter, QRectF(left, y + 8, 120, 22), badge.darkInk, Qt::AlignLeft);
+    const QFont titleFont = sans(10, true, 2);
+    double ly = y + 8 + 22 + 8;
+    ly += paragraph(&painter, {left, ly}, width - 110, titleFont, inks.muted, tr(u"ACCESS TICKET"_s), 1);
+    paragraph(&painter, {left, ly}, width - 110, sans(12, true), inks.soft, officeLabel(), 1);
+    if (badge.hasScannableCode()) {
+        painter.setPen(Qt::NoPen);
+        const QColor tileColour = badge.darkInk ? QColor(Qt::white) : QColor(0x18, 0x18, 0x1B);
+        painter.setBrush(tileColour);
+        painter.drawRoundedRect(tile, 10, 10);
+        paintQr(painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()),
+                badge.darkInk ? QColor(Qt::black) : QColor(Qt::white), tileColour);
+    } else {
+        paintMissingQr(painter, tile, inks.muted, inks.muted);
+    }
+    y = tile.bottom() + 14;
+    // 2. Accent.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inks.accent);
+    painter.drawRoundedRect(QRectF(left, y, 34, 3), 1.5, 1.5);
+    painter.fillRect(QRectF(left + 34, y + 1, width - 34, 1), inks.rule);
+    y += 3 + 12;
+    // 3. Visitor and name.
+    y += paragraph(&painter, {left, y}, width, sans(11, true, 2.5), inks.accent, u"VISITOR"_s, 1);
+    y += 2;
+    const QFont name = nameFont(25);
+    const double nameBox = 53;
+    paragraph(&painter, {left, y + (nameBox - std::min(nameBox, 2 * lineHeight(name))) / 2}, width, name, inks.ink,
+              badge.name, 2);
+    y += nameBox + 8;
+    // 4. Position and company.
+    const double half = (width - 16) / 2;
+    for (int i = 0; i < 2; ++i) {
+        const double x = left + i * (half + 16);
+        double cy = y;
+        cy += paragraph(&painter, {x, cy}, half, sans(10, true, 2), inks.muted, i == 0 ? u"POSITION"_s : u"COMPANY"_s, 1);
+        cy += 4;
+        QFont value = sans(14);
+        value.setWeight(QFont::DemiBold);
+        const int lines = std::max(1, int(50 / lineHeight(value)));
+        paragraph(&painter, {x, cy}, half, value, inks.ink, i == 0 ? badge.shownPosition() : badge.company,
+                  std::min(3, lines));
+    }
+    y += 14 + 4 + 50 + 8;
+    // 5. Divider.
+    painter.fillRect(QRectF(left, y, width, 1), inks.rule);
+    y += 1 + 12;
+    // 6. Date, time, length.
+    const double third = width / 3;
+    const QString rows[3][3] = {
+        {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
+        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
+        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
+    };
+    double boxes = 0;
+    for (int i = 0; i < 3; ++i)
+        boxes = std::max(boxes, infoBox(&painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1],
+                                        rows[i][2], 10, 16, 11, 1.5));
+    // 7. Reference and authorisation, above the foot bar.
+    const double refY = BadgeGeometry::kHeight - 4 - 16 - 14;
+    paragraph(&painter, {left, refY}, width, monospace(10), inks.muted, badge.reference(), 1);
+    paragraph(&painter, {left, refY}, width, sans(9, true, 1), inks.muted, tr(u"AUTHORIZED ACCESS"_s), 1, Qt::AlignRight);
+    painter.fillRect(QRectF(0, BadgeGeometry::kHeight - 4, BadgeGeometry::kWidth, 4), inks.ink);
+    painter.restore();
+    // A thin border.
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(badge.darkInk ? QColor(0x27, 0x27, 0x2A) : QColor(0xE4, 0xE4, 0xE7), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
+    painter.restore();
+    Q_UNUSED(boxes)
+}
+
+void paintScreenBack(QPainter& painter, const BadgeData& badge)
+{
+    const BadgeInks inks = inksFor(badge.darkInk);
+    const QRectF card(0, 0, BadgeGeometry::kWidth, BadgeGeometry::kHeight);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath rounded;
+    rounded.addRoundedRect(card.adjusted(1.5, 1.5, -1.5, -1.5), 16, 16);
+    painter.fillPath(rounded, inks.paper);
+    painter.setPen(QPen(inks.ink, 3));
+    painter.drawPath(rounded);
+    const QFont rowFont = sans(13);
+    const double panelWidth = BadgeGeometry::kWidth - 80;
+    const double textWidth = panelWidth - 40 - 24 - 12;
+    QList<double> heights;
+    double rows = 0;
+    for (int i = 0; i < 4; ++i) {
+        heights.append(std::max(24.0, paragraph(nullptr, {}, textWidth, rowFont, inks.ink, instruction(i), 3) + 3));
+        rows += heights.last();
+    }
+    const double panelHeight = 20 + 16 + 16 + rows + 3 * 12 + 20;
+    const double total = 40 + 10 + 18 + 24 + panelHeight;
+    double y = (BadgeGeometry::kHeight - total) / 2;
+    paintMark(painter, QRectF(0, y, BadgeGeometry::kWidth, 40), badge.darkInk, Qt::AlignHCenter);
+    y += 50;
+    y += paragraph(&painter, {0, y}, BadgeGeometry::kWidth, sans(13, true), inks.soft, officeLabel(), 1, Qt::AlignHCenter);
+    y += 24;
+    const QRectF panel(40, y, panelWidth, panelHeight);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inks.panel);
+    painter.drawRoundedRect(panel, 12, 12);
+    double py = panel.y() + 20;
+    py += paragraph(&painter, {panel.x() + 20, py}, panelWidth - 40, sans(11, true, 2), inks.muted,
+                    tr(u"VISITOR INSTRUCTIONS"_s), 1, Qt::AlignHCenter);
+    py += 16;
+    for (int i = 0; i < 4; ++i) {
+        const QRectF disc(panel.x() + 20, py, 24, 24);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks.ink);
+        painter.drawEllipse(disc);
+        painter.setPen(inks.paper);
+        painter.setFont(sans(12, true));
+        painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
+        paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
+        py += heights.at(i) + 12;
+    }
+    painter.restore();
+}
+
+void paintSheet(QPainter& painter, const BadgeData& badge)
+{
+    const BadgeInks inks = inksFor(badge.darkInk);
+    const double x = (kSheetWidth - kSideWidth) / 2;
+    const double top = (kSheetHeight - 2 * kSideHeight) / 2;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The back, turned half a turn about its own centre, above the fold.
+    painter.save();
+    painter.translate(x + kSideWidth / 2, top + kSideHeight / 2);
+    painter.rotate(180);
+    painter.translate(-kSideWidth / 2, -kSideHeight / 2);
+    paintSheetBack(painter, badge, inks);
+    painter.restore();
+    // The front, upright, below it.
+    painter.save();
+    painter.translate(x, top + kSideHeight);
+    paintSheetFront(painter, badge, inks);
+    painter.restore();
+    painter.restore();
+}
+
+}  // namespace orvo::BadgePainter
