@@ -7,6 +7,7 @@
 #include "admin/ui/admin_pages.h"
 #include "approvals/ui/approvals_pages.h"
 #include "booking_flow/ui/booking_flow_pages.h"
+#include "booking_outputs/ui/booking_outputs_pages.h"
 #include "bookings/ui/bookings_pages.h"
 #include "calendar/ui/calendar_pages.h"
 #include "dashboard/ui/dashboard_pages.h"
@@ -46,6 +47,7 @@ void registerFeatures(Registry& registry)
     registerNotificationsPages(registry);
     registerBookingFlowPages(registry);
     registerBookingsPages(registry);
+    registerBookingOutputsPages(registry);
     registerRoomsPages(registry);
     registerCalendarPages(registry);
     registerApprovalsPages(registry);

@@ -47,6 +47,7 @@ bool isExempt(const QString& relativePath)
         QStringLiteral("core/file_utils.cpp"),      // the fixed colours of file kinds
         QStringLiteral("bookings/fit_verdict.cpp"),    // the fit verdicts' own colours
         QStringLiteral("booking_flow/fit_palette.cpp"),  // the fit scores' and scenes' own colours
+        QStringLiteral("booking_outputs/ui/badge_painter.cpp"),  // the printed badge's own inks and sizes
     };
     return exempt.contains(relativePath);
 }

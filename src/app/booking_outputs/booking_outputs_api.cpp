@@ -1,5 +1,6 @@
 #include "booking_outputs/booking_outputs_api.h"
 
+#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/url_encoding.h"
 
@@ -44,6 +45,15 @@ QCoro::Task<QJsonObject> suggestAgenda(ApiService& api, QString bookingId, bool 
 QCoro::Task<QJsonObject> publishAgenda(ApiService& api, QString bookingId)
 {
     return api.post(u"/api/agenda/"_s + pathSegment(bookingId) + u"/publish"_s, JsonBody());
+}
+
+QCoro::Task<QJsonArray> getReadiness(ApiService& api, QString bookingId)
+{
+    const QJsonObject reply = co_await api.get(u"/api/areas/"_s + pathSegment(bookingId));
+    const QJsonValue data = reply.value(u"data"_s);
+    if (data.isUndefined() || data.isNull()) co_return QJsonArray();
+    if (!data.isArray()) throw FormatException(u"area approvals are not a list"_s);
+    co_return data.toArray();
 }
 
 }  // namespace orvo::booking_outputs_api

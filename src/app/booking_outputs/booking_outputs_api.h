@@ -2,6 +2,7 @@
 
 #include "core/json_body.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -24,6 +25,10 @@ QCoro::Task<QJsonObject> updateAgendaBlock(ApiService& api, QString bookingId, Q
 QCoro::Task<QJsonObject> deleteAgendaBlock(ApiService& api, QString bookingId, QString blockId);
 QCoro::Task<QJsonObject> suggestAgenda(ApiService& api, QString bookingId, bool replace = false);
 QCoro::Task<QJsonObject> publishAgenda(ApiService& api, QString bookingId);
+
+// The areas' sign-off entries of a booking, as the readiness view reads them: the reply's "data"
+// list, empty when it has none. FormatException when "data" holds anything else.
+QCoro::Task<QJsonArray> getReadiness(ApiService& api, QString bookingId);
 
 }  // namespace booking_outputs_api
 }  // namespace orvo

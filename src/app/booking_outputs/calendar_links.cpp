@@ -1,10 +1,39 @@
 #include "booking_outputs/calendar_links.h"
 
+#include "bookings/booking.h"
+#include "bookings/occupied_days.h"
 #include "core/api_config.h"
 #include "core/url_encoding.h"
 
 #include <QDateTime>
 
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+Appointment appointmentFor(const Booking& booking)
+{
+    Appointment a;
+    const QString eventName = booking.eventName.value_or(QString()).trimmed();
+    const QString organisation = booking.organizationName.value_or(QString()).trimmed();
+    a.title = !eventName.isEmpty() ? eventName : !organisation.isEmpty() ? organisation : u"Orvo"_s;
+    a.description = booking.objectiveInterest;
+    a.location = u"Orvo"_s;
+    a.date = booking.date.date();
+    if (booking.endDate) a.endDate = booking.endDate->date();
+    a.startTime = booking.startTime;
+    const QTime start = QTime::fromString(booking.startTime, u"HH:mm"_s);
+    const QTime end = QTime::fromString(booking.endTime.value_or(QString()), u"HH:mm"_s);
+    a.durationMinutes = start.isValid() && end.isValid() && end > start ? start.secsTo(end) / 60
+                                                                         : hoursOf(booking.duration) * 60;
+    a.allDay = occupiesWholeDay(booking.engagementTypeName(), booking.kind);
+    for (const Attendee& attendee : booking.attendees.value_or(QList<Attendee>())) a.invitees.append(attendee.email);
+    if (booking.contactEmail && !booking.contactEmail->isEmpty()) a.invitees.append(*booking.contactEmail);
+    return a;
+}
+
+}  // namespace orvo
 
 namespace orvo::CalendarLinks {
 

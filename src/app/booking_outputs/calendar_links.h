@@ -9,6 +9,8 @@
 
 namespace orvo {
 
+struct Booking;
+
 // One appointment to put into a web calendar (the booking details build it from a booking).
 // Called DadosDoCompromisso in the original design.
 struct Appointment {
@@ -22,6 +24,13 @@ struct Appointment {
     std::optional<QDate> endDate;  // the last day of an all-day event; absent: it ends on `date`
     QStringList invitees;        // e-mail addresses, in the caller's order and form
 };
+
+// The appointment of a booking as its details' "Add to calendar" makes it: the event name (or the
+// organisation, or "Orvo") as title, the objective as description, "Orvo" as place, the stored
+// date, end date and start time, the length from the stored times (or the duration's hours),
+// whole days for events, innovation exchanges and hackathons, the attendees' and the contact's
+// e-mails as invitees.
+Appointment appointmentFor(const Booking& booking);
 
 // Links that open Google Calendar or Outlook on the web with the appointment filled in, and the
 // address of a booking's calendar file. The venue's clock is UTC-3 all year: the start time is

@@ -1,6 +1,11 @@
 #include "booking_outputs/teams_link.h"
 
 #include "booking_outputs/calendar_links.h"
+#include "platform/open_url.h"
+#include "platform/plugin_registry.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
 
 namespace orvo::TeamsLink {
 
@@ -30,5 +35,17 @@ QUrl chat(const QStringList& emails)
 bool canOpenChat(const QStringList& emails) { return !usableAddresses(emails).isEmpty(); }
 
 QString clipboardText(const QStringList& emails) { return emails.join(u"; "_s); }
+
+bool openChat(const QStringList& emails)
+{
+    if (!canOpenChat(emails)) return false;
+    auto* opener = platform::plugin<platform::OpenUrl>();
+    return opener && opener->open(chat(emails));
+}
+
+void copyEmails(const QStringList& emails)
+{
+    if (QClipboard* clipboard = QGuiApplication::clipboard()) clipboard->setText(clipboardText(emails));
+}
 
 }  // namespace orvo::TeamsLink

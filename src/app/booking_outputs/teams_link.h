@@ -17,6 +17,11 @@ QStringList usableAddresses(const QStringList& emails);
 QUrl chat(const QStringList& emails);
 // Whether `chat` has someone to talk to.
 bool canOpenChat(const QStringList& emails);
+// Opens the chat with the system's URL opener (the Teams application or the browser). False when
+// no usable address is left (nothing is opened), when there is no opener or it reports failure.
+bool openChat(const QStringList& emails);
+// Puts clipboardText(emails) on the system clipboard as plain text.
+void copyEmails(const QStringList& emails);
 // What the fallback copies: every given address, unchanged and unfiltered, joined with "; ".
 QString clipboardText(const QStringList& emails);
 

@@ -69,6 +69,8 @@ const QList<RouteTable::Route>& RouteTable::routes()
         row("/app/support/create", true),
         row("/app/support/:id", true),
         row("/app/booking/:id", true),
+        row("/app/booking/:id/badges", true),
+        row("/app/booking/:id/edit", true),
     };
     return table;
 }

@@ -355,6 +355,19 @@ void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& 
 
 QString nameFamily() { return u"Quicksand"_s; }
 
+void paintShadow(QPainter& painter, const QRectF& card)
+{
+    for (int i = 1; i <= 6; ++i) {
+        QPainterPath shadow;
+        shadow.addRoundedRect(card.adjusted(2, 2 + i, -2, i * 0.8), 16, 16);
+        painter.fillPath(shadow, QColor(0, 0, 0, 8));
+    }
+}
+
+QColor veilColor(double opacity) { return QColor(0, 0, 0, int(255 * std::clamp(opacity, 0.0, 1.0))); }
+
+QColor onVeilColor(int alpha) { return QColor(255, 255, 255, alpha); }
+
 void paintQr(QPainter& painter, const QRectF& rect, const QrCode& code, const QColor& dark, const QColor& light)
 {
     painter.save();

@@ -28,6 +28,12 @@ void paintScreenFront(QPainter& painter, const BadgeData& badge);
 // The back (visitor instructions) in the same box.
 void paintScreenBack(QPainter& painter, const BadgeData& badge);
 
+// The soft shadow under the on-screen card at `card`.
+void paintShadow(QPainter& painter, const QRectF& card);
+// The full-screen view's veil (black at `opacity`) and what stands on it.
+QColor veilColor(double opacity);
+QColor onVeilColor(int alpha = 255);
+
 // The A4 sheet of one badge, in PDF points (595.28 × 841.89), at the painter's origin.
 void paintSheet(QPainter& painter, const BadgeData& badge);
 constexpr double kSheetWidth = 595.28;

@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>ستعود الشاشة إلى صفحة تسجيل الدخول.</translation>
+        <source>Attendee full name</source>
+        <translation>الاسم الكامل للحاضر</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (المصارف والخدمات المالية والتأمين)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (الاتصالات والإعلام والتكنولوجيا)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (الطاقة والموارد والمرافق)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>عميل حالي</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>مؤسسة حكومية</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>عميل محتمل</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>المسمى الوظيفي أو المنصب</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>المنصب (اختياري)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>الدور (اختياري)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>مثال: صانع القرار، المؤثر</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>لا يوجد رمز شارة بعد</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>طباعة الكل</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>تنزيل الكل</translation>
     </message>
 </context>
 </TS>

@@ -5648,6 +5648,60 @@ für moderne Teams</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>Der Bildschirm kehrt zur Anmeldeseite zurück.</translation>
+        <source>Attendee full name</source>
+        <translation>Vollständiger Name des Teilnehmers</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (Banken, Finanzdienstleistungen und Versicherungen)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (Kommunikation, Medien und Technologie)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (Energie, Rohstoffe und Versorgung)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Bestandskunde</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Staatliche Einrichtung</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Interessent</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>Berufsbezeichnung oder Position</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>Position (optional)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>Rolle (optional)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>z. B. Entscheider, Einflussnehmer</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>Noch kein Ausweiscode</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Alle drucken</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Alle herunterladen</translation>
     </message>
 </context>
 </TS>

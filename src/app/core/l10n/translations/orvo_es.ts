@@ -5648,6 +5648,60 @@ para equipos modernos</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>La pantalla vuelve a la página de inicio de sesión.</translation>
+        <source>Attendee full name</source>
+        <translation>Nombre completo del asistente</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (Banca, Servicios Financieros y Seguros)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (Comunicaciones, Medios y Tecnología)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (Energía, Recursos y Servicios Públicos)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente existente</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institución gubernamental</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Cliente potencial</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>Cargo o puesto</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>Cargo (opcional)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>Rol (opcional)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>p. ej., responsable de decisiones, influyente</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>Aún sin código de credencial</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir todas</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Descargar todas</translation>
     </message>
 </context>
 </TS>

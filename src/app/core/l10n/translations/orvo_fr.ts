@@ -5648,6 +5648,60 @@ pour les équipes modernes</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>L’écran revient à la page de connexion.</translation>
+        <source>Attendee full name</source>
+        <translation>Nom complet du participant</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (Banque, Services financiers et Assurance)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (Communications, Médias et Technologie)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (Énergie, Ressources et Services publics)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Client existant</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institution gouvernementale</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Prospect</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>Intitulé de poste ou fonction</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>Poste (facultatif)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>Rôle (facultatif)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>p. ex. décideur, prescripteur</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>Pas encore de code de badge</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Tout imprimer</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Tout télécharger</translation>
     </message>
 </context>
 </TS>

@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>स्क्रीन साइन-इन पेज पर लौट जाएगी।</translation>
+        <source>Attendee full name</source>
+        <translation>प्रतिभागी का पूरा नाम</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (बैंकिंग, वित्तीय सेवाएँ और बीमा)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (संचार, मीडिया और प्रौद्योगिकी)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (ऊर्जा, संसाधन और उपयोगिताएँ)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>मौजूदा ग्राहक</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>सरकारी संस्था</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>संभावित ग्राहक</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>पदनाम या पद</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>पद (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>भूमिका (वैकल्पिक)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>उदा., निर्णयकर्ता, प्रभावक</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>अभी कोई बैज कोड नहीं</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>सभी प्रिंट करें</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>सभी डाउनलोड करें</translation>
     </message>
 </context>
 </TS>

@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>画面はサインインページに戻ります。</translation>
+        <source>Attendee full name</source>
+        <translation>参加者のフルネーム</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI（銀行・金融サービス・保険）</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT（通信・メディア・テクノロジー）</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU（エネルギー・資源・公益事業）</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>既存顧客</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府機関</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>見込み客</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>役職または職位</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>役職（任意）</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>役割（任意）</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>例：意思決定者、影響者</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>バッジコードはまだありません</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>すべて印刷</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>すべてダウンロード</translation>
     </message>
 </context>
 </TS>

@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>화면이 로그인 페이지로 돌아갑니다.</translation>
+        <source>Attendee full name</source>
+        <translation>참석자 전체 이름</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI(은행, 금융 서비스 및 보험)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT(통신, 미디어 및 기술)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU(에너지, 자원 및 유틸리티)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>기존 고객</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>정부 기관</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>잠재 고객</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>직함 또는 직위</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>직위(선택 사항)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>역할(선택 사항)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>예: 의사 결정권자, 영향력 행사자</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>아직 배지 코드 없음</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>모두 인쇄</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>모두 다운로드</translation>
     </message>
 </context>
 </TS>

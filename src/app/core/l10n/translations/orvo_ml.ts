@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>സ്ക്രീൻ സൈൻ-ഇൻ പേജിലേക്ക് മടങ്ങും.</translation>
+        <source>Attendee full name</source>
+        <translation>പങ്കെടുക്കുന്നയാളുടെ പൂർണ്ണ പേര്</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (ബാങ്കിംഗ്, ധനകാര്യ സേവനങ്ങൾ, ഇൻഷുറൻസ്)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (ആശയവിനിമയം, മാധ്യമം, സാങ്കേതികവിദ്യ)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (ഊർജം, വിഭവങ്ങൾ, യൂട്ടിലിറ്റികൾ)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>നിലവിലുള്ള ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>സർക്കാർ സ്ഥാപനം</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>സാധ്യതയുള്ള ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>ജോലിപ്പേര് അല്ലെങ്കിൽ സ്ഥാനം</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>സ്ഥാനം (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>റോൾ (ഐച്ഛികം)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>ഉദാ., തീരുമാനമെടുക്കുന്നയാൾ, സ്വാധീനിക്കുന്നയാൾ</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>ഇതുവരെ ബാഡ്ജ് കോഡ് ഇല്ല</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>എല്ലാം പ്രിന്റ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>എല്ലാം ഡൗൺലോഡ് ചെയ്യുക</translation>
     </message>
 </context>
 </TS>

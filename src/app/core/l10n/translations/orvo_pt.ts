@@ -5648,6 +5648,60 @@ para equipes modernas</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>A tela volta para a página de entrada.</translation>
+        <source>Attendee full name</source>
+        <translation>Nome completo do participante</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (Bancos, Serviços Financeiros e Seguros)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (Comunicações, Mídia e Tecnologia)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (Energia, Recursos e Serviços Públicos)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente atual</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Instituição governamental</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Potencial cliente</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>Cargo ou função</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>Cargo (opcional)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>Papel (opcional)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>ex.: tomador de decisão, influenciador</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>Ainda sem código de crachá</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Imprimir todos</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Baixar todos</translation>
     </message>
 </context>
 </TS>

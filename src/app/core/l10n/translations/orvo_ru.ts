@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>Экран вернётся на страницу входа.</translation>
+        <source>Attendee full name</source>
+        <translation>Полное имя участника</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (банки, финансовые услуги и страхование)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (связь, медиа и технологии)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (энергетика, ресурсы и коммунальные услуги)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Существующий клиент</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Государственное учреждение</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Потенциальный клиент</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>Должность</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>Должность (необязательно)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>Роль (необязательно)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>например, лицо, принимающее решения, влияющее лицо</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>Код пропуска ещё не выдан</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>Распечатать все</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>Скачать все</translation>
     </message>
 </context>
 </TS>

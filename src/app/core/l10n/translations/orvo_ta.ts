@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>திரை உள்நுழைவுப் பக்கத்திற்குத் திரும்பும்.</translation>
+        <source>Attendee full name</source>
+        <translation>பங்கேற்பாளரின் முழுப் பெயர்</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI (வங்கி, நிதிச் சேவைகள் மற்றும் காப்பீடு)</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT (தகவல் தொடர்பு, ஊடகம் மற்றும் தொழில்நுட்பம்)</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU (ஆற்றல், வளங்கள் மற்றும் பொதுச் சேவைகள்)</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>தற்போதைய வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>அரசு நிறுவனம்</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>சாத்தியமான வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>பதவிப் பெயர் அல்லது பதவி</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>பதவி (விருப்பத்தேர்வு)</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>பங்கு (விருப்பத்தேர்வு)</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>எ.கா., முடிவெடுப்பவர், செல்வாக்கு செலுத்துபவர்</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>இன்னும் பேட்ஜ் குறியீடு இல்லை</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>அனைத்தையும் அச்சிடு</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>அனைத்தையும் பதிவிறக்கு</translation>
     </message>
 </context>
 </TS>

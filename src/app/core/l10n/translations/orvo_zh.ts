@@ -5648,6 +5648,60 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>屏幕将回到登录页面。</translation>
+        <source>Attendee full name</source>
+        <translation>参与者全名</translation>
+    </message>
+    <message>
+        <source>BFSI (Banking, Financial Services &amp; Insurance)</source>
+        <translation>BFSI（银行、金融服务与保险）</translation>
+    </message>
+    <message>
+        <source>CMT (Communications, Media &amp; Technology)</source>
+        <translation>CMT（通信、媒体与技术）</translation>
+    </message>
+    <message>
+        <source>ERU (Energy, Resources &amp; Utilities)</source>
+        <translation>ERU（能源、资源与公用事业）</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>现有客户</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府机构</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>潜在客户</translation>
+    </message>
+    <message>
+        <source>Job title or position</source>
+        <translation>职位或职务</translation>
+    </message>
+    <message>
+        <source>Position (optional)</source>
+        <translation>职位（可选）</translation>
+    </message>
+    <message>
+        <source>Role (optional)</source>
+        <translation>角色（可选）</translation>
+    </message>
+    <message>
+        <source>e.g., Decision Maker, Influencer</source>
+        <translation>例如：决策者、影响者</translation>
+    </message>
+    <message>
+        <source>No badge code yet</source>
+        <translation>尚无胸牌代码</translation>
+    </message>
+    <message>
+        <source>Print all</source>
+        <translation>全部打印</translation>
+    </message>
+    <message>
+        <source>Download all</source>
+        <translation>全部下载</translation>
     </message>
 </context>
 </TS>

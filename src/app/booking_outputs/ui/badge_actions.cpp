@@ -1,0 +1,103 @@
+#include "booking_outputs/ui/badge_actions.h"
+
+#include "booking_outputs/ui/badge_sheet.h"
+#include "core/api_errors.h"
+#include "core/error_message.h"
+#include "core/l10n/l10n.h"
+#include "documents/download_file.h"
+#include "platform/plugin_registry.h"
+#include "platform/share.h"
+#include "ui/toast_notification.h"
+
+#include <QClipboard>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace orvo::BadgeActions {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::function<bool(QPrinter&)>& printDialogSeam()
+{
+    static std::function<bool(QPrinter&)> seam;
+    return seam;
+}
+
+}  // namespace
+
+void share(QWidget* context, const BadgeData& badge)
+{
+    auto* sheet = platform::plugin<platform::Share>();
+    const QString text = trArgs(u"Orvo Access Ticket\n%s - %s\n%s"_s, {badge.name, badge.company, badge.publicUrl()});
+    if (!sheet) {
+        if (context) ToastNotification::show(context, trArgs(u"Error sharing: %s"_s, {tr(u"Something went wrong. Try again."_s)}), ToastType::error);
+        return;
+    }
+    const platform::Share::Result result = sheet->shareText(text, u"Orvo Access Ticket"_s);
+    if (!context) return;
+    if (result == platform::Share::Result::Copied)
+        ToastNotification::show(context, tr(u"Link copied to clipboard"_s), ToastType::success, 2000);
+    else if (result == platform::Share::Result::Unavailable)
+        ToastNotification::show(context, trArgs(u"Error sharing: %s"_s, {tr(u"Something went wrong. Try again."_s)}), ToastType::error);
+}
+
+void copyLink(QWidget* context, const BadgeData& badge)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    if (!clipboard) {
+        if (context) ToastNotification::show(context, trArgs(u"Error copying link: %s"_s, {tr(u"Something went wrong. Try again."_s)}), ToastType::error);
+        return;
+    }
+    clipboard->setText(badge.publicUrl());
+    if (context) ToastNotification::show(context, tr(u"Link copied to clipboard"_s), ToastType::success, 2000);
+}
+
+bool print(QWidget* context, const QList<BadgeData>& badges)
+{
+    if (badges.isEmpty()) return false;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setDocName(badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s);
+    bool accepted = false;
+    if (printDialogSeam()) {
+        accepted = printDialogSeam()(printer);
+    } else {
+        QPrintDialog dialog(&printer, context);
+        accepted = dialog.exec() == QDialog::Accepted;
+    }
+    if (!accepted) return false;
+    QString error;
+    if (!BadgeSheet::print(printer, badges, &error)) {
+        if (context) ToastNotification::show(context, trArgs(u"Could not print badges: %s"_s, {error}), ToastType::error);
+        return false;
+    }
+    return true;
+}
+
+QString download(QWidget* context, const QList<BadgeData>& badges)
+{
+    QString error;
+    const std::optional<QByteArray> bytes = BadgeSheet::pdf(badges, &error);
+    if (!bytes) {
+        if (context) ToastNotification::show(context, trArgs(u"Could not export badges: %s"_s, {error}), ToastType::error);
+        return QString();
+    }
+    try {
+        const QString path = downloadFile(BadgeSheet::fileName(badges), *bytes);
+        if (context)
+            ToastNotification::show(context, trArgs(u"Downloaded: %s"_s, {QFileInfo(path).fileName()}), ToastType::success);
+        return path;
+    } catch (const std::exception& failure) {
+        if (context)
+            ToastNotification::show(context, trArgs(u"Could not export badges: %s"_s, {errorMessage(failure)}),
+                                    ToastType::error);
+    }
+    return QString();
+}
+
+void setPrintDialogForTesting(std::function<bool(QPrinter&)> dialog) { printDialogSeam() = std::move(dialog); }
+
+}  // namespace orvo::BadgeActions

@@ -1,0 +1,556 @@
+// The booking outputs' screens against the stand-in backend: the readiness view by role, its rows,
+// its reload and its silent failure; the badges page with its pager, downloads (a free name, a
+// folder that cannot be written) and printing; the one-screen edit form's steps, its PATCH and
+// its failures; the add-to-calendar sheet opening its links; the full-screen badge's zoom.
+
+#include "realtime_fixture.h"
+
+#include "booking_outputs/ui/access_badge_view.h"
+#include "booking_outputs/ui/add_to_calendar_sheet.h"
+#include "booking_outputs/ui/badge_actions.h"
+#include "booking_outputs/ui/badge_full_screen.h"
+#include "booking_outputs/ui/badges_page.h"
+#include "booking_outputs/ui/booking_edit_page.h"
+#include "booking_outputs/ui/readiness_view.h"
+#include "bookings/booking.h"
+#include "core/bundled_fonts.h"
+#include "core_fakes.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
+#include "shell/registry.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/toast_card.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QJsonObject bookingJson(const QString& id, const QJsonObject& extra = {})
+{
+    QJsonObject json{{u"id"_s, id},
+                     {u"date"_s, u"2031-03-14"_s},
+                     {u"startTime"_s, u"09:00"_s},
+                     {u"duration"_s, u"TWO_HOURS"_s},
+                     {u"status"_s, u"APPROVED"_s},
+                     {u"engagementType"_s, u"ORVO_VISIT"_s},
+                     {u"requesterName"_s, u"Ana"_s},
+                     {u"employeeId"_s, u"E1"_s},
+                     {u"vertical"_s, u"BFSI"_s},
+                     {u"organizationName"_s, u"Acme"_s},
+                     {u"organizationType"_s, u"PROSPECT"_s},
+                     {u"companyName"_s, u"Acme"_s},
+                     {u"demoSelections"_s, QJsonArray{u"live_demo"_s, u"holo_deck"_s}},
+                     {u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"shortCode"_s, u"K7Q2"_s},
+                                                             {u"name"_s, u"Bia Costa"_s}, {u"email"_s, u"bia@acme.io"_s},
+                                                             {u"position"_s, u"CTO"_s}},
+                                                 QJsonObject{{u"id"_s, u"a2"_s}, {u"name"_s, u"Caio Reis"_s},
+                                                             {u"email"_s, u"caio@acme.io"_s}}}}};
+    for (auto it = extra.begin(); it != extra.end(); ++it) json.insert(it.key(), it.value());
+    return json;
+}
+
+template <typename T>
+T* find(QWidget* root, const QString& name)
+{
+    return root->findChild<T*>(name);
+}
+
+QStringList toastTexts()
+{
+    QStringList texts;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (ToastCard* card : top->findChildren<ToastCard*>()) texts << card->message();
+    return texts;
+}
+
+}  // namespace
+
+class TstBookingOutputsScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void readinessByRole_data();
+    void readinessByRole();
+    void readinessOpensTheSignOffAndReloadsQuietly();
+    void readinessFailureIsSilent();
+
+    void badgesPagePagesAndDownloads();
+    void badgesPageFailures();
+    void badgesPrintThroughTheDialog();
+
+    void editFormSavesOneVisit();
+    void editFormQuestionnaireSteps();
+    void editFormFailureKeepsInput();
+    void editFormAudienceCancelKeepsChoice();
+
+    void calendarSheetOpensLinks();
+    void fullScreenZoomsToFour();
+
+private:
+    void signInAs(const QStringList& roles, const QStringList& areas = {});
+    void shoot(QWidget* widget, const QString& name);
+
+    std::unique_ptr<RealtimeFixture> f;
+    std::unique_ptr<AuthProvider> auth;
+    std::shared_ptr<FakeStandardFolders> folders;
+    QTemporaryDir downloads;
+    QString userId;
+};
+
+void TstBookingOutputsScreens::initTestCase() { BundledFonts::load(); }
+
+void TstBookingOutputsScreens::init()
+{
+    f = std::make_unique<RealtimeFixture>();
+    folders = std::make_shared<FakeStandardFolders>();
+    folders->down = downloads.path();
+    folders->docs = downloads.path();
+    folders->temp = downloads.path();
+    platform::PluginRegistry::instance().add(folders);
+    Registry::instance().clear();
+}
+
+void TstBookingOutputsScreens::cleanup()
+{
+    BadgeActions::setPrintDialogForTesting(nullptr);
+    AppContext::reset();
+    auth.reset();
+    f.reset();
+    Registry::instance().clear();
+    for (QWidget* top : QApplication::topLevelWidgets()) top->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstBookingOutputsScreens::signInAs(const QStringList& roles, const QStringList& areas)
+{
+    standin::StandInUser user;
+    user.email = u"rita@orvo.example"_s;
+    user.name = u"Rita"_s;
+    user.password = u"pw-rita"_s;
+    user.roles = roles;
+    user.areas = areas;
+    userId = f->backend->addUser(user).value(u"id"_s).toString();
+    f->signIn(userId);
+    auth = std::make_unique<AuthProvider>();
+    QTRY_VERIFY(!auth->isLoading());
+    QVERIFY(auth->user());
+    AppContext::setAuth(auth.get());
+}
+
+void TstBookingOutputsScreens::shoot(QWidget* widget, const QString& name)
+{
+    if (qEnvironmentVariableIsEmpty("ORVO_BADGE_SHOTS")) return;
+    widget->grab().save(qEnvironmentVariable("ORVO_BADGE_SHOTS") + u'/' + name + u".png"_s);
+}
+
+void TstBookingOutputsScreens::readinessByRole_data()
+{
+    QTest::addColumn<QStringList>("roles");
+    QTest::addColumn<QStringList>("areas");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("chevrons");
+    QTest::addColumn<int>("pills");
+    QTest::newRow("user without areas sees nothing") << QStringList{u"USER"_s} << QStringList{} << false << 0 << 0;
+    QTest::newRow("manager sees pending pills, opens nothing") << QStringList{u"MANAGER"_s} << QStringList{} << true << 0 << 2;
+    QTest::newRow("admin opens all three") << QStringList{u"ADMIN"_s} << QStringList{} << true << 3 << 0;
+    QTest::newRow("marketing member opens marketing") << QStringList{u"USER"_s} << QStringList{u"MARKETING"_s} << true << 1 << 1;
+}
+
+void TstBookingOutputsScreens::readinessByRole()
+{
+    QFETCH(QStringList, roles);
+    QFETCH(QStringList, areas);
+    QFETCH(bool, shown);
+    QFETCH(int, chevrons);
+    QFETCH(int, pills);
+    signInAs(roles, areas);
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    // Business ready (by someone), marketing with 3 of its items ticked.
+    f->backend->data().areaApprovals.insert(standin::StandInData::areaKey(u"bk1"_s, u"BUSINESS"_s),
+                                            QJsonObject{{u"area"_s, u"BUSINESS"_s}, {u"status"_s, u"READY"_s}});
+    f->backend->data().areaApprovals.insert(
+        standin::StandInData::areaKey(u"bk1"_s, u"MARKETING"_s),
+        QJsonObject{{u"area"_s, u"MARKETING"_s},
+                    {u"status"_s, u"PENDING"_s},
+                    {u"checklist"_s, QJsonObject{{u"itens"_s, QJsonObject{{u"a"_s, true}, {u"b"_s, true}, {u"c"_s, true}, {u"d"_s, false}}}}}});
+    ReadinessView view(u"bk1"_s, {u"live_demo"_s, u"holo_deck"_s}, u"Acme"_s);
+    view.resize(480, 420);
+    view.show();
+    if (!shown) {
+        QVERIFY(!view.isShownToUser());
+        QVERIFY(view.findChildren<QLabel*>(u"readinessStatus"_s).isEmpty());
+        f->settle();
+        QCOMPARE(f->backend->countRequests("GET", u"/api/areas/"_s), 0);
+        return;
+    }
+    QSignalSpy loaded(&view, &ReadinessView::loaded);
+    QVERIFY(loaded.wait());
+    QTRY_COMPARE(view.findChildren<QLabel*>(u"readinessStatus"_s).size(), 3);
+    QStringList lines;
+    for (QLabel* status : view.findChildren<QLabel*>(u"readinessStatus"_s)) lines << status->text();
+    QVERIFY2(lines.contains(u"3 of 22 items"_s), qPrintable(lines.join(u" | "_s)));
+    QVERIFY(lines.contains(u"Ready"_s) || lines.first().startsWith(u"Ready"_s));
+    QCOMPARE(view.findChildren<QLabel*>(u"readinessChevron"_s).size(), chevrons);
+    QCOMPARE(view.findChildren<QLabel*>(u"readinessPending"_s).size(), pills);
+    QVERIFY(!find<QLabel>(&view, u"readinessVerified"_s)->isVisible());
+    const auto* chips = view.findChild<ExperienceChipsView*>();
+    QCOMPARE(chips->chips().at(1).label, u"holo_deck"_s);
+    if (roles.first() == u"ADMIN"_s) shoot(&view, u"readiness-admin"_s);
+    if (roles.first() == u"MANAGER"_s) shoot(&view, u"readiness-manager"_s);
+}
+
+void TstBookingOutputsScreens::readinessOpensTheSignOffAndReloadsQuietly()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    QVariantMap asked;
+    Registry::instance().addPart(kAreaSignOffSlot, [&asked](const QVariant& context, QWidget*) -> QWidget* {
+        asked = context.toMap();
+        return nullptr;
+    });
+    ReadinessView view(u"bk1"_s, {}, u"Acme"_s);
+    view.resize(480, 360);
+    view.show();
+    QSignalSpy loaded(&view, &ReadinessView::loaded);
+    QVERIFY(loaded.wait());
+    QTRY_VERIFY(view.findChild<QWidget*>(u"readinessRow_MARKETING"_s));
+    QWidget* row = view.findChild<QWidget*>(u"readinessRow_MARKETING"_s);
+    QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(20, row->height() / 2));
+    QCOMPARE(asked.value(u"area"_s).toString(), u"MARKETING"_s);
+    QCOMPARE(asked.value(u"bookingId"_s).toString(), u"bk1"_s);
+    QCOMPARE(asked.value(u"title"_s).toString(), u"Acme"_s);
+    // The panel saves: it calls reload() on its receiver; the rows change without the spinner.
+    f->backend->data().areaApprovals.insert(standin::StandInData::areaKey(u"bk1"_s, u"MARKETING"_s),
+                                            QJsonObject{{u"area"_s, u"MARKETING"_s}, {u"status"_s, u"CHANGES_REQUESTED"_s}});
+    QVERIFY(QMetaObject::invokeMethod(asked.value(u"receiver"_s).value<QObject*>(), "reload"));
+    QVERIFY(!view.isLoading());
+    QVERIFY(loaded.wait());
+    QTRY_VERIFY(view.findChild<QWidget*>(u"readinessRow_MARKETING"_s));
+    QStringList lines;
+    for (QLabel* status : view.findChildren<QLabel*>(u"readinessStatus"_s)) lines << status->text();
+    QVERIFY(lines.contains(u"Waiting for requester"_s));
+}
+
+void TstBookingOutputsScreens::readinessFailureIsSilent()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    f->backend->overrideNext("GET", u"/api/areas/{id}"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"boom"})")});
+    ReadinessView view(u"bk1"_s, {}, u"Acme"_s);
+    view.show();
+    QSignalSpy loaded(&view, &ReadinessView::loaded);
+    QVERIFY(loaded.wait());
+    // After a first failed load: all three areas pending, nothing ticked, no message.
+    QTRY_COMPARE(view.findChildren<QLabel*>(u"readinessStatus"_s).size(), 3);
+    QStringList lines;
+    for (QLabel* status : view.findChildren<QLabel*>(u"readinessStatus"_s)) lines << status->text();
+    QCOMPARE(lines, (QStringList{u"0 of 8 items"_s, u"0 of 22 items"_s, u"0 of 17 items"_s}));
+    QVERIFY(toastTexts().isEmpty());
+}
+
+void TstBookingOutputsScreens::badgesPagePagesAndDownloads()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"65f0c1a2b3c4d5e6f7a8b9c0"_s));
+    BadgesPage page(u"65f0c1a2b3c4d5e6f7a8b9c0"_s);
+    page.resize(720, 780);
+    page.show();
+    QTRY_COMPARE(page.state().status, BadgesState::Status::ready);
+    QCOMPARE(find<QLabel>(&page, u"badgesCount"_s)->text(), u"2 badges"_s);
+    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"1 / 2"_s);
+    QVERIFY(!find<QPushButton>(&page, u"badgesPrevious"_s)->isEnabled());
+    shoot(&page, u"badges-page"_s);
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesNext"_s), Qt::LeftButton);
+    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"2 / 2"_s);
+    QCOMPARE(page.findChild<AccessBadgeView*>()->badge().name, u"Caio Reis"_s);
+    QVERIFY(!page.findChild<AccessBadgeView*>()->badge().hasScannableCode());
+    shoot(&page, u"badges-page-nocode"_s);
+    // A file of the same name is there already: the download takes the next free name.
+    QFile existing(QDir(downloads.path()).filePath(u"badges-f7a8b9c0.pdf"_s));
+    QVERIFY(existing.open(QIODevice::WriteOnly));
+    existing.write("keep me");
+    existing.close();
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadAll"_s), Qt::LeftButton);
+    const QString second = QDir(downloads.path()).filePath(u"badges-f7a8b9c0 (1).pdf"_s);
+    QTRY_VERIFY(QFile::exists(second));
+    QFile kept(existing.fileName());
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("keep me"));
+    QFile written(second);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QVERIFY(written.readAll().startsWith("%PDF"));
+    QTRY_VERIFY(toastTexts().contains(u"Downloaded: badges-f7a8b9c0 (1).pdf"_s));
+    // A folder that cannot be written: reported, never announced as saved.
+    folders->down = u"/proc/no-such-folder"_s;
+    folders->docs = u"/proc/no-such-folder"_s;
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadOne"_s), Qt::LeftButton);
+    QTRY_VERIFY(std::any_of(toastTexts().begin(), toastTexts().end(),
+                            [](const QString& t) { return t.startsWith(u"Could not export badges: "_s); }));
+}
+
+void TstBookingOutputsScreens::badgesPageFailures()
+{
+    signInAs({u"ADMIN"_s});
+    BadgesPage missing(u"nope"_s);
+    missing.show();
+    QTRY_COMPARE(missing.state().status, BadgesState::Status::failed);
+    QVERIFY(find<QPushButton>(&missing, u"badgesRetry"_s)->isVisible());
+    QVERIFY(!find<QLabel>(&missing, u"badgesMessage"_s)->text().isEmpty());
+    // A booking without attendees: the note, no retry.
+    f->backend->data().bookings.add(bookingJson(u"bk2"_s, {{u"attendees"_s, QJsonArray()}}));
+    BadgesPage empty(u"bk2"_s);
+    empty.show();
+    QTRY_COMPARE(empty.state().status, BadgesState::Status::empty);
+    QVERIFY(!find<QPushButton>(&empty, u"badgesRetry"_s)->isVisible());
+    // A broken reply and then the retry that works.
+    f->backend->data().bookings.add(bookingJson(u"bk3"_s));
+    f->backend->overrideNext("GET", u"/api/bookings/{id}"_s, standin::Override{.status = 502, .body = QByteArray("<html>")});
+    BadgesPage cut(u"bk3"_s);
+    cut.show();
+    QTRY_COMPARE(cut.state().status, BadgesState::Status::failed);
+    QTest::mouseClick(find<QPushButton>(&cut, u"badgesRetry"_s), Qt::LeftButton);
+    QTRY_COMPARE(cut.state().status, BadgesState::Status::ready);
+}
+
+void TstBookingOutputsScreens::badgesPrintThroughTheDialog()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    const QString out = QDir(downloads.path()).filePath(u"printed.pdf"_s);
+    int dialogs = 0;
+    BadgeActions::setPrintDialogForTesting([&](QPrinter& printer) {
+        ++dialogs;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return dialogs > 1;  // the first dialog is cancelled
+    });
+    BadgesPage page(u"bk1"_s);
+    page.show();
+    QTRY_COMPARE(page.state().status, BadgesState::Status::ready);
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesPrintAll"_s), Qt::LeftButton);
+    QCOMPARE(dialogs, 1);
+    QVERIFY(!QFile::exists(out));
+    QVERIFY(toastTexts().isEmpty());  // cancelling is not a failure
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesPrintAll"_s), Qt::LeftButton);
+    QCOMPARE(dialogs, 2);
+    QTRY_VERIFY(QFileInfo(out).size() > 1000);
+}
+
+void TstBookingOutputsScreens::editFormSavesOneVisit()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s, {{u"status"_s, u"UNDER_REVIEW"_s}}));
+    const Booking booking = Booking::fromJson(*f->backend->data().bookings.find(u"bk1"_s));
+    BookingEditPage page(QDate(2031, 3, 14), QTime(9, 0), booking);
+    page.resize(720, 900);
+    page.show();
+    QCOMPARE(find<QPushButton>(&page, u"editPrimary"_s)->text(), u"Update Booking"_s);
+    QVERIFY(!find<QPushButton>(&page, u"editBack"_s)->isVisible());
+    shoot(&page, u"edit-form"_s);
+    // A bad e-mail in the open (last) card stops the save.
+    auto* email = page.findChildren<QLineEdit*>(u"attendeeEmail"_s).last();
+    email->setText(u"caio@acme"_s);
+    QSignalSpy finished(&page, &BookingEditPage::finished);
+    QTest::mouseClick(find<QPushButton>(&page, u"editPrimary"_s), Qt::LeftButton);
+    QTRY_VERIFY(toastTexts().contains(u"Please fill in all required fields"_s));
+    f->settle();
+    QCOMPARE(f->backend->countRequests("PATCH", u"/api/bookings/"_s), 0);
+    email->setText(u"caio@acme.io"_s);
+    page.findChildren<QLineEdit*>(u"attendeeRole"_s).last()->setText(u"  "_s);
+    QTest::mouseClick(find<QPushButton>(&page, u"editPrimary"_s), Qt::LeftButton);
+    QVERIFY(finished.wait());
+    QCOMPARE(finished.first().first().toBool(), true);
+    const standin::Request* patch = f->backend->lastRequest("PATCH", u"/api/bookings/bk1"_s);
+    QVERIFY(patch);
+    const QJsonObject body = patch->jsonObject();
+    QCOMPARE(body.value(u"requiresAlignmentCall"_s).toBool(true), false);
+    QVERIFY(!body.contains(u"questionnaireAnswers"_s));
+    QCOMPARE(body.value(u"attendees"_s).toArray().at(1).toObject().value(u"role"_s), QJsonValue(QJsonValue::Null));
+    QCOMPARE(body.value(u"expectedAttendees"_s).toInt(), 2);
+}
+
+void TstBookingOutputsScreens::editFormQuestionnaireSteps()
+{
+    signInAs({u"ADMIN"_s});
+    const Booking booking = Booking::fromJson(bookingJson(
+        u"bk1"_s, {{u"engagementType"_s, u"HACKATHON"_s}, {u"createdAt"_s, u"2031-01-01T00:00:00Z"_s},
+                   {u"updatedAt"_s, u"2031-01-01T00:00:00Z"_s},
+                   {u"questionnaireAnswers"_s, QJsonObject{{u"q1"_s, u"AI"_s}, {u"other"_s, u"x"_s}}}}));
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s, {{u"engagementType"_s, u"HACKATHON"_s}}));
+    BookingEditPage page(QDate(2031, 3, 14), QTime(9, 0), booking);
+    page.resize(720, 900);
+    page.show();
+    auto* primary = find<QPushButton>(&page, u"editPrimary"_s);
+    QCOMPARE(primary->text(), u"Next"_s);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QCOMPARE(page.form().step, BookingEditForm::Step::questionnaire);
+    QCOMPARE(find<QPlainTextEdit>(&page, u"editAnswer_q1"_s)->toPlainText(), u"AI"_s);
+    QCOMPARE(primary->text(), u"Update Booking"_s);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QTRY_VERIFY(toastTexts().contains(u"Please answer all questions"_s));
+    for (const char* key : {"q2", "q3", "q4", "q5"})
+        find<QPlainTextEdit>(&page, u"editAnswer_"_s + QLatin1String(key))->setPlainText(u"answer "_s + QLatin1String(key));
+    // Back and forward again keeps every answer.
+    QTest::mouseClick(find<QPushButton>(&page, u"editBack"_s), Qt::LeftButton);
+    QCOMPARE(page.form().step, BookingEditForm::Step::baseInformation);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QCOMPARE(find<QPlainTextEdit>(&page, u"editAnswer_q3"_s)->toPlainText(), u"answer q3"_s);
+    shoot(&page, u"edit-form-questions"_s);
+    QSignalSpy finished(&page, &BookingEditPage::finished);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QVERIFY(finished.wait());
+    const QJsonObject answers = f->backend->lastRequest("PATCH", u"/api/bookings/bk1"_s)->jsonObject().value(u"questionnaireAnswers"_s).toObject();
+    QCOMPARE(answers.keys(), (QStringList{u"q1"_s, u"q2"_s, u"q3"_s, u"q4"_s, u"q5"_s}));
+}
+
+void TstBookingOutputsScreens::editFormFailureKeepsInput()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    const Booking booking = Booking::fromJson(bookingJson(u"bk1"_s, {{u"createdAt"_s, u"2031-01-01T00:00:00Z"_s},
+                                                                   {u"updatedAt"_s, u"2031-01-01T00:00:00Z"_s}}));
+    f->backend->overrideNext("PATCH", u"/api/bookings/{id}"_s,
+                             standin::Override{.status = 500, .body = QByteArray(R"({"message":"Database is down"})"), .hold = true});
+    BookingEditPage page(QDate(2031, 3, 14), QTime(9, 0), booking);
+    page.show();
+    find<QLineEdit>(&page, u"editRequesterName"_s)->setText(u"Ana Maria"_s);
+    auto* primary = find<QPushButton>(&page, u"editPrimary"_s);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QTRY_COMPARE(f->backend->heldCount(), 1);
+    // One save at a time: the button is disabled until the reply is handled.
+    QVERIFY(page.isSaving());
+    QVERIFY(!primary->isEnabled());
+    QTest::mouseClick(primary, Qt::LeftButton);
+    f->backend->releaseHeld();
+    QTRY_VERIFY(!page.isSaving());
+    QTRY_VERIFY(std::any_of(toastTexts().begin(), toastTexts().end(), [](const QString& t) { return t.startsWith(u"Error: "_s); }));
+    QCOMPARE(f->backend->countRequests("PATCH", u"/api/bookings/"_s), 1);
+    QCOMPARE(find<QLineEdit>(&page, u"editRequesterName"_s)->text(), u"Ana Maria"_s);
+    QVERIFY(primary->isEnabled());
+}
+
+void TstBookingOutputsScreens::editFormAudienceCancelKeepsChoice()
+{
+    signInAs({u"ADMIN"_s});
+    const Booking booking = Booking::fromJson(bookingJson(u"bk1"_s, {{u"createdAt"_s, u"2031-01-01T00:00:00Z"_s},
+                                                                   {u"updatedAt"_s, u"2031-01-01T00:00:00Z"_s},
+                                                                   {u"targetAudience"_s, QJsonArray{u"EXECUTIVES"_s}}}));
+    BookingEditPage page(QDate(2031, 3, 14), QTime(9, 0), booking);
+    page.show();
+    for (const bool confirm : {false, true}) {
+        QTimer::singleShot(0, &page, [confirm] {
+            QDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+            dialog->findChild<QCheckBox*>(u"audience_STUDENTS"_s)->setChecked(true);
+            dialog->findChild<QCheckBox*>(u"audience_EXECUTIVES"_s)->setChecked(false);
+            QTest::mouseClick(dialog->findChild<QPushButton*>(confirm ? u"audienceConfirm"_s : u"audienceCancel"_s),
+                              Qt::LeftButton);
+        });
+        QTest::mouseClick(find<QPushButton>(&page, u"editAudienceOpen"_s), Qt::LeftButton);
+        QCOMPARE(page.form().targetAudience, confirm ? QStringList{u"STUDENTS"_s} : QStringList{u"EXECUTIVES"_s});
+    }
+}
+
+void TstBookingOutputsScreens::calendarSheetOpensLinks()
+{
+    QWidget host;
+    host.resize(1000, 700);
+    host.show();
+    Appointment appointment;
+    appointment.title = u"R&D day"_s;
+    appointment.location = u"Orvo"_s;
+    appointment.date = QDate(2025, 3, 14);
+    appointment.startTime = u"14:30"_s;
+    appointment.durationMinutes = 180;
+    // Opens the sheet, taps one option, and waits until the sheet has closed and done its work.
+    const auto choose = [&](const QString& option) {
+        bool done = false;
+        auto run = [&]() -> QCoro::Task<void> {
+            co_await showAddToCalendar(&host, u"abc"_s, appointment);
+            done = true;
+        };
+        auto task = run();
+        PanelRoute* route = topPanelRoute(&host);
+        QVERIFY(route);
+        auto* sheet = route->findChild<AddToCalendarSheet*>();
+        QVERIFY(sheet);
+        if (option == u"calendarGoogle"_s) shoot(sheet, u"calendar-sheet"_s);
+        QWidget* row = sheet->findChild<QWidget*>(option);
+        QTest::mouseClick(row, Qt::LeftButton, {}, row->rect().center());
+        QTRY_VERIFY(done);
+    };
+    choose(u"calendarGoogle"_s);
+    choose(u"calendarIcs"_s);
+    QCOMPARE(f->openUrl->opened.size(), 2);
+    QCOMPARE(f->openUrl->opened.at(0).host(), u"calendar.google.com"_s);
+    QVERIFY(f->openUrl->opened.at(0).query(QUrl::FullyEncoded).contains(u"text=R%26D+day"_s));
+    QVERIFY(f->openUrl->opened.at(1).toString().endsWith(u"/api/calendar/booking/abc.ics"_s));
+    QVERIFY(toastTexts().isEmpty());
+    // The opener says no: the error toast.
+    f->openUrl->succeed = false;
+    choose(u"calendarIcs"_s);
+    QTRY_VERIFY(toastTexts().contains(u"Could not open the calendar file."_s));
+    choose(u"calendarOutlook"_s);
+    QTRY_VERIFY(toastTexts().contains(u"Could not open the calendar."_s));
+}
+
+void TstBookingOutputsScreens::fullScreenZoomsToFour()
+{
+    QWidget host;
+    host.resize(1000, 760);
+    BadgeData data;
+    data.name = u"Bia Costa"_s;
+    data.company = u"Acme"_s;
+    data.date = QDate(2031, 3, 14);
+    data.startTime = u"09:00"_s;
+    data.duration = u"TWO_HOURS"_s;
+    data.bookingId = u"bk1"_s;
+    data.shortCode = u"K7Q2"_s;
+    auto* view = new AccessBadgeView(data, true, &host);
+    view->setGeometry(20, 20, 400, view->heightForWidth(400));
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QSignalSpy opened(view, &AccessBadgeView::fullScreenOpened);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+    QCOMPARE(opened.size(), 1);
+    auto* full = host.findChild<BadgeFullScreen*>();
+    QVERIFY(full);
+    BadgeZoomView* zoom = full->zoomView();
+    const double fitted = zoom->cardRect().width();
+    for (int i = 0; i < 20; ++i) QTest::keyClick(zoom, Qt::Key_Plus);
+    QCOMPARE(zoom->zoom(), BadgeZoomView::kMaxZoom);
+    QCOMPARE(zoom->cardRect().width(), fitted * 4);
+    QTest::keyClick(zoom, Qt::Key_0);
+    QCOMPARE(zoom->zoom(), 1.0);
+    shoot(full, u"badge-full-screen"_s);
+    // A tap on the badge does nothing; Escape closes.
+    QTest::mouseClick(zoom, Qt::LeftButton, {}, zoom->cardRect().center().toPoint());
+    QVERIFY(full->isVisible());
+    QPointer<BadgeFullScreen> guard(full);
+    QTest::keyClick(full, Qt::Key_Escape);
+    QTRY_VERIFY(!guard);
+}
+
+QTEST_MAIN(TstBookingOutputsScreens)
+#include "tst_booking_outputs_screens.moc"
