@@ -76,6 +76,15 @@ private slots:
                 QVERIFY(BookingActions::canEdit(viewer, status));
     }
 
+    void unavailableActionsLeaveNoGap()
+    {
+        // A build where no feature adds bookings to calendars pairs the rest as if it were never offered.
+        const QList<BookingAction> none{BookingAction::addToCalendar};
+        QCOMPARE(bar(BookingActions::rows({UserRole::MANAGER, false}, BookingStatus::APPROVED, none)),
+                 u"Edit,Reschedule|Ask to fix info,Ask for new date|Cancel"_s);
+        QCOMPARE(bar(BookingActions::rows({UserRole::USER, true}, BookingStatus::APPROVED, none)), u"Edit,Reschedule|Cancel"_s);
+    }
+
     void looksCarryTheMeaning()
     {
         const auto staffRows = BookingActions::rows({UserRole::MANAGER, false}, BookingStatus::CREATED);

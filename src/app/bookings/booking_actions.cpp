@@ -29,7 +29,8 @@ QString BookingActions::labelOf(BookingAction action)
     return {};
 }
 
-QList<QList<OfferedAction>> BookingActions::rows(const ActionViewer& viewer, BookingStatus status)
+QList<QList<OfferedAction>> BookingActions::rows(const ActionViewer& viewer, BookingStatus status,
+                                                 const QList<BookingAction>& unavailable)
 {
     if (!viewer.isStaff() && !viewer.isOwner) return {};
     QList<OfferedAction> top, pairs, bottom;
@@ -64,6 +65,7 @@ QList<QList<OfferedAction>> BookingActions::rows(const ActionViewer& viewer, Boo
 
     // Edit stands only where it does something.
     const auto editable = [&](const OfferedAction& a) {
+        if (unavailable.contains(a.action)) return false;
         return (a.action != BookingAction::edit && a.action != BookingAction::editInformation) || canEdit(viewer, status);
     };
     QList<QList<OfferedAction>> out;
@@ -76,7 +78,8 @@ QList<QList<OfferedAction>> BookingActions::rows(const ActionViewer& viewer, Boo
         if (row.size() == 2) out.append(std::exchange(row, {}));
     }
     if (!row.isEmpty()) out.append(row);
-    for (const OfferedAction& a : bottom) out.append({a});
+    for (const OfferedAction& a : bottom)
+        if (editable(a)) out.append({a});
     return out;
 }
 

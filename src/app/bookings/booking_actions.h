@@ -48,7 +48,10 @@ class BookingActions {
 public:
     // The bar's rows, top to bottom; each row one or two buttons. Empty: no bar. Top-group buttons
     // stand alone, the pair group is cut into rows of two, bottom-group buttons stand alone.
-    static QList<QList<OfferedAction>> rows(const ActionViewer& viewer, BookingStatus status);
+    // `unavailable`: actions this build cannot carry out (no feature supplies them); they are
+    // left out before the pairs are cut, so the rest pair up as if they were never offered.
+    static QList<QList<OfferedAction>> rows(const ActionViewer& viewer, BookingStatus status,
+                                            const QList<BookingAction>& unavailable = {});
     // Every offered action in bar order.
     static QList<BookingAction> offered(const ActionViewer& viewer, BookingStatus status);
 

@@ -22,6 +22,7 @@
 #include "platform/share.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "shell/registry.h"
 #include "ui/adaptive_panel.h"
 #include "ui/confirm_dialog.h"
 #include "ui/material_icon.h"
@@ -556,7 +557,9 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
 {
     const ThemeTokens& t = ShellStyle::tokens();
     const Booking& b = *state_.booking();
-    const QList<QList<OfferedAction>> rows = BookingActions::rows(viewer(), b.status);
+    QList<BookingAction> unavailable;
+    if (Registry::instance().parts(QString(booking_parts::kDetailsAction)).isEmpty()) unavailable << BookingAction::addToCalendar;
+    const QList<QList<OfferedAction>> rows = BookingActions::rows(viewer(), b.status, unavailable);
     if (rows.isEmpty()) return nullptr;
     auto* bar = new QWidget(parent);
     bar->setObjectName(u"actionBar"_s);
