@@ -227,6 +227,29 @@ private slots:
         QTRY_VERIFY(finished);
     }
 
+    // The celebration plays in a panel of its own that a click beside it does not close, and
+    // closes it when it has played.
+    void celebrationPlaysInAPanelOfItsOwn()
+    {
+        window->show();
+        bool finished = false;
+        auto play = [&]() -> QCoro::Task<void> {
+            co_await playBookingCelebration(window.get());
+            finished = true;
+        };
+        QCoro::Task<void> task = play();
+        QPointer<BookingCreatedCelebration> scene;
+        QTRY_VERIFY((scene = window->findChild<BookingCreatedCelebration*>()) && scene->isVisible());
+        QPointer<PanelRoute> route = PanelRoute::of(scene);
+        QVERIFY(route && !route->isDismissible());
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+        QTest::keyClick(route, Qt::Key_Escape);
+        QVERIFY(!route->isClosing());
+        QCOMPARE(scene->title(), u"Booking created successfully!"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(finished, 6000);
+        QVERIFY(!route || route->isClosing());
+    }
+
     // ---- the step against the stand-in ------------------------------------------------------
 
     void eachVerdictForItsAnswers_data()

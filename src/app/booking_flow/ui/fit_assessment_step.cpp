@@ -2,6 +2,7 @@
 
 #include "booking_flow/booking_flow_api.h"
 #include "booking_flow/fit_questions.h"
+#include "booking_flow/scene_motion.h"
 #include "booking_flow/verticals.h"
 #include "booking_flow/ui/fit_question_card.h"
 #include "booking_flow/ui/fit_result_panel.h"
@@ -24,6 +25,7 @@
 
 #include <QEasingCurve>
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,6 +34,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTimer>
+#include <QVariantAnimation>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -43,20 +46,36 @@ namespace {
 constexpr int kFitBarGap = 5;
 constexpr int kResultScrollMs = 420;
 constexpr double kResultTopShare = 0.08;
+constexpr double kSwapSlideShare = 0.05;
 }  // namespace
 
 // ---- FitProgressBars ----------------------------------------------------------------------------
 
-FitProgressBars::FitProgressBars(QWidget* parent) : QWidget(parent)
+FitProgressBars::FitProgressBars(QWidget* parent) : QWidget(parent), animation_(new QVariantAnimation(this))
 {
     setObjectName(u"fitProgress"_s);
     setFixedHeight(FlowStyle::kSegmentHeight);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    animation_->setStartValue(0.0);
+    animation_->setEndValue(1.0);
+    connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        change_ = v.toDouble();
+        update();
+    });
 }
 
 void FitProgressBars::setAnswered(int count)
 {
+    if (count == answered_) return;
+    from_ = answered_;
     answered_ = count;
+    animation_->stop();
+    const int ms = isVisible() ? Motion::duration(kChangeMs) : 0;
+    change_ = ms > 0 ? 0.0 : 1.0;
+    if (ms > 0) {
+        animation_->setDuration(ms);
+        animation_->start();
+    }
     update();
 }
 
@@ -67,8 +86,14 @@ void FitProgressBars::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     const int n = FitQuestion::kCount;
     const double w = (width() - kFitBarGap * (n - 1)) / double(n);
+    const QColor idle = FlowStyle::idleSegment(), green = FlowStyle::green();
     for (int i = 0; i < n; ++i) {
-        p.setBrush(i < answered_ ? FlowStyle::green() : FlowStyle::idleSegment());
+        const double was = i < from_ ? 1.0 : 0.0, is = i < answered_ ? 1.0 : 0.0;
+        const double t = was + (is - was) * change_;
+        p.setBrush(QColor::fromRgbF(float(idle.redF() + (green.redF() - idle.redF()) * t),
+                                    float(idle.greenF() + (green.greenF() - idle.greenF()) * t),
+                                    float(idle.blueF() + (green.blueF() - idle.blueF()) * t),
+                                    float(idle.alphaF() + (green.alphaF() - idle.alphaF()) * t)));
         p.drawRoundedRect(QRectF(i * (w + kFitBarGap), 0, w, height()), height() / 2.0, height() / 2.0);
     }
 }
@@ -223,6 +248,11 @@ void FitAssessmentStep::retranslate()
 
 void FitAssessmentStep::showCurrent()
 {
+    if (swap_) swap_->setCurrentTime(swap_->duration());  // a swap still running ends first
+    QWidget* old = card_ ? static_cast<QWidget*>(card_) : panel_;
+    const bool animate = old && old->isVisible() && Motion::enabled();
+    const QPixmap picture = animate ? old->grab() : QPixmap();
+    const QRect oldRect = old ? old->geometry() : QRect();
     if (card_) card_->deleteLater();
     if (panel_) panel_->deleteLater();
     card_ = nullptr;
@@ -239,6 +269,48 @@ void FitAssessmentStep::showCurrent()
     }
     refreshChrome();
     updateGeometry();
+    if (animate) playSwap(picture, oldRect, card_ ? static_cast<QWidget*>(card_) : panel_);
+}
+
+void FitAssessmentStep::playSwap(const QPixmap& old, const QRect& oldRect, QWidget* next)
+{
+    auto* ghost = new QLabel(this);
+    ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
+    ghost->setPixmap(old);
+    ghost->setGeometry(oldRect);
+    auto* ghostFade = new QGraphicsOpacityEffect(ghost);
+    ghost->setGraphicsEffect(ghostFade);
+    ghost->show();
+    ghost->raise();
+    auto* fade = new QGraphicsOpacityEffect(next);
+    fade->setOpacity(0.0);
+    next->setGraphicsEffect(fade);
+    layout()->activate();
+    const QPoint home = next->pos();
+    const double slide = next->width() * kSwapSlideShare;
+    QPointer<QWidget> guard(next);
+    auto* animation = new QVariantAnimation(this);
+    animation->setDuration(kTransitionMs);
+    animation->setStartValue(0.0);
+    animation->setEndValue(1.0);
+    connect(animation, &QVariantAnimation::valueChanged, ghost, [ghostFade, fade, guard, home, slide](const QVariant& v) {
+        const double t = v.toDouble();
+        ghostFade->setOpacity(1.0 - scene::easeInCubic(t));
+        if (!guard) return;
+        const double in = scene::easeOutCubic(t);
+        fade->setOpacity(in);
+        guard->move(home.x() + qRound(slide * (1.0 - in)), home.y());
+    });
+    connect(animation, &QVariantAnimation::finished, this, [this, ghost, guard, home] {
+        ghost->deleteLater();
+        if (guard) {
+            guard->setGraphicsEffect(nullptr);
+            guard->move(home);
+        }
+        layout()->invalidate();
+    });
+    swap_ = animation;
+    animation->start(QAbstractAnimation::DeleteWhenStopped);
 }
 
 void FitAssessmentStep::refreshChrome()

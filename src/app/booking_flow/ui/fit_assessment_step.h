@@ -11,6 +11,7 @@ class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QToolButton;
+class QVariantAnimation;
 class QVBoxLayout;
 
 namespace orvo {
@@ -25,7 +26,10 @@ class Spinner;
 class FitProgressBars : public QWidget {
     Q_OBJECT
 public:
+    static constexpr int kChangeMs = 240;
+
     explicit FitProgressBars(QWidget* parent = nullptr);
+    // Bars that change colour do so over 240 ms.
     void setAnswered(int count);
     int answered() const { return answered_; }
     QSize sizeHint() const override { return {200, 6}; }
@@ -35,6 +39,9 @@ protected:
 
 private:
     int answered_ = 0;
+    int from_ = 0;
+    double change_ = 1.0;
+    QVariantAnimation* animation_;
 };
 
 // The first step of a new engagement booking: five questions about the client, its name and
@@ -43,7 +50,8 @@ private:
 class FitAssessmentStep : public QWidget {
     Q_OBJECT
 public:
-    // How long a tapped option holds the step before it moves on.
+    // How long a tapped option holds the step before it moves on, and how long the question card
+    // and the result panel take to swap.
     static constexpr int kTransitionMs = 260;
 
     FitAssessmentStep(StepInputs inputs, QScrollArea* scrollController, QWidget* parent = nullptr);
@@ -69,6 +77,9 @@ protected:
 private:
     void retranslate();
     void showCurrent();
+    // The old card fades out where it was while `next` fades in, sliding into place from 5 % of
+    // its width to the right.
+    void playSwap(const QPixmap& old, const QRect& oldRect, QWidget* next);
     void refreshChrome();
     void pick(int value);
     void settle();
@@ -98,6 +109,7 @@ private:
     QVBoxLayout* content_;
     FitQuestionCard* card_ = nullptr;
     FitResultPanel* panel_ = nullptr;
+    QPointer<QVariantAnimation> swap_;
     QWidget* footer_;
     QToolButton* back_;
     QLabel* hint_;
