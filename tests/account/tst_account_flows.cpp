@@ -166,6 +166,29 @@ private slots:
             QCOMPARE(f->find<QLabel>(QStringLiteral("pendingReasonText"))->text(), QStringLiteral("Please ask your manager first."));
     }
 
+    // In a short window the access request's column scrolls instead of squeezing: every field
+    // keeps its height, its error text sits under it, and the preview line is in the success colour.
+    void accessRequestFitsAShortWindow()
+    {
+        QVERIFY(f->start(QSize(880, 620)));
+        f->router()->go(QStringLiteral("/request-access"));
+        QTRY_VERIFY(f->page<RequestAccessScreen>());
+        auto* user = f->find<AccountField>(QStringLiteral("requestUser"));
+        type(user, QStringLiteral("someone"));
+        QVERIFY(f->click(QStringLiteral("requestSubmit")));
+        QTRY_VERIFY(f->find<AccountField>(QStringLiteral("requestPassword"))->error().has_value());
+        for (const char* name : {"requestUser", "requestName", "requestPassword", "requestConfirm"}) {
+            auto* field = f->find<AccountField>(QString::fromLatin1(name));
+            QTRY_VERIFY2(field->height() >= field->minimumSizeHint().height(), name);
+            QVERIFY2(field->edit()->height() >= field->edit()->minimumHeight(), name);
+            if (auto* error = field->findChild<QLabel*>(QStringLiteral("fieldError")); error && error->isVisible())
+                QVERIFY2(error->geometry().top() >= field->edit()->geometry().bottom(), name);
+        }
+        auto* preview = f->find<QLabel>(QStringLiteral("requestPreview"));
+        QCOMPARE(preview->text(), QStringLiteral("Requesting access as someone"));
+        QCOMPARE(preview->palette().color(QPalette::WindowText), ThemeProvider::darkTheme().success);
+    }
+
     void signInFailures_data()
     {
         QTest::addColumn<int>("status");  // 0: no override

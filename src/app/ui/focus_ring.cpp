@@ -3,7 +3,7 @@
 #include "ui/style.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -53,12 +53,13 @@ protected:
     }
 };
 
-// Controls that show focus themselves: text fields draw a focused border, lists their current row.
+// Controls that show focus themselves: text fields draw a focused border, lists their current row;
+// a scroll area that holds the keyboard (for its arrow keys) is a whole page, not a control.
 bool drawsOwnFocus(const QWidget* w)
 {
     if (w->property("ownFocusLook").toBool()) return true;
     if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractItemView*>(w))
+        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
         return true;
     if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
     return false;

@@ -2,7 +2,9 @@
 
 #include "core/theme_provider.h"
 
+#include <QEvent>
 #include <QLabel>
+#include <QLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -181,6 +183,36 @@ QString cssFontSize(TypeSize size)
     return QStringLiteral("font-size: %1px;").arg(typePixels(size));
 }
 
+namespace {
+
+// Keeps a column at least as tall as its content needs at its width. Wrapped texts make a
+// column's height depend on its width, which a scroll area's size hints leave out: without this,
+// a short window squeezes the fields (their borders cut) and their error texts run over them.
+class HeightForWidthKeeper : public QObject {
+public:
+    explicit HeightForWidthKeeper(QWidget* column) : QObject(column), column_(column) { column->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == column_ && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize)) fit();
+        return false;
+    }
+
+private:
+    void fit()
+    {
+        QLayout* layout = column_->layout();
+        if (!layout || !layout->hasHeightForWidth() || column_->width() <= 0) return;
+        const int needed = layout->totalHeightForWidth(column_->width());
+        if (needed > 0 && needed != column_->minimumHeight()) column_->setMinimumHeight(needed);
+    }
+
+    QWidget* column_;
+};
+
+}  // namespace
+
 QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)
 {
     auto* root = new QVBoxLayout(page);
@@ -195,6 +227,7 @@ QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, boo
     if (!topAligned) hl->addStretch(1);
     auto* column = new QWidget(holder);
     column->setMaximumWidth(maxWidth);
+    new HeightForWidthKeeper(column);
     hl->addWidget(column, 0, topAligned ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignHCenter);
     hl->addStretch(1);
     scroll->setWidget(holder);

@@ -222,6 +222,8 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     backToLogin_->setProperty("role", QStringLiteral("outlined"));
     backToLogin_->setCursor(Qt::PointingHandCursor);
     pl->addWidget(backToLogin_);
+    // The notice keeps its own spacing at the top of the column the taller form sizes.
+    pl->addStretch(1);
     views_->addWidget(pending);
 
     alignedLabels_ = {eyebrow_, heading_, subheading_, usernameLabel_, passwordLabel_, pendingEyebrow_, pendingHeading_,
@@ -246,6 +248,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     connect(backToLogin_, &QPushButton::clicked, this, [this] {
         pendingShown_ = false;
         refresh();
+        username_->edit()->setFocus(Qt::OtherFocusReason);
     });
 
     // The entrance: fades in and slides up from a tenth of the content's height.
@@ -287,7 +290,8 @@ void LoginScreen::retranslate()
     password_->setPlaceholder(orvo::tr(QStringLiteral("Enter your password")));
     requestAccess_->setText(orvo::tr(QStringLiteral("No account yet? Request access")));
     biometricCaption_->setText(orvo::tr(QStringLiteral("Use biometrics")));
-    ShellStyle::setEyebrowText(pendingEyebrow_, orvo::tr(QStringLiteral("Pending Approval")));
+    // The heading says "Pending Approval" already: the eyebrow names the page, as the form's does.
+    ShellStyle::setEyebrowText(pendingEyebrow_, orvo::tr(QStringLiteral("Sign in")), ShellStyle::tokens().accent);
     backToLogin_->setText(orvo::tr(QStringLiteral("Back to Login")));
     refresh();
 }
@@ -370,6 +374,8 @@ void LoginScreen::showPending(bool created)
     pendingShown_ = true;
     accountCreated_ = created;
     refresh();
+    // The form's fields have gone: the keyboard goes to the notice's one way on.
+    if (window()->isActiveWindow()) backToLogin_->setFocus(Qt::OtherFocusReason);
 }
 
 void LoginScreen::handleFailure(const QString& failure, bool biometric)

@@ -24,6 +24,7 @@
 #include <QScrollArea>
 #include <QStackedWidget>
 #include <QToolButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -57,7 +58,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     const ThemeTokens& t = ThemeProvider::darkTheme();
     setStyleSheet(ShellStyle::accountPageStyleSheet() +
                   QStringLiteral("QWidget#requestError { background: %1; border: 1px solid %2; border-radius: 8px; }"
-                                 "QLabel#requestPreview { color: %3; }")
+                                 "QWidget#accountPage QLabel#requestPreview { color: %3; }")
                       .arg(ShellStyle::css(ShellStyle::withAlpha(t.danger, 0.2)), ShellStyle::css(t.errorSurface),
                            ShellStyle::css(t.success)));
     auto* content = ShellStyle::accountColumn(this, kMaxWidth, QMargins(24, 64, 24, 32), true);
@@ -72,7 +73,9 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(6);
     back_ = button(form, "text", "requestBack");
-    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), t.textSoft, 18));
+    // The arrow points back: to the right when the page reads right to left.
+    back_->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
+                                      t.textSoft, 18));
     fl->addWidget(back_, 0, Qt::AlignLeft);
     fl->addSpacing(12);
     eyebrow_ = ShellStyle::eyebrow(form);
@@ -284,13 +287,15 @@ void RequestAccessScreen::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     content_->setFixedWidth(qMax(0, qMin(kMaxWidth, width() - 48)));
     language_->adjustSize();
-    language_->move(width() - language_->width() - 20, 20);
+    language_->setGeometry(QStyle::visualRect(layoutDirection(), rect(),
+                                              QRect(width() - language_->width() - 20, 20, language_->width(), language_->height())));
     language_->raise();
 }
 
 void RequestAccessScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange) resizeEvent(nullptr);
     QWidget::changeEvent(event);
 }
 
