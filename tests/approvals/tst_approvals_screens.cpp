@@ -277,11 +277,14 @@ void TstApprovalsScreens::areaQueueOpensThePanelByAddress()
 {
     RealtimeFixture f;
     SignedInApp app(f, {u"ADMIN"_s});
-    const QString id = addEngagement(f, app.userId, u"Acme & Co"_s).value(u"id"_s).toString();
-    app.router->go(approvals_parts::signOffAddress(id, ApprovalArea::techDesign, u"Acme & Co"_s));
+    // A name with markup in it is shown as typed.
+    const QString hostile = u"<b>Acme</b> & Co <img src=x>"_s;
+    const QString id = addEngagement(f, app.userId, hostile).value(u"id"_s).toString();
+    app.router->go(approvals_parts::signOffAddress(id, ApprovalArea::techDesign, hostile));
     AreaSignOffPanel* panel = openedPanel(app);
     QCOMPARE(panel->findChild<QLabel*>(u"signOffArea"_s)->text(), u"Tech & Design"_s);
-    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), u"Acme & Co"_s);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), hostile);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->textFormat(), Qt::PlainText);
 }
 
 void TstApprovalsScreens::journeyCountsTheAreas()

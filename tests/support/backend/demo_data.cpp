@@ -5,6 +5,7 @@
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -422,10 +423,15 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
             // The areas' work on engagements.
             for (const QString& area : areas) {
                 const bool ready = status == u"APPROVED"_s || dice.chance(35);
+                // Four items of the area's own checklist, so that the sign-off panel shows them ticked.
+                static const QHash<QString, QStringList> someItems{
+                    {u"BUSINESS"_s, {u"problem_written"_s, u"problem_agreed"_s, u"engagement_validated"_s, u"integrity_checked"_s}},
+                    {u"MARKETING"_s, {u"budget_approved"_s, u"spaces_booked"_s, u"layout_defined"_s, u"coffee_break"_s}},
+                    {u"TECH_DESIGN"_s, {u"rehearsed"_s, u"owner_assigned"_s, u"custom_prototype"_s, u"live_demo"_s}}};
                 QJsonObject items;
-                for (const QString& key : {u"scope"_s, u"agenda"_s, u"logistics"_s, u"materials"_s}) {
+                for (const QString& key : someItems.value(area)) {
                     if (ready || dice.chance(50))
-                        items.insert(key + u'_' + area.toLower(), true);
+                        items.insert(key, true);
                 }
                 QJsonObject fields;
                 if (area == u"MARKETING"_s && ready)

@@ -111,7 +111,9 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 
 QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    return {option.rect.width(), kRowHeight};
+    // As wide as the list's viewport: the cards never scroll sideways.
+    const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
+    return {view ? view->viewport()->width() : option.rect.width(), kRowHeight};
 }
 
 void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -229,6 +231,8 @@ QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** b
     (*view)->setObjectName(name + u"List"_s);
     (*view)->setItemDelegate(new ApprovalRowDelegate(*view));
     (*view)->setUniformItemSizes(true);
+    (*view)->setResizeMode(QListView::Adjust);
+    (*view)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (*view)->setFrameShape(QFrame::NoFrame);
     (*view)->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     (*view)->setMouseTracking(true);

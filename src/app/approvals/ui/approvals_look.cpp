@@ -19,6 +19,7 @@ QColor amber() { return ShellStyle::tokens().amber; }
 
 void setPill(QLabel* pill, const QString& text, const QColor& color)
 {
+    pill->setTextFormat(Qt::PlainText);
     pill->setText(text);
     pill->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 9px; padding: 2px 8px; %3 font-weight: 600; }"_s.arg(
         ShellStyle::css(color), ShellStyle::css(ShellStyle::withAlpha(color, ShellStyle::isDark() ? 0.18 : 0.12)),
@@ -34,7 +35,9 @@ QLabel* pill(const QString& text, const QColor& color, QWidget* parent)
 
 QLabel* mutedLabel(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);  // what the backend sends is shown as typed, never as markup
+    l->setText(text);
     l->setWordWrap(true);
     l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     return l;

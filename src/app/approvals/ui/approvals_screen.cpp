@@ -57,6 +57,7 @@ ApprovalsScreen::ApprovalsScreen(const RouteMatch& match, QWidget* parent) : QWi
     ei->setPixmap(MaterialIcon::pixmap(u"error_outline"_s, look::red(), 20, devicePixelRatioF()));
     eh->addWidget(ei);
     errorLabel_ = new QLabel(errorBanner_);
+    errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setObjectName(u"approvalsErrorText"_s);
     errorLabel_->setWordWrap(true);
     errorLabel_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(look::red())));

@@ -131,7 +131,9 @@ void AreaQueueScreen::render()
         icon->setAlignment(Qt::AlignCenter);
         icon->setPixmap(MaterialIcon::pixmap(u"cloud_off"_s, ShellStyle::mutedColor(), 48, devicePixelRatioF()));
         v->addWidget(icon);
-        auto* e = new QLabel(error_, content);
+        auto* e = new QLabel(content);
+        e->setTextFormat(Qt::PlainText);
+        e->setText(error_);
         e->setObjectName(u"areaQueueError"_s);
         e->setAlignment(Qt::AlignCenter);
         e->setWordWrap(true);
@@ -173,7 +175,9 @@ void AreaQueueScreen::render()
         if (queue_.areas.size() > 1)
             v->addWidget(tabs(content));
         if (!error_.isEmpty()) {
-            auto* e = new QLabel(error_, content);
+            auto* e = new QLabel(content);
+        e->setTextFormat(Qt::PlainText);
+        e->setText(error_);
             e->setObjectName(u"areaQueueError"_s);
             e->setWordWrap(true);
             e->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
@@ -278,7 +282,9 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
         tab->setChecked(selected);
         tab->setMinimumHeight(40);
         tab->setCursor(Qt::PointingHandCursor);
-        tab->setText(approval_area::labelOfWire(area) + (pending > 0 ? u"  "_s + QString::number(pending) : QString()));
+        // A button reads "&" as a mnemonic: "Tech & Design" keeps its ampersand doubled.
+        tab->setText(QString(approval_area::labelOfWire(area)).replace(u"&"_s, u"&&"_s)
+                     + (pending > 0 ? u"  "_s + QString::number(pending) : QString()));
         const QColor fg = selected ? ShellStyle::tokens().background : ShellStyle::strongColor();
         const QColor bg = selected ? ShellStyle::strongColor() : ShellStyle::tokens().card;
         tab->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; font-weight: 600; }"_s.arg(
@@ -335,7 +341,9 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
         icon->setPixmap(MaterialIcon::pixmap(row.ready ? u"check_circle"_s : approval_area::icon(row.area),
                                              row.ready ? look::green() : ShellStyle::mutedColor(), 20, devicePixelRatioF()));
         h->addWidget(icon);
-        h->addWidget(new QLabel(approval_area::label(row.area), r), 1);
+        auto* name = new QLabel(approval_area::label(row.area), r);
+        name->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+        h->addWidget(name, 1);
         auto* count = new QLabel(u"%1 / %2"_s.arg(row.ticked).arg(row.total), r);
         count->setObjectName(u"areaRowCount"_s);
         count->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(

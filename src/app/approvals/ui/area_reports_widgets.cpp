@@ -129,7 +129,9 @@ void AreaJourney::render()
         return;
     }
     if (!error_.isEmpty()) {
-        auto* e = new QLabel(error_, body);
+        auto* e = new QLabel(body);
+        e->setTextFormat(Qt::PlainText);
+        e->setText(error_);
         e->setObjectName(u"journeyError"_s);
         e->setWordWrap(true);
         e->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
@@ -188,7 +190,9 @@ void AreaJourney::render()
         row->addWidget(badge, 0, Qt::AlignTop);
         auto* text = new QVBoxLayout;
         auto* nameRow = new QHBoxLayout;
-        auto* name = new QLabel(area.name, card);
+        auto* name = new QLabel(card);
+        name->setTextFormat(Qt::PlainText);
+        name->setText(area.name);
         name->setFont(ShellStyle::font(card, TypeSize::body, QFont::DemiBold));
         nameRow->addWidget(name);
         const QString state = area.ready() ? orvo::tr(u"Signed off"_s) : area.changesRequested() ? orvo::tr(u"Waiting for you"_s)
@@ -200,7 +204,9 @@ void AreaJourney::render()
         text->addLayout(nameRow);
         if (area.area)
             text->addWidget(look::mutedLabel(approval_area::summary(*area.area), card));
-        auto* people = new QLabel(area_reports::peopleLine(area), card);
+        auto* people = new QLabel(card);
+        people->setTextFormat(Qt::PlainText);
+        people->setText(area_reports::peopleLine(area));
         people->setObjectName(u"journeyPeople"_s);
         people->setWordWrap(true);
         people->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(area.people.isEmpty() ? look::orange() : ShellStyle::mutedColor())));

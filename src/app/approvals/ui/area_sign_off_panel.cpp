@@ -193,7 +193,9 @@ AreaSignOffPanel::AreaSignOffPanel(QString bookingId, ApprovalArea area, QString
     areaLabel->setObjectName(u"signOffArea"_s);
     areaLabel->setFont(ShellStyle::font(header, TypeSize::titleLarge, QFont::Bold));
     names->addWidget(areaLabel);
-    auto* sub = new QLabel(title_, header);
+    auto* sub = new QLabel(header);
+    sub->setTextFormat(Qt::PlainText);
+    sub->setText(title_);
     sub->setObjectName(u"signOffTitle"_s);
     sub->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     sub->setMaximumWidth(420);
@@ -225,6 +227,7 @@ AreaSignOffPanel::AreaSignOffPanel(QString bookingId, ApprovalArea area, QString
     sl->addWidget(new Spinner(spinnerPage, 28), 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage);
     errorLabel_ = new QLabel(stack_);
+    errorLabel_->setTextFormat(Qt::PlainText);
     errorLabel_->setObjectName(u"signOffError"_s);
     errorLabel_->setWordWrap(true);
     errorLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
@@ -450,6 +453,7 @@ QWidget* AreaSignOffPanel::proposalCard(QWidget* parent)
             continue;
         auto* chip = new QLabel(card);
         chip->setObjectName(u"signal_"_s + signal.key);
+        chip->setTextFormat(Qt::PlainText);
         chip->setText(orvo::tr(signal.label));
         chip->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; padding: 4px 10px; }"_s.arg(
             ShellStyle::css(ShellStyle::tokens().raised)));
@@ -574,6 +578,7 @@ QWidget* AreaSignOffPanel::actions(QWidget* parent)
     signers_->setObjectName(u"signOffSegments"_s);
     v->addWidget(signers_);
     signersText_ = new QLabel(box);
+    signersText_->setTextFormat(Qt::PlainText);
     signersText_->setObjectName(u"signOffSigners"_s);
     signersText_->setAlignment(Qt::AlignCenter);
     signersText_->setWordWrap(true);
@@ -603,6 +608,7 @@ QWidget* AreaSignOffPanel::actions(QWidget* parent)
     mi->setPixmap(MaterialIcon::pixmap(u"info_outline"_s, look::amber(), 18, devicePixelRatioF()));
     mh->addWidget(mi, 0, Qt::AlignTop);
     missingText_ = new QLabel(missingBox_);
+    missingText_->setTextFormat(Qt::PlainText);
     missingText_->setObjectName(u"signOffMissingText"_s);
     missingText_->setWordWrap(true);
     mh->addWidget(missingText_, 1);

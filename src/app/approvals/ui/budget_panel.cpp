@@ -225,7 +225,9 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
         icon->setToolTip(approval_area::label(*item.requestedBy));
         first->addWidget(icon);
     }
-    auto* title = new QLabel(budget::itemTitle(item), card);
+    auto* title = new QLabel(card);
+    title->setTextFormat(Qt::PlainText);
+    title->setText(budget::itemTitle(item));
     title->setObjectName(u"budgetItemTitle"_s);
     title->setWordWrap(true);
     QFont tf = ShellStyle::font(card, TypeSize::body, QFont::DemiBold);
@@ -460,7 +462,9 @@ void BudgetPanel::openPrice(const BudgetItem& item)
         return;
     QFormLayout* form = nullptr;
     QDialog* d = actionDialog(this, u"priceDialog"_s, orvo::tr(u"Price this item"_s), orvo::tr(u"Save"_s), &form);
-    auto* what = new QLabel(item.description, d);
+    auto* what = new QLabel(d);
+    what->setTextFormat(Qt::PlainText);
+    what->setText(item.description);
     what->setFont(ShellStyle::font(d, TypeSize::body, QFont::Bold));
     what->setWordWrap(true);
     form->addRow(what);
