@@ -44,6 +44,14 @@ inline QList<QJsonObject> bodiesOf(RealtimeFixture& f, const QByteArray& method,
     return out;
 }
 
+// Clicks a control once it is shown and laid out: a control just built may not have its size yet,
+// and a press that misses it reaches what lies behind (a panel's barrier closes the panel).
+inline void click(QWidget* w)
+{
+    [&] { QTRY_VERIFY(w && w->isVisible() && !w->size().isEmpty()); }();
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
 // Gives the user approval areas (before the login state reads the user).
 inline void setAreas(RealtimeFixture& f, const QString& userId, const QStringList& areas)
 {

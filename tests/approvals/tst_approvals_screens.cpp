@@ -49,13 +49,13 @@ void signOff(SignedInApp& app, AreaSignOffPanel* panel, ApprovalArea area)
     for (const QString& key : sign_off::countedKeys(area)) {
         auto* row = panel->findChild<QAbstractButton*>(u"item_"_s + key);
         if (!row->isChecked())
-            QTest::mouseClick(row, Qt::LeftButton);
+            click(row);
     }
     if (auto* qarn = panel->findChild<QLineEdit*>(u"field_qarn"_s))
         QTest::keyClicks(qarn, u"BFSI-2026-014"_s);
     auto* sign = panel->findChild<QPushButton*>(u"signOffSign"_s);
     QVERIFY(sign->isEnabled());
-    QTest::mouseClick(sign, Qt::LeftButton);
+    click(sign);
     QTRY_VERIFY(!panelOpen(app));
 }
 
@@ -128,7 +128,7 @@ void TstApprovalsScreens::queueFailureAndRetry()
     QVERIFY(screen->findChild<QWidget*>(u"approvalsEmpty"_s)->isVisible());
     // Retry: the rooms still fail, which is not reported; the banner goes.
     addEngagement(f, app.userId, u"Acme"_s);
-    QTest::mouseClick(screen->findChild<QToolButton*>(u"approvalsRetry"_s), Qt::LeftButton);
+    click(screen->findChild<QToolButton*>(u"approvalsRetry"_s));
     QTRY_COMPARE(screen->loads(), 1);
     QVERIFY(screen->errorText().isEmpty());
     QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
@@ -164,7 +164,7 @@ void TstApprovalsScreens::threeAreasApproveAndTheQueueHears()
         queue->findChild<QPushButton*>(u"tab_"_s + approval_area::wireName(area))->click();
         QPushButton* row = nullptr;
         QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_"_s + approval_area::wireName(area))));
-        QTest::mouseClick(row, Qt::LeftButton);
+        click(row);
         signOff(app, openedPanel(app), area);
     }
     QCOMPARE(f.backend->data().bookings.find(id)->value(u"status"_s).toString(), u"CREATED"_s);
@@ -234,24 +234,24 @@ void TstApprovalsScreens::areaQueueTabsCountersAndReload()
     QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 2);
 
     // Marketing's tab shows only Beta (Acme's Marketing row is signed).
-    QTest::mouseClick(queue->findChild<QPushButton*>(u"tab_MARKETING"_s), Qt::LeftButton);
+    click(queue->findChild<QPushButton*>(u"tab_MARKETING"_s));
     QTRY_COMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
 
     // A save in a panel opened from the queue reloads it; the tab stays.
     QPushButton* row = nullptr;
-    QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_MARKETING"_s)));
-    QTest::mouseClick(row, Qt::LeftButton);
+    QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_MARKETING"_s)) && row->isVisible() && !row->size().isEmpty());
+    click(row);
     AreaSignOffPanel* panel = openedPanel(app);
     QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), u"Beta"_s);
-    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
     const int requests = int(bodiesOf(f, "GET", u"/api/areas"_s).size());
-    QTest::mouseClick(panel->findChild<QPushButton*>(u"signOffSave"_s), Qt::LeftButton);
+    click(panel->findChild<QPushButton*>(u"signOffSave"_s));
     QTRY_VERIFY(bodiesOf(f, "GET", u"/api/areas"_s).size() > requests);
     QTRY_COMPARE(queue->findChild<QLabel*>(u"areaRowCount"_s)->text(), u"1 / 22"_s);
     QCOMPARE(queue->selectedTab(), u"MARKETING"_s);
 
     // "Signed off" shows every booking; Acme's only Marketing row is ready, so it has no card.
-    QTest::mouseClick(queue->findChild<QPushButton*>(u"counterSigned"_s), Qt::LeftButton);
+    click(queue->findChild<QPushButton*>(u"counterSigned"_s));
     QTRY_VERIFY(!queue->onlyWaitingOnMe());
     QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
 }
@@ -267,7 +267,7 @@ void TstApprovalsScreens::areaQueueFirstLoadFailureRetries()
     // Not "not assigned": the failure and a retry.
     QVERIFY(!queue->findChild<QLabel*>(u"areaQueueNotAssigned"_s));
     QVERIFY(queue->findChild<QLabel*>(u"areaQueueError"_s)->text().contains(u"Busy"_s));
-    QTest::mouseClick(queue->findChild<QPushButton*>(u"areaQueueRetry"_s), Qt::LeftButton);
+    click(queue->findChild<QPushButton*>(u"areaQueueRetry"_s));
     QTRY_VERIFY(queue->queue().areas.size() == 3);
     QTRY_VERIFY(queue->findChild<QPushButton*>(u"tab_BUSINESS"_s));
     QVERIFY(!queue->findChild<QLabel*>(u"areaQueueError"_s));
@@ -322,12 +322,12 @@ void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
     QVERIFY(card.feedback().canRate);
     auto* business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s);
     QVERIFY(business && !business->findChild<QPushButton*>(u"feedbackSend"_s));
-    QTest::mouseClick(business->findChild<QToolButton*>(u"star_4"_s), Qt::LeftButton);
+    click(business->findChild<QToolButton*>(u"star_4"_s));
     QTRY_VERIFY((business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && business->findChild<QPushButton*>(u"feedbackSend"_s));
     QTest::keyClicks(business->findChild<QPlainTextEdit*>(u"feedbackComment"_s), u"  Sharp and quick  "_s);
-    QTest::mouseClick(card.findChild<QWidget*>(u"feedback_MARKETING"_s)->findChild<QToolButton*>(u"star_2"_s), Qt::LeftButton);
+    click(card.findChild<QWidget*>(u"feedback_MARKETING"_s)->findChild<QToolButton*>(u"star_2"_s));
     QTRY_VERIFY((business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && business->findChild<QPushButton*>(u"feedbackSend"_s));
-    QTest::mouseClick(business->findChild<QPushButton*>(u"feedbackSend"_s), Qt::LeftButton);
+    click(business->findChild<QPushButton*>(u"feedbackSend"_s));
     QTRY_VERIFY(!bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).isEmpty());
     QCOMPARE(bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).first(),
              (QJsonObject{{u"rating"_s, 4}, {u"comment"_s, u"Sharp and quick"_s}}));
@@ -355,10 +355,10 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     QVERIFY(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s));
     QCOMPARE(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s)->findChild<QLabel*>(u"metricsScore"_s)->text(), u"—"_s);
     f.backend->overrideNext("GET", u"/api/area-feedback/metrics/summary"_s, standin::Override{.status = 500});
-    QTest::mouseClick(panel.findChild<QPushButton*>(u"period_30"_s), Qt::LeftButton);
+    click(panel.findChild<QPushButton*>(u"period_30"_s));
     QTRY_VERIFY(panel.findChild<QLabel*>(u"metricsError"_s));
     QCOMPARE(panel.period(), 30);
-    QTest::mouseClick(panel.findChild<QPushButton*>(u"metricsRetry"_s), Qt::LeftButton);
+    click(panel.findChild<QPushButton*>(u"metricsRetry"_s));
     QTRY_VERIFY(panel.findChild<QWidget*>(u"metrics_MARKETING"_s));
     bool sawThirty = false;
     for (const auto& r : f.backend->requests())

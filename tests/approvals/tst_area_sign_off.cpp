@@ -4,6 +4,7 @@
 // area, a failed load, and the budget panel's actions by area.
 #include "approvals_fixture.h"
 
+#include "approvals/ui/area_queue_screen.h"
 #include "approvals/ui/area_sign_off_panel.h"
 #include "core/fire_and_forget.h"
 #include "approvals/ui/budget_panel.h"
@@ -27,6 +28,11 @@ using namespace Qt::StringLiterals;
 namespace {
 AreaSignOffPanel* openPanel(SignedInApp& app, ApprovalArea area, const QString& bookingId, int* changes)
 {
+    // A panel goes with the page it opened over: open it over a page that stays.
+    if (!qobject_cast<AreaQueueScreen*>(app.router->currentPage())) {
+        app.router->go(u"/app/my-area"_s);
+        [&] { QTRY_VERIFY(qobject_cast<AreaQueueScreen*>(app.router->currentPage())); }();
+    }
     fireAndForget(showAreaSignOffPanel(&app.window, area, bookingId, [changes] { ++*changes; }, u"Acme"_s), u"test"_s);
     AreaSignOffPanel* panel = nullptr;
     [&] {
@@ -36,11 +42,13 @@ AreaSignOffPanel* openPanel(SignedInApp& app, ApprovalArea area, const QString& 
     return panel;
 }
 
+// A control once it is shown and laid out (a click on one not laid out yet would miss it and
+// reach what lies behind).
 template <typename T>
 T* child(QWidget* w, const QString& name)
 {
     T* found = nullptr;
-    [&] { QTRY_VERIFY((found = w->findChild<T*>(name)) && found->isVisible()); }();
+    [&] { QTRY_VERIFY((found = w->findChild<T*>(name)) && found->isVisible() && !found->size().isEmpty()); }();
     return found;
 }
 
@@ -51,7 +59,7 @@ void tickAll(AreaSignOffPanel* panel, ApprovalArea area)
     for (const QString& key : sign_off::countedKeys(area)) {
         auto* row = panel->findChild<QAbstractButton*>(u"item_"_s + key);
         if (!row->isChecked())
-            QTest::mouseClick(row, Qt::LeftButton);
+            click(row);
     }
 }
 }  // namespace
@@ -88,9 +96,9 @@ void TstAreaSignOff::roundTrip()
     auto* sign = child<QPushButton>(panel, u"signOffSign"_s);
     QVERIFY(!sign->isEnabled());
     QVERIFY(child<QLabel>(panel, u"signOffMissingText"_s)->text().startsWith(u"Still to check: Budget approved, "_s));
-    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
     QTest::keyClicks(panel->findChild<QLineEdit*>(u"field_qarn"_s), u"  BFSI-1 "_s);
-    QTest::mouseClick(child<QPushButton>(panel, u"signOffSave"_s), Qt::LeftButton);
+    click(child<QPushButton>(panel, u"signOffSave"_s));
     QTRY_COMPARE(changes, 1);
     QCOMPARE(bodiesOf(f, "PUT", put).size(), 1);
     const QJsonObject progress = bodiesOf(f, "PUT", put).first();
@@ -100,9 +108,9 @@ void TstAreaSignOff::roundTrip()
     QVERIFY(panelOpen(app));
 
     // Un-tick what the backend holds, clear the field and close: the draft keeps both.
-    QTest::mouseClick(panel->findChild<QAbstractButton*>(u"item_lunch"_s), Qt::LeftButton);
+    click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
     panel->findChild<QLineEdit*>(u"field_qarn"_s)->clear();
-    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    click(child<QToolButton>(panel, u"signOffClose"_s));
     QTRY_VERIFY(!panelOpen(app));
     const auto draft = DraftStore::read(panel ? u"area:%1:%2:MARKETING"_s.arg(app.userId, id) : QString());
     QVERIFY(draft);
@@ -118,7 +126,7 @@ void TstAreaSignOff::roundTrip()
     QCOMPARE(child<QLabel>(panel, u"required_qarn"_s)->text(), u"Required"_s);
 
     // Discard: back to what the backend holds, banner gone, draft removed.
-    QTest::mouseClick(child<QPushButton>(panel, u"signOffDiscard"_s), Qt::LeftButton);
+    click(child<QPushButton>(panel, u"signOffDiscard"_s));
     QTRY_VERIFY(!panel->isLoading() && !panel->draftRestored());
     QTRY_VERIFY(panel->findChild<QAbstractButton*>(u"item_lunch"_s) && panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
     QVERIFY(!panel->findChild<QWidget*>(u"signOffDraftBanner"_s)->isVisible());
@@ -129,7 +137,7 @@ void TstAreaSignOff::roundTrip()
     sign = child<QPushButton>(panel, u"signOffSign"_s);
     QVERIFY(sign->isEnabled());
     QVERIFY(!panel->findChild<QWidget*>(u"signOffMissing"_s)->isVisible());
-    QTest::mouseClick(sign, Qt::LeftButton);
+    click(sign);
     QTRY_VERIFY(!panelOpen(app));
     QCOMPARE(changes, 2);
     QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"READY"_s);
@@ -143,7 +151,7 @@ void TstAreaSignOff::roundTrip()
     QVERIFY(panel->state().signedByMe);
     QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s)->isVisible());
     QCOMPARE(child<QLabel>(panel, u"signOffConfirmed"_s)->text(), u"Confirmed by carla"_s);
-    QTest::mouseClick(child<QPushButton>(panel, u"signOffWithdraw"_s), Qt::LeftButton);
+    click(child<QPushButton>(panel, u"signOffWithdraw"_s));
     QTRY_VERIFY(!panelOpen(app));
     QCOMPARE(changes, 3);
     QCOMPARE(bodiesOf(f, "PUT", put).last().value(u"status"_s).toString(), u"PENDING"_s);
@@ -161,15 +169,17 @@ void TstAreaSignOff::secondClickSendsNothingMore()
     tickAll(panel, ApprovalArea::business);
     f.backend->overrideNext("PUT", u"/api/areas/{bookingId}/{area}"_s, standin::Override{.hold = true});
     auto* sign = child<QPushButton>(panel, u"signOffSign"_s);
-    QTest::mouseClick(sign, Qt::LeftButton);
+    click(sign);
     QTRY_VERIFY(panel->isSaving());
     // While the sign-off is on its way every action is disabled, and a click that still lands
     // (the button was enabled when pressed) sends nothing.
     QVERIFY(!sign->isEnabled());
     QVERIFY(!panel->findChild<QAbstractButton*>(u"item_problem_written"_s)->isEnabled());
     sign->setEnabled(true);
-    QTest::mouseClick(sign, Qt::LeftButton);
-    QTest::mouseClick(panel->findChild<QPushButton*>(u"signOffSave"_s), Qt::LeftButton);
+    click(sign);
+    click(panel->findChild<QPushButton*>(u"signOffSave"_s));
+    // The held sign-off has reached the backend (and nothing after it) before it is answered.
+    QTRY_COMPARE(bodiesOf(f, "PUT", put).size(), 1);
     f.settle();
     f.backend->releaseHeld();
     QTRY_VERIFY(!panelOpen(app));
@@ -199,7 +209,7 @@ void TstAreaSignOff::readOnlyForAnotherArea()
     QTRY_VERIFY(!budget->isLoading());
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetDeclare"_s));
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
-    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    click(child<QToolButton>(panel, u"signOffClose"_s));
     QTRY_VERIFY(!panelOpen(app));
     QVERIFY(!DraftStore::read(u"area:%1:%2:MARKETING"_s.arg(app.userId, id)));
     QVERIFY(bodiesOf(f, "PUT", u"/api/areas/"_s + id + u"/MARKETING"_s).isEmpty());
@@ -222,7 +232,7 @@ void TstAreaSignOff::failedLoadShowsTheSentenceAndNoActions()
     AreaSignOffPanel* panel = openPanel(app, ApprovalArea::techDesign, id, &changes);
     QVERIFY(child<QLabel>(panel, u"signOffError"_s)->text().contains(u"Areas are resting"_s));
     QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s));
-    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    click(child<QToolButton>(panel, u"signOffClose"_s));
     QTRY_VERIFY(!panelOpen(app));
     // A panel whose first load failed leaves the stored draft as it was.
     QVERIFY(DraftStore::read(u"area:%1:%2:TECH_DESIGN"_s.arg(app.userId, id)));
@@ -240,18 +250,18 @@ void TstAreaSignOff::budgetByArea()
     QVERIFY(child<QLabel>(budget, u"budgetEmpty"_s));
 
     // Declare: a quantity of 0 is refused with a message and the dialog stays; 2 goes through.
-    QTest::mouseClick(child<QPushButton>(budget, u"budgetDeclare"_s), Qt::LeftButton);
+    click(child<QPushButton>(budget, u"budgetDeclare"_s));
     QDialog* dialog = nullptr;
     QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"declareDialog"_s)) && dialog->isVisible());
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareWhat"_s), u"VR headsets"_s);
     auto* count = dialog->findChild<QLineEdit*>(u"declareCount"_s);
     count->setText(u"0"_s);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareEstimate"_s), u"1.234,50"_s);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     QCOMPARE(dialog->findChild<QLabel*>(u"declareProblem"_s)->text(), u"Enter a quantity of at least 1."_s);
     QVERIFY(dialog->isVisible());
     count->setText(u"2"_s);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     QTRY_COMPARE(budget->budget().items.size(), 1);
     const QJsonObject declared = bodiesOf(f, "POST", u"/api/budget/"_s + id).first();
     QCOMPARE(declared.value(u"quantity"_s).toInt(), 2);
@@ -260,7 +270,7 @@ void TstAreaSignOff::budgetByArea()
     QTRY_VERIFY(budget->findChild<QPushButton*>(u"budgetRemove"_s));
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetPrice"_s));  // Tech & Design prices nothing
     QVERIFY(!budget->findChild<QPushButton*>(u"budgetSend"_s));
-    QTest::mouseClick(child<QToolButton>(panel, u"signOffClose"_s), Qt::LeftButton);
+    click(child<QToolButton>(panel, u"signOffClose"_s));
     QTRY_VERIFY(!panelOpen(app));
 
     // Marketing confirms the estimate's price; Business approves.
@@ -271,17 +281,17 @@ void TstAreaSignOff::budgetByArea()
     QCOMPARE(price->text(), u"Confirm price"_s);
     QVERIFY(child<QPushButton>(budget, u"budgetSend"_s));
     QVERIFY(child<QLabel>(budget, u"budgetBlocker"_s));
-    QTest::mouseClick(price, Qt::LeftButton);
+    click(price);
     QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
     auto* value = dialog->findChild<QLineEdit*>(u"priceValue"_s);
     value->setText(u"abc"_s);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     f.settle();
     QVERIFY(bodiesOf(f, "PATCH", u"/api/budget/%1/%2/quote"_s.arg(id, budget->budget().items.first().id)).isEmpty());
-    QTest::mouseClick(child<QPushButton>(budget, u"budgetPrice"_s), Qt::LeftButton);
+    click(child<QPushButton>(budget, u"budgetPrice"_s));
     QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
     dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"1500"_s);
-    QTest::mouseClick(dialog->findChild<QPushButton*>(u"dialogOk"_s), Qt::LeftButton);
+    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     QTRY_COMPARE(budget->budget().items.first().status, u"QUOTED"_s);
     QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
     QCOMPARE(child<QLabel>(budget, u"budgetTotal"_s)->text(), u"BRL 3,000.00"_s);
