@@ -63,6 +63,11 @@ void FitResultReveal::refreshTexts()
 void FitResultReveal::paintFrame(QPainter& painter, double v)
 {
     painter_.look = scene::Look::from(ThemeProvider::currentTokens(), font());
+    // The card always lies on the overlay's near-black barrier: its texts take the dark theme's
+    // colours in either theme, or the light theme's black headline would vanish into it.
+    const ThemeTokens& onBarrier = ThemeProvider::darkTheme();
+    painter_.look.strongText = onBarrier.onSurface;
+    painter_.look.mutedText = onBarrier.textMuted;
     painter_.paint(painter, QRectF(rect()), v);
 }
 
