@@ -298,6 +298,31 @@ private slots:
         }
     }
 
+    // A verdict outside the table: the reply's own texts in grey; every dimension it leaves out is
+    // a red 0; the reply decides whether the way on is open.
+    void verdictOutsideTheTable()
+    {
+        Motion::setReducedMotion(true);
+        f->backend().overrideNext("POST", u"/api/fit/preview"_s,
+                                  {200, QByteArray(R"({"verdict":"PODIUM","total":17.9,"canProceed":true,"callSign":"P1",)"
+                                                   R"("headline":"On the podium","path":"Pit lane","body":"<b>Bold?</b>","nextMoves":["Celebrate"],)"
+                                                   R"("answers":{"problem":5},"coaching":[{"dimension":"budget","score":2,"tip":"<i>Ask</i>"}]})")});
+        FitAssessmentStep* step = openStep();
+        answerAll(step, {2, 2, 2, 2, 2});
+        QTRY_VERIFY(step->resultPanel());
+        FitResultPanel* panel = step->resultPanel();
+        QCOMPARE(panel->preview().color.name(), u"#9ca3af"_s);
+        QCOMPARE(labelText(panel, u"fitCallSign"_s), u"P1"_s);
+        QCOMPARE(labelText(panel, u"fitHeadline"_s), u"On the podium"_s);
+        QCOMPARE(labelText(panel, u"fitTotal"_s), u"17"_s);
+        QCOMPARE(labelText(panel, u"fitBody"_s), u"<b>Bold?</b>"_s);  // shown as text
+        QCOMPARE(labelText(panel->findChild<QWidget*>(u"fitDimension-problem"_s), u"fitDimensionScore"_s), u"5"_s);
+        QCOMPARE(labelText(panel->findChild<QWidget*>(u"fitDimension-timing"_s), u"fitDimensionScore"_s), u"0"_s);
+        auto* coaching = panel->findChild<QLabel*>(u"fitCoaching"_s);
+        QVERIFY(coaching && coaching->text().contains(u"&lt;i&gt;Ask&lt;/i&gt;"_s));
+        QVERIFY(panel->continueButton());
+    }
+
     void continueSavesTheFit()
     {
         Motion::setReducedMotion(true);
