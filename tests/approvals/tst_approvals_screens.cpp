@@ -13,6 +13,7 @@
 #include "approvals/ui/area_reports_widgets.h"
 #include "approvals/ui/area_sign_off_panel.h"
 #include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
 #include "shell/drawer_service.h"
@@ -364,6 +365,18 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     for (const auto& r : f.backend->requests())
         sawThirty = sawThirty || r.rawQuery == "days=30";
     QVERIFY(sawThirty);
+
+    // A change of language redraws the panel in the new language.
+    const auto shows = [&panel](const QString& text) {
+        for (QLabel* l : panel.findChildren<QLabel*>())
+            if (l->text() == text)
+                return true;
+        return false;
+    };
+    L10n::setLanguage(u"pt"_s);
+    QTRY_VERIFY(shows(u"Desempenho das equipes e NPS"_s));
+    L10n::setLanguage(u"en"_s);
+    QTRY_VERIFY(shows(u"Team performance and NPS"_s));
 
     NpsBar bar(3, 0, 1);
     QCOMPARE(bar.partWidths(400), (QList<double>{300, 0, 100}));

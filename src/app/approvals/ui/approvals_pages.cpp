@@ -5,6 +5,8 @@
 #include "approvals/ui/area_queue_screen.h"
 #include "approvals/ui/area_reports_widgets.h"
 #include "bookings/booking_parts.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -52,7 +54,11 @@ void registerApprovalsPages(Registry& registry)
             return nullptr;
         return new AreaJourney(c.value(u"bookingId"_s).toString(), c.value(u"isOwner"_s).toBool(), parent);
     });
+    // The areas' metrics are for administrators and managers.
     registry.addPart(QString(approvals_parts::kAreaMetrics), [](const QVariant&, QWidget* parent) -> QWidget* {
+        const AuthProvider* auth = AppContext::auth();
+        if (!auth || !auth->user() || (auth->user()->role != UserRole::ADMIN && auth->user()->role != UserRole::MANAGER))
+            return nullptr;
         return new AreaMetricsPanel(parent);
     });
 }

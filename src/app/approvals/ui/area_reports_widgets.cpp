@@ -15,6 +15,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -88,6 +89,13 @@ void AreaJourney::showEvent(QShowEvent* event)
         started_ = true;
         fireAndForget(load(), u"[Journey] load"_s);
     }
+}
+
+void AreaJourney::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        render();
 }
 
 void AreaJourney::setBooking(const QString& bookingId)
@@ -244,6 +252,13 @@ AreaFeedbackCard::AreaFeedbackCard(QString bookingId, QWidget* parent) : QWidget
     column_ = new QVBoxLayout(this);
     column_->setContentsMargins(0, 0, 0, 0);
     render();
+}
+
+void AreaFeedbackCard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        render();
 }
 
 std::optional<int> AreaFeedbackCard::chosen(ApprovalArea area) const
@@ -480,13 +495,13 @@ AreaMetricsPanel::AreaMetricsPanel(QWidget* parent) : QWidget(parent)
     column_->setSpacing(12);
     auto* head = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
-    auto* title = new QLabel(orvo::tr(u"Team performance and NPS"_s), this);
-    title->setFont(ShellStyle::font(this, TypeSize::title, QFont::Bold));
-    title->setStyleSheet(u"border: none;"_s);
-    titles->addWidget(title);
-    auto* sub = look::mutedLabel(orvo::tr(u"Effort measured from the system, quality from post-event ratings."_s), this);
-    sub->setStyleSheet(sub->styleSheet() + u"border: none;"_s);
-    titles->addWidget(sub);
+    title_ = new QLabel(this);
+    title_->setFont(ShellStyle::font(this, TypeSize::title, QFont::Bold));
+    title_->setStyleSheet(u"border: none;"_s);
+    titles->addWidget(title_);
+    subtitle_ = look::mutedLabel(QString(), this);
+    subtitle_->setStyleSheet(subtitle_->styleSheet() + u"border: none;"_s);
+    titles->addWidget(subtitle_);
     head->addLayout(titles, 1);
     chips_ = new QWidget(this);
     chips_->setStyleSheet(u"border: none;"_s);
@@ -503,7 +518,23 @@ AreaMetricsPanel::AreaMetricsPanel(QWidget* parent) : QWidget(parent)
     }
     head->addWidget(chips_, 0, Qt::AlignTop);
     column_->addLayout(head);
+    retranslate();
     render();
+}
+
+void AreaMetricsPanel::retranslate()
+{
+    title_->setText(orvo::tr(u"Team performance and NPS"_s));
+    subtitle_->setText(orvo::tr(u"Effort measured from the system, quality from post-event ratings."_s));
+}
+
+void AreaMetricsPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        render();
+    }
 }
 
 void AreaMetricsPanel::showEvent(QShowEvent* event)

@@ -28,6 +28,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QCoro::Task<void> load();
@@ -60,6 +61,7 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     QCoro::Task<void> load();
@@ -94,9 +96,11 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void choose(int days);
+    void retranslate();
     QCoro::Task<void> load();
     void render();
     QWidget* areaCard(const AreaMetrics& m, QWidget* parent);
@@ -109,6 +113,8 @@ private:
     QList<AreaMetrics> areas_;
     quint64 seq_ = 0;
     QVBoxLayout* column_ = nullptr;
+    class QLabel* title_ = nullptr;
+    class QLabel* subtitle_ = nullptr;
     QWidget* chips_ = nullptr;
     QWidget* body_ = nullptr;
 };

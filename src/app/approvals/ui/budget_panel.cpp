@@ -17,6 +17,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -97,6 +98,13 @@ void BudgetPanel::showEvent(QShowEvent* event)
         started_ = true;
         fireAndForget(load(), u"[Budget] load"_s);
     }
+}
+
+void BudgetPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        render();
 }
 
 QString BudgetPanel::money(qint64 cents, const QString& currency) const
