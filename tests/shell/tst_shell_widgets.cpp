@@ -369,9 +369,26 @@ private slots:
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(f->location(), QStringLiteral("/app/users"));
 
-        // Esc closes it and nothing moves.
+        // Nothing matches: the empty state takes the list's place and the footer stays at the foot.
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
         QTRY_VERIFY((palette = f->app->findChild<CommandPalette*>()));
+        QTRY_VERIFY(palette->isVisible());
+        const QRect opened(palette->mapTo(f->app.get(), QPoint(0, 0)), palette->size());
+        QTest::keyClicks(palette->searchField(), QStringLiteral("zzqx"));
+        auto* empty = palette->findChild<QLabel*>(QStringLiteral("paletaEmpty"));
+        auto* footer = palette->findChild<QLabel*>(QStringLiteral("paletaFooter"));
+        QTRY_VERIFY(empty->isVisible());
+        // Let the panel follow its content's new size, as it would on screen.
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(footer->geometry().bottom(), palette->rect().bottom());
+        QCOMPARE(footer->height(), footer->sizeHint().height());
+        QVERIFY(empty->geometry().bottom() < footer->geometry().top());
+        QCOMPARE(QRect(palette->mapTo(f->app.get(), QPoint(0, 0)), palette->size()), opened);
+
+        // Esc closes it and nothing moves.
         QTest::keyClick(palette->searchField(), Qt::Key_Escape);
         QTRY_VERIFY(!f->app->findChild<CommandPalette*>());
         QCOMPARE(f->location(), QStringLiteral("/app/users"));

@@ -107,7 +107,8 @@ CommandPalette::CommandPalette(QList<Command> commands, QWidget* parent)
     empty_->setObjectName(QStringLiteral("paletaEmpty"));
     empty_->setAlignment(Qt::AlignCenter);
     empty_->setStyleSheet(QStringLiteral("color: %1; padding: 24px;").arg(muted.name()));
-    layout->addWidget(empty_);
+    // The empty state takes the list's place, so the footer stays at the foot.
+    layout->addWidget(empty_, 1);
 
     auto* footer = new QLabel(orvo::tr(QStringLiteral("↑↓ to move · Enter to open · Esc to close")), this);
     footer->setObjectName(QStringLiteral("paletaFooter"));
