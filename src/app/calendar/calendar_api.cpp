@@ -21,4 +21,9 @@ QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date, std::o
     return api.get(u"/api/bookings/availability/"_s + pathSegment(date) + query.toString());
 }
 
+QCoro::Task<QJsonObject> shareBooking(ApiService& api, QString bookingId)
+{
+    return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/share"_s, JsonBody{});
+}
+
 }  // namespace orvo::calendar_api

@@ -19,6 +19,8 @@ QCoro::Task<QJsonObject> getBookingsAvailability(ApiService& api);
 QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api);
 QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date,
                                            std::optional<QString> engagementType = std::nullopt);
+// The invitation of an engagement: the reply's "path" is its page on the public web site.
+QCoro::Task<QJsonObject> shareBooking(ApiService& api, QString bookingId);
 
 }  // namespace calendar_api
 }  // namespace orvo

@@ -31,6 +31,11 @@ inline constexpr QLatin1StringView kFlowDayPicker{"booking_flow.dates.picker"};
 inline constexpr QLatin1StringView kReschedulePeriodPicker = booking_parts::kReschedulePeriods;
 inline constexpr QLatin1StringView kFlowPeriodPicker{"booking_flow.dates.periods"};
 
+// The agenda builder of an engagement in the area sign-off panel ("approvals.signoff.agenda", named
+// by that panel). Context: a QVariantMap with "bookingId" (QString) and "editable" (bool, true only
+// in Marketing's panel). No booking id: no part.
+inline constexpr QLatin1StringView kSignOffAgenda{"approvals.signoff.agenda"};
+
 // Hosted by the calendar page "/app/book/engagement": what starts the booking flow over the page.
 // The calendar builds the slot's parts once after its first frame with a QVariantMap context:
 //   "action" "start" (a new engagement flow) or "edit" (with "booking", the QJsonObject of the

@@ -875,6 +875,11 @@ void installAgenda(StandInBackend& backend)
                       return Response::json(EngagementEndpoints::agenda(backend, id));
                   }));
 
+    // The engagement's invitation page on the public web site, for those who work on it.
+    backend.route("POST", u"/api/bookings/{bookingId}/share"_s, withEngagement(true, [](QJsonObject& booking, StandInUser&, const Request&) {
+        return Response::json(QJsonObject{{u"path"_s, u"/invite/"_s + QString::fromLatin1(QUrl::toPercentEncoding(booking.value(u"id"_s).toString()))}});
+    }));
+
     backend.route("POST", u"/api/agenda/{bookingId}/publish"_s,
                   withEngagement(true, [&backend](QJsonObject& booking, StandInUser& user, const Request&) {
                       const QString id = booking.value(u"id"_s).toString();

@@ -1,6 +1,7 @@
 #include "calendar/ui/calendar_pages.h"
 
 #include "calendar/calendar_parts.h"
+#include "calendar/ui/agenda_builder.h"
 #include "calendar/ui/agenda_screen.h"
 #include "calendar/ui/calendar_screen.h"
 #include "calendar/ui/period_picker.h"
@@ -49,6 +50,11 @@ void registerCalendarPages(Registry& registry)
     registry.addPart(QString(calendar_parts::kFlowDayPicker), dayPicker);
     registry.addPart(QString(calendar_parts::kReschedulePeriodPicker), periodPicker);
     registry.addPart(QString(calendar_parts::kFlowPeriodPicker), periodPicker);
+    registry.addPart(QString(calendar_parts::kSignOffAgenda), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        const QString bookingId = map.value(u"bookingId"_s).toString();
+        return bookingId.isEmpty() ? nullptr : new AgendaBuilder(bookingId, map.value(u"editable"_s).toBool(), parent);
+    });
     registry.addPage(u"/app/agenda"_s, [](const RouteMatch&, QWidget* parent) -> QWidget* { return new AgendaScreen(parent); });
     registry.addMenuItem({.path = u"/app/agenda"_s,
                           .label = u"Agenda"_s,

@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>تنزيل الكل</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>اقترح يومًا</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>انشر واحجز القاعات</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>شارك الدعوة</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>هل تريد استبدال جدول الأعمال؟</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>ستُحذف الفقرات الحالية وتُحرَّر القاعات التي حجزتها.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>استبدال</translation>
+    </message>
 </context>
 </TS>

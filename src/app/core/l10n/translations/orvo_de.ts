@@ -5703,5 +5703,29 @@ für moderne Teams</translation>
         <source>Download all</source>
         <translation>Alle herunterladen</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>Tag vorschlagen</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>Veröffentlichen und Räume buchen</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>Einladung teilen</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>Ablauf ersetzen?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>Die aktuellen Blöcke werden entfernt und die von ihnen gebuchten Räume freigegeben.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Ersetzen</translation>
+    </message>
 </context>
 </TS>

@@ -5703,5 +5703,29 @@ para equipos modernos</translation>
         <source>Download all</source>
         <translation>Descargar todas</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>Sugerir un día</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>Publicar y reservar las salas</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>Compartir la invitación</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>¿Reemplazar la agenda?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>Los bloques actuales se eliminan y las salas que tenían reservadas quedan libres.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Reemplazar</translation>
+    </message>
 </context>
 </TS>

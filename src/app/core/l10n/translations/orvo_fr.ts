@@ -5703,5 +5703,29 @@ pour les équipes modernes</translation>
         <source>Download all</source>
         <translation>Tout télécharger</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>Suggérer une journée</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>Publier et réserver les salles</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>Partager l'invitation</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>Remplacer le programme ?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>Les blocs actuels disparaissent et les salles qu'ils avaient réservées sont libérées.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Remplacer</translation>
+    </message>
 </context>
 </TS>

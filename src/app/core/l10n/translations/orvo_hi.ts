@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>सभी डाउनलोड करें</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>एक दिन सुझाएँ</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>प्रकाशित करें और कमरे बुक करें</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>निमंत्रण साझा करें</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>एजेंडा बदलें?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>मौजूदा ब्लॉक हट जाएँगे और उनके बुक किए गए कमरे मुक्त हो जाएँगे।</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>बदलें</translation>
+    </message>
 </context>
 </TS>

@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>すべてダウンロード</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>1日の案を提案</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>公開して部屋を予約</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>招待を共有</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>アジェンダを置き換えますか？</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>現在のブロックは削除され、予約されていた部屋は解放されます。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>置き換える</translation>
+    </message>
 </context>
 </TS>

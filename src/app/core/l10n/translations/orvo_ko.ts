@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>모두 다운로드</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>하루 일정 제안</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>게시하고 공간 예약</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>초대장 공유</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>일정을 바꿀까요?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>현재 블록이 삭제되고 예약했던 공간이 해제됩니다.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>바꾸기</translation>
+    </message>
 </context>
 </TS>

@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>എല്ലാം ഡൗൺലോഡ് ചെയ്യുക</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>ഒരു ദിവസം നിർദ്ദേശിക്കുക</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>പ്രസിദ്ധീകരിച്ച് മുറികൾ ബുക്ക് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>ക്ഷണം പങ്കിടുക</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>അജണ്ട മാറ്റണോ?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>നിലവിലെ ബ്ലോക്കുകൾ നീക്കം ചെയ്യപ്പെടും, അവ ബുക്ക് ചെയ്ത മുറികൾ ഒഴിവാക്കപ്പെടും.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>മാറ്റുക</translation>
+    </message>
 </context>
 </TS>

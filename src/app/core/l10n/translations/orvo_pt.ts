@@ -5703,5 +5703,29 @@ para equipes modernas</translation>
         <source>Download all</source>
         <translation>Baixar todos</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>Sugerir um dia</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>Publicar e reservar as salas</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>Compartilhar o convite</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>Substituir a agenda?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>Os blocos atuais são removidos e as salas que eles haviam reservado são liberadas.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Substituir</translation>
+    </message>
 </context>
 </TS>

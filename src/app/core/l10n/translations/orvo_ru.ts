@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>Скачать все</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>Предложить день</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>Опубликовать и забронировать залы</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>Поделиться приглашением</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>Заменить программу?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>Текущие блоки будут удалены, а забронированные для них залы освободятся.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>Заменить</translation>
+    </message>
 </context>
 </TS>

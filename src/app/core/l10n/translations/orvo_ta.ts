@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>அனைத்தையும் பதிவிறக்கு</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>ஒரு நாளைப் பரிந்துரை</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>வெளியிட்டு அறைகளை முன்பதிவு செய்</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>அழைப்பைப் பகிர்</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>நிகழ்ச்சி நிரலை மாற்றவா?</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>தற்போதைய பகுதிகள் நீக்கப்படும், அவை முன்பதிவு செய்த அறைகள் விடுவிக்கப்படும்.</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>மாற்று</translation>
+    </message>
 </context>
 </TS>

@@ -5703,5 +5703,29 @@ for Modern Teams</source>
         <source>Download all</source>
         <translation>全部下载</translation>
     </message>
+    <message>
+        <source>Suggest a day</source>
+        <translation>建议一天的安排</translation>
+    </message>
+    <message>
+        <source>Publish and book the rooms</source>
+        <translation>发布并预订会议室</translation>
+    </message>
+    <message>
+        <source>Share the invite</source>
+        <translation>分享邀请</translation>
+    </message>
+    <message>
+        <source>Replace the agenda?</source>
+        <translation>替换日程？</translation>
+    </message>
+    <message>
+        <source>The current blocks go away, and the rooms they had booked are released.</source>
+        <translation>当前的时间块将被删除，它们预订的会议室也会被释放。</translation>
+    </message>
+    <message>
+        <source>Replace</source>
+        <translation>替换</translation>
+    </message>
 </context>
 </TS>

@@ -1,0 +1,120 @@
+#include "calendar/ui/agenda_block_dialog.h"
+
+#include "calendar/availability_rules.h"
+#include "core/l10n/l10n.h"
+#include "ui/style.h"
+
+#include <QButtonGroup>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimeEdit>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraft& draft, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(u"agendaBlockDialog"_s);
+    setWindowTitle(isNew ? orvo::tr(u"Add block"_s) : orvo::tr(u"Edit block"_s));
+    setModal(true);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(20, 16, 20, 16);
+    column->setSpacing(10);
+    auto* heading = new QLabel(windowTitle(), this);
+    heading->setFont(ShellStyle::font(this, TypeSize::title, QFont::DemiBold));
+    column->addWidget(heading);
+
+    column->addWidget(new QLabel(orvo::tr(u"What happens here?"_s), this));
+    title_ = new QLineEdit(draft.title, this);
+    title_->setObjectName(u"agendaBlockTitle"_s);
+    title_->setMaxLength(160);
+    column->addWidget(title_);
+
+    column->addWidget(new QLabel(orvo::tr(u"Day"_s), this));
+    day_ = new QDateEdit(draft.day, this);
+    day_->setObjectName(u"agendaBlockDay"_s);
+    day_->setCalendarPopup(true);
+    const auto [first, last] = agenda_builder::dayRange(draft.day);
+    day_->setDateRange(first, last);
+    day_->setDisplayFormat(u"dddd, MMM d"_s);
+    column->addWidget(day_);
+
+    auto* times = new QHBoxLayout;
+    auto timeField = [this, times](const QString& label, const QTime& value, const QString& name) {
+        auto* box = new QVBoxLayout;
+        box->addWidget(new QLabel(label, this));
+        auto* edit = new QTimeEdit(value, this);
+        edit->setObjectName(name);
+        edit->setDisplayFormat(u"HH:mm"_s);
+        box->addWidget(edit);
+        times->addLayout(box, 1);
+        return edit;
+    };
+    start_ = timeField(orvo::tr(u"Starts"_s), draft.start, u"agendaBlockStart"_s);
+    end_ = timeField(orvo::tr(u"Ends"_s), draft.end, u"agendaBlockEnd"_s);
+    column->addLayout(times);
+
+    column->addWidget(new QLabel(orvo::tr(u"Room"_s), this));
+    rooms_ = new QButtonGroup(this);
+    auto* chips = new QHBoxLayout;
+    chips->setSpacing(6);
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor green = QColor::fromRgba(availability::kGreen);
+    const QString chipStyle = u"QPushButton { padding: 6px 10px; border-radius: 14px; border: 1px solid %1; background: transparent; color: %2; }"
+                              u"QPushButton:checked { border-color: %3; background: %4; font-weight: 700; }"_s.arg(
+                                  ShellStyle::css(t.outline), ShellStyle::css(t.onSurface), ShellStyle::css(green),
+                                  ShellStyle::css(ShellStyle::withAlpha(green, 0.14)));
+    auto addChip = [&](const QString& label, int id, bool checked) {
+        auto* chip = new QPushButton(label, this);
+        chip->setObjectName(u"agendaRoomChip"_s);
+        chip->setCheckable(true);
+        chip->setChecked(checked);
+        chip->setCursor(Qt::PointingHandCursor);
+        chip->setStyleSheet(chipStyle);
+        rooms_->addButton(chip, id);
+        chips->addWidget(chip);
+    };
+    addChip(orvo::tr(u"No room"_s), -1, !draft.room);
+    for (int i = 0; i < agenda_builder::rooms().size(); ++i)
+        addChip(orvo::tr(agenda_builder::rooms()[i].label), i, draft.room == agenda_builder::rooms()[i].name);
+    chips->addStretch(1);
+    column->addLayout(chips);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    auto* cancel = new QPushButton(orvo::tr(u"Cancel"_s), this);
+    cancel->setObjectName(u"agendaBlockCancel"_s);
+    save_ = new QPushButton(orvo::tr(u"Save"_s), this);
+    save_->setObjectName(u"agendaBlockSave"_s);
+    save_->setDefault(true);
+    buttons->addWidget(cancel);
+    buttons->addWidget(save_);
+    column->addLayout(buttons);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(save_, &QPushButton::clicked, this, &QDialog::accept);
+    // A title of fewer than 2 characters (after trimming) cannot be saved; what was typed stays.
+    const auto check = [this] { save_->setEnabled(title_->text().trimmed().size() >= 2); };
+    connect(title_, &QLineEdit::textChanged, this, check);
+    check();
+    title_->setFocus();
+}
+
+agenda_builder::BlockDraft AgendaBlockDialog::value() const
+{
+    agenda_builder::BlockDraft d;
+    d.title = title_->text().trimmed();
+    d.day = day_->date();
+    d.start = start_->time();
+    d.end = end_->time();
+    const int id = rooms_->checkedId();
+    if (id >= 0)
+        d.room = agenda_builder::rooms().at(id).name;
+    return d;
+}
+
+}  // namespace orvo
