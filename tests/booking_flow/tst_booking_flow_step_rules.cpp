@@ -14,6 +14,7 @@
 #include <QTest>
 
 using namespace orvo;
+using namespace orvo::areas;
 using namespace Qt::StringLiterals;
 
 namespace {

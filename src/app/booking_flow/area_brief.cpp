@@ -1,6 +1,6 @@
 #include "booking_flow/area_brief.h"
 
-namespace orvo {
+namespace orvo::areas {
 
 using namespace Qt::StringLiterals;
 
@@ -101,4 +101,4 @@ JsonBody AreaBrief::report() const
     return out;
 }
 
-}  // namespace orvo
+}  // namespace orvo::areas

@@ -8,7 +8,8 @@
 #include <QList>
 #include <QString>
 
-namespace orvo {
+// In a namespace of its own: the approvals keep a table of the same names for their panels.
+namespace orvo::areas {
 
 // One thing an area can be told up front about an engagement.
 struct ProposalSignal {
@@ -54,4 +55,4 @@ private:
     Entry entries_[3];
 };
 
-}  // namespace orvo
+}  // namespace orvo::areas

@@ -2,7 +2,7 @@
 
 #include "core/l10n/l10n.h"
 
-namespace orvo {
+namespace orvo::areas {
 
 using namespace Qt::StringLiterals;
 
@@ -229,4 +229,4 @@ std::optional<CatalogueOption> findOption(const QList<CatalogueOption>& catalogu
     return std::nullopt;
 }
 
-}  // namespace orvo
+}  // namespace orvo::areas

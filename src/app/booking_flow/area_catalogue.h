@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-namespace orvo {
+// In a namespace of its own: the approvals keep a table of the same names for their panels.
+namespace orvo::areas {
 
 // The three areas that sign an engagement off, in their declared order. Their wire names travel in
 // bookings, area sign-offs and URL paths.
@@ -77,4 +78,4 @@ const QList<CatalogueOption>& domainCatalogue();
 // Linear search by exact key; none when absent.
 std::optional<CatalogueOption> findOption(const QList<CatalogueOption>& catalogue, const QString& key);
 
-}  // namespace orvo
+}  // namespace orvo::areas

@@ -1,5 +1,6 @@
 #include "booking_flow/ui/booking_flow_pages.h"
 
+#include "booking_flow/booking_flow_parts.h"
 #include "booking_flow/ui/book_screen.h"
 #include "booking_flow/ui/booking_created_celebration.h"
 #include "booking_flow/ui/booking_flow_launch.h"
@@ -7,6 +8,7 @@
 #include "calendar/calendar_parts.h"
 #include "booking_flow/ui/flow_steps.h"
 #include "booking_flow/ui/panel_flow_presenter.h"
+#include "booking_flow/ui/process_explainer.h"
 #include "core/l10n/l10n.h"
 #include "shell/registry.h"
 #include "ui/style.h"
@@ -25,6 +27,10 @@ void registerBookingFlowPages(Registry& registry)
     registry.addPage(u"/app/book"_s, [](const RouteMatch&, QWidget* parent) { return new BookScreen(parent); });
     registerBuiltFlowSteps();
     setBookingCelebration(playBookingCelebration);
+    registry.addPart(QString(booking_flow_parts::kProcessExplainer), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        return new ProcessExplainer(areas::areaFromWire(map.value(u"area"_s).toString()), map.value(u"open"_s).toBool(), parent);
+    });
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
     // The calendar page asks for a new engagement flow once it has shown its first frame.
     registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {

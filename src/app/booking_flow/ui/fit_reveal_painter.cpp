@@ -237,19 +237,19 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
     QFont scoreFont = scene::sized(look.font, kRevealScoreSize, 700, 0.4);
     const QFontMetricsF callMetrics(callFont), headMetrics(headFont), scoreMetrics(scoreFont);
     const double textHeight = callMetrics.height() + 2 + headMetrics.height() + 6 + scoreMetrics.height();
-    const double contentHeight = kSceneSize.height() + kRevealSceneGap + textHeight;
+    const double contentHeight = reveal::kSceneSize.height() + kRevealSceneGap + textHeight;
     const double top = (card.height() - contentHeight) / 2;
     const double cx = card.width() / 2;
 
     p.save();
-    p.translate(cx, top + kSceneSize.height() / 2);
+    p.translate(cx, top + reveal::kSceneSize.height() / 2);
     paintScene(p, plan, sparks, look.dark, v);
     p.restore();
 
     if (f.textOpacity > 0) {
         p.save();
         p.setOpacity(f.textOpacity);
-        double y = top + kSceneSize.height() + kRevealSceneGap + f.textDrop;
+        double y = top + reveal::kSceneSize.height() + kRevealSceneGap + f.textDrop;
         // The call sign, with CHAMPIONSHIP's glint sweeping across its letters.
         const double callWidth = callMetrics.horizontalAdvance(plan.callSign);
         const QPointF callAt(cx - callWidth / 2, y + callMetrics.ascent());

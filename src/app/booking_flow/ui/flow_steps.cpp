@@ -1,6 +1,7 @@
 #include "booking_flow/ui/flow_steps.h"
 
 #include "booking_flow/ui/attendees_step.h"
+#include "booking_flow/ui/base_info_step.h"
 #include "booking_flow/ui/engagement_type_step.h"
 #include "booking_flow/ui/fit_assessment_step.h"
 #include "booking_flow/ui/flow_panel_shell.h"
@@ -83,6 +84,9 @@ void registerBuiltFlowSteps()
     });
     FlowSteps::set(FlowStep::format, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
         return new EngagementTypeStep(inputs, controller, parent);
+    });
+    FlowSteps::setDefault(FlowStep::baseInfo, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
+        return new BaseInfoStep(inputs, controller, parent);
     });
     FlowSteps::setDefault(FlowStep::attendees, [](const StepInputs& inputs, QScrollArea* controller, QWidget* parent) {
         return new AttendeesStep(inputs, controller, parent);

@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>استبدال</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>شركة سريعة النمو تعمل على تحديث عملياتها الأساسية.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>مؤسسة رائدة في السوق ذات أجندة ابتكار قوية.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>مؤسسة تقليدية تبدأ تحولًا رقميًا واسعًا.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>توحيد القيادة حول خارطة طريق مشتركة للابتكار.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>اجتماع عام، حفل تخرج، محاضرة تقنية…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>قادة الأعمال</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>الإدارة العليا</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>اسم الفعالية</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>عميل حالي</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>استكشاف حلول الذكاء الاصطناعي والسحابة لموجة النمو القادمة.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>مؤسسة حكومية</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>فريق الابتكار</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>عميل محتمل</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>محادثة تجديد، وسيحضر مدير تقنية المعلومات.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>مشاهدة عروض عملية مبنية على بياناتهم وعملياتهم.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>الفريق التقني</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>قادة التقنية</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>أنت</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>الذكاء الاصطناعي المادي</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>روبوتات وذكاء اصطناعي يعملان في العالم المادي.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>الرؤية الحاسوبية</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>قراءة الصور والفيديو: الفحص والعدّ والسلامة.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>الذكاء الاصطناعي للبيانات والخدمة</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>مساعدون ووكلاء وقرارات مبنية على بيانات العميل.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>إنترنت الأشياء والعمليات المتصلة</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>أجهزة استشعار وقياس عن بُعد والاستجابة لما يرد من الميدان.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>التوأم الرقمي</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>نموذج حي لمصنع أو منتج أو عملية للمحاكاة عليه.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — الواقع المعزز والافتراضي والمختلط</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>تدريب وصيانة موجّهة وجولات غامرة.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>الأمن السيبراني</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>كشف التهديدات وانعدام الثقة الافتراضية وعمليات الأمن.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>التشفير ما بعد الكمّي (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>ترحيل آمن كموميًا للمفاتيح والشهادات والبيانات.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP والنواة المؤسسية</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>رحلات S/4HANA والنواة النظيفة والعمليات المؤسسية.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>السحابة والمنصات</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>الترحيل ومناطق الهبوط وهندسة المنصات.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>البيانات والتحليلات</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>منصات البيانات والحوكمة ولوحات القرار.</translation>
     </message>
 </context>
 </TS>

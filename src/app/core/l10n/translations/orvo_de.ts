@@ -5726,6 +5726,164 @@ für moderne Teams</translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>Ein schnell wachsendes Unternehmen, das sein Kerngeschäft modernisiert.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>Ein marktführendes Unternehmen mit einer starken Innovationsagenda.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>Eine traditionsreiche Institution am Beginn einer umfassenden digitalen Transformation.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>Die Führung auf eine gemeinsame Innovations-Roadmap ausrichten.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>All Hands, Abschlussfeier, Tech Talk…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>Führungskräfte aus dem Business</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>C-Level</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Name der Veranstaltung</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Bestandskunde</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>KI- und Cloud-Lösungen für die nächste Wachstumswelle erkunden.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Staatliche Einrichtung</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>Innovationsteam</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Interessent</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>Verlängerungsgespräch, der CIO nimmt teil.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>Funktionierende Demos auf Basis eigener Daten und Prozesse sehen.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>Technisches Team</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>Technologie-Führungskräfte</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>Sie</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>Physische KI</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>Robotik und KI, die in der physischen Welt handeln.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>Computer Vision</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>Bilder und Videos auswerten: Prüfung, Zählung, Sicherheit.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>KI für Daten und Service</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>Assistenten, Agenten und Entscheidungen auf den Daten des Kunden.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT und vernetzter Betrieb</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>Sensoren, Telemetrie und Reaktion auf Meldungen aus dem Feld.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>Digitaler Zwilling</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>Ein lebendes Modell einer Anlage, eines Produkts oder Prozesses zum Simulieren.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR, VR und MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>Schulung, geführte Wartung und immersive Rundgänge.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>Cybersicherheit</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>Bedrohungserkennung, Zero Trust, Security Operations.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>Post-Quanten-Kryptografie (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>Quantensichere Migration von Schlüsseln, Zertifikaten und Daten.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP &amp; Unternehmenskern</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA-Journeys, Clean Core und Unternehmensprozesse.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>Cloud &amp; Plattformen</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>Migration, Landing Zones und Platform Engineering.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>Daten &amp; Analytics</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>Datenplattformen, Governance und Entscheidungs-Dashboards.</translation>
     </message>
 </context>
 </TS>

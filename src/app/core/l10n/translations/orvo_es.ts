@@ -5726,6 +5726,164 @@ para equipos modernos</translation>
     <message>
         <source>Replace</source>
         <translation>Reemplazar</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>Una empresa en rápido crecimiento que moderniza sus operaciones clave.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>Una organización líder del mercado con una fuerte agenda de innovación.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>Una institución tradicional que inicia una amplia transformación digital.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>Alinear a la dirección en torno a una hoja de ruta conjunta de innovación.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>All Hands, Graduación, Tech Talk…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>Líderes de negocio</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>Alta dirección</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Nombre del evento</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente actual</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>Explorar soluciones de IA y nube para la próxima ola de crecimiento.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institución gubernamental</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>Equipo de innovación</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Cliente potencial</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>Conversación de renovación; asistirá el CIO.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>Ver demos funcionales construidas sobre sus propios datos y procesos.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>Equipo técnico</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>Líderes de tecnología</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>tú</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>IA física</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>Robótica e IA que actúan sobre el mundo físico.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>Visión artificial</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>Lectura de imágenes y vídeo: inspección, conteo, seguridad.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>IA para datos y servicio</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>Asistentes, agentes y decisiones sobre los datos del cliente.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT y operaciones conectadas</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>Sensores, telemetría y reacción a lo que informa el terreno.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>Gemelo digital</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>Un modelo vivo de una planta, producto o proceso sobre el que simular.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — RA, RV y RM</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>Formación, mantenimiento guiado y recorridos inmersivos.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>Ciberseguridad</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>Detección de amenazas, confianza cero, operaciones de seguridad.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>Criptografía poscuántica (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>Migración a prueba de computación cuántica para claves, certificados y datos.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP y núcleo empresarial</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>Recorridos S/4HANA, clean core y procesos empresariales.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>Nube y plataformas</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>Migración, landing zones e ingeniería de plataformas.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>Datos y analítica</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>Plataformas de datos, gobernanza y paneles de decisión.</translation>
     </message>
 </context>
 </TS>

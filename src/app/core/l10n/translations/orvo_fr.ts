@@ -5726,6 +5726,164 @@ pour les équipes modernes</translation>
     <message>
         <source>Replace</source>
         <translation>Remplacer</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>Une entreprise en forte croissance qui modernise ses opérations clés.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>Une organisation leader sur son marché, avec un solide programme d’innovation.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>Une institution traditionnelle qui engage une vaste transformation numérique.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>Aligner la direction autour d’une feuille de route d’innovation commune.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>All Hands, Remise de diplômes, Tech Talk…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>Responsables métier</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>Direction générale</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Nom de l’événement</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Client existant</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>Explorer des solutions d’IA et de cloud pour la prochaine vague de croissance.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institution publique</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>Équipe innovation</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Prospect</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>Discussion de renouvellement, le DSI sera présent.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>Voir des démos fonctionnelles bâties sur leurs propres données et processus.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>Équipe technique</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>Responsables technologiques</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>vous</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>IA physique</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>Robotique et IA qui agissent sur le monde physique.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>Vision par ordinateur</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>Lecture d’images et de vidéos : inspection, comptage, sécurité.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>IA pour les données et le service</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>Assistants, agents et décisions sur les données du client.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT et opérations connectées</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>Capteurs, télémétrie et réaction à ce que le terrain signale.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>Jumeau numérique</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>Un modèle vivant d’une usine, d’un produit ou d’un processus pour simuler.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — RA, RV et RM</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>Formation, maintenance guidée et visites immersives.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>Cybersécurité</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>Détection des menaces, zero trust, opérations de sécurité.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>Cryptographie post-quantique (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>Migration résistante au quantique pour les clés, certificats et données.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP et cœur d’entreprise</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>Parcours S/4HANA, clean core et processus d’entreprise.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>Cloud et plateformes</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>Migration, landing zones et ingénierie de plateforme.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>Données et analytique</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>Plateformes de données, gouvernance et tableaux de bord décisionnels.</translation>
     </message>
 </context>
 </TS>

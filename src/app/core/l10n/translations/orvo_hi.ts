@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>बदलें</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>अपने मुख्य संचालन का आधुनिकीकरण कर रही तेज़ी से बढ़ती कंपनी।</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>मज़बूत नवाचार एजेंडा वाला बाज़ार में अग्रणी संगठन।</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>व्यापक डिजिटल परिवर्तन शुरू कर रही एक पारंपरिक संस्था।</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>एक साझा नवाचार रोडमैप पर नेतृत्व को एकमत करना।</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>ऑल हैंड्स, दीक्षांत, टेक टॉक…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>व्यावसायिक प्रमुख</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>सी-लेवल</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>कार्यक्रम का नाम</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>मौजूदा ग्राहक</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>विकास की अगली लहर के लिए एआई और क्लाउड समाधान तलाशना।</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>सरकारी संस्था</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>नवाचार टीम</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>संभावित ग्राहक</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>नवीनीकरण पर बातचीत, सीआईओ शामिल होंगे।</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>अपने ही डेटा और प्रक्रियाओं पर बने चलते डेमो देखना।</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>तकनीकी टीम</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>प्रौद्योगिकी प्रमुख</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>आप</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>फ़िज़िकल एआई</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>भौतिक दुनिया पर काम करने वाले रोबोटिक्स और एआई।</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>कंप्यूटर विज़न</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>छवियों और वीडियो को पढ़ना: निरीक्षण, गिनती, सुरक्षा।</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>डेटा और सेवा के लिए एआई</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>ग्राहक के डेटा पर सहायक, एजेंट और निर्णय।</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>आईओटी और कनेक्टेड संचालन</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>सेंसर, टेलीमेट्री और फ़ील्ड की रिपोर्ट पर प्रतिक्रिया।</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>डिजिटल ट्विन</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>सिमुलेशन के लिए किसी संयंत्र, उत्पाद या प्रक्रिया का जीवंत मॉडल।</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — एआर, वीआर और एमआर</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>प्रशिक्षण, निर्देशित रखरखाव और इमर्सिव वॉकथ्रू।</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>साइबर सुरक्षा</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>ख़तरे की पहचान, ज़ीरो ट्रस्ट, सुरक्षा संचालन।</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>पोस्ट-क्वांटम क्रिप्टोग्राफ़ी (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>कुंजियों, प्रमाणपत्रों और डेटा का क्वांटम-सुरक्षित माइग्रेशन।</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP और एंटरप्राइज़ कोर</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA यात्राएँ, क्लीन कोर और एंटरप्राइज़ प्रक्रियाएँ।</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>क्लाउड और प्लैटफ़ॉर्म</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>माइग्रेशन, लैंडिंग ज़ोन और प्लैटफ़ॉर्म इंजीनियरिंग।</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>डेटा और एनालिटिक्स</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>डेटा प्लैटफ़ॉर्म, गवर्नेंस और निर्णय डैशबोर्ड।</translation>
     </message>
 </context>
 </TS>

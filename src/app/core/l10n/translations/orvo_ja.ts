@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>置き換える</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>中核業務の近代化を進める急成長企業。</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>強力なイノベーション計画を持つ業界トップの組織。</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>大規模なデジタル変革に着手した伝統ある機関。</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>共同のイノベーション・ロードマップで経営陣の足並みをそろえる。</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>全社集会、卒業式、テックトーク…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>事業部門リーダー</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>経営層</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>イベント名</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>既存顧客</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>次の成長の波に向けて AI とクラウドのソリューションを探る。</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府機関</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>イノベーションチーム</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>見込み顧客</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>更新の商談で、CIO が出席します。</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>自社のデータとプロセスで作られた動くデモを見る。</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>技術チーム</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>技術部門リーダー</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>あなた</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>フィジカル AI</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>物理世界に働きかけるロボティクスと AI。</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>コンピュータビジョン</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>画像と映像の読み取り：検査、カウント、安全。</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>データとサービスのための AI</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>顧客データに基づくアシスタント、エージェント、意思決定。</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT とコネクテッド・オペレーション</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>センサー、テレメトリ、現場からの報告への対応。</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>デジタルツイン</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>シミュレーションに使う工場・製品・プロセスのライブモデル。</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR・VR・MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>トレーニング、ガイド付き保守、没入型ウォークスルー。</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>サイバーセキュリティ</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>脅威検知、ゼロトラスト、セキュリティ運用。</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>耐量子計算機暗号 (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>鍵・証明書・データの耐量子移行。</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP とエンタープライズ・コア</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA への移行、クリーンコア、業務プロセス。</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>クラウドとプラットフォーム</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>移行、ランディングゾーン、プラットフォームエンジニアリング。</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>データと分析</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>データ基盤、ガバナンス、意思決定ダッシュボード。</translation>
     </message>
 </context>
 </TS>

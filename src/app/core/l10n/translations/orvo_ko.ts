@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>바꾸기</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>핵심 운영을 현대화하고 있는 빠르게 성장하는 기업.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>강력한 혁신 의제를 가진 시장 선도 조직.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>폭넓은 디지털 전환을 시작하는 전통적인 기관.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>공동 혁신 로드맵을 중심으로 경영진의 방향을 맞춘다.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>전체 회의, 졸업식, 테크 토크…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>비즈니스 리더</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>C레벨 경영진</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>행사 이름</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>기존 고객</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>다음 성장 물결을 위한 AI와 클라우드 솔루션을 탐색한다.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>정부 기관</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>혁신 팀</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>잠재 고객</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>갱신 논의이며 CIO가 참석합니다.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>자체 데이터와 프로세스로 만든 실제 데모를 본다.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>기술 팀</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>기술 리더</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>나</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>피지컬 AI</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>물리 세계에서 작동하는 로봇과 AI.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>컴퓨터 비전</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>이미지와 영상 판독: 검사, 계수, 안전.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>데이터와 서비스를 위한 AI</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>고객 데이터를 바탕으로 한 어시스턴트, 에이전트, 의사결정.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT와 연결된 운영</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>센서, 텔레메트리, 현장 보고에 대한 대응.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>디지털 트윈</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>시뮬레이션할 수 있는 공장, 제품, 프로세스의 실시간 모델.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR, VR, MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>교육, 안내형 유지보수, 몰입형 둘러보기.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>사이버 보안</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>위협 탐지, 제로 트러스트, 보안 운영.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>양자내성암호 (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>키, 인증서, 데이터의 양자 내성 전환.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP 및 엔터프라이즈 코어</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA 여정, 클린 코어, 엔터프라이즈 프로세스.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>클라우드 및 플랫폼</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>마이그레이션, 랜딩 존, 플랫폼 엔지니어링.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>데이터 및 분석</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>데이터 플랫폼, 거버넌스, 의사결정 대시보드.</translation>
     </message>
 </context>
 </TS>

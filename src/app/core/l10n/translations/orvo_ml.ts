@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>മാറ്റുക</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>പ്രധാന പ്രവർത്തനങ്ങൾ ആധുനികവൽക്കരിക്കുന്ന അതിവേഗം വളരുന്ന കമ്പനി.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>ശക്തമായ നവീകരണ അജണ്ടയുള്ള വിപണിയിലെ മുൻനിര സ്ഥാപനം.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>വിപുലമായ ഡിജിറ്റൽ പരിവർത്തനം ആരംഭിക്കുന്ന പരമ്പരാഗത സ്ഥാപനം.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>ഒരു സംയുക്ത നവീകരണ റോഡ്മാപ്പിൽ നേതൃത്വത്തെ ഒന്നിപ്പിക്കുക.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>ഓൾ ഹാൻഡ്‌സ്, ബിരുദദാനം, ടെക് ടോക്ക്…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>ബിസിനസ് നേതാക്കൾ</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>സി-ലെവൽ</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>ഇവന്റിന്റെ പേര്</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>നിലവിലുള്ള ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>അടുത്ത വളർച്ചാ തരംഗത്തിനായി എഐ, ക്ലൗഡ് പരിഹാരങ്ങൾ പര്യവേക്ഷണം ചെയ്യുക.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>സർക്കാർ സ്ഥാപനം</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>നവീകരണ ടീം</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>സാധ്യതാ ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>പുതുക്കൽ ചർച്ച, സിഐഒ പങ്കെടുക്കും.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>സ്വന്തം ഡാറ്റയിലും പ്രക്രിയകളിലും നിർമ്മിച്ച പ്രവർത്തിക്കുന്ന ഡെമോകൾ കാണുക.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>സാങ്കേതിക ടീം</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>സാങ്കേതിക നേതാക്കൾ</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>നിങ്ങൾ</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>ഫിസിക്കൽ എഐ</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>ഭൗതിക ലോകത്ത് പ്രവർത്തിക്കുന്ന റോബോട്ടിക്സും എഐയും.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>കമ്പ്യൂട്ടർ വിഷൻ</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>ചിത്രങ്ങളും വീഡിയോയും വായിക്കൽ: പരിശോധന, എണ്ണൽ, സുരക്ഷ.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>ഡാറ്റയ്ക്കും സേവനത്തിനുമുള്ള എഐ</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>ഉപഭോക്തൃ ഡാറ്റയിൽ അസിസ്റ്റന്റുകൾ, ഏജന്റുകൾ, തീരുമാനങ്ങൾ.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>ഐഒടിയും കണക്റ്റഡ് പ്രവർത്തനങ്ങളും</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>സെൻസറുകൾ, ടെലിമെട്രി, ഫീൽഡിൽ നിന്നുള്ള വിവരങ്ങളോടുള്ള പ്രതികരണം.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>ഡിജിറ്റൽ ട്വിൻ</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>സിമുലേറ്റ് ചെയ്യാനുള്ള ഒരു പ്ലാന്റിന്റെയോ ഉൽപ്പന്നത്തിന്റെയോ പ്രക്രിയയുടെയോ തത്സമയ മാതൃക.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — എആർ, വിആർ, എംആർ</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>പരിശീലനം, മാർഗനിർദേശിത പരിപാലനം, ഇമ്മേഴ്‌സീവ് വാക്ക്‌ത്രൂകൾ.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>സൈബർ സുരക്ഷ</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>ഭീഷണി കണ്ടെത്തൽ, സീറോ ട്രസ്റ്റ്, സുരക്ഷാ പ്രവർത്തനങ്ങൾ.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>പോസ്റ്റ്-ക്വാണ്ടം ക്രിപ്റ്റോഗ്രഫി (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>കീകൾ, സർട്ടിഫിക്കറ്റുകൾ, ഡാറ്റ എന്നിവയുടെ ക്വാണ്ടം-സുരക്ഷിത മൈഗ്രേഷൻ.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>എസ്എപിയും എന്റർപ്രൈസ് കോറും</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>എസ്/4ഹാന യാത്രകൾ, ക്ലീൻ കോർ, എന്റർപ്രൈസ് പ്രക്രിയകൾ.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>ക്ലൗഡും പ്ലാറ്റ്‌ഫോമുകളും</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>മൈഗ്രേഷൻ, ലാൻഡിംഗ് സോണുകൾ, പ്ലാറ്റ്‌ഫോം എഞ്ചിനീയറിംഗ്.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>ഡാറ്റയും അനലിറ്റിക്സും</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>ഡാറ്റ പ്ലാറ്റ്‌ഫോമുകൾ, ഗവേണൻസ്, തീരുമാന ഡാഷ്‌ബോർഡുകൾ.</translation>
     </message>
 </context>
 </TS>

@@ -5726,6 +5726,164 @@ para equipes modernas</translation>
     <message>
         <source>Replace</source>
         <translation>Substituir</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>Uma empresa em rápido crescimento modernizando suas operações centrais.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>Uma organização líder de mercado com uma forte agenda de inovação.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>Uma instituição tradicional iniciando uma ampla transformação digital.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>Alinhar a liderança em torno de um roteiro conjunto de inovação.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>All Hands, Formatura, Tech Talk…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>Líderes de negócio</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>C-Level</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Nome do evento</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente atual</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>Explorar soluções de IA e nuvem para a próxima onda de crescimento.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Instituição governamental</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>Equipe de inovação</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Prospect</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>Conversa de renovação, o CIO vai participar.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>Ver demos funcionais construídas sobre seus próprios dados e processos.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>Equipe técnica</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>Líderes de tecnologia</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>você</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>IA física</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>Robótica e IA atuando no mundo físico.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>Visão computacional</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>Leitura de imagens e vídeo: inspeção, contagem, segurança.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>IA para dados e atendimento</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>Assistentes, agentes e decisões sobre os dados do cliente.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT e operações conectadas</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>Sensores, telemetria e reação ao que o campo informa.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>Gêmeo digital</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>Um modelo vivo de uma planta, produto ou processo para simular.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — RA, RV e RM</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>Treinamento, manutenção guiada e tours imersivos.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>Cibersegurança</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>Detecção de ameaças, zero trust, operações de segurança.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>Criptografia pós-quântica (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>Migração segura contra computação quântica para chaves, certificados e dados.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP e núcleo corporativo</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>Jornadas S/4HANA, clean core e processos corporativos.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>Nuvem e plataformas</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>Migração, landing zones e engenharia de plataforma.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>Dados e analytics</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>Plataformas de dados, governança e painéis de decisão.</translation>
     </message>
 </context>
 </TS>

@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>Заменить</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>Быстрорастущая компания, модернизирующая основные процессы.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>Лидер рынка с насыщенной программой инноваций.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>Традиционная организация, начинающая масштабную цифровую трансформацию.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>Объединить руководство вокруг общей дорожной карты инноваций.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>All Hands, Выпускной, Tech Talk…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>Бизнес-руководители</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>Топ-менеджмент</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>Название мероприятия</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Действующий клиент</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>Изучить решения ИИ и облака для следующей волны роста.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Государственное учреждение</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>Команда инноваций</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Потенциальный клиент</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>Разговор о продлении, придёт CIO.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>Увидеть работающие демо на своих данных и процессах.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>Техническая команда</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>Технологические руководители</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>вы</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>Физический ИИ</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>Робототехника и ИИ, действующие в физическом мире.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>Компьютерное зрение</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>Анализ изображений и видео: контроль, подсчёт, безопасность.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>ИИ для данных и сервиса</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>Ассистенты, агенты и решения на данных клиента.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT и подключённые операции</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>Датчики, телеметрия и реакция на данные с мест.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>Цифровой двойник</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>Живая модель завода, продукта или процесса для моделирования.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR, VR и MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>Обучение, сопровождаемое обслуживание и иммерсивные обходы.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>Кибербезопасность</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>Обнаружение угроз, нулевое доверие, операции безопасности.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>Постквантовая криптография (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>Квантово-устойчивая миграция ключей, сертификатов и данных.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP и корпоративное ядро</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>Переход на S/4HANA, clean core и корпоративные процессы.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>Облако и платформы</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>Миграция, landing zones и платформенная инженерия.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>Данные и аналитика</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>Платформы данных, управление данными и панели для решений.</translation>
     </message>
 </context>
 </TS>

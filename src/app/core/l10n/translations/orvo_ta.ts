@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>மாற்று</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>தனது முக்கியச் செயல்பாடுகளை நவீனப்படுத்தும் வேகமாக வளரும் நிறுவனம்.</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>வலுவான புத்தாக்கத் திட்டம் கொண்ட சந்தையில் முன்னணி நிறுவனம்.</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>பரந்த டிஜிட்டல் மாற்றத்தைத் தொடங்கும் பாரம்பரிய நிறுவனம்.</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>கூட்டுப் புத்தாக்க வழிவரைபடத்தைச் சுற்றி தலைமையை ஒருங்கிணைத்தல்.</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>அனைவர் கூட்டம், பட்டமளிப்பு, தொழில்நுட்ப உரை…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>வணிகத் தலைவர்கள்</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>உயர்மட்ட நிர்வாகம்</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>நிகழ்வின் பெயர்</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>ஏற்கனவே உள்ள வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>அடுத்த வளர்ச்சி அலைக்கான AI மற்றும் கிளவுட் தீர்வுகளை ஆராய்தல்.</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>அரசு நிறுவனம்</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>புத்தாக்கக் குழு</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>வாய்ப்புள்ள வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>புதுப்பிப்பு உரையாடல், CIO கலந்துகொள்வார்.</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>தங்கள் சொந்த தரவு மற்றும் செயல்முறைகளில் கட்டப்பட்ட இயங்கும் டெமோக்களைப் பார்த்தல்.</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>தொழில்நுட்பக் குழு</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>தொழில்நுட்பத் தலைவர்கள்</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>நீங்கள்</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>இயற்பியல் AI</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>இயற்பியல் உலகில் செயல்படும் ரோபாட்டிக்ஸ் மற்றும் AI.</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>கணினிப் பார்வை</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>படங்களையும் வீடியோவையும் படித்தல்: ஆய்வு, எண்ணிக்கை, பாதுகாப்பு.</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>தரவு மற்றும் சேவைக்கான AI</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>வாடிக்கையாளர் தரவின் மீது உதவியாளர்கள், முகவர்கள், முடிவுகள்.</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>IoT மற்றும் இணைக்கப்பட்ட செயல்பாடுகள்</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>உணரிகள், தொலைஅளவீடு, களத்திலிருந்து வரும் தகவலுக்கு எதிர்வினை.</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>டிஜிட்டல் இரட்டை</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>உருவகப்படுத்துவதற்கான ஆலை, பொருள் அல்லது செயல்முறையின் நேரடி மாதிரி.</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR, VR மற்றும் MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>பயிற்சி, வழிகாட்டப்பட்ட பராமரிப்பு, ஆழ்ந்த சுற்றுப்பார்வை.</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>இணையப் பாதுகாப்பு</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>அச்சுறுத்தல் கண்டறிதல், பூஜ்ய நம்பிக்கை, பாதுகாப்புச் செயல்பாடுகள்.</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>குவாண்டத்திற்குப் பிந்தைய குறியாக்கவியல் (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>விசைகள், சான்றிதழ்கள், தரவுக்கான குவாண்டம்-பாதுகாப்பான இடமாற்றம்.</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP மற்றும் நிறுவன மையம்</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA பயணங்கள், சுத்தமான மையம், நிறுவனச் செயல்முறைகள்.</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>கிளவுட் மற்றும் தளங்கள்</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>இடமாற்றம், தரையிறங்கும் மண்டலங்கள், தளப் பொறியியல்.</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>தரவு மற்றும் பகுப்பாய்வு</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>தரவுத் தளங்கள், ஆளுகை, முடிவு டாஷ்போர்டுகள்.</translation>
     </message>
 </context>
 </TS>

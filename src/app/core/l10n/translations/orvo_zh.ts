@@ -5726,6 +5726,164 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>替换</translation>
+        <source>A fast-growing company modernizing its core operations.</source>
+        <translation>一家快速成长、正在实现核心业务现代化的公司。</translation>
+    </message>
+    <message>
+        <source>A market-leading organization with a strong innovation agenda.</source>
+        <translation>一家具有强大创新议程的市场领先企业。</translation>
+    </message>
+    <message>
+        <source>A traditional institution starting a broad digital transformation.</source>
+        <translation>一家正在启动全面数字化转型的传统机构。</translation>
+    </message>
+    <message>
+        <source>Align leadership around a joint innovation roadmap.</source>
+        <translation>让管理层围绕共同的创新路线图达成一致。</translation>
+    </message>
+    <message>
+        <source>All Hands, Graduation, Tech Talk…</source>
+        <translation>全员大会、毕业典礼、技术讲座…</translation>
+    </message>
+    <message>
+        <source>Business Leaders</source>
+        <translation>业务负责人</translation>
+    </message>
+    <message>
+        <source>C-Level</source>
+        <translation>高管层</translation>
+    </message>
+    <message>
+        <source>Event name</source>
+        <translation>活动名称</translation>
+    </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>现有客户</translation>
+    </message>
+    <message>
+        <source>Explore AI and cloud solutions for the next wave of growth.</source>
+        <translation>探索人工智能和云解决方案，迎接下一波增长。</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府机构</translation>
+    </message>
+    <message>
+        <source>Innovation Team</source>
+        <translation>创新团队</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>潜在客户</translation>
+    </message>
+    <message>
+        <source>Renewal conversation, CIO will attend.</source>
+        <translation>续约洽谈，CIO 将出席。</translation>
+    </message>
+    <message>
+        <source>See working demos built on their own data and processes.</source>
+        <translation>看到基于自身数据和流程构建的可运行演示。</translation>
+    </message>
+    <message>
+        <source>Technical Team</source>
+        <translation>技术团队</translation>
+    </message>
+    <message>
+        <source>Technology Leaders</source>
+        <translation>技术负责人</translation>
+    </message>
+    <message>
+        <source>you</source>
+        <translation>你</translation>
+    </message>
+    <message>
+        <source>Physical AI</source>
+        <translation>物理 AI</translation>
+    </message>
+    <message>
+        <source>Robotics and AI acting on the physical world.</source>
+        <translation>作用于物理世界的机器人与人工智能。</translation>
+    </message>
+    <message>
+        <source>Computer vision</source>
+        <translation>计算机视觉</translation>
+    </message>
+    <message>
+        <source>Reading images and video: inspection, counting, safety.</source>
+        <translation>读取图像与视频：检测、计数、安全。</translation>
+    </message>
+    <message>
+        <source>AI for data and service</source>
+        <translation>面向数据与服务的 AI</translation>
+    </message>
+    <message>
+        <source>Assistants, agents and decisions over the client data.</source>
+        <translation>基于客户数据的助手、智能体与决策。</translation>
+    </message>
+    <message>
+        <source>IoT and connected operations</source>
+        <translation>物联网与互联运营</translation>
+    </message>
+    <message>
+        <source>Sensors, telemetry and reacting to what the field reports.</source>
+        <translation>传感器、遥测以及对现场上报的响应。</translation>
+    </message>
+    <message>
+        <source>Digital twin</source>
+        <translation>数字孪生</translation>
+    </message>
+    <message>
+        <source>A live model of a plant, product or process to simulate on.</source>
+        <translation>工厂、产品或流程的实时模型，用于仿真。</translation>
+    </message>
+    <message>
+        <source>XR — AR, VR and MR</source>
+        <translation>XR — AR、VR 与 MR</translation>
+    </message>
+    <message>
+        <source>Training, guided maintenance and immersive walkthroughs.</source>
+        <translation>培训、引导式维护与沉浸式漫游。</translation>
+    </message>
+    <message>
+        <source>Cybersecurity</source>
+        <translation>网络安全</translation>
+    </message>
+    <message>
+        <source>Threat detection, zero trust, security operations.</source>
+        <translation>威胁检测、零信任、安全运营。</translation>
+    </message>
+    <message>
+        <source>Post-quantum cryptography (PQC)</source>
+        <translation>后量子密码学 (PQC)</translation>
+    </message>
+    <message>
+        <source>Quantum-safe migration for keys, certificates and data.</source>
+        <translation>密钥、证书与数据的抗量子迁移。</translation>
+    </message>
+    <message>
+        <source>SAP &amp; enterprise core</source>
+        <translation>SAP 与企业核心</translation>
+    </message>
+    <message>
+        <source>S/4HANA journeys, clean core and enterprise processes.</source>
+        <translation>S/4HANA 转型、纯净核心与企业流程。</translation>
+    </message>
+    <message>
+        <source>Cloud &amp; platforms</source>
+        <translation>云与平台</translation>
+    </message>
+    <message>
+        <source>Migration, landing zones and platform engineering.</source>
+        <translation>迁移、着陆区与平台工程。</translation>
+    </message>
+    <message>
+        <source>Data &amp; analytics</source>
+        <translation>数据与分析</translation>
+    </message>
+    <message>
+        <source>Data platforms, governance and decision dashboards.</source>
+        <translation>数据平台、治理与决策仪表板。</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The slots of the booking flow's screens that other features fill through the shell's registry
+// (Registry::addPart / parts, shell/registry.h), so that the flow includes no other feature's widgets.
+namespace orvo::booking_flow_parts {
+
+// The day picker of the dates step's calendar sheet: the engagement calendar in picking mode.
+// Context: a QVariantMap with "engagementType" (QString). The widget emits "dayPicked(QDate)" for a
+// day the signed-in user may choose; the sheet closes with that day. Filled by the calendar.
+inline constexpr QLatin1StringView kDatesPicker{"booking_flow.dates.picker"};
+
+// The process explainer ("How a request becomes an event"), for the approvals' area queue.
+// Context: a QVariantMap with "area" (QString, the viewer's area wire name "BUSINESS",
+// "MARKETING" or "TECH_DESIGN"; absent: none) and "open" (bool, start open). Filled by the flow.
+inline constexpr QLatin1StringView kProcessExplainer{"booking_flow.process.explainer"};
+
+}  // namespace orvo::booking_flow_parts

@@ -1,0 +1,552 @@
+// The booking flow's data steps in the running application against the stand-in backend: a whole
+// engagement flow and a whole event flow from the entry page to the posted body, an edit that
+// changes only the attendees, the dates picker's calendar sheet and hours, the base information's
+// checks, and the process explainer. With ORVO_SHOTS_DIR set, each step is also saved as a picture.
+#include "booking_flow/base_info_form.h"
+#include "booking_flow/booking_flow_parts.h"
+#include "booking_flow/ui/area_brief_section.h"
+#include "booking_flow/ui/attendees_step.h"
+#include "booking_flow/ui/base_info_step.h"
+#include "booking_flow/ui/booking_flow_launch.h"
+#include "booking_flow/ui/book_screen.h"
+#include "booking_flow/ui/event_dates_picker.h"
+#include "booking_flow/ui/flow_chip.h"
+#include "booking_flow/ui/flow_panel_shell.h"
+#include "booking_flow/ui/flow_steps.h"
+#include "booking_flow/ui/process_explainer.h"
+#include "booking_flow/ui/questionnaire_step.h"
+#include "booking_flow/ui/step_form.h"
+#include "bookings/booking.h"
+#include "core/l10n/l10n.h"
+#include "core/theme_provider.h"
+#include "fake_flow_steps.h"
+#include "shell/registry.h"
+#include "shell_fixture.h"
+#include "stand_in_data.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::areas;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T* visible(QWidget* root, const QString& name)
+{
+    for (T* w : root->findChildren<T*>(name)) {
+        const PanelRoute* route = PanelRoute::of(w);
+        if (w->isVisible() && !(route && route->isClosing())) return w;
+    }
+    return nullptr;
+}
+
+QJsonObject object(const QByteArray& json)
+{
+    return QJsonDocument::fromJson(json).object();
+}
+
+// The keys of a JSON object's first level, in the order they were sent.
+QStringList topLevelKeys(const QByteArray& json)
+{
+    QStringList keys;
+    int depth = 0;
+    bool inString = false, escaped = false, expectKey = false;
+    QByteArray current;
+    for (char c : json) {
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') {
+                inString = false;
+                if (expectKey && depth == 1) keys << QString::fromUtf8(current);
+                expectKey = false;
+                continue;
+            }
+            current += c;
+        } else if (c == '"') {
+            inString = true;
+            current.clear();
+        } else if (c == '{' || c == '[') {
+            expectKey = ++depth == 1 && c == '{';
+        } else if (c == '}' || c == ']') {
+            --depth;
+        } else if (c == ',' && depth == 1) {
+            expectKey = true;
+        }
+    }
+    return keys;
+}
+
+void type(StepField* field, const QString& text)
+{
+    QVERIFY(field);
+    QWidget* editor = field->editor();
+    editor->setFocus();
+    if (auto* line = qobject_cast<QLineEdit*>(editor)) line->selectAll();
+    else static_cast<QPlainTextEdit*>(editor)->selectAll();
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, text);
+}
+
+// Chooses the item whose data is `value` by keyboard, as a person does with a closed drop-down.
+void choose(QComboBox* box, const QString& value)
+{
+    QVERIFY(box);
+    box->setFocus();
+    const int target = box->findData(value);
+    QVERIFY(target >= 0);
+    QTest::keyClick(box, Qt::Key_Home);
+    for (int i = 0; i < target; ++i) QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentIndex(), target);
+}
+
+}  // namespace
+
+class TestBookingFlowStepFlows : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ShellFixture> f;
+    QString userId;
+    QList<QDate> daysToPick;
+    QString shotsDir = qEnvironmentVariable("ORVO_SHOTS_DIR");
+
+    BookScreen* startOnTheBookingPage(QSize size = {1280, 820})
+    {
+        userId = f->addUser(u"carla.user"_s, u"USER"_s);
+        f->storeSessionOf(userId);
+        if (!f->start(size)) return nullptr;
+        BookScreen* page = nullptr;
+        if (!QTest::qWaitFor([&] { return (page = f->page<BookScreen>()) != nullptr; })) return nullptr;
+        return page;
+    }
+    void tap(QWidget* w)
+    {
+        QVERIFY(w);
+        QTest::mouseClick(w, Qt::LeftButton);
+    }
+    // A check box is ticked on its box, at the left.
+    void tick(QCheckBox* box)
+    {
+        QVERIFY(box);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+    }
+    template <typename T = QWidget>
+    T* waitFor(const QString& name)
+    {
+        T* found = nullptr;
+        [&] { QTRY_VERIFY2((found = visible<T>(f->app.get(), name)), qPrintable(name)); }();
+        return found;
+    }
+    void next(QWidget* step)
+    {
+        QPushButton* button = visible<QPushButton>(step, u"flowNext"_s);
+        QVERIFY(button);
+        // Steps in a scrolling dialog: the footer is on screen, whatever the scroll.
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+    // Saves the window as ORVO_SHOTS_DIR/<name>.png when pictures are asked for.
+    void shot(const QString& name, QWidget* scrollTo = nullptr)
+    {
+        if (shotsDir.isEmpty()) return;
+        if (scrollTo) {
+            if (auto* frame = scrollTo->findChild<FlowPanelShell*>()) frame->scrollArea()->ensureWidgetVisible(scrollTo, 0, 40);
+        }
+        QTest::qWait(350);  // animations settle before the picture (pictures only)
+        QDir().mkpath(shotsDir);
+        f->app->grab().save(shotsDir + u'/' + name + u".png"_s);
+    }
+    void setDark(bool dark)
+    {
+        if (ThemeProvider* theme = ThemeProvider::current(); theme && ThemeProvider::currentIsDark() != dark) theme->toggleTheme();
+    }
+    void pickDay(EventDatesPicker* picker, const QDate& day)
+    {
+        daysToPick = {day};
+        tap(picker->addButton());
+        QTRY_VERIFY(picker->state().days().contains(day));
+    }
+
+    // Fills the base information of an engagement, as a person does.
+    void fillEngagementBaseInfo(BaseInfoStep* step)
+    {
+        type(step->field(u"requesterName"_s), u"Carla Souza"_s);
+        type(step->field(u"employeeId"_s), u"123456"_s);
+        choose(step->verticalBox(), u"MANUFACTURING"_s);
+        type(step->field(u"organizationName"_s), u"Metalurgica Aurora"_s);
+        choose(step->organizationTypeBox(), u"OTHER"_s);
+        type(step->field(u"organizationTypeOther"_s), u"Cooperative"_s);
+        type(step->field(u"objectiveInterest"_s), u"See a digital twin of the press line"_s);
+        tap(step->audienceField());
+        auto* dialog = waitFor<AudienceDialog>(u"audienceDialog"_s);
+        tick(dialog->box(u"Innovation Team"_s));
+        tick(dialog->box(u"C-Level"_s));
+        tap(dialog->findChild<QPushButton*>(u"audienceDone"_s));
+        QTRY_COMPARE(step->audienceChips().size(), 2);
+        for (const QString& key : {u"digital_twin"_s, u"iot"_s})
+            for (FlowChip* chip : step->domainChips())
+                if (chip->property("key").toString() == key) tap(chip);
+        tap(step->areaBrief()->chip(ApprovalArea::marketing, u"needs_food"_s));
+        type(step->areaBrief()->note(ApprovalArea::techDesign), u"  A live model of line 3  "_s);
+    }
+
+private slots:
+    void init()
+    {
+        L10n::setLanguage(u"en"_s);
+        f = std::make_unique<test::ShellFixture>();
+        // The fit assessment is another step's: a stand-in hands its record over.
+        FlowSteps::set(FlowStep::fit, [](const StepInputs& in, QScrollArea*, QWidget* parent) { return new test::FakeFlowStep(in, parent); });
+        daysToPick.clear();
+        EventDatesPicker::setDayAsker([this](QWidget*, bool) -> QCoro::Task<std::optional<QDate>> {
+            if (daysToPick.isEmpty()) co_return std::nullopt;
+            co_return daysToPick.takeFirst();
+        });
+    }
+    void cleanup()
+    {
+        EventDatesPicker::setDayAsker({});
+        EventDatesPicker::setTimeAsker({});
+        FlowSteps::reset();
+        registerBuiltFlowSteps();
+        f.reset();
+    }
+
+    void engagementFlowFromTheEntryPageToItsRequest_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        if (!shotsDir.isEmpty()) QTest::newRow("light") << false;
+    }
+    void engagementFlowFromTheEntryPageToItsRequest()
+    {
+        QFETCH(bool, dark);
+        const QString theme = dark ? u"dark"_s : u"light"_s;
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        setDark(dark);
+        tap(page->cards().at(0));
+        tap(waitFor<QPushButton>(u"fakeDone"_s));  // the fit
+        tap(waitFor<QWidget>(u"engagementType-HACKATHON"_s));
+        next(waitFor<QWidget>(u"engagementTypeStep"_s));
+
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->frame()->stepLabelText(), u"STEP 3 OF 5"_s);
+        // The smart seed: the user's name and the fit's organisation and vertical.
+        QCOMPARE(base->field(u"requesterName"_s)->text(), u"Carla"_s);
+        QCOMPARE(base->field(u"organizationName"_s)->text(), u"Acme"_s);
+        QCOMPARE(base->verticalBox()->currentData().toString(), u"BFSI"_s);
+        shot(u"01-base-info-empty-"_s + theme);
+        fillEngagementBaseInfo(base);
+        // A hackathon takes whole days: several days, All day by default, setup and teardown shown.
+        EventDatesPicker* dates = base->datesPicker();
+        QVERIFY(!dates->state().oneDay());
+        pickDay(dates, QDate(2031, 3, 12));
+        pickDay(dates, QDate(2031, 3, 10));
+        QCOMPARE(dates->dayChips().size(), 2);
+        tap(dates->hourCards().at(2));  // All day
+        QCOMPARE(dates->previewHeading(), u"This will block 5 day(s)"_s);
+        QVERIFY(dates->previewRows().at(2).endsWith(u"Setup + Teardown"_s));
+        shot(u"02-base-info-filled-"_s + theme, base->field(u"objectiveInterest"_s));
+        shot(u"03-dates-"_s + theme, dates);
+        shot(u"04-area-brief-"_s + theme, base->areaBrief());
+        next(base);
+
+        auto* attendees = waitFor<AttendeesStep>(u"attendeesStep"_s);
+        QCOMPARE(attendees->frame()->stepLabelText(), u"STEP 4 OF 5"_s);
+        type(attendees->cards().first()->nameField(), u"ana lima"_s);
+        type(attendees->cards().first()->emailField(), u"ana.lima@aurora.com.br"_s);
+        type(attendees->cards().first()->positionField(), u"cto"_s);
+        tap(attendees->addButton());
+        QTRY_COMPARE(attendees->cards().size(), 2);
+        type(attendees->cards().at(1)->nameField(), u"Rui Costa"_s);
+        type(attendees->cards().at(1)->emailField(), u"rui@aurora"_s);
+        next(attendees);
+        QCOMPARE(attendees->cards().at(1)->emailField()->errorText(), u"Invalid email"_s);
+        shot(u"05-attendees-"_s + theme);
+        type(attendees->cards().at(1)->emailField(), u"rui@aurora.com.br"_s);
+        next(attendees);
+
+        auto* questionnaire = waitFor<QuestionnaireStep>(u"questionnaireStep"_s);
+        QCOMPARE(questionnaire->frame()->stepLabelText(), u"STEP 5 OF 5"_s);
+        QTRY_COMPARE(questionnaire->phase(), QuestionnaireStep::Phase::loaded);
+        const auto pick = [&](const QString& id, const QString& option) {
+            for (FlowChip* chip : questionnaire->chips(id))
+                if (chip->property("option").toString() == option) tap(chip);
+        };
+        type(questionnaire->textField(u"hackathon_theme"_s), u"Predictive maintenance"_s);
+        pick(u"hackathon_format"_s, u"Mixed (client and Orvo teams)"_s);
+        pick(u"hackathon_team_size"_s, u"Medium (6-10 teams, 30-50 participants)"_s);
+        pick(u"hackathon_deliverables"_s, u"Working prototype"_s);
+        pick(u"hackathon_deliverables"_s, u"Pitch deck"_s);
+        shot(u"06-questionnaire-"_s + theme);
+        next(questionnaire);
+
+        QTRY_VERIFY(f->router()->location().startsWith(u"/app/my-bookings?bookingId="_s));
+        const standin::Request* posted = f->backend->lastRequest("POST", u"/api/bookings"_s);
+        QVERIFY(posted);
+        QCOMPARE(topLevelKeys(posted->body),
+                 (QStringList{u"duration"_s, u"engagementType"_s, u"kind"_s, u"requesterName"_s, u"employeeId"_s,
+                              u"vertical"_s, u"organizationName"_s, u"organizationType"_s, u"organizationTypeOther"_s,
+                              u"objectiveInterest"_s, u"targetAudience"_s, u"techDomains"_s, u"areaBrief"_s, u"date"_s,
+                              u"eventDates"_s, u"startTime"_s, u"endTime"_s, u"fitAssessmentId"_s, u"questionnaireAnswers"_s,
+                              u"requiresAlignmentCall"_s, u"expectedAttendees"_s, u"attendees"_s, u"companyName"_s,
+                              u"accountName"_s}));
+        const QJsonObject expected = object(R"json({
+            "duration": "EIGHT_HOURS", "engagementType": "HACKATHON", "kind": "ENGAGEMENT",
+            "requesterName": "Carla Souza", "employeeId": "123456", "vertical": "MANUFACTURING",
+            "organizationName": "Metalurgica Aurora", "organizationType": "OTHER", "organizationTypeOther": "Cooperative",
+            "objectiveInterest": "See a digital twin of the press line",
+            "targetAudience": ["MIDDLE_MANAGEMENT", "EXECUTIVES"], "techDomains": ["digital_twin", "iot"],
+            "areaBrief": {"MARKETING": {"itens": {"needs_food": true}}, "TECH_DESIGN": {"notas": "A live model of line 3"}},
+            "date": "2031-03-10", "eventDates": ["2031-03-10", "2031-03-12"], "startTime": "08:00", "endTime": "19:00",
+            "fitAssessmentId": "fit-1",
+            "questionnaireAnswers": {"hackathon_theme": "Predictive maintenance", "hackathon_format": "Mixed (client and Orvo teams)",
+                "hackathon_technologies": "", "hackathon_team_size": "Medium (6-10 teams, 30-50 participants)",
+                "hackathon_deliverables": "Working prototype, Pitch deck"},
+            "requiresAlignmentCall": true, "expectedAttendees": 2,
+            "attendees": [{"name": "Ana Lima", "email": "ana.lima@aurora.com.br", "position": "Cto", "role": "Cto"},
+                          {"name": "Rui Costa", "email": "rui@aurora.com.br"}],
+            "companyName": "Metalurgica Aurora", "accountName": "Metalurgica Aurora"})json");
+        const QJsonObject body = object(posted->body);
+        for (const QString& key : expected.keys()) QCOMPARE(body.value(key), expected.value(key));
+        QCOMPARE(body.keys(), expected.keys());
+        setDark(true);
+    }
+
+    void eventFlowFromTheEntryPageToItsRequest_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        if (!shotsDir.isEmpty()) QTest::newRow("light") << false;
+    }
+    void eventFlowFromTheEntryPageToItsRequest()
+    {
+        QFETCH(bool, dark);
+        const QString theme = dark ? u"dark"_s : u"light"_s;
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        setDark(dark);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->frame()->stepLabelText(), u"STEP 1 OF 2"_s);
+        QVERIFY(!base->verticalBox());
+        // Next with nothing: the fields say what is missing; an event needs no audience.
+        type(base->field(u"requesterName"_s), QString());
+        next(base);
+        QCOMPARE(base->field(u"eventName"_s)->errorText(), u"Event name is required"_s);
+        QCOMPARE(base->field(u"requesterName"_s)->errorText(), u"Name is required"_s);
+        QVERIFY(base->errorOf(u"targetAudience"_s).isEmpty());
+        QTRY_VERIFY(f->toasts().contains(u"Please fill in all required fields"_s));
+        shot(u"07-event-base-info-errors-"_s + theme);
+        type(base->field(u"eventName"_s), u"tech talk: agentic AI"_s);
+        QCOMPARE(base->field(u"eventName"_s)->text(), u"Tech talk: agentic AI"_s);
+        type(base->field(u"requesterName"_s), u"Carla Souza"_s);
+        type(base->field(u"employeeId"_s), u"123456"_s);
+        next(base);
+        QTRY_VERIFY(f->toasts().contains(u"Pick at least one day."_s));
+        pickDay(base->datesPicker(), QDate(2031, 5, 7));
+        // Free hours: 14:00 to 16:30.
+        EventDatesPicker::setTimeAsker([](QWidget*, QTime, QString help) -> QCoro::Task<std::optional<QTime>> {
+            co_return help == u"Start time"_s ? QTime(14, 0) : QTime(16, 30);
+        });
+        tap(base->datesPicker()->hourCards().at(3));
+        tap(base->datesPicker()->startButton());
+        QTRY_COMPARE(base->datesPicker()->state().window()->startText(), u"14:00"_s);
+        tap(base->datesPicker()->endButton());
+        QTRY_COMPARE(base->datesPicker()->state().window()->endText(), u"16:30"_s);
+        shot(u"08-event-dates-"_s + theme, base->datesPicker());
+        next(base);
+
+        auto* attendees = waitFor<AttendeesStep>(u"attendeesStep"_s);
+        QCOMPARE(attendees->frame()->stepLabelText(), u"STEP 2 OF 2"_s);
+        type(attendees->cards().first()->nameField(), u"Ana Lima"_s);
+        type(attendees->cards().first()->emailField(), u"ana@orvo.com"_s);
+        next(attendees);
+
+        QTRY_VERIFY(f->router()->location().startsWith(u"/app/my-bookings?bookingId="_s));
+        const standin::Request* posted = f->backend->lastRequest("POST", u"/api/bookings"_s);
+        QVERIFY(posted);
+        const QJsonObject expected = object(R"json({
+            "duration": "EIGHT_HOURS", "engagementType": "ORVO_VISIT", "kind": "EVENT",
+            "requesterName": "Carla Souza", "employeeId": "123456", "vertical": "OTHERS",
+            "organizationName": "Tech talk: agentic AI", "organizationType": "OTHER", "organizationTypeOther": "Orvo event",
+            "eventName": "Tech talk: agentic AI", "date": "2031-05-07", "eventDates": ["2031-05-07"],
+            "startTime": "14:00", "endTime": "16:30", "requiresAlignmentCall": false, "expectedAttendees": 1,
+            "attendees": [{"name": "Ana Lima", "email": "ana@orvo.com"}],
+            "companyName": "Tech talk: agentic AI", "accountName": "Tech talk: agentic AI"})json");
+        QCOMPARE(topLevelKeys(posted->body),
+                 (QStringList{u"duration"_s, u"engagementType"_s, u"kind"_s, u"requesterName"_s, u"employeeId"_s,
+                              u"vertical"_s, u"organizationName"_s, u"organizationType"_s, u"organizationTypeOther"_s,
+                              u"eventName"_s, u"date"_s, u"eventDates"_s, u"startTime"_s, u"endTime"_s,
+                              u"requiresAlignmentCall"_s, u"expectedAttendees"_s, u"attendees"_s, u"companyName"_s,
+                              u"accountName"_s}));
+        const QJsonObject body = object(posted->body);
+        for (const QString& key : expected.keys()) QCOMPARE(body.value(key), expected.value(key));
+        QCOMPARE(body.keys(), expected.keys());
+        setDark(true);
+    }
+
+    void editThatChangesOnlyTheAttendees()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        QJsonObject stored = object(R"json({"id":"bk-77","date":"2031-03-10","startTime":"14:00","endTime":"18:00",
+            "eventDates":["2031-03-10"],"kind":"ENGAGEMENT","engagementType":"ORVO_VISIT","duration":"TWO_HOURS",
+            "status":"NEED_EDIT","requesterName":"Carla","employeeId":"777","vertical":"RETAIL_CPG",
+            "organizationName":"Mercado Sol","organizationType":"PROSPECT","objectiveInterest":"See the store of the future",
+            "targetAudience":["EXECUTIVES","TECHNICAL_TEAM"],"techDomains":["computer_vision"],
+            "areaBrief":{"BUSINESS":{"itens":{"deal_in_play":true}}},
+            "attendees":[{"id":"at-1","name":"Ana Lima","email":"ana@sol.com","position":"CIO","role":"CIO"}],
+            "createdAt":"2031-01-01T10:00:00Z","updatedAt":"2031-01-01T10:00:00Z"})json");
+        stored.insert(u"createdById"_s, userId);
+        f->backend->data().bookings.add(stored);
+        Booking booking;
+        try {
+            booking = Booking::fromJson(stored);
+        } catch (const std::exception& e) {
+            QFAIL(e.what());
+        }
+        BookingFlowService::EditRequest request;
+        request.bookingId = booking.id;
+        request.engagementType = booking.engagementTypeName();
+        request.kind = booking.kind;
+        request.baseInfo = editBaseInfoSeed(booking);
+        request.attendees = stored.value(u"attendees"_s).toArray();
+        bool done = false;
+        request.onDone = [&done] { done = true; };
+        startBookingEdit(page, request);
+
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->frame()->stepLabelText(), u"STEP 1 OF 2"_s);
+        // The booking's day and hours are there: nothing to pick again.
+        QCOMPARE(base->datesPicker()->dayChips().size(), 1);
+        QCOMPARE(base->datesPicker()->state().markedPreset(), std::optional<int>(1));  // Afternoon
+        shot(u"09-edit-base-info"_s);
+        next(base);
+        auto* attendees = waitFor<AttendeesStep>(u"attendeesStep"_s);
+        QCOMPARE(attendees->cards().first()->positionField()->text(), u"CIO"_s);
+        tap(attendees->addButton());
+        QTRY_COMPARE(attendees->cards().size(), 2);
+        type(attendees->cards().at(1)->nameField(), u"Rui Costa"_s);
+        type(attendees->cards().at(1)->emailField(), u"rui@sol.com"_s);
+        next(attendees);
+
+        QTRY_VERIFY(done);
+        const standin::Request* patched = f->backend->lastRequest("PATCH", u"/api/bookings/bk-77"_s);
+        QVERIFY(patched);
+        const QJsonObject body = object(patched->body);
+        // The rest goes as the booking had it.
+        for (const QString& key : {u"requesterName"_s, u"employeeId"_s, u"vertical"_s, u"organizationName"_s,
+                                   u"organizationType"_s, u"objectiveInterest"_s, u"targetAudience"_s, u"techDomains"_s,
+                                   u"areaBrief"_s, u"date"_s, u"eventDates"_s, u"startTime"_s, u"endTime"_s})
+            QVERIFY2(body.value(key) == stored.value(key), qPrintable(key));
+        QCOMPARE(body.value(u"attendees"_s).toArray().size(), 2);
+        QCOMPARE(body.value(u"expectedAttendees"_s).toInt(), 2);
+        QCOMPARE(body.value(u"status"_s).toString(), u"UNDER_REVIEW"_s);
+        QVERIFY(!body.contains(u"questionnaireAnswers"_s));
+        QVERIFY(!body.contains(BaseInfoForm::draftLabelsKey()));
+    }
+
+    void leavingTheBaseInformationKeepsItInTheDraft()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        type(base->field(u"eventName"_s), u"Partner Summit"_s);
+        tap(base->audienceField());
+        auto* dialog = waitFor<AudienceDialog>(u"audienceDialog"_s);
+        tick(dialog->box(u"Innovation Team"_s));
+        tap(dialog->findChild<QPushButton*>(u"audienceDone"_s));
+        QTRY_COMPARE(base->audienceChips().size(), 1);
+        closePanel(base);
+        QTRY_VERIFY(f->env->prefs->values.value(u"rascunho:fluxo:"_s + userId).toString().contains(u"Partner Summit"_s));
+        QTRY_VERIFY(!topPanelRoute(f->app.get()));
+        // Resumed, the audience comes back as picked.
+        tap(page->cards().at(1));
+        tap(waitFor<QPushButton>(u"confirmAccept"_s));
+        base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->field(u"eventName"_s)->text(), u"Partner Summit"_s);
+        QCOMPARE(base->form().audience, QStringList{u"Innovation Team"_s});
+    }
+
+    void calendarSheetHandsBackTheTappedDay()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        EventDatesPicker::setDayAsker({});  // the real sheet
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        tap(base->datesPicker()->addButton());
+        auto* sheet = waitFor<CalendarSheet>(u"calendarSheet"_s);
+        QCOMPARE(visible<QLabel>(sheet, QString()) != nullptr, true);
+        // The calendar's picking mode fills the sheet.
+        QWidget* calendar = nullptr;
+        for (QWidget* w : sheet->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+            if (w->metaObject()->indexOfSignal("dayPicked(QDate)") >= 0) calendar = w;
+        QVERIFY(calendar);
+        shot(u"10-calendar-sheet"_s);
+        QVERIFY(QMetaObject::invokeMethod(calendar, "dayPicked", Q_ARG(QDate, QDate(2031, 3, 12))));
+        QTRY_COMPARE(base->datesPicker()->state().days(), QList<QDate>{QDate(2031, 3, 12)});
+        // Closed without a day: nothing changes.
+        tap(base->datesPicker()->addButton());
+        sheet = waitFor<CalendarSheet>(u"calendarSheet"_s);
+        tap(sheet->findChild<QToolButton*>(u"calendarSheetClose"_s));
+        QTRY_VERIFY(!visible<CalendarSheet>(f->app.get(), u"calendarSheet"_s));
+        QCOMPARE(base->datesPicker()->state().days().size(), 1);
+    }
+
+    void processExplainerPart()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        const QList<PartFactory> parts = Registry::instance().parts(QString(booking_flow_parts::kProcessExplainer));
+        QCOMPARE(parts.size(), 1);
+        QWidget host;
+        host.resize(560, 700);
+        auto* shut = qobject_cast<ProcessExplainer*>(parts.first()(QVariantMap{}, &host));
+        QVERIFY(shut);
+        QVERIFY(!shut->isOpen());
+        QVERIFY(!shut->markedArea());
+        QVERIFY(!shut->chevron()->property("pointsUp").toBool());
+        host.show();
+        QVERIFY(shut->body()->isHidden());
+        tap(shut->header());
+        QVERIFY(shut->isOpen());
+        QVERIFY(shut->chevron()->property("pointsUp").toBool());
+        QTRY_VERIFY(shut->body()->isVisible());
+        for (QWidget* row : shut->areaRows()) QVERIFY(!row->property("marked").toBool());
+        QVERIFY(!shut->findChild<QLabel*>(u"explainerYou"_s));
+
+        auto* marketing = qobject_cast<ProcessExplainer*>(
+            parts.first()(QVariantMap{{u"area"_s, u"MARKETING"_s}, {u"open"_s, true}}, nullptr));
+        std::unique_ptr<ProcessExplainer> owned(marketing);
+        QVERIFY(marketing->isOpen());
+        QStringList marked;
+        for (QWidget* row : marketing->areaRows())
+            if (row->property("marked").toBool()) marked << row->objectName();
+        QCOMPARE(marked, QStringList{u"explainerArea-MARKETING"_s});
+        QVERIFY(marketing->findChild<QLabel*>(u"explainerYou"_s));
+        if (!shotsDir.isEmpty()) {
+            marketing->resize(560, marketing->heightForWidth(560));
+            QDir().mkpath(shotsDir);
+            marketing->grab().save(shotsDir + u"/11-process-explainer.png"_s);
+        }
+    }
+};
+
+QTEST_MAIN(TestBookingFlowStepFlows)
+#include "tst_booking_flow_step_flows.moc"
