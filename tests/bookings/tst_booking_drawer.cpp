@@ -6,6 +6,7 @@
 // the page in place; a quiet reload keeps unchanged rows.
 #include "signed_in_app.h"
 
+#include "bookings/attachment_files.h"
 #include "bookings/booking_parts.h"
 #include "bookings/ui/booking_details_screen.h"
 #include "bookings/ui/booking_list.h"
@@ -20,6 +21,7 @@
 #include "realtime_events.h"
 #include "stand_in_data.h"
 
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -290,6 +292,76 @@ private slots:
         auto* model = qobject_cast<BookingListModel*>(page->openList()->model());
         QTRY_COMPARE(model->bookings().last().companyName, u"Alpha Prime"_s);
         QCOMPARE(model->lastChanges(), (BookingListModel::Changes{0, 0, 0, 1}));
+    }
+
+    void overlappingLoadsKeepTheNewestReply()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        const QString id = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"First"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        // The first reload's answer is held back; a second reload is answered at once.
+        standin::Override held;
+        held.hold = true;
+        held.status = 200;
+        QJsonObject older = *f.backend->data().bookings.find(id);
+        older.insert(u"companyName"_s, u"Older"_s);
+        held.body = QJsonDocument(older).toJson();
+        f.backend->overrideNext("GET", u"/api/bookings/{id}"_s, held);
+        drawer->reload();
+        QTRY_COMPARE(f.backend->heldCount(), qsizetype(1));
+        f.backend->data().bookings.find(id)->insert(u"companyName"_s, u"Newer"_s);
+        drawer->reload();
+        QTRY_COMPARE(drawer->state().booking()->companyName, u"Newer"_s);
+        f.backend->releaseHeld();
+        f.settle();
+        QCOMPARE(drawer->state().booking()->companyName, u"Newer"_s);
+    }
+
+    void failuresShowTheirTextAndRetry()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, u"<b>Acme</b> & Co"_s).value(u"id"_s).toString();
+        standin::Override broken;
+        broken.status = 500;
+        broken.body = QByteArray(R"({"message":"Database is down"})");
+        f.backend->setOverride("GET", u"/api/bookings"_s, broken);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::error);
+        QVERIFY(!page->findChild<QLabel*>(u"ownError"_s)->text().isEmpty());
+        f.backend->clearOverrides();
+        QTest::mouseClick(page->findChild<QPushButton*>(u"ownRetry"_s), Qt::LeftButton);
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+
+        // A name with markup is shown as it was typed.
+        f.backend->data().bookings.find(id)->insert(u"organizationName"_s, u"<b>Acme</b> & Co"_s);
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        bool shownAsTyped = false;
+        for (QLabel* label : drawer->findChildren<QLabel*>(u"infoValue"_s))
+            if (label->text() == u"<b>Acme</b> & Co"_s) shownAsTyped = label->textFormat() == Qt::PlainText;
+        QVERIFY(shownAsTyped);
+    }
+
+    void attachmentGoesToThePrivateFolderUnderItsBaseName()
+    {
+        RealtimeFixture f;
+        standin::Override file;
+        file.status = 200;
+        file.body = QByteArray("%PDF-1.4 agenda");
+        f.backend->setOverride("GET", u"/files/{name}"_s, file);
+        const QString path = await(AttachmentFiles::fetch(f.backend->origin().toString() + u"/files/..%2F..%2Fagenda.pdf?sig=1"_s));
+        const QFileInfo saved(path);
+        QCOMPARE(saved.fileName(), u"agenda.pdf"_s);
+        QCOMPARE(saved.absolutePath(), QFileInfo(AttachmentFiles::folder()).canonicalFilePath());
+        QCOMPARE(QFileInfo(AttachmentFiles::folder()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        QFile read(path);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), QByteArray("%PDF-1.4 agenda"));
     }
 };
 

@@ -68,6 +68,7 @@ QWidget* notice(const QString& icon, const QString& title, const QString& text, 
     QLabel* line = textLabel(text, page, TypeSize::body, t.textMuted);
     line->setAlignment(Qt::AlignCenter);
     v->addWidget(line);
+    v->addStretch(1);
     if (textOut) *textOut = line;
     return page;
 }
