@@ -162,6 +162,11 @@ void TstBadgeSheet::printedThroughQPrinterOnA4()
     const Run info = run(tool("pdfinfo"), {path});
     QVERIFY2(info.out.contains(QRegularExpression(u"Pages:\\s+2\\b"_s)), qPrintable(info.out));
     QVERIFY2(info.out.contains(u"(A4)"_s), qPrintable(info.out));
+    // The printed text reads as the written one: spaced capitals stay one word.
+    if (tool("pdftotext").isEmpty()) return;
+    const Run text = run(tool("pdftotext"), {path, u"-"_s});
+    QVERIFY2(text.out.contains(u"ACCESS TICKET"_s), qPrintable(text.out));
+    QVERIFY2(text.out.contains(u"AUTHORIZED ACCESS"_s), qPrintable(text.out));
 }
 
 void TstBadgeSheet::nothingToWrite()

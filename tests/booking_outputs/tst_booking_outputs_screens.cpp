@@ -106,6 +106,7 @@ private slots:
 
     void calendarSheetOpensLinks();
     void fullScreenZoomsToFour();
+    void printPreviewPrintsTheBadgeItself();
 
 private:
     void signInAs(const QStringList& roles, const QStringList& areas = {});
@@ -550,6 +551,43 @@ void TstBookingOutputsScreens::fullScreenZoomsToFour()
     QPointer<BadgeFullScreen> guard(full);
     QTest::keyClick(full, Qt::Key_Escape);
     QTRY_VERIFY(!guard);
+}
+
+void TstBookingOutputsScreens::printPreviewPrintsTheBadgeItself()
+{
+    QWidget host;
+    host.resize(1000, 760);
+    BadgeData data;
+    data.name = u"Bia Costa"_s;
+    data.company = u"Acme"_s;
+    data.date = QDate(2031, 3, 14);
+    data.startTime = u"09:00"_s;
+    data.duration = u"TWO_HOURS"_s;
+    data.bookingId = u"bk1"_s;
+    auto* view = new AccessBadgeView(data, true, &host);
+    view->setGeometry(20, 20, 400, view->heightForWidth(400));
+    host.show();
+    QList<BadgeData> printed;
+    const QString out = QDir(downloads.path()).filePath(u"preview.pdf"_s);
+    BadgeActions::setPrintDialogForTesting([&](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(out);
+        return true;
+    });
+    // From the full-screen view, as a person reaches it.
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+    auto* full = host.findChild<BadgeFullScreen*>();
+    QVERIFY(full);
+    QTest::mouseClick(full->findChild<QPushButton*>(u"badgeFullScreenPrint"_s), Qt::LeftButton);
+    QWidget* preview = nullptr;
+    QTRY_VERIFY((preview = [] {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == u"badgePrintPreview"_s && top->isVisible()) return top;
+        return static_cast<QWidget*>(nullptr);
+    }()));
+    shoot(preview, u"badge-print-preview"_s);
+    QTest::mouseClick(preview->findChild<QPushButton*>(u"badgePrintNow"_s), Qt::LeftButton);
+    QTRY_VERIFY(QFileInfo(out).size() > 1000);
 }
 
 QTEST_MAIN(TstBookingOutputsScreens)

@@ -84,6 +84,9 @@ bool print(QPrinter& printer, const QList<BadgeData>& badges, QString* error)
     }
     printer.setFullPage(true);
     printer.setPageLayout(a4());
+    // One device unit per point, as for the PDF writer: letter spacing is not scaled with the
+    // painter, so a finer device would spread the spaced capitals apart.
+    printer.setResolution(72);
     QPainter painter;
     if (!painter.begin(&printer)) {
         setError(error, u"The printer %1 could not start"_s.arg(printer.printerName()));

@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -18,6 +19,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <QVariantMap>
 
@@ -206,7 +208,14 @@ void ReadinessView::openArea(ReadinessArea area)
                               {u"bookingId"_s, bookingId_},
                               {u"title"_s, title_},
                               {u"receiver"_s, QVariant::fromValue<QObject*>(this)}};
-    for (const PartFactory& factory : Registry::instance().parts(kAreaSignOffSlot)) {
+    const QList<PartFactory> panels = Registry::instance().parts(kAreaSignOffSlot);
+    if (panels.isEmpty()) {
+        // The area queue opens an area's panel by its address too.
+        NavigationService::instance().push(u"/app/my-area?bookingId=%1&area=%2"_s.arg(
+            QString::fromUtf8(QUrl::toPercentEncoding(bookingId_)), wire));
+        return;
+    }
+    for (const PartFactory& factory : panels) {
         if (QWidget* shown = factory(context, this)) shown->show();
     }
 }

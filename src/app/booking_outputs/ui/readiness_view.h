@@ -18,7 +18,8 @@ class Spinner;
 // The slot where the approvals feature supplies an area's sign-off panel. Its factory is called
 // once per tap on an area row with a QVariantMap context: "area" (wire name), "bookingId",
 // "title" (the booking's title) and "receiver" (QObject* whose invokable "reload()" is called
-// after each saved change). It opens the panel over `parent` and returns null.
+// after each saved change). It opens the panel over `parent` and returns null. While the slot is
+// empty, a row opens the area queue's address of that panel (/app/my-area?bookingId=…&area=…).
 inline constexpr QLatin1StringView kAreaSignOffSlot{"approvals.area.signOff"};
 
 // Where an engagement stands with the three approving areas: a row per area (ready, waiting for
