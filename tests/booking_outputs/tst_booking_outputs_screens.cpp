@@ -162,6 +162,8 @@ void TstBookingOutputsScreens::signInAs(const QStringList& roles, const QStringL
 void TstBookingOutputsScreens::shoot(QWidget* widget, const QString& name)
 {
     if (qEnvironmentVariableIsEmpty("ORVO_BADGE_SHOTS")) return;
+    QCoreApplication::sendPostedEvents();
+    if (widget->layout()) widget->layout()->activate();
     widget->grab().save(qEnvironmentVariable("ORVO_BADGE_SHOTS") + u'/' + name + u".png"_s);
 }
 

@@ -575,10 +575,42 @@ QJsonObject BookingEndpoints::completed(StandInBackend& backend, QJsonObject boo
     return booking;
 }
 
+// The calendar file of an approved booking, as a calendar application fetches it: no session
+// (the request comes from another program), "<id>.ics" as the last segment.
+void installCalendarFile(StandInBackend& backend)
+{
+    backend.route("GET", u"/api/calendar/booking/{file}"_s, [&backend](const Request& request) {
+        const QString file = request.params.value(u"file"_s);
+        if (!file.endsWith(u".ics"_s))
+            return notFound(u"Calendar file"_s);
+        const QJsonObject* booking = backend.data().bookings.find(file.chopped(4));
+        if (!booking || booking->value(u"status"_s).toString() != u"APPROVED"_s)
+            return notFound(u"Calendar file"_s);
+        const QDate day = QDate::fromString(booking->value(u"date"_s).toString().left(10), Qt::ISODate);
+        const QTime start = QTime::fromString(booking->value(u"startTime"_s).toString(), u"HH:mm"_s);
+        // The venue's clock is three hours behind UTC.
+        const QDateTime begin = QDateTime(day, start.isValid() ? start : QTime(9, 0), Qt::UTC).addSecs(3 * 3600);
+        const QString stamp = u"yyyyMMdd'T'HHmmss'Z'"_s;
+        QString title = booking->value(u"organizationName"_s).toString();
+        title.replace(u"\\"_s, u"\\\\"_s).replace(u","_s, u"\\,"_s).replace(u";"_s, u"\\;"_s);
+        const QStringList lines{u"BEGIN:VCALENDAR"_s, u"VERSION:2.0"_s, u"PRODID:-//Orvo//Stand-in//EN"_s,
+                                u"BEGIN:VEVENT"_s, u"UID:"_s + booking->value(u"id"_s).toString() + u"@orvo"_s,
+                                u"DTSTAMP:"_s + begin.toString(stamp), u"DTSTART:"_s + begin.toString(stamp),
+                                u"DTEND:"_s + begin.addSecs(2 * 3600).toString(stamp), u"SUMMARY:"_s + title,
+                                u"LOCATION:Orvo"_s, u"END:VEVENT"_s, u"END:VCALENDAR"_s};
+        Response response;
+        response.status = 200;
+        response.body = (lines.join(u"\r\n"_s) + u"\r\n"_s).toUtf8();
+        response.withHeader("Content-Type", "text/calendar; charset=utf-8");
+        return response;
+    });
+}
+
 void BookingEndpoints::install(StandInBackend& backend)
 {
     installReads(backend);
     installChanges(backend);
+    installCalendarFile(backend);
 }
 
 } // namespace orvo::standin

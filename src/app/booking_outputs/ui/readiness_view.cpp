@@ -147,6 +147,7 @@ ReadinessView::ReadinessView(QString bookingId, QStringList experiences, QString
     rowsLayout_->setContentsMargins(0, 0, 0, 0);
     rowsLayout_->setSpacing(8);
     column->addWidget(rows_);
+    column->addStretch();
     if (!Readiness::visibleTo(readinessUser())) {
         shownToUser_ = false;
         loading_ = false;
