@@ -96,13 +96,17 @@ void drawPill(QPainter* p, QPointF at, const QString& text, const QColor& color,
     p->drawText(r, Qt::AlignCenter, text);
 }
 
+// `step` counts from the leading edge; a negative value, -(step + 1), fills from the right.
 void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 {
     const qreal gap = 6;
     const qreal w = (area.width() - 2 * gap) / 3;
     p->setPen(Qt::NoPen);
+    const bool fromRight = step < 0;
+    const int done = fromRight ? -step - 1 : step;
     for (int i = 0; i < 3; ++i) {
-        p->setBrush(i <= step ? color : ShellStyle::withAlpha(ShellStyle::strongColor(), 0.10));
+        const int index = fromRight ? 2 - i : i;
+        p->setBrush(index <= done ? color : ShellStyle::withAlpha(ShellStyle::strongColor(), 0.10));
         p->drawRoundedRect(QRectF(area.left() + i * (w + gap), area.top(), w, area.height()), 2, 2);
     }
 }
@@ -164,30 +168,42 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         step = room_booking_record::stepIndex(s);
         icon = u"meeting_room"_s;
     }
+    // Laid out from the leading edge: on a right-to-left layout every box is mirrored inside the card.
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const auto place = [&](QRectF r) {
+        if (rtl)
+            r.moveLeft(inner.left() + inner.right() - r.right());
+        return r;
+    };
+    // The painter of a right-to-left view reads AlignLeft as the leading (right) edge itself.
+    const Qt::Alignment lead = Qt::AlignLeft | Qt::AlignVCenter;
     painter->setPen(t.onSurface);
     painter->setFont(titleFont);
     const qreal iconSize = 16;
     const QRectF titleRect(inner.left(), inner.top(), inner.width() - iconSize - 6, tfm.height());
     const QString elided = tfm.elidedText(title, Qt::ElideRight, int(titleRect.width()));
-    painter->drawText(titleRect, Qt::AlignLeft | Qt::AlignVCenter, elided);
-    MaterialIcon::paint(*painter, QRectF(inner.left() + tfm.horizontalAdvance(elided) + 6, inner.top() + (tfm.height() - iconSize) / 2,
-                                         iconSize, iconSize),
+    painter->drawText(place(titleRect), lead, elided);
+    MaterialIcon::paint(*painter,
+                        place(QRectF(inner.left() + tfm.horizontalAdvance(elided) + 6, inner.top() + (tfm.height() - iconSize) / 2,
+                                     iconSize, iconSize)),
                         icon, ShellStyle::mutedColor());
     qreal y = inner.top() + tfm.height() + 4;
     qreal x = inner.left();
     if (!badge.isEmpty()) {
-        drawPill(painter, {x, y}, badge, look::orange(), pillFont);
-        x += QFontMetrics(pillFont).horizontalAdvance(badge) + 20;
+        const QFontMetrics pfm(pillFont);
+        const QRectF pill = place(QRectF(x, y, pfm.horizontalAdvance(badge) + 14, pfm.height() + 4));
+        drawPill(painter, pill.topLeft(), badge, look::orange(), pillFont);
+        x += pfm.horizontalAdvance(badge) + 20;
     }
     painter->setPen(ShellStyle::mutedColor());
     painter->setFont(smallFont);
-    painter->drawText(QRectF(x, y, inner.right() - x, QFontMetrics(smallFont).height() + 4), Qt::AlignLeft | Qt::AlignVCenter, line);
+    painter->drawText(place(QRectF(x, y, inner.right() - x, QFontMetrics(smallFont).height() + 4)), lead, line);
     const qreal stepY = inner.bottom() - 4;
-    drawStepper(painter, QRectF(inner.left(), stepY, std::min<qreal>(180, inner.width() * 0.5), 4), step, statusColor);
+    const qreal stepWidth = std::min<qreal>(180, inner.width() * 0.5);
+    drawStepper(painter, place(QRectF(inner.left(), stepY, stepWidth, 4)), rtl ? -step - 1 : step, statusColor);
     painter->setPen(statusColor);
     painter->setFont(pillFont);
-    painter->drawText(QRectF(inner.left() + std::min<qreal>(180, inner.width() * 0.5) + 10, stepY - 8, 200, 20),
-                      Qt::AlignLeft | Qt::AlignVCenter, status);
+    painter->drawText(place(QRectF(inner.left() + stepWidth + 10, stepY - 8, 200, 20)), lead, status);
     painter->restore();
 }
 
