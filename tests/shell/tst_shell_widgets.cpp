@@ -31,6 +31,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
 #include <QTimer>
 #include <QToolButton>
 #include <QCoro/QCoroTimer>
@@ -803,6 +804,35 @@ private slots:
         menu->actions().at(1)->trigger();
         QCOMPARE(LocaleProvider::instance().languageCode(), QStringLiteral("pt"));
         QCOMPARE(f->env->prefs->values.value(QStringLiteral("app_language")).toString(), QStringLiteral("pt"));
+    }
+
+    // The language menu of a chip at the top right of a short window opens inside it, in one
+    // column, each name at the list's leading edge whatever its script.
+    void languageMenuInsideAShortWindow()
+    {
+        QWidget window;
+        window.resize(880, 620);
+        auto* selector = new LanguageSelector(true, &window);
+        selector->adjustSize();
+        selector->move(window.width() - selector->width() - 20, 20);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        selector->openMenu();
+        QMenu* menu = nullptr;
+        QTRY_VERIFY((menu = window.findChild<QMenu*>(QStringLiteral("languageMenu"))) && menu->isVisible());
+        const QRect inside(window.mapToGlobal(QPoint(0, 0)), window.size());
+        QVERIFY(inside.contains(menu->geometry()));
+        QSet<int> columns;
+        for (const auto& lang : LanguageSelector::languages()) {
+            auto* row = menu->findChild<QWidget*>(QStringLiteral("languageEntry_") + lang.code);
+            QVERIFY(row);
+            columns.insert(row->mapTo(menu, QPoint(0, 0)).x());
+        }
+        QCOMPARE(columns.size(), 1);
+        auto* arabic = menu->findChild<QWidget*>(QStringLiteral("languageEntry_ar"))->findChildren<QLabel*>().last();
+        QVERIFY(arabic->alignment() & Qt::AlignAbsolute);
+        QVERIFY(arabic->alignment() & Qt::AlignLeft);
+        menu->close();
     }
 
     void imageRightsGate()

@@ -15,6 +15,7 @@
 #include <QStyle>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScreen>
 #include <QWidgetAction>
 
 namespace orvo {
@@ -22,6 +23,9 @@ namespace orvo {
 namespace {
 constexpr int kMenuOffset = 6;
 constexpr int kEntryHeight = 48;
+constexpr int kMinEntryHeight = 32;
+// The menu's padding and border, and a margin from the window's edges.
+constexpr int kMenuChrome = 32;
 }  // namespace
 
 const QList<LanguageSelector::Lang>& LanguageSelector::languages()
@@ -142,14 +146,20 @@ QMenu* LanguageSelector::buildMenu()
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("languageMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 4px; }")
+    // One column inside the window: rows get lower in a short window (never under 32 px), and a
+    // menu that still does not fit scrolls rather than breaking into a second column.
+    menu->setStyleSheet(QStringLiteral("QMenu { background: %1; border: 1px solid %2; border-radius: 12px; padding: 4px;"
+                                       " menu-scrollable: 1; }")
                             .arg(ShellStyle::css(t.surface), ShellStyle::css(t.outline)));
+    int room = window() ? window()->height() : 0;
+    if (const QScreen* screen = this->screen()) room = room > 0 ? qMin(room, screen->availableGeometry().height()) : screen->availableGeometry().height();
+    const int entryHeight = room > 0 ? qBound(kMinEntryHeight, (room - kMenuChrome) / int(languages().size()), kEntryHeight) : kEntryHeight;
     const QString currentCode = current(LocaleProvider::instance().languageCode()).code;
     for (const Lang& lang : languages()) {
         auto* action = new QWidgetAction(menu);
         auto* row = new QWidget(menu);
         row->setObjectName(QStringLiteral("languageEntry_%1").arg(lang.code));
-        row->setFixedHeight(kEntryHeight);
+        row->setFixedHeight(entryHeight);
         row->setMinimumWidth(200);
         row->setAttribute(Qt::WA_StyledBackground);
         // The row under the mouse or reached with the arrow keys is the menu's active one.
