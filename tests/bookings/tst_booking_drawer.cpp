@@ -197,11 +197,23 @@ private slots:
         BookingDetailsScreen* drawer = openDrawer(app.window);
         // Another reviewer approved meanwhile: the backend refuses the request for a fix.
         f.backend->data().bookings.find(id)->insert(u"status"_s, u"CANCELLED"_s);
+        standin::Override held;
+        held.hold = true;
+        held.status = 400;
+        held.body = QByteArray(R"({"message":"A booking that is CANCELLED cannot move to NEED_EDIT"})");
+        f.backend->overrideNext("POST", u"/api/bookings/{id}/request-edit"_s, held);
         QTest::mouseClick(drawer->actionButton(BookingAction::askToFixInfo), Qt::LeftButton);
         PanelRoute* prompt = dialogNamed(app.window, u"textPromptDialog"_s);
         QTest::mouseClick(prompt->findChild<QPushButton*>(u"promptConfirm"_s), Qt::LeftButton);
-        QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/bookings/"_s + id + u"/request-edit"_s));
+        // While the request runs every button is inert and only the running one spins.
+        QTRY_VERIFY(drawer->busy());
+        QVERIFY(!drawer->actionButton(BookingAction::approve)->isEnabled());
+        QCOMPARE(drawer->findChildren<QWidget*>(u"actionSpinner"_s).size(), 1);
+        QVERIFY(drawer->actionButton(BookingAction::askToFixInfo)->findChild<QWidget*>(u"actionSpinner"_s));
+        QTRY_COMPARE(f.backend->heldCount(), qsizetype(1));
+        f.backend->releaseHeld();
         QTRY_VERIFY(!drawer->busy());
+        QVERIFY(drawer->findChildren<QWidget*>(u"actionSpinner"_s).isEmpty());
         QCOMPARE(DrawerService::instance().openDrawers().size(), 1);
         QVERIFY(drawer->actionButton(BookingAction::askToFixInfo)->isEnabled());
     }

@@ -598,7 +598,23 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
                     border = ShellStyle::withAlpha(t.danger, 0.45);
                 }
                 const bool running = busy_ && busyLabel_ == action.label;
-                button->setIcon(MaterialIcon::icon(running ? u"hourglass_top"_s : action.icon, text, 17));
+                if (running) {
+                    // The running action shows a spinner in place of its icon.
+                    button->setText(QString());
+                    auto* inner = new QHBoxLayout(button);
+                    inner->setContentsMargins(14, 0, 14, 0);
+                    inner->addStretch(1);
+                    auto* spinner = new Spinner(button, 16, 2, text);
+                    spinner->setObjectName(u"actionSpinner"_s);
+                    inner->addWidget(spinner);
+                    inner->addSpacing(9);
+                    QLabel* caption = plainLabel(orvo::tr(action.label), button, TypeSize::label, text, QFont::DemiBold);
+                    caption->setWordWrap(false);
+                    inner->addWidget(caption);
+                    inner->addStretch(1);
+                } else {
+                    button->setIcon(MaterialIcon::icon(action.icon, text, 17));
+                }
                 button->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 22px; padding: 0 14px; }"
                                       " QPushButton:hover { border-color: %1; }"_s.arg(colorCss(text), colorCss(fill), colorCss(border)));
                 button->setEnabled(!busy_);
