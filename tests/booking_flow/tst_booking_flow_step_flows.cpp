@@ -34,6 +34,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 #include <QToolButton>
 
@@ -161,9 +162,9 @@ class TestBookingFlowStepFlows : public QObject {
     void shot(const QString& name, QWidget* scrollTo = nullptr)
     {
         if (shotsDir.isEmpty()) return;
-        if (scrollTo) {
-            if (auto* frame = scrollTo->findChild<FlowPanelShell*>()) frame->scrollArea()->ensureWidgetVisible(scrollTo, 0, 40);
-        }
+        // Every scrolling area around the widget brings it into view.
+        for (QWidget* w = scrollTo ? scrollTo->parentWidget() : nullptr; w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(scrollTo, 0, 20);
         QTest::qWait(350);  // animations settle before the picture (pictures only)
         QDir().mkpath(shotsDir);
         f->app->grab().save(shotsDir + u'/' + name + u".png"_s);
@@ -507,6 +508,22 @@ private slots:
         tap(sheet->findChild<QToolButton*>(u"calendarSheetClose"_s));
         QTRY_VERIFY(!visible<CalendarSheet>(f->app.get(), u"calendarSheet"_s));
         QCOMPARE(base->datesPicker()->state().days().size(), 1);
+    }
+
+    void narrowWindowShowsTheStepsInASheet()
+    {
+        BookScreen* page = startOnTheBookingPage({380, 780});
+        QVERIFY(page);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QTRY_VERIFY(base->frame()->isSheet());
+        QCOMPARE(topPanelRoute(f->app.get())->form(), PanelRoute::Form::BottomSheet);
+        // The domain chips wrap inside the narrow sheet: none sticks out of it.
+        QTRY_VERIFY(base->domainChips().first()->width() > 0);
+        for (FlowChip* chip : base->domainChips())
+            QVERIFY2(chip->mapTo(base, QPoint(chip->width(), 0)).x() <= base->width(), qPrintable(chip->label()));
+        pickDay(base->datesPicker(), QDate(2031, 5, 7));
+        shot(u"12-narrow-dates"_s, base->datesPicker());
     }
 
     void processExplainerPart()

@@ -88,6 +88,9 @@ QComboBox* combo(const QString& name, const QString& placeholder, QWidget* paren
     box->setPlaceholderText(placeholder);
     box->setAccessibleName(placeholder);
     box->setFont(FlowStyle::font(FlowStyle::kFieldLabel));
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::PlaceholderText, FlowStyle::mutedText());
+    box->setPalette(palette);
     box->setStyleSheet(u"QComboBox { color: %1; background: transparent; border: 1px solid %2; border-radius: %3px;"
                        " padding: 6px 10px; } QComboBox:focus { border: 1px solid %4; }"_s.arg(
                            ShellStyle::css(FlowStyle::strongText()), ShellStyle::css(FlowStyle::neutralBorder()),
@@ -290,6 +293,7 @@ QWidget* BaseInfoStep::buildForm()
     audienceFlow_ = new FlowLayout(audienceBox_, 6, 6);
     audienceFlow_->setContentsMargins(10, 8, 10, 8);
     audienceHint_ = new QLabel(orvo::tr(u"Select target audience"_s), audienceBox_);
+    audienceHint_->setFont(FlowStyle::font(FlowStyle::kFieldLabel));
     audienceHint_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
     audienceHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
     column->addWidget(audienceBox_);

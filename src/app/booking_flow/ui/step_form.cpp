@@ -87,6 +87,8 @@ StepField::StepField(const QString& label, const QString& hint, int lines, QWidg
         });
     }
     error_->setObjectName(u"fieldError"_s);
+    error_->setTextFormat(Qt::PlainText);
+    label_->setTextFormat(Qt::PlainText);
     error_->setWordWrap(true);
     error_->hide();
     layout->addWidget(error_);
@@ -175,6 +177,8 @@ void StepField::changeEvent(QEvent* event)
 QLabel* stepHeading(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Texts may come from outside (a question, a failure): shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(FlowStyle::font(TypeSize::body, QFont::Bold));
     label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
@@ -184,6 +188,8 @@ QLabel* stepHeading(const QString& text, QWidget* parent)
 QLabel* stepNote(const QString& text, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
+    // Texts may come from outside (a question, a failure): shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(FlowStyle::font(TypeSize::label));
     label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
@@ -193,6 +199,8 @@ QLabel* stepNote(const QString& text, QWidget* parent)
 QLabel* stepError(QWidget* parent)
 {
     auto* label = new QLabel(parent);
+    // Texts may come from outside (a question, a failure): shown as they are, never as markup.
+    label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(FlowStyle::font(TypeSize::label));
     label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::tokens().error)));
