@@ -296,10 +296,6 @@ week.</source>
         <translation>تذكرة دخول</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>وكيل أو مساعد ذكاء اصطناعي</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>دخول مصرّح به</translation>
     </message>
@@ -1258,10 +1254,6 @@ Request</source>
         <translation>كلمة المرور الحالية</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>نموذج برمجي أولي مخصص</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>العميل الذي يتم تقييمه</translation>
     </message>
@@ -1272,10 +1264,6 @@ Request</source>
     <message>
         <source>Dashboard</source>
         <translation>لوحة المعلومات</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>قصة بيانات أو لوحة معلومات</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1742,10 +1730,6 @@ notifications across all platforms.</source>
         <translation>اسم الفعالية مطلوب</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>الهوية البصرية للفعالية</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>الفعاليات</translation>
     </message>
@@ -2004,10 +1988,6 @@ hour.</source>
         <translation>هاكاثون (يوم كامل)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>ورشة عمل تطبيقية</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>تم فحص الأجهزة (الصوت والفيديو والواقع المعزز)</translation>
     </message>
@@ -2084,10 +2064,6 @@ hour.</source>
         <translation>الغرفة الغامرة: إسقاط وصوت وتفاعل.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>تجربة غامرة</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>تحسين</translation>
     </message>
@@ -2130,10 +2106,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>تم فحص النزاهة</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>تركيب تفاعلي</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3064,10 +3036,6 @@ Reschedule</source>
     <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>تُلتقط الصور أثناء الزيارة، في القاعات وأثناء التجارب.</translation>
-    </message>
-    <message>
-        <source>Physical mockup or model</source>
-        <translation>نموذج مادي أو مجسم</translation>
     </message>
     <message>
         <source>Physical setup people touch, move or play with.</source>
@@ -4548,10 +4516,6 @@ for Modern Teams</source>
         <translation>فيديو</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>فيديو أو فيلم</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>عرض التفاصيل</translation>
     </message>
@@ -5174,6 +5138,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>القطاع (اختياري)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>هل تريد المتابعة من حيث توقفت؟</translation>
     </message>
@@ -5206,16 +5172,8 @@ for Modern Teams</source>
         <translation>تجربة غامرة</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>عرض مباشر للمنتج</translation>
-    </message>
-    <message>
         <source>Video or film</source>
         <translation>فيديو أو فيلم</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>عرض تقديمي أو شرائح</translation>
     </message>
     <message>
         <source>Data story or dashboard</source>
@@ -5242,8 +5200,6 @@ for Modern Teams</source>
         <translation>الهوية البصرية للفعالية</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>لحظة إبهار العميل</translation>
         <source>%s more character needed</source>
         <translation>مطلوب %s حرف إضافي</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>سبب الرفض</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>المشاركة · تعديل</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>لا توجد فترات متاحة في هذا اليوم.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>شارة واحدة</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>لا</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>تم نسخ الحجز إلى الحافظة</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s أحداث</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>توسيع القائمة</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>طي القائمة</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>ليس جاهزًا لـ Orvo بعد</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>ستعود الشاشة إلى صفحة تسجيل الدخول.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>الاسم الكامل للحاضر</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (الطاقة والموارد والمرافق)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>عميل حالي</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>مؤسسة حكومية</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>عميل محتمل</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>استبدال</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>شركة سريعة النمو تعمل على تحديث عملياتها الأساسية.</translation>
     </message>

@@ -296,10 +296,6 @@ Woche.</translation>
         <translation>ZUTRITTSTICKET</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>KI-Agent oder -Assistent</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>ZUTRITT AUTORISIERT</translation>
     </message>
@@ -1266,16 +1262,8 @@ angefordert</translation>
         <translation>Bewerteter Kunde</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>Begeisterungsmoment für Kunden</translation>
-    </message>
-    <message>
         <source>Dashboard</source>
         <translation>Dashboard</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>Datenstory oder Dashboard</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1742,10 +1730,6 @@ Benachrichtigungen auf allen Plattformen.</translation>
         <translation>Name der Veranstaltung ist erforderlich</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>Visuelle Identität der Veranstaltung</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Veranstaltungen</translation>
     </message>
@@ -2004,10 +1988,6 @@ buchbar.</translation>
         <translation>Hackathon (ganztägig)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>Praxis-Workshop</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>Hardware geprüft (Audio, Video, AR)</translation>
     </message>
@@ -2084,10 +2064,6 @@ buchbar.</translation>
         <translation>Immersiver Raum: Projektion, Klang und Interaktion.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>Immersives Erlebnis</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>Verbesserung</translation>
     </message>
@@ -2130,10 +2106,6 @@ buchbar.</translation>
     <message>
         <source>Integrity check done</source>
         <translation>Integritätsprüfung erledigt</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>Interaktive Installation</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2226,10 +2198,6 @@ buchbar.</translation>
     <message>
         <source>Linux</source>
         <translation>Linux</translation>
-    </message>
-    <message>
-        <source>Live product demo</source>
-        <translation>Live-Produktdemo</translation>
     </message>
     <message>
         <source>Load More</source>
@@ -4548,10 +4516,6 @@ für moderne Teams</translation>
         <translation>Video</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>Video oder Film</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>Details anzeigen</translation>
     </message>
@@ -5174,6 +5138,8 @@ für moderne Teams</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Branche (optional)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>Dort weitermachen, wo Sie aufgehört haben?</translation>
     </message>
@@ -5198,10 +5164,6 @@ für moderne Teams</translation>
         <translation>Der Schlüsselbund des Systems konnte nicht verwendet werden. Bitte entsperren Sie ihn und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>Individueller Software-Prototyp</translation>
-    </message>
-    <message>
         <source>Immersive experience</source>
         <translation>Immersives Erlebnis</translation>
     </message>
@@ -5212,10 +5174,6 @@ für moderne Teams</translation>
     <message>
         <source>Video or film</source>
         <translation>Video oder Film</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>Präsentation oder Foliensatz</translation>
     </message>
     <message>
         <source>Data story or dashboard</source>
@@ -5230,10 +5188,6 @@ für moderne Teams</translation>
         <translation>Interaktive Installation</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>Physisches Mock-up oder Modell</translation>
-    </message>
-    <message>
         <source>Hands-on workshop</source>
         <translation>Praxis-Workshop</translation>
     </message>
@@ -5244,6 +5198,8 @@ für moderne Teams</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Begeisterungsmoment für Kunden</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>Noch %s Zeichen</translation>
     </message>
@@ -5270,6 +5226,8 @@ für moderne Teams</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Ablehnungsgrund</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>ENGAGEMENT · BEARBEITUNG</translation>
     </message>
@@ -5300,6 +5258,8 @@ für moderne Teams</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>An diesem Tag ist kein Zeitraum frei.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 Ausweis</translation>
     </message>
@@ -5322,6 +5282,8 @@ für moderne Teams</translation>
     <message>
         <source>No</source>
         <translation>Nein</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>Buchung in die Zwischenablage kopiert</translation>
     </message>
@@ -5336,12 +5298,16 @@ für moderne Teams</translation>
     <message>
         <source>%s events</source>
         <translation>%s Termine</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>Menü ausklappen</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>Menü einklappen</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>Noch nicht bereit für Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ für moderne Teams</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>Der Bildschirm kehrt zur Anmeldeseite zurück.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>Vollständiger Name des Teilnehmers</translation>
     </message>
@@ -5662,18 +5630,6 @@ für moderne Teams</translation>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (Energie, Rohstoffe und Versorgung)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>Bestandskunde</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>Staatliche Einrichtung</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Interessent</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ für moderne Teams</translation>
     <message>
         <source>Replace</source>
         <translation>Ersetzen</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>Ein schnell wachsendes Unternehmen, das sein Kerngeschäft modernisiert.</translation>
     </message>

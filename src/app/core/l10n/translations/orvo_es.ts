@@ -296,10 +296,6 @@ entera.</translation>
         <translation>PASE DE ACCESO</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>Agente o asistente de IA</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>ACCESO AUTORIZADO</translation>
     </message>
@@ -1258,10 +1254,6 @@ solicitado</translation>
         <translation>Contraseña actual</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>Prototipo de software a medida</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>Cliente evaluado</translation>
     </message>
@@ -1742,10 +1734,6 @@ en tiempo real en todas las plataformas.</translation>
         <translation>El nombre del evento es obligatorio</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>Identidad visual del evento</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -2004,10 +1992,6 @@ horas.</translation>
         <translation>Hackathon (día completo)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>Taller práctico</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>Hardware revisado (audio, vídeo, AR)</translation>
     </message>
@@ -2084,10 +2068,6 @@ horas.</translation>
         <translation>Sala Inmersiva: proyección, sonido e interacción.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>Experiencia inmersiva</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>Mejora</translation>
     </message>
@@ -2130,10 +2110,6 @@ horas.</translation>
     <message>
         <source>Integrity check done</source>
         <translation>Verificación de integridad hecha</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>Instalación interactiva</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3066,10 +3042,6 @@ necesaria</translation>
         <translation>Durante la visita se toman fotos en las salas y en las experiencias.</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>Maqueta o modelo físico</translation>
-    </message>
-    <message>
         <source>Physical setup people touch, move or play with.</source>
         <translation>Montaje físico que la gente toca, mueve o con el que juega.</translation>
     </message>
@@ -3236,10 +3208,6 @@ necesaria</translation>
     <message>
         <source>Present this badge at reception</source>
         <translation>Presenta esta credencial en recepción</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>Presentación o deck</translation>
     </message>
     <message>
         <source>Presenter assigned to each piece</source>
@@ -5174,6 +5142,8 @@ para equipos modernos</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>¿Continuar donde lo dejaste?</translation>
     </message>
@@ -5206,20 +5176,8 @@ para equipos modernos</translation>
         <translation>Experiencia inmersiva</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>Demostración de producto en vivo</translation>
-    </message>
-    <message>
-        <source>Video or film</source>
-        <translation>Video o película</translation>
-    </message>
-    <message>
         <source>Presentation or deck</source>
         <translation>Presentación o deck</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>Historia de datos o panel</translation>
     </message>
     <message>
         <source>AI agent or assistant</source>
@@ -5242,8 +5200,6 @@ para equipos modernos</translation>
         <translation>Identidad visual del evento</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>Momento de deleite para el cliente</translation>
         <source>%s more character needed</source>
         <translation>Falta %s carácter</translation>
     </message>
@@ -5270,6 +5226,8 @@ para equipos modernos</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motivo del rechazo</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>COMPROMISO · EDICIÓN</translation>
     </message>
@@ -5300,6 +5258,8 @@ para equipos modernos</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>No hay periodos abiertos este día.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 credencial</translation>
     </message>
@@ -5322,6 +5282,8 @@ para equipos modernos</translation>
     <message>
         <source>No</source>
         <translation>No</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>Reserva copiada al portapapeles</translation>
     </message>
@@ -5336,12 +5298,16 @@ para equipos modernos</translation>
     <message>
         <source>%s events</source>
         <translation>%s eventos</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>Expandir menú</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>Contraer menú</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>Aún no está listo para Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ para equipos modernos</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>La pantalla vuelve a la página de inicio de sesión.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>Nombre completo del asistente</translation>
     </message>
@@ -5662,18 +5630,6 @@ para equipos modernos</translation>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (Energía, Recursos y Servicios Públicos)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>Cliente existente</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>Institución gubernamental</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Cliente potencial</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ para equipos modernos</translation>
     <message>
         <source>Replace</source>
         <translation>Reemplazar</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>Una empresa en rápido crecimiento que moderniza sus operaciones clave.</translation>
     </message>

@@ -1258,10 +1258,6 @@ modification</translation>
         <translation>Mot de passe actuel</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>Prototype logiciel sur mesure</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>Client évalué</translation>
     </message>
@@ -1272,10 +1268,6 @@ modification</translation>
     <message>
         <source>Dashboard</source>
         <translation>Tableau de bord</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>Récit de données ou tableau de bord</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2004,10 +1996,6 @@ réservables
         <translation>Hackathon (journée complète)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>Atelier pratique</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>Matériel vérifié (audio, vidéo, AR)</translation>
     </message>
@@ -2084,10 +2072,6 @@ réservables
         <translation>Salle immersive : projection, son et interaction.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>Expérience immersive</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>Amélioration</translation>
     </message>
@@ -2130,10 +2114,6 @@ réservables
     <message>
         <source>Integrity check done</source>
         <translation>Contrôle d'intégrité effectué</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>Installation interactive</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3066,10 +3046,6 @@ reprogrammer</translation>
         <translation>Des photos sont prises pendant la visite, dans les salles et lors des expériences.</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>Maquette ou modèle physique</translation>
-    </message>
-    <message>
         <source>Physical setup people touch, move or play with.</source>
         <translation>Dispositif physique que l'on touche, déplace ou avec lequel on joue.</translation>
     </message>
@@ -3236,10 +3212,6 @@ reprogrammer</translation>
     <message>
         <source>Present this badge at reception</source>
         <translation>Présentez ce badge à l&apos;accueil</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>Présentation ou deck</translation>
     </message>
     <message>
         <source>Presenter assigned to each piece</source>
@@ -4548,10 +4520,6 @@ pour les équipes modernes</translation>
         <translation>Vidéo</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>Vidéo ou film</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>Voir les détails</translation>
     </message>
@@ -5174,6 +5142,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Secteur (facultatif)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>Reprendre là où vous vous êtes arrêté ?</translation>
     </message>
@@ -5206,10 +5176,6 @@ pour les équipes modernes</translation>
         <translation>Expérience immersive</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>Démonstration produit en direct</translation>
-    </message>
-    <message>
         <source>Video or film</source>
         <translation>Vidéo ou film</translation>
     </message>
@@ -5220,10 +5186,6 @@ pour les équipes modernes</translation>
     <message>
         <source>Data story or dashboard</source>
         <translation>Récit de données ou tableau de bord</translation>
-    </message>
-    <message>
-        <source>AI agent or assistant</source>
-        <translation>Agent ou assistant d’IA</translation>
     </message>
     <message>
         <source>Interactive installation</source>
@@ -5238,12 +5200,6 @@ pour les équipes modernes</translation>
         <translation>Atelier pratique</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>Identité visuelle de l’événement</translation>
-    </message>
-    <message>
-        <source>Customer delight moment</source>
-        <translation>Moment d’enchantement client</translation>
         <source>%s more character needed</source>
         <translation>Encore %s caractère</translation>
     </message>
@@ -5270,6 +5226,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motif du refus</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>ENGAGEMENT · MODIFICATION</translation>
     </message>
@@ -5300,6 +5258,8 @@ pour les équipes modernes</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>Aucune période n'est ouverte ce jour-là.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 badge</translation>
     </message>
@@ -5322,6 +5282,8 @@ pour les équipes modernes</translation>
     <message>
         <source>No</source>
         <translation>Non</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>Réservation copiée dans le presse-papiers</translation>
     </message>
@@ -5336,12 +5298,16 @@ pour les équipes modernes</translation>
     <message>
         <source>%s events</source>
         <translation>%s événements</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>Déplier le menu</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>Replier le menu</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>Pas encore prêt pour Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ pour les équipes modernes</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>L’écran revient à la page de connexion.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>Nom complet du participant</translation>
     </message>
@@ -5662,18 +5630,6 @@ pour les équipes modernes</translation>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (Énergie, Ressources et Services publics)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>Client existant</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>Institution gouvernementale</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Prospect</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Replace</source>
         <translation>Remplacer</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>Une entreprise en forte croissance qui modernise ses opérations clés.</translation>
     </message>

@@ -296,10 +296,6 @@ week.</source>
         <translation>एक्सेस टिकट</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>एआई एजेंट या सहायक</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>अधिकृत प्रवेश</translation>
     </message>
@@ -1258,10 +1254,6 @@ Request</source>
         <translation>मौजूदा पासवर्ड</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>कस्टम सॉफ़्टवेयर प्रोटोटाइप</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>आकलन किया गया क्लाइंट</translation>
     </message>
@@ -2084,10 +2076,6 @@ hour.</source>
         <translation>इमर्सिव रूम: प्रोजेक्शन, ध्वनि और इंटरैक्शन।</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>इमर्सिव अनुभव</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>सुधार</translation>
     </message>
@@ -2130,10 +2118,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>अखंडता जाँच पूरी</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>इंटरैक्टिव इंस्टॉलेशन</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3064,10 +3048,6 @@ Reschedule</source>
     <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>फ़ोटो विज़िट के दौरान रूम और अनुभवों में ली जाती हैं।</translation>
-    </message>
-    <message>
-        <source>Physical mockup or model</source>
-        <translation>भौतिक मॉकअप या मॉडल</translation>
     </message>
     <message>
         <source>Physical setup people touch, move or play with.</source>
@@ -4548,10 +4528,6 @@ for Modern Teams</source>
         <translation>वीडियो</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>वीडियो या फ़िल्म</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>विवरण देखें</translation>
     </message>
@@ -5174,6 +5150,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>वर्टिकल (वैकल्पिक)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>जहाँ छोड़ा था वहीं से जारी रखें?</translation>
     </message>
@@ -5206,20 +5184,8 @@ for Modern Teams</source>
         <translation>इमर्सिव अनुभव</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>लाइव उत्पाद डेमो</translation>
-    </message>
-    <message>
         <source>Video or film</source>
         <translation>वीडियो या फ़िल्म</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>प्रस्तुति या डेक</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>डेटा कहानी या डैशबोर्ड</translation>
     </message>
     <message>
         <source>AI agent or assistant</source>
@@ -5234,16 +5200,6 @@ for Modern Teams</source>
         <translation>भौतिक मॉकअप या मॉडल</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>व्यावहारिक कार्यशाला</translation>
-    </message>
-    <message>
-        <source>Event visual identity</source>
-        <translation>इवेंट की दृश्य पहचान</translation>
-    </message>
-    <message>
-        <source>Customer delight moment</source>
-        <translation>ग्राहक को प्रसन्न करने वाला पल</translation>
         <source>%s more character needed</source>
         <translation>%s और अक्षर चाहिए</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>अस्वीकृति का कारण</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>एंगेजमेंट · संपादन</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>इस दिन कोई अवधि खुली नहीं है।</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 बैज</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>नहीं</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>बुकिंग क्लिपबोर्ड पर कॉपी की गई</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s कार्यक्रम</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>मेनू फैलाएँ</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>मेनू समेटें</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>अभी Orvo के लिए तैयार नहीं</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>स्क्रीन साइन-इन पेज पर लौट जाएगी।</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>प्रतिभागी का पूरा नाम</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (ऊर्जा, संसाधन और उपयोगिताएँ)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>मौजूदा ग्राहक</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>सरकारी संस्था</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>संभावित ग्राहक</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>बदलें</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>अपने मुख्य संचालन का आधुनिकीकरण कर रही तेज़ी से बढ़ती कंपनी।</translation>
     </message>

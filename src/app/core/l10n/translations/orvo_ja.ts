@@ -296,10 +296,6 @@ week.</source>
         <translation>入館チケット</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>AIエージェントまたはアシスタント</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>入館許可</translation>
     </message>
@@ -1258,24 +1254,12 @@ Request</source>
         <translation>現在のパスワード</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>カスタムソフトウェアのプロトタイプ</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>評価対象のクライアント</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>顧客を喜ばせる瞬間</translation>
-    </message>
-    <message>
         <source>Dashboard</source>
         <translation>ダッシュボード</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>データストーリーまたはダッシュボード</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1742,10 +1726,6 @@ notifications across all platforms.</source>
         <translation>イベント名は必須です</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>イベントのビジュアルアイデンティティ</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>イベント</translation>
     </message>
@@ -2132,10 +2112,6 @@ hour.</source>
         <translation>コンプライアンス確認済み</translation>
     </message>
     <message>
-        <source>Interactive installation</source>
-        <translation>インタラクティブ・インスタレーション</translation>
-    </message>
-    <message>
         <source>Internal</source>
         <translation>社内</translation>
     </message>
@@ -2226,10 +2202,6 @@ hour.</source>
     <message>
         <source>Linux</source>
         <translation>Linux</translation>
-    </message>
-    <message>
-        <source>Live product demo</source>
-        <translation>製品のライブデモ</translation>
     </message>
     <message>
         <source>Load More</source>
@@ -4548,10 +4520,6 @@ for Modern Teams</source>
         <translation>動画</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>動画または映像作品</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>詳細を表示</translation>
     </message>
@@ -5174,6 +5142,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>業種（任意）</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>中断したところから再開しますか？</translation>
     </message>
@@ -5202,20 +5172,12 @@ for Modern Teams</source>
         <translation>カスタムソフトウェアのプロトタイプ</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>没入型体験</translation>
-    </message>
-    <message>
         <source>Live product demo</source>
         <translation>製品のライブデモ</translation>
     </message>
     <message>
         <source>Video or film</source>
         <translation>動画または映像作品</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>プレゼンテーションまたはスライド</translation>
     </message>
     <message>
         <source>Data story or dashboard</source>
@@ -5230,20 +5192,14 @@ for Modern Teams</source>
         <translation>インタラクティブ・インスタレーション</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>物理的なモックアップまたは模型</translation>
-    </message>
-    <message>
-        <source>Hands-on workshop</source>
-        <translation>ハンズオン・ワークショップ</translation>
-    </message>
-    <message>
         <source>Event visual identity</source>
         <translation>イベントのビジュアルアイデンティティ</translation>
     </message>
     <message>
         <source>Customer delight moment</source>
         <translation>顧客を喜ばせる瞬間</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>あと %s 文字必要です</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>却下の理由</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>エンゲージメント · 編集</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>この日に空いている時間帯はありません。</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>バッジ 1 枚</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>いいえ</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>予約をクリップボードにコピーしました</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s 件のイベント</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>メニューを展開</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>メニューを折りたたむ</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>まだ Orvo の準備ができていません</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>画面はサインインページに戻ります。</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>参加者のフルネーム</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU（エネルギー・資源・公益事業）</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>既存顧客</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>政府機関</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>見込み客</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>置き換える</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>中核業務の近代化を進める急成長企業。</translation>
     </message>

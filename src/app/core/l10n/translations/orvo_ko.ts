@@ -296,10 +296,6 @@ week.</source>
         <translation>출입권</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>AI 에이전트 또는 어시스턴트</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>출입 허가</translation>
     </message>
@@ -1258,24 +1254,12 @@ Request</source>
         <translation>현재 비밀번호</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>맞춤형 소프트웨어 프로토타입</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>평가한 고객</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>고객 감동의 순간</translation>
-    </message>
-    <message>
         <source>Dashboard</source>
         <translation>대시보드</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>데이터 스토리 또는 대시보드</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2004,10 +1988,6 @@ hour.</source>
         <translation>해커톤 (종일)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>실습 워크숍</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>하드웨어 점검 완료(오디오, 비디오, AR)</translation>
     </message>
@@ -2084,10 +2064,6 @@ hour.</source>
         <translation>몰입형 룸: 프로젝션, 사운드, 상호작용.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>몰입형 경험</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>개선</translation>
     </message>
@@ -2130,10 +2106,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>무결성 점검 완료</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>인터랙티브 설치물</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -3064,10 +3036,6 @@ Reschedule</source>
     <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>사진은 방문 중 회의실과 체험 공간에서 촬영됩니다.</translation>
-    </message>
-    <message>
-        <source>Physical mockup or model</source>
-        <translation>실물 목업 또는 모형</translation>
     </message>
     <message>
         <source>Physical setup people touch, move or play with.</source>
@@ -4548,10 +4516,6 @@ for Modern Teams</source>
         <translation>동영상</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>영상 또는 영화</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>상세 정보 보기</translation>
     </message>
@@ -5174,6 +5138,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>업종(선택)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>중단한 곳에서 이어서 할까요?</translation>
     </message>
@@ -5206,16 +5172,8 @@ for Modern Teams</source>
         <translation>몰입형 경험</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>라이브 제품 시연</translation>
-    </message>
-    <message>
         <source>Video or film</source>
         <translation>영상 또는 영화</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>프레젠테이션 또는 슬라이드</translation>
     </message>
     <message>
         <source>Data story or dashboard</source>
@@ -5238,12 +5196,10 @@ for Modern Teams</source>
         <translation>실습 워크숍</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>행사 시각 아이덴티티</translation>
-    </message>
-    <message>
         <source>Customer delight moment</source>
         <translation>고객 감동의 순간</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>%s자 더 필요합니다</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>거절 사유</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>참여 · 편집</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>이 날에는 열린 시간대가 없습니다.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>배지 1개</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>아니요</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>예약이 클립보드에 복사되었습니다</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>이벤트 %s개</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>메뉴 펼치기</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>메뉴 접기</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>아직 Orvo를 시작할 준비가 되지 않았습니다</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>화면이 로그인 페이지로 돌아갑니다.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>참석자 전체 이름</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU(에너지, 자원 및 유틸리티)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>기존 고객</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>정부 기관</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>잠재 고객</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>바꾸기</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>핵심 운영을 현대화하고 있는 빠르게 성장하는 기업.</translation>
     </message>

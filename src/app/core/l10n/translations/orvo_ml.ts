@@ -296,10 +296,6 @@ week.</source>
         <translation>ആക്‌സസ് ടിക്കറ്റ്</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>AI ഏജന്റ് അല്ലെങ്കിൽ അസിസ്റ്റന്റ്</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>അംഗീകൃത പ്രവേശനം</translation>
     </message>
@@ -1274,10 +1270,6 @@ Request</source>
         <translation>ഡാഷ്ബോർഡ്</translation>
     </message>
     <message>
-        <source>Data story or dashboard</source>
-        <translation>ഡാറ്റ സ്റ്റോറി അല്ലെങ്കിൽ ഡാഷ്‌ബോർഡ്</translation>
-    </message>
-    <message>
         <source>Date</source>
         <translation>തീയതി</translation>
     </message>
@@ -2130,10 +2122,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>ഇന്റഗ്രിറ്റി പരിശോധന പൂർത്തിയായി</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>ഇന്ററാക്ടീവ് ഇൻസ്റ്റലേഷൻ</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -5174,6 +5162,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>വെർട്ടിക്കൽ (ഐച്ഛികം)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>നിർത്തിയിടത്തുനിന്ന് തുടരണോ?</translation>
     </message>
@@ -5198,26 +5188,6 @@ for Modern Teams</source>
         <translation>സിസ്റ്റം കീറിംഗ് ഉപയോഗിക്കാനായില്ല. അത് അൺലോക്ക് ചെയ്ത് വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>ഇഷ്ടാനുസൃത സോഫ്റ്റ്‌വെയർ പ്രോട്ടോടൈപ്പ്</translation>
-    </message>
-    <message>
-        <source>Immersive experience</source>
-        <translation>ഇമ്മേഴ്‌സീവ് അനുഭവം</translation>
-    </message>
-    <message>
-        <source>Live product demo</source>
-        <translation>തത്സമയ ഉൽപ്പന്ന ഡെമോ</translation>
-    </message>
-    <message>
-        <source>Video or film</source>
-        <translation>വീഡിയോ അല്ലെങ്കിൽ ചിത്രം</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>അവതരണം അല്ലെങ്കിൽ സ്ലൈഡുകൾ</translation>
-    </message>
-    <message>
         <source>Data story or dashboard</source>
         <translation>ഡാറ്റ സ്റ്റോറി അല്ലെങ്കിൽ ഡാഷ്‌ബോർഡ്</translation>
     </message>
@@ -5230,20 +5200,6 @@ for Modern Teams</source>
         <translation>ഇന്ററാക്ടീവ് ഇൻസ്റ്റലേഷൻ</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>ഭൗതിക മോക്കപ്പ് അല്ലെങ്കിൽ മാതൃക</translation>
-    </message>
-    <message>
-        <source>Hands-on workshop</source>
-        <translation>പ്രായോഗിക വർക്ക്‌ഷോപ്പ്</translation>
-    </message>
-    <message>
-        <source>Event visual identity</source>
-        <translation>ഇവന്റിന്റെ ദൃശ്യ ഐഡന്റിറ്റി</translation>
-    </message>
-    <message>
-        <source>Customer delight moment</source>
-        <translation>ഉപഭോക്താവിനെ ആനന്ദിപ്പിക്കുന്ന നിമിഷം</translation>
         <source>%s more character needed</source>
         <translation>%s അക്ഷരം കൂടി വേണം</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>നിരസിക്കാനുള്ള കാരണം</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>എൻഗേജ്മെന്റ് · എഡിറ്റിംഗ്</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>ഈ ദിവസം തുറന്ന സമയഭാഗങ്ങളൊന്നുമില്ല.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 ബാഡ്ജ്</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>ഇല്ല</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>ബുക്കിംഗ് ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s ഇവന്റുകൾ</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>മെനു വികസിപ്പിക്കുക</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>മെനു ചുരുക്കുക</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>ഇതുവരെ Orvo-യ്ക്ക് തയ്യാറായിട്ടില്ല</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>സ്ക്രീൻ സൈൻ-ഇൻ പേജിലേക്ക് മടങ്ങും.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>പങ്കെടുക്കുന്നയാളുടെ പൂർണ്ണ പേര്</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (ഊർജം, വിഭവങ്ങൾ, യൂട്ടിലിറ്റികൾ)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>നിലവിലുള്ള ഉപഭോക്താവ്</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>സർക്കാർ സ്ഥാപനം</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>സാധ്യതയുള്ള ഉപഭോക്താവ്</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>മാറ്റുക</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>പ്രധാന പ്രവർത്തനങ്ങൾ ആധുനികവൽക്കരിക്കുന്ന അതിവേഗം വളരുന്ന കമ്പനി.</translation>
     </message>

@@ -296,10 +296,6 @@ inteira.</translation>
         <translation>PASSE DE ACESSO</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>Agente ou assistente de IA</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>ACESSO AUTORIZADO</translation>
     </message>
@@ -1258,16 +1254,8 @@ solicitada</translation>
         <translation>Senha atual</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>Protótipo de software sob medida</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>Cliente avaliado</translation>
-    </message>
-    <message>
-        <source>Customer delight moment</source>
-        <translation>Momento de encantamento do cliente</translation>
     </message>
     <message>
         <source>Dashboard</source>
@@ -1742,10 +1730,6 @@ em tempo real em todas as plataformas.</translation>
         <translation>O nome do evento é obrigatório</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>Identidade visual do evento</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Eventos</translation>
     </message>
@@ -2004,10 +1988,6 @@ hora.</translation>
         <translation>Hackathon (dia inteiro)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>Workshop prático</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>Hardware verificado (áudio, vídeo, AR)</translation>
     </message>
@@ -2084,10 +2064,6 @@ hora.</translation>
         <translation>Sala Imersiva: projeção, som e interação.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>Experiência imersiva</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>Melhoria</translation>
     </message>
@@ -2130,10 +2106,6 @@ hora.</translation>
     <message>
         <source>Integrity check done</source>
         <translation>Verificação de integridade feita</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>Instalação interativa</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2226,10 +2198,6 @@ hora.</translation>
     <message>
         <source>Linux</source>
         <translation>Linux</translation>
-    </message>
-    <message>
-        <source>Live product demo</source>
-        <translation>Demonstração ao vivo de produto</translation>
     </message>
     <message>
         <source>Load More</source>
@@ -3236,10 +3204,6 @@ necessário</translation>
     <message>
         <source>Present this badge at reception</source>
         <translation>Apresente este crachá na recepção</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>Apresentação ou deck</translation>
     </message>
     <message>
         <source>Presenter assigned to each piece</source>
@@ -4548,10 +4512,6 @@ para equipes modernas</translation>
         <translation>Vídeo</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>Vídeo ou filme</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>Ver detalhes</translation>
     </message>
@@ -5174,6 +5134,8 @@ para equipes modernas</translation>
     <message>
         <source>Vertical (optional)</source>
         <translation>Vertical (opcional)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>Continuar de onde parou?</translation>
     </message>
@@ -5218,20 +5180,12 @@ para equipes modernas</translation>
         <translation>Apresentação ou deck</translation>
     </message>
     <message>
-        <source>Data story or dashboard</source>
-        <translation>História de dados ou painel</translation>
-    </message>
-    <message>
         <source>AI agent or assistant</source>
         <translation>Agente ou assistente de IA</translation>
     </message>
     <message>
         <source>Interactive installation</source>
         <translation>Instalação interativa</translation>
-    </message>
-    <message>
-        <source>Physical mockup or model</source>
-        <translation>Mockup ou maquete física</translation>
     </message>
     <message>
         <source>Hands-on workshop</source>
@@ -5244,6 +5198,8 @@ para equipes modernas</translation>
     <message>
         <source>Customer delight moment</source>
         <translation>Momento de encantamento do cliente</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>Falta %s caractere</translation>
     </message>
@@ -5270,6 +5226,8 @@ para equipes modernas</translation>
     <message>
         <source>Rejection Reason</source>
         <translation>Motivo da recusa</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>ENGAJAMENTO · EDIÇÃO</translation>
     </message>
@@ -5300,6 +5258,8 @@ para equipes modernas</translation>
     <message>
         <source>No periods are open on this day.</source>
         <translation>Nenhum período está aberto neste dia.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 crachá</translation>
     </message>
@@ -5322,6 +5282,8 @@ para equipes modernas</translation>
     <message>
         <source>No</source>
         <translation>Não</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>Reserva copiada para a área de transferência</translation>
     </message>
@@ -5336,12 +5298,16 @@ para equipes modernas</translation>
     <message>
         <source>%s events</source>
         <translation>%s eventos</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>Expandir menu</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>Recolher menu</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>Ainda não está pronto para a Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ para equipes modernas</translation>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>A tela volta para a página de entrada.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>Nome completo do participante</translation>
     </message>
@@ -5662,18 +5630,6 @@ para equipes modernas</translation>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (Energia, Recursos e Serviços Públicos)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>Cliente atual</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>Instituição governamental</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Potencial cliente</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ para equipes modernas</translation>
     <message>
         <source>Replace</source>
         <translation>Substituir</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>Uma empresa em rápido crescimento modernizando suas operações centrais.</translation>
     </message>

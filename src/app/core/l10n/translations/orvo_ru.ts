@@ -296,10 +296,6 @@ week.</source>
         <translation>ПРОПУСК</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>ИИ-агент или ассистент</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>ДОСТУП РАЗРЕШЁН</translation>
     </message>
@@ -1258,10 +1254,6 @@ Request</source>
         <translation>Текущий пароль</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>Индивидуальный программный прототип</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>Оцениваемый клиент</translation>
     </message>
@@ -1272,10 +1264,6 @@ Request</source>
     <message>
         <source>Dashboard</source>
         <translation>Панель мониторинга</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>История данных или дашборд</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1742,10 +1730,6 @@ notifications across all platforms.</source>
         <translation>Укажите название мероприятия</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>Визуальный стиль мероприятия</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>Мероприятия</translation>
     </message>
@@ -2004,10 +1988,6 @@ hour.</source>
         <translation>Хакатон (весь день)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>Практический воркшоп</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>Оборудование проверено (аудио, видео, AR)</translation>
     </message>
@@ -2084,10 +2064,6 @@ hour.</source>
         <translation>Иммерсивный зал: проекция, звук и взаимодействие.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>Иммерсивный опыт</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>Улучшение</translation>
     </message>
@@ -2130,10 +2106,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>Проверка добросовестности проведена</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>Интерактивная инсталляция</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -2226,10 +2198,6 @@ hour.</source>
     <message>
         <source>Linux</source>
         <translation>Linux</translation>
-    </message>
-    <message>
-        <source>Live product demo</source>
-        <translation>Живая демонстрация продукта</translation>
     </message>
     <message>
         <source>Load More</source>
@@ -3064,10 +3032,6 @@ Reschedule</source>
     <message>
         <source>Photos are taken during the visit, in the rooms and experiences.</source>
         <translation>Во время визита в залах и на демонстрациях ведётся фотосъёмка.</translation>
-    </message>
-    <message>
-        <source>Physical mockup or model</source>
-        <translation>Физический макет или модель</translation>
     </message>
     <message>
         <source>Physical setup people touch, move or play with.</source>
@@ -4548,10 +4512,6 @@ for Modern Teams</source>
         <translation>Видео</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>Видео или фильм</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>Подробнее</translation>
     </message>
@@ -5174,6 +5134,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>Отрасль (необязательно)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>Продолжить с того места, где вы остановились?</translation>
     </message>
@@ -5214,10 +5176,6 @@ for Modern Teams</source>
         <translation>Видео или фильм</translation>
     </message>
     <message>
-        <source>Presentation or deck</source>
-        <translation>Презентация или слайды</translation>
-    </message>
-    <message>
         <source>Data story or dashboard</source>
         <translation>История данных или дашборд</translation>
     </message>
@@ -5242,8 +5200,6 @@ for Modern Teams</source>
         <translation>Визуальный стиль мероприятия</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>Момент восхищения клиента</translation>
         <source>%s more character needed</source>
         <translation>Нужно ещё %s символ</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>Причина отклонения</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>ВСТРЕЧА · РЕДАКТИРОВАНИЕ</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>В этот день нет доступных периодов.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 пропуск</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>Нет</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>Бронирование скопировано в буфер обмена</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>Событий: %s</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>Развернуть меню</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>Свернуть меню</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>Пока не готов к Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>Экран вернётся на страницу входа.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>Полное имя участника</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (энергетика, ресурсы и коммунальные услуги)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>Существующий клиент</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>Государственное учреждение</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Потенциальный клиент</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>Заменить</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>Быстрорастущая компания, модернизирующая основные процессы.</translation>
     </message>

@@ -296,10 +296,6 @@ week.</source>
         <translation>அணுகல் டிக்கெட்</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>AI முகவர் அல்லது உதவியாளர்</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>அங்கீகரிக்கப்பட்ட அணுகல்</translation>
     </message>
@@ -1258,24 +1254,12 @@ Request</source>
         <translation>தற்போதைய கடவுச்சொல்</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>தனிப்பயன் மென்பொருள் முன்மாதிரி</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>வாடிக்கையாளர் ஆய்வு செய்யப்பட்டார்</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>வாடிக்கையாளர் மகிழ்ச்சித் தருணம்</translation>
-    </message>
-    <message>
         <source>Dashboard</source>
         <translation>டாஷ்போர்டு</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>தரவுக் கதை அல்லது டாஷ்போர்டு</translation>
     </message>
     <message>
         <source>Date</source>
@@ -1742,10 +1726,6 @@ notifications across all platforms.</source>
         <translation>நிகழ்வின் பெயர் தேவை</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>நிகழ்வின் காட்சி அடையாளம்</translation>
-    </message>
-    <message>
         <source>Events</source>
         <translation>நிகழ்வுகள்</translation>
     </message>
@@ -2004,10 +1984,6 @@ hour.</source>
         <translation>ஹேக்கத்தான் (முழு நாள்)</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>நேரடிப் பயிற்சிப் பட்டறை</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>வன்பொருள் சரிபார்க்கப்பட்டது (ஒலி, வீடியோ, AR)</translation>
     </message>
@@ -2084,10 +2060,6 @@ hour.</source>
         <translation>மூழ்கடிக்கும் அறை: ஒளிப்படம், ஒலி மற்றும் ஊடாடல்.</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>மூழ்கடிக்கும் அனுபவம்</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>மேம்பாடு</translation>
     </message>
@@ -2130,10 +2102,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>நேர்மைச் சரிபார்ப்பு முடிந்தது</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>ஊடாடும் நிறுவல்</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -5174,6 +5142,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>துறை (விருப்பத்தேர்வு)</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>நிறுத்திய இடத்திலிருந்து தொடரவா?</translation>
     </message>
@@ -5206,18 +5176,6 @@ for Modern Teams</source>
         <translation>மூழ்கடிக்கும் அனுபவம்</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>நேரடி தயாரிப்பு செயல்விளக்கம்</translation>
-    </message>
-    <message>
-        <source>Video or film</source>
-        <translation>காணொளி அல்லது திரைப்படம்</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>விளக்கக்காட்சி அல்லது ஸ்லைடுகள்</translation>
-    </message>
-    <message>
         <source>Data story or dashboard</source>
         <translation>தரவுக் கதை அல்லது டாஷ்போர்டு</translation>
     </message>
@@ -5230,10 +5188,6 @@ for Modern Teams</source>
         <translation>ஊடாடும் நிறுவல்</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>இயற்பியல் மாதிரி அல்லது மாடல்</translation>
-    </message>
-    <message>
         <source>Hands-on workshop</source>
         <translation>நேரடிப் பயிற்சிப் பட்டறை</translation>
     </message>
@@ -5244,6 +5198,8 @@ for Modern Teams</source>
     <message>
         <source>Customer delight moment</source>
         <translation>வாடிக்கையாளர் மகிழ்ச்சித் தருணம்</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>இன்னும் %s எழுத்து தேவை</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>நிராகரிப்புக் காரணம்</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>நிகழ்வு · திருத்தம்</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>இந்த நாளில் எந்த நேரப்பகுதியும் திறந்திருக்கவில்லை.</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 அடையாள அட்டை</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>இல்லை</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>முன்பதிவு கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s நிகழ்வுகள்</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>மெனுவை விரிக்கவும்</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>மெனுவைச் சுருக்கவும்</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>இன்னும் Orvo-க்குத் தயாராகவில்லை</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>திரை உள்நுழைவுப் பக்கத்திற்குத் திரும்பும்.</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>பங்கேற்பாளரின் முழுப் பெயர்</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU (ஆற்றல், வளங்கள் மற்றும் பொதுச் சேவைகள்)</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>தற்போதைய வாடிக்கையாளர்</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>அரசு நிறுவனம்</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>சாத்தியமான வாடிக்கையாளர்</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>மாற்று</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>தனது முக்கியச் செயல்பாடுகளை நவீனப்படுத்தும் வேகமாக வளரும் நிறுவனம்.</translation>
     </message>

@@ -296,10 +296,6 @@ week.</source>
         <translation>入场券</translation>
     </message>
     <message>
-        <source>AI agent or assistant</source>
-        <translation>AI 智能体或助手</translation>
-    </message>
-    <message>
         <source>AUTHORIZED ACCESS</source>
         <translation>授权通行</translation>
     </message>
@@ -1258,24 +1254,12 @@ Request</source>
         <translation>当前密码</translation>
     </message>
     <message>
-        <source>Custom software prototype</source>
-        <translation>定制软件原型</translation>
-    </message>
-    <message>
         <source>Customer assessed</source>
         <translation>已评估的客户</translation>
     </message>
     <message>
-        <source>Customer delight moment</source>
-        <translation>客户惊喜时刻</translation>
-    </message>
-    <message>
         <source>Dashboard</source>
         <translation>仪表板</translation>
-    </message>
-    <message>
-        <source>Data story or dashboard</source>
-        <translation>数据故事或仪表板</translation>
     </message>
     <message>
         <source>Date</source>
@@ -2004,10 +1988,6 @@ hour.</source>
         <translation>黑客松（全天）</translation>
     </message>
     <message>
-        <source>Hands-on workshop</source>
-        <translation>动手工作坊</translation>
-    </message>
-    <message>
         <source>Hardware checked (audio, video, AR)</source>
         <translation>硬件已检查（音频、视频、AR）</translation>
     </message>
@@ -2084,10 +2064,6 @@ hour.</source>
         <translation>沉浸式空间：投影、声音与互动。</translation>
     </message>
     <message>
-        <source>Immersive experience</source>
-        <translation>沉浸式体验</translation>
-    </message>
-    <message>
         <source>Improvement</source>
         <translation>改进</translation>
     </message>
@@ -2130,10 +2106,6 @@ hour.</source>
     <message>
         <source>Integrity check done</source>
         <translation>已完成诚信审查</translation>
-    </message>
-    <message>
-        <source>Interactive installation</source>
-        <translation>互动装置</translation>
     </message>
     <message>
         <source>Internal</source>
@@ -4548,10 +4520,6 @@ for Modern Teams</source>
         <translation>视频</translation>
     </message>
     <message>
-        <source>Video or film</source>
-        <translation>视频或影片</translation>
-    </message>
-    <message>
         <source>View Details</source>
         <translation>查看详情</translation>
     </message>
@@ -5174,6 +5142,8 @@ for Modern Teams</source>
     <message>
         <source>Vertical (optional)</source>
         <translation>行业（可选）</translation>
+    </message>
+    <message>
         <source>Resume where you stopped?</source>
         <translation>从上次中断的地方继续？</translation>
     </message>
@@ -5206,16 +5176,8 @@ for Modern Teams</source>
         <translation>沉浸式体验</translation>
     </message>
     <message>
-        <source>Live product demo</source>
-        <translation>产品现场演示</translation>
-    </message>
-    <message>
         <source>Video or film</source>
         <translation>视频或影片</translation>
-    </message>
-    <message>
-        <source>Presentation or deck</source>
-        <translation>演示文稿或幻灯片</translation>
     </message>
     <message>
         <source>Data story or dashboard</source>
@@ -5230,20 +5192,14 @@ for Modern Teams</source>
         <translation>互动装置</translation>
     </message>
     <message>
-        <source>Physical mockup or model</source>
-        <translation>实物样机或模型</translation>
-    </message>
-    <message>
         <source>Hands-on workshop</source>
         <translation>动手工作坊</translation>
     </message>
     <message>
-        <source>Event visual identity</source>
-        <translation>活动视觉形象</translation>
-    </message>
-    <message>
         <source>Customer delight moment</source>
         <translation>客户惊喜时刻</translation>
+    </message>
+    <message>
         <source>%s more character needed</source>
         <translation>还需 %s 个字符</translation>
     </message>
@@ -5270,6 +5226,8 @@ for Modern Teams</source>
     <message>
         <source>Rejection Reason</source>
         <translation>拒绝原因</translation>
+    </message>
+    <message>
         <source>ENGAGEMENT · EDITING</source>
         <translation>活动 · 编辑</translation>
     </message>
@@ -5300,6 +5258,8 @@ for Modern Teams</source>
     <message>
         <source>No periods are open on this day.</source>
         <translation>这一天没有开放的时段。</translation>
+    </message>
+    <message>
         <source>1 badge</source>
         <translation>1 个胸牌</translation>
     </message>
@@ -5322,6 +5282,8 @@ for Modern Teams</source>
     <message>
         <source>No</source>
         <translation>否</translation>
+    </message>
+    <message>
         <source>Booking copied to clipboard</source>
         <translation>预订已复制到剪贴板</translation>
     </message>
@@ -5336,12 +5298,16 @@ for Modern Teams</source>
     <message>
         <source>%s events</source>
         <translation>%s 个活动</translation>
+    </message>
+    <message>
         <source>Expand menu</source>
         <translation>展开菜单</translation>
     </message>
     <message>
         <source>Collapse menu</source>
         <translation>收起菜单</translation>
+    </message>
+    <message>
         <source>Not ready for Orvo yet</source>
         <translation>尚未准备好参与 Orvo</translation>
     </message>
@@ -5648,6 +5614,8 @@ for Modern Teams</source>
     <message>
         <source>The screen goes back to the sign-in page.</source>
         <translation>屏幕将回到登录页面。</translation>
+    </message>
+    <message>
         <source>Attendee full name</source>
         <translation>参与者全名</translation>
     </message>
@@ -5662,18 +5630,6 @@ for Modern Teams</source>
     <message>
         <source>ERU (Energy, Resources &amp; Utilities)</source>
         <translation>ERU（能源、资源与公用事业）</translation>
-    </message>
-    <message>
-        <source>Existing Customer</source>
-        <translation>现有客户</translation>
-    </message>
-    <message>
-        <source>Governmental Institution</source>
-        <translation>政府机构</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>潜在客户</translation>
     </message>
     <message>
         <source>Job title or position</source>
@@ -5726,6 +5682,8 @@ for Modern Teams</source>
     <message>
         <source>Replace</source>
         <translation>替换</translation>
+    </message>
+    <message>
         <source>A fast-growing company modernizing its core operations.</source>
         <translation>一家快速成长、正在实现核心业务现代化的公司。</translation>
     </message>
