@@ -80,6 +80,12 @@ QStringList toastTexts()
     return texts;
 }
 
+bool toastStartsWith(const QString& prefix)
+{
+    const QStringList texts = toastTexts();
+    return std::any_of(texts.begin(), texts.end(), [&](const QString& t) { return t.startsWith(prefix); });
+}
+
 }  // namespace
 
 class TstBookingOutputsScreens : public QObject {
@@ -308,8 +314,7 @@ void TstBookingOutputsScreens::badgesPagePagesAndDownloads()
     folders->down = u"/proc/no-such-folder"_s;
     folders->docs = u"/proc/no-such-folder"_s;
     QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadOne"_s), Qt::LeftButton);
-    QTRY_VERIFY(std::any_of(toastTexts().begin(), toastTexts().end(),
-                            [](const QString& t) { return t.startsWith(u"Could not export badges: "_s); }));
+    QTRY_VERIFY(toastStartsWith(u"Could not export badges: "_s));
 }
 
 void TstBookingOutputsScreens::badgesPageFailures()
@@ -447,7 +452,7 @@ void TstBookingOutputsScreens::editFormFailureKeepsInput()
     QTest::mouseClick(primary, Qt::LeftButton);
     f->backend->releaseHeld();
     QTRY_VERIFY(!page.isSaving());
-    QTRY_VERIFY(std::any_of(toastTexts().begin(), toastTexts().end(), [](const QString& t) { return t.startsWith(u"Error: "_s); }));
+    QTRY_VERIFY(toastStartsWith(u"Error: "_s));
     QCOMPARE(f->backend->countRequests("PATCH", u"/api/bookings/"_s), 1);
     QCOMPARE(find<QLineEdit>(&page, u"editRequesterName"_s)->text(), u"Ana Maria"_s);
     QVERIFY(primary->isEnabled());
