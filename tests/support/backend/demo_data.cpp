@@ -225,6 +225,44 @@ QString bookingLink(const QString& path, const QString& key, const QString& id)
 }
 
 // The statuses of the first bookings are fixed so that every one of them appears.
+// A small PNG picture of a room (a wall, a window, a floor), written by hand: the stand-in has no
+// image library.
+QByteArray roomPicture()
+{
+    const int width = 160, height = 110;
+    QByteArray raw;
+    for (int y = 0; y < height; ++y) {
+        raw.append(char(0));  // no filter
+        for (int x = 0; x < width; ++x) {
+            QByteArray rgb = QByteArray::fromHex("E8E4DC");
+            if (y >= 70) rgb = QByteArray::fromHex("8B6B4A");
+            else if (y >= 15 && y < 55 && x >= 95 && x < 145) rgb = QByteArray::fromHex("9CC9F0");
+            raw.append(rgb);
+        }
+    }
+    const auto crc = [](const QByteArray& bytes) {
+        quint32 c = 0xFFFFFFFFu;
+        for (char ch : bytes) {
+            c ^= quint8(ch);
+            for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320u & (0u - (c & 1u)));
+        }
+        return c ^ 0xFFFFFFFFu;
+    };
+    const auto be32 = [](quint32 v) {
+        QByteArray out;
+        out.append(char(v >> 24)).append(char(v >> 16)).append(char(v >> 8)).append(char(v));
+        return out;
+    };
+    const auto chunk = [&](const char* type, const QByteArray& data) {
+        const QByteArray body = QByteArray(type) + data;
+        return be32(quint32(data.size())) + body + be32(crc(body));
+    };
+    QByteArray header = be32(width) + be32(height);
+    header.append(char(8)).append(char(2)).append(char(0)).append(char(0)).append(char(0));  // 8-bit RGB
+    return QByteArray::fromHex("89504E470D0A1A0A") + chunk("IHDR", header) + chunk("IDAT", qCompress(raw).mid(4))
+           + chunk("IEND", {});
+}
+
 QString statusFor(Dice& dice, int index, int dayOffset)
 {
     static const QStringList first{u"CREATED"_s, u"UNDER_REVIEW"_s, u"NEED_EDIT"_s, u"NEED_RESCHEDULE"_s,
@@ -335,8 +373,7 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
                 if (index % 3 == 0) {
                     // The agenda and a photo of the room, as the requester attached them.
                     static const QByteArray pdf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj 2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
-                    static const QByteArray png = QByteArray::fromBase64(
-                        "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+                    static const QByteArray png = roomPicture();
                     booking.insert(u"attachments"_s,
                                    QJsonArray{data.files.put(u"attachments"_s, data.newId(u"file"_s), {pdf, "application/pdf", u"agenda.pdf"_s, ownerId}),
                                               data.files.put(u"attachments"_s, data.newId(u"file"_s), {png, "image/png", u"room.png"_s, ownerId})});

@@ -10,7 +10,9 @@
 #include "bookings/ui/reason_dialog.h"
 #include "bookings/ui/reschedule_drawer.h"
 #include "bookings/ui/status_stepper.h"
+#include "core/absolute_url.h"
 #include "core/api_service.h"
+#include "documents/file_download.h"
 #include "core/error_message.h"
 #include "core/file_utils.h"
 #include "core/fire_and_forget.h"
@@ -463,13 +465,15 @@ QWidget* BookingDetailsScreen::buildView()
                 case RowPanel::attachments: {
                     auto* grid = new QGridLayout;
                     grid->setSpacing(8);
+                    for (int c = 0; c < 3; ++c) grid->setColumnStretch(c, 1);
                     for (int i = 0; i < row.items.size(); ++i) {
                         const QString url = row.items.at(i);
                         auto* tile = new QToolButton(frame);
                         tile->setObjectName(u"attachmentTile"_s);
                         tile->setProperty("url", url);
                         tile->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-                        tile->setMinimumSize(96, 96);
+                        tile->setMinimumSize(96, 110);
+                        tile->setMaximumHeight(140);
                         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
                         static const QHash<int, QString> glyphs{{int(FileUtils::FileIcon::image), u"image"_s},
                                                                  {int(FileUtils::FileIcon::pdf), u"picture_as_pdf"_s},
@@ -486,6 +490,7 @@ QWidget* BookingDetailsScreen::buildView()
                                                                                           colorCss(t.outline), colorCss(t.hoverTint)));
                         connect(tile, &QToolButton::clicked, this,
                                 [this, url] { fireAndForget(openAttachment(url), u"[BookingDetails] attachment"_s); });
+                        if (FileUtils::isImage(url)) fireAndForget(loadThumbnail(tile, url), u"[BookingDetails] thumbnail"_s);
                         grid->addWidget(tile, i / 3, i % 3);
                     }
                     v->addLayout(grid);
@@ -846,6 +851,23 @@ void BookingDetailsScreen::share()
     } catch (...) {
         ToastNotification::show(this, orvo::tr(u"Failed to share booking"_s), ToastType::error);
     }
+}
+
+QCoro::Task<void> BookingDetailsScreen::loadThumbnail(QPointer<QToolButton> tile, QString url)
+{
+    // The picture in its tile; the file icon stays when it cannot be loaded.
+    QByteArray bytes;
+    try {
+        FileDownload download{QUrl(getAbsoluteUrl(url))};
+        bytes = co_await download.run();
+    } catch (...) {
+        co_return;
+    }
+    QPixmap picture;
+    if (!tile || !picture.loadFromData(bytes)) co_return;
+    const QSize box = tile->iconSize().expandedTo(QSize(72, 72));
+    tile->setIcon(QIcon(picture.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    tile->setIconSize(box);
 }
 
 QCoro::Task<void> BookingDetailsScreen::openAttachment(QString url)

@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QToolButton;
 class QScrollArea;
 class QStackedLayout;
 class QVBoxLayout;
@@ -62,6 +63,7 @@ private:
     void startEdit();
     void share();
     QCoro::Task<void> openAttachment(QString url);
+    QCoro::Task<void> loadThumbnail(QPointer<QToolButton> tile, QString url);
 
     BookingDetailsState state_;
     std::function<void()> onClose_;
