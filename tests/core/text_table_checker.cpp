@@ -1,6 +1,7 @@
 #include "text_table_checker.h"
 
 #include <QRegularExpression>
+#include <QSet>
 #include <QXmlStreamReader>
 
 namespace orvo::test {
@@ -63,19 +64,35 @@ QStringList TextTableChecker::qobjectTrCalls(const QString& source)
 QHash<QString, QString> TextTableChecker::readTs(const QString& tsXml, QString* error)
 {
     QHash<QString, QString> table;
+    QSet<QString> sources;
+    QStringList twice;
+    QStringList crowded;
     QXmlStreamReader xml(tsXml);
     QString source;
+    int sourcesInMessage = 0;
     while (!xml.atEnd()) {
         xml.readNext();
         if (!xml.isStartElement()) continue;
-        if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+        if (xml.name() == QLatin1String("message")) sourcesInMessage = 0;
+        else if (xml.name() == QLatin1String("source")) {
+            source = xml.readElementText();
+            // A merge that interleaves two added messages leaves one message holding two texts.
+            if (++sourcesInMessage >= 2) crowded << source;
+            // A key listed twice gets one of its translations, whichever the compiler meets last.
+            if (sources.contains(source)) twice << source;
+            sources.insert(source);
+        }
         else if (xml.name() == QLatin1String("translation")) {
             const bool unfinished = xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished");
             const QString text = xml.readElementText();
             if (!unfinished && !text.isEmpty()) table.insert(source, text);
         }
     }
-    if (xml.hasError() && error) *error = xml.errorString();
+    if (error) {
+        if (xml.hasError()) *error = xml.errorString();
+        else if (!crowded.isEmpty()) *error = QStringLiteral("one message holds two texts: \"%1\"").arg(crowded.join(QLatin1String("\", \"")));
+        else if (!twice.isEmpty()) *error = QStringLiteral("listed twice: \"%1\"").arg(twice.join(QLatin1String("\", \"")));
+    }
     return table;
 }
 

@@ -68,6 +68,20 @@ private slots:
         QCOMPARE(TextTableChecker::check(keys, fixture),
                  (QStringList{"de: missing \"Line\nbreak\"", "de: \"%s\" count differs in \"Step %s of %s\""}));
         QVERIFY(TextTableChecker::check(keys, {{"pt", fixture.value("pt")}}).isEmpty());
+
+        // Two branches adding the same text leave it twice in a table: the compiler keeps either.
+        const QString twice = QStringLiteral(
+            "<TS><context><message><source>Save</source><translation>Salvar</translation></message>"
+            "<message><source>Save</source><translation>Gravar</translation></message></context></TS>");
+        QString error;
+        TextTableChecker::readTs(twice, &error);
+        QCOMPARE(error, QStringLiteral("listed twice: \"Save\""));
+        const QString crowded = QStringLiteral(
+            "<TS><context><message><source>Save</source><translation>Salvar</translation>"
+            "<source>Open</source><translation>Abrir</translation></message></context></TS>");
+        error.clear();
+        TextTableChecker::readTs(crowded, &error);
+        QCOMPARE(error, QStringLiteral("one message holds two texts: \"Open\""));
     }
 
     void everyKeyOfTheCodeIsTranslated()

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>الإجابة مرة أخرى</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>طلبات جديدة</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: رجوع</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>اسم الفعالية</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>عميل حالي</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>استكشاف حلول الذكاء الاصطناعي والسحابة لموجة النمو القادمة.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>مؤسسة حكومية</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>فريق الابتكار</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>عميل محتمل</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

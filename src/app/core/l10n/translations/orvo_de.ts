@@ -5596,10 +5596,6 @@ für moderne Teams</translation>
         <translation>Erneut beantworten</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>Neue Anfragen</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: zurück</translation>
     </message>
@@ -5716,24 +5712,12 @@ für moderne Teams</translation>
         <translation>Name der Veranstaltung</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>Bestandskunde</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>KI- und Cloud-Lösungen für die nächste Wachstumswelle erkunden.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>Staatliche Einrichtung</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>Innovationsteam</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Interessent</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

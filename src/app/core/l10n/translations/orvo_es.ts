@@ -5596,10 +5596,6 @@ para equipos modernos</translation>
         <translation>Responder de nuevo</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>Nuevas solicitudes</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: volver</translation>
     </message>
@@ -5716,24 +5712,12 @@ para equipos modernos</translation>
         <translation>Nombre del evento</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>Cliente actual</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>Explorar soluciones de IA y nube para la próxima ola de crecimiento.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>Institución gubernamental</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>Equipo de innovación</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Cliente potencial</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

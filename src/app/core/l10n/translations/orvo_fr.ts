@@ -5596,10 +5596,6 @@ pour les équipes modernes</translation>
         <translation>Répondre à nouveau</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>Nouvelles demandes</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Échap : retour</translation>
     </message>
@@ -5716,24 +5712,12 @@ pour les équipes modernes</translation>
         <translation>Nom de l’événement</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>Client existant</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>Explorer des solutions d’IA et de cloud pour la prochaine vague de croissance.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>Institution publique</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>Équipe innovation</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Prospect</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

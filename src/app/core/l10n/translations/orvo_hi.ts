@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>फिर से उत्तर दें</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>नए अनुरोध</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: वापस</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>कार्यक्रम का नाम</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>मौजूदा ग्राहक</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>विकास की अगली लहर के लिए एआई और क्लाउड समाधान तलाशना।</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>सरकारी संस्था</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>नवाचार टीम</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>संभावित ग्राहक</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>もう一度回答する</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>新しいリクエスト</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc：戻る</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>イベント名</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>既存顧客</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>次の成長の波に向けて AI とクラウドのソリューションを探る。</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>政府機関</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>イノベーションチーム</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>見込み顧客</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>다시 답하기</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>새 요청</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: 뒤로</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>행사 이름</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>기존 고객</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>다음 성장 물결을 위한 AI와 클라우드 솔루션을 탐색한다.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>정부 기관</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>혁신 팀</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>잠재 고객</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>വീണ്ടും ഉത്തരം നൽകുക</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>പുതിയ അഭ്യർത്ഥനകൾ</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: തിരികെ</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>ഇവന്റിന്റെ പേര്</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>നിലവിലുള്ള ഉപഭോക്താവ്</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>അടുത്ത വളർച്ചാ തരംഗത്തിനായി എഐ, ക്ലൗഡ് പരിഹാരങ്ങൾ പര്യവേക്ഷണം ചെയ്യുക.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>സർക്കാർ സ്ഥാപനം</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>നവീകരണ ടീം</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>സാധ്യതാ ഉപഭോക്താവ്</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

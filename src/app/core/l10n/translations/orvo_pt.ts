@@ -5596,10 +5596,6 @@ para equipes modernas</translation>
         <translation>Responder novamente</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>Novas solicitações</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: voltar</translation>
     </message>
@@ -5716,24 +5712,12 @@ para equipes modernas</translation>
         <translation>Nome do evento</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>Cliente atual</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>Explorar soluções de IA e nuvem para a próxima onda de crescimento.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>Instituição governamental</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>Equipe de inovação</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Prospect</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

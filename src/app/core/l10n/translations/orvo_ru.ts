@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>Ответить заново</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>Новые заявки</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: назад</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>Название мероприятия</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>Действующий клиент</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>Изучить решения ИИ и облака для следующей волны роста.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>Государственное учреждение</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>Команда инноваций</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>Потенциальный клиент</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>மீண்டும் பதிலளி</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>புதிய கோரிக்கைகள்</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc: பின்செல்</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>நிகழ்வின் பெயர்</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>ஏற்கனவே உள்ள வாடிக்கையாளர்</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>அடுத்த வளர்ச்சி அலைக்கான AI மற்றும் கிளவுட் தீர்வுகளை ஆராய்தல்.</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>அரசு நிறுவனம்</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>புத்தாக்கக் குழு</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>வாய்ப்புள்ள வாடிக்கையாளர்</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>

@@ -5596,10 +5596,6 @@ for Modern Teams</source>
         <translation>重新作答</translation>
     </message>
     <message>
-        <source>New Requests</source>
-        <translation>新请求</translation>
-    </message>
-    <message>
         <source>Esc: back</source>
         <translation>Esc：返回</translation>
     </message>
@@ -5716,24 +5712,12 @@ for Modern Teams</source>
         <translation>活动名称</translation>
     </message>
     <message>
-        <source>Existing Customer</source>
-        <translation>现有客户</translation>
-    </message>
-    <message>
         <source>Explore AI and cloud solutions for the next wave of growth.</source>
         <translation>探索人工智能和云解决方案，迎接下一波增长。</translation>
     </message>
     <message>
-        <source>Governmental Institution</source>
-        <translation>政府机构</translation>
-    </message>
-    <message>
         <source>Innovation Team</source>
         <translation>创新团队</translation>
-    </message>
-    <message>
-        <source>Prospect</source>
-        <translation>潜在客户</translation>
     </message>
     <message>
         <source>Renewal conversation, CIO will attend.</source>
