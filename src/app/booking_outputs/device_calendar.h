@@ -1,5 +1,7 @@
 #pragma once
 
+#include "notifications/local_notification_service.h"
+
 #include <QByteArray>
 #include <QDate>
 #include <QDateTime>
@@ -12,14 +14,7 @@ namespace orvo {
 
 // What a booking notification's "calendar" action knows of a visit, as texts in whatever form the
 // notification was built with.
-struct VisitEntryRequest {
-    QString companyName;
-    QString date;
-    QString time;
-    std::optional<QString> sector;
-    std::optional<int> expectedAttendees;
-    std::optional<QString> eventType;
-};
+using VisitEntryRequest = CalendarVisit;
 
 // The two-hour event put into the device's calendar.
 struct DeviceCalendarEvent {

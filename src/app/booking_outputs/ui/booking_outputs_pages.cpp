@@ -1,6 +1,7 @@
 #include "booking_outputs/ui/booking_outputs_pages.h"
 
 #include "booking_outputs/calendar_links.h"
+#include "booking_outputs/device_calendar.h"
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/add_to_calendar_sheet.h"
 #include "booking_outputs/ui/badges_page.h"
@@ -139,6 +140,10 @@ QWidget* badgesCard(const Booking& booking, QWidget* parent)
 
 void registerBookingOutputsPages(Registry& registry)
 {
+    // A booking notification's "calendar" action puts the visit into the desktop's calendar.
+    LocalNotificationService::instance().setCalendarHandler(
+        [](CalendarVisit visit) { return CalendarService::instance().addBookingToCalendar(std::move(visit)); });
+
     registry.addPage(u"/app/booking/:id/badges"_s,
                      [](const RouteMatch& match, QWidget* parent) { return new BadgesPage(match.param(u"id"_s), parent); });
     registry.addPage(u"/app/booking/:id/edit"_s, [](const RouteMatch& match, QWidget* parent) {
