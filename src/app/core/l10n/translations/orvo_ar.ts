@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>منصات البيانات والحوكمة ولوحات القرار.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>عميل حالي</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>مؤسسة حكومية</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>عميل محتمل</translation>
+    </message>
 </context>
 </TS>

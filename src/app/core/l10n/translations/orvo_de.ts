@@ -5827,5 +5827,17 @@ für moderne Teams</translation>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>Datenplattformen, Governance und Entscheidungs-Dashboards.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Bestandskunde</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Staatliche Einrichtung</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Interessent</translation>
+    </message>
 </context>
 </TS>

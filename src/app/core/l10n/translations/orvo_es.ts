@@ -5827,5 +5827,17 @@ para equipos modernos</translation>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>Plataformas de datos, gobernanza y paneles de decisión.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente existente</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institución gubernamental</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Cliente potencial</translation>
+    </message>
 </context>
 </TS>

@@ -5827,5 +5827,17 @@ pour les équipes modernes</translation>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>Plateformes de données, gouvernance et tableaux de bord décisionnels.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Client existant</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Institution gouvernementale</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Prospect</translation>
+    </message>
 </context>
 </TS>

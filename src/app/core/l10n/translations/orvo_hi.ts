@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>डेटा प्लैटफ़ॉर्म, गवर्नेंस और निर्णय डैशबोर्ड।</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>मौजूदा ग्राहक</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>सरकारी संस्था</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>संभावित ग्राहक</translation>
+    </message>
 </context>
 </TS>

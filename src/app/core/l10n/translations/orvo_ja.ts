@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>データ基盤、ガバナンス、意思決定ダッシュボード。</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>既存顧客</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府機関</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>見込み客</translation>
+    </message>
 </context>
 </TS>

@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>데이터 플랫폼, 거버넌스, 의사결정 대시보드.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>기존 고객</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>정부 기관</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>잠재 고객</translation>
+    </message>
 </context>
 </TS>

@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>ഡാറ്റ പ്ലാറ്റ്‌ഫോമുകൾ, ഗവേണൻസ്, തീരുമാന ഡാഷ്‌ബോർഡുകൾ.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>നിലവിലുള്ള ഉപഭോക്താവ്</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>സർക്കാർ സ്ഥാപനം</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>സാധ്യതയുള്ള ഉപഭോക്താവ്</translation>
+    </message>
 </context>
 </TS>

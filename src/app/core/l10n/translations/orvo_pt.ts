@@ -5827,5 +5827,17 @@ para equipes modernas</translation>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>Plataformas de dados, governança e painéis de decisão.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Cliente atual</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Instituição governamental</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Potencial cliente</translation>
+    </message>
 </context>
 </TS>

@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>Платформы данных, управление данными и панели для решений.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>Существующий клиент</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>Государственное учреждение</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>Потенциальный клиент</translation>
+    </message>
 </context>
 </TS>

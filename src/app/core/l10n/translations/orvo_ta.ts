@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>தரவுத் தளங்கள், ஆளுகை, முடிவு டாஷ்போர்டுகள்.</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>தற்போதைய வாடிக்கையாளர்</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>அரசு நிறுவனம்</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>சாத்தியமான வாடிக்கையாளர்</translation>
+    </message>
 </context>
 </TS>

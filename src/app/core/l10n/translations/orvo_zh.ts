@@ -5827,5 +5827,17 @@ for Modern Teams</source>
         <source>Data platforms, governance and decision dashboards.</source>
         <translation>数据平台、治理与决策仪表板。</translation>
     </message>
+    <message>
+        <source>Existing Customer</source>
+        <translation>现有客户</translation>
+    </message>
+    <message>
+        <source>Governmental Institution</source>
+        <translation>政府机构</translation>
+    </message>
+    <message>
+        <source>Prospect</source>
+        <translation>潜在客户</translation>
+    </message>
 </context>
 </TS>
