@@ -461,6 +461,34 @@ private slots:
         QVERIFY(!body.contains(BaseInfoForm::draftLabelsKey()));
     }
 
+    void editFromTheDetailsSeedsTheDaysAndHours()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        const QJsonObject booking = object(R"json({"id":"bk-9","date":"2031-03-10","startTime":"09:00","endTime":"13:00",
+            "eventDates":["2031-03-12","2031-03-10"],"kind":"EVENT","eventName":"Partner Summit","requesterName":"Carla",
+            "employeeId":"9","createdAt":"2031-01-01T10:00:00Z","updatedAt":"2031-01-01T10:00:00Z"})json");
+        // The details hand the seed they build (without days and hours) and the booking itself.
+        const QVariantMap context{{u"bookingId"_s, u"bk-9"_s}, {u"kind"_s, u"EVENT"_s},
+                                  {u"baseInfo"_s, object(R"json({"requesterName":"Carla","employeeId":"9","eventName":"Partner Summit","targetAudience":[]})json")},
+                                  {u"attendees"_s, QJsonArray{}}, {u"booking"_s, booking}};
+        const QList<PartFactory> parts = Registry::instance().parts(u"booking.details.editFlow"_s);
+        QCOMPARE(parts.size(), 1);
+        QCOMPARE(parts.first()(context, page), nullptr);
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->form().days, (QList<QDate>{QDate(2031, 3, 10), QDate(2031, 3, 12)}));
+        QCOMPARE(base->datesPicker()->state().markedPreset(), std::optional<int>(0));  // Morning
+        QCOMPARE(base->field(u"eventName"_s)->text(), u"Partner Summit"_s);
+        // A booking that cannot be read leaves the days to pick.
+        closePanel(base);
+        QTRY_VERIFY(!topPanelRoute(f->app.get()));
+        QVariantMap broken = context;
+        broken.insert(u"booking"_s, object(R"json({"id":7})json"));
+        parts.first()(broken, page);
+        base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QVERIFY(base->form().days.isEmpty());
+    }
+
     void leavingTheBaseInformationKeepsItInTheDraft()
     {
         BookScreen* page = startOnTheBookingPage();

@@ -40,6 +40,7 @@ inline constexpr QLatin1StringView kDetailsAction{"booking.details.action"};
 //   "bookingId" QString, "engagementType" QString (absent: none), "kind" QString ("EVENT" or
 //   "ENGAGEMENT"), "baseInfo" QJsonObject (the keys in the order the flow expects),
 //   "attendees" QJsonArray ({"name","email","position"} each), "answers" QJsonObject (absent: none),
+//   "booking" QJsonObject (the booking as the backend sent it: the flow seeds its days and hours),
 //   "receiver" QObject* whose invokable "reload()" the flow calls after a successful save.
 // It opens the flow over `parent` and returns null (it shows nothing in place).
 inline constexpr QLatin1StringView kDetailsEditFlow{"booking.details.editFlow"};

@@ -1,9 +1,11 @@
 #include "booking_flow/ui/booking_flow_pages.h"
 
+#include "booking_flow/base_info_form.h"
 #include "booking_flow/booking_flow_parts.h"
 #include "booking_flow/ui/book_screen.h"
 #include "booking_flow/ui/booking_created_celebration.h"
 #include "booking_flow/ui/booking_flow_launch.h"
+#include "bookings/booking.h"
 #include "bookings/booking_parts.h"
 #include "calendar/calendar_parts.h"
 #include "booking_flow/ui/flow_steps.h"
@@ -13,6 +15,7 @@
 #include "shell/registry.h"
 #include "ui/style.h"
 
+#include <QDebug>
 #include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +24,25 @@
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The seed of an edit with the booking's days and hours, so that the user need not pick them again
+// (a seed that already has them keeps its own).
+QJsonObject withSchedule(QJsonObject seed, const QJsonObject& booking)
+{
+    if (seed.contains(u"date"_s) || seed.contains(u"eventDates"_s) || booking.isEmpty()) return seed;
+    try {
+        const JsonBody schedule = editBaseInfoSeed(Booking::fromJson(booking));
+        for (const QString& key : {u"date"_s, u"eventDates"_s, u"startTime"_s, u"endTime"_s})
+            if (schedule.contains(key)) seed.insert(key, schedule.value(key));
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[edit] booking without a readable schedule:" << e.what();
+    }
+    return seed;
+}
+
+}  // namespace
 
 void registerBookingFlowPages(Registry& registry)
 {
@@ -45,7 +67,8 @@ void registerBookingFlowPages(Registry& registry)
         request.bookingId = map.value(u"bookingId"_s).toString();
         if (map.contains(u"engagementType"_s)) request.engagementType = map.value(u"engagementType"_s).toString();
         request.kind = map.value(u"kind"_s).toString();
-        request.baseInfo = BookingFlowState::orderedBaseInfo(map.value(u"baseInfo"_s).toJsonObject());
+        request.baseInfo = BookingFlowState::orderedBaseInfo(
+            withSchedule(map.value(u"baseInfo"_s).toJsonObject(), map.value(u"booking"_s).toJsonObject()));
         request.attendees = map.value(u"attendees"_s).toJsonArray();
         request.answers = map.value(u"answers"_s).toJsonObject();
         QPointer<QObject> receiver = map.value(u"receiver"_s).value<QObject*>();

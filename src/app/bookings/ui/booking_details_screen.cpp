@@ -820,7 +820,7 @@ void BookingDetailsScreen::startEdit()
         attendees.append(QJsonObject{{u"name"_s, a.name}, {u"email"_s, a.email},
                                      {u"position"_s, a.position ? QJsonValue(*a.position) : (a.role ? QJsonValue(*a.role) : QJsonValue::Null)}});
     QVariantMap context{{u"bookingId"_s, b.id}, {u"kind"_s, b.kind}, {u"baseInfo"_s, base}, {u"attendees"_s, attendees},
-                        {u"receiver"_s, QVariant::fromValue<QObject*>(this)}};
+                        {u"receiver"_s, QVariant::fromValue<QObject*>(this)}, {u"booking"_s, state_.bookingJson()}};
     if (b.engagementType) context.insert(u"engagementType"_s, enumName(*b.engagementType));
     if (b.questionnaireAnswers) {
         QJsonObject answers;
