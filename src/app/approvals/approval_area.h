@@ -1,5 +1,7 @@
 #pragma once
 
+#include "booking_flow/area_brief.h"
+#include "booking_flow/area_catalogue.h"
 #include "core/wire_enum.h"
 
 #include <QList>
@@ -9,8 +11,15 @@
 
 namespace orvo {
 
-// The three areas that sign off an engagement, in the order the backend lists them.
-enum class ApprovalArea { business, marketing, techDesign };
+// The three areas, their checklists and the requester's signals are the booking flow's (one table,
+// booking_flow/area_catalogue.h and area_brief.h); the approvals name them here and add what their
+// screens need.
+using ApprovalArea = areas::ApprovalArea;
+using FieldKind = areas::ChecklistFieldKind;
+using ChecklistItem = areas::ChecklistItem;
+using ChecklistField = areas::ChecklistField;
+using ChecklistGroup = areas::ChecklistGroup;
+using ProposalSignal = areas::ProposalSignal;
 
 template <>
 struct WireEnum<ApprovalArea> {
@@ -18,36 +27,6 @@ struct WireEnum<ApprovalArea> {
     static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("BUSINESS"), QLatin1StringView("MARKETING"),
                                                             QLatin1StringView("TECH_DESIGN")};
     static constexpr ApprovalArea fallback = ApprovalArea::business;
-};
-
-// What kind of input a checklist field takes.
-enum class FieldKind { text, number, rooms };
-
-struct ChecklistItem {
-    QString key;
-    QString label;  // English text key
-    QString hint;   // English text key; empty when none
-};
-
-struct ChecklistField {
-    QString key;
-    QString label;  // English text key
-    FieldKind kind = FieldKind::text;
-    QString hint;  // English text key; empty when none
-    bool required = false;
-};
-
-struct ChecklistGroup {
-    QString title;  // English text key
-    QList<ChecklistItem> items;
-    QList<ChecklistField> fields;
-};
-
-// A signal a requester ticks for an area when describing the engagement.
-struct ProposalSignal {
-    QString key;
-    QString label;  // English text key
-    QString icon;
 };
 
 // Everything about an area is chosen by the area itself, never by its place in a list.
@@ -68,7 +47,7 @@ QString icon(ApprovalArea area);
 QString summary(ApprovalArea area);
 
 // The area's checklist, group by group.
-const QList<ChecklistGroup>& checklist(ApprovalArea area);
+QList<ChecklistGroup> checklist(ApprovalArea area);
 // The twelve experiences of the catalogue, which Tech & Design's first group lists as items.
 const QStringList& experienceKeys();
 // The number of every item of the area's groups, experiences included.

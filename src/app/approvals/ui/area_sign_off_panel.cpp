@@ -472,7 +472,7 @@ QWidget* AreaSignOffPanel::proposalCard(QWidget* parent)
 
 QWidget* AreaSignOffPanel::itemRow(const ChecklistItem& item, QWidget* parent)
 {
-    auto* row = new TickRow(orvo::tr(item.label), item.hint.isEmpty() ? QString() : orvo::tr(item.hint), parent);
+    auto* row = new TickRow(orvo::tr(item.label), item.hint && !item.hint->isEmpty() ? orvo::tr(*item.hint) : QString(), parent);
     row->setObjectName(u"item_"_s + item.key);
     row->setChecked(state_.items.value(item.key, false));
     const QString key = item.key;
@@ -506,8 +506,8 @@ QWidget* AreaSignOffPanel::fieldRow(const ChecklistField& field, QWidget* parent
     }
     head->addStretch(1);
     v->addLayout(head);
-    if (!field.hint.isEmpty())
-        v->addWidget(look::mutedLabel(orvo::tr(field.hint), box));
+    if (field.hint && !field.hint->isEmpty())
+        v->addWidget(look::mutedLabel(orvo::tr(*field.hint), box));
     if (field.kind == FieldKind::rooms) {
         v->addWidget(roomPicker(field, box));
         return box;
