@@ -364,6 +364,8 @@ private slots:
             co_return help == u"Start time"_s ? QTime(14, 0) : QTime(16, 30);
         });
         tap(base->datesPicker()->hourCards().at(3));
+        // The start and end fields grow in (200 ms with animations on).
+        QTRY_VERIFY(base->datesPicker()->startButton()->isVisible() && base->datesPicker()->startButton()->height() >= 30);
         tap(base->datesPicker()->startButton());
         QTRY_COMPARE(base->datesPicker()->state().window()->startText(), u"14:00"_s);
         tap(base->datesPicker()->endButton());

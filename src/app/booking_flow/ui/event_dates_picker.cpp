@@ -37,6 +37,8 @@ constexpr int kCalendarMaxWidth = 920;
 constexpr double kCalendarHeightFactor = 0.92;
 constexpr double kCalendarSheetHeightFactor = 0.95;
 const QString kDash = u" – "_s;
+constexpr int kPreviewRevealMs = 220;
+constexpr int kFreeHoursRevealMs = 200;
 
 QString dayText(const QDate& day)
 {
@@ -102,6 +104,40 @@ QCoro::Task<std::optional<QTime>> askTimeInDialog(QWidget* context, QTime initia
     const std::optional<QVariant> picked = co_await route->waitClosed();
     if (!picked || !picked->canConvert<QTime>()) co_return std::nullopt;
     co_return picked->toTime();
+}
+
+// Shows or hides `w` by growing or shrinking its height over `ms` (at once when motion is off).
+void revealHeight(QWidget* w, bool show, int ms)
+{
+    auto* animation = w->findChild<QVariantAnimation*>(u"heightReveal"_s, Qt::FindDirectChildrenOnly);
+    const bool shown = !w->isHidden() && !(animation && animation->state() == QAbstractAnimation::Running &&
+                                           animation->endValue().toInt() == 0);
+    if (shown == show) return;
+    const int duration = Motion::duration(ms);
+    if (animation) animation->stop();
+    if (duration <= 0 || !w->parentWidget() || !w->parentWidget()->isVisible()) {
+        w->setMaximumHeight(QWIDGETSIZE_MAX);
+        w->setVisible(show);
+        return;
+    }
+    if (!animation) {
+        animation = new QVariantAnimation(w);
+        animation->setObjectName(u"heightReveal"_s);
+        animation->setEasingCurve(QEasingCurve::OutCubic);
+        QObject::connect(animation, &QVariantAnimation::valueChanged, w, [w](const QVariant& v) { w->setMaximumHeight(v.toInt()); });
+    }
+    QObject::disconnect(animation, &QVariantAnimation::finished, nullptr, nullptr);
+    const int full = w->hasHeightForWidth() ? w->heightForWidth(w->parentWidget()->width()) : w->sizeHint().height();
+    const int from = w->isHidden() ? 0 : w->height();
+    if (show) w->show();
+    animation->setDuration(duration);
+    animation->setStartValue(from);
+    animation->setEndValue(show ? full : 0);
+    QObject::connect(animation, &QVariantAnimation::finished, w, [w, show] {
+        w->setMaximumHeight(QWIDGETSIZE_MAX);
+        if (!show) w->hide();
+    });
+    animation->start();
 }
 
 EventDatesPicker::DayAsker& dayAsker()
@@ -400,7 +436,7 @@ void EventDatesPicker::rebuild()
         }
     }
     const bool free = state_.freeHours() && state_.window();
-    free_->setVisible(free);
+    revealHeight(free_, free, kFreeHoursRevealMs);
     if (free) {
         start_->setText(orvo::tr(u"Starts"_s) + u"  "_s + state_.window()->startText());
         end_->setText(orvo::tr(u"Ends"_s) + u"  "_s + state_.window()->endText());
@@ -412,7 +448,7 @@ void EventDatesPicker::rebuild()
     // Blocked days.
     const QString type = engagementType_.value_or(QString());
     const bool shown = state_.previewShown(type, kind_);
-    preview_->setVisible(shown);
+    revealHeight(preview_, shown, kPreviewRevealMs);
     while (QLayoutItem* item = previewRows_->takeAt(0)) {
         if (QWidget* w = item->widget()) w->deleteLater();
         delete item;
