@@ -73,6 +73,17 @@ QStringList toastsOf(QWidget* window)
 class TestBookingFlowSteps : public QObject {
     Q_OBJECT
 
+    // Saves `window` as ORVO_SHOTS_DIR/<name>.png when pictures are asked for.
+    static void shot(QWidget& window, const QString& name)
+    {
+        const QString dir = qEnvironmentVariable("ORVO_SHOTS_DIR");
+        if (dir.isEmpty()) return;
+        window.resize(560, 700);
+        for (QWidget* child : window.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) child->resize(window.size());
+        QTest::qWait(300);  // pictures only: the chips settle
+        window.grab().save(dir + u'/' + name + u".png"_s);
+    }
+
     AttendeesStep* attendees(QWidget& window, Handed& handed, std::optional<QJsonArray> initial = std::nullopt)
     {
         StepInputs in = inputsFor(FlowStep::attendees, &handed);
@@ -258,6 +269,7 @@ private slots:
             window.show();
             QTRY_COMPARE(step->phase(), QuestionnaireStep::Phase::failed);
             QVERIFY(step->findChild<QLabel*>(u"questionnaireFailure"_s)->text().contains(u"Questionnaire service down"_s));
+            shot(window, u"13-questionnaire-failed"_s);
             QVERIFY(!step->frame()->footer()->isVisibleTo(step));
             // Retry loads again; what was resumed is shown.
             QTest::mouseClick(step->findChild<QPushButton*>(u"questionnaireRetry"_s), Qt::LeftButton);
@@ -287,7 +299,7 @@ private slots:
         QTest::addColumn<int>("shown");
         QTest::addColumn<bool>("failed");
         QTest::newRow("unknown type") << QByteArray(R"({"questionnaire":[{"id":"r","question":"Rate us","type":"rating","required":true},
-            {"id":"y","question":"Coming?","type":"yes_no"}]})") << 1 << false;
+            {"id":"y","question":"<b>Coming</b>?","type":"yes_no","helpText":"<i>Optional</i>"}]})") << 1 << false;
         QTest::newRow("no questions") << QByteArray(R"({"questionnaire":[]})") << 0 << false;
         QTest::newRow("no list") << QByteArray(R"({"questions":[]})") << 0 << true;
         QTest::newRow("not JSON") << QByteArray("<html>") << 0 << true;
@@ -312,6 +324,12 @@ private slots:
             auto* skipped = step->findChild<QLabel*>(u"questionnaireSkipped"_s);
             QVERIFY(skipped && !skipped->isHidden());
             QVERIFY(skipped->text().contains(u"Rate us"_s));
+            // Texts from the backend are shown as they are, never as markup.
+            bool plain = false;
+            for (QLabel* label : step->findChildren<QLabel*>())
+                if (label->text() == u"1. <b>Coming</b>?"_s) plain = label->textFormat() == Qt::PlainText;
+            QVERIFY(plain);
+            shot(window, u"14-questionnaire-unknown-type"_s);
         }
         tapContinue(step);
         QVERIFY(handed.answers);

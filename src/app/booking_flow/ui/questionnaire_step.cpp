@@ -211,7 +211,8 @@ void QuestionnaireStep::showPhase(Phase phase)
     } else {
         buildForm();
     }
-    bodyLayout_->addWidget(content_);
+    // Packed at the top when the frame is taller than the questions.
+    bodyLayout_->addWidget(content_, 0, Qt::AlignTop);
     updateGeometry();
     emit phaseChanged();
 }
