@@ -103,6 +103,7 @@ private slots:
 
     void badgesPagePagesAndDownloads();
     void badgesPageFailures();
+    void badgesPageOverTheDrawer();
     void badgesPrintThroughTheDialog();
 
     void editFormSavesOneVisit();
@@ -339,6 +340,30 @@ void TstBookingOutputsScreens::badgesPageFailures()
     QTRY_COMPARE(cut.state().status, BadgesState::Status::failed);
     QTest::mouseClick(find<QPushButton>(&cut, u"badgesRetry"_s), Qt::LeftButton);
     QTRY_COMPARE(cut.state().status, BadgesState::Status::ready);
+}
+
+void TstBookingOutputsScreens::badgesPageOverTheDrawer()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    QWidget host;
+    host.resize(900, 700);
+    auto* drawer = new QWidget(&host);  // what stands on the window before: a drawer, a panel
+    drawer->setGeometry(100, 50, 700, 600);
+    host.show();
+    BadgesPage* page = BadgesPage::openOver(drawer, u"bk1"_s);
+    QVERIFY(page);
+    QWidget* cover = page->parentWidget();
+    QCOMPARE(cover->parentWidget(), &host);
+    QCOMPARE(cover->geometry(), host.rect());
+    QCOMPARE(host.children().last(), cover);  // raised above the drawer
+    QTRY_COMPARE(page->state().status, BadgesState::Status::ready);
+    host.resize(1000, 760);
+    QTRY_COMPARE(cover->geometry(), host.rect());
+    QPointer<QWidget> guard(cover);
+    QTest::keyClick(page, Qt::Key_Escape);
+    QTRY_VERIFY(!guard);
+    QVERIFY(drawer->isVisible());
 }
 
 void TstBookingOutputsScreens::badgesPrintThroughTheDialog()

@@ -14,6 +14,7 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -64,8 +65,7 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     back_->setFlat(true);
     back_->setCursor(Qt::PointingHandCursor);
     back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, ShellStyle::strongColor(), 22));
-    connect(back_, &QPushButton::clicked, this,
-            [this] { NavigationService::instance().navigateToBookingDetails(state_.bookingId); });
+    connect(back_, &QPushButton::clicked, this, &BadgesPage::goBack);
     head->addWidget(back_);
     auto* titles = new QVBoxLayout;
     title_->setObjectName(u"badgesTitle"_s);
@@ -154,6 +154,59 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     retranslate();
     render();
     fireAndForget(load(), u"BadgesPage"_s);
+}
+
+BadgesPage* BadgesPage::openOver(QWidget* context, const QString& bookingId)
+{
+    QWidget* window = context ? context->window() : nullptr;
+    if (!window) return nullptr;
+    auto* cover = new QWidget(window);
+    cover->setObjectName(u"badgesCover"_s);
+    cover->setAttribute(Qt::WA_StyledBackground);
+    cover->setAttribute(Qt::WA_DeleteOnClose);
+    cover->setStyleSheet(u"QWidget#badgesCover { background: %1; }"_s.arg(ShellStyle::css(ShellStyle::tokens().background)));
+    auto* layout = new QVBoxLayout(cover);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* page = new BadgesPage(bookingId, cover);
+    page->overlay_ = cover;
+    layout->addWidget(page);
+    cover->setGeometry(window->rect());
+    // The cover follows the window's size.
+    class Follower : public QObject {
+    public:
+        Follower(QWidget* cover, QWidget* window) : QObject(cover), cover_(cover) { window->installEventFilter(this); }
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Resize) cover_->setGeometry(static_cast<QWidget*>(watched)->rect());
+            return false;
+        }
+
+    private:
+        QWidget* cover_;
+    };
+    new Follower(cover, window);
+    cover->show();
+    cover->raise();
+    page->setFocus();
+    return page;
+}
+
+void BadgesPage::goBack()
+{
+    if (overlay_) {
+        overlay_->close();
+        return;
+    }
+    NavigationService::instance().navigateToBookingDetails(state_.bookingId);
+}
+
+void BadgesPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && overlay_) {
+        goBack();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 QCoro::Task<void> BadgesPage::load()

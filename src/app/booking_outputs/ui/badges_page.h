@@ -20,17 +20,25 @@ class BadgesPage : public QWidget {
 public:
     explicit BadgesPage(QString bookingId, QWidget* parent = nullptr);
 
+    // The page over everything in the window of `context` (the booking details drawer included),
+    // until its back button or Escape closes it. Returns the page.
+    static BadgesPage* openOver(QWidget* context, const QString& bookingId);
+
     const BadgesState& state() const { return state_; }
     QCoro::Task<void> load();
 
 protected:
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void render();
     void retranslate();
 
+    void goBack();
+
     BadgesState state_;
+    QWidget* overlay_ = nullptr;  // the cover it sits in when opened over a window
     QLabel* title_;
     QLabel* count_;
     QPushButton* back_;

@@ -117,17 +117,17 @@ QWidget* badgesCard(const Booking& booking, QWidget* parent)
     column->setSpacing(10);
     auto* head = new QHBoxLayout;
     auto* title = new QLabel(orvo::tr(u"Access Badges"_s), card);
+    title->setObjectName(u"badgesCardTitle"_s);
     title->setFont(ShellStyle::font(card, TypeSize::bodyLarge, QFont::Bold));
     auto* count = new QLabel(trArgs(u"%s badges"_s, {int(attendees.size())}), card);
     count->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     head->addWidget(title);
     head->addWidget(count);
     head->addStretch();
-    auto* open = new QPushButton(MaterialIcon::icon(u"badge"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Open badge"_s), card);
+    auto* open = new QPushButton(orvo::tr(u"Open badge"_s), card);
     open->setObjectName(u"badgesOpenPage"_s);
     const QString id = booking.id;
-    QObject::connect(open, &QPushButton::clicked, card,
-                     [id] { NavigationService::instance().push(u"/app/booking/"_s + id + u"/badges"_s); });
+    QObject::connect(open, &QPushButton::clicked, card, [card, id] { BadgesPage::openOver(card, id); });
     head->addWidget(open);
     column->addLayout(head);
     auto* badge = new AccessBadgeView(BadgeData::forAttendee(attendees.first(), booking), true, card);
