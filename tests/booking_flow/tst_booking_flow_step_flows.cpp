@@ -220,6 +220,7 @@ private slots:
     {
         EventDatesPicker::setDayAsker({});
         EventDatesPicker::setTimeAsker({});
+        setStepQuickFillForTesting(std::nullopt);
         FlowSteps::reset();
         registerBuiltFlowSteps();
         f.reset();
@@ -554,6 +555,48 @@ private slots:
             QVERIFY2(chip->mapTo(base, QPoint(chip->width(), 0)).x() <= base->width(), qPrintable(chip->label()));
         pickDay(base->datesPicker(), QDate(2031, 5, 7));
         shot(u"12-narrow-dates"_s, base->datesPicker());
+    }
+
+    void quickFillGivesAStepThatGoesOn_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::newRow("engagement") << 0;
+        QTest::newRow("event") << 1;
+    }
+    void quickFillGivesAStepThatGoesOn()
+    {
+        QFETCH(int, card);
+        setStepQuickFillForTesting(true);
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        tap(page->cards().at(card));
+        if (card == 0) {
+            tap(waitFor<QPushButton>(u"fakeDone"_s));
+            tap(waitFor<QWidget>(u"engagementType-ORVO_VISIT"_s));
+            next(waitFor<QWidget>(u"engagementTypeStep"_s));
+        }
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        tap(visible<QToolButton>(base, u"quickFill"_s));
+        // The fields, the audience, a weekday at least ten days ahead and the default window.
+        QVERIFY(!base->field(u"employeeId"_s)->text().isEmpty());
+        QVERIFY(!base->audienceChips().isEmpty());
+        QCOMPARE(base->form().days.size(), 1);
+        QVERIFY(base->form().days.first().dayOfWeek() <= 5);
+        QVERIFY(base->form().days.first() >= QDate::currentDate().addDays(10));
+        QCOMPARE(base->datesPicker()->state().days(), base->form().days);
+        QVERIFY(base->datesPicker()->state().markedPreset());
+        QVERIFY(!base->areaBrief()->brief().report().isEmpty());
+        QTRY_VERIFY(!f->toasts().filter(u"✅ "_s).isEmpty());
+        next(base);
+        auto* attendees = waitFor<AttendeesStep>(u"attendeesStep"_s);
+        tap(visible<QToolButton>(attendees, u"quickFill"_s));
+        QCOMPARE(attendees->cards().size(), 3);
+        next(attendees);
+        QTRY_VERIFY(f->router()->location().startsWith(u"/app/my-bookings?bookingId="_s));
+        const QJsonObject body = object(f->backend->lastRequest("POST", u"/api/bookings"_s)->body);
+        QCOMPARE(body.value(u"attendees"_s).toArray().size(), 3);
+        QCOMPARE(body.value(u"kind"_s).toString(), card == 0 ? u"ENGAGEMENT"_s : u"EVENT"_s);
+        setStepQuickFillForTesting(std::nullopt);
     }
 
     void processExplainerPart()

@@ -220,9 +220,25 @@ QToolButton* quickFillButton(QWidget* parent)
     return button;
 }
 
+namespace {
+
+std::optional<bool>& forcedQuickFill()
+{
+    static std::optional<bool> forced;
+    return forced;
+}
+
+}  // namespace
+
 bool stepQuickFillEnabled()
 {
+    if (forcedQuickFill()) return *forcedQuickFill();
     return quickFillEnabled(AppContext::auth());
+}
+
+void setStepQuickFillForTesting(std::optional<bool> enabled)
+{
+    forcedQuickFill() = enabled;
 }
 
 }  // namespace orvo

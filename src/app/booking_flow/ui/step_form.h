@@ -62,5 +62,7 @@ QLabel* stepError(QWidget* parent = nullptr);
 QToolButton* quickFillButton(QWidget* parent = nullptr);
 // Whether the signed-in user may fill steps with sample data.
 bool stepQuickFillEnabled();
+// Test seam: forces the answer of stepQuickFillEnabled (none: the signed-in user decides).
+void setStepQuickFillForTesting(std::optional<bool> enabled);
 
 }  // namespace orvo
