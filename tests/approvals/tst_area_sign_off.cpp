@@ -78,6 +78,7 @@ private slots:
     void secondClickSendsNothingMore();
     void readOnlyForAnotherArea();
     void failedLoadShowsTheSentenceAndNoActions();
+    void failedSaveKeepsEverything();
     void budgetByArea();
 };
 
@@ -238,6 +239,29 @@ void TstAreaSignOff::failedLoadShowsTheSentenceAndNoActions()
     QVERIFY(DraftStore::read(u"area:%1:%2:TECH_DESIGN"_s.arg(app.userId, id)));
 }
 
+void TstAreaSignOff::failedSaveKeepsEverything()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::business, id, &changes);
+    tickAll(panel, ApprovalArea::business);
+    f.backend->overrideNext("PUT", u"/api/areas/{bookingId}/{area}"_s,
+                            standin::Override{.status = 409, .body = QByteArray(R"({"message":"Someone else changed this area"})")});
+    click(child<QPushButton>(panel, u"signOffSign"_s));
+    // The refusal is said; the panel stays open with everything ticked and may try again; nothing
+    // was reported as saved.
+    QTRY_VERIFY(!panel->isSaving() && bodiesOf(f, "PUT", u"/api/areas/"_s + id + u"/BUSINESS"_s).size() == 1);
+    QVERIFY(panelOpen(app));
+    QCOMPARE(changes, 0);
+    QCOMPARE(sign_off::tickedCount(ApprovalArea::business, panel->state()), 8);
+    QVERIFY(!panel->state().signedByMe);
+    QVERIFY(child<QPushButton>(panel, u"signOffSign"_s)->isEnabled());
+    QCOMPARE(f.backend->data().areaApprovals.value(standin::StandInData::areaKey(id, u"BUSINESS"_s)).value(u"status"_s).toString(),
+             QString());
+}
+
 void TstAreaSignOff::budgetByArea()
 {
     RealtimeFixture f;
@@ -295,6 +319,17 @@ void TstAreaSignOff::budgetByArea()
     QTRY_COMPARE(budget->budget().items.first().status, u"QUOTED"_s);
     QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
     QCOMPARE(child<QLabel>(budget, u"budgetTotal"_s)->text(), u"BRL 3,000.00"_s);
+
+    // A refused change keeps what was shown and frees the actions again.
+    f.backend->overrideNext("PATCH", u"/api/budget/{bookingId}/{itemId}/quote"_s, standin::Override{.status = 500});
+    click(child<QPushButton>(budget, u"budgetPrice"_s));
+    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"9"_s);
+    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    QTRY_VERIFY(bodiesOf(f, "PATCH", u"/api/budget/%1/%2/quote"_s.arg(id, budget->budget().items.first().id)).size() == 2);
+    QTRY_VERIFY(!budget->isBusy());
+    QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
+    QVERIFY(child<QPushButton>(budget, u"budgetPrice"_s)->isEnabled());
 }
 
 QTEST_MAIN(TstAreaSignOff)
