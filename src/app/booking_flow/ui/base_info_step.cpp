@@ -234,11 +234,20 @@ QWidget* BaseInfoStep::buildForm()
         column->addWidget(f);
         return f;
     };
-    const auto errorLine = [&](const QString& name) {
+    // A label, its control and the control's message, as close together as a text field's.
+    const auto group = [&] {
+        auto* box = new QWidget(body);
+        auto* layout = new QVBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->setSpacing(6);
+        column->addWidget(box);
+        return layout;
+    };
+    const auto errorLine = [&](const QString& name, QVBoxLayout* layout) {
         QLabel* e = stepError(body);
         e->setObjectName(u"error-"_s + name);
         errors_.insert(name, e);
-        column->addWidget(e);
+        layout->addWidget(e);
     };
     if (form_.event) {
         text(u"eventName"_s, orvo::tr(u"Event name"_s), orvo::tr(u"All Hands, Graduation, Tech Talk…"_s), 1, &BaseInfoForm::eventName)
@@ -247,7 +256,8 @@ QWidget* BaseInfoStep::buildForm()
     text(u"requesterName"_s, orvo::tr(u"Your Name"_s), orvo::tr(u"Enter your full name"_s), 1, &BaseInfoForm::requesterName);
     text(u"employeeId"_s, orvo::tr(u"Employee ID"_s), orvo::tr(u"Enter your employee ID"_s), 1, &BaseInfoForm::employeeId);
     if (!form_.event) {
-        column->addWidget(fieldLabel(orvo::tr(u"Vertical"_s), body));
+        QVBoxLayout* verticalGroup = group();
+        verticalGroup->addWidget(fieldLabel(orvo::tr(u"Vertical"_s), body));
         vertical_ = combo(u"vertical"_s, orvo::tr(u"Vertical"_s), body);
         vertical_->setItemDelegate(new VerticalDelegate(vertical_));
         for (const VerticalRow& row : verticalRows()) {
@@ -256,11 +266,12 @@ QWidget* BaseInfoStep::buildForm()
         }
         vertical_->setCurrentIndex(form_.vertical ? vertical_->findData(*form_.vertical) : -1);
         connect(vertical_, &QComboBox::activated, this, [this](int i) { form_.vertical = vertical_->itemData(i).toString(); });
-        column->addWidget(vertical_);
-        errorLine(u"vertical"_s);
+        verticalGroup->addWidget(vertical_);
+        errorLine(u"vertical"_s, verticalGroup);
         text(u"organizationName"_s, orvo::tr(u"Organization Name"_s), orvo::tr(u"Enter the organization/company name"_s), 1,
              &BaseInfoForm::organizationName);
-        column->addWidget(fieldLabel(orvo::tr(u"Organization Type"_s), body));
+        QVBoxLayout* typeGroup = group();
+        typeGroup->addWidget(fieldLabel(orvo::tr(u"Organization Type"_s), body));
         organizationType_ = combo(u"organizationType"_s, orvo::tr(u"Organization Type"_s), body);
         for (const QString& type : BaseInfoForm::organizationTypes()) organizationType_->addItem(organizationTypeLabel(type), type);
         organizationType_->setCurrentIndex(form_.organizationType ? organizationType_->findData(*form_.organizationType) : -1);
@@ -268,8 +279,8 @@ QWidget* BaseInfoStep::buildForm()
             form_.organizationType = organizationType_->itemData(i).toString();
             syncOrganizationType();
         });
-        column->addWidget(organizationType_);
-        errorLine(u"organizationType"_s);
+        typeGroup->addWidget(organizationType_);
+        errorLine(u"organizationType"_s, typeGroup);
         text(u"organizationTypeOther"_s, orvo::tr(u"Specify Organization Type"_s), orvo::tr(u"Please specify the type"_s), 1,
              &BaseInfoForm::organizationTypeOther);
         text(u"organizationDescription"_s, orvo::tr(u"Organization Description (optional)"_s),
@@ -280,7 +291,8 @@ QWidget* BaseInfoStep::buildForm()
     }
 
     // Target audience: the chosen labels as chips, or the hint; a click opens the dialog.
-    column->addWidget(fieldLabel(form_.event ? orvo::tr(u"Target Audience"_s) : orvo::tr(u"Target Audience *"_s), body));
+    QVBoxLayout* audienceGroup = group();
+    audienceGroup->addWidget(fieldLabel(form_.event ? orvo::tr(u"Target Audience"_s) : orvo::tr(u"Target Audience *"_s), body));
     audienceBox_ = new QWidget(body);
     audienceBox_->setObjectName(u"audienceField"_s);
     audienceBox_->setAttribute(Qt::WA_StyledBackground);
@@ -296,8 +308,8 @@ QWidget* BaseInfoStep::buildForm()
     audienceHint_->setFont(FlowStyle::font(FlowStyle::kFieldLabel));
     audienceHint_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
     audienceHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    column->addWidget(audienceBox_);
-    errorLine(u"targetAudience"_s);
+    audienceGroup->addWidget(audienceBox_);
+    errorLine(u"targetAudience"_s, audienceGroup);
     syncAudience();
 
     // Technology domains.
