@@ -17,6 +17,7 @@
 #include "core_fakes.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
@@ -80,6 +81,19 @@ QStringList toastTexts()
     return texts;
 }
 
+// Records where the application was sent.
+class RecordingNavigator : public Navigator {
+public:
+    QWidget page;
+    QStringList pushed;
+    void go(const QString& location) override { pushed << location; }
+    void push(const QString& location) override { pushed << location; }
+    void replace(const QString& location) override { pushed << location; }
+    QString location() const override { return pushed.value(pushed.size() - 1); }
+    QWidget* context() const override { return const_cast<QWidget*>(&page); }
+    QWidget* currentPage() const override { return const_cast<QWidget*>(&page); }
+};
+
 bool toastStartsWith(const QString& prefix)
 {
     const QStringList texts = toastTexts();
@@ -100,6 +114,7 @@ private slots:
     void readinessByRole();
     void readinessOpensTheSignOffAndReloadsQuietly();
     void readinessFailureIsSilent();
+    void readinessOpensTheAreaQueueWithoutAPanel();
 
     void badgesPagePagesAndDownloads();
     void badgesPageFailures();
@@ -260,6 +275,27 @@ void TstBookingOutputsScreens::readinessOpensTheSignOffAndReloadsQuietly()
     QStringList lines;
     for (QLabel* status : view.findChildren<QLabel*>(u"readinessStatus"_s)) lines << status->text();
     QVERIFY(lines.contains(u"Waiting for requester"_s));
+}
+
+void TstBookingOutputsScreens::readinessOpensTheAreaQueueWithoutAPanel()
+{
+    signInAs({u"USER"_s}, {u"TECH_DESIGN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk/1"_s));
+    RecordingNavigator navigator;
+    NavigationService::instance().attach(&navigator);
+    ReadinessView view(u"bk/1"_s, {}, u"Acme"_s);
+    view.show();
+    QSignalSpy loaded(&view, &ReadinessView::loaded);
+    QVERIFY(loaded.wait());
+    QTRY_VERIFY(view.findChild<QWidget*>(u"readinessRow_TECH_DESIGN"_s));
+    // A row the user may not act for does nothing.
+    QWidget* business = view.findChild<QWidget*>(u"readinessRow_BUSINESS"_s);
+    QTest::mouseClick(business, Qt::LeftButton, {}, QPoint(20, business->height() / 2));
+    QVERIFY(navigator.pushed.isEmpty());
+    QWidget* tech = view.findChild<QWidget*>(u"readinessRow_TECH_DESIGN"_s);
+    QTest::mouseClick(tech, Qt::LeftButton, {}, QPoint(20, tech->height() / 2));
+    NavigationService::instance().detach(&navigator);
+    QCOMPARE(navigator.pushed, QStringList{u"/app/my-area?bookingId=bk%2F1&area=TECH_DESIGN"_s});
 }
 
 void TstBookingOutputsScreens::readinessFailureIsSilent()
