@@ -57,6 +57,17 @@ void CalendarData::onBookingDeleted(const QString&) { reload(false); }
 
 void CalendarData::reload(bool showLoading) { fireAndForget(load(showLoading), u"[Calendar] load"_s); }
 
+void CalendarData::setBookingsForTesting(QList<Booking> bookings)
+{
+    ++generation_;
+    availability_ = availability::Availability(std::move(bookings));
+    loading_ = false;
+    loaded_ = true;
+    error_.clear();
+    ++revision_;
+    emit changed();
+}
+
 void CalendarData::loadDay(const QDate& day) { fireAndForget(loadDayTask(day), u"[Calendar] day"_s); }
 
 QCoro::Task<void> CalendarData::load(bool showLoading)

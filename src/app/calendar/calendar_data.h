@@ -40,6 +40,8 @@ public:
     void reload(bool showLoading);
     // Asks the backend for one day's availability; a failure is dropped, nothing changes.
     void loadDay(const QDate& day);
+    // Benchmarks and screenshots: the bookings as a successful load would leave them.
+    void setBookingsForTesting(QList<Booking> bookings);
 
 signals:
     void changed();
