@@ -292,9 +292,9 @@ QWidget* AgendaBuilder::actions()
         v->addWidget(builderText(box, line, TypeSize::label, QFont::Medium, ShellStyle::mutedColor(), u"agendaSummary"_s));
     }
     auto* pair = new QHBoxLayout;
-    auto* add = new QPushButton(MaterialIcon::icon(u"add"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Add block"_s), box);
+    auto* add = new QPushButton(MaterialIcon::icon(u"add"_s, ShellStyle::tokens().buttonText, 18), orvo::tr(u"Add block"_s), box);
     add->setObjectName(u"agendaAdd"_s);
-    auto* suggestButton = new QPushButton(MaterialIcon::icon(u"auto_awesome"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Suggest a day"_s), box);
+    auto* suggestButton = new QPushButton(MaterialIcon::icon(u"auto_awesome"_s, ShellStyle::tokens().buttonText, 18), orvo::tr(u"Suggest a day"_s), box);
     suggestButton->setObjectName(u"agendaSuggest"_s);
     for (QPushButton* b : {add, suggestButton}) {
         b->setEnabled(!busy_);
@@ -319,7 +319,7 @@ QWidget* AgendaBuilder::actions()
         runAction([id] { return booking_outputs_api::publishAgenda(ApiService::instance(), id); }, u"[Agenda builder] publish"_s);
     });
     v->addWidget(publish);
-    auto* shareButton = new QPushButton(MaterialIcon::icon(u"share"_s, ShellStyle::strongColor(), 18), orvo::tr(u"Share the invite"_s), box);
+    auto* shareButton = new QPushButton(MaterialIcon::icon(u"share"_s, ShellStyle::tokens().buttonText, 18), orvo::tr(u"Share the invite"_s), box);
     shareButton->setObjectName(u"agendaShare"_s);
     shareButton->setMinimumHeight(40);
     shareButton->setEnabled(!busy_);

@@ -250,21 +250,24 @@ QWidget* AgendaScreen::dayCard(const QDate& day, const QList<Booking>& bookings,
     row->setSpacing(12);
 
     // The timeline: a connector above (not on the first card), the weekday pill, a connector below.
-    auto* line = new QVBoxLayout;
+    auto* lineBox = new QWidget(card);
+    lineBox->setFixedWidth(56);
+    auto* line = new QVBoxLayout(lineBox);
+    line->setContentsMargins(0, 0, 0, 0);
     line->setSpacing(0);
     auto connector = [&](bool shown) {
-        auto* c = new QFrame(card);
+        auto* c = new QFrame(lineBox);
         c->setFixedWidth(2);
         c->setMinimumHeight(10);
         c->setStyleSheet(shown ? u"background: %1;"_s.arg(ShellStyle::css(t.separator)) : u"background: transparent;"_s);
         return c;
     };
     line->addWidget(connector(!first), 0, Qt::AlignHCenter);
-    line->addWidget(pill(card, QLocale().toString(day, u"ddd"_s).toUpper(), today ? t.onPrimary : t.onSurface,
+    line->addWidget(pill(lineBox, QLocale().toString(day, u"ddd"_s).toUpper(), today ? t.onPrimary : t.onSurface,
                          today ? accent : t.raised, u"agendaWeekday"_s),
                     0, Qt::AlignHCenter);
     line->addWidget(connector(!last), 1, Qt::AlignHCenter);
-    row->addLayout(line);
+    row->addWidget(lineBox);
 
     auto* content = new QVBoxLayout;
     content->setContentsMargins(0, 8, 0, 16);

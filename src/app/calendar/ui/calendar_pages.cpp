@@ -61,6 +61,14 @@ void registerCalendarPages(Registry& registry)
                           .icon = u"view_timeline"_s,
                           .roles = {UserRole::MANAGER, UserRole::ADMIN},
                           .order = 6});
+    // The engagement calendar has no menu entry (the booking page leads into the flow directly);
+    // the palette reaches it.
+    registry.addCommand({.label = u"Calendar"_s,
+                         .route = u"/app/book/engagement"_s,
+                         .icon = u"calendar_month"_s,
+                         .roles = {UserRole::USER, UserRole::MANAGER, UserRole::ADMIN},
+                         .keywords = {u"calendario"_s, u"calendar"_s, u"disponibilidade"_s, u"availability"_s, u"data"_s, u"date"_s},
+                         .order = 8});
     registry.addCommand({.label = u"Agenda"_s,
                          .route = u"/app/agenda"_s,
                          .icon = u"view_timeline"_s,

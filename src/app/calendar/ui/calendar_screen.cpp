@@ -330,6 +330,9 @@ QWidget* CalendarScreen::buildHeader()
                             u"QPushButton:checked { background: %3; color: %4; }"_s.arg(
                                 ShellStyle::css(t.outline), ShellStyle::css(t.onSurface), ShellStyle::css(t.inverseSurface),
                                 ShellStyle::css(t.onInverseSurface));
+    // Today is a plain outlined button, so the filled part of the switch alone says which view shows.
+    today_->setStyleSheet(u"QPushButton { padding: 6px 14px; border: 1px solid %1; border-radius: 8px; background: transparent; color: %2; }"_s.arg(
+        ShellStyle::css(t.outline), ShellStyle::css(t.onSurface)));
     monthButton_ = new QPushButton(header);
     monthButton_->setObjectName(u"calendarMonthView"_s);
     yearButton_ = new QPushButton(header);

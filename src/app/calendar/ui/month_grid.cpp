@@ -11,6 +11,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -140,33 +142,39 @@ void MonthGrid::paintEvent(QPaintEvent*)
             p.setBrush(t.hoverTint);
             p.drawRoundedRect(r, 10, 10);
         }
-        if (hasFocus() && day == focus_) {
+        if (hasFocus() && keyboardFocus_ && day == focus_) {
             p.setPen(QPen(t.accent, 2));
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(r, 10, 10);
         }
         QColor number = t.onSurface;
         number.setAlphaF(cell.dimmed ? 0.35 : 1.0);
+        // The number and the label sit as one block in the middle of the cell, each as tall as its
+        // font needs (Arabic and Indic faces are taller than Latin ones).
+        const QFontMetricsF numberMetrics(selected ? selectedFont : numberFont);
+        const QFontMetricsF labelMetrics(labelFont);
+        constexpr qreal kGap = 8;
+        const qreal block = numberMetrics.height() + (cell.label.isEmpty() ? 0 : kGap + labelMetrics.height());
+        const qreal top = r.y() + std::max<qreal>(0, (r.height() - block) / 2);
+        const QRectF numberRect(r.x(), top, r.width(), numberMetrics.height());
         p.setPen(number);
         p.setFont(selected ? selectedFont : numberFont);
-        const qreal numberHeight = r.height() * 0.55;
-        const QRectF numberRect(r.x(), r.y(), r.width(), numberHeight);
-        p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignBottom, locale.toString(d));
-        const QFontMetricsF fm(p.font());
-        const qreal textWidth = fm.horizontalAdvance(locale.toString(d));
+        const QString dayText = locale.toString(d);
+        p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignVCenter, dayText);
+        const qreal textWidth = numberMetrics.horizontalAdvance(dayText);
         if (day == today) {
             QColor bar = t.onSurface;
             bar.setAlphaF(0.25);
             p.fillRect(QRectF(r.center().x() - 8, numberRect.bottom() + 1, 16, 2), bar);
         }
-        if (selected) {
+        if (selected)
             p.fillRect(QRectF(r.center().x() - textWidth / 2 - 4, numberRect.bottom() + 4, textWidth + 8, 2), t.onSurface);
-        }
         if (!cell.label.isEmpty()) {
             p.setFont(labelFont);
             p.setPen(QColor::fromRgba(cell.colour));
-            const QRectF labelRect(r.x(), numberRect.bottom() + 7, r.width(), r.bottom() - numberRect.bottom() - 7);
-            p.drawText(labelRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, orvo::tr(cell.label));
+            const QRectF labelRect(r.x(), numberRect.bottom() + kGap, r.width(), labelMetrics.height());
+            p.drawText(labelRect, Qt::AlignHCenter | Qt::AlignVCenter,
+                       labelMetrics.elidedText(orvo::tr(cell.label), Qt::ElideRight, r.width()));
         }
     }
 }
@@ -192,6 +200,7 @@ void MonthGrid::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     const QDate day = dayAt(event->position().toPoint());
+    keyboardFocus_ = false;
     if (day.isValid()) {
         focus_ = day;
         activate(day);
@@ -215,6 +224,7 @@ void MonthGrid::focusInEvent(QFocusEvent* event)
 void MonthGrid::keyPressEvent(QKeyEvent* event)
 {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    keyboardFocus_ = true;
     int delta = 0;
     switch (event->key()) {
     case Qt::Key_Left: delta = rtl ? 1 : -1; break;

@@ -64,6 +64,7 @@ private:
     QDate selected_;
     QDate focus_;
     QDate hover_;
+    bool keyboardFocus_ = false;  // the focus ring shows once the keys move it, not after a click
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
 };

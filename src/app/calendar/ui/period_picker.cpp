@@ -19,6 +19,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -93,7 +95,7 @@ PeriodPicker::PeriodPicker(const QDate& date, QList<AvailablePeriod> periods, co
     dateLabel_->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Medium));
     column->addWidget(dateLabel_);
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = scroll_ = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->viewport()->setAutoFillBackground(false);
@@ -205,6 +207,8 @@ void PeriodPicker::rebuild()
             card->setFocus();
     }
     listLayout_->addStretch(1);
+    // The two periods of a day fit without scrolling; longer lists scroll.
+    scroll_->setMinimumHeight(std::min(list_->sizeHint().height() + 8, 360));
     confirm_->setEnabled(selected_ >= 0);
 }
 

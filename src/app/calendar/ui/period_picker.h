@@ -57,6 +57,7 @@ private:
     QLabel* dateLabel_ = nullptr;
     QWidget* list_ = nullptr;
     QVBoxLayout* listLayout_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
     QPushButton* confirm_ = nullptr;
 };
 

@@ -130,8 +130,8 @@ void YearGrid::paintEvent(QPaintEvent*)
             const QDate day = first.addDays(d);
             const availability::YearCell& cell = pg.cells.at(day.dayOfYear() - 1);
             const QRectF r = dayRect(day);
-            if ((day == hover_ && cell.tappable) || (hasFocus() && day == focus_)) {
-                p.setPen(hasFocus() && day == focus_ ? QPen(t.accent, 1.5) : Qt::NoPen);
+            if ((day == hover_ && cell.tappable) || (hasFocus() && keyboardFocus_ && day == focus_)) {
+                p.setPen(hasFocus() && keyboardFocus_ && day == focus_ ? QPen(t.accent, 1.5) : Qt::NoPen);
                 p.setBrush(day == hover_ && cell.tappable ? t.hoverTint : Qt::transparent);
                 p.drawRoundedRect(r.adjusted(1, 1, -1, -1), 4, 4);
             }
@@ -172,6 +172,7 @@ void YearGrid::mouseReleaseEvent(QMouseEvent* event)
 void YearGrid::keyPressEvent(QKeyEvent* event)
 {
     const bool rtl = layoutDirection() == Qt::RightToLeft;
+    keyboardFocus_ = true;
     int delta = 0;
     switch (event->key()) {
     case Qt::Key_Left: delta = rtl ? 1 : -1; break;

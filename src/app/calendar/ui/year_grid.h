@@ -51,6 +51,7 @@ private:
     int year_ = 0;
     QDate focus_;
     QDate hover_;
+    bool keyboardFocus_ = false;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
 };

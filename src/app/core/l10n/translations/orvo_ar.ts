@@ -5839,5 +5839,9 @@ for Modern Teams</source>
         <source>Prospect</source>
         <translation>عميل محتمل</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>التقويم</translation>
+    </message>
 </context>
 </TS>

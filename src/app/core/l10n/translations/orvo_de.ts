@@ -5839,5 +5839,9 @@ für moderne Teams</translation>
         <source>Prospect</source>
         <translation>Interessent</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Kalender</translation>
+    </message>
 </context>
 </TS>

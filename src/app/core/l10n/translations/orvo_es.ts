@@ -5839,5 +5839,9 @@ para equipos modernos</translation>
         <source>Prospect</source>
         <translation>Cliente potencial</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendario</translation>
+    </message>
 </context>
 </TS>

@@ -5839,5 +5839,9 @@ pour les équipes modernes</translation>
         <source>Prospect</source>
         <translation>Prospect</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendrier</translation>
+    </message>
 </context>
 </TS>

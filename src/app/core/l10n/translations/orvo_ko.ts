@@ -5839,5 +5839,9 @@ for Modern Teams</source>
         <source>Prospect</source>
         <translation>잠재 고객</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>캘린더</translation>
+    </message>
 </context>
 </TS>

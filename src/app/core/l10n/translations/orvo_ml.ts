@@ -5839,5 +5839,9 @@ for Modern Teams</source>
         <source>Prospect</source>
         <translation>സാധ്യതയുള്ള ഉപഭോക്താവ്</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>കലണ്ടർ</translation>
+    </message>
 </context>
 </TS>

@@ -5839,5 +5839,9 @@ para equipes modernas</translation>
         <source>Prospect</source>
         <translation>Potencial cliente</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Calendário</translation>
+    </message>
 </context>
 </TS>

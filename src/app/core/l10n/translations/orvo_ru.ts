@@ -5839,5 +5839,9 @@ for Modern Teams</source>
         <source>Prospect</source>
         <translation>Потенциальный клиент</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>Календарь</translation>
+    </message>
 </context>
 </TS>

@@ -5839,5 +5839,9 @@ for Modern Teams</source>
         <source>Prospect</source>
         <translation>சாத்தியமான வாடிக்கையாளர்</translation>
     </message>
+    <message>
+        <source>Calendar</source>
+        <translation>நாள்காட்டி</translation>
+    </message>
 </context>
 </TS>
