@@ -306,19 +306,20 @@ private slots:
         const int admin = int(UserRole::ADMIN);
         const int user = int(UserRole::USER);
         QTest::newRow("user, empty query: table order") << user << QString()
-                                                        << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
+                                                        << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch",
+                                                                       "Calendar"};
         QTest::newRow("support sees the user's set") << int(UserRole::SUPPORT) << QStringLiteral("  ")
                                                      << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
-        QTest::newRow("admin sees all ten") << admin << QString()
-                                            << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Pending", "Dashboard", "Agenda",
-                                                           "Users", "Support", "My watch"};
+        QTest::newRow("admin sees all eleven") << admin << QString()
+                                               << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Pending", "Dashboard", "Agenda",
+                                                              "Users", "Support", "My watch", "Calendar"};
         QTest::newRow("BOOK: prefix then contains") << user << QStringLiteral("  BOOK \t") << QStringList{"Book", "My Bookings"};
         QTest::newRow("ap: search words, table order") << admin << QStringLiteral("ap") << QStringList{"Pending", "Users"};
         QTest::newRow("ap for a user: nothing") << user << QStringLiteral("ap") << QStringList{};
         QTest::newRow("accent is not folded") << admin << QStringLiteral("m\u00e9tricas") << QStringList{};
         QTest::newRow("metr: search word prefix") << admin << QStringLiteral("metr") << QStringList{"Dashboard"};
         QTest::newRow("label before word") << admin << QStringLiteral("a") << QStringList{"Agenda", "Notifications", "My Area", "Dashboard",
-                                                                                         "My watch", "My Bookings", "Pending", "Users",
+                                                                                         "My watch", "Calendar", "My Bookings", "Pending", "Users",
                                                                                          "Support", "Book"};
         QTest::newRow("inner blank kept") << admin << QStringLiteral("my b") << QStringList{"My Bookings"};
         QTest::newRow("zzz") << admin << QStringLiteral("zzz") << QStringList{};
@@ -359,7 +360,7 @@ private slots:
         QTRY_VERIFY(palette->searchField()->hasFocus());
         QLineEdit* search = palette->searchField();
         QTest::keyClick(search, Qt::Key_Up);  // wraps to the last row
-        QCOMPARE(palette->highlighted(), 9);
+        QCOMPARE(palette->highlighted(), 10);
         QTest::keyClick(search, Qt::Key_Down);
         QCOMPARE(palette->highlighted(), 0);
         QTest::keyClick(search, Qt::Key_Down);

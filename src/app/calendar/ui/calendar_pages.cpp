@@ -68,7 +68,7 @@ void registerCalendarPages(Registry& registry)
                          .icon = u"calendar_month"_s,
                          .roles = {UserRole::USER, UserRole::MANAGER, UserRole::ADMIN},
                          .keywords = {u"calendario"_s, u"calendar"_s, u"disponibilidade"_s, u"availability"_s, u"data"_s, u"date"_s},
-                         .order = 8});
+                         .order = 11});
     registry.addCommand({.label = u"Agenda"_s,
                          .route = u"/app/agenda"_s,
                          .icon = u"view_timeline"_s,
