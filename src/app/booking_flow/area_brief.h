@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-// In a namespace of its own: the approvals keep a table of the same names for their panels.
+// The one table of the areas: the booking flow, the readiness view and the approvals read it.
 namespace orvo::areas {
 
 // One thing an area can be told up front about an engagement.

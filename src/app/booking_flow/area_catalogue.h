@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-// In a namespace of its own: the approvals keep a table of the same names for their panels.
+// The one table of the areas: the booking flow, the readiness view and the approvals read it.
 namespace orvo::areas {
 
 // The three areas that sign an engagement off, in their declared order. Their wire names travel in
