@@ -8,7 +8,7 @@
 #include <QList>
 #include <QString>
 
-// The one table of the areas: the booking flow, the readiness view and the approvals read it.
+// The one table of the areas: the booking flow's steps read it, and the approvals through approval_area.h.
 namespace orvo::areas {
 
 // One thing an area can be told up front about an engagement.

@@ -5,7 +5,7 @@
 #include <QString>
 #include <optional>
 
-// The one table of the areas: the booking flow, the readiness view and the approvals read it.
+// The one table of the areas: the booking flow's steps read it, and the approvals through approval_area.h.
 namespace orvo::areas {
 
 // The three areas that sign an engagement off, in their declared order. Their wire names travel in
