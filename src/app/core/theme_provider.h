@@ -47,6 +47,9 @@ struct ThemeTokens {
     QColor danger, dangerText;
     QColor success, warning, info, violet;
     QColor onStatus;
+    // The keyboard's focus ring: a blue of its own per theme, readable on the page, on cards and
+    // next to the filled buttons (not the information blue, which marks content).
+    QColor focus;
     // The toasts' grounds and texts.
     QColor successSurface, onSuccessSurface, errorSurface, onErrorSurface, warningSurface, onWarningSurface;
     // The avatar's ground behind initials: a gradient from top left to bottom right.

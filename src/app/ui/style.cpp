@@ -53,7 +53,7 @@ QColor withAlpha(QColor color, double alpha)
 
 QColor focusRingColor()
 {
-    return tokens().info;
+    return tokens().focus;
 }
 
 QString scrollBarStyleSheet(const ThemeTokens& t, const QString& scope)

@@ -30,8 +30,7 @@ QString css(const QColor& color);
 // `color` at `alpha` (0 to 1): tinted grounds of coloured chips and icons.
 QColor withAlpha(QColor color, double alpha);
 
-// The keyboard focus ring's colour (see FocusRing): the same blue in both themes, seen on white,
-// black and the accent alike.
+// The keyboard focus ring's colour (see FocusRing): the theme's focus token.
 QColor focusRingColor();
 
 // The application's style sheet: the theme's own (ThemeProvider::styleSheet) and the looks of the
