@@ -9,6 +9,7 @@
 #include "account/ui/account_field.h"
 #include "ui/adaptive_panel.h"
 #include "shell/ui/app_layout.h"
+#include "shell/ui/router.h"
 #include "ui/panel_route.h"
 #include "account/profile_service.h"
 #include "account/ui/profile_sheet.h"
@@ -16,8 +17,11 @@
 #include "ui/style.h"
 
 #include <QJsonArray>
+#include <algorithm>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QMoveEvent>
+#include <QPointer>
 #include <QLineEdit>
 #include <QTemporaryFile>
 #include <QToolButton>
@@ -733,6 +737,56 @@ private slots:
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
         QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
         Q_UNUSED(profile);
+    }
+
+    // With motion on, the profile sheet slides out before sign-out changes the page: the intro
+    // shows once the sheet has left the screen, and nothing of the sheet or its panel stays.
+    void signOutSlidesTheSheetOutFirst()
+    {
+        Motion::setEnabled(true);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        ProfileDrawer* profile = openProfile();
+        QVERIFY(profile);
+        QPointer<PanelRoute> sheet(PanelRoute::of(profile));
+        QVERIFY(sheet);
+        // In place: slid in against the window's right edge.
+        QTRY_COMPARE(sheet->surface()->x(), f->app->width() - sheet->surface()->width());
+        const int inPlace = sheet->surface()->x();
+
+        struct MoveLog : QObject {
+            QList<int> xs;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Move) xs << static_cast<QMoveEvent*>(event)->pos().x();
+                return false;
+            }
+        } moves;
+        sheet->surface()->installEventFilter(&moves);
+        bool sheetOnScreenAtIntro = true;
+        int movesBeforeIntro = -1;
+        connect(f->router(), &Router::locationChanged, &moves, [&](const QString& location) {
+            if (!location.startsWith(QLatin1String("/intro")) || movesBeforeIntro >= 0) return;
+            sheetOnScreenAtIntro = sheet && sheet->isVisible();
+            movesBeforeIntro = int(moves.xs.size());
+        });
+
+        QVERIFY(f->click(QStringLiteral("profileSignOut")));
+        QVERIFY(confirm(true));
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        QVERIFY(!sheetOnScreenAtIntro);
+        // It slid: it was seen between its place and the window's edge on its way out.
+        QVERIFY(movesBeforeIntro > 0);
+        QVERIFY(std::any_of(moves.xs.cbegin(), moves.xs.cbegin() + movesBeforeIntro,
+                            [&](int x) { return x > inPlace && x < f->app->width(); }));
+        QCOMPARE(int(moves.xs.size()), movesBeforeIntro);
+        // Nothing is left over: no sheet, no panel, no barrier.
+        QTRY_VERIFY(!sheet);
+        QVERIFY(!f->app->findChild<ProfileDrawer*>());
+        QVERIFY(f->app->findChildren<PanelRoute*>().isEmpty());
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
     }
 
     // The store cannot delete the saved cookie (a locked keyring): the user is signed out all the

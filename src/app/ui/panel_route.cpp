@@ -105,6 +105,7 @@ PanelRoute::~PanelRoute()
         emit closed(result_.value_or(QVariant()), result_.has_value());
     }
     finishWaiters();
+    release(*goneState_, result_);
 }
 
 QList<QWidget*> PanelRoute::tabChain() const
@@ -144,11 +145,17 @@ void PanelRoute::keepFocus(QWidget* now)
 
 void PanelRoute::finishWaiters()
 {
-    if (closeState_->done) return;
-    closeState_->done = true;
-    closeState_->result = result_;
-    // Waiters go on in the next turn of the event loop, never inside close() or the destructor.
-    for (std::coroutine_handle<> waiter : std::exchange(closeState_->waiters, {}))
+    release(*closeState_, result_);
+}
+
+void PanelRoute::release(CloseState& state, const std::optional<QVariant>& result)
+{
+    if (state.done) return;
+    state.done = true;
+    state.result = result;
+    // Waiters go on in the next turn of the event loop, never inside close(), the exit or the
+    // destructor.
+    for (std::coroutine_handle<> waiter : std::exchange(state.waiters, {}))
         QMetaObject::invokeMethod(QCoreApplication::instance(), [waiter] { waiter.resume(); }, Qt::QueuedConnection);
 }
 
@@ -316,6 +323,15 @@ void PanelRoute::finishExit()
 {
     hide();
     deleteLater();
+    release(*goneState_, result_);
+}
+
+QCoro::Task<void> PanelRoute::waitGone()
+{
+    // Like waitClosed, the state outlives the route.
+    std::shared_ptr<CloseState> state = goneState_;
+    CloseAwaiter awaiter{state};
+    co_await awaiter;
 }
 
 QCoro::Task<std::optional<QVariant>> PanelRoute::waitClosed()

@@ -70,6 +70,10 @@ public:
 
     // Completes with the route's result when it closes.
     QCoro::Task<std::optional<QVariant>> waitClosed();
+    // Completes once the route has closed and played its exit: it is off the screen (and about to
+    // be deleted). What changes the page under a panel waits for this, so the panel never moves
+    // over the next page.
+    QCoro::Task<void> waitGone();
 
     // The page a route opens over in `window` (null: none). A route belongs to that page and
     // closes when the page goes. The router provides it while it runs.
@@ -112,6 +116,8 @@ private:
         std::optional<QVariant> await_resume() const { return state->result; }
     };
     void finishWaiters();
+    // Resumes the waiters of `state` in the next turn of the event loop.
+    static void release(CloseState& state, const std::optional<QVariant>& result);
     // The top route holds the keyboard: focus that lands under it comes back into it.
     void keepFocus(QWidget* now);
     QList<QWidget*> tabChain() const;
@@ -142,6 +148,7 @@ private:
     bool closing_ = false;
     bool emitted_ = false;
     std::shared_ptr<CloseState> closeState_ = std::make_shared<CloseState>();
+    std::shared_ptr<CloseState> goneState_ = std::make_shared<CloseState>();
     std::optional<QVariant> result_;
     // Dragging a bottom sheet.
     std::optional<int> dragStartY_;

@@ -536,13 +536,12 @@ QCoro::Task<void> ProfileDrawer::handleLogout()
     signingOut_ = true;
     refreshBusy();
     QPointer<QWidget> context(window());
-    // The sheet leaves before the page does: signing out swaps the whole window for the intro,
-    // and an emptied sheet must not slide out over it.
+    // The sheet slides out before the page changes: signing out swaps the whole window for the
+    // intro, and the sheet must not move over it. The sheet (this widget) is deleted with its
+    // panel; only locals are used from here on.
     if (PanelRoute* route = PanelRoute::of(this)) {
-        QPointer<PanelRoute> panel(route);
-        panel->close();
-        // Off screen at once: the sign-out's own page change is the transition.
-        if (panel) panel->hide();
+        route->close();
+        co_await route->waitGone();
     }
     try {
         co_await auth->logout();
