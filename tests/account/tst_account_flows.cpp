@@ -15,6 +15,8 @@
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
 #include "ui/style.h"
+#include "ui/toggle_switch.h"
+#include "core/motion.h"
 
 #include <QJsonArray>
 #include <algorithm>
@@ -787,6 +789,46 @@ private slots:
         QVERIFY(!f->app->findChild<ProfileDrawer*>());
         QVERIFY(f->app->findChildren<PanelRoute*>().isEmpty());
         QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/logout")), 1);
+    }
+
+    // The profile sheet's reduced-motion switch stores the preference the whole application reads:
+    // once on, a panel opens and closes at once; off again, it slides.
+    void reduceMotionSwitch()
+    {
+        Motion::setEnabled(true);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("ADMIN"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        QVERIFY(openProfile());
+        auto* toggle = f->find<ToggleSwitch>(QStringLiteral("profileReduceMotion"));
+        QVERIFY(toggle && !toggle->isChecked());
+        QVERIFY(Motion::enabled());
+
+        QTest::mouseClick(toggle, Qt::LeftButton);
+        QVERIFY(toggle->isChecked());
+        QCOMPARE(f->env->prefs->values.value(QStringLiteral("reduceMotion")), QVariant(true));
+        QVERIFY(!Motion::enabled());
+        // Closing is over at once, and so is opening the sheet again.
+        QPointer<PanelRoute> sheet(PanelRoute::topOf(f->app.get()));
+        QVERIFY(clickTool(QStringLiteral("profileClose")));
+        QVERIFY(!sheet || !sheet->isVisible());
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
+        QTest::mouseClick(f->find<QWidget>(QStringLiteral("accountChip")), Qt::LeftButton);
+        PanelRoute* reopened = PanelRoute::topOf(f->app.get());
+        QVERIFY(reopened && reopened->findChild<ProfileDrawer*>());
+        QCOMPARE(reopened->surface()->geometry(), reopened->surfaceGeometry());
+        // The sheet shows the stored choice; the row's text turns it off again.
+        toggle = reopened->findChild<ToggleSwitch*>(QStringLiteral("profileReduceMotion"));
+        QVERIFY(toggle && toggle->isChecked());
+        QWidget* row = reopened->findChild<QWidget*>(QStringLiteral("profileReduceMotionRow"));
+        QTest::mouseClick(row, Qt::LeftButton, {}, QPoint(row->width() / 2, row->height() / 2));
+        QVERIFY(!toggle->isChecked());
+        QCOMPARE(f->env->prefs->values.value(QStringLiteral("reduceMotion")), QVariant(false));
+        QVERIFY(Motion::enabled());
+        QVERIFY(clickTool(QStringLiteral("profileClose")));
+        QVERIFY(reopened->isVisible());
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
     }
 
     // The store cannot delete the saved cookie (a locked keyring): the user is signed out all the

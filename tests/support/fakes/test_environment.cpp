@@ -2,6 +2,7 @@
 
 #include "core/api_config.h"
 #include "core/http_client_factory.h"
+#include "core/motion.h"
 #include "platform/plugin_registry.h"
 #include "core/api_service.h"
 #include "notifications/unified_notification_service.h"
@@ -22,6 +23,8 @@ TestEnvironment::TestEnvironment()
     registry.add(secure);
     registry.add(prefs);
     registry.add(package);
+    // The reduced-motion preference is read again from these fresh preferences.
+    Motion::reloadPreference();
     ApiService::instance().resetForTesting();
     ApiService::setTimeoutForTesting(0);
     TokenStorage::instance().resetForTesting();
@@ -45,6 +48,7 @@ TestEnvironment::~TestEnvironment()
     if (HttpClientFactory::transfersInFlight() > 0)
         qWarning("%d transfer(s) still running after the test", HttpClientFactory::transfersInFlight());
     platform::PluginRegistry::instance().clear();
+    Motion::reloadPreference();
     ApiService::instance().resetForTesting();
     ApiService::setTimeoutForTesting(0);
     ApiConfig::setBaseUrlForTesting(QString());

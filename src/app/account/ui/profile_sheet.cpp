@@ -27,6 +27,8 @@
 #include "ui/style.h"
 #include "ui/spinner.h"
 #include "ui/toast_notification.h"
+#include "ui/toggle_switch.h"
+#include "core/motion.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +82,22 @@ protected:
 
 private:
     std::function<void()> onClick_;
+};
+
+// A preference row: its texts and a switch; a click anywhere on the row turns the switch over
+// (the switch alone takes the keyboard).
+class SwitchRow : public QWidget {
+public:
+    SwitchRow(ToggleSwitch* toggle, QWidget* parent) : QWidget(parent), toggle_(toggle) { setCursor(Qt::PointingHandCursor); }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && toggle_->isEnabled()) toggle_->click();
+    }
+
+private:
+    ToggleSwitch* toggle_;
 };
 
 }  // namespace
@@ -201,6 +219,38 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     securityTitle_->setText(orvo::tr(QStringLiteral("Security")));
 
     column_->addWidget(ProfileStyle::line(content));
+
+    // Accessibility: reduced motion, kept as the stored preference the whole application reads.
+    auto* motionSwitch = new ToggleSwitch(content);
+    motionSwitch->setObjectName(QStringLiteral("profileReduceMotion"));
+    motionSwitch->setChecked(Motion::reducedMotion());
+    motionSwitch->setAccessibleName(orvo::tr(QStringLiteral("Reduce motion")));
+    auto* motionRow = new SwitchRow(motionSwitch, content);
+    motionRow->setObjectName(QStringLiteral("profileReduceMotionRow"));
+    motionRow->setMinimumHeight(56);
+    auto* motionLayout = new QHBoxLayout(motionRow);
+    motionLayout->setContentsMargins(4, 6, 4, 6);
+    motionLayout->setSpacing(12);
+    auto* motionIcon = new QLabel(motionRow);
+    motionIcon->setPixmap(MaterialIcon::pixmap(QStringLiteral("accessibility"), fg, 22, devicePixelRatioF()));
+    motionLayout->addWidget(motionIcon);
+    auto* motionTexts = new QVBoxLayout;
+    motionTexts->setSpacing(0);
+    auto* motionCaption = new QLabel(orvo::tr(QStringLiteral("ACCESSIBILITY")), motionRow);
+    motionCaption->setProperty("muted", true);
+    motionCaption->setFont(ShellStyle::font(this, TypeSize::caption, QFont::DemiBold));
+    motionTexts->addWidget(motionCaption);
+    motionTexts->addWidget(new QLabel(orvo::tr(QStringLiteral("Reduce motion")), motionRow));
+    auto* motionHint = new QLabel(orvo::tr(QStringLiteral("Animations and transitions end at once")), motionRow);
+    motionHint->setProperty("muted", true);
+    motionHint->setWordWrap(true);
+    motionTexts->addWidget(motionHint);
+    motionLayout->addLayout(motionTexts, 1);
+    motionLayout->addWidget(motionSwitch, 0, Qt::AlignVCenter);
+    column_->addWidget(motionRow);
+    connect(motionSwitch, &ToggleSwitch::toggled, this, [](bool reduced) { Motion::setReducedMotion(reduced); });
+    column_->addWidget(ProfileStyle::line(content));
+
     auto tile = [&](const char* icon, const char* title, const char* subtitle, const char* name) {
         auto* b = new QPushButton(content);
         b->setObjectName(QString::fromLatin1(name));

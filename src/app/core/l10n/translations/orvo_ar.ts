@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>التقويم</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>إمكانية الوصول</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>تقليل الحركة</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>تنتهي الرسوم المتحركة والانتقالات فورًا</translation>
+    </message>
 </context>
 </TS>

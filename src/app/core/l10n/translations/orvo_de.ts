@@ -5843,5 +5843,17 @@ für moderne Teams</translation>
         <source>Calendar</source>
         <translation>Kalender</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>BARRIEREFREIHEIT</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Bewegung reduzieren</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>Animationen und Übergänge enden sofort</translation>
+    </message>
 </context>
 </TS>

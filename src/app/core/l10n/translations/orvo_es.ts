@@ -5843,5 +5843,17 @@ para equipos modernos</translation>
         <source>Calendar</source>
         <translation>Calendario</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>ACCESIBILIDAD</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Reducir movimiento</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>Las animaciones y transiciones terminan al instante</translation>
+    </message>
 </context>
 </TS>

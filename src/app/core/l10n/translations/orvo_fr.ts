@@ -5843,5 +5843,17 @@ pour les équipes modernes</translation>
         <source>Calendar</source>
         <translation>Calendrier</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>ACCESSIBILITÉ</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Réduire les animations</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>Les animations et transitions s’achèvent aussitôt</translation>
+    </message>
 </context>
 </TS>

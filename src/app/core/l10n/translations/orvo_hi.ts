@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>कैलेंडर</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>सुलभता</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>गति कम करें</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>एनिमेशन और ट्रांज़िशन तुरंत समाप्त हो जाते हैं</translation>
+    </message>
 </context>
 </TS>

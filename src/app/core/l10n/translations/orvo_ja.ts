@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>カレンダー</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>アクセシビリティ</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>視差効果を減らす</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>アニメーションと画面切り替えをすぐに終えます</translation>
+    </message>
 </context>
 </TS>

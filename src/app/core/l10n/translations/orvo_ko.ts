@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>캘린더</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>접근성</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>동작 줄이기</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>애니메이션과 전환이 즉시 끝납니다</translation>
+    </message>
 </context>
 </TS>

@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>കലണ്ടർ</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>ആക്സസിബിലിറ്റി</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>ചലനം കുറയ്ക്കുക</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>ആനിമേഷനുകളും സംക്രമണങ്ങളും ഉടൻ അവസാനിക്കും</translation>
+    </message>
 </context>
 </TS>

@@ -5843,5 +5843,17 @@ para equipes modernas</translation>
         <source>Calendar</source>
         <translation>Calendário</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>ACESSIBILIDADE</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Reduzir movimento</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>Animações e transições terminam de imediato</translation>
+    </message>
 </context>
 </TS>

@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>Календарь</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>СПЕЦИАЛЬНЫЕ ВОЗМОЖНОСТИ</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>Уменьшить движение</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>Анимации и переходы завершаются сразу</translation>
+    </message>
 </context>
 </TS>

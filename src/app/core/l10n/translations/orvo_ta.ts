@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>நாள்காட்டி</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>அணுகல்தன்மை</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>இயக்கத்தைக் குறை</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>அசைவூட்டங்களும் மாற்றங்களும் உடனே முடியும்</translation>
+    </message>
 </context>
 </TS>

@@ -5843,5 +5843,17 @@ for Modern Teams</source>
         <source>Calendar</source>
         <translation>日历</translation>
     </message>
+    <message>
+        <source>ACCESSIBILITY</source>
+        <translation>无障碍</translation>
+    </message>
+    <message>
+        <source>Reduce motion</source>
+        <translation>减少动态效果</translation>
+    </message>
+    <message>
+        <source>Animations and transitions end at once</source>
+        <translation>动画和过渡立即结束</translation>
+    </message>
 </context>
 </TS>
