@@ -2,7 +2,7 @@
 // mapping, start values, checks and maps; the dates picker's time editing and blocked days; the
 // attendees' checks; the questionnaire's answers; the area brief; the checklists and catalogues.
 #include "booking_flow/area_brief.h"
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 #include "booking_flow/attendee_rules.h"
 #include "booking_flow/base_info_form.h"
 #include "booking_flow/booking_flow_state.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "booking_flow/area_brief.h"
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 #include "core/wire_enum.h"
 
 #include <QList>
@@ -11,8 +11,8 @@
 
 namespace orvo {
 
-// The three areas, their checklists and the requester's signals are the booking flow's (one table,
-// booking_flow/area_catalogue.h and area_brief.h); the approvals name them here and add what their
+// The three areas and their checklists are one table (bookings/area_catalogue.h), the requester's signals
+// the booking flow's (booking_flow/area_brief.h); the approvals name them here and add what their
 // screens need.
 using ApprovalArea = areas::ApprovalArea;
 using FieldKind = areas::ChecklistFieldKind;

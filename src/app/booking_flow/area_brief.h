@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 #include "core/json_body.h"
 
 #include <QHash>
@@ -8,7 +8,8 @@
 #include <QList>
 #include <QString>
 
-// The one table of the areas: the booking flow's steps read it, and the approvals through approval_area.h.
+// The requester's signals per area (the areas themselves: bookings/area_catalogue.h); the booking flow's
+// steps read them, and the approvals through approval_area.h.
 namespace orvo::areas {
 
 // One thing an area can be told up front about an engagement.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bookings/area_catalogue.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -12,11 +14,13 @@ namespace orvo {
 
 struct User;
 
-// The three areas that sign an engagement off, in the order the readiness view lists them.
-enum class ReadinessArea { business, marketing, techDesign };
+// The three areas that sign an engagement off (the areas' one table, bookings/area_catalogue.h), in
+// the order the readiness view lists them.
+using ReadinessArea = areas::ApprovalArea;
 
 // What the readiness view needs to know of an area: how it travels, how it is named and drawn,
-// and how many checklist items it has (the Tech & Design count includes its 12 experiences).
+// and how many checklist items it has (the Tech & Design count includes its 12 experiences). All of
+// it comes from the areas' table.
 struct ReadinessAreaInfo {
     ReadinessArea area;
     QString wireName;  // "BUSINESS", "MARKETING", "TECH_DESIGN"

@@ -1,6 +1,6 @@
 #include "booking_flow/ui/base_info_step.h"
 
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 #include "booking_flow/booking_flow_service.h"
 #include "booking_flow/ui/area_brief_section.h"
 #include "booking_flow/ui/event_dates_picker.h"

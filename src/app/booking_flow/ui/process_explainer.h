@@ -1,6 +1,6 @@
 #pragma once
 
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 
 #include <QWidget>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "booking_flow/area_catalogue.h"
+#include "bookings/area_catalogue.h"
 
 #include "core/l10n/l10n.h"
 

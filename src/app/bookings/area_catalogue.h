@@ -5,7 +5,8 @@
 #include <QString>
 #include <optional>
 
-// The one table of the areas: the booking flow's steps read it, and the approvals through approval_area.h.
+// The one table of the areas: the booking flow's steps read it, the approvals through approval_area.h and
+// the booking outputs' readiness view through readiness.h.
 namespace orvo::areas {
 
 // The three areas that sign an engagement off, in their declared order. Their wire names travel in
