@@ -22,6 +22,11 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     setObjectName(u"agendaBlockDialog"_s);
     setWindowTitle(isNew ? orvo::tr(u"Add block"_s) : orvo::tr(u"Edit block"_s));
     setModal(true);
+    // Framed on its own: a desktop without decorations would otherwise show it melted into the panel.
+    setAttribute(Qt::WA_StyledBackground);
+    const ThemeTokens& look = ShellStyle::tokens();
+    setStyleSheet(u"#agendaBlockDialog { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
+        ShellStyle::css(look.panel), ShellStyle::css(look.outline)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);

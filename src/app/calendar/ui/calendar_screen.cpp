@@ -556,11 +556,10 @@ void CalendarScreen::keyPressEvent(QKeyEvent* event)
 void CalendarScreen::wheelEvent(QWheelEvent* event)
 {
     // Pages turn with the wheel, one per notch, as the vertical page views of a phone do.
-    static int accumulated = 0;
-    accumulated += event->angleDelta().y();
-    if (std::abs(accumulated) >= 120) {
-        step(accumulated > 0 ? -1 : 1);
-        accumulated = 0;
+    wheelTurned_ += event->angleDelta().y();
+    if (std::abs(wheelTurned_) >= 120) {
+        step(wheelTurned_ > 0 ? -1 : 1);
+        wheelTurned_ = 0;
     }
     event->accept();
 }

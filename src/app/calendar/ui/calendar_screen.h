@@ -112,6 +112,7 @@ private:
     QWidget* dayEntries_ = nullptr;
     QVBoxLayout* dayEntriesLayout_ = nullptr;
     quint64 shownRevision_ = ~quint64(0);
+    int wheelTurned_ = 0;  // wheel angle not yet turned into a page
     QDate shownDay_;
 };
 

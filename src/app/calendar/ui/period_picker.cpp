@@ -208,7 +208,11 @@ void PeriodPicker::rebuild()
     }
     listLayout_->addStretch(1);
     // The two periods of a day fit without scrolling; longer lists scroll.
-    scroll_->setMinimumHeight(std::min(list_->sizeHint().height() + 8, 360));
+    int wanted = 8;
+    for (int i = 0; i < listLayout_->count(); ++i)
+        if (QWidget* w = listLayout_->itemAt(i)->widget())
+            wanted += w->sizeHint().height() + listLayout_->spacing();
+    scroll_->setMinimumHeight(std::min(wanted, 360));
     confirm_->setEnabled(selected_ >= 0);
 }
 
