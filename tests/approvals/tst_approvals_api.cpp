@@ -4,6 +4,7 @@
 #include "endpoint_table.h"
 
 #include "approvals/approvals_api.h"
+#include "booking_outputs/booking_outputs_api.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -60,7 +61,7 @@ void TstApprovalsApi::wire_data()
     QTest::newRow("getMyAreaQueue") << call([](ApiService& a) { return approvals_api::getMyAreaQueue(a); }) << QByteArray("GET")
                                     << QStringLiteral("/api/areas") << noQuery << none << 200 << QStringLiteral("resumo");
     QTest::newRow("getAreaApprovals") << EndpointCall([](ApiService& a) -> QCoro::Task<QJsonObject> {
-        const QJsonArray list = co_await approvals_api::getAreaApprovals(a, kOddId);
+        const QJsonArray list = co_await booking_outputs_api::getAreaApprovals(a, kOddId);
         QJsonObject out;
         out.insert(QStringLiteral("data"), list);
         co_return out;
@@ -139,7 +140,7 @@ void TstApprovalsApi::dottedIdsAreNeverSent_data()
         {"requestReschedule", [](ApiService& a, const QString& id) { return approvals_api::requestReschedule(a, id); }},
         {"requestEdit", [](ApiService& a, const QString& id) { return approvals_api::requestEdit(a, id); }},
         // Sign-offs and ratings.
-        {"getAreaApprovals", [](ApiService& a, const QString& id) { return underData(approvals_api::getAreaApprovals(a, id)); }},
+        {"getAreaApprovals", [](ApiService& a, const QString& id) { return underData(booking_outputs_api::getAreaApprovals(a, id)); }},
         {"updateAreaApproval", [](ApiService& a, const QString& id) {
              return approvals_api::updateAreaApproval(a, id, QStringLiteral("MARKETING"), {}, {}, QString());
          }},

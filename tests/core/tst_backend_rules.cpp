@@ -542,7 +542,7 @@ void TstBackendRules::areaSignOffsApproveTheEngagement()
     QCOMPARE(queue.value(u"resumo"_s).toObject().value(u"assinados"_s).toInt(), 1);
 
     const QJsonArray areas = f->ok([id](ApiService& a) -> QCoro::Task<QJsonObject> {
-        const QJsonArray list = co_await approvals_api::getAreaApprovals(a, id);
+        const QJsonArray list = co_await booking_outputs_api::getAreaApprovals(a, id);
         QJsonObject out;
         out.insert(u"data"_s, list);
         co_return out;

@@ -1,6 +1,5 @@
 #include "approvals/approvals_api.h"
 
-#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/url_encoding.h"
 
@@ -28,15 +27,6 @@ QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString bookingId, std::op
 }
 
 QCoro::Task<QJsonObject> getMyAreaQueue(ApiService& api) { return api.get(u"/api/areas"_s); }
-
-QCoro::Task<QJsonArray> getAreaApprovals(ApiService& api, QString bookingId)
-{
-    const QJsonObject reply = co_await api.get(QString::fromUtf8("/api/areas/") + pathSegment(bookingId));
-    const QJsonValue data = reply.value(QString::fromUtf8("data"));
-    if (data.isUndefined() || data.isNull()) co_return QJsonArray();
-    if (!data.isArray()) throw FormatException(QString::fromUtf8("area approvals are not a list"));
-    co_return data.toArray();
-}
 
 QCoro::Task<QJsonObject> updateAreaApproval(ApiService& api, QString bookingId, QString area, QJsonObject items,
                                             QJsonObject fields, QString notes, std::optional<QString> status)

@@ -23,11 +23,8 @@ QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId,
                                            std::optional<QString> message = std::nullopt);
 QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString bookingId, std::optional<QString> message = std::nullopt);
 
-// The areas' sign-offs.
+// The areas' sign-offs (a booking's list of them: booking_outputs_api::getAreaApprovals).
 QCoro::Task<QJsonObject> getMyAreaQueue(ApiService& api);
-// The list the backend sends bare; empty when "data" is missing or null. FormatException when
-// "data" holds anything else.
-QCoro::Task<QJsonArray> getAreaApprovals(ApiService& api, QString bookingId);
 QCoro::Task<QJsonObject> updateAreaApproval(ApiService& api, QString bookingId, QString area, QJsonObject items,
                                             QJsonObject fields, QString notes,
                                             std::optional<QString> status = std::nullopt);

@@ -47,7 +47,7 @@ QCoro::Task<QJsonObject> publishAgenda(ApiService& api, QString bookingId)
     return api.post(u"/api/agenda/"_s + pathSegment(bookingId) + u"/publish"_s, JsonBody());
 }
 
-QCoro::Task<QJsonArray> getReadiness(ApiService& api, QString bookingId)
+QCoro::Task<QJsonArray> getAreaApprovals(ApiService& api, QString bookingId)
 {
     const QJsonObject reply = co_await api.get(u"/api/areas/"_s + pathSegment(bookingId));
     const QJsonValue data = reply.value(u"data"_s);

@@ -13,7 +13,7 @@ namespace orvo {
 
 class ApiService;
 
-// The agenda of an engagement day.
+// The agenda of an engagement day, and the areas' sign-offs it gets ready with.
 // Each call sends one request through `api`: values placed into a path are encoded as one path
 // segment, query values as query components; replies are the mapped JSON objects.
 namespace booking_outputs_api {
@@ -26,9 +26,10 @@ QCoro::Task<QJsonObject> deleteAgendaBlock(ApiService& api, QString bookingId, Q
 QCoro::Task<QJsonObject> suggestAgenda(ApiService& api, QString bookingId, bool replace = false);
 QCoro::Task<QJsonObject> publishAgenda(ApiService& api, QString bookingId);
 
-// The areas' sign-off entries of a booking, as the readiness view reads them: the reply's "data"
-// list, empty when it has none. FormatException when "data" holds anything else.
-QCoro::Task<QJsonArray> getReadiness(ApiService& api, QString bookingId);
+// The areas' sign-off entries of a booking (GET /api/areas/<id>), as the readiness view and the
+// approvals' sign-off panel read them: the list the backend sends bare in "data", empty when "data"
+// is missing or null. FormatException when "data" holds anything else.
+QCoro::Task<QJsonArray> getAreaApprovals(ApiService& api, QString bookingId);
 
 }  // namespace booking_outputs_api
 }  // namespace orvo

@@ -5,6 +5,7 @@
 #include "approvals/ui/approvals_look.h"
 #include "approvals/ui/budget_panel.h"
 #include "booking_flow/draft_store.h"
+#include "booking_outputs/booking_outputs_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -275,7 +276,7 @@ QCoro::Task<void> AreaSignOffPanel::load()
     loading_ = true;
     stack_->setCurrentIndex(0);
     try {
-        const QJsonArray entries = co_await approvals_api::getAreaApprovals(ApiService::instance(), bookingId_);
+        const QJsonArray entries = co_await booking_outputs_api::getAreaApprovals(ApiService::instance(), bookingId_);
         if (!self)
             co_return;
         state_ = sign_off::fromEntries(entries, area_, userId_);

@@ -166,7 +166,7 @@ QCoro::Task<void> ReadinessView::load()
     QPointer<ReadinessView> self(this);
     std::optional<QJsonArray> reply;
     try {
-        reply = co_await booking_outputs_api::getReadiness(ApiService::instance(), bookingId_);
+        reply = co_await booking_outputs_api::getAreaApprovals(ApiService::instance(), bookingId_);
     } catch (...) {
         // A failed load is silent: the rows keep what the last load gave.
     }
