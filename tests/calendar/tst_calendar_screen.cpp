@@ -83,6 +83,7 @@ private slots:
     void quietReloadFailureKeepsTheCalendar();
     void failedFirstLoadShowsRetry();
     void pageStartsTheFlowUnlessADraftIsOpened();
+    void deletedBookingFreesItsDay();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -309,6 +310,25 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
     QVERIFY(app.window.findChildren<ToastCard*>().last()->message().startsWith(u"Error loading draft: "_s));
     QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
+}
+
+void TstCalendarScreen::deletedBookingFreesItsDay()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QJsonObject full = seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"EIGHT_HOURS"_s, u"APPROVED"_s);
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Full"_s);
+
+    // Only an administrator may delete; the backend announces it and the day is free again.
+    const QString id = full.value(u"id"_s).toString();
+    await(ApiService::instance().del(u"/api/bookings/"_s + id));
+    QVERIFY(!f.backend->data().bookings.find(id));
+    QTRY_COMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Available"_s);
 }
 
 QTEST_MAIN(TstCalendarScreen)

@@ -500,6 +500,20 @@ void installChanges(StandInBackend& backend)
         return Response::json(QJsonObject{{u"booking"_s, booking}});
     }));
 
+    // An administrator removes a booking for good (a test or a mistaken entry); every screen that
+    // holds it hears "booking_deleted" and the days it took are free again.
+    backend.route("DELETE", u"/api/bookings/{id}"_s, withRole(backend, {u"ADMIN"_s}, [&backend](const Request& request, StandInUser& user) {
+        auto found = bookingFor(backend, request);
+        if (auto* refused = std::get_if<Response>(&found))
+            return *refused;
+        const QString id = std::get<QJsonObject*>(found)->value(u"id"_s).toString();
+        const QString title = titleOf(*std::get<QJsonObject*>(found));
+        backend.data().bookings.remove(id);
+        recordAudit(backend, &user, u"DELETE"_s, u"BOOKING"_s, id, u"Booking %1 deleted"_s.arg(title));
+        RealtimeEvents::bookingDeleted(backend, id);
+        return Response::json(QJsonObject{{u"deleted"_s, id}});
+    }));
+
     backend.route("POST", u"/api/bookings/{id}/user-reschedule"_s,
                   signedIn(backend, [&backend](const Request& request, StandInUser& user) {
                       auto found = bookingFor(backend, request);
