@@ -231,7 +231,7 @@ void TstStandIn::routing_data()
     QTest::newRow("empty parameter") << QByteArray("GET") << "/api/bookings/" << 404 << "" << QJsonObject{};
     QTest::newRow("extra segment") << QByteArray("GET") << "/api/bookings/a/b" << 404 << "" << QJsonObject{};
     QTest::newRow("unknown path") << QByteArray("GET") << "/api/nothing" << 404 << "" << QJsonObject{};
-    QTest::newRow("other method") << QByteArray("DELETE") << "/api/bookings/1" << 404 << "" << QJsonObject{};
+    QTest::newRow("other method") << QByteArray("PUT") << "/api/bookings/1" << 404 << "" << QJsonObject{};
 }
 
 void TstStandIn::routing()
