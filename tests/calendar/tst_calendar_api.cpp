@@ -3,6 +3,7 @@
 
 #include "endpoint_table.h"
 
+#include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
 
 #include <QJsonArray>
@@ -49,14 +50,14 @@ void TstCalendarApi::wire_data()
     QTest::newRow("getBookingsAvailabilityForAdmins")
         << call([](ApiService& a) { return calendar_api::getBookingsAvailabilityForAdmins(a); }) << QByteArray("GET")
         << QStringLiteral("/api/bookings/availability-admin") << noQuery << none << 200 << QStringLiteral("bookings");
-    QTest::newRow("checkAvailability") << call([](ApiService& a) { return calendar_api::checkAvailability(a, QStringLiteral("2031-03-10")); })
+    QTest::newRow("getDayAvailability") << call([](ApiService& a) { return bookings_api::getDayAvailability(a, QStringLiteral("2031-03-10")); })
                                        << QByteArray("GET") << QStringLiteral("/api/bookings/availability/2031-03-10")
                                        << noQuery << none << 200 << QStringLiteral("allPeriods");
-    QTest::newRow("checkAvailability, type") << call([](ApiService& a) {
-        return calendar_api::checkAvailability(a, QStringLiteral("2031-03-10"), QStringLiteral("HACKATHON"));
+    QTest::newRow("getDayAvailability, type") << call([](ApiService& a) {
+        return bookings_api::getDayAvailability(a, QStringLiteral("2031-03-10"), QStringLiteral("HACKATHON"));
     }) << QByteArray("GET") << QStringLiteral("/api/bookings/availability/2031-03-10")
        << QStringLiteral("engagementType=HACKATHON") << none << 200 << QStringLiteral("existingBookings");
-    QTest::newRow("checkAvailability, hostile date") << call([](ApiService& a) { return calendar_api::checkAvailability(a, kOddId); })
+    QTest::newRow("getDayAvailability, hostile date") << call([](ApiService& a) { return bookings_api::getDayAvailability(a, kOddId); })
                                                      << QByteArray("GET")
                                                      << QStringLiteral("/api/bookings/availability/%1").arg(oddPath)
                                                      << noQuery << none << 400 << QString();
@@ -67,7 +68,7 @@ void TstCalendarApi::wire() { checkWire(*f); }
 void TstCalendarApi::dottedIdsAreNeverSent_data()
 {
     addDottedIdRows({
-        {"checkAvailability", [](ApiService& a, const QString& date) { return calendar_api::checkAvailability(a, date); }},
+        {"getDayAvailability", [](ApiService& a, const QString& date) { return bookings_api::getDayAvailability(a, date); }},
     });
 }
 

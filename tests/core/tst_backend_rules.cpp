@@ -360,7 +360,7 @@ void TstBackendRules::dayAvailability()
     if (!heldType.isEmpty()) seedApproved(u"2031-03-10"_s, heldStart, u"TWO_HOURS"_s, heldType);
     f->signIn(joao);
     const QJsonObject day = f->ok([date, asked](ApiService& a) {
-        return calendar_api::checkAvailability(a, date, asked.isEmpty() ? std::nullopt : std::optional<QString>(asked));
+        return bookings_api::getDayAvailability(a, date, asked.isEmpty() ? std::nullopt : std::optional<QString>(asked));
     });
     QCOMPARE(day.value(u"date"_s).toString(), date);
     const QJsonArray periods = day.value(u"allPeriods"_s).toArray();

@@ -79,10 +79,10 @@ QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api)
     return api.get(u"/api/rooms?mine=true"_s);
 }
 
-QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date, QString engagementType)
+QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date, std::optional<QString> engagementType)
 {
     QueryString query;
-    query.addIf(u"engagementType"_s, std::optional<QString>(engagementType));
+    query.addIf(u"engagementType"_s, engagementType);
     return api.get(u"/api/bookings/availability/"_s + pathSegment(date) + query.toString());
 }
 

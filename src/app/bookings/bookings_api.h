@@ -35,8 +35,10 @@ QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId,
 // The signed-in user's own bookings (under "bookings") and own room bookings (under "bookings").
 QCoro::Task<QJsonObject> getMyBookings(ApiService& api);
 QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api);
-// One day's availability for an engagement type ("allPeriods" is what the reschedule reads).
-QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date, QString engagementType);
+// One day's availability (GET /api/bookings/availability/<date>), for an engagement type when one is
+// given ("allPeriods" is what the reschedule reads; the calendar reads the day as a whole).
+QCoro::Task<QJsonObject> getDayAvailability(ApiService& api, QString date,
+                                            std::optional<QString> engagementType = std::nullopt);
 QCoro::Task<QJsonObject> userRescheduleBooking(ApiService& api, QString bookingId, QString date, QString startTime,
                                                QString duration);
 

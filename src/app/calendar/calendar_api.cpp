@@ -14,13 +14,6 @@ QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api)
     return api.get(u"/api/bookings/availability-admin"_s);
 }
 
-QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date, std::optional<QString> engagementType)
-{
-    QueryString query;
-    query.addIf(u"engagementType"_s, engagementType);
-    return api.get(u"/api/bookings/availability/"_s + pathSegment(date) + query.toString());
-}
-
 QCoro::Task<QJsonObject> shareBooking(ApiService& api, QString bookingId)
 {
     return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/share"_s, JsonBody{});

@@ -17,8 +17,7 @@ namespace calendar_api {
 
 QCoro::Task<QJsonObject> getBookingsAvailability(ApiService& api);
 QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api);
-QCoro::Task<QJsonObject> checkAvailability(ApiService& api, QString date,
-                                           std::optional<QString> engagementType = std::nullopt);
+// One day's availability: bookings_api::getDayAvailability.
 // The invitation of an engagement: the reply's "path" is its page on the public web site.
 QCoro::Task<QJsonObject> shareBooking(ApiService& api, QString bookingId);
 

@@ -1,5 +1,6 @@
 #include "calendar/calendar_data.h"
 
+#include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -120,7 +121,7 @@ QCoro::Task<void> CalendarData::loadDayTask(QDate day)
 {
     QPointer<CalendarData> self(this);
     try {
-        const QJsonObject reply = co_await calendar_api::checkAvailability(ApiService::instance(), MachineDate::date(day));
+        const QJsonObject reply = co_await bookings_api::getDayAvailability(ApiService::instance(), MachineDate::date(day));
         DayAvailability answer = DayAvailability::fromJson(reply);
         if (!self)
             co_return;
