@@ -10,9 +10,11 @@
 #include "calendar/ui/month_grid.h"
 #include "calendar/ui/year_grid.h"
 #include "core/motion.h"
+#include "core/theme_provider.h"
 #include "notifications/realtime_service.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/style.h"
 #include "ui/toast_card.h"
 
 #include "realtime_events.h"
@@ -84,6 +86,7 @@ private slots:
     void failedFirstLoadShowsRetry();
     void pageStartsTheFlowUnlessADraftIsOpened();
     void deletedBookingFreesItsDay();
+    void newThemeKeepsTheViewAndTakesItsColours();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -329,6 +332,31 @@ void TstCalendarScreen::deletedBookingFreesItsDay()
     await(ApiService::instance().del(u"/api/bookings/"_s + id));
     QVERIFY(!f.backend->data().bookings.find(id));
     QTRY_COMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Available"_s);
+}
+
+void TstCalendarScreen::newThemeKeepsTheViewAndTakesItsColours()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    ThemeProvider theme;
+    ThemeProvider::setCurrent(&theme);
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    click(screen->monthGrid(), kThursday);
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarNext"_s), Qt::LeftButton);
+    const QString before = screen->findChild<QWidget*>(u"calendarCard"_s)->styleSheet();
+    const bool wasDark = theme.isDark();
+
+    theme.toggleTheme();
+    QCOMPARE(theme.isDark(), !wasDark);
+    auto* card = screen->findChild<QWidget*>(u"calendarCard"_s);
+    QVERIFY(card->styleSheet() != before);
+    QVERIFY(card->styleSheet().contains(ShellStyle::css(ThemeProvider::tokensOf(!wasDark).card)));
+    // The month shown and the selected day stay; the grid still answers.
+    QCOMPARE(screen->monthGrid()->month(), QDate(2025, 4, 1));
+    QCOMPARE(screen->viewState().selected, kThursday);
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarTitle"_s)->text(), u"April 2025"_s);
+    ThemeProvider::setCurrent(nullptr);
 }
 
 QTEST_MAIN(TstCalendarScreen)

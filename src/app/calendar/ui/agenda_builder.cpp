@@ -9,6 +9,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
+#include "core/theme_provider.h"
 #include "core/service_clock.h"
 #include "orvo/build_settings.h"
 #include "platform/plugin_registry.h"
@@ -77,6 +78,12 @@ AgendaBuilder::AgendaBuilder(QString bookingId, bool editable, QWidget* parent)
     contentLayout_->setSpacing(8);
     stack_->addWidget(content_);
     column->addWidget(stack_);
+    if (ThemeProvider* theme = ThemeProvider::current())
+        connect(theme, &ThemeProvider::changed, this, [this] {
+            errorLabel_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+            if (!loading_)
+                rebuild();
+        });
     shareSink_ = [](const QString& link) {
         if (auto* sheet = platform::plugin<platform::Share>())
             sheet->shareText(link, {});

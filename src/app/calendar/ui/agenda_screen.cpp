@@ -2,6 +2,7 @@
 
 #include "calendar/agenda.h"
 #include "core/l10n/l10n.h"
+#include "core/theme_provider.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/navigation_service.h"
@@ -200,6 +201,20 @@ AgendaScreen::AgendaScreen(QWidget* parent) : QWidget(parent), model_(new Agenda
     column->addWidget(body_, 1);
 
     connect(model_, &AgendaModel::changed, this, &AgendaScreen::refresh);
+    // A new theme: the header's and notices' colours again, and the cards built anew.
+    if (ThemeProvider* theme = ThemeProvider::current())
+        connect(theme, &ThemeProvider::changed, this, [this] {
+            const auto colour = [](QLabel* l, const QColor& c) { l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(c))); };
+            colour(title_, ShellStyle::strongColor());
+            colour(errorTitle_, ShellStyle::strongColor());
+            colour(emptyTitle_, ShellStyle::strongColor());
+            colour(errorText_, ShellStyle::mutedColor());
+            colour(emptyText_, ShellStyle::mutedColor());
+            previous_->setIcon(MaterialIcon::icon(u"chevron_left"_s, ShellStyle::strongColor(), 24));
+            next_->setIcon(MaterialIcon::icon(u"chevron_right"_s, ShellStyle::strongColor(), 24));
+            today_->setIcon(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18));
+            refresh();
+        });
     model_->startLive();
     retranslate();
     model_->loadMonth(model_->today());

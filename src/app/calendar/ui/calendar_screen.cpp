@@ -11,6 +11,7 @@
 #include "calendar/ui/year_grid.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "core/theme_provider.h"
 #include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/material_icon.h"
@@ -115,8 +116,96 @@ CalendarScreen::CalendarScreen(Options options, QWidget* parent)
 
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(16, 16, 16, 16);
+    buildUi();
+    // The theme's colours are in the widgets' own looks: a new theme builds them again (the data,
+    // the view and the selection stay).
+    if (ThemeProvider* theme = ThemeProvider::current())
+        connect(theme, &ThemeProvider::changed, this, [this] {
+            delete stack_;
+            buildUi();
+            shownRevision_ = ~quint64(0);
+            retranslate();
+            flowHint_->setVisible(width() >= kNarrowScreen);
+        });
+    connect(data_, &CalendarData::changed, this, &CalendarScreen::refresh);
+    connect(data_, &CalendarData::quietReloadFailed, this, [this](const QString& message) {
+        // The calendar stays as it was; the person learns that it may be out of date.
+        ToastNotification::show(this, message, ToastType::warning);
+    });
+
+    retranslate();
+    data_->reload(true);
+    data_->loadDay(state_.today);
+    data_->startLive();
+    if (options_.picking) {
+        // nothing more: the host decides what a picked day does
+    } else if (!options_.draftId.isEmpty()) {
+        fireAndForget(openDraft(), u"[Calendar] draft"_s);
+    } else if (options_.openFlowOnStart) {
+        QPointer<CalendarScreen> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self)
+                self->runFlowParts({{u"action"_s, u"start"_s}});
+        });
+    }
+    refresh();
+}
+
+CalendarScreen::~CalendarScreen() = default;
+
+void CalendarScreen::reload() { data_->reload(true); }
+
+void CalendarScreen::routeUpdated(const RouteMatch& match)
+{
+    const QString draftId = match.queryValue(u"draftId"_s).value_or(QString());
+    if (options_.picking || draftId == options_.draftId)
+        return;
+    options_.draftId = draftId;
+    retranslate();
+    if (!draftId.isEmpty())
+        fireAndForget(openDraft(), u"[Calendar] draft"_s);
+}
+
+void CalendarScreen::runFlowParts(const QVariantMap& context)
+{
+    QVariantMap c = context;
+    c.insert(u"receiver"_s, QVariant::fromValue(static_cast<QObject*>(this)));
+    for (const PartFactory& factory : Registry::instance().parts(QString(calendar_parts::kEngagementFlow))) {
+        if (QWidget* shown = factory(c, this))
+            shown->deleteLater();  // the flow opens its own panels; nothing stands in the page
+    }
+}
+
+QCoro::Task<void> CalendarScreen::openDraft()
+{
+    QPointer<CalendarScreen> self(this);
+    QJsonObject json;
+    Booking booking;
+    try {
+        json = co_await bookings_api::getBookingById(ApiService::instance(), options_.draftId);
+        booking = Booking::fromJson(json);
+    } catch (...) {
+        if (self)
+            ToastNotification::show(self, trArgs(u"Error loading draft: %s"_s, {errorMessage(std::current_exception())}), ToastType::error);
+        co_return;
+    }
+    if (!self)
+        co_return;
+    const QDate day = availability::dayOf(booking);
+    state_.selected = day;
+    state_.showMonthOf(day);
+    refresh();
+    data_->loadDay(day);
+    QTimer::singleShot(0, this, [self, json] {
+        if (self)
+            self->runFlowParts({{u"action"_s, u"edit"_s}, {u"booking"_s, json}});
+    });
+}
+
+void CalendarScreen::buildUi()
+{
     stack_ = new QStackedWidget(this);
-    outer->addWidget(stack_);
+    layout()->addWidget(stack_);
 
     loadingPage_ = new QWidget(stack_);
     loadingPage_->setObjectName(u"calendarLoading"_s);
@@ -201,79 +290,6 @@ CalendarScreen::CalendarScreen(Options options, QWidget* parent)
         refresh();
     });
     connect(yearGrid_, &YearGrid::dayActivated, this, &CalendarScreen::onYearDay);
-    connect(data_, &CalendarData::changed, this, &CalendarScreen::refresh);
-    connect(data_, &CalendarData::quietReloadFailed, this, [this](const QString& message) {
-        // The calendar stays as it was; the person learns that it may be out of date.
-        ToastNotification::show(this, message, ToastType::warning);
-    });
-
-    retranslate();
-    data_->reload(true);
-    data_->loadDay(state_.today);
-    data_->startLive();
-    if (options_.picking) {
-        // nothing more: the host decides what a picked day does
-    } else if (!options_.draftId.isEmpty()) {
-        fireAndForget(openDraft(), u"[Calendar] draft"_s);
-    } else if (options_.openFlowOnStart) {
-        QPointer<CalendarScreen> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self)
-                self->runFlowParts({{u"action"_s, u"start"_s}});
-        });
-    }
-    refresh();
-}
-
-CalendarScreen::~CalendarScreen() = default;
-
-void CalendarScreen::reload() { data_->reload(true); }
-
-void CalendarScreen::routeUpdated(const RouteMatch& match)
-{
-    const QString draftId = match.queryValue(u"draftId"_s).value_or(QString());
-    if (options_.picking || draftId == options_.draftId)
-        return;
-    options_.draftId = draftId;
-    retranslate();
-    if (!draftId.isEmpty())
-        fireAndForget(openDraft(), u"[Calendar] draft"_s);
-}
-
-void CalendarScreen::runFlowParts(const QVariantMap& context)
-{
-    QVariantMap c = context;
-    c.insert(u"receiver"_s, QVariant::fromValue(static_cast<QObject*>(this)));
-    for (const PartFactory& factory : Registry::instance().parts(QString(calendar_parts::kEngagementFlow))) {
-        if (QWidget* shown = factory(c, this))
-            shown->deleteLater();  // the flow opens its own panels; nothing stands in the page
-    }
-}
-
-QCoro::Task<void> CalendarScreen::openDraft()
-{
-    QPointer<CalendarScreen> self(this);
-    QJsonObject json;
-    Booking booking;
-    try {
-        json = co_await bookings_api::getBookingById(ApiService::instance(), options_.draftId);
-        booking = Booking::fromJson(json);
-    } catch (...) {
-        if (self)
-            ToastNotification::show(self, trArgs(u"Error loading draft: %s"_s, {errorMessage(std::current_exception())}), ToastType::error);
-        co_return;
-    }
-    if (!self)
-        co_return;
-    const QDate day = availability::dayOf(booking);
-    state_.selected = day;
-    state_.showMonthOf(day);
-    refresh();
-    data_->loadDay(day);
-    QTimer::singleShot(0, this, [self, json] {
-        if (self)
-            self->runFlowParts({{u"action"_s, u"edit"_s}, {u"booking"_s, json}});
-    });
 }
 
 QWidget* CalendarScreen::buildFlowBar()

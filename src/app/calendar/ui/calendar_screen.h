@@ -69,6 +69,7 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    void buildUi();
     QWidget* buildFlowBar();
     QWidget* buildHeader();
     void step(int delta);
