@@ -19,7 +19,11 @@
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/toast_card.h"
 
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -89,6 +93,7 @@ private slots:
     void areaQueueFirstLoadFailureRetries();
     void areaQueueOpensThePanelByAddress();
     void journeyCountsTheAreas();
+    void journeyPingsAnAreaOnTeams();
     void feedbackOnlyForWhoMayRate();
     void metricsPeriodsAndFailure();
 };
@@ -306,6 +311,41 @@ void TstApprovalsScreens::journeyCountsTheAreas()
     f.backend->overrideNext("GET", u"/api/areas/{bookingId}/journey"_s, standin::Override{.status = 500});
     journey.setBooking(u"other"_s);
     QTRY_VERIFY(journey.findChild<QLabel*>(u"journeyError"_s));
+}
+
+// The Teams button of a pending area opens one chat with the people who hold it (addresses
+// encoded in the link, as every Teams chat of the app is built); when the chat does not open, their
+// addresses go to the clipboard and a toast says so.
+void TstApprovalsScreens::journeyPingsAnAreaOnTeams()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    for (const QString& name : {u"ana@orvo.com"_s, u"bo+events@orvo.com"_s}) {
+        standin::StandInUser holder;
+        holder.email = name;
+        holder.name = name;
+        holder.password = u"pw-"_s + name;
+        holder.areas = {u"MARKETING"_s};
+        f.backend->addUser(holder);
+    }
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    AreaJourney journey(id, true);
+    journey.show();
+    QTRY_VERIFY(!journey.isLoading());
+    auto* teams = journey.findChild<QToolButton*>(u"journeyTeams"_s);
+    QVERIFY(teams);
+    teams->click();
+    QCOMPARE(f.openUrl->opened.size(), 1);
+    QCOMPARE(f.openUrl->opened.at(0).toString(QUrl::RemoveQuery), u"https://teams.microsoft.com/l/chat/0/0"_s);
+    QCOMPARE(f.openUrl->opened.at(0).query(QUrl::FullyEncoded), u"users=ana%40orvo.com%2Cbo%2Bevents%40orvo.com"_s);
+    QGuiApplication::clipboard()->clear();
+    f.openUrl->succeed = false;
+    teams->click();
+    QCOMPARE(QGuiApplication::clipboard()->text(), u"ana@orvo.com; bo+events@orvo.com"_s);
+    QStringList toasts;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (ToastCard* card : top->findChildren<ToastCard*>()) toasts << card->message();
+    QVERIFY(toasts.contains(u"Teams did not open. E-mails copied."_s));
 }
 
 void TstApprovalsScreens::feedbackOnlyForWhoMayRate()

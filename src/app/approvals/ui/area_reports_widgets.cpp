@@ -2,19 +2,16 @@
 
 #include "approvals/approvals_api.h"
 #include "approvals/ui/approvals_look.h"
+#include "booking_outputs/teams_link.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
-#include "platform/open_url.h"
-#include "platform/plugin_registry.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
-#include <QApplication>
-#include <QClipboard>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,7 +20,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
-#include <QUrlQuery>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -51,23 +47,6 @@ QLabel* areaHeading(ApprovalArea area, QWidget* parent, QHBoxLayout* row)
     name->setFont(ShellStyle::font(parent, TypeSize::body, QFont::DemiBold));
     row->addWidget(name, 1);
     return name;
-}
-
-// Opens a Teams chat with the people; false when no usable e-mail remains or the launch fails.
-bool openTeamsChat(const QStringList& emails)
-{
-    QStringList usable;
-    for (const QString& e : emails)
-        if (e.contains(u'@') && !usable.contains(e.trimmed()))
-            usable.append(e.trimmed());
-    auto* opener = platform::plugin<platform::OpenUrl>();
-    if (usable.isEmpty() || !opener)
-        return false;
-    QUrl url(u"https://teams.microsoft.com/l/chat/0/0"_s);
-    QUrlQuery q;
-    q.addQueryItem(u"users"_s, usable.join(u","_s));
-    url.setQuery(q);
-    return opener->open(url);
 }
 }  // namespace
 
@@ -238,9 +217,9 @@ void AreaJourney::render()
 void AreaJourney::ping(const JourneyArea& area)
 {
     const QStringList emails = area_reports::teamsEmails(area);
-    if (openTeamsChat(emails))
+    if (TeamsLink::openChat(emails))
         return;
-    QApplication::clipboard()->setText(emails.join(u"; "_s));
+    TeamsLink::copyEmails(emails);
     ToastNotification::show(this, orvo::tr(u"Teams did not open. E-mails copied."_s), ToastType::info);
 }
 
