@@ -11,6 +11,7 @@
 #include "ui/brand_mark.h"
 #include "ui/style.h"
 #include "shell_fixture.h"
+#include "cut_texts.h"
 #include "shell/ui/app_layout.h"
 #include "ui/user_avatar.h"
 #include "ui/avatar_image_loader.h"
@@ -710,6 +711,75 @@ private slots:
         QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
         shoot("signed-out");
 
+    }
+
+    // In the longest languages at the smallest window, no text of the shell is cut mid-word: the
+    // intro, the sign-in page, the menu and header, the profile sheet, the palette and the inbox
+    // either have room, wrap, or end in an ellipsis.
+    void longLanguagesCutNoText_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : {"en", "de", "ru", "ta", "ml", "fr", "hi"}) QTest::newRow(code) << QString::fromLatin1(code);
+    }
+    void longLanguagesCutNoText()
+    {
+        QFETCH(QString, language);
+        // Layouts at rest are the subject: panels in place at once.
+        Motion::setEnabled(false);
+        // A long name, as some people have.
+        const QString id = f->addUser(QStringLiteral("maximiliana-alexandrina-von-hohenberg.x"), QStringLiteral("ADMIN"));
+        standin::NotificationEndpoints::notify(*f->backend, id, {QStringLiteral("BOOKING_APPROVED"), QStringLiteral("Hackathon of the platform team"),
+                                                                 QStringLiteral("Your booking was approved by every area")});
+        LocaleProvider::instance().setLocale(language);
+        f->biometrics->supported = false;
+        QVERIFY(f->start({880, 620}));
+        QStringList cut;
+        auto look = [&](const char* where) {
+            QCoreApplication::processEvents();
+            for (const QString& text : test::cutTexts(f->app.get())) cut << QStringLiteral("%1: %2").arg(QLatin1String(where), text);
+        };
+        QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
+        look("intro");
+        f->router()->go(QStringLiteral("/login"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+        look("sign-in");
+        f->router()->go(QStringLiteral("/request-access"));
+        QTRY_VERIFY(f->location() != QStringLiteral("/login"));
+        look("request access");
+
+        f->app.reset();
+        f->storeSessionOf(id);
+        QVERIFY(f->start({880, 620}));
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        look("shell");
+        QTest::mouseClick(f->find<QWidget>(QStringLiteral("accountChip")), Qt::LeftButton);
+        QTRY_VERIFY(PanelRoute::topOf(f->app.get()) && f->app->findChild<ProfileDrawer*>());
+        look("profile sheet");
+        for (const char* header : {"profileAccountHeader", "profileSecurityHeader"}) {
+            QTest::mouseClick(f->app->findChild<QWidget*>(QLatin1String(header)), Qt::LeftButton);
+            QCoreApplication::processEvents();
+            look(header);
+            QTest::mouseClick(f->app->findChild<QWidget*>(QLatin1String(header)), Qt::LeftButton);
+        }
+        QTest::mouseClick(f->find(QStringLiteral("profileSignOut")), Qt::LeftButton);
+        QTRY_VERIFY(f->find(QStringLiteral("confirmAccept")) && f->find(QStringLiteral("confirmAccept"))->isVisible());
+        look("sign-out confirmation");
+        QTest::mouseClick(f->find(QStringLiteral("confirmCancel")), Qt::LeftButton);
+        QTRY_COMPARE(PanelRoute::routesOf(f->app.get()).size(), 1);
+        QTest::mouseClick(f->find(QStringLiteral("profileDelete")), Qt::LeftButton);
+        QTRY_VERIFY(f->app->findChild<PanelRoute*>(QStringLiteral("deleteAccountDialog")));
+        look("delete-account dialog");
+        for (PanelRoute* route : PanelRoute::routesOf(f->app.get())) route->close();
+        QTRY_VERIFY(!f->app->findChild<ProfileDrawer*>());
+        QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
+        QTRY_VERIFY(f->app->findChild<CommandPalette*>() && f->app->findChild<CommandPalette*>()->isVisible());
+        look("palette");
+        QTest::keyClick(f->app->findChild<CommandPalette*>()->searchField(), Qt::Key_Escape);
+        QTRY_VERIFY(!PanelRoute::topOf(f->app.get()));
+        f->router()->go(QStringLiteral("/app/notifications"));
+        QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationCard")));
+        look("inbox");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // The full-window pages have no header: Esc, Alt+Left, Backspace and the button at their foot

@@ -1,12 +1,19 @@
-// The widget kit's shared looks: the keyboard's focus ring in the theme's focus colour.
+// The widget kit's shared looks: the keyboard's focus ring in the theme's focus colour, and the one
+// way a text that does not fit is shown (cut with an ellipsis, the whole text as tooltip).
 #include "test_environment.h"
 #include "core/motion.h"
 #include "core/theme_provider.h"
 #include "ui/focus_ring.h"
+#include "ui/elided_label.h"
+#include "ui/text_fit.h"
+#include "cut_texts.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
 
@@ -78,6 +85,68 @@ private slots:
         // The ring's outline is drawn in the focus colour, nothing of it in the information blue.
         QTRY_VERIFY(pixelsOf(window.grab().toImage(), t.focus) > 2 * second->width());
         QCOMPARE(pixelsOf(window.grab().toImage(), t.info), 0);
+    }
+
+    void paintedTextEndsInAnEllipsis_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("fits") << QStringLiteral("Dashboard") << 400 << false;
+        QTest::newRow("German, narrow") << QStringLiteral("Benachrichtigungseinstellungen") << 120 << true;
+        QTest::newRow("Tamil, narrow") << QString::fromUtf8("உங்கள் Wear OS வாட்சில் காட்டப்படும் குறியீட்டை") << 140 << true;
+        QTest::newRow("Malayalam, narrow") << QString::fromUtf8("നിങ്ങളുടെ Wear OS വാച്ചിൽ കാണിക്കുന്ന കോഡ്") << 140 << true;
+        QTest::newRow("Arabic, narrow") << QString::fromUtf8("وافق على الرمز الظاهر على ساعتك") << 90 << true;
+    }
+    void paintedTextEndsInAnEllipsis()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, width);
+        QFETCH(bool, cut);
+        QFont font;
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        const QString shown = TextFit::elided(metrics, text, width);
+        QCOMPARE(TextFit::fits(metrics, text, width), !cut);
+        QCOMPARE(shown == text, !cut);
+        QVERIFY(metrics.horizontalAdvance(shown) <= width);
+        if (cut) QVERIFY(shown.contains(QChar(0x2026)));
+
+        QImage image(width, 30, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        p.setFont(font);
+        QCOMPARE(TextFit::drawElided(p, QRectF(0, 0, width, 30), Qt::AlignVCenter | Qt::AlignLeft, text), cut);
+    }
+
+    // A label too narrow for its text: a plain one is cut where it stands (what the layout tests
+    // look for), an eliding one ends in an ellipsis with the whole text as its tooltip.
+    void narrowLabelsEitherElideOrAreFound()
+    {
+        const QString text = QStringLiteral("Approve the code shown on your Wear OS watch");
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* plain = new QLabel(text);
+        plain->setFixedWidth(120);
+        auto* eliding = new ElidedLabel;
+        eliding->setFullText(text);
+        eliding->setFixedWidth(120);
+        auto* wrapped = new QLabel(text);
+        wrapped->setWordWrap(true);
+        wrapped->setFixedSize(120, 18);
+        column->addWidget(plain);
+        column->addWidget(eliding);
+        column->addWidget(wrapped);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList cut = test::cutTexts(&window);
+        QCOMPARE(cut.size(), 2);
+        QVERIFY(cut.at(0).contains(text) && cut.at(1).contains(text));
+        QVERIFY(eliding->text().endsWith(QChar(0x2026)));
+        QCOMPARE(eliding->toolTip(), text);
+        eliding->setFixedWidth(600);
+        QTRY_COMPARE(eliding->text(), text);
+        QVERIFY(eliding->toolTip().isEmpty());
     }
 };
 

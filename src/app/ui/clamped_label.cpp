@@ -1,5 +1,7 @@
 #include "ui/clamped_label.h"
 
+#include "ui/text_fit.h"
+
 #include <QEvent>
 #include <QPainter>
 #include <QStyle>
@@ -68,7 +70,7 @@ ClampedLabel::Lines ClampedLabel::layoutFor(int width) const
         if (out.lines.size() == maxLines_ - 1) {
             // The last line takes everything left, cut with an ellipsis when it does not fit.
             const QString rest = text_.mid(line.textStart()).simplified();
-            const QString shown = fm.elidedText(rest, Qt::ElideRight, width);
+            const QString shown = TextFit::elided(fm, rest, width);
             out.cut = shown != rest;
             out.lines << shown;
             break;

@@ -1,5 +1,6 @@
 #include "ui/elided_label.h"
 
+#include "ui/text_fit.h"
 #include <QEvent>
 #include <QFontMetrics>
 
@@ -64,7 +65,7 @@ void ElidedLabel::changeEvent(QEvent* event)
 void ElidedLabel::elide()
 {
     const int width = contentsRect().width() - 2 * margin();
-    const QString shown = QFontMetrics(font()).elidedText(full_, Qt::ElideRight, qMax(0, width));
+    const QString shown = TextFit::elided(QFontMetrics(font()), full_, width);
     if (shown != text()) QLabel::setText(shown);
     setToolTip(shown == full_ ? QString() : full_);
 }

@@ -213,6 +213,11 @@ private:
 
 }  // namespace
 
+void keepTallEnough(QWidget* column)
+{
+    new HeightForWidthKeeper(column);
+}
+
 QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)
 {
     auto* root = new QVBoxLayout(page);
@@ -227,7 +232,7 @@ QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, boo
     if (!topAligned) hl->addStretch(1);
     auto* column = new QWidget(holder);
     column->setMaximumWidth(maxWidth);
-    new HeightForWidthKeeper(column);
+    keepTallEnough(column);
     hl->addWidget(column, 0, topAligned ? (Qt::AlignHCenter | Qt::AlignTop) : Qt::AlignHCenter);
     hl->addStretch(1);
     scroll->setWidget(holder);

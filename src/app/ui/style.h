@@ -33,6 +33,10 @@ QColor withAlpha(QColor color, double alpha);
 // The keyboard focus ring's colour (see FocusRing): the theme's focus token.
 QColor focusRingColor();
 
+// Keeps `column` (the content of a scroll area) at least as tall as its wrapped texts need at its
+// width; a scroll area's size hints leave that out and squeeze wrapped rows, cutting their texts.
+void keepTallEnough(QWidget* column);
+
 // The application's style sheet: the theme's own (ThemeProvider::styleSheet) and the looks of the
 // controls every page shares, from the tokens: buttons in their kinds (filled, the default;
 // outlined and text by the property role="outlined"/"text"; icon buttons are QToolButtons) with

@@ -1,6 +1,7 @@
 #include "account/ui/account_field.h"
 
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "session/corporate_user.h"
 #include "ui/material_icon.h"
 
@@ -119,7 +120,7 @@ void AccountField::showDomain()
 {
     if (!suffix_) return;
     const QString full = domainMode_ ? QStringLiteral("@") + domain_ : QStringLiteral("@…");
-    suffix_->setText(QFontMetrics(suffix_->font()).elidedText(full, Qt::ElideMiddle, kSuffixMaxWidth));
+    suffix_->setText(TextFit::elided(QFontMetrics(suffix_->font()), full, kSuffixMaxWidth, Qt::ElideMiddle));
     suffix_->setToolTip(full == suffix_->text() ? QString() : full);
     suffix_->setProperty("typed", domainMode_);
 }

@@ -18,6 +18,7 @@
 #include "ui/responsive_helper.h"
 #include "ui/scroll_reveal.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/toast_notification.h"
 
 #include <QEvent>
@@ -97,7 +98,7 @@ public:
             }
             titleRow->addStretch(1);
             texts->addLayout(titleRow);
-            description->setText(QFontMetrics(description->font()).elidedText(description->text(), Qt::ElideRight, 220));
+            description->setText(TextFit::elided(QFontMetrics(description->font()), description->text(), 220));
             texts->addWidget(description);
             texts->addWidget(meta);
             row->addLayout(texts, 1);

@@ -155,6 +155,9 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     column_->setContentsMargins(20, 16, 20, 24);
     column_->setSpacing(14);
     scroll->setWidget(content);
+    // Wrapped subtitles in a long language make rows taller than one line: the column grows (and
+    // scrolls) instead of cutting them.
+    ShellStyle::keepTallEnough(content);
 
     // User card.
     auto* card = new QHBoxLayout;
@@ -257,6 +260,11 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
         b->setProperty("role", QStringLiteral("tile"));
         b->setCursor(Qt::PointingHandCursor);
         b->setMinimumHeight(56);
+        // As tall as its texts need at its width: a button's own height (fixed, from a text it
+        // does not have) would cut a wrapped subtitle.
+        QSizePolicy policy(QSizePolicy::Minimum, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        b->setSizePolicy(policy);
         auto* l = new QHBoxLayout(b);
         l->setContentsMargins(4, 6, 4, 6);
         l->setSpacing(12);

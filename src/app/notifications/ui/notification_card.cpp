@@ -2,6 +2,7 @@
 
 #include "notifications/inbox_tab.h"
 #include "core/service_clock.h"
+#include "ui/clamped_label.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
@@ -105,15 +106,13 @@ NotificationCard::NotificationCard(AppNotification notification, QWidget* parent
         grid->addWidget(dot, 0, 2, Qt::AlignTop | Qt::AlignRight);
     }
 
-    message_ = new QLabel(this);
+    // At most two lines, the second ending in an ellipsis when more is left (the whole message is
+    // the tooltip then).
+    message_ = new ClampedLabel(2, this);
     message_->setObjectName(u"cardMessage"_s);
-    message_->setWordWrap(true);
-    message_->setFont(ShellStyle::font(this, TypeSize::body));
-    message_->setStyleSheet(QStringLiteral("color:%1;").arg(ShellStyle::css(muted)));
-    const QFontMetrics metrics(message_->font());
-    message_->setMaximumHeight(metrics.lineSpacing() * 2 + 2);
-    elideMessage();
-    message_->setToolTip(notification_.message);
+    message_->setTextFont(ShellStyle::font(this, TypeSize::body));
+    message_->setColor(muted);
+    message_->setText(notification_.message.simplified());
     grid->addWidget(message_, 1, 1, 1, 2);
 
     time_ = new QLabel(this);
@@ -123,21 +122,6 @@ NotificationCard::NotificationCard(AppNotification notification, QWidget* parent
     grid->addWidget(time_, 2, 1, 1, 2);
     grid->setColumnStretch(1, 1);
     refreshTime();
-}
-
-void NotificationCard::elideMessage()
-{
-    // At most two lines: the text is cut with an ellipsis at about two lines' width.
-    const QFontMetrics metrics(message_->font());
-    const int line = std::max(120, message_->width());
-    message_->setText(metrics.elidedText(notification_.message.simplified(), Qt::ElideRight,
-                                         2 * line - 3 * metrics.averageCharWidth()));
-}
-
-void NotificationCard::resizeEvent(QResizeEvent* event)
-{
-    QFrame::resizeEvent(event);
-    elideMessage();
 }
 
 QString NotificationCard::timeText() const { return time_->text(); }

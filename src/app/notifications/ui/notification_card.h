@@ -7,6 +7,10 @@
 class QLabel;
 
 namespace orvo {
+class ClampedLabel;
+}
+
+namespace orvo {
 
 // One entry of the inbox: the type's icon, the title (bold while unread) with a blue dot, the
 // message in at most two lines and the relative time. A click opens it; dragging it towards the
@@ -35,13 +39,11 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void elideMessage();
 
     AppNotification notification_;
-    QLabel* message_;
+    ClampedLabel* message_;
     QLabel* time_;
     QPoint pressAt_;
     int dragX_ = 0;

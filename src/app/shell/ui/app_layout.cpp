@@ -15,6 +15,7 @@
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/user_avatar.h"
 
 #include <QEvent>
@@ -110,8 +111,9 @@ protected:
                 p.setFont(f);
                 p.setPen(fg);
                 const QRect text = QStyle::visualRect(layoutDirection(), rect(), QRect(44, 0, width() - 44 - 12, height()));
-                p.drawText(text, Qt::AlignVCenter | Qt::AlignLeading,
-                           QFontMetrics(f).elidedText(label, Qt::ElideRight, text.width()));
+                // A label longer than the sidebar ends in an ellipsis; the whole one is the tooltip.
+                const bool cut = TextFit::drawElided(p, text, Qt::AlignVCenter | Qt::AlignLeading, label);
+                if (toolTip() != (cut ? label : QString())) setToolTip(cut ? label : QString());
             } else {
                 MaterialIcon::paint(p, QRectF((width() - 20) / 2.0, (height() - 20) / 2.0, 20, 20), item_.icon, fg);
             }
@@ -125,7 +127,8 @@ protected:
         p.setFont(f);
         p.setPen(fg);
         const QRectF text(cell.left(), top + 28, cell.width(), 14);
-        p.drawText(text, Qt::AlignHCenter | Qt::AlignTop, QFontMetrics(f).elidedText(label, Qt::ElideRight, int(text.width())));
+        const bool cut = TextFit::drawElided(p, text, Qt::AlignHCenter | Qt::AlignTop, label);
+        if (toolTip() != (cut ? label : QString())) setToolTip(cut ? label : QString());
     }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
