@@ -12,6 +12,8 @@
 #include <QSvgRenderer>
 #include <QTextLayout>
 
+#include <numeric>
+
 namespace orvo::BadgePainter {
 
 using namespace Qt::StringLiterals;
@@ -159,6 +161,45 @@ double infoBox(QPainter* painter, const QRectF& column, const BadgeInks& inks, c
     y += 2;
     y += paragraph(painter, {column.x(), y}, column.width(), sans(secondSize), inks.muted, second, 1, Qt::AlignHCenter);
     return y - column.y();
+}
+
+// ---- the visitor instructions (the back of the sheet's badge and of the screen's) ----------------
+
+// The instructions' text column in a panel `panelWidth` wide: the panel's padding, the number disc and its gap.
+double instructionTextWidth(double panelWidth) { return panelWidth - 40 - 24 - 12; }
+
+// The four instructions' row heights for a text column `textWidth` wide (at least a disc's height).
+QList<double> instructionRowHeights(double textWidth, const QFont& rowFont, const BadgeInks& inks)
+{
+    QList<double> heights;
+    for (int i = 0; i < 4; ++i)
+        heights.append(std::max(24.0, 3 + paragraph(nullptr, {}, textWidth, rowFont, inks.ink, instruction(i), 3)));
+    return heights;
+}
+
+// The rounded panel: its centred title, then each instruction beside its numbered disc.
+void paintInstructionsPanel(QPainter& painter, const BadgeInks& inks, const QRectF& panel, const QFont& titleFont,
+                            const QFont& rowFont, const QList<double>& heights)
+{
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(inks.panel);
+    painter.drawRoundedRect(panel, 12, 12);
+    double py = panel.y() + 20;
+    py += paragraph(&painter, {panel.x() + 20, py}, panel.width() - 40, titleFont, inks.muted,
+                    tr(u"VISITOR INSTRUCTIONS"_s), 1, Qt::AlignHCenter);
+    py += 16;
+    const double textWidth = instructionTextWidth(panel.width());
+    for (int i = 0; i < 4; ++i) {
+        const QRectF disc(panel.x() + 20, py, 24, 24);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks.ink);
+        painter.drawEllipse(disc);
+        painter.setPen(inks.paper);
+        painter.setFont(sans(12, true));
+        painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
+        paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
+        py += heights.at(i) + 12;
+    }
 }
 
 // ---- the paper sheet -------------------------------------------------------------------------
@@ -313,15 +354,9 @@ void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& 
         const QFont titleFont = sans(11, true, 2);
         const QFont rowFont = sans(13);
         const double panelWidth = kSideWidth - 64;
-        const double textWidth = panelWidth - 40 - 24 - 12;
         // Measure, then centre the column in the height under the punch zone.
-        double rows = 0;
-        QList<double> rowHeights;
-        for (int i = 0; i < 4; ++i) {
-            const double h = std::max(24.0, 3 + paragraph(nullptr, {}, textWidth, rowFont, inks.ink, instruction(i), 3));
-            rowHeights.append(h);
-            rows += h;
-        }
+        const QList<double> rowHeights = instructionRowHeights(instructionTextWidth(panelWidth), rowFont, inks);
+        const double rows = std::accumulate(rowHeights.begin(), rowHeights.end(), 0.0);
         const double panelHeight = 20 + lineHeight(titleFont) + 16 + rows + 3 * 12 + 20;
         const double total = 40 + 8 + lineHeight(venueFont) + 32 + panelHeight;
         double y = kPunchZone + (kSideHeight - kPunchZone - total) / 2;
@@ -329,25 +364,7 @@ void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& 
         y += 40 + 8;
         y += paragraph(&painter, {0, y}, kSideWidth, venueFont, inks.soft, venueName(), 1, Qt::AlignHCenter);
         y += 32;
-        const QRectF panel(32, y, panelWidth, panelHeight);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(inks.panel);
-        painter.drawRoundedRect(panel, 12, 12);
-        double py = panel.y() + 20;
-        py += paragraph(&painter, {panel.x() + 20, py}, panelWidth - 40, titleFont, inks.muted,
-                        tr(u"VISITOR INSTRUCTIONS"_s), 1, Qt::AlignHCenter);
-        py += 16;
-        for (int i = 0; i < 4; ++i) {
-            const QRectF disc(panel.x() + 20, py, 24, 24);
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(inks.ink);
-            painter.drawEllipse(disc);
-            painter.setPen(inks.paper);
-            painter.setFont(sans(12, true));
-            painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
-            paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
-            py += rowHeights.at(i) + 12;
-        }
+        paintInstructionsPanel(painter, inks, QRectF(32, y, panelWidth, panelHeight), titleFont, rowFont, rowHeights);
     });
 }
 
@@ -501,13 +518,8 @@ void paintScreenBack(QPainter& painter, const BadgeData& badge)
     painter.drawPath(rounded);
     const QFont rowFont = sans(13);
     const double panelWidth = BadgeGeometry::kWidth - 80;
-    const double textWidth = panelWidth - 40 - 24 - 12;
-    QList<double> heights;
-    double rows = 0;
-    for (int i = 0; i < 4; ++i) {
-        heights.append(std::max(24.0, paragraph(nullptr, {}, textWidth, rowFont, inks.ink, instruction(i), 3) + 3));
-        rows += heights.last();
-    }
+    const QList<double> heights = instructionRowHeights(instructionTextWidth(panelWidth), rowFont, inks);
+    const double rows = std::accumulate(heights.begin(), heights.end(), 0.0);
     const double panelHeight = 20 + 16 + 16 + rows + 3 * 12 + 20;
     const double total = 40 + 10 + 18 + 24 + panelHeight;
     double y = (BadgeGeometry::kHeight - total) / 2;
@@ -515,25 +527,7 @@ void paintScreenBack(QPainter& painter, const BadgeData& badge)
     y += 50;
     y += paragraph(&painter, {0, y}, BadgeGeometry::kWidth, sans(13, true), inks.soft, officeLabel(), 1, Qt::AlignHCenter);
     y += 24;
-    const QRectF panel(40, y, panelWidth, panelHeight);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(inks.panel);
-    painter.drawRoundedRect(panel, 12, 12);
-    double py = panel.y() + 20;
-    py += paragraph(&painter, {panel.x() + 20, py}, panelWidth - 40, sans(11, true, 2), inks.muted,
-                    tr(u"VISITOR INSTRUCTIONS"_s), 1, Qt::AlignHCenter);
-    py += 16;
-    for (int i = 0; i < 4; ++i) {
-        const QRectF disc(panel.x() + 20, py, 24, 24);
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(inks.ink);
-        painter.drawEllipse(disc);
-        painter.setPen(inks.paper);
-        painter.setFont(sans(12, true));
-        painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
-        paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
-        py += heights.at(i) + 12;
-    }
+    paintInstructionsPanel(painter, inks, QRectF(40, y, panelWidth, panelHeight), sans(11, true, 2), rowFont, heights);
     painter.restore();
 }
 
