@@ -541,6 +541,37 @@ private slots:
         QCOMPARE(base->datesPicker()->state().days().size(), 1);
     }
 
+    void secondPanelFromAStepShutsDownCleanly_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize();
+        QTest::newRow("narrow") << QSize(380, 780);
+    }
+    // A step opens a panel of its own over the flow's (not as a step of it); the application then
+    // shuts down with both open, which frees the flow, its steps and what they were given once.
+    void secondPanelFromAStepShutsDownCleanly()
+    {
+        QFETCH(QSize, size);
+        BookScreen* page = size.isValid() ? startOnTheBookingPage(size) : startOnTheBookingPage();
+        QVERIFY(page);
+        EventDatesPicker::setDayAsker([](QWidget* context, bool) -> QCoro::Task<std::optional<QDate>> {
+            co_await showAdaptivePanel(context, [](QWidget*) {
+                auto* content = new QLabel(u"Second"_s);
+                content->setObjectName(u"secondPanel"_s);
+                return content;
+            });
+            co_return std::nullopt;
+        });
+        tap(page->cards().at(0));
+        tap(waitFor<QPushButton>(u"fakeDone"_s));  // the fit
+        tap(waitFor<QWidget>(u"engagementType-HACKATHON"_s));
+        next(waitFor<QWidget>(u"engagementTypeStep"_s));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        tap(base->datesPicker()->addButton());
+        waitFor<QLabel>(u"secondPanel"_s);
+        f.reset();
+    }
+
     void narrowWindowShowsTheStepsInASheet()
     {
         BookScreen* page = startOnTheBookingPage({380, 780});
