@@ -515,6 +515,45 @@ private slots:
         QCOMPARE(base->form().audience, QStringList{u"Innovation Team"_s});
     }
 
+    // A new language rebuilds the open step from what was entered in it: nothing typed is lost, and
+    // the frame speaks the new language.
+    void languageChangeKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("card");
+        QTest::newRow("event") << 1;
+        QTest::newRow("engagement") << 0;
+    }
+    void languageChangeKeepsWhatWasTyped()
+    {
+        QFETCH(int, card);
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        tap(page->cards().at(card));
+        if (card == 0) {
+            tap(waitFor<QPushButton>(u"fakeDone"_s));  // the fit
+            tap(waitFor<QWidget>(u"engagementType-HACKATHON"_s));
+            next(waitFor<QWidget>(u"engagementTypeStep"_s));
+        }
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        type(base->field(u"requesterName"_s), u"Carla Souza"_s);
+        const QString objective = card == 0 ? u"objectiveInterest"_s : u"eventName"_s;
+        type(base->field(objective), u"See the press line"_s);
+        const QString englishLabel = base->frame()->stepLabelText();
+        const QPointer<BaseInfoStep> before(base);
+
+        L10n::setLanguage(u"pt"_s);
+        QTRY_VERIFY(!before);
+        base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        QCOMPARE(base->field(u"requesterName"_s)->text(), u"Carla Souza"_s);
+        QCOMPARE(base->field(objective)->text(), u"See the press line"_s);
+        QCOMPARE(base->frame()->title(), trArgs(u"Base Information"_s, {}));
+        QVERIFY(base->frame()->title() != u"Base Information"_s);
+        QVERIFY(base->frame()->stepLabelText() != englishLabel);
+        QCOMPARE(base->frame()->stepLabelText(), trArgs(u"Step %s of %s"_s, {card == 0 ? 3 : 1, card == 0 ? 5 : 2}).toUpper());
+        L10n::setLanguage(u"en"_s);
+        QTRY_COMPARE(waitFor<BaseInfoStep>(u"baseInfoStep"_s)->field(objective)->text(), u"See the press line"_s);
+    }
+
     void calendarSheetHandsBackTheTappedDay()
     {
         BookScreen* page = startOnTheBookingPage();

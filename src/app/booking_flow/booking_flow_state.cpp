@@ -159,7 +159,12 @@ int BookingFlowState::stepNumber(FlowStep step) const
 
 QString BookingFlowState::stepLabel(FlowStep step) const
 {
-    return trArgs(u"Step %s of %s"_s, {stepNumber(step), stepCount()});
+    return stepLabelOf(stepNumber(step), stepCount());
+}
+
+QString BookingFlowState::stepLabelOf(int number, int count)
+{
+    return trArgs(u"Step %s of %s"_s, {number, count});
 }
 
 FlowMove BookingFlowState::nextAfter(FlowStep step) const

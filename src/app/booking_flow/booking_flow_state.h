@@ -114,6 +114,8 @@ struct BookingFlowState {
     int stepNumber(FlowStep step) const;
     // "Step %s of %s" for `step`, in the current language.
     QString stepLabel(FlowStep step) const;
+    // "Step %s of %s" for a step numbered `number` of `count`, in the current language.
+    static QString stepLabelOf(int number, int count);
     // The step count of a new flow of `kind` with `format` chosen: 2 for an event, 4 for an Orvo
     // Visit and 5 otherwise (also while no format is chosen).
     static int newFlowStepCount(FlowKind kind, const std::optional<QString>& format);

@@ -66,6 +66,39 @@ ToastType toastType(FlowNotice kind)
     return ToastType::info;
 }
 
+// A step as the panel builds it: what it is given, with what it starts from replaced by what it
+// handed over last as unfinished (also in an edit, where nothing goes to a draft), and the widget
+// built last.
+struct BuiltStep {
+    StepInputs inputs;
+    QPointer<QWidget> widget;
+
+    static std::shared_ptr<BuiltStep> of(const StepInputs& given)
+    {
+        auto built = std::make_shared<BuiltStep>();
+        built->inputs = given;
+        const std::weak_ptr<BuiltStep> weak = built;
+        StepInputs& in = built->inputs;
+        in.onPartialFit = [weak, forward = given.onPartialFit](const QJsonObject& partial) {
+            if (const auto b = weak.lock()) b->inputs.partialFit = partial;
+            if (forward) forward(partial);
+        };
+        in.onPartialBaseInfo = [weak, forward = given.onPartialBaseInfo](const JsonBody& partial) {
+            if (const auto b = weak.lock(); b && !partial.isEmpty()) b->inputs.baseInfo = partial;
+            if (forward) forward(partial);
+        };
+        in.onPartialAttendees = [weak, forward = given.onPartialAttendees](const QJsonArray& partial) {
+            if (const auto b = weak.lock(); b && !partial.isEmpty()) b->inputs.attendees = partial;
+            if (forward) forward(partial);
+        };
+        in.onPartialAnswers = [weak, forward = given.onPartialAnswers](const QJsonObject& partial) {
+            if (const auto b = weak.lock(); b && !partial.isEmpty()) b->inputs.answers = partial;
+            if (forward) forward(partial);
+        };
+        return built;
+    }
+};
+
 }  // namespace
 
 void setBookingCelebration(BookingCelebration celebration)
@@ -109,7 +142,19 @@ void PanelFlowPresenter::showStep(const StepInputs& inputs, bool newPanel)
     QWidget* context = !newPanel && inOpenPanel(shown) ? shown : liveContext();
     if (!context) return;
     const std::shared_ptr<QPointer<QWidget>> tracker = step_;
+    const std::shared_ptr<BuiltStep> built = BuiltStep::of(inputs);
     const FlowStepBuilder build = FlowSteps::builder(inputs.step);
+    // The panel builds the step again in a new language: the step shown so far goes first, handing
+    // over what was entered, and the new one starts from that.
+    const auto buildStep = [built, build, tracker](QScrollArea* controller, QWidget* host) -> QWidget* {
+        if (built->widget) delete built->widget.data();
+        StepInputs& in = built->inputs;
+        if (!in.stepLabel.isEmpty()) in.stepLabel = BookingFlowState::stepLabelOf(in.stepNumber, in.totalSteps);
+        QWidget* step = build(in, controller, host);
+        built->widget = step;
+        *tracker = step;
+        return step;
+    };
     PanelOptions options;
     options.stepId = stepId(inputs.step);
     options.replace = !newPanel;
@@ -117,21 +162,15 @@ void PanelFlowPresenter::showStep(const StepInputs& inputs, bool newPanel)
     options.isDismissible = true;
     options.enableDrag = true;
     // Wide windows: the step in a dialog's scrolling body.
-    options.desktopBuilder = [inputs, build, tracker](QWidget* host) -> QWidget* {
-        return new DialogScrollBody([&](QScrollArea* controller) {
-            QWidget* step = build(inputs, controller, host);
-            *tracker = step;
-            return step;
-        });
+    options.desktopBuilder = [buildStep](QWidget* host) -> QWidget* {
+        return new DialogScrollBody([&](QScrollArea* controller) { return buildStep(controller, host); });
     };
     // Narrow windows: a bottom sheet of a share of the window's height.
     const double factor = sheetHeightFactor(inputs.step);
-    const ContentBuilder sheet = [inputs, build, tracker, factor](QWidget* host) -> QWidget* {
+    const ContentBuilder sheet = [buildStep, factor](QWidget* host) -> QWidget* {
         auto* body = new SheetStep(factor, host);
         auto* controller = new FittingScrollArea(body);
-        QWidget* step = build(inputs, controller, host);
-        body->layout()->addWidget(step);
-        *tracker = step;
+        body->layout()->addWidget(buildStep(controller, host));
         return body;
     };
     fireAndForget([](QCoro::Task<std::optional<QVariant>> panel) -> QCoro::Task<void> { co_await panel; }(
