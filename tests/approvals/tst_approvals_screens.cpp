@@ -64,6 +64,21 @@ void signOff(SignedInApp& app, AreaSignOffPanel* panel, ApprovalArea area)
     QTRY_VERIFY(!panelOpen(app));
 }
 
+// The process explainer the queue shows (another feature's part), and the area rows it marks.
+QWidget* explainerOf(QWidget* queue)
+{
+    const QList<QWidget*> found = queue->findChildren<QWidget*>(u"processExplainer"_s);
+    return found.size() == 1 ? found.first() : nullptr;
+}
+QStringList markedRows(QWidget* explainer)
+{
+    QStringList marked;
+    for (QWidget* row : explainer->findChildren<QWidget*>(QRegularExpression(u"^explainerArea-"_s)))
+        if (row->property("marked").toBool())
+            marked << row->objectName();
+    return marked;
+}
+
 template <typename T>
 T* page(SignedInApp& app)
 {
@@ -91,6 +106,7 @@ private slots:
     void approvalReachesAnOpenBookingDrawer();
     void areaQueueTabsCountersAndReload();
     void areaQueueFirstLoadFailureRetries();
+    void areaQueueShowsTheProcessExplainer();
     void areaQueueOpensThePanelByAddress();
     void journeyCountsTheAreas();
     void journeyPingsAnAreaOnTeams();
@@ -260,6 +276,53 @@ void TstApprovalsScreens::areaQueueTabsCountersAndReload()
     click(queue->findChild<QPushButton*>(u"counterSigned"_s));
     QTRY_VERIFY(!queue->onlyWaitingOnMe());
     QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
+}
+
+void TstApprovalsScreens::areaQueueShowsTheProcessExplainer()
+{
+    {
+        // One area and nothing queued: it opens at first showing and marks that area.
+        RealtimeFixture f;
+        SignedInApp app(f, {u"MANAGER"_s});
+        setAreas(f, app.userId, {u"MARKETING"_s});
+        await(app.auth->checkAuth(true));
+        app.router->go(u"/app/my-area"_s);
+        auto* queue = page<AreaQueueScreen>(app);
+        QTRY_VERIFY(!queue->isLoading());
+        QWidget* explainer = explainerOf(queue);
+        QVERIFY(explainer);
+        QVERIFY(explainer->property("open").toBool());
+        QCOMPARE(markedRows(explainer), QStringList{u"explainerArea-MARKETING"_s});
+        // Above the counters.
+        QVERIFY(explainer->mapTo(queue, QPoint()).y() < queue->findChild<QWidget*>(u"counterWaiting"_s)->mapTo(queue, QPoint()).y());
+    }
+    // Two areas with bookings: shut at first; the selected tab's area is marked and follows the
+    // tab, and what the user opened stays open through the switch and a reload.
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    setAreas(f, app.userId, {u"MARKETING"_s, u"BUSINESS"_s});
+    await(app.auth->checkAuth(true));
+    addEngagement(f, owner, u"Acme"_s);
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    QWidget* explainer = explainerOf(queue);
+    QVERIFY(explainer);
+    QVERIFY(!explainer->property("open").toBool());
+    QCOMPARE(markedRows(explainer), QStringList{u"explainerArea-"_s + *queue->selectedTab()});
+    QTRY_VERIFY(explainer->findChild<QWidget*>(u"explainerHeader"_s)->isVisible());
+    click(explainer->findChild<QWidget*>(u"explainerHeader"_s));
+    QVERIFY(explainer->property("open").toBool());
+    const QString other = queue->selectedTab() == u"MARKETING"_s ? u"BUSINESS"_s : u"MARKETING"_s;
+    click(queue->findChild<QPushButton*>(u"tab_"_s + other));
+    QTRY_COMPARE(queue->selectedTab(), other);
+    QTRY_VERIFY((explainer = explainerOf(queue)) && markedRows(explainer) == QStringList{u"explainerArea-"_s + other});
+    QVERIFY(explainer->property("open").toBool());
+    click(queue->findChild<QPushButton*>(u"counterSigned"_s));
+    QTRY_VERIFY(!queue->onlyWaitingOnMe());
+    QCOMPARE(explainerOf(queue), explainer);
+    QVERIFY(explainer->property("open").toBool());
 }
 
 void TstApprovalsScreens::areaQueueFirstLoadFailureRetries()

@@ -13,7 +13,8 @@ inline constexpr QLatin1StringView kDatesPicker{"booking_flow.dates.picker"};
 
 // The process explainer ("How a request becomes an event"), for the approvals' area queue.
 // Context: a QVariantMap with "area" (QString, the viewer's area wire name "BUSINESS",
-// "MARKETING" or "TECH_DESIGN"; absent: none) and "open" (bool, start open). Filled by the flow.
+// "MARKETING" or "TECH_DESIGN"; absent: none) and "open" (bool, start open). The widget's property
+// "open" tells whether it is open now. Filled by the flow.
 inline constexpr QLatin1StringView kProcessExplainer{"booking_flow.process.explainer"};
 
 }  // namespace orvo::booking_flow_parts

@@ -3,6 +3,7 @@
 #include "approvals/approvals_api.h"
 #include "approvals/ui/approvals_look.h"
 #include "approvals/ui/area_sign_off_panel.h"
+#include "booking_flow/booking_flow_parts.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -171,6 +172,8 @@ void AreaQueueScreen::render()
         title->setFont(ShellStyle::displayFont(content, TypeSize::heading, QFont::Bold));
         v->addWidget(title);
         v->addWidget(look::mutedLabel(orvo::tr(u"Your pole in the approval journey. Sign off, or ask the requester for what is missing."_s), content));
+        for (QWidget* part : explainers(content))
+            v->addWidget(part);
         v->addWidget(counters(content));
         if (queue_.areas.size() > 1)
             v->addWidget(tabs(content));
@@ -208,6 +211,34 @@ void AreaQueueScreen::render()
     }
     scroll->setWidget(content);
     content_ = content;
+}
+
+QList<QWidget*> AreaQueueScreen::explainers(QWidget* parent)
+{
+    // The viewer's area when exactly one is shown (none for a name that is not one of the three).
+    const QStringList shown = area_queue::visibleAreas(queue_, tab_);
+    const QString area = shown.size() == 1 && approval_area::fromWire(shown.first()) ? shown.first() : QString();
+    explainers_.removeAll(nullptr);
+    if (explainers_.isEmpty() || area != explainerArea_) {
+        // Opens at first showing when nothing is queued; afterwards it stays as the user left it.
+        bool open = queue_.bookings.isEmpty();
+        if (!explainers_.isEmpty())
+            open = explainers_.first()->property("open").toBool();
+        for (const QPointer<QWidget>& old : std::as_const(explainers_))
+            delete old.data();
+        explainers_.clear();
+        QVariantMap context{{u"open"_s, open}};
+        if (!area.isEmpty())
+            context.insert(u"area"_s, area);
+        for (const PartFactory& part : Registry::instance().parts(QString(booking_flow_parts::kProcessExplainer)))
+            if (QWidget* w = part(context, parent))
+                explainers_.append(w);
+        explainerArea_ = area;
+    }
+    QList<QWidget*> out;
+    for (const QPointer<QWidget>& w : std::as_const(explainers_))
+        out.append(w.data());
+    return out;
 }
 
 QWidget* AreaQueueScreen::counters(QWidget* parent)

@@ -3,6 +3,7 @@
 #include "approvals/area_queue.h"
 #include "shell/registry.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <optional>
@@ -42,6 +43,7 @@ private:
     void reload();
     QCoro::Task<void> load();
     void render();
+    QList<QWidget*> explainers(QWidget* parent);
     QWidget* counters(QWidget* parent);
     QWidget* tabs(QWidget* parent);
     QWidget* card(const QJsonObject& booking, QWidget* parent);
@@ -57,6 +59,10 @@ private:
     QStackedWidget* stack_ = nullptr;
     QWidget* content_ = nullptr;
     QVBoxLayout* column_ = nullptr;
+    // What other features show above the counters (the process explainer), kept across renders so
+    // that what the user opened or shut stays; made anew only when the viewer's area changes.
+    QList<QPointer<QWidget>> explainers_;
+    QString explainerArea_;
 };
 
 }  // namespace orvo

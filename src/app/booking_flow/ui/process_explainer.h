@@ -15,6 +15,8 @@ namespace orvo {
 // starts open or shut as asked; afterwards only a click on its header opens or shuts it (200 ms).
 class ProcessExplainer : public QWidget {
     Q_OBJECT
+    // Read by hosts that place it anew (with another area) and keep what the user chose.
+    Q_PROPERTY(bool open READ isOpen)
 public:
     static constexpr int kToggleMs = 200;
 
