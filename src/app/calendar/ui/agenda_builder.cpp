@@ -54,6 +54,9 @@ QLabel* builderText(QWidget* parent, const QString& value, TypeSize size, QFont:
     l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(colour)));
     if (!name.isEmpty())
         l->setObjectName(name);
+    // A name in Latin letters keeps to the reading side of a right-to-left page, as the other texts do.
+    if (parent->layoutDirection() == Qt::RightToLeft)
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return l;
 }
 }  // namespace

@@ -58,6 +58,9 @@ QLabel* text(QWidget* parent, const QString& value, TypeSize size, QFont::Weight
     l->setFont(ShellStyle::font(parent, size, weight));
     l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(colour)));
     l->setTextFormat(Qt::PlainText);
+    // A name in Latin letters keeps to the reading side of a right-to-left page, as the other texts do.
+    if (parent->layoutDirection() == Qt::RightToLeft)
+        l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return l;
 }
 
