@@ -69,6 +69,8 @@ void TstRoomsApi::wire_data()
                                        << QByteArray("POST") << u"/api/rooms"_s << noQuery
                                        << QByteArray(R"({"room":"CONFERENCE_ROOM","date":"2031-03-11","startTime":"10:00","endTime":"11:00","purpose":"Plan","attendees":5,"vertical":"BFSI"})")
                                        << 201 << u"id"_s;
+    QTest::newRow("getRoomBookings") << call([](ApiService& a) { return rooms_api::getRoomBookings(a); }) << QByteArray("GET")
+                                     << u"/api/rooms"_s << noQuery << none << 200 << u"bookings"_s;
     QTest::newRow("getRoomBooking") << call([](ApiService& a) { return rooms_api::getRoomBooking(a, kOddId); }) << QByteArray("GET")
                                     << odd << noQuery << none << 200 << u"bookedBy"_s;
     QTest::newRow("requestEdit, no message") << call([](ApiService& a) { return rooms_api::requestEdit(a, kOddId, {}); })

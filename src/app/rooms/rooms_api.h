@@ -19,6 +19,9 @@ namespace rooms_api {
 
 QCoro::Task<QJsonObject> getAvailability(ApiService& api, QString date);
 QCoro::Task<QJsonObject> createRoomBooking(ApiService& api, JsonBody body);
+// The room bookings the signed-in user may see (under "bookings"); the own ones alone:
+// bookings_api::getMyRoomBookings.
+QCoro::Task<QJsonObject> getRoomBookings(ApiService& api);
 QCoro::Task<QJsonObject> getRoomBooking(ApiService& api, QString id);
 QCoro::Task<QJsonObject> approve(ApiService& api, QString id);
 QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString id, QString message);

@@ -8,6 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "notifications/realtime_service.h"
+#include "rooms/rooms_api.h"
 #include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -193,7 +194,7 @@ QCoro::Task<void> ApprovalsScreen::load()
     render();
     QList<Booking> bookings;
     try {
-        const QJsonObject reply = co_await ApiService::instance().get(u"/api/bookings"_s);
+        const QJsonObject reply = co_await bookings_api::getBookings(ApiService::instance());
         for (const QJsonValue v : reply.value(u"bookings"_s).toArray())
             bookings.append(Booking::fromJson(v.toObject()));
     } catch (...) {
@@ -209,7 +210,7 @@ QCoro::Task<void> ApprovalsScreen::load()
         co_return;
     QList<QJsonObject> rooms;
     try {
-        const QJsonObject reply = co_await ApiService::instance().get(u"/api/rooms"_s);
+        const QJsonObject reply = co_await rooms_api::getRoomBookings(ApiService::instance());
         for (const QJsonValue v : reply.value(u"bookings"_s).toArray())
             rooms.append(v.toObject());
     } catch (...) {
