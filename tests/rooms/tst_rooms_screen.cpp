@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -80,6 +81,7 @@ private slots:
     void anotherClientsBookingReachesTheOpenSheet();
     void failedLoadShowsTheErrorAndRetries();
     void aCreatedBookingWithoutAnIdIsNoFailure();
+    void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
 };
 
 void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
@@ -324,6 +326,38 @@ void TstRoomsScreen::aCreatedBookingWithoutAnIdIsNoFailure()
     QTest::mouseClick(form->findChild<QPushButton*>(u"roomSubmit"_s), Qt::LeftButton);
     QTRY_COMPARE(app.router->location(), u"/app/my-bookings"_s);
     QTRY_VERIFY(!guard || !guard->isVisible());
+    QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+}
+
+void TstRoomsScreen::aCreatedBookingPlaysTheCelebrationInTheFormsPlace()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QTest::mouseClick(sheet->findChild<QPushButton*>(u"roomBook"_s), Qt::LeftButton);
+    auto* form = inPanel<RoomBookingForm>(app.window);
+    QPointer<PanelRoute> panel(PanelRoute::of(form));
+    QVERIFY(panel);
+    form->pick(true, 10 * 60);
+    form->pick(false, 11 * 60);
+    QTest::keyClicks(form->findChild<QPlainTextEdit*>(u"roomPurpose"_s), u"Design review"_s);
+    // As people see it: the celebration plays before the own bookings open.
+    Motion::setEnabled(true);
+    const auto motionOff = qScopeGuard([] { Motion::setEnabled(false); });
+    QTest::mouseClick(form->findChild<QPushButton*>(u"roomSubmit"_s), Qt::LeftButton);
+    QWidget* celebration = nullptr;
+    QTRY_VERIFY(panel && (celebration = panel->findChild<QWidget*>(u"bookingCreatedCelebration"_s)) && celebration->isVisible());
+    QVERIFY(!form->isVisible());
+    QCOMPARE(topPanelRoute(&app.window), panel.data());
+    QVERIFY(!panel->isDismissible());
+    QVERIFY(!app.router->location().startsWith(u"/app/my-bookings"_s));
+    // Once it has played its panel closes and the new room booking's drawer opens.
+    QTRY_VERIFY_WITH_TIMEOUT(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s), 10000);
+    QTRY_VERIFY(!panel);
     QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
 }
 

@@ -52,6 +52,16 @@ void BookingCreatedCelebration::changeEvent(QEvent* event)
     SceneWidget::changeEvent(event);
 }
 
+BookingCreatedCelebration* celebrationClosingItsPanel(QWidget* parent)
+{
+    auto* scene = new BookingCreatedCelebration({}, parent);
+    QPointer<BookingCreatedCelebration> guard(scene);
+    scene->setOnDone([guard] {
+        if (guard) closePanel(guard);
+    });
+    return scene;
+}
+
 QCoro::Task<void> playBookingCelebration(QWidget* context)
 {
     if (!context) co_return;
@@ -59,15 +69,7 @@ QCoro::Task<void> playBookingCelebration(QWidget* context)
     options.isDismissible = false;
     options.enableDrag = false;
     options.desktopMaxWidth = kCelebrationWidth;
-    const ContentBuilder build = [](QWidget*) -> QWidget* {
-        auto* scene = new BookingCreatedCelebration({});
-        QPointer<BookingCreatedCelebration> guard(scene);
-        // onDone closes the panel that holds it.
-        scene->setOnDone([guard] {
-            if (guard) closePanel(guard);
-        });
-        return scene;
-    };
+    const ContentBuilder build = [](QWidget*) -> QWidget* { return celebrationClosingItsPanel(); };
     co_await showAdaptivePanel(context, build, options);
 }
 

@@ -32,6 +32,9 @@ private:
     CelebrationPainter painter_;
 };
 
+// A celebration that closes the panel holding it once it has played.
+BookingCreatedCelebration* celebrationClosingItsPanel(QWidget* parent = nullptr);
+
 // Shows the celebration over `context` in a panel of its own that cannot be dismissed or dragged,
 // and completes once it has played and its panel is closed.
 QCoro::Task<void> playBookingCelebration(QWidget* context);

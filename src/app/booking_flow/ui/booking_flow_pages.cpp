@@ -53,6 +53,9 @@ void registerBookingFlowPages(Registry& registry)
         const QVariantMap map = context.toMap();
         return new ProcessExplainer(areas::areaFromWire(map.value(u"area"_s).toString()), map.value(u"open"_s).toBool(), parent);
     });
+    registry.addPart(QString(booking_flow_parts::kCelebration), [](const QVariant&, QWidget* parent) -> QWidget* {
+        return celebrationClosingItsPanel(parent);
+    });
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
     // The calendar page asks for a new engagement flow once it has shown its first frame.
     registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {

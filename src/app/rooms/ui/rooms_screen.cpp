@@ -1,4 +1,5 @@
 #include "rooms/ui/rooms_screen.h"
+#include "booking_flow/booking_flow_parts.h"
 
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -13,8 +14,10 @@
 #include "rooms/ui/rooms_flow_header.h"
 #include "rooms/ui/room_day_sheet.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "ui/adaptive_panel.h"
 #include "ui/material_icon.h"
+#include "ui/panel_route.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -39,6 +42,28 @@ namespace {
 QCoro::Task<void> openPanel(QWidget* context, ContentBuilder build, PanelOptions options)
 {
     co_await showAdaptivePanel(context, std::move(build), std::move(options));
+}
+
+// The booking flow's celebration in the form's place: the panel can no longer be dismissed or
+// dragged, and it closes once the celebration has played. Nothing when the flow supplies none or
+// no window is there.
+QCoro::Task<void> celebrateInPlaceOf(QPointer<QWidget> form)
+{
+    const QList<PartFactory> parts = Registry::instance().parts(QString(booking_flow_parts::kCelebration));
+    if (parts.isEmpty() || !form || !NavigationService::instance().context())
+        co_return;
+    if (PanelRoute* route = PanelRoute::of(form)) {
+        route->setDismissible(false);
+        route->setEnableDrag(false);
+        route->setEscapeAllowed([] { return false; });
+    }
+    PanelOptions options;
+    options.replace = true;
+    options.isDismissible = false;
+    options.enableDrag = false;
+    options.stepId = u"celebration"_s;
+    const PartFactory part = parts.first();
+    co_await showAdaptivePanel(form, [part](QWidget* parent) { return part(QVariant(), parent); }, options);
 }
 
 PanelOptions stepOptions()
@@ -392,6 +417,7 @@ QCoro::Task<bool> RoomsScreen::submitBooking(JsonBody body, QWidget* form)
     const QString target = id.isString() && !id.toString().isEmpty()
         ? u"/app/my-bookings?roomBookingId="_s + QString::fromLatin1(QUrl::toPercentEncoding(id.toString()))
         : u"/app/my-bookings"_s;
+    co_await celebrateInPlaceOf(formGuard);
     if (formGuard)
         closePanel(formGuard);
     QTimer::singleShot(0, &NavigationService::instance(), [target] { NavigationService::instance().navigateTo(target); });
