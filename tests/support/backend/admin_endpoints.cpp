@@ -30,16 +30,6 @@ std::optional<int> periodDays(const QString& period)
     return it.value();
 }
 
-std::optional<int> queryNumber(const Request& request, const QString& key, int fallback)
-{
-    const QString text = request.queryValue(key);
-    if (text.isNull())
-        return fallback;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    return ok && value >= 0 ? std::optional<int>(value) : std::nullopt;
-}
-
 void bump(QJsonObject& counts, const QString& key, int by = 1)
 {
     if (!key.isEmpty())

@@ -76,6 +76,18 @@ std::optional<QString> stringField(const QJsonObject& body, const QString& key)
     return value.toString();
 }
 
+std::optional<int> queryNumber(const Request& request, const QString& key, int fallback)
+{
+    const QString text = request.queryValue(key);
+    if (text.isNull())
+        return fallback;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok || value < 0)
+        return std::nullopt;
+    return value;
+}
+
 QJsonObject recordAudit(StandInBackend& backend, const StandInUser* actor, const QString& action,
                         const QString& resource, const QString& resourceId, const QString& description,
                         const QJsonObject& metadata)

@@ -42,6 +42,9 @@ Handler withRole(StandInBackend& backend, QStringList roles, UserHandler handler
 
 // A string member of a JSON body: nullopt when missing or not a string.
 std::optional<QString> stringField(const QJsonObject& body, const QString& key);
+// A non-negative whole number from the query ("limit", "offset"), `fallback` when absent; nullopt
+// when malformed.
+std::optional<int> queryNumber(const Request& request, const QString& key, int fallback);
 
 // Appends an audit entry: action (LOGIN, LOGOUT, CREATE, UPDATE, DELETE, VIEW) on a resource
 // (BOOKING, INVITATION, USER, SESSION, or any other name) by the actor, when there is one.

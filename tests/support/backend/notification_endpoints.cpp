@@ -15,19 +15,6 @@ namespace {
 constexpr int kDefaultLimit = 20;
 constexpr int kMaxLimit = 100;
 
-// A non-negative whole number from the query, `fallback` when absent; nullopt when malformed.
-std::optional<int> queryNumber(const Request& request, const QString& key, int fallback)
-{
-    const QString text = request.queryValue(key);
-    if (text.isNull())
-        return fallback;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (!ok || value < 0)
-        return std::nullopt;
-    return value;
-}
-
 } // namespace
 
 QJsonObject NotificationEndpoints::notify(StandInBackend& backend, const QString& userId,
