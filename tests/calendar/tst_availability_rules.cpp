@@ -2,6 +2,7 @@
 // innovation exchanges, visits, open bookings, the notice rule and weekends; the reserved blocks of
 // a day; the year view's marker; the time parsers; the order of the selected day's list.
 #include "calendar/availability_rules.h"
+#include "calendar/calendar_view_state.h"
 
 #include <QTest>
 
@@ -50,6 +51,8 @@ private slots:
     void timeParsers_data();
     void timeParsers();
     void dayListOrder();
+    void viewPages_data();
+    void viewPages();
 };
 
 void TstAvailabilityRules::monthCell_data()
@@ -246,6 +249,48 @@ void TstAvailabilityRules::dayListOrder()
     QCOMPARE(names(a.dayList(kFri, Viewer{UserRole::USER, kMon})),
              (QStringList{u"early"_s, u"created"_s, u"Prep for IE (next day)"_s, u"review"_s, u"late"_s}));
     QCOMPARE(names(a.dayList(kFri, Viewer{std::nullopt, kMon})), names(a.dayList(kFri, Viewer{UserRole::SUPPORT, kMon})));
+}
+
+void TstAvailabilityRules::viewPages_data()
+{
+    // Steps in the current view, then what the view shows: month page 12 is this month, page 0
+    // twelve months back; year page 10 is this year.
+    QTest::addColumn<bool>("year");
+    QTest::addColumn<QList<int>>("steps");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QDate>("focused");
+    QTest::newRow("this month") << false << QList<int>{} << 12 << QDate(2025, 3, 1);
+    QTest::newRow("back across the year") << false << QList<int>{-1, -1, -1} << 9 << QDate(2024, 12, 1);
+    QTest::newRow("back from the first page stays") << false << QList<int>{-12, -1, -1} << 0 << QDate(2024, 3, 1);
+    QTest::newRow("beyond twelve months ahead") << false << QList<int>{13} << 25 << QDate(2026, 4, 1);
+    QTest::newRow("year view keeps the focused month") << true << QList<int>{1} << 11 << QDate(2026, 3, 1);
+    QTest::newRow("year view back from the first page") << true << QList<int>{-10, -1} << 0 << QDate(2015, 3, 1);
+}
+
+void TstAvailabilityRules::viewPages()
+{
+    QFETCH(bool, year);
+    QFETCH(QList<int>, steps);
+    QFETCH(int, page);
+    QFETCH(QDate, focused);
+    CalendarViewState state(kMon);
+    if (year)
+        state.view = CalendarViewState::View::year;
+    for (int step : steps)
+        state.step(step);
+    QCOMPARE(year ? state.yearPage : state.monthPage, page);
+    QCOMPARE(state.focusedMonth, focused);
+    // Today goes back to the current page and selects today.
+    state.selected = kFri;
+    state.goToToday();
+    QCOMPARE(year ? state.yearPage : state.monthPage, year ? 10 : 12);
+    QCOMPARE(state.selected, kMon);
+    // A day picked in the year view opens its month.
+    state.openDayFromYear(QDate(2025, 11, 4));
+    QCOMPARE(state.view, CalendarViewState::View::month);
+    QCOMPARE(state.monthPage, 20);
+    QCOMPARE(state.focusedMonth, QDate(2025, 11, 1));
+    QCOMPARE(state.selected, QDate(2025, 11, 4));
 }
 
 QTEST_GUILESS_MAIN(TstAvailabilityRules)
