@@ -150,6 +150,23 @@ std::variant<QJsonObject*, Response> bookingFor(StandInBackend& backend, const R
     return booking;
 }
 
+// Loads the booking of the path for a change by its owner or the staff (403 for anyone else); a
+// closed booking (cancelled or not approved) is refused with `closedMessage`.
+std::variant<QJsonObject*, Response> openBookingFor(StandInBackend& backend, const Request& request,
+                                                    const StandInUser& user, const QString& closedMessage)
+{
+    auto found = bookingFor(backend, request);
+    if (std::holds_alternative<Response>(found))
+        return found;
+    const QJsonObject& booking = *std::get<QJsonObject*>(found);
+    if (!isOwner(user, booking) && !isStaff(user))
+        return forbidden();
+    const QString status = booking.value(u"status"_s).toString();
+    if (status == u"CANCELLED"_s || status == u"NOT_APPROVED"_s)
+        return badRequest(closedMessage);
+    return found;
+}
+
 QJsonArray questionnaireFor(const QString& eventType)
 {
     const auto question = [](const QString& id, const QString& text, const QString& type, bool required,
@@ -381,15 +398,11 @@ void installChanges(StandInBackend& backend)
     }));
 
     backend.route("PATCH", u"/api/bookings/{id}"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-        auto found = bookingFor(backend, request);
+        auto found = openBookingFor(backend, request, user, u"A closed booking cannot be edited"_s);
         if (auto* refused = std::get_if<Response>(&found))
             return *refused;
         QJsonObject& booking = *std::get<QJsonObject*>(found);
-        if (!isOwner(user, booking) && !isStaff(user))
-            return forbidden();
         const QString status = booking.value(u"status"_s).toString();
-        if (status == u"CANCELLED"_s || status == u"NOT_APPROVED"_s)
-            return badRequest(u"A closed booking cannot be edited"_s);
         const QJsonValue json = request.json();
         if (!json.isObject())
             return badRequest(u"A JSON object is required"_s);
@@ -473,15 +486,10 @@ void installChanges(StandInBackend& backend)
     }
 
     backend.route("POST", u"/api/bookings/{id}/cancel"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-        auto found = bookingFor(backend, request);
+        auto found = openBookingFor(backend, request, user, u"The booking is already closed"_s);
         if (auto* refused = std::get_if<Response>(&found))
             return *refused;
         QJsonObject& booking = *std::get<QJsonObject*>(found);
-        if (!isOwner(user, booking) && !isStaff(user))
-            return forbidden();
-        const QString status = booking.value(u"status"_s).toString();
-        if (status == u"CANCELLED"_s || status == u"NOT_APPROVED"_s)
-            return badRequest(u"The booking is already closed"_s);
         const std::optional<QString> reason = optionalMessage(request, u"cancellationReason"_s);
         booking.insert(u"status"_s, u"CANCELLED"_s);
         booking.insert(u"cancellationReason"_s, reason ? QJsonValue(*reason) : QJsonValue::Null);
@@ -516,15 +524,10 @@ void installChanges(StandInBackend& backend)
 
     backend.route("POST", u"/api/bookings/{id}/user-reschedule"_s,
                   signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-                      auto found = bookingFor(backend, request);
+                      auto found = openBookingFor(backend, request, user, u"A closed booking cannot be rescheduled"_s);
                       if (auto* refused = std::get_if<Response>(&found))
                           return *refused;
                       QJsonObject& booking = *std::get<QJsonObject*>(found);
-                      if (!isOwner(user, booking) && !isStaff(user))
-                          return forbidden();
-                      const QString status = booking.value(u"status"_s).toString();
-                      if (status == u"CANCELLED"_s || status == u"NOT_APPROVED"_s)
-                          return badRequest(u"A closed booking cannot be rescheduled"_s);
                       const QJsonObject body = request.jsonObject();
                       if (!body.value(u"duration"_s).isString())
                           return badRequest(u"date, startTime and duration are required"_s);

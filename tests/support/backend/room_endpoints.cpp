@@ -88,6 +88,19 @@ Found roomFor(StandInBackend& backend, const Request& request, const StandInUser
     return room;
 }
 
+// roomFor, and a booking that no longer holds its room (a status outside kHolding) is refused with
+// `closedMessage`.
+Found heldRoomFor(StandInBackend& backend, const Request& request, const StandInUser& user, bool staffOnly,
+                  const QString& closedMessage)
+{
+    Found found = roomFor(backend, request, user, staffOnly);
+    if (std::holds_alternative<Response>(found))
+        return found;
+    if (!kHolding.contains(std::get<QJsonObject*>(found)->value(u"status"_s).toString()))
+        return badRequest(closedMessage);
+    return found;
+}
+
 void tellOwner(StandInBackend& backend, const QJsonObject& room, const QString& type, const QString& title, const QString& message)
 {
     const QString owner = room.value(u"bookedById"_s).toString();
@@ -257,12 +270,10 @@ void RoomEndpoints::install(StandInBackend& backend)
     for (const QString& kind : {u"request-edit"_s, u"request-reschedule"_s}) {
         const bool edit = kind == u"request-edit"_s;
         backend.route("POST", u"/api/rooms/{id}/"_s + kind, signedIn(backend, [&backend, edit](const Request& request, StandInUser& user) {
-            Found found = roomFor(backend, request, user, true);
+            Found found = heldRoomFor(backend, request, user, true, u"The booking is closed"_s);
             if (auto* refused = std::get_if<Response>(&found))
                 return *refused;
             QJsonObject& room = *std::get<QJsonObject*>(found);
-            if (!kHolding.contains(room.value(u"status"_s).toString()))
-                return badRequest(u"The booking is closed"_s);
             const std::optional<QString> message = optionalText(request.jsonObject(), u"message"_s);
             room.insert(u"status"_s, edit ? u"NEED_EDIT"_s : u"NEED_RESCHEDULE"_s);
             room.insert(edit ? u"editRequestMessage"_s : u"rescheduleRequestMessage"_s,
@@ -275,12 +286,10 @@ void RoomEndpoints::install(StandInBackend& backend)
     }
 
     backend.route("POST", u"/api/rooms/{id}/reschedule"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-        Found found = roomFor(backend, request, user, false);
+        Found found = heldRoomFor(backend, request, user, false, u"The booking is closed"_s);
         if (auto* refused = std::get_if<Response>(&found))
             return *refused;
         QJsonObject& room = *std::get<QJsonObject*>(found);
-        if (!kHolding.contains(room.value(u"status"_s).toString()))
-            return badRequest(u"The booking is closed"_s);
         const QJsonObject body = request.jsonObject();
         if (const std::optional<Response> refused = checkSpan(body))
             return *refused;
@@ -302,12 +311,10 @@ void RoomEndpoints::install(StandInBackend& backend)
     }));
 
     backend.route("PATCH", u"/api/rooms/{id}"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-        Found found = roomFor(backend, request, user, false);
+        Found found = heldRoomFor(backend, request, user, false, u"The booking is closed"_s);
         if (auto* refused = std::get_if<Response>(&found))
             return *refused;
         QJsonObject& room = *std::get<QJsonObject*>(found);
-        if (!kHolding.contains(room.value(u"status"_s).toString()))
-            return badRequest(u"The booking is closed"_s);
         const QJsonObject body = request.jsonObject();
         const QJsonValue attendees = body.value(u"attendees"_s);
         if (!attendees.isUndefined()
@@ -332,12 +339,10 @@ void RoomEndpoints::install(StandInBackend& backend)
     }));
 
     backend.route("POST", u"/api/rooms/{id}/cancel"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
-        Found found = roomFor(backend, request, user, false);
+        Found found = heldRoomFor(backend, request, user, false, u"The booking is already closed"_s);
         if (auto* refused = std::get_if<Response>(&found))
             return *refused;
         QJsonObject& room = *std::get<QJsonObject*>(found);
-        if (!kHolding.contains(room.value(u"status"_s).toString()))
-            return badRequest(u"The booking is already closed"_s);
         const std::optional<QString> reason = optionalText(request.jsonObject(), u"cancellationReason"_s);
         room.insert(u"status"_s, u"CANCELLED"_s);
         room.insert(u"cancellationReason"_s, reason ? QJsonValue(*reason) : QJsonValue::Null);
