@@ -733,6 +733,8 @@ private slots:
         QVERIFY(f->click(QStringLiteral("profileSignOut")));
         QVERIFY(confirm(false));
         QCOMPARE(f->location(), QStringLiteral("/app/dashboard"));
+        // The first confirmation has gone (with motion on it plays its exit first).
+        QTRY_VERIFY(f->app->findChildren<QPushButton*>(QStringLiteral("confirmAccept")).isEmpty());
         QVERIFY(f->click(QStringLiteral("profileSignOut")));
         QVERIFY(confirm(true));
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
