@@ -6,6 +6,8 @@
 #include "account/ui/pending_approval_page.h"
 #include "account/ui/request_access_page.h"
 #include "shell_fixture.h"
+#include "cut_texts.h"
+#include "core/http_client_factory.h"
 #include "account/ui/account_field.h"
 #include "ui/adaptive_panel.h"
 #include "shell/ui/app_layout.h"
@@ -170,6 +172,43 @@ private slots:
         QTRY_COMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), heading);
         if (status == QLatin1String("REJECTED"))
             QCOMPARE(f->find<QLabel>(QStringLiteral("pendingReasonText"))->text(), QStringLiteral("Please ask your manager first."));
+    }
+
+    // The pages an account meets before the shell, in the longest languages at the smallest
+    // window: their texts have room, wrap, or end in an ellipsis.
+    void accountPagesCutNoText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("mustChange");
+        QTest::addColumn<QString>("location");
+        for (const char* code : {"de", "ru", "ta", "ml"}) {
+            const QByteArray lang(code);
+            QTest::newRow(lang + " waiting") << QString::fromLatin1(code) << QStringLiteral("PENDING") << false << QStringLiteral("/login");
+            QTest::newRow(lang + " refused") << QString::fromLatin1(code) << QStringLiteral("REJECTED") << false << QStringLiteral("/pending-approval");
+            QTest::newRow(lang + " new password") << QString::fromLatin1(code) << QStringLiteral("APPROVED") << true << QStringLiteral("/change-password");
+        }
+    }
+    void accountPagesCutNoText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, status);
+        QFETCH(bool, mustChange);
+        QFETCH(QString, location);
+        Motion::setEnabled(false);
+        const QString id = f->addUser(QStringLiteral("rita.request"), QStringLiteral("USER"), {}, status, mustChange);
+        f->backend->auth().user(id)->accessRejectionReason = QStringLiteral("Please ask your manager first.");
+        f->biometrics->supported = false;
+        LocaleProvider::instance().setLocale(language);
+        QVERIFY(f->start({880, 620}));
+        LoginScreen* login = openLogin();
+        typeCredentials(login, QStringLiteral("rita.request"), QStringLiteral("Secret1!"));
+        QVERIFY(f->click(QStringLiteral("loginButton")));
+        QTRY_COMPARE(f->location(), location);
+        QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+        QCoreApplication::processEvents();
+        const QStringList cut = test::cutTexts(f->app.get());
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 
     // In a short window the access request's column scrolls instead of squeezing: every field
