@@ -1,9 +1,12 @@
 // The engagement calendar against the stand-in backend, driven as a person would: a booking
 // approved elsewhere turns a free half-day taken without a reload by hand; picking mode hands the
 // tapped day to its host and the year view leads back to a month; overlapping loads keep the
-// latest reply; a quiet reload that fails keeps the calendar, a failed first load shows Retry.
+// latest reply; a quiet reload that fails keeps the calendar, a failed first load shows Retry;
+// opened with a draft, the page opens that booking's edit.
 #include "signed_in_app.h"
 
+#include "booking_flow/ui/base_info_step.h"
+#include "booking_flow/ui/flow_panel_shell.h"
 #include "calendar/calendar_data.h"
 #include "calendar/calendar_parts.h"
 #include "calendar/ui/calendar_screen.h"
@@ -303,9 +306,16 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QCOMPARE(screen->monthGrid()->month(), QDate(2025, 4, 1));
     QCOMPARE(screen->findChild<QLabel*>(u"calendarFlowCaption"_s)->text(), u"ENGAGEMENT · EDITING"_s);
     QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability/2025-04-16"_s), 1);
-    f.settle();
-    QCoreApplication::processEvents();
-    QVERIFY(topPanelRoute(&app.window) == nullptr);
+
+    // Over it the booking's edit opens, seeded from the booking: the two steps of an edit, with its
+    // organisation and day already there.
+    BaseInfoStep* base = nullptr;
+    QTRY_VERIFY(topPanelRoute(&app.window) && (base = topPanelRoute(&app.window)->findChild<BaseInfoStep*>()));
+    QCOMPARE(base->frame()->stepLabelText(), u"STEP 1 OF 2"_s);
+    QCOMPARE(base->form().organizationName, u"Globex"_s);
+    QCOMPARE(base->form().days, QList<QDate>{QDate(2025, 4, 16)});
+    closePanel(topPanelRoute(&app.window));
+    QTRY_VERIFY(topPanelRoute(&app.window) == nullptr);
 
     // A draft that cannot be read says so; the calendar stays usable.
     app.router->go(u"/app/book/engagement?draftId=nope"_s);
