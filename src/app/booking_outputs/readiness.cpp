@@ -26,7 +26,7 @@ std::optional<ReadinessArea> areaFromWire(const QString& wireName) { return orvo
 bool visibleTo(const std::optional<User>& user)
 {
     if (!user) return false;
-    return user->role == UserRole::ADMIN || user->role == UserRole::MANAGER || !user->areas.isEmpty();
+    return isStaffRole(user->role) || !user->areas.isEmpty();
 }
 
 QList<ReadinessArea> areasShown(const QJsonArray& entries)

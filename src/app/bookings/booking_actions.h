@@ -39,7 +39,7 @@ struct ActionViewer {
     UserRole role = UserRole::USER;
     bool isOwner = false;
 
-    bool isStaff() const { return role == UserRole::ADMIN || role == UserRole::MANAGER; }
+    bool isStaff() const { return isStaffRole(role); }
     // A requester who is not staff (the cancel dialog's wording and its optional reason).
     bool isPlainRequester() const { return role == UserRole::USER && isOwner; }
 };

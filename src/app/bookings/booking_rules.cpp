@@ -28,7 +28,7 @@ QDateTime BookingRules::firstBookableDate()
 
 bool BookingRules::noticeApplies(UserRole role)
 {
-    return role != UserRole::ADMIN && role != UserRole::MANAGER;
+    return !isStaffRole(role);
 }
 
 std::optional<QDate> BookingRules::firstBookableDateFor(UserRole role, const QDate& today)

@@ -88,7 +88,7 @@ bool isOwner(const Viewer& viewer, const QJsonObject& record)
     return owner == viewer.id;
 }
 
-bool isStaff(const Viewer& viewer) { return viewer.activeRole == UserRole::ADMIN || viewer.activeRole == UserRole::MANAGER; }
+bool isStaff(const Viewer& viewer) { return isStaffRole(viewer.activeRole); }
 
 QList<Action> actionsFor(const Viewer& viewer, const QJsonObject& record)
 {

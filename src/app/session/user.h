@@ -40,6 +40,10 @@ struct WireEnum<AccessStatus> {
 // screen that names a role shows this.
 QString roleLabel(UserRole role);
 
+// The staff: administrators and managers, who review the bookings (and see them all) and book
+// without the notice period.
+inline bool isStaffRole(UserRole role) { return role == UserRole::ADMIN || role == UserRole::MANAGER; }
+
 // A person as the backend describes them. Immutable: a changed user is a new value.
 struct User {
     QString id;

@@ -57,7 +57,7 @@ void registerApprovalsPages(Registry& registry)
     // The areas' metrics are for administrators and managers.
     registry.addPart(QString(approvals_parts::kAreaMetrics), [](const QVariant&, QWidget* parent) -> QWidget* {
         const AuthProvider* auth = AppContext::auth();
-        if (!auth || !auth->user() || (auth->user()->role != UserRole::ADMIN && auth->user()->role != UserRole::MANAGER))
+        if (!auth || !auth->user() || !isStaffRole(auth->user()->role))
             return nullptr;
         return new AreaMetricsPanel(parent);
     });
