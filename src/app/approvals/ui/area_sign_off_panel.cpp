@@ -12,6 +12,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "rooms/room_booking.h"
+#include "rooms/room_rules.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/registry.h"
@@ -119,17 +120,6 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
     l->setFont(ShellStyle::font(parent, TypeSize::label, QFont::Bold));
     l->setStyleSheet(u"color: %1; letter-spacing: 1px; padding-top: 8px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     return l;
-}
-
-QString roomIcon(RoomType room)
-{
-    switch (room) {
-    case RoomType::CONFERENCE_ROOM: return u"meeting_room"_s;
-    case RoomType::BRIEFING_ROOM: return u"co_present"_s;
-    case RoomType::THINKING_SPACE: return u"psychology"_s;
-    case RoomType::AGILE_SPACE: return u"groups"_s;
-    }
-    return u"meeting_room"_s;
 }
 
 // The signers line: one short segment per person who holds the area, green for those who signed.
@@ -546,7 +536,7 @@ QWidget* AreaSignOffPanel::roomPicker(const ChecklistField& field, QWidget* pare
         const QString name = enumName(room);
         chip->setObjectName(u"room_"_s + name);
         chip->setText(RoomBooking::roomLabel(room));
-        chip->setProperty("roomIcon", roomIcon(room));
+        chip->setProperty("roomIcon", room_rules::iconOf(room));
         chip->setCheckable(true);
         chip->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
         chip->setCursor(Qt::PointingHandCursor);
