@@ -593,12 +593,15 @@ private slots:
         QFETCH(QSize, size);
         BookScreen* page = size.isValid() ? startOnTheBookingPage(size) : startOnTheBookingPage();
         QVERIFY(page);
-        EventDatesPicker::setDayAsker([](QWidget* context, bool) -> QCoro::Task<std::optional<QDate>> {
-            co_await showAdaptivePanel(context, [](QWidget*) {
-                auto* content = new QLabel(u"Second"_s);
+        // The second panel's builder holds copies, as a step's does (its inputs, their callbacks).
+        const auto token = std::make_shared<QString>(u"held by the second panel"_s);
+        EventDatesPicker::setDayAsker([token](QWidget* context, bool) -> QCoro::Task<std::optional<QDate>> {
+            const ContentBuilder build = [token](QWidget*) {
+                auto* content = new QLabel(*token);
                 content->setObjectName(u"secondPanel"_s);
                 return content;
-            });
+            };
+            co_await showAdaptivePanel(context, build);
             co_return std::nullopt;
         });
         tap(page->cards().at(0));
@@ -609,6 +612,10 @@ private slots:
         tap(base->datesPicker()->addButton());
         waitFor<QLabel>(u"secondPanel"_s);
         f.reset();
+        // What waited for the panels goes on and ends: every copy is released, and only once.
+        EventDatesPicker::setDayAsker({});
+        QTRY_COMPARE(token.use_count(), 1L);
+        QCOMPARE(*token, u"held by the second panel"_s);
     }
 
     void narrowWindowShowsTheStepsInASheet()

@@ -31,7 +31,9 @@ struct PanelOptions {
 // class and wider (ResponsiveHelper), a bottom sheet on mobile ones. With `replace`, the content becomes the next step of the step
 // host that holds `context` (or returns to the step named `stepId`), and the result is nothing once
 // that panel closes; a context outside any panel opens a new panel instead. Completes with the
-// value the panel is closed with (nothing when it is dismissed).
+// value the panel is closed with (nothing when it is dismissed). A caller that awaits it passes a
+// named builder: a capturing lambda built inside the co_await is destroyed twice by GCC 12
+// (scripts/check-coroutines refuses it).
 QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, ContentBuilder builder,
                                                        PanelOptions options = {});
 

@@ -48,7 +48,8 @@ void showRoomsPanel(QWidget* context)
     options.desktopMaxWidth = 920;
     options.desktopMaxHeightFactor = 0.92;
     auto open = [](QWidget* context, PartFactory part, PanelOptions options) -> QCoro::Task<void> {
-        co_await showAdaptivePanel(context, [part](QWidget* parent) { return part(QVariant(), parent); }, options);
+        const ContentBuilder build = [part](QWidget* parent) { return part(QVariant(), parent); };
+        co_await showAdaptivePanel(context, build, options);
     };
     fireAndForget(open(context, parts.first(), options), QStringLiteral("[Booking] rooms panel"));
 }

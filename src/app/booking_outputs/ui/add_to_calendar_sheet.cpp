@@ -128,17 +128,16 @@ QCoro::Task<void> showAddToCalendar(QWidget* context, QString bookingId, Appoint
     auto chosen = std::make_shared<int>(-1);
     PanelOptions options;
     options.desktopMaxWidth = 460;
-    co_await showAdaptivePanel(
-        context,
-        [bookingId, appointment, chosen](QWidget* parent) -> QWidget* {
-            auto* sheet = new AddToCalendarSheet(bookingId, appointment, parent);
-            QObject::connect(sheet, &AddToCalendarSheet::chosen, sheet, [sheet, chosen](int option) {
-                *chosen = option;
-                closePanel(sheet);
-            });
-            return sheet;
-        },
-        options);
+    // A named builder: a capturing lambda built inside the co_await would be destroyed twice.
+    const ContentBuilder build = [bookingId, appointment, chosen](QWidget* parent) -> QWidget* {
+        auto* sheet = new AddToCalendarSheet(bookingId, appointment, parent);
+        QObject::connect(sheet, &AddToCalendarSheet::chosen, sheet, [sheet, chosen](int option) {
+            *chosen = option;
+            closePanel(sheet);
+        });
+        return sheet;
+    };
+    co_await showAdaptivePanel(context, build, options);
     // The sheet has closed: open what was chosen.
     switch (*chosen) {
     case google:

@@ -253,8 +253,8 @@ void RoomBookingForm::pickTime(bool isStart)
     PanelOptions options;
     options.desktopMaxWidth = 360;
     auto task = [](QPointer<RoomBookingForm> self, bool isStart, room_rules::PickerRange r, PanelOptions options) -> QCoro::Task<void> {
-        const std::optional<QVariant> picked =
-            co_await showAdaptivePanel(self, [isStart, r](QWidget* ctx) { return pickerContent(ctx, isStart, r); }, options);
+        const ContentBuilder build = [isStart, r](QWidget* ctx) { return pickerContent(ctx, isStart, r); };
+        const std::optional<QVariant> picked = co_await showAdaptivePanel(self, build, options);
         if (self && picked)
             self->pick(isStart, picked->toInt());
     };

@@ -63,7 +63,8 @@ QCoro::Task<void> celebrateInPlaceOf(QPointer<QWidget> form)
     options.enableDrag = false;
     options.stepId = u"celebration"_s;
     const PartFactory part = parts.first();
-    co_await showAdaptivePanel(form, [part](QWidget* parent) { return part(QVariant(), parent); }, options);
+    const ContentBuilder build = [part](QWidget* parent) { return part(QVariant(), parent); };
+    co_await showAdaptivePanel(form, build, options);
 }
 
 PanelOptions stepOptions()
