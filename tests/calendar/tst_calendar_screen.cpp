@@ -9,6 +9,7 @@
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "calendar/calendar_data.h"
 #include "calendar/calendar_parts.h"
+#include "calendar/ui/calendar_motion.h"
 #include "calendar/ui/calendar_screen.h"
 #include "calendar/ui/month_grid.h"
 #include "calendar/ui/year_grid.h"
@@ -22,6 +23,7 @@
 
 #include "realtime_events.h"
 #include "stand_in_data.h"
+#include "test_environment.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -77,8 +79,13 @@ class TstCalendarScreen : public QObject {
 private slots:
     void initTestCase()
     {
-        Motion::setEnabled(false);
+        Motion::setEnabled(test::motionInTests());
         qputenv("TZ", "UTC");
+    }
+    void cleanup()
+    {
+        Motion::setReducedMotion(false);
+        Motion::setEnabled(test::motionInTests());
     }
 
     void realtimeApprovalTakesAHalfDay();
@@ -90,6 +97,8 @@ private slots:
     void pageStartsTheFlowUnlessADraftIsOpened();
     void deletedBookingFreesItsDay();
     void newThemeKeepsTheViewAndTakesItsColours();
+    void motionEndsWhereStillnessStands_data();
+    void motionEndsWhereStillnessStands();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -145,7 +154,7 @@ void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
     QTRY_COMPARE(screen->findChildren<QWidget*>(u"calendarDayCard"_s).size(), 3);
     QStringList shown;
     for (QWidget* card : screen->findChildren<QWidget*>(u"calendarDayCard"_s))
-        shown << (card->property("blockLabel").isNull() ? card->findChildren<QLabel*>().at(1)->text()
+        shown << (card->property("blockLabel").isNull() ? card->findChildren<QLabel*>().at(0)->text()
                                                          : card->property("blockLabel").toString());
     QCOMPARE(shown, (QStringList{u"Globex"_s, u"Prep for IE (next day)"_s, u"Globex"_s}));
 
@@ -323,6 +332,89 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
     QVERIFY(app.window.findChildren<ToastCard*>().last()->message().startsWith(u"Error loading draft: "_s));
     QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
+}
+
+void TstCalendarScreen::motionEndsWhereStillnessStands_data()
+{
+    QTest::addColumn<bool>("motion");
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("motion") << true << false;
+    QTest::newRow("reduced motion") << true << true;
+    QTest::newRow("motion off") << false << false;
+}
+
+// The title's slide, the selected day's growth, the pulsing status dot and the scroll cues: with
+// motion they move and come to rest where the still calendar stands at once; under reduced motion
+// none of them runs.
+void TstCalendarScreen::motionEndsWhereStillnessStands()
+{
+    QFETCH(bool, motion);
+    QFETCH(bool, reduced);
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    Motion::setEnabled(motion);
+    Motion::setReducedMotion(reduced);
+    const bool moving = motion && !reduced;
+    QCOMPARE(Motion::enabled(), moving);
+    seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"TWO_HOURS"_s, u"UNDER_REVIEW"_s);
+    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    MonthGrid* grid = screen->monthGrid();
+    auto* title = screen->findChild<SlidingTitle*>(u"calendarTitle"_s);
+    QVERIFY(title);
+
+    // Both cues show on the current month; the first title needs no slide.
+    QTRY_COMPARE(screen->upCue()->opacity(), 1.0);
+    QTRY_COMPARE(screen->downCue()->opacity(), 1.0);
+    QVERIFY(screen->upCue()->isVisible() && screen->downCue()->isVisible());
+    QCOMPARE(title->progress(), 1.0);
+
+    // A new selected day grows in; its cards' dots pulse only while they wait on someone.
+    click(grid, kThursday);
+    QCOMPARE(grid->selected(), kThursday);
+    QCOMPARE(grid->selectionProgress() < 1.0, moving);
+    QTRY_COMPARE(grid->selectionProgress(), 1.0);
+    QTRY_COMPARE(screen->findChildren<StatusDot*>(u"calendarStatusDot"_s).size(), 2);
+    int pulsing = 0;
+    for (StatusDot* dot : screen->findChildren<StatusDot*>(u"calendarStatusDot"_s)) {
+        pulsing += dot->isPulsing();
+        QVERIFY(dot->opacity() >= 0.3 && dot->opacity() <= 1.0);
+        if (!dot->isPulsing())
+            QCOMPARE(dot->opacity(), 1.0);
+    }
+    QCOMPARE(pulsing, moving ? 1 : 0);
+
+    // The next month's title slides in; its text is the new one at once.
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarNext"_s), Qt::LeftButton);
+    QCOMPARE(title->text(), u"April 2025"_s);
+    QCOMPARE(title->progress() < 1.0, moving);
+    QTRY_COMPARE(title->progress(), 1.0);
+
+    // Twelve months back the upward cue goes; the downward one twelve months ahead.
+    for (int i = 0; i < 13; ++i)
+        QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarPrevious"_s), Qt::LeftButton);
+    QCOMPARE(screen->viewState().monthPage, 0);
+    QVERIFY(!screen->upCue()->isCueShown());
+    QTRY_VERIFY(!screen->upCue()->isVisible());
+    QCOMPARE(screen->upCue()->opacity(), 0.0);
+    QCOMPARE(screen->downCue()->opacity(), 1.0);
+    for (int i = 0; i < 24; ++i)
+        QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarNext"_s), Qt::LeftButton);
+    QCOMPARE(title->text(), u"March 2026"_s);
+    QTRY_VERIFY(!screen->downCue()->isVisible());
+    QTRY_COMPARE(screen->upCue()->opacity(), 1.0);
+
+    // A click on a cue reaches the day under it.
+    for (int i = 0; i < 12; ++i)
+        QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarPrevious"_s), Qt::LeftButton);
+    QTRY_COMPARE(screen->downCue()->opacity(), 1.0);
+    const QDate lastRow(2025, 3, 31);
+    const QRect under = grid->dayRect(lastRow);
+    QVERIFY(screen->downCue()->geometry().contains(QPoint(under.center().x(), under.bottom() - 4)));
+    QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(under.center().x(), under.bottom() - 4));
+    QCOMPARE(screen->viewState().selected, lastRow);
 }
 
 void TstCalendarScreen::deletedBookingFreesItsDay()

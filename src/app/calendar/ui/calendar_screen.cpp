@@ -7,6 +7,7 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "calendar/ui/calendar_motion.h"
 #include "calendar/ui/month_grid.h"
 #include "calendar/ui/year_grid.h"
 #include "core/l10n/l10n.h"
@@ -41,6 +42,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kNarrowScreen = 768;
+// The downward cue shows up to a year ahead of the current month.
+constexpr int kLastCuedMonthPage = 24;
 
 QColor statusColour(BookingStatus status) { return QColor::fromRgba(availability::statusColour(status)); }
 
@@ -50,6 +53,12 @@ QLabel* dot(QWidget* parent, const QColor& colour)
     d->setFixedSize(10, 10);
     d->setStyleSheet(u"background: %1; border-radius: 5px;"_s.arg(ShellStyle::css(colour)));
     return d;
+}
+
+// The booking statuses still waiting on someone pulse; settled ones stay still.
+bool pulses(BookingStatus status)
+{
+    return status == BookingStatus::UNDER_REVIEW || status == BookingStatus::NEED_EDIT || status == BookingStatus::NEED_RESCHEDULE;
 }
 
 QLabel* text(QWidget* parent, const QString& value, TypeSize size, QFont::Weight weight, const QColor& colour)
@@ -259,6 +268,8 @@ void CalendarScreen::buildUi()
     views_ = new QStackedWidget(card);
     monthGrid_ = new MonthGrid(*data_, views_);
     yearGrid_ = new YearGrid(*data_, views_);
+    cueUp_ = new ScrollCue(ScrollCue::Edge::top, monthGrid_);
+    cueDown_ = new ScrollCue(ScrollCue::Edge::bottom, monthGrid_);
     views_->addWidget(monthGrid_);
     views_->addWidget(yearGrid_);
     cardColumn->addWidget(views_, 1);
@@ -330,8 +341,12 @@ QWidget* CalendarScreen::buildHeader()
     connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
     next_ = iconButton(header, u"chevron_right"_s, u"calendarNext"_s);
     connect(next_, &QToolButton::clicked, this, [this] { step(1); });
-    title_ = text(header, {}, TypeSize::title, QFont::DemiBold, ShellStyle::strongColor());
+    title_ = new SlidingTitle(header);
     title_->setObjectName(u"calendarTitle"_s);
+    title_->setFont(ShellStyle::font(header, TypeSize::title, QFont::DemiBold));
+    QPalette titlePalette = title_->palette();
+    titlePalette.setColor(QPalette::WindowText, ShellStyle::strongColor());
+    title_->setPalette(titlePalette);
     title_->setMinimumWidth(140);
     title_->setAlignment(Qt::AlignCenter);
     row->addWidget(previous_);
@@ -440,6 +455,8 @@ void CalendarScreen::refresh()
     views_->setCurrentWidget(month ? static_cast<QWidget*>(monthGrid_) : yearGrid_);
     monthGrid_->setMonth(state_.monthOfPage(state_.monthPage));
     monthGrid_->setSelected(state_.selected);
+    cueUp_->setCueShown(state_.monthPage > 0);
+    cueDown_->setCueShown(state_.monthPage < kLastCuedMonthPage);
     yearGrid_->setYear(state_.yearOfPage(state_.yearPage));
     dayListPane_->setVisible(month);
     monthGrid_->update();
@@ -452,7 +469,7 @@ void CalendarScreen::refresh()
 void CalendarScreen::refreshHeader()
 {
     const bool month = state_.view == CalendarViewState::View::month;
-    title_->setText(QLocale().toString(state_.focusedMonth, month ? u"MMMM yyyy"_s : u"yyyy"_s));
+    title_->setTitle(QLocale().toString(state_.focusedMonth, month ? u"MMMM yyyy"_s : u"yyyy"_s));
     previous_->setEnabled((month ? state_.monthPage : state_.yearPage) > 0);
 }
 
@@ -477,7 +494,7 @@ void CalendarScreen::rebuildDayList()
             card->setProperty("blockLabel", entry.block->label);
             auto* row = new QHBoxLayout(card);
             row->setContentsMargins(12, 10, 12, 10);
-            row->addWidget(dot(card, QColor::fromRgba(availability::kGrey)));
+            row->addWidget(new StatusDot(QColor::fromRgba(availability::kGrey), false, card));
             row->addWidget(text(card, plainUser ? orvo::tr(u"Reserved"_s) : orvo::tr(entry.block->label), TypeSize::body, QFont::Medium,
                                 t.onSurface),
                            1);
@@ -503,7 +520,7 @@ void CalendarScreen::rebuildDayList()
         grid->setSpacing(4);
         auto* top = new QHBoxLayout;
         const QColor colour = statusColour(b.status);
-        top->addWidget(dot(card, colour));
+        top->addWidget(new StatusDot(colour, pulses(b.status), card));
         top->addWidget(text(card, plainUser ? orvo::tr(u"Reserved"_s) : b.companyName, TypeSize::body, QFont::DemiBold, t.onSurface), 1);
         if (!plainUser) {
             auto* badge = text(card, b.status == BookingStatus::APPROVED ? orvo::tr(u"APPROVED"_s) : orvo::tr(u"UNDER REVIEW"_s),

@@ -21,6 +21,8 @@ namespace orvo {
 
 class CalendarData;
 class MonthGrid;
+class ScrollCue;
+class SlidingTitle;
 class YearGrid;
 
 // The engagement calendar: a month view with each weekday's availability label, a year view of
@@ -50,6 +52,9 @@ public:
     const CalendarViewState& viewState() const { return state_; }
     MonthGrid* monthGrid() const { return monthGrid_; }
     YearGrid* yearGrid() const { return yearGrid_; }
+    // The cues over the month view that earlier (up) and later (down) months lie that way.
+    ScrollCue* upCue() const { return cueUp_; }
+    ScrollCue* downCue() const { return cueDown_; }
     bool isPicking() const { return options_.picking; }
 
     // The page kept for a new location of its route: a new "draftId" opens that booking.
@@ -100,12 +105,14 @@ private:
     QToolButton* flowBack_ = nullptr;
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
-    QLabel* title_ = nullptr;
+    SlidingTitle* title_ = nullptr;
     QPushButton* today_ = nullptr;
     QPushButton* monthButton_ = nullptr;
     QPushButton* yearButton_ = nullptr;
     QStackedWidget* views_ = nullptr;
     MonthGrid* monthGrid_ = nullptr;
+    ScrollCue* cueUp_ = nullptr;
+    ScrollCue* cueDown_ = nullptr;
     YearGrid* yearGrid_ = nullptr;
     QWidget* dayListPane_ = nullptr;
     QLabel* dayTitle_ = nullptr;

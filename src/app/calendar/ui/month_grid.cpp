@@ -3,6 +3,7 @@
 #include "calendar/calendar_data.h"
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
+#include "core/motion.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -34,6 +35,13 @@ MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent
     month_ = QDate(today.year(), today.month(), 1);
     selected_ = today;
     focus_ = today;
+    selection_.setDuration(kSelectionMs);
+    selection_.setStartValue(0);
+    selection_.setEndValue(kSelectionMs);
+    connect(&selection_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        selectionElapsed_ = v.toInt();
+        update();
+    });
 }
 
 void MonthGrid::setMonth(const QDate& anyDayOfMonth)
@@ -49,7 +57,16 @@ void MonthGrid::setMonth(const QDate& anyDayOfMonth)
 
 void MonthGrid::setSelected(const QDate& day)
 {
+    if (day == selected_)
+        return;
     selected_ = day;
+    selection_.stop();
+    if (Motion::enabled() && isVisible()) {
+        selectionElapsed_ = 0;
+        selection_.start();
+    } else {
+        selectionElapsed_ = kSelectionMs;
+    }
     update();
 }
 
@@ -131,6 +148,10 @@ void MonthGrid::paintEvent(QPaintEvent*)
     const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
     QFont selectedFont = numberFont;
     selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));
+    // The selected number grows from its plain size to the selected font's; its underline from nothing.
+    const QEasingCurve ease(QEasingCurve::OutCubic);
+    const qreal growth = ease.valueForProgress(std::min(1.0, selectionElapsed_ / qreal(kNumberGrowthMs)));
+    const qreal underline = ease.valueForProgress(selectionElapsed_ / qreal(kSelectionMs));
     const QFont labelFont = ShellStyle::font(this, TypeSize::caption, QFont::Medium);
     for (int d = 1; d <= month_.daysInMonth(); ++d) {
         const QDate day(month_.year(), month_.month(), d);
@@ -160,15 +181,28 @@ void MonthGrid::paintEvent(QPaintEvent*)
         p.setPen(number);
         p.setFont(selected ? selectedFont : numberFont);
         const QString dayText = locale.toString(d);
-        p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignVCenter, dayText);
+        if (selected && growth < 1) {
+            // Drawn in the selected font, scaled down about its centre to where the growth is.
+            const qreal scale = (1.0 + 0.1 * growth) / 1.1;
+            p.save();
+            p.translate(numberRect.center());
+            p.scale(scale, scale);
+            p.translate(-numberRect.center());
+            p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignVCenter, dayText);
+            p.restore();
+        } else {
+            p.drawText(numberRect, Qt::AlignHCenter | Qt::AlignVCenter, dayText);
+        }
         const qreal textWidth = numberMetrics.horizontalAdvance(dayText);
         if (day == today) {
             QColor bar = t.onSurface;
             bar.setAlphaF(0.25);
             p.fillRect(QRectF(r.center().x() - 8, numberRect.bottom() + 1, 16, 2), bar);
         }
-        if (selected)
-            p.fillRect(QRectF(r.center().x() - textWidth / 2 - 4, numberRect.bottom() + 4, textWidth + 8, 2), t.onSurface);
+        if (selected && underline > 0) {
+            const qreal full = textWidth + 8;
+            p.fillRect(QRectF(r.center().x() - full * underline / 2, numberRect.bottom() + 4, full * underline, 2), t.onSurface);
+        }
         if (!cell.label.isEmpty()) {
             p.setFont(labelFont);
             p.setPen(QColor::fromRgba(cell.colour));

@@ -4,6 +4,7 @@
 
 #include <QDate>
 #include <QHash>
+#include <QVariantAnimation>
 #include <QVector>
 #include <QWidget>
 
@@ -15,7 +16,8 @@ class CalendarData;
 // Sunday), then 6 rows of 7 days, each weekday with its availability label in its colour. The
 // cells of each month are computed once and kept by month, language, theme and the data's revision;
 // a new load (a new revision) empties the cache. Today has a short bar under its number; the
-// selected day is drawn larger and underlined. A click, Enter or Space on a tappable day emits
+// selected day is drawn larger and underlined: with motion on, a newly selected day's number grows
+// to 110 % over 180 ms while its underline grows to full width over 300 ms. A click, Enter or Space on a tappable day emits
 // dayActivated(); the arrow keys move the keyboard focus between days (into the next or previous
 // month at the edges, which emits monthStepRequested()).
 class MonthGrid : public QWidget {
@@ -27,6 +29,10 @@ public:
     QDate month() const { return month_; }
     void setSelected(const QDate& day);
     QDate selected() const { return selected_; }
+    // How far the selected day's growth has come: 0 just selected, 1 at rest.
+    qreal selectionProgress() const { return selectionElapsed_ / qreal(kSelectionMs); }
+    static constexpr int kSelectionMs = 300;
+    static constexpr int kNumberGrowthMs = 180;
     // The rectangle of a day of the shown month (empty for other days): for tests and drivers.
     QRect dayRect(const QDate& day) const;
     // What the cell of a day shows (computed through the cache).
@@ -65,6 +71,8 @@ private:
     QDate focus_;
     QDate hover_;
     bool keyboardFocus_ = false;  // the focus ring shows once the keys move it, not after a click
+    QVariantAnimation selection_;
+    int selectionElapsed_ = kSelectionMs;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
 };

@@ -1,0 +1,171 @@
+#include "calendar/ui/calendar_motion.h"
+
+#include "core/motion.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QRadialGradient>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+SlidingTitle::SlidingTitle(QWidget* parent) : QLabel(parent)
+{
+    animation_.setDuration(300);
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    animation_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        progress_ = v.toReal();
+        update();
+    });
+}
+
+void SlidingTitle::setTitle(const QString& title)
+{
+    if (title == text())
+        return;
+    const bool first = text().isEmpty();
+    setText(title);
+    animation_.stop();
+    if (first || !Motion::enabled() || !isVisible()) {
+        progress_ = 1;
+        update();
+        return;
+    }
+    progress_ = 0;
+    animation_.start();
+}
+
+void SlidingTitle::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.setOpacity(progress_);
+    // From a little above its place down into it.
+    const qreal rise = height() * 0.5 * (1 - progress_);
+    p.drawText(QRectF(contentsRect()).translated(0, -rise), int(alignment()), text());
+}
+
+StatusDot::StatusDot(const QColor& colour, bool pulsing, QWidget* parent) : QWidget(parent), colour_(colour), pulsing_(pulsing)
+{
+    setObjectName(u"calendarStatusDot"_s);
+    setFixedSize(sizeHint());
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    // Up in one second, down in the next.
+    animation_.setDuration(2000);
+    animation_.setStartValue(0.3);
+    animation_.setKeyValueAt(0.5, 1.0);
+    animation_.setEndValue(0.3);
+    animation_.setEasingCurve(QEasingCurve::InOutSine);
+    animation_.setLoopCount(-1);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        opacity_ = v.toReal();
+        update();
+    });
+}
+
+void StatusDot::showEvent(QShowEvent* event)
+{
+    if (pulsing_ && Motion::enabled())
+        animation_.start();
+    QWidget::showEvent(event);
+}
+
+void StatusDot::hideEvent(QHideEvent* event)
+{
+    animation_.stop();
+    opacity_ = 1;
+    QWidget::hideEvent(event);
+}
+
+void StatusDot::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF c = QRectF(rect()).center();
+    if (pulsing_) {
+        // The glow: the dot's colour fading out around it, as strong as the dot is bright.
+        QRadialGradient glow(c, width() / 2.0);
+        glow.setColorAt(0.4, ShellStyle::withAlpha(colour_, 0.45 * opacity_));
+        glow.setColorAt(1.0, ShellStyle::withAlpha(colour_, 0.0));
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(c, width() / 2.0, height() / 2.0);
+    }
+    p.setOpacity(opacity_);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour_);
+    p.drawEllipse(c, 5, 5);
+}
+
+ScrollCue::ScrollCue(Edge edge, QWidget* page) : QWidget(page), edge_(edge)
+{
+    setObjectName(edge == Edge::top ? u"calendarCueUp"_s : u"calendarCueDown"_s);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    animation_.setDuration(260);
+    animation_.setEasingCurve(QEasingCurve::InOutQuad);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        opacity_ = v.toReal();
+        update();
+    });
+    connect(&animation_, &QVariantAnimation::finished, this, [this] { setVisible(shown_); });
+    page->installEventFilter(this);
+    place();
+    hide();
+}
+
+void ScrollCue::setCueShown(bool shown)
+{
+    if (shown == shown_)
+        return;
+    shown_ = shown;
+    animation_.stop();
+    if (!Motion::enabled() || !parentWidget()->isVisible()) {
+        opacity_ = shown ? 1 : 0;
+        setVisible(shown);
+        return;
+    }
+    setVisible(true);
+    raise();
+    animation_.setStartValue(opacity_);
+    animation_.setEndValue(shown ? 1.0 : 0.0);
+    animation_.start();
+}
+
+bool ScrollCue::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parent() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void ScrollCue::place()
+{
+    const QWidget* page = parentWidget();
+    setGeometry(0, edge_ == Edge::top ? 0 : page->height() - kHeight, page->width(), kHeight);
+    raise();
+}
+
+void ScrollCue::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setOpacity(opacity_);
+    const QColor background = ShellStyle::tokens().card;
+    QLinearGradient fade(0, edge_ == Edge::top ? 0 : height(), 0, edge_ == Edge::top ? height() : 0);
+    fade.setColorAt(0, background);
+    fade.setColorAt(1, ShellStyle::withAlpha(background, 0));
+    p.fillRect(rect(), fade);
+    const QPixmap arrow = MaterialIcon::pixmap(edge_ == Edge::top ? u"expand_less"_s : u"expand_more"_s,
+                                               ShellStyle::mutedColor(), 20, devicePixelRatioF());
+    const QSizeF size = arrow.deviceIndependentSize();
+    p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), arrow);
+}
+
+}  // namespace orvo

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QLabel>
+#include <QVariantAnimation>
+#include <QWidget>
+
+namespace orvo {
+
+// The calendar's small moving pieces. Each keeps its motion as a progress value that its
+// paintEvent reads; with motion off (reduced motion, still modes) none runs and each shows its
+// end state at once.
+
+// The header's title: a new text slides in from above and fades in over 300 ms. text() is the
+// new text from the moment it is set.
+class SlidingTitle : public QLabel {
+    Q_OBJECT
+public:
+    explicit SlidingTitle(QWidget* parent = nullptr);
+    void setTitle(const QString& title);
+    // 0 when a new text has just been set, 1 at rest.
+    qreal progress() const { return progress_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QVariantAnimation animation_;
+    qreal progress_ = 1;
+};
+
+// The status dot of a booking card. A pulsing dot rises from 30 % to full opacity in a second and
+// falls back, again and again, with a soft glow of its colour; a steady one (and every dot with
+// motion off) stays at full opacity.
+class StatusDot : public QWidget {
+    Q_OBJECT
+public:
+    StatusDot(const QColor& colour, bool pulsing, QWidget* parent = nullptr);
+    qreal opacity() const { return opacity_; }
+    bool isPulsing() const { return animation_.state() == QAbstractAnimation::Running; }
+
+    QSize sizeHint() const override { return {18, 18}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    QColor colour_;
+    bool pulsing_ = false;
+    QVariantAnimation animation_;
+    qreal opacity_ = 1;
+};
+
+// A cue over one edge of a page view that more pages lie that way: an arrow over a 26-pixel
+// gradient from the page's background to transparent. It fades in and out over 260 ms and lets
+// clicks and the wheel pass to the page under it. It follows its parent's size by itself.
+class ScrollCue : public QWidget {
+    Q_OBJECT
+public:
+    enum class Edge { top, bottom };
+    ScrollCue(Edge edge, QWidget* page);
+    void setCueShown(bool shown);
+    bool isCueShown() const { return shown_; }
+    // 0 hidden … 1 shown.
+    qreal opacity() const { return opacity_; }
+    static constexpr int kHeight = 26;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void place();
+    Edge edge_;
+    bool shown_ = false;
+    qreal opacity_ = 0;
+    QVariantAnimation animation_;
+};
+
+}  // namespace orvo
