@@ -99,6 +99,7 @@ private slots:
     void newThemeKeepsTheViewAndTakesItsColours();
     void motionEndsWhereStillnessStands_data();
     void motionEndsWhereStillnessStands();
+    void mouseDragTurnsTheMonth();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -415,6 +416,46 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QVERIFY(screen->downCue()->geometry().contains(QPoint(under.center().x(), under.bottom() - 4)));
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(under.center().x(), under.bottom() - 4));
     QCOMPARE(screen->viewState().selected, lastRow);
+}
+
+// A press, a move with the left button held and a release, as a mouse drag sends them.
+void drag(QWidget* w, QPoint from, QPoint to)
+{
+    const auto send = [w](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
+        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(w, &e);
+    };
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void TstCalendarScreen::mouseDragTurnsTheMonth()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    MonthGrid* grid = screen->monthGrid();
+    auto* title = screen->findChild<QLabel*>(u"calendarTitle"_s);
+    const QPoint start = grid->dayRect(kThursday).center();
+
+    // A short drag settles back and picks no day, though it began on one.
+    drag(grid, start, start + QPoint(0, -grid->height() / 10));
+    QTRY_COMPARE(grid->dragOffset(), 0.0);
+    QCOMPARE(grid->month(), QDate(2025, 3, 1));
+    QCOMPARE(screen->viewState().selected, kToday);
+
+    // Up past a sixth of the height brings the next month, down the previous one.
+    drag(grid, start, start + QPoint(0, -grid->height() / 4));
+    QCOMPARE(grid->month(), QDate(2025, 4, 1));
+    QCOMPARE(title->text(), u"April 2025"_s);
+    QCOMPARE(grid->dragOffset(), 0.0);
+    drag(grid, start, start + QPoint(0, grid->height() / 4));
+    drag(grid, start, start + QPoint(0, grid->height() / 4));
+    QCOMPARE(grid->month(), QDate(2025, 2, 1));
+    QCOMPARE(screen->viewState().selected, kToday);
 }
 
 void TstCalendarScreen::deletedBookingFreesItsDay()

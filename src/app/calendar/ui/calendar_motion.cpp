@@ -105,7 +105,7 @@ void StatusDot::paintEvent(QPaintEvent*)
     p.drawEllipse(c, 5, 5);
 }
 
-ScrollCue::ScrollCue(Edge edge, QWidget* page) : QWidget(page), edge_(edge)
+ScrollCue::ScrollCue(Edge edge, QWidget* page, int topInset) : QWidget(page), edge_(edge), topInset_(topInset)
 {
     setObjectName(edge == Edge::top ? u"calendarCueUp"_s : u"calendarCueDown"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -149,7 +149,7 @@ bool ScrollCue::eventFilter(QObject* watched, QEvent* event)
 void ScrollCue::place()
 {
     const QWidget* page = parentWidget();
-    setGeometry(0, edge_ == Edge::top ? 0 : page->height() - kHeight, page->width(), kHeight);
+    setGeometry(0, edge_ == Edge::top ? topInset_ : page->height() - kHeight, page->width(), kHeight);
     raise();
 }
 

@@ -54,12 +54,13 @@ private:
 
 // A cue over one edge of a page view that more pages lie that way: an arrow over a 26-pixel
 // gradient from the page's background to transparent. It fades in and out over 260 ms and lets
-// clicks and the wheel pass to the page under it. It follows its parent's size by itself.
+// clicks and the wheel pass to the page under it. It follows its parent's size by itself; the top
+// cue sits `topInset` pixels down (under a page's fixed header row).
 class ScrollCue : public QWidget {
     Q_OBJECT
 public:
     enum class Edge { top, bottom };
-    ScrollCue(Edge edge, QWidget* page);
+    ScrollCue(Edge edge, QWidget* page, int topInset = 0);
     void setCueShown(bool shown);
     bool isCueShown() const { return shown_; }
     // 0 hidden … 1 shown.
@@ -73,6 +74,7 @@ protected:
 private:
     void place();
     Edge edge_;
+    int topInset_ = 0;
     bool shown_ = false;
     qreal opacity_ = 0;
     QVariantAnimation animation_;

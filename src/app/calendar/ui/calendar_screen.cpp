@@ -268,7 +268,7 @@ void CalendarScreen::buildUi()
     views_ = new QStackedWidget(card);
     monthGrid_ = new MonthGrid(*data_, views_);
     yearGrid_ = new YearGrid(*data_, views_);
-    cueUp_ = new ScrollCue(ScrollCue::Edge::top, monthGrid_);
+    cueUp_ = new ScrollCue(ScrollCue::Edge::top, monthGrid_, MonthGrid::kWeekdayRowHeight);
     cueDown_ = new ScrollCue(ScrollCue::Edge::bottom, monthGrid_);
     views_->addWidget(monthGrid_);
     views_->addWidget(yearGrid_);
@@ -303,6 +303,7 @@ void CalendarScreen::buildUi()
         state_.showMonthOf(day);
         refresh();
     });
+    connect(monthGrid_, &MonthGrid::pageDragged, this, &CalendarScreen::step);
     connect(yearGrid_, &YearGrid::dayActivated, this, &CalendarScreen::onYearDay);
 }
 

@@ -6,6 +6,7 @@
 #include "core/motion.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kWeekRows = 6;
-constexpr int kWeekdayRowHeight = 28;
 // Column of a day: Sunday 0 … Saturday 6.
 int columnOf(const QDate& day) { return day.dayOfWeek() % 7; }
 }  // namespace
@@ -40,6 +40,13 @@ MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent
     selection_.setEndValue(kSelectionMs);
     connect(&selection_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         selectionElapsed_ = v.toInt();
+        update();
+    });
+    settle_.setDuration(220);
+    settle_.setEndValue(0.0);
+    settle_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&settle_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        dragOffset_ = v.toReal();
         update();
     });
 }
@@ -145,6 +152,10 @@ void MonthGrid::paintEvent(QPaintEvent*)
                    locale.standaloneDayName(c == 0 ? 7 : c, QLocale::ShortFormat));
     }
 
+    // Dragged days follow the pointer and fade as they go; the weekday names stay.
+    p.setClipRect(QRectF(0, kWeekdayRowHeight, width(), height() - kWeekdayRowHeight));
+    p.translate(0, dragOffset_);
+    p.setOpacity(1.0 - std::min(0.6, std::abs(dragOffset_) / std::max(1, height())));
     const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
     QFont selectedFont = numberFont;
     selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));
@@ -213,8 +224,29 @@ void MonthGrid::paintEvent(QPaintEvent*)
     }
 }
 
+void MonthGrid::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        pressed_ = true;
+        dragging_ = false;
+        pressPos_ = event->position();
+        settle_.stop();
+    }
+    QWidget::mousePressEvent(event);
+}
+
 void MonthGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
+        const qreal dy = event->position().y() - pressPos_.y();
+        if (!dragging_ && std::abs(dy) >= 2 * QApplication::startDragDistance())
+            dragging_ = true;
+        if (dragging_) {
+            dragOffset_ = dy;
+            update();
+            return;
+        }
+    }
     const QDate day = dayAt(event->position().toPoint());
     if (day != hover_) {
         hover_ = day;
@@ -233,6 +265,24 @@ void MonthGrid::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton)
         return;
+    pressed_ = false;
+    if (dragging_) {
+        dragging_ = false;
+        const qreal dy = event->position().y() - pressPos_.y();
+        if (std::abs(dy) > height() / 6.0) {
+            // Up brings the next month, down the previous one; the new page starts in place.
+            dragOffset_ = 0;
+            update();
+            emit pageDragged(dy < 0 ? 1 : -1);
+        } else if (Motion::enabled()) {
+            settle_.setStartValue(dragOffset_);
+            settle_.start();
+        } else {
+            dragOffset_ = 0;
+            update();
+        }
+        return;
+    }
     const QDate day = dayAt(event->position().toPoint());
     keyboardFocus_ = false;
     if (day.isValid()) {

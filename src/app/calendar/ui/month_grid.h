@@ -38,6 +38,10 @@ public:
     // What the cell of a day shows (computed through the cache).
     availability::MonthCell cellOf(const QDate& day) const;
     int cachedPages() const { return int(cache_.size()); }
+    // How far the days stand from their place while dragged or settling back (0 at rest).
+    qreal dragOffset() const { return dragOffset_; }
+    // Height of the weekday names' row above the days.
+    static constexpr int kWeekdayRowHeight = 28;
 
     QSize sizeHint() const override { return {560, 420}; }
     QSize minimumSizeHint() const override { return {280, 240}; }
@@ -45,9 +49,11 @@ public:
 signals:
     void dayActivated(const QDate& day);
     void monthStepRequested(int delta, const QDate& focusDay);
+    void pageDragged(int delta);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void leaveEvent(QEvent* event) override;
@@ -72,6 +78,11 @@ private:
     QDate hover_;
     bool keyboardFocus_ = false;  // the focus ring shows once the keys move it, not after a click
     QVariantAnimation selection_;
+    QVariantAnimation settle_;  // the dragged days back to their place
+    QPointF pressPos_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    qreal dragOffset_ = 0;
     int selectionElapsed_ = kSelectionMs;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
