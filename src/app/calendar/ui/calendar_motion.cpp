@@ -164,8 +164,11 @@ void ScrollCue::paintEvent(QPaintEvent*)
     p.fillRect(rect(), fade);
     const QPixmap arrow = MaterialIcon::pixmap(edge_ == Edge::top ? u"expand_less"_s : u"expand_more"_s,
                                                ShellStyle::mutedColor(), 20, devicePixelRatioF());
+    // At the trailing end, clear of the centred day numbers and weekday names it passes over.
     const QSizeF size = arrow.deviceIndependentSize();
-    p.drawPixmap(QPointF((width() - size.width()) / 2, (height() - size.height()) / 2), arrow);
+    constexpr qreal kEndMargin = 8;
+    const qreal x = layoutDirection() == Qt::RightToLeft ? kEndMargin : width() - size.width() - kEndMargin;
+    p.drawPixmap(QPointF(x, (height() - size.height()) / 2), arrow);
 }
 
 }  // namespace orvo

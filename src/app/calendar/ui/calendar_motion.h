@@ -52,8 +52,8 @@ private:
     qreal opacity_ = 1;
 };
 
-// A cue over one edge of a page view that more pages lie that way: an arrow over a 26-pixel
-// gradient from the page's background to transparent. It fades in and out over 260 ms and lets
+// A cue over one edge of a page view that more pages lie that way: an arrow, at its trailing end,
+// over a 26-pixel gradient from the page's background to transparent. It fades in and out over 260 ms and lets
 // clicks and the wheel pass to the page under it. It follows its parent's size by itself; the top
 // cue sits `topInset` pixels down (under a page's fixed header row).
 class ScrollCue : public QWidget {

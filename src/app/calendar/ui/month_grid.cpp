@@ -239,8 +239,10 @@ void MonthGrid::mouseMoveEvent(QMouseEvent* event)
 {
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         const qreal dy = event->position().y() - pressPos_.y();
-        if (!dragging_ && std::abs(dy) >= 2 * QApplication::startDragDistance())
+        if (!dragging_ && std::abs(dy) >= 2 * QApplication::startDragDistance()) {
             dragging_ = true;
+            hover_ = {};  // the pointer is on the page now, not on a day
+        }
         if (dragging_) {
             dragOffset_ = dy;
             update();
