@@ -734,9 +734,13 @@ private slots:
         f->biometrics->supported = false;
         QVERIFY(f->start({880, 620}));
         QStringList cut;
+        // A text counts as cut when it stays cut: layouts settle over a few turns of the event loop,
+        // more of them on a loaded machine (a label seen 8 px high before its layout ran).
         auto look = [&](const char* where) {
-            QCoreApplication::processEvents();
-            for (const QString& text : test::cutTexts(f->app.get())) cut << QStringLiteral("%1: %2").arg(QLatin1String(where), text);
+            QStringList now = test::cutTexts(f->app.get());
+            for (QDeadlineTimer settle(3000); !now.isEmpty() && !settle.hasExpired(); now = test::cutTexts(f->app.get()))
+                QTest::qWait(20);
+            for (const QString& text : now) cut << QStringLiteral("%1: %2").arg(QLatin1String(where), text);
         };
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
         look("intro");
