@@ -2,12 +2,12 @@
 // mapping, start values, checks and maps; the dates picker's time editing and blocked days; the
 // attendees' checks; the questionnaire's answers; the area brief; the checklists and catalogues.
 #include "booking_flow/area_brief.h"
-#include "bookings/area_catalogue.h"
 #include "booking_flow/attendee_rules.h"
 #include "booking_flow/base_info_form.h"
 #include "booking_flow/booking_flow_state.h"
 #include "booking_flow/event_dates.h"
 #include "booking_flow/questionnaire.h"
+#include "bookings/area_catalogue.h"
 #include "bookings/booking.h"
 
 #include <QJsonDocument>

@@ -3,6 +3,7 @@
 #include "booking_flow/verticals.h"
 #include "bookings/booking.h"
 #include "bookings/occupied_days.h"
+#include "bookings/organization_types.h"
 #include "core/machine_date.h"
 
 #include <QJsonArray>
@@ -55,8 +56,11 @@ std::optional<QDate> dateOf(const QJsonValue& value)
 
 const QStringList& BaseInfoForm::organizationTypes()
 {
-    static const QStringList list{u"EXISTING_CUSTOMER"_s, u"PROSPECT"_s, u"PARTNER"_s, u"GOVERNMENTAL_INSTITUTION"_s,
-                                  u"OTHER"_s};
+    static const QStringList list = [] {
+        QStringList keys;
+        for (const OrganizationTypeOption& option : organizationTypeOptions()) keys.append(option.key);
+        return keys;
+    }();
     return list;
 }
 

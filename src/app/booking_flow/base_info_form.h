@@ -42,7 +42,7 @@ struct BaseInfoForm {
     QList<QDate> days;
     std::optional<TimeWindow> window;
 
-    // The five organisation types and the five audience labels, in their order.
+    // The five organisation types (bookings/organization_types.h) and the five audience labels, in their order.
     static const QStringList& organizationTypes();
     static const QStringList& audienceLabels();
     // The TargetAudience name a label is sent as; OTHER for an unknown label.

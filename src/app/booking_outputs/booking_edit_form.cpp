@@ -192,18 +192,6 @@ const QList<std::pair<QString, QString>>& verticals()
     return list;
 }
 
-const QList<std::pair<QString, QString>>& organizationTypes()
-{
-    static const QList<std::pair<QString, QString>> list{
-        {u"EXISTING_CUSTOMER"_s, u"Existing Customer"_s},
-        {u"PROSPECT"_s, u"Prospect"_s},
-        {u"PARTNER"_s, u"Partner"_s},
-        {u"GOVERNMENTAL_INSTITUTION"_s, u"Governmental Institution"_s},
-        {u"OTHER"_s, u"Other"_s},
-    };
-    return list;
-}
-
 const QStringList& audienceCodes()
 {
     static const QStringList codes{u"EXECUTIVES"_s, u"MIDDLE_MANAGEMENT"_s, u"TECHNICAL_TEAM"_s, u"TRAINEES"_s,

@@ -79,9 +79,9 @@ bool isValidEmail(const QString& value);
 // cards that are open on screen); true when all pass.
 bool baseInformationValid(const BookingEditForm& form, const QList<int>& checkedAttendees);
 
-// Codes and their English labels, in display order.
+// Codes and their English labels, in display order (the organisation types:
+// bookings/organization_types.h).
 const QList<std::pair<QString, QString>>& verticals();
-const QList<std::pair<QString, QString>>& organizationTypes();
 const QStringList& audienceCodes();
 // An audience code as a label, not looked up: "MIDDLE_MANAGEMENT" → "Middle Management".
 QString audienceLabel(const QString& code);

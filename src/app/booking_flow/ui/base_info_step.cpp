@@ -1,6 +1,5 @@
 #include "booking_flow/ui/base_info_step.h"
 
-#include "bookings/area_catalogue.h"
 #include "booking_flow/booking_flow_service.h"
 #include "booking_flow/ui/area_brief_section.h"
 #include "booking_flow/ui/event_dates_picker.h"
@@ -9,6 +8,8 @@
 #include "booking_flow/ui/flow_style.h"
 #include "booking_flow/ui/step_form.h"
 #include "booking_flow/verticals.h"
+#include "bookings/area_catalogue.h"
+#include "bookings/organization_types.h"
 #include "core/l10n/l10n.h"
 #include "core/service_clock.h"
 #include "ui/flow_layout.h"
@@ -37,15 +38,6 @@ namespace {
 
 constexpr int kQuickFillToastMs = 1000;
 constexpr int kAudienceDialogWidth = 420;
-
-QString organizationTypeLabel(const QString& type)
-{
-    if (type == u"EXISTING_CUSTOMER"_s) return orvo::tr(u"Existing Customer"_s);
-    if (type == u"PROSPECT"_s) return orvo::tr(u"Prospect"_s);
-    if (type == u"PARTNER"_s) return orvo::tr(u"Partner"_s);
-    if (type == u"GOVERNMENTAL_INSTITUTION"_s) return orvo::tr(u"Governmental Institution"_s);
-    return orvo::tr(u"Other"_s);
-}
 
 QString audienceText(const QString& label)
 {

@@ -2,6 +2,7 @@
 
 #include "bookings/booking.h"
 #include "bookings/bookings_api.h"
+#include "bookings/organization_types.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -319,7 +320,7 @@ void BookingEditPage::buildBaseStep(QWidget* page)
     organizationType_ = new QComboBox(page);
     organizationType_->setObjectName(u"editOrganizationType"_s);
     organizationType_->addItem(QString(), QString());
-    for (const auto& [code, label] : EditFormRules::organizationTypes()) organizationType_->addItem(orvo::tr(label), code);
+    for (const OrganizationTypeOption& option : organizationTypeOptions()) organizationType_->addItem(organizationTypeLabel(option.key), option.key);
     organizationType_->setCurrentIndex(std::max(0, organizationType_->findData(form_.organizationType.value_or(QString()))));
     field(organizationType_, orvo::tr(u"Organization Type"_s));
     otherTypeBox_ = new QWidget(page);
