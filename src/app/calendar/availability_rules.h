@@ -36,7 +36,7 @@ struct Viewer {
     QDate today;
 
     // Administrators and managers: no notice, every day tappable, only open and approved bookings listed.
-    bool isStaff() const { return role == UserRole::ADMIN || role == UserRole::MANAGER; }
+    bool isStaff() const { return role && isStaffRole(*role); }
 };
 
 // Whether the viewer may book the day: never on a weekend; for everyone but staff not before the
