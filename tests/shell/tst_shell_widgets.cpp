@@ -4,6 +4,7 @@
 #include "account/ui/landing_page.h"
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
+#include "core/http_client_factory.h"
 #include "ui/focus_ring.h"
 #include "shell/ui/way_out.h"
 #include "notification_endpoints.h"
@@ -783,6 +784,43 @@ private slots:
         f->router()->go(QStringLiteral("/app/notifications"));
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationCard")));
         look("inbox");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // Every page of the menu, for each kind of account, in the longest languages at the smallest
+    // window: its texts have room, wrap, or end in an ellipsis.
+    void menuPagesCutNoText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("role");
+        for (const char* code : {"de", "ru", "ta", "ml"})
+            for (const char* role : {"ADMIN", "USER", "MANAGER", "SUPPORT"})
+                QTest::newRow((QByteArray(code) + " " + role).constData()) << QString::fromLatin1(code) << QString::fromLatin1(role);
+    }
+    void menuPagesCutNoText()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, role);
+        Motion::setEnabled(false);
+        const QString id = f->addUser(QStringLiteral("first.last"), role, {}, QStringLiteral("APPROVED"), false, {QStringLiteral("BUSINESS")});
+        LocaleProvider::instance().setLocale(language);
+        f->biometrics->supported = false;
+        f->storeSessionOf(id);
+        QVERIFY(f->start({880, 620}));
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        QStringList cut;
+        const int count = int(f->app->findChild<AppLayout*>()->menuEntries().size());
+        for (int i = 0; i < count; ++i) {
+            const QList<QWidget*> entries = f->app->findChild<AppLayout*>()->menuEntries();
+            QVERIFY(i < entries.size());
+            const QPointer<QWidget> before(f->router()->currentPage());
+            QTest::mouseClick(entries[i], Qt::LeftButton);
+            if (i > 0) QTRY_VERIFY(f->router()->currentPage() && f->router()->currentPage() != before);
+            // The page as it shows once its data is in.
+            QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+            QCoreApplication::processEvents();
+            for (const QString& text : test::cutTexts(f->app.get())) cut << f->location() + QStringLiteral(": ") + text;
+        }
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
     }
 

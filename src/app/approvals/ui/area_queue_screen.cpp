@@ -11,6 +11,7 @@
 #include "core/service_clock.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
+#include "ui/clamped_label.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -263,7 +264,9 @@ QWidget* AreaQueueScreen::counters(QWidget* parent)
         auto* tile = new QPushButton(row);
         tile->setObjectName(t.name);
         tile->setMinimumHeight(84);
-        tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        tile->setSizePolicy(policy);
         tile->setCursor(t.sets ? Qt::PointingHandCursor : Qt::ArrowCursor);
         tile->setFocusPolicy(t.sets ? Qt::StrongFocus : Qt::NoFocus);
         const QColor numberColor = t.count >= 1 && t.accent.isValid() ? t.accent : ShellStyle::mutedColor();
@@ -280,10 +283,12 @@ QWidget* AreaQueueScreen::counters(QWidget* parent)
         n->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(numberColor)));
         n->setAttribute(Qt::WA_TransparentForMouseEvents);
         tv->addWidget(n);
-        auto* l = new QLabel(t.label, tile);
-        l->setWordWrap(true);
-        l->setMaximumHeight(QFontMetrics(l->font()).lineSpacing() * 2 + 2);
-        l->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        // Up to three lines, the last ending in an ellipsis when more is left (the whole label is
+        // the tooltip then); the tile grows with them.
+        auto* l = new ClampedLabel(3, tile);
+        l->setText(t.label);
+        l->setTextFont(ShellStyle::font(tile, TypeSize::body));
+        l->setColor(ShellStyle::mutedColor());
         l->setAttribute(Qt::WA_TransparentForMouseEvents);
         tv->addWidget(l);
         if (t.sets) {
