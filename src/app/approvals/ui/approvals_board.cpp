@@ -8,6 +8,7 @@
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QBoxLayout>
 #include <QEvent>
@@ -197,13 +198,14 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     painter->setPen(ShellStyle::mutedColor());
     painter->setFont(smallFont);
-    painter->drawText(place(QRectF(x, y, inner.right() - x, QFontMetrics(smallFont).height() + 4)), lead, line);
+    TextFit::drawElided(*painter, place(QRectF(x, y, inner.right() - x, QFontMetrics(smallFont).height() + 4)), lead, line);
     const qreal stepY = inner.bottom() - 4;
     const qreal stepWidth = std::min<qreal>(180, inner.width() * 0.5);
     drawStepper(painter, place(QRectF(inner.left(), stepY, stepWidth, 4)), rtl ? -step - 1 : step, statusColor);
     painter->setPen(statusColor);
     painter->setFont(pillFont);
-    painter->drawText(place(QRectF(inner.left() + stepWidth + 10, stepY - 8, 200, 20)), lead, status);
+    const qreal statusLeft = inner.left() + stepWidth + 10;
+    TextFit::drawElided(*painter, place(QRectF(statusLeft, stepY - 8, inner.right() - statusLeft, 20)), lead, status);
     painter->restore();
 }
 

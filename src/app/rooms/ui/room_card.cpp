@@ -4,6 +4,7 @@
 #include "rooms/room_rules.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QKeyEvent>
 #include <QLinearGradient>
@@ -119,7 +120,7 @@ void RoomCard::paintEvent(QPaintEvent*)
     qreal y = photoRect.bottom() + 10;
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(ShellStyle::mutedColor());
-    p.drawText(QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"Capacity: %s"_s, {room_rules::capacityOf(room_)}));
+    TextFit::drawElided(p, QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"Capacity: %s"_s, {room_rules::capacityOf(room_)}));
     y += 26;
     p.setPen(Qt::NoPen);
     p.setBrush(ShellStyle::tokens().raisedStrong);
