@@ -1,5 +1,6 @@
 #include "calendar/agenda_builder_rules.h"
 
+#include "bookings/room_types.h"
 #include "calendar/availability_rules.h"
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
@@ -26,10 +27,12 @@ Agenda read(const QJsonObject& reply)
 
 const QList<AgendaRoom>& rooms()
 {
-    static const QList<AgendaRoom> all{{u"AGILE_SPACE"_s, u"Agile Space"_s, u"groups"_s},
-                                       {u"BRIEFING_ROOM"_s, u"Briefing Room"_s, u"co_present"_s},
-                                       {u"CONFERENCE_ROOM"_s, u"Conference Room"_s, u"meeting_room"_s},
-                                       {u"THINKING_SPACE"_s, u"Thinking Space"_s, u"psychology"_s}};
+    static const QList<AgendaRoom> all = [] {
+        QList<AgendaRoom> out;
+        for (const RoomType room : room_types::all())
+            out.append({enumName(room), room_types::labelKey(room), room_types::icon(room)});
+        return out;
+    }();
     return all;
 }
 

@@ -33,7 +33,8 @@ struct Agenda {
 Agenda read(const QJsonObject& reply);
 
 // The venue's four rooms a block may take, by their wire names, in the order the dialog offers them
-// (AGILE_SPACE, BRIEFING_ROOM, CONFERENCE_ROOM, THINKING_SPACE), with their label keys and icons.
+// (AGILE_SPACE, BRIEFING_ROOM, CONFERENCE_ROOM, THINKING_SPACE), with their label keys and icons:
+// the rooms' one table, bookings/room_types.h.
 struct AgendaRoom {
     QString name;
     QString label;  // English text key

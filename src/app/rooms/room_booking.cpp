@@ -11,13 +11,7 @@ QList<RoomType> RoomBooking::displayOrder()
 
 QString RoomBooking::roomLabel(RoomType room)
 {
-    switch (room) {
-    case RoomType::AGILE_SPACE: return tr(QStringLiteral("Agile Space"));
-    case RoomType::BRIEFING_ROOM: return tr(QStringLiteral("Briefing Room"));
-    case RoomType::CONFERENCE_ROOM: return tr(QStringLiteral("Conference Room"));
-    case RoomType::THINKING_SPACE: return tr(QStringLiteral("Thinking Space"));
-    }
-    return {};
+    return tr(room_types::labelKey(room));
 }
 
 }  // namespace orvo

@@ -1,23 +1,14 @@
 #pragma once
 
-#include "core/wire_enum.h"
+#include "bookings/room_types.h"
 
 #include <QList>
 #include <QString>
 
 namespace orvo {
 
-// The venue's four rooms, in declaration order. Room bookings themselves stay plain JSON objects
-// whose "room" member holds one of these names (read it with enumFromName<RoomType>).
-enum class RoomType { AGILE_SPACE, BRIEFING_ROOM, CONFERENCE_ROOM, THINKING_SPACE };
-
-template <>
-struct WireEnum<RoomType> {
-    static constexpr QLatin1StringView typeName{"RoomType"};
-    static constexpr std::array<QLatin1StringView, 4> names{
-        QLatin1StringView("AGILE_SPACE"), QLatin1StringView("BRIEFING_ROOM"), QLatin1StringView("CONFERENCE_ROOM"),
-        QLatin1StringView("THINKING_SPACE")};
-};
+// The venue's four rooms are the bookings' one table (bookings/room_types.h). Room bookings
+// themselves stay plain JSON objects whose "room" member holds one of their names.
 
 // The room routines every room view shares.
 class RoomBooking {

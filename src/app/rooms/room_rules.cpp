@@ -46,16 +46,7 @@ QString photoOf(RoomType room)
     return {};
 }
 
-QString iconOf(RoomType room)
-{
-    switch (room) {
-    case RoomType::AGILE_SPACE: return u"groups"_s;
-    case RoomType::BRIEFING_ROOM: return u"co_present"_s;
-    case RoomType::CONFERENCE_ROOM: return u"meeting_room"_s;
-    case RoomType::THINKING_SPACE: return u"psychology"_s;
-    }
-    return {};
-}
+QString iconOf(RoomType room) { return room_types::icon(room); }
 
 namespace {
 int wholeNumber(QStringView text)
