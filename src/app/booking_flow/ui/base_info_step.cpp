@@ -7,6 +7,7 @@
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "booking_flow/ui/flow_style.h"
 #include "booking_flow/ui/step_form.h"
+#include "booking_flow/ui/tap_target.h"
 #include "booking_flow/verticals.h"
 #include "bookings/area_catalogue.h"
 #include "bookings/organization_types.h"
@@ -343,21 +344,7 @@ QWidget* BaseInfoStep::buildForm()
 
 bool BaseInfoStep::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == audienceBox_) {
-        // The press is the field's (it must not reach the panel below as a tap outside).
-        if (event->type() == QEvent::MouseButtonPress) return true;
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            openAudienceDialog();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                openAudienceDialog();
-                return true;
-            }
-        }
-    }
+    if (watched == audienceBox_ && handleTapTargetEvent(event, [this] { openAudienceDialog(); })) return true;
     return QWidget::eventFilter(watched, event);
 }
 

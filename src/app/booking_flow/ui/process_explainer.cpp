@@ -1,6 +1,7 @@
 #include "booking_flow/ui/process_explainer.h"
 
 #include "booking_flow/ui/flow_style.h"
+#include "booking_flow/ui/tap_target.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
@@ -249,20 +250,7 @@ void ProcessExplainer::paintEvent(QPaintEvent*)
 
 bool ProcessExplainer::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == header_) {
-        if (event->type() == QEvent::MouseButtonPress) return true;
-        if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-            toggle();
-            return true;
-        }
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                toggle();
-                return true;
-            }
-        }
-    }
+    if (watched == header_ && handleTapTargetEvent(event, [this] { toggle(); })) return true;
     return QWidget::eventFilter(watched, event);
 }
 
