@@ -83,8 +83,10 @@ void TstAvailabilityRules::monthCell_data()
         << kMon << manager << QList<Booking>{booking(kThu, u"17:00"_s, 2, BookingStatus::APPROVED)} << kThu << u"Available"_s << true;
     QTest::newRow("morning visit: partial")
         << kMon << manager << QList<Booking>{booking(kThu, u"10:00"_s, 2, BookingStatus::APPROVED)} << kThu << u"Partial"_s << true;
-    QTest::newRow("only a created booking: pending")
-        << kMon << manager << QList<Booking>{booking(kThu, u"10:00"_s, 2, BookingStatus::CREATED)} << kThu << u"Pending"_s << true;
+    QTest::newRow("only a created booking: pending for its user")
+        << kMon << user << QList<Booking>{booking(kThu, u"10:00"_s, 2, BookingStatus::CREATED)} << kThu << u"Pending"_s << true;
+    QTest::newRow("only a created booking: not pending for staff, who are not shown it")
+        << kMon << manager << QList<Booking>{booking(kThu, u"10:00"_s, 2, BookingStatus::CREATED)} << kThu << u"Available"_s << true;
     QTest::newRow("only one under review: pending")
         << kMon << manager << QList<Booking>{booking(kThu, u"10:00"_s, 2, BookingStatus::UNDER_REVIEW)} << kThu << u"Pending"_s << true;
     QTest::newRow("open and approved: no longer pending")

@@ -90,6 +90,8 @@ private slots:
 
     void realtimeApprovalTakesAHalfDay();
     void dayListShowsWhatTheRoleMaySee();
+    void monthLabelAndDayListReadTheSameBookings_data();
+    void monthLabelAndDayListReadTheSameBookings();
     void pickingModeHandsTheDayOver();
     void overlappingLoadsKeepTheLatestReply();
     void quietReloadFailureKeepsTheCalendar();
@@ -164,6 +166,41 @@ void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
     const QString id = first->property("bookingId").toString();
     QTest::mouseClick(first, Qt::LeftButton);
     QTRY_COMPARE(app.router->location(), u"/app/pending?bookingId="_s + id);
+}
+
+void TstCalendarScreen::monthLabelAndDayListReadTheSameBookings_data()
+{
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("listed");
+    // Staff review what was sent to them; a draft or a booking back with its owner is not theirs yet.
+    QTest::newRow("manager, created") << u"MANAGER"_s << u"CREATED"_s << false;
+    QTest::newRow("manager, needs an edit") << u"MANAGER"_s << u"NEED_EDIT"_s << false;
+    QTest::newRow("admin, needs a new date") << u"ADMIN"_s << u"NEED_RESCHEDULE"_s << false;
+    QTest::newRow("manager, under review") << u"MANAGER"_s << u"UNDER_REVIEW"_s << true;
+    QTest::newRow("user, created") << u"USER"_s << u"CREATED"_s << true;
+    QTest::newRow("user, needs an edit") << u"USER"_s << u"NEED_EDIT"_s << true;
+}
+
+// A day's label says "Pending" exactly when the day's list shows the booking that waits: a day
+// never reads "Pending" above "No events".
+void TstCalendarScreen::monthLabelAndDayListReadTheSameBookings()
+{
+    QFETCH(QString, role);
+    QFETCH(QString, status);
+    QFETCH(bool, listed);
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {role});
+    seed(f, other, u"2025-03-13"_s, u"10:00"_s, u"ONE_HOUR"_s, status);
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    click(screen->monthGrid(), kThursday);
+    QCOMPARE(screen->viewState().selected, kThursday);
+    QTRY_COMPARE(screen->findChildren<QWidget*>(u"calendarDayCard"_s).size(), listed ? 1 : 0);
+    QCOMPARE(screen->monthGrid()->cellOf(kThursday).label, listed ? u"Pending"_s : u"Available"_s);
+    if (!listed)
+        QCOMPARE(screen->findChild<QLabel*>(u"calendarDayEmpty"_s)->text(), u"No events"_s);
 }
 
 void TstCalendarScreen::pickingModeHandsTheDayOver()

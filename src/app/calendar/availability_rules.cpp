@@ -67,6 +67,13 @@ bool isBookable(const QDate& day, const Viewer& viewer)
 
 QDate dayOf(const Booking& booking) { return booking.date.date(); }
 
+bool Viewer::sees(BookingStatus status) const
+{
+    if (status == BookingStatus::CANCELLED)
+        return false;
+    return role == UserRole::USER || status == BookingStatus::UNDER_REVIEW || status == BookingStatus::APPROVED;
+}
+
 QRgb statusColour(BookingStatus status)
 {
     switch (status) {
@@ -98,8 +105,6 @@ Availability::Availability(QList<Booking> bookings) : bookings_(std::move(bookin
         if (b.status != BookingStatus::CANCELLED) {
             DayIndex& index = days_[day];
             index.bookings.append(i);  // already in start-time order
-            if (isOpen(b.status))
-                index.open = true;
             if (b.status == BookingStatus::APPROVED) {
                 index.approved = true;
                 const OccupiedPeriods p = periodsOf(b);
@@ -134,13 +139,13 @@ void Availability::setDayAvailability(const QDate& day, DayAvailability availabi
     dayAvailability_.insert(day, std::move(availability));
 }
 
-QList<Booking> Availability::bookingsForDay(const QDate& day, bool openAndApprovedOnly) const
+QList<Booking> Availability::bookingsForDay(const QDate& day, const Viewer& viewer) const
 {
     QList<Booking> out;
     if (const DayIndex* index = indexOf(day)) {
         for (int i : index->bookings) {
             const Booking& b = bookings_.at(i);
-            if (!openAndApprovedOnly || b.status == BookingStatus::UNDER_REVIEW || b.status == BookingStatus::APPROVED)
+            if (viewer.sees(b.status))
                 out.append(b);
         }
     }
@@ -194,7 +199,11 @@ MonthCell Availability::monthCell(const QDate& day, const Viewer& viewer) const
 {
     MonthCell cell;
     const DayIndex* index = indexOf(day);
-    const bool open = index && index->open;
+    // "Pending" speaks of a booking the viewer is shown in the day's list, never of one hidden there.
+    bool open = false;
+    if (index)
+        for (int i : index->bookings)
+            open = open || (viewer.sees(bookings_.at(i).status) && isOpen(bookings_.at(i).status));
     const bool approved = index && index->approved;
     const OccupiedPeriods t = taken(day);
     cell.full = t.morning && t.afternoon;
@@ -237,13 +246,10 @@ YearCell Availability::yearCell(const QDate& day, const Viewer& viewer) const
 
 QList<DayEntry> Availability::dayList(const QDate& day, const Viewer& viewer) const
 {
-    // A plain user sees every booking of the day but the cancelled ones; everyone else (and
-    // nobody signed in) only those under review or approved.
-    const bool plainUser = viewer.role == UserRole::USER;
     QList<DayEntry> entries;
     for (const ReservationBlock& block : blocksForDay(day))
         entries.append({block, std::nullopt, block.sortOrder});
-    for (const Booking& b : bookingsForDay(day, !plainUser)) {
+    for (const Booking& b : bookingsForDay(day, viewer)) {
         const qsizetype colon = b.startTime.indexOf(u':');
         bool ok = false;
         const int hour = QStringView(b.startTime).left(colon < 0 ? b.startTime.size() : colon).toInt(&ok);

@@ -37,6 +37,10 @@ struct Viewer {
 
     // Administrators and managers: no notice, every day tappable, only open and approved bookings listed.
     bool isStaff() const { return role && isStaffRole(*role); }
+    // Which bookings of a day the viewer is shown, in the day's list and in the day's label alike: a
+    // plain user every one but the cancelled ones; everyone else (and nobody signed in) only those
+    // under review or approved.
+    bool sees(BookingStatus status) const;
 };
 
 // Whether the viewer may book the day: never on a weekend; for everyone but staff not before the
@@ -112,9 +116,8 @@ public:
     void setDayAvailability(const QDate& day, DayAvailability availability);
     bool hasDayAvailability(const QDate& day) const { return dayAvailability_.contains(day); }
 
-    // The day's bookings but the cancelled ones, by start time; with `openAndApprovedOnly` only
-    // UNDER_REVIEW and APPROVED.
-    QList<Booking> bookingsForDay(const QDate& day, bool openAndApprovedOnly = false) const;
+    // The day's bookings that the viewer is shown (Viewer::sees), by start time.
+    QList<Booking> bookingsForDay(const QDate& day, const Viewer& viewer) const;
     // Half-days reserved around approved innovation exchanges, by day (flags only add up).
     const QHash<QDate, OccupiedPeriods>& reservations() const { return reservations_; }
     QList<ReservationBlock> blocksForDay(const QDate& day) const;
@@ -132,7 +135,6 @@ private:
     struct DayIndex {
         QList<int> bookings;  // indices into bookings_ (cancelled left out), by start time
         OccupiedPeriods approvedTaken;
-        bool open = false;  // some booking still moves (CREATED, UNDER_REVIEW, NEED_EDIT, NEED_RESCHEDULE)
         bool approved = false;
         bool approvedMorningStart = false;  // an approved booking starts before 13:00
         bool approvedAfternoonStart = false;
