@@ -21,14 +21,6 @@ using ChecklistField = areas::ChecklistField;
 using ChecklistGroup = areas::ChecklistGroup;
 using ProposalSignal = areas::ProposalSignal;
 
-template <>
-struct WireEnum<ApprovalArea> {
-    static constexpr QLatin1StringView typeName{"ApprovalArea"};
-    static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("BUSINESS"), QLatin1StringView("MARKETING"),
-                                                            QLatin1StringView("TECH_DESIGN")};
-    static constexpr ApprovalArea fallback = ApprovalArea::business;
-};
-
 // Everything about an area is chosen by the area itself, never by its place in a list.
 namespace approval_area {
 

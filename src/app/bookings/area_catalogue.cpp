@@ -6,22 +6,9 @@ namespace orvo::areas {
 
 using namespace Qt::StringLiterals;
 
-QString areaWireName(ApprovalArea area)
-{
-    switch (area) {
-    case ApprovalArea::business: return u"BUSINESS"_s;
-    case ApprovalArea::marketing: return u"MARKETING"_s;
-    case ApprovalArea::techDesign: return u"TECH_DESIGN"_s;
-    }
-    return {};
-}
+QString areaWireName(ApprovalArea area) { return enumName(area); }
 
-std::optional<ApprovalArea> areaFromWire(const QString& wireName)
-{
-    for (ApprovalArea area : requiredAreas())
-        if (areaWireName(area) == wireName) return area;
-    return std::nullopt;
-}
+std::optional<ApprovalArea> areaFromWire(const QString& wireName) { return enumFromName<ApprovalArea>(wireName); }
 
 QString areaLabelKey(ApprovalArea area)
 {

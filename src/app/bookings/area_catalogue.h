@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/wire_enum.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -12,6 +14,20 @@ namespace orvo::areas {
 // The three areas that sign an engagement off, in their declared order. Their wire names travel in
 // bookings, area sign-offs and URL paths.
 enum class ApprovalArea { business, marketing, techDesign };
+
+}  // namespace orvo::areas
+
+namespace orvo {
+template <>
+struct WireEnum<areas::ApprovalArea> {
+    static constexpr QLatin1StringView typeName{"ApprovalArea"};
+    static constexpr std::array<QLatin1StringView, 3> names{QLatin1StringView("BUSINESS"), QLatin1StringView("MARKETING"),
+                                                            QLatin1StringView("TECH_DESIGN")};
+    static constexpr areas::ApprovalArea fallback = areas::ApprovalArea::business;
+};
+}  // namespace orvo
+
+namespace orvo::areas {
 
 // "BUSINESS", "MARKETING", "TECH_DESIGN".
 QString areaWireName(ApprovalArea area);
