@@ -26,6 +26,7 @@
 #include "test_environment.h"
 
 #include <QLabel>
+#include <QAbstractButton>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -414,6 +415,17 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QCOMPARE(grid->selected(), kThursday);
     QCOMPARE(grid->selectionProgress() < 1.0, moving);
     QTRY_COMPARE(grid->selectionProgress(), 1.0);
+
+    // A new month slides in from its side and comes to rest; at once under reduced motion.
+    QCOMPARE(grid->turnProgress(), 1.0);
+    screen->findChild<QAbstractButton*>(u"calendarNext"_s)->click();
+    QTRY_COMPARE(grid->month(), QDate(2025, 4, 1));
+    QCOMPARE(grid->turnProgress() < 1.0, moving);
+    QTRY_COMPARE(grid->turnProgress(), 1.0);
+    QCOMPARE(grid->dragOffset(), 0.0);
+    screen->findChild<QAbstractButton*>(u"calendarPrevious"_s)->click();
+    QTRY_COMPARE(grid->month(), QDate(2025, 3, 1));
+    QTRY_COMPARE(grid->turnProgress(), 1.0);
     QTRY_COMPARE(screen->findChildren<StatusDot*>(u"calendarStatusDot"_s).size(), 2);
     int pulsing = 0;
     for (StatusDot* dot : screen->findChildren<StatusDot*>(u"calendarStatusDot"_s)) {

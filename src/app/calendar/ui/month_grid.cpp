@@ -49,6 +49,14 @@ MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent
         dragOffset_ = v.toReal();
         update();
     });
+    turn_.setDuration(320);
+    turn_.setStartValue(0.0);
+    turn_.setEndValue(1.0);
+    turn_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        turnProgress_ = v.toReal();
+        update();
+    });
 }
 
 void MonthGrid::setMonth(const QDate& anyDayOfMonth)
@@ -56,9 +64,17 @@ void MonthGrid::setMonth(const QDate& anyDayOfMonth)
     const QDate first(anyDayOfMonth.year(), anyDayOfMonth.month(), 1);
     if (first == month_)
         return;
+    const QDate previous = month_;
     month_ = first;
     if (focus_.year() != first.year() || focus_.month() != first.month())
         focus_ = first;
+    turn_.stop();
+    turnProgress_ = 1;
+    if (previous.isValid() && Motion::enabled() && isVisible()) {
+        turnFrom_ = first > previous ? 1 : -1;
+        turnProgress_ = 0;
+        turn_.start();
+    }
     update();
 }
 
@@ -154,8 +170,10 @@ void MonthGrid::paintEvent(QPaintEvent*)
 
     // Dragged days follow the pointer and fade as they go; the weekday names stay.
     p.setClipRect(QRectF(0, kWeekdayRowHeight, width(), height() - kWeekdayRowHeight));
-    p.translate(0, dragOffset_);
-    p.setOpacity(1.0 - std::min(0.6, std::abs(dragOffset_) / std::max(1, height())));
+    // A month that turns in comes a third of the height from its side and fades in as it settles.
+    const qreal turnOffset = turnFrom_ * (1 - turnProgress_) * height() / 3.0;
+    p.translate(0, dragOffset_ + turnOffset);
+    p.setOpacity((1.0 - std::min(0.6, std::abs(dragOffset_) / std::max(1, height()))) * (0.4 + 0.6 * turnProgress_));
     const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
     QFont selectedFont = numberFont;
     selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));

@@ -40,6 +40,9 @@ public:
     int cachedPages() const { return int(cache_.size()); }
     // How far the days stand from their place while dragged or settling back (0 at rest).
     qreal dragOffset() const { return dragOffset_; }
+    // A new month slides in from the side its page lies on (a later month from below, an earlier
+    // one from above) over 320 ms: 0 when it has just been set, 1 at rest.
+    qreal turnProgress() const { return turnProgress_; }
     // Height of the weekday names' row above the days.
     static constexpr int kWeekdayRowHeight = 28;
 
@@ -83,6 +86,9 @@ private:
     bool pressed_ = false;
     bool dragging_ = false;
     qreal dragOffset_ = 0;
+    QVariantAnimation turn_;  // a new month into its place
+    qreal turnProgress_ = 1;
+    int turnFrom_ = 0;  // +1 from below, -1 from above
     int selectionElapsed_ = kSelectionMs;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
