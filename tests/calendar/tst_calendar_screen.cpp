@@ -410,11 +410,19 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QVERIFY(screen->upCue()->isVisible() && screen->downCue()->isVisible());
     QCOMPARE(title->progress(), 1.0);
 
-    // A new selected day grows in; its cards' dots pulse only while they wait on someone.
+    // A new selected day grows in and its list rises into place, fading in; its cards' dots pulse
+    // only while they wait on someone.
+    auto* list = screen->findChild<RisingList*>(u"calendarDayEntries"_s);
+    QVERIFY(list);
+    QCOMPARE(list->progress(), 1.0);
     click(grid, kThursday);
     QCOMPARE(grid->selected(), kThursday);
     QCOMPARE(grid->selectionProgress() < 1.0, moving);
+    QCOMPARE(list->progress() < 1.0, moving);
     QTRY_COMPARE(grid->selectionProgress(), 1.0);
+    QTRY_COMPARE(list->progress(), 1.0);
+    QCOMPARE(list->graphicsEffect(), nullptr);
+    QCOMPARE(list->layout()->contentsMargins().top(), 0);
 
     // A new month slides in from its side and comes to rest; at once under reduced motion.
     QCOMPARE(grid->turnProgress(), 1.0);

@@ -5,6 +5,8 @@
 #include "ui/style.h"
 
 #include <QEvent>
+#include <QGraphicsOpacityEffect>
+#include <QLayout>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QRadialGradient>
@@ -51,6 +53,48 @@ void SlidingTitle::paintEvent(QPaintEvent*)
     // From a little above its place down into it.
     const qreal rise = height() * 0.5 * (1 - progress_);
     p.drawText(QRectF(contentsRect()).translated(0, -rise), int(alignment()), text());
+}
+
+RisingList::RisingList(QWidget* parent) : QWidget(parent)
+{
+    animation_.setDuration(300);
+    animation_.setStartValue(0.0);
+    animation_.setEndValue(1.0);
+    animation_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        progress_ = v.toReal();
+        apply();
+    });
+}
+
+void RisingList::rise()
+{
+    animation_.stop();
+    if (!Motion::enabled() || !isVisible()) {
+        progress_ = 1;
+        apply();
+        return;
+    }
+    progress_ = 0;
+    apply();
+    animation_.start();
+}
+
+void RisingList::apply()
+{
+    const int rise = qRound(kRise * (1 - progress_));
+    if (QLayout* l = layout())
+        l->setContentsMargins(0, rise, 0, 0);
+    if (progress_ >= 1) {
+        setGraphicsEffect(nullptr);
+        return;
+    }
+    auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
+    if (!effect) {
+        effect = new QGraphicsOpacityEffect(this);
+        setGraphicsEffect(effect);
+    }
+    effect->setOpacity(progress_);
 }
 
 StatusDot::StatusDot(const QColor& colour, bool pulsing, QWidget* parent) : QWidget(parent), colour_(colour), pulsing_(pulsing)

@@ -28,6 +28,24 @@ private:
     qreal progress_ = 1;
 };
 
+// The selected day's list: when the day changes, the new list rises a little into its place and
+// fades in over 300 ms. Its cards are widgets of their own, so the fade goes through an opacity
+// effect that is only there while the list moves.
+class RisingList : public QWidget {
+    Q_OBJECT
+public:
+    explicit RisingList(QWidget* parent = nullptr);
+    void rise();
+    // 0 when a new list has just been set, 1 at rest.
+    qreal progress() const { return progress_; }
+    static constexpr int kRise = 12;
+
+private:
+    void apply();
+    QVariantAnimation animation_;
+    qreal progress_ = 1;
+};
+
 // The status dot of a booking card. A pulsing dot rises from 30 % to full opacity in a second and
 // falls back, again and again, with a soft glow of its colour; a steady one (and every dot with
 // motion off) stays at full opacity.

@@ -287,7 +287,7 @@ void CalendarScreen::buildUi()
     dayScroll_->setWidgetResizable(true);
     dayScroll_->viewport()->setAutoFillBackground(false);
     dayScroll_->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
-    dayEntries_ = new QWidget(dayScroll_);
+    dayEntries_ = new RisingList(dayScroll_);
     dayEntries_->setObjectName(u"calendarDayEntries"_s);
     dayEntries_->setStyleSheet(u"#calendarDayEntries { background: transparent; }"_s);
     dayEntriesLayout_ = new QVBoxLayout(dayEntries_);
@@ -477,6 +477,7 @@ void CalendarScreen::refreshHeader()
 void CalendarScreen::rebuildDayList()
 {
     shownRevision_ = data_->revision();
+    const bool newDay = shownDay_.isValid() && shownDay_ != state_.selected;
     shownDay_ = state_.selected;
     while (QLayoutItem* item = dayEntriesLayout_->takeAt(0)) {
         if (QWidget* w = item->widget())
@@ -549,6 +550,8 @@ void CalendarScreen::rebuildDayList()
         dayEntriesLayout_->addWidget(empty);
     }
     dayEntriesLayout_->addStretch(1);
+    if (newDay)
+        dayEntries_->rise();
 }
 
 void CalendarScreen::retranslate()

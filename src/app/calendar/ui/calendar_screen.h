@@ -21,6 +21,7 @@ namespace orvo {
 
 class CalendarData;
 class MonthGrid;
+class RisingList;
 class ScrollCue;
 class SlidingTitle;
 class YearGrid;
@@ -117,7 +118,7 @@ private:
     QWidget* dayListPane_ = nullptr;
     QLabel* dayTitle_ = nullptr;
     QScrollArea* dayScroll_ = nullptr;
-    QWidget* dayEntries_ = nullptr;
+    RisingList* dayEntries_ = nullptr;
     QVBoxLayout* dayEntriesLayout_ = nullptr;
     quint64 shownRevision_ = ~quint64(0);
     int wheelTurned_ = 0;  // wheel angle not yet turned into a page
