@@ -7,6 +7,8 @@
 #include "bookings/booking_details_format.h"
 #include "bookings/booking_details_state.h"
 #include "bookings/booking_details_view.h"
+#include "bookings/fit_verdict.h"
+#include "bookings/image_gallery.h"
 #include "bookings/reason_rules.h"
 
 #include <QTest>
@@ -179,6 +181,115 @@ private slots:
         QCOMPARE(valueOf(sectionNamed(parts, u"Visit Details"_s), u"Duration"_s), u"<none>"_s);
         QCOMPARE(valueOf(sectionNamed(parts, u"Event & Deal Information"_s), u"Event Type"_s), u"Internal"_s);
         QVERIFY(!sectionNamed(parts, u"Metadata"_s));
+    }
+
+    void technologyChips_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("icons");
+        QTest::newRow("known keys, in the booking's order")
+            << QStringList{u"xr"_s, u"physical_ai"_s} << QStringList{u"XR — AR, VR and MR"_s, u"Physical AI"_s}
+            << QStringList{u"view_in_ar"_s, u"precision_manufacturing"_s};
+        // A key outside the catalogue shows as it is with the generic chip icon; keys match exactly.
+        QTest::newRow("unknown and wrongly cased keys")
+            << QStringList{u"quantum-foo"_s, u"XR"_s, u"cloud"_s} << QStringList{u"quantum-foo"_s, u"XR"_s, u"Cloud & platforms"_s}
+            << QStringList{u"memory"_s, u"memory"_s, u"cloud_queue"_s};
+    }
+    void technologyChips()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, icons);
+        QJsonObject patch{{u"techDomains"_s, QJsonArray::fromStringList(keys)}};
+        const auto parts = V::parts(Booking::fromJson(patched(object(kBase), QJsonDocument(patch).toJson())),
+                                    {UserRole::USER, true}, kVenue);
+        const DetailsPart* tech = sectionNamed(parts, u"Technology focus"_s);
+        QVERIFY(tech);
+        QCOMPARE(tech->rows.size(), 1);
+        QCOMPARE(tech->rows.first().panel, RowPanel::technology);
+        QCOMPARE(tech->rows.first().items, texts);
+        QCOMPARE(tech->rows.first().icons, icons);
+    }
+
+    void fitPanel_data()
+    {
+        QTest::addColumn<QByteArray>("fit");
+        QTest::addColumn<QString>("score");
+        QTest::addColumn<QColor>("scoreColor");
+        QTest::addColumn<QString>("headline");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QColor>("verdictColor");
+        QTest::addColumn<QString>("assessedOn");
+        const QColor green(0x16, 0xA3, 0x4A), grey(0x9C, 0xA3, 0xAF);
+        QTest::newRow("race, cleared, dated")
+            << QByteArray(R"({"id":"f","totalScore":19,"verdict":"RACE","canProceed":true,"createdAt":"2025-02-20T09:00:00Z"})")
+            << u"19 / 25"_s << green << u"Time to race"_s << u"Innovation Exchange"_s << FitVerdict::find(u"RACE"_s)->color
+            << u"Assessed on Feb 20, 2025"_s;
+        QTest::newRow("not ready")
+            << QByteArray(R"({"id":"f","totalScore":6,"verdict":"NOT_READY","canProceed":false})") << u"6 / 25"_s << grey
+            << u"Stay in the pits"_s << u"Not ready for Orvo yet"_s << QColor(0xEF, 0x44, 0x44) << QString();
+        // canProceed decides the badge's colour, whatever the score or the verdict.
+        QTest::newRow("high score that may not proceed")
+            << QByteArray(R"({"id":"f","totalScore":24,"verdict":"CHAMPIONSHIP","canProceed":false})") << u"24 / 25"_s << grey
+            << FitVerdict::find(u"CHAMPIONSHIP"_s)->headline() << FitVerdict::find(u"CHAMPIONSHIP"_s)->path()
+            << FitVerdict::find(u"CHAMPIONSHIP"_s)->color << QString();
+        // A code the table does not know is its own headline, without a path.
+        QTest::newRow("unknown verdict") << QByteArray(R"({"id":"f","totalScore":21,"verdict":"READY","canProceed":true})")
+                                         << u"21 / 25"_s << green << u"READY"_s << QString() << grey << QString();
+        QTest::newRow("verdict in lower case") << QByteArray(R"({"id":"f","totalScore":12,"verdict":"race","canProceed":true})")
+                                               << u"12 / 25"_s << green << u"race"_s << QString() << grey << QString();
+    }
+    void fitPanel()
+    {
+        QFETCH(QByteArray, fit);
+        const FitPanel panel = V::fitPanel(FitScore::fromJson(object(fit)));
+        QTEST(panel.score, "score");
+        QTEST(panel.scoreColor, "scoreColor");
+        QTEST(panel.headline, "headline");
+        QTEST(panel.path, "path");
+        QTEST(panel.verdictColor, "verdictColor");
+        QTEST(panel.assessedOn, "assessedOn");
+        QVERIFY(!panel.verdictIcon.isEmpty());
+    }
+
+    void imageGallery_data()
+    {
+        QTest::addColumn<QStringList>("attachments");
+        QTest::addColumn<QString>("tapped");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("index");
+        const QStringList mixed{u"https://x/a.png"_s, u"https://x/b.pdf"_s, u"https://x/c.PNG?sig=1"_s, u"https://x/d.jpeg"_s};
+        QTest::newRow("second of three pictures")
+            << mixed << u"https://x/c.PNG?sig=1"_s
+            << QStringList{u"https://x/a.png"_s, u"https://x/c.PNG?sig=1"_s, u"https://x/d.jpeg"_s} << 1;
+        QTest::newRow("tapped file is no picture") << mixed << u"https://x/b.pdf"_s
+                                                   << QStringList{u"https://x/a.png"_s, u"https://x/c.PNG?sig=1"_s, u"https://x/d.jpeg"_s} << 0;
+        QTest::newRow("no pictures") << QStringList{u"https://x/b.pdf"_s} << u"https://x/b.pdf"_s << QStringList{} << 0;
+    }
+    void imageGallery()
+    {
+        QFETCH(QStringList, attachments);
+        QFETCH(QString, tapped);
+        ImageGallery gallery = ImageGallery::of(attachments, tapped);
+        QTEST(gallery.images(), "images");
+        QTEST(gallery.index(), "index");
+        if (gallery.isEmpty()) {
+            QVERIFY(!gallery.next() && !gallery.previous());
+            QCOMPARE(gallery.position(), QString());
+            return;
+        }
+        // Moving stops at both ends.
+        while (gallery.previous()) {}
+        QCOMPARE(gallery.index(), 0);
+        QVERIFY(!gallery.canGoBack());
+        QCOMPARE(gallery.fileName(), u"a.png"_s);
+        while (gallery.next()) {}
+        QCOMPARE(gallery.index(), int(gallery.images().size()) - 1);
+        QVERIFY(!gallery.canGoForward());
+        QCOMPARE(gallery.position(), u"3 of 3"_s);
+        QCOMPARE(gallery.fileName(), u"d.jpeg"_s);
+        QVERIFY(!gallery.goTo(7));
     }
 
     void cardsAndBanners()

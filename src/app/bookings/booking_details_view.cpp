@@ -1,6 +1,8 @@
 #include "bookings/booking_details_view.h"
 
 #include "bookings/booking_details_format.h"
+#include "bookings/fit_verdict.h"
+#include "bookings/technology_domains.h"
 #include "core/l10n/l10n.h"
 
 #include <orvo/build_settings.h>
@@ -47,6 +49,20 @@ QString BookingDetailsView::attendeesCount(const Booking& booking)
     const int count = booking.attendees ? int(booking.attendees->size()) : 0;
     if (count == 0) return trArgs(u"%s people"_s, {booking.expectedAttendees});
     return trArgs(u"%s of %s"_s, {count, booking.expectedAttendees});
+}
+
+FitPanel BookingDetailsView::fitPanel(const FitScore& fit)
+{
+    FitPanel out;
+    out.score = trArgs(u"%s / 25"_s, {fit.totalScore});
+    out.scoreColor = fit.canProceed ? QColor(0x16, 0xA3, 0x4A) : QColor(0x9C, 0xA3, 0xAF);
+    const std::optional<FitVerdict> verdict = FitVerdict::find(fit.verdict);
+    out.headline = verdict ? verdict->headline() : fit.verdict;
+    if (verdict) out.path = verdict->path();
+    out.verdictColor = FitVerdict::colorOf(fit.verdict);
+    out.verdictIcon = FitVerdict::iconOf(fit.verdict);
+    if (fit.createdAt) out.assessedOn = trArgs(u"Assessed on %s"_s, {F::formatDate(*fit.createdAt, u"MMM d, yyyy"_s)});
+    return out;
 }
 
 QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewer& viewer, const VenueAccess& venue)
@@ -121,7 +137,11 @@ QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewe
         DetailsPart tech = section(u"Technology focus"_s);
         InfoRow panel;
         panel.panel = RowPanel::technology;
-        panel.items = *b.techDomains;
+        for (const QString& key : *b.techDomains) {
+            const std::optional<TechnologyDomain> domain = TechnologyDomain::find(key);
+            panel.items << (domain ? tr(domain->label) : key);
+            panel.icons << (domain ? domain->icon : TechnologyDomain::unknownIcon());
+        }
         tech.rows << panel;
         out.append(tech);
     }

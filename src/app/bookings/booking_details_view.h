@@ -3,6 +3,7 @@
 #include "bookings/booking.h"
 #include "bookings/booking_actions.h"
 
+#include <QColor>
 #include <QList>
 #include <QString>
 
@@ -26,7 +27,7 @@ enum class DetailsBlock {
 enum class RowPanel {
     none,
     audience,        // target audience chips (the row's `items`)
-    technology,      // technology focus chips (the row's `items`: domain keys)
+    technology,      // technology focus chips (`items`: the domains' labels, `icons`: their glyphs)
     fit,             // the fit panel
     answers,         // the questionnaire answers
     attendeesRow,    // discs of the first attendees and the count (`value`)
@@ -42,6 +43,21 @@ struct InfoRow {
     bool strikethrough = false;
     RowPanel panel = RowPanel::none;
     QStringList items;
+    QStringList icons;  // one glyph per item, where the panel draws them
+};
+
+// The fit panel of a booking's fit assessment: the score badge ("%s / 25", green when the
+// assessment clears the booking, grey otherwise), the verdict's headline and recommended path
+// from the verdict table (an unknown verdict shows its code and no path) beside the verdict's
+// icon in its colour, and the date it was assessed on.
+struct FitPanel {
+    QString score;
+    QColor scoreColor;
+    QString headline;
+    QString path;        // empty for a verdict the table does not know
+    QColor verdictColor;
+    QString verdictIcon;
+    QString assessedOn;  // "Assessed on %s"; empty without a date
 };
 
 struct DetailsPart {
@@ -70,6 +86,7 @@ public:
     // "%s / 25", the verdict's headline … are drawn by the fit panel; this is the count text of
     // the attendees row: "%s people" with no attendees, else "%s of %s".
     static QString attendeesCount(const Booking& booking);
+    static FitPanel fitPanel(const FitScore& fit);
 };
 
 }  // namespace orvo
