@@ -8,11 +8,16 @@
 
 #include "bookings/attachment_files.h"
 #include "bookings/booking_parts.h"
+#include "bookings/ui/attachment_gallery.h"
 #include "bookings/ui/booking_details_screen.h"
+#include "bookings/ui/details_widgets.h"
 #include "bookings/ui/booking_list.h"
 #include "bookings/ui/my_bookings_screen.h"
 #include "bookings/ui/reschedule_drawer.h"
 #include "bookings/ui/status_stepper.h"
+#include "core/motion.h"
+#include "core_fakes.h"
+#include "platform/plugin_registry.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
@@ -21,7 +26,10 @@
 #include "realtime_events.h"
 #include "stand_in_data.h"
 
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
+#include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -374,6 +382,150 @@ private slots:
         QFile read(path);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), QByteArray("%PDF-1.4 agenda"));
+    }
+
+    void imageAttachmentsOpenInTheGallery()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        auto opener = std::make_shared<FakeOpenFile>();
+        platform::PluginRegistry::instance().add(opener);
+        // Every file the stand-in serves is a 40 × 20 picture; it knows nothing under /missing.
+        QImage image(40, 20, QImage::Format_RGB32);
+        image.fill(Qt::darkCyan);
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        image.save(&png, "PNG");
+        standin::Override file;
+        file.status = 200;
+        file.body = png.data();
+        f.backend->setOverride("GET", u"/files/{name}"_s, file);
+        const QString origin = f.backend->origin().toString();
+        QJsonObject b = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s);
+        const QStringList attachments{origin + u"/files/plan.PNG?sig=1"_s, origin + u"/files/agenda.pdf"_s,
+                                      origin + u"/files/stage.jpg"_s, origin + u"/missing/gone.webp"_s};
+        f.backend->data().bookings.find(b.value(u"id"_s).toString())->insert(u"attachments"_s, QJsonArray::fromStringList(attachments));
+        app.router->go(u"/app/my-bookings?bookingId="_s + b.value(u"id"_s).toString());
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+
+        // The second picture's tile opens the gallery there; the PDF is not among the pictures.
+        QToolButton* tile = nullptr;
+        for (QToolButton* t : drawer->findChildren<QToolButton*>(u"attachmentTile"_s))
+            if (t->property("url").toString() == attachments.at(2)) tile = t;
+        QVERIFY(tile);
+        QTest::mouseClick(tile, Qt::LeftButton);
+        AttachmentGallery* gallery = nullptr;
+        QTRY_VERIFY((gallery = app.window.findChild<AttachmentGallery*>()));
+        QCOMPARE(gallery->gallery().images(), (QStringList{attachments.at(0), attachments.at(2), attachments.at(3)}));
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryName"_s)->text(), u"stage.jpg"_s);
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryPosition"_s)->text(), u"2 of 3"_s);
+        QTRY_COMPARE(gallery->picture().size(), QSize(40, 20));
+
+        // It was fetched into the private folder, and the desktop's program gets that file.
+        auto* open = gallery->findChild<QToolButton*>(u"galleryOpen"_s);
+        QVERIFY(open->isEnabled());
+        QTest::mouseClick(open, Qt::LeftButton);
+        QTRY_COMPARE(opener->opened.size(), 1);
+        QCOMPARE(QFileInfo(opener->opened.first()).fileName(), u"stage.jpg"_s);
+        QCOMPARE(QFileInfo(opener->opened.first()).absolutePath(), QFileInfo(AttachmentFiles::folder()).canonicalFilePath());
+
+        // Keys and buttons move; the ends stay put.
+        QTest::keyClick(gallery, Qt::Key_Left);
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryName"_s)->text(), u"plan.PNG"_s);
+        QVERIFY(!gallery->findChild<QToolButton*>(u"galleryPrevious"_s)->isEnabled());
+        QTest::keyClick(gallery, Qt::Key_Left);
+        QCOMPARE(gallery->gallery().index(), 0);
+        QTRY_VERIFY(!gallery->picture().isNull());
+        QTest::keyClick(gallery, Qt::Key_End);
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryPosition"_s)->text(), u"3 of 3"_s);
+        QVERIFY(!gallery->findChild<QToolButton*>(u"galleryNext"_s)->isEnabled());
+        // A picture the server refuses says why, and offers nothing to open.
+        QTRY_VERIFY(!gallery->failure().isEmpty());
+        QVERIFY(gallery->picture().isNull());
+        QVERIFY(!open->isEnabled());
+        QTest::mouseClick(gallery->findChild<QToolButton*>(u"galleryPrevious"_s), Qt::LeftButton);
+        QCOMPARE(gallery->gallery().index(), 1);
+        QTRY_VERIFY(!gallery->picture().isNull());
+
+        // Esc closes the gallery and leaves the drawer.
+        QTest::keyClick(gallery, Qt::Key_Escape);
+        QTRY_VERIFY(!app.window.findChild<AttachmentGallery*>());
+        QVERIFY(app.window.findChild<BookingDetailsScreen*>());
+    }
+
+    void detailsWordTheVerdictAndTheDomains()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        QJsonObject b = addBooking(f, app.userId, u"APPROVED"_s, u"Acme"_s);
+        QJsonObject& stored = *f.backend->data().bookings.find(b.value(u"id"_s).toString());
+        stored.insert(u"fitAssessments"_s, QJsonArray{QJsonObject{{u"id"_s, u"f1"_s}, {u"totalScore"_s, 19},
+                                                                  {u"verdict"_s, u"RACE"_s}, {u"canProceed"_s, true}}});
+        stored.insert(u"techDomains"_s, QJsonArray{u"cybersecurity"_s, u"warp_drive"_s});
+        app.router->go(u"/app/my-bookings?bookingId="_s + b.value(u"id"_s).toString());
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QCOMPARE(drawer->findChild<QLabel*>(u"fitHeadline"_s)->text(), u"Time to race"_s);
+        QCOMPARE(drawer->findChild<QLabel*>(u"fitPath"_s)->text(), u"Innovation Exchange"_s);
+        auto* chips = drawer->findChild<ChipsView*>(u"technologyChips"_s);
+        QCOMPARE(chips->texts(), (QStringList{u"Cybersecurity"_s, u"warp_drive"_s}));
+        QCOMPARE(chips->icons(), (QStringList{u"shield"_s, u"memory"_s}));
+
+        // The calendar action another feature supplies looks like its neutral neighbours.
+        auto* calendar = drawer->findChild<QAbstractButton*>(u"addToCalendarAction"_s);
+        QVERIFY(calendar);
+        QAbstractButton* neutral = drawer->actionButton(BookingAction::reschedule);
+        QVERIFY(neutral);
+        QCOMPARE(calendar->styleSheet(), neutral->styleSheet());
+    }
+
+    void pulsingStepperRepaintsOnlyItsHalo()
+    {
+        Motion::setEnabled(true);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        addBooking(f, app.userId, u"APPROVED"_s, u"Done"_s);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+        // Nothing waits: once the entrance is over no frame is asked for.
+        QTRY_VERIFY(!page->closedList()->animating());
+        QVERIFY(page->closedList()->animatedRegion().isEmpty());
+
+        // A waiting booking arrives; its stepper pulses and only the halo is repainted.
+        const int loads = page->loadsDone();
+        addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Waiting"_s);
+        QTest::keyClick(page, Qt::Key_F5);
+        QTRY_VERIFY(page->loadsDone() > loads);
+        QTRY_COMPARE(page->state().openBookings().size(), 1);
+        BookingListView* list = page->openList();
+        QTRY_VERIFY(list->animating());
+        QTRY_VERIFY(!list->animatedRegion().isEmpty() && list->animatedRegion().boundingRect().width() < 30);
+        const QRect halo = list->animatedRegion().boundingRect();
+        QVERIFY(halo.height() < 30);
+        QVERIFY(BookingCardDelegate::stepperRect(list->visualRect(list->model()->index(0, 0))).contains(halo.center()));
+    }
+
+    void refreshButtonReloadsQuietly()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        addBooking(f, app.userId, u"CREATED"_s, u"Alpha"_s);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+        const int loads = page->loadsDone();
+        addBooking(f, app.userId, u"CREATED"_s, u"Beta"_s);
+        QTest::mouseClick(page->findChild<QToolButton*>(u"ownRefresh"_s), Qt::LeftButton);
+        QCOMPARE(page->state().view(), OwnBookingsState::View::lists);  // no spinner
+        QTRY_VERIFY(page->loadsDone() > loads);
+        QTRY_COMPARE(page->state().openBookings().size(), 2);
+        // Ctrl+R in the drawer reloads its booking.
+        const QString id = page->state().openBookings().first().id;
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        f.backend->data().bookings.find(id)->insert(u"companyName"_s, u"Renamed"_s);
+        QTest::keyClick(drawer, Qt::Key_R, Qt::ControlModifier);
+        QTRY_COMPARE(drawer->state().booking()->companyName, u"Renamed"_s);
     }
 };
 

@@ -5,6 +5,8 @@
 #include "bookings/booking_details_view.h"
 #include "bookings/booking_parts.h"
 #include "bookings/bookings_api.h"
+#include "bookings/image_gallery.h"
+#include "bookings/ui/attachment_gallery.h"
 #include "bookings/ui/details_widgets.h"
 #include "bookings/ui/part_host.h"
 #include "bookings/ui/reason_dialog.h"
@@ -38,6 +40,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -397,26 +400,35 @@ QWidget* BookingDetailsScreen::buildView()
                     break;
                 }
                 case RowPanel::technology: {
-                    QStringList icons;
-                    for (int i = 0; i < row.items.size(); ++i) icons << u"memory"_s;
-                    v->addWidget(new ChipsView(row.items, icons, frame));
+                    auto* chips = new ChipsView(row.items, row.icons, frame);
+                    chips->setObjectName(u"technologyChips"_s);
+                    v->addWidget(chips);
                     break;
                 }
                 case RowPanel::fit: {
-                    const FitScore& fit = *b.fit;
+                    const FitPanel fit = BookingDetailsView::fitPanel(*b.fit);
                     auto* h = new QHBoxLayout;
-                    const QColor colour = fit.canProceed ? t.success : t.textMuted;
-                    QLabel* badge = plainLabel(orvo::trArgs(u"%s / 25"_s, {fit.totalScore}), frame, TypeSize::body, colour, QFont::Bold);
+                    h->setSpacing(12);
+                    QLabel* badge = plainLabel(fit.score, frame, TypeSize::body, fit.scoreColor, QFont::Bold);
                     badge->setObjectName(u"fitScore"_s);
                     badge->setWordWrap(false);
                     badge->setStyleSheet(u"color: %1; background: %2; border: 1px solid %1; border-radius: 8px; padding: 4px 10px;"_s
-                                             .arg(colorCss(colour), colorCss(ShellStyle::withAlpha(colour, 0.12))));
-                    h->addWidget(badge);
-                    h->addWidget(plainLabel(fit.verdict, frame, TypeSize::body, t.onSurface, QFont::DemiBold), 1);
+                                             .arg(colorCss(fit.scoreColor), colorCss(ShellStyle::withAlpha(fit.scoreColor, 0.12))));
+                    h->addWidget(badge, 0, Qt::AlignTop);
+                    h->addWidget(iconLabel(fit.verdictIcon, fit.verdictColor, 20, frame), 0, Qt::AlignTop);
+                    auto* texts = new QVBoxLayout;
+                    texts->setSpacing(2);
+                    QLabel* headline = plainLabel(fit.headline, frame, TypeSize::body, t.onSurface, QFont::DemiBold);
+                    headline->setObjectName(u"fitHeadline"_s);
+                    texts->addWidget(headline);
+                    if (!fit.path.isEmpty()) {
+                        QLabel* path = plainLabel(fit.path, frame, TypeSize::label, fit.verdictColor, QFont::Medium);
+                        path->setObjectName(u"fitPath"_s);
+                        texts->addWidget(path);
+                    }
+                    h->addLayout(texts, 1);
                     v->addLayout(h);
-                    if (fit.createdAt)
-                        v->addWidget(plainLabel(orvo::trArgs(u"Assessed on %s"_s, {F::formatDate(*fit.createdAt, u"MMM d, yyyy"_s)}),
-                                                frame, TypeSize::caption, t.textMuted));
+                    if (!fit.assessedOn.isEmpty()) v->addWidget(plainLabel(fit.assessedOn, frame, TypeSize::caption, t.textMuted));
                     break;
                 }
                 case RowPanel::answers: {
@@ -558,9 +570,36 @@ QWidget* BookingDetailsScreen::buildView()
     return view;
 }
 
-QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
+namespace {
+
+// The colours of an action's button: neutral (outlined), primary (filled green) or danger.
+struct ActionLook {
+    QColor fill, text, border;
+};
+
+ActionLook actionLook(ActionEmphasis emphasis)
 {
     const ThemeTokens& t = ShellStyle::tokens();
+    ActionLook look{Qt::transparent, t.onSurface, ShellStyle::isDark() ? t.raisedStrong : t.outline};
+    if (emphasis == ActionEmphasis::primary) {
+        look = {t.success, t.onStatus, t.success};
+    } else if (emphasis == ActionEmphasis::danger) {
+        look.text = t.dangerText;
+        look.border = ShellStyle::withAlpha(t.danger, 0.45);
+    }
+    return look;
+}
+
+QString actionStyleSheet(const ActionLook& look)
+{
+    return u"QAbstractButton { color: %1; background: %2; border: 1px solid %3; border-radius: 22px; padding: 0 14px; }"
+           " QAbstractButton:hover { border-color: %1; }"_s.arg(colorCss(look.text), colorCss(look.fill), colorCss(look.border));
+}
+
+}  // namespace
+
+QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
+{
     const Booking& b = *state_.booking();
     QList<BookingAction> unavailable;
     if (Registry::instance().parts(QString(booking_parts::kDetailsAction)).isEmpty()) unavailable << BookingAction::addToCalendar;
@@ -586,6 +625,14 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
                 widget = parts.first();
                 for (int i = 1; i < parts.size(); ++i) parts.at(i)->deleteLater();
                 widget->setMinimumHeight(44);
+                // The supplied button takes the bar's look for its place in the matrix.
+                if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+                    const ActionLook look = actionLook(action.emphasis);
+                    button->setCursor(Qt::PointingHandCursor);
+                    button->setFont(ShellStyle::font(bar, TypeSize::label, QFont::DemiBold));
+                    button->setStyleSheet(actionStyleSheet(look));
+                    button->setEnabled(!busy_);
+                }
             } else {
                 auto* button = new QPushButton(orvo::tr(action.label), bar);
                 button->setObjectName(u"action_"_s + action.label);
@@ -593,15 +640,8 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
                 button->setCursor(Qt::PointingHandCursor);
                 button->setMinimumHeight(44);
                 button->setFont(ShellStyle::font(bar, TypeSize::label, QFont::DemiBold));
-                QColor fill = Qt::transparent, text = t.onSurface, border = dark() ? t.raisedStrong : t.outline;
-                if (action.emphasis == ActionEmphasis::primary) {
-                    fill = t.success;
-                    text = t.onStatus;
-                    border = t.success;
-                } else if (action.emphasis == ActionEmphasis::danger) {
-                    text = t.dangerText;
-                    border = ShellStyle::withAlpha(t.danger, 0.45);
-                }
+                const ActionLook look = actionLook(action.emphasis);
+                const QColor text = look.text;
                 const bool running = busy_ && busyLabel_ == action.label;
                 if (running) {
                     // The running action shows a spinner in place of its icon.
@@ -620,8 +660,7 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
                 } else {
                     button->setIcon(MaterialIcon::icon(action.icon, text, 17));
                 }
-                button->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 22px; padding: 0 14px; }"
-                                      " QPushButton:hover { border-color: %1; }"_s.arg(colorCss(text), colorCss(fill), colorCss(border)));
+                button->setStyleSheet(actionStyleSheet(look));
                 button->setEnabled(!busy_);
                 const BookingAction which = action.action;
                 const QString label = action.label;
@@ -652,6 +691,16 @@ QWidget* BookingDetailsScreen::buildActionBar(QWidget* parent)
         return nullptr;
     }
     return bar;
+}
+
+void BookingDetailsScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier)) {
+        reload();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 bool BookingDetailsScreen::dark() const { return ShellStyle::isDark(); }
@@ -872,6 +921,11 @@ QCoro::Task<void> BookingDetailsScreen::loadThumbnail(QPointer<QToolButton> tile
 
 QCoro::Task<void> BookingDetailsScreen::openAttachment(QString url)
 {
+    // Pictures open in the gallery, with the booking's other pictures; other files in their program.
+    if (FileUtils::isImage(url) && state_.booking()) {
+        AttachmentGallery::open(this, ImageGallery::of(state_.booking()->attachments.value_or(QStringList{}), url));
+        co_return;
+    }
     QPointer<BookingDetailsScreen> self(this);
     auto* toast = ToastNotification::show(this, orvo::tr(u"Downloading document..."_s), ToastType::info);
     Q_UNUSED(toast);

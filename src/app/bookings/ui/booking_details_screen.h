@@ -42,6 +42,10 @@ public:
 signals:
     void viewRebuilt();
 
+protected:
+    // F5 and Ctrl+R reload the booking quietly (the desktop's pull to refresh).
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QCoro::Task<void> load();
     void onBookingChanged(const QJsonObject& booking);

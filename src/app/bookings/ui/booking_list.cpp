@@ -187,9 +187,15 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     frame.dark = dark;
     frame.pulse = pulse;
     frame.entrance = 1.0;
-    StatusStepperPainter::paint(*p, QRectF(inner.left() - 8, inner.top() + 22 + 16 - 12, inner.width() + 16, StatusStepperPainter::kHeight),
-                                frame, ShellStyle::font(option.widget, TypeSize::caption));
+    StatusStepperPainter::paint(*p, stepperRect(option.rect), frame, ShellStyle::font(option.widget, TypeSize::caption));
     p->restore();
+}
+
+QRectF BookingCardDelegate::stepperRect(const QRect& rect)
+{
+    const QRectF card = QRectF(rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
+    const QRectF inner = card.adjusted(16, 16, -16, -8);
+    return QRectF(inner.left() - 8, inner.top() + 22 + 16 - 12, inner.width() + 16, StatusStepperPainter::kHeight);
 }
 
 BookingListView::BookingListView(BookingListModel* model, QWidget* parent)
@@ -226,10 +232,34 @@ double BookingListView::entranceOf(const QString& id) const
 
 bool BookingListView::animating() const { return ticker_->isActive(); }
 
+QRegion BookingListView::animatedRegion() const
+{
+    QRegion region;
+    if (!Motion::enabled()) return region;
+    const QRect area = viewport()->rect();
+    for (QModelIndex index = indexAt(area.topLeft() + QPoint(0, 0)); index.isValid() && visualRect(index).top() <= area.bottom();
+         index = index.siblingAtRow(index.row() + 1)) {
+        const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
+        if (!b) break;
+        const QRect row = visualRect(index);
+        if (entranceOf(b->id) < 1.0) region += row;
+        else if (StatusStepperPainter::isWaiting(b->status))
+            region += BookingCardDelegate::stepperRect(row).toAlignedRect().intersected(
+                StatusStepperPainter::haloRect(BookingCardDelegate::stepperRect(row), b->status).toAlignedRect());
+    }
+    return region.intersected(area);
+}
+
 void BookingListView::tick()
 {
     delegate_->pulse = double(clock_.elapsed() % kPulseMs) / kPulseMs;
-    viewport()->update();
+    // Only what moves is repainted: a waiting booking's halo, not the whole list.
+    const QRegion region = animatedRegion();
+    if (region.isEmpty()) {
+        ticker_->stop();
+        return;
+    }
+    viewport()->update(region);
 }
 
 void BookingListView::paintEvent(QPaintEvent* event)
@@ -239,20 +269,8 @@ void BookingListView::paintEvent(QPaintEvent* event)
         ticker_->stop();
         return;
     }
-    // Keep ticking while a card in sight enters or a stepper in sight pulses.
-    bool needed = false;
-    const QRect area = event->rect().intersected(viewport()->rect());
-    for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
-         index = index.siblingAtRow(index.row() + 1)) {
-        const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
-        if (!b) break;
-        if (StatusStepperPainter::isWaiting(b->status) || entranceOf(b->id) < 1.0) {
-            needed = true;
-            break;
-        }
-    }
-    if (needed && !ticker_->isActive()) ticker_->start();
-    if (!needed) ticker_->stop();
+    // A card in sight that enters or a stepper in sight that pulses keeps the frames coming.
+    if (!ticker_->isActive() && !animatedRegion().isEmpty()) ticker_->start();
 }
 
 }  // namespace orvo

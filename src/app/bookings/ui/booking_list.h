@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListView>
+#include <QRegion>
 #include <QStyledItemDelegate>
 
 class QTimer;
@@ -58,6 +59,9 @@ public:
     // "Mar 4 • 09:00" in the chosen language.
     static QString whenText(const Booking& booking);
 
+    // Where a card painted in `rect` (a row of the list) draws its status stepper.
+    static QRectF stepperRect(const QRect& rect);
+
     // Entrance progress (0..1) of a card by id, and the pulse phase; set by the view.
     std::function<double(const QString& id)> entrance;
     double pulse = 0;
@@ -70,6 +74,9 @@ public:
     BookingCardDelegate* cardDelegate() const { return delegate_; }
     // Whether a card's entrance or a stepper's pulse is running.
     bool animating() const;
+    // What the next animation frame repaints: the whole card of a row in sight that is still
+    // entering, only the halo of a pulsing stepper in sight; empty when nothing in sight moves.
+    QRegion animatedRegion() const;
 
 signals:
     void bookingActivated(const QString& id);

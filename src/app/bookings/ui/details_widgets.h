@@ -16,6 +16,7 @@ class ChipsView : public QWidget {
 public:
     explicit ChipsView(QStringList texts, QStringList icons = {}, QWidget* parent = nullptr);
     QStringList texts() const { return texts_; }
+    QStringList icons() const { return icons_; }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override;
     QSize sizeHint() const override;

@@ -18,12 +18,14 @@
 
 #include <QBoxLayout>
 #include <QJsonArray>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLoggingCategory>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -120,6 +122,18 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
             ShellStyle::css(t.onStatus), ShellStyle::css(badge)));
         head->addWidget(*count);
         head->addStretch(1);
+        if (open) {
+            // The desktop's pull to refresh: this button, F5 or Ctrl+R, a quiet reload.
+            refresh_ = new QToolButton(box);
+            refresh_->setObjectName(u"ownRefresh"_s);
+            refresh_->setToolTip(orvo::tr(u"Refresh"_s));
+            refresh_->setAccessibleName(orvo::tr(u"Refresh"_s));
+            refresh_->setCursor(Qt::PointingHandCursor);
+            refresh_->setIconSize(QSize(20, 20));
+            refresh_->setFixedSize(32, 32);
+            connect(refresh_, &QToolButton::clicked, this, [this] { load(true); });
+            head->addWidget(refresh_);
+        }
         v->addLayout(head);
         auto* emptyBox = new QFrame(box);
         emptyBox->setObjectName(u"sectionEmpty"_s);
@@ -174,6 +188,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     sections_->addWidget(historySection_, 1);
     stack_->addWidget(listsPage_);
     arrange();
+    applyLook();
 
     if (ThemeProvider* theme = ThemeProvider::current())
         connect(theme, &ThemeProvider::changed, this, &MyBookingsScreen::applyLook);
@@ -210,9 +225,22 @@ void MyBookingsScreen::applyLook()
         box->setStyleSheet(u"QFrame#sectionEmpty { border: 1px solid %1; border-radius: 12px; }"_s.arg(ShellStyle::css(t.outline)));
     newCount_->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
         ShellStyle::css(t.onStatus), ShellStyle::css(t.accent)));
+    refresh_->setIcon(MaterialIcon::icon(u"refresh"_s, t.textMuted, 20));
+    refresh_->setStyleSheet(u"QToolButton { background: transparent; border: 1px solid %1; border-radius: 16px; }"
+                            " QToolButton:hover { background: %2; }"_s.arg(ShellStyle::css(t.outline), ShellStyle::css(t.hoverTint)));
     historyCount_->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
         ShellStyle::css(t.onStatus), ShellStyle::css(t.textMuted)));
     update();
+}
+
+void MyBookingsScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier)) {
+        load(true);
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void MyBookingsScreen::onBookingEvent(const QJsonObject&) { load(true); }

@@ -11,6 +11,7 @@
 class QBoxLayout;
 class QLabel;
 class QStackedLayout;
+class QToolButton;
 
 namespace orvo {
 
@@ -48,6 +49,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QCoro::Task<void> run(bool quiet);
@@ -84,6 +86,7 @@ private:
     BookingListView* openList_ = nullptr;
     BookingListView* closedList_ = nullptr;
     QList<QJsonObject> shownNewRooms_, shownHistoryRooms_;
+    QToolButton* refresh_ = nullptr;
     int loadsDone_ = 0;
 };
 

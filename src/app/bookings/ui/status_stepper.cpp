@@ -73,6 +73,17 @@ QStringList StatusStepperPainter::labels(BookingStatus status)
     return {orvo::tr(u"Created"_s), middle, last};
 }
 
+QRectF StatusStepperPainter::haloRect(const QRectF& rect, BookingStatus status)
+{
+    if (!isWaiting(status)) return {};
+    // Same geometry as paint(): the centre of the current step's dot, the halo at 1.3 times the dot.
+    const QRectF area = rect.adjusted(8, 12, -8, -12);
+    const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
+    const QPointF centre(area.left() + currentStep(status) * (kStepBox + lineWidth) + kStepBox / 2, area.top() + 9);
+    const double r = kDot * 1.3 / 2 + 1.5;
+    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+}
+
 void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f, const QFont& font)
 {
     const ThemeTokens& t = ShellStyle::tokens();

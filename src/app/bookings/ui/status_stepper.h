@@ -35,6 +35,9 @@ public:
         BookingStatus previous = BookingStatus::CREATED;
     };
     static void paint(QPainter& painter, const QRectF& rect, const Frame& frame, const QFont& font);
+    // Where the pulse of a strip painted in `rect` is drawn at its largest (with a pixel of
+    // antialiasing around it); empty when `status` does not pulse. A pulse repaints only this.
+    static QRectF haloRect(const QRectF& rect, BookingStatus status);
 };
 
 // The status strip as a widget (the details drawer): its entrance, the pulse of a waiting status
