@@ -55,7 +55,7 @@ FitPanel BookingDetailsView::fitPanel(const FitScore& fit)
 {
     FitPanel out;
     out.score = trArgs(u"%s / 25"_s, {fit.totalScore});
-    out.scoreColor = fit.canProceed ? QColor(0x16, 0xA3, 0x4A) : QColor(0x9C, 0xA3, 0xAF);
+    out.scoreColor = FitVerdict::scoreColor(fit.canProceed);
     const std::optional<FitVerdict> verdict = FitVerdict::find(fit.verdict);
     out.headline = verdict ? verdict->headline() : fit.verdict;
     if (verdict) out.path = verdict->path();

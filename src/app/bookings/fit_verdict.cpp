@@ -11,6 +11,8 @@ namespace {
 const QColor kGrey(0x9C, 0xA3, 0xAF);
 }
 
+QColor FitVerdict::scoreColor(bool canProceed) { return canProceed ? QColor(0x16, 0xA3, 0x4A) : kGrey; }
+
 const QList<FitVerdict>& FitVerdict::all()
 {
     static const QList<FitVerdict> rows{

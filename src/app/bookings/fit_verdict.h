@@ -30,6 +30,8 @@ struct FitVerdict {
     static std::optional<FitVerdict> find(const QString& key);
     // The colour of `key`; grey for a verdict outside the table.
     static QColor colorOf(const QString& key);
+    // The colour of a fit's score badge: green when the fit clears the booking, grey otherwise.
+    static QColor scoreColor(bool canProceed);
     // The icon of `key`; an outlined question mark for a verdict outside the table.
     static QString iconOf(const QString& key);
     // The engagement type the verdict of a saved fit ("verdict") suggests; none for no fit, a

@@ -92,7 +92,7 @@ AttachmentGallery::AttachmentGallery(ImageGallery gallery, QWidget* parent) : QW
     auto* stage = new QWidget(this);
     stage->setObjectName(u"galleryStage"_s);
     stage->setStyleSheet(u"QWidget#galleryStage { background: %1; border-radius: 12px; }"_s.arg(
-        ShellStyle::css(t.dark ? QColor(0x0A, 0x0A, 0x0B) : t.raised)));
+        ShellStyle::css(t.dark ? t.background : t.raised)));
     auto* stageLayout = new QVBoxLayout(stage);
     stageLayout->setContentsMargins(8, 8, 8, 8);
     canvas_ = new QLabel(stage);
