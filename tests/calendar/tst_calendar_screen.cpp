@@ -423,6 +423,17 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QTRY_COMPARE(list->progress(), 1.0);
     QCOMPARE(list->graphicsEffect(), nullptr);
     QCOMPARE(list->layout()->contentsMargins().top(), 0);
+    QCOMPARE(list->noteScale(), 1.0);
+    // An empty day's note grows in from 90 % where it stands.
+    click(grid, QDate(2025, 3, 12));
+    QCOMPARE(screen->findChild<QLabel*>(u"calendarDayEmpty"_s)->text(), u"No events"_s);
+    QCOMPARE(list->noteScale() < 1.0, moving);
+    QVERIFY(list->noteScale() >= 0.9);
+    QCOMPARE(list->layout()->contentsMargins().top(), 0);
+    QTRY_COMPARE(list->noteScale(), 1.0);
+    QTRY_COMPARE(list->progress(), 1.0);
+    click(grid, kThursday);
+    QTRY_COMPARE(list->progress(), 1.0);
 
     // A new month slides in from its side and comes to rest; at once under reduced motion.
     QCOMPARE(grid->turnProgress(), 1.0);

@@ -67,8 +67,9 @@ RisingList::RisingList(QWidget* parent) : QWidget(parent)
     });
 }
 
-void RisingList::rise()
+void RisingList::rise(bool empty)
 {
+    empty_ = empty;
     animation_.stop();
     if (!Motion::enabled() || !isVisible()) {
         progress_ = 1;
@@ -82,11 +83,12 @@ void RisingList::rise()
 
 void RisingList::apply()
 {
-    const int rise = qRound(kRise * (1 - progress_));
+    const int rise = empty_ ? 0 : qRound(kRise * (1 - progress_));
     if (QLayout* l = layout())
         l->setContentsMargins(0, rise, 0, 0);
     if (progress_ >= 1) {
         setGraphicsEffect(nullptr);
+        update();
         return;
     }
     auto* effect = qobject_cast<QGraphicsOpacityEffect*>(graphicsEffect());
@@ -95,6 +97,27 @@ void RisingList::apply()
         setGraphicsEffect(effect);
     }
     effect->setOpacity(progress_);
+    update();
+}
+
+EmptyNote::EmptyNote(const QString& text, RisingList* list) : QLabel(text, list), list_(list) {}
+
+void EmptyNote::paintEvent(QPaintEvent* event)
+{
+    const qreal scale = list_->noteScale();
+    if (scale >= 1) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QPainter p(this);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    const QPointF centre = QRectF(rect()).center();
+    p.translate(centre);
+    p.scale(scale, scale);
+    p.translate(-centre);
+    p.setFont(font());
+    p.setPen(palette().color(foregroundRole()));
+    p.drawText(QRectF(contentsRect()), int(alignment()), text());
 }
 
 StatusDot::StatusDot(const QColor& colour, bool pulsing, QWidget* parent) : QWidget(parent), colour_(colour), pulsing_(pulsing)

@@ -35,15 +35,32 @@ class RisingList : public QWidget {
     Q_OBJECT
 public:
     explicit RisingList(QWidget* parent = nullptr);
-    void rise();
+    // `empty`: the list holds only its empty note, which grows from 90 % in place instead of rising.
+    void rise(bool empty = false);
     // 0 when a new list has just been set, 1 at rest.
     qreal progress() const { return progress_; }
+    // The empty note's scale: 0.9 … 1.
+    qreal noteScale() const { return empty_ ? 0.9 + 0.1 * progress_ : 1.0; }
     static constexpr int kRise = 12;
 
 private:
     void apply();
     QVariantAnimation animation_;
     qreal progress_ = 1;
+    bool empty_ = false;
+};
+
+// The selected day's empty note ("No events", "Past date"), drawn at its list's noteScale().
+class EmptyNote : public QLabel {
+    Q_OBJECT
+public:
+    EmptyNote(const QString& text, RisingList* list);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    RisingList* list_;
 };
 
 // The status dot of a booking card. A pulsing dot rises from 30 % to full opacity in a second and

@@ -543,15 +543,17 @@ void CalendarScreen::rebuildDayList()
         dayEntriesLayout_->addWidget(card);
     }
     if (entries.isEmpty()) {
-        auto* empty = text(dayEntries_, day < viewer.today ? orvo::tr(u"Past date"_s) : orvo::tr(u"No events"_s), TypeSize::body,
-                           QFont::Normal, ShellStyle::mutedColor());
+        auto* empty = new EmptyNote(day < viewer.today ? orvo::tr(u"Past date"_s) : orvo::tr(u"No events"_s), dayEntries_);
+        empty->setFont(ShellStyle::font(dayEntries_, TypeSize::body, QFont::Normal));
+        empty->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        empty->setTextFormat(Qt::PlainText);
         empty->setObjectName(u"calendarDayEmpty"_s);
         empty->setAlignment(Qt::AlignCenter);
         dayEntriesLayout_->addWidget(empty);
     }
     dayEntriesLayout_->addStretch(1);
     if (newDay)
-        dayEntries_->rise();
+        dayEntries_->rise(entries.isEmpty());
 }
 
 void CalendarScreen::retranslate()
