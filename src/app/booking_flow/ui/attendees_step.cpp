@@ -113,25 +113,17 @@ AttendeesStep::AttendeesStep(StepInputs inputs, QScrollArea* scrollController, Q
     column->addWidget(limit_);
 
     auto* footer = new FlowFooter(QString(), orvo::tr(u"Continue"_s), [this] { submit(); });
-    FlowFrame frame;
+    FlowFrame frame = stepFrame(inputs_, scrollController);
     frame.title = orvo::tr(u"Who is coming?"_s);
     frame.subtitle = orvo::tr(u"One access badge is generated per person."_s);
-    frame.stepLabel = inputs_.stepLabel;
-    frame.stepNumber = inputs_.stepNumber;
-    frame.totalSteps = inputs_.totalSteps;
-    frame.onBack = inputs_.onBack;
     frame.body = body;
     frame.footer = footer;
-    frame.scrollController = scrollController;
     if (stepQuickFillEnabled()) {
         QToolButton* quick = quickFillButton();
         connect(quick, &QToolButton::clicked, this, [this] { fillMockData(); });
         frame.action = quick;
     }
-    frame_ = new FlowPanelShell(frame, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
+    frame_ = FlowPanelShell::fill(frame, this);
 
     const QJsonArray initial = inputs_.attendees.value_or(QJsonArray());
     for (const QJsonValue& a : initial) add(AttendeeEntry::fromJson(a.toObject()));

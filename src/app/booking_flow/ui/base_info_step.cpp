@@ -185,25 +185,17 @@ BaseInfoStep::BaseInfoStep(StepInputs inputs, QScrollArea* scrollController, QWi
     if (inputs_.baseInfo) form_.applyInitial(*inputs_.baseInfo);
 
     auto* footer = new FlowFooter(QString(), orvo::tr(u"Next"_s), [this] { submit(); });
-    FlowFrame frame;
+    FlowFrame frame = stepFrame(inputs_, scrollController);
     frame.title = orvo::tr(u"Base Information"_s);
     frame.subtitle = orvo::tr(u"Who is requesting, and for which organization."_s);
-    frame.stepLabel = inputs_.stepLabel;
-    frame.stepNumber = inputs_.stepNumber;
-    frame.totalSteps = inputs_.totalSteps;
-    frame.onBack = inputs_.onBack;
     frame.body = buildForm();
     frame.footer = footer;
-    frame.scrollController = scrollController;
     if (stepQuickFillEnabled()) {
         QToolButton* quick = quickFillButton();
         connect(quick, &QToolButton::clicked, this, [this] { fillMockData(); });
         frame.action = quick;
     }
-    frame_ = new FlowPanelShell(frame, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
+    frame_ = FlowPanelShell::fill(frame, this);
 }
 
 BaseInfoStep::~BaseInfoStep()

@@ -215,21 +215,13 @@ EngagementTypeStep::EngagementTypeStep(StepInputs inputs, QScrollArea* scrollCon
     }
 
     auto* footer = new FlowFooter(QString(), orvo::tr(u"Next"_s), {});
-    FlowFrame frame;
+    FlowFrame frame = stepFrame(inputs_, scrollController);
     frame.title = orvo::tr(u"Select Engagement Type"_s);
-    frame.stepLabel = inputs_.stepLabel;
-    frame.stepNumber = inputs_.stepNumber;
-    frame.totalSteps = inputs_.totalSteps;
     frame.subtitle = inputs_.suggestedFormat ? orvo::tr(u"The assessment recommends one of them. You can pick any of the three."_s)
                                              : orvo::tr(u"Choose the type of engagement."_s);
-    frame.onBack = inputs_.onBack;
     frame.body = column;
     frame.footer = footer;
-    frame.scrollController = scrollController;
-    frame_ = new FlowPanelShell(frame, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
+    frame_ = FlowPanelShell::fill(frame, this);
 }
 
 void EngagementTypeStep::pick(const QString& typeName)

@@ -213,6 +213,26 @@ void FlowProgress::paintEvent(QPaintEvent*)
 
 // ---- FlowPanelShell -----------------------------------------------------------------------------
 
+FlowFrame stepFrame(const StepInputs& inputs, QScrollArea* scrollController)
+{
+    FlowFrame frame;
+    frame.stepLabel = inputs.stepLabel;
+    frame.stepNumber = inputs.stepNumber;
+    frame.totalSteps = inputs.totalSteps;
+    frame.onBack = inputs.onBack;
+    frame.scrollController = scrollController;
+    return frame;
+}
+
+FlowPanelShell* FlowPanelShell::fill(FlowFrame frame, QWidget* step)
+{
+    auto* shell = new FlowPanelShell(std::move(frame), step);
+    auto* layout = new QVBoxLayout(step);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(shell);
+    return shell;
+}
+
 FlowPanelShell::FlowPanelShell(FlowFrame frame, QWidget* parent)
     : QWidget(parent), back_(iconButton(u"flowBack"_s, this)),
       stepLabel_(new ElidedLabel(this)), close_(iconButton(u"flowClose"_s, this)), title_(new ClampedLabel(2, this)),

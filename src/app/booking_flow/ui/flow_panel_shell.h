@@ -1,5 +1,7 @@
 #pragma once
 
+#include "booking_flow/flow_presenter.h"
+
 #include <QPainterPath>
 #include <QPointer>
 #include <QWidget>
@@ -92,6 +94,10 @@ struct FlowFrame {
     QScrollArea* scrollController = nullptr;  // the panel's; the frame makes one when none is given
 };
 
+// A step's frame with what the flow gives every step: its label, its place in the flow, Back, and
+// the panel's scroll area.
+FlowFrame stepFrame(const StepInputs& inputs, QScrollArea* scrollController);
+
 // The frame every step of the booking flow but the fit assessment is drawn in: a header with a
 // back arrow, the step label, an optional action and Close, the title, the subtitle and the
 // segmented progress; the content scrolling below it; the footer at the bottom. On a narrow window
@@ -101,6 +107,8 @@ class FlowPanelShell : public QWidget {
     Q_OBJECT
 public:
     explicit FlowPanelShell(FlowFrame frame, QWidget* parent = nullptr);
+    // The frame as a step's only child, edge to edge.
+    static FlowPanelShell* fill(FlowFrame frame, QWidget* step);
 
     FlowProgress* progress() const { return progress_; }
     FlowFooter* footer() const { return footer_; }

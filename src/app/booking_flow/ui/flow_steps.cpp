@@ -27,17 +27,9 @@ public:
     UnavailableStep(const StepInputs& inputs, QScrollArea* controller, QWidget* parent) : QWidget(parent)
     {
         setObjectName(QStringLiteral("unavailableStep"));
-        FlowFrame frame;
+        FlowFrame frame = stepFrame(inputs, controller);
         frame.title = orvo::tr(QStringLiteral("Coming soon"));
-        frame.stepLabel = inputs.stepLabel;
-        frame.stepNumber = inputs.stepNumber;
-        frame.totalSteps = inputs.totalSteps;
-        frame.onBack = inputs.onBack;
-        frame.scrollController = controller;
-        frame_ = new FlowPanelShell(frame, this);
-        auto* layout = new QVBoxLayout(this);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(frame_);
+        frame_ = FlowPanelShell::fill(frame, this);
     }
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override { return frame_->heightForWidth(width); }

@@ -92,26 +92,18 @@ QuestionnaireStep::QuestionnaireStep(StepInputs inputs, QScrollArea* scrollContr
 
     auto* footer = new FlowFooter(QString(), orvo::tr(u"Create Booking"_s), [this] { submit(); });
     footer->hide();
-    FlowFrame frame;
+    FlowFrame frame = stepFrame(inputs_, scrollController);
     frame.title = orvo::tr(u"Questionnaire"_s);
     frame.subtitle = orvo::tr(u"A few questions so we can tailor the experience."_s);
-    frame.stepLabel = inputs_.stepLabel;
-    frame.stepNumber = inputs_.stepNumber;
-    frame.totalSteps = inputs_.totalSteps;
-    frame.onBack = inputs_.onBack;
     frame.body = body_;
     frame.footer = footer;
-    frame.scrollController = scrollController;
     if (stepQuickFillEnabled()) {
         quickFill_ = quickFillButton();
         quickFill_->hide();
         connect(quickFill_, &QToolButton::clicked, this, [this] { fillMockData(); });
         frame.action = quickFill_;
     }
-    frame_ = new FlowPanelShell(frame, this);
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(frame_);
+    frame_ = FlowPanelShell::fill(frame, this);
     showPhase(Phase::loading);
     fireAndForget(load(), u"questionnaire"_s);
 }
