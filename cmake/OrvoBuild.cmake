@@ -89,8 +89,6 @@ function(orvo_add_pch_donor name)
   file(CONFIGURE OUTPUT "${source}" CONTENT "// Builds the precompiled header that other targets reuse.\n")
   add_library(${name} OBJECT "${source}")
   set_target_properties(${name} PROPERTIES AUTOMOC OFF AUTORCC OFF)
-  # Without a time stamp inside, clang's precompiled header can come out of ccache.
-  target_compile_options(${name} PRIVATE "$<$<CXX_COMPILER_ID:Clang>:SHELL:-Xclang -fno-pch-timestamp>")
   target_link_libraries(${name} PRIVATE ${D_LIBS})
   foreach(lender ${ORVO_PCH_HEADER_ONLY})
     if(TARGET ${lender})
