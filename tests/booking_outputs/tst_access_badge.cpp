@@ -8,6 +8,7 @@
 #include "bookings/booking.h"
 
 #include <QImage>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>

@@ -11,6 +11,8 @@
 #include "bookings/image_gallery.h"
 #include "bookings/reason_rules.h"
 
+#include <QJsonArray>
+#include <QJsonObject>
 #include <QTest>
 
 using namespace orvo;
