@@ -25,8 +25,9 @@
 #include "stand_in_data.h"
 #include "test_environment.h"
 
-#include <QLabel>
 #include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -102,7 +103,8 @@ private slots:
     void newThemeKeepsTheViewAndTakesItsColours();
     void motionEndsWhereStillnessStands_data();
     void motionEndsWhereStillnessStands();
-    void mouseDragTurnsTheMonth();
+    void mouseDragTurnsThePage_data();
+    void mouseDragTurnsThePage();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -436,15 +438,15 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QTRY_COMPARE(list->progress(), 1.0);
 
     // A new month slides in from its side and comes to rest; at once under reduced motion.
-    QCOMPARE(grid->turnProgress(), 1.0);
+    QCOMPARE(grid->pageMotion().turnProgress(), 1.0);
     screen->findChild<QAbstractButton*>(u"calendarNext"_s)->click();
     QTRY_COMPARE(grid->month(), QDate(2025, 4, 1));
-    QCOMPARE(grid->turnProgress() < 1.0, moving);
-    QTRY_COMPARE(grid->turnProgress(), 1.0);
-    QCOMPARE(grid->dragOffset(), 0.0);
+    QCOMPARE(grid->pageMotion().turnProgress() < 1.0, moving);
+    QTRY_COMPARE(grid->pageMotion().turnProgress(), 1.0);
+    QCOMPARE(grid->pageMotion().dragOffset(), 0.0);
     screen->findChild<QAbstractButton*>(u"calendarPrevious"_s)->click();
     QTRY_COMPARE(grid->month(), QDate(2025, 3, 1));
-    QTRY_COMPARE(grid->turnProgress(), 1.0);
+    QTRY_COMPARE(grid->pageMotion().turnProgress(), 1.0);
     QTRY_COMPARE(screen->findChildren<StatusDot*>(u"calendarStatusDot"_s).size(), 2);
     int pulsing = 0;
     for (StatusDot* dot : screen->findChildren<StatusDot*>(u"calendarStatusDot"_s)) {
@@ -486,44 +488,115 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QCOMPARE(screen->viewState().selected, lastRow);
 }
 
-// A press, a move with the left button held and a release, as a mouse drag sends them.
-void drag(QWidget* w, QPoint from, QPoint to)
+// Mouse events as a drag sends them: a press, moves with the left button held, a release.
+void sendMouse(QWidget* w, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
-    const auto send = [w](QEvent::Type type, QPoint at, Qt::MouseButtons buttons) {
-        QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
-        QCoreApplication::sendEvent(w, &e);
-    };
-    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
-    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
-    send(QEvent::MouseMove, to, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+    QMouseEvent e(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &e);
 }
 
-void TstCalendarScreen::mouseDragTurnsTheMonth()
+void drag(QWidget* w, QPoint from, QPoint to)
 {
+    sendMouse(w, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseMove, to, Qt::LeftButton);
+    sendMouse(w, QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+void TstCalendarScreen::mouseDragTurnsThePage_data()
+{
+    QTest::addColumn<bool>("yearView");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::addColumn<bool>("reduced");
+    // The calendar stands on May 2025 before the drags: the year view keeps May's month.
+    QTest::addColumn<QString>("upTitle");
+    QTest::addColumn<QDate>("upMonth");
+    QTest::addColumn<QString>("downTitle");
+    QTest::addColumn<QDate>("downMonth");
+    QTest::newRow("month") << false << false << false << u"June 2025"_s << QDate(2025, 6, 1) << u"April 2025"_s << QDate(2025, 4, 1);
+    QTest::newRow("month, reduced motion") << false << false << true << u"June 2025"_s << QDate(2025, 6, 1) << u"April 2025"_s
+                                           << QDate(2025, 4, 1);
+    QTest::newRow("year") << true << false << false << u"2026"_s << QDate(2026, 5, 1) << u"2024"_s << QDate(2024, 5, 1);
+    QTest::newRow("year, reduced motion") << true << false << true << u"2026"_s << QDate(2026, 5, 1) << u"2024"_s << QDate(2024, 5, 1);
+    // Pages lie above and below, so a right-to-left page drags the same way.
+    QTest::newRow("year, right to left") << true << true << false << u"2026"_s << QDate(2026, 5, 1) << u"2024"_s << QDate(2024, 5, 1);
+}
+
+// Both views turn under a vertical drag alike: the page follows the pointer; let go short of a
+// sixth of the height it settles back and picks no day, though the drag began on one; past it, up
+// brings the next page and down the previous one, and the title follows.
+void TstCalendarScreen::mouseDragTurnsThePage()
+{
+    QFETCH(bool, yearView);
+    QFETCH(bool, rightToLeft);
+    QFETCH(bool, reduced);
+    QFETCH(QString, upTitle);
+    QFETCH(QDate, upMonth);
+    QFETCH(QString, downTitle);
+    QFETCH(QDate, downMonth);
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
+    Motion::setReducedMotion(reduced);
+    const bool moving = Motion::enabled();
     CalendarScreen* screen = openCalendar(app);
     QVERIFY(screen);
-    MonthGrid* grid = screen->monthGrid();
+    if (rightToLeft)
+        screen->setLayoutDirection(Qt::RightToLeft);
     auto* title = screen->findChild<QLabel*>(u"calendarTitle"_s);
-    const QPoint start = grid->dayRect(kThursday).center();
+    for (int i = 0; i < 2; ++i)
+        QTest::mouseClick(screen->findChild<QToolButton*>(u"calendarNext"_s), Qt::LeftButton);
+    QCOMPARE(title->text(), u"May 2025"_s);
+    if (yearView)
+        QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarYearView"_s), Qt::LeftButton);
+    MonthGrid* month = screen->monthGrid();
+    YearGrid* year = screen->yearGrid();
+    QWidget* page = yearView ? static_cast<QWidget*>(year) : month;
+    const PageMotion& motion = yearView ? year->pageMotion() : month->pageMotion();
+    QTRY_VERIFY(page->isVisible());
+    QTRY_COMPARE(motion.turnProgress(), 1.0);
+    const QDate day(2025, 5, 14);
+    QVERIFY(yearView ? year->cellOf(day).tappable : month->cellOf(day).tappable);
+    const auto shownMonth = [&] { return yearView ? QDate(year->year(), screen->viewState().focusedMonth.month(), 1) : month->month(); };
+    // Measured before each drag: the year view's page grows once the day list has gone.
+    const auto start = [&] { return (yearView ? year->dayRect(day) : month->dayRect(day)).center(); };
+    const auto sixth = [&] { return page->height() / 6; };
+    QVERIFY(sixth() > 2 * QApplication::startDragDistance() + 3);
 
-    // A short drag settles back and picks no day, though it began on one.
-    drag(grid, start, start + QPoint(0, -grid->height() / 10));
-    QTRY_COMPARE(grid->dragOffset(), 0.0);
-    QCOMPARE(grid->month(), QDate(2025, 3, 1));
+    // Just short of a sixth: the page follows the pointer, then settles back to where it was.
+    const QPoint from = start();
+    const int shortOf = sixth() - 3;
+    sendMouse(page, QEvent::MouseButtonPress, from, Qt::LeftButton);
+    sendMouse(page, QEvent::MouseMove, from - QPoint(0, shortOf / 2), Qt::LeftButton);
+    sendMouse(page, QEvent::MouseMove, from - QPoint(0, shortOf), Qt::LeftButton);
+    QVERIFY(motion.isDragging());
+    QCOMPARE(motion.dragOffset(), qreal(-shortOf));
+    sendMouse(page, QEvent::MouseButtonRelease, from - QPoint(0, shortOf), Qt::NoButton);
+    QVERIFY(!motion.isDragging());
+    QCOMPARE(motion.dragOffset() != 0.0, moving);
+    QTRY_COMPARE(motion.dragOffset(), 0.0);
+    QCOMPARE(title->text(), yearView ? u"2025"_s : u"May 2025"_s);
+    QCOMPARE(shownMonth(), QDate(2025, 5, 1));
+    QCOMPARE(screen->viewState().focusedMonth, QDate(2025, 5, 1));
     QCOMPARE(screen->viewState().selected, kToday);
+    QVERIFY(page->isVisible());
 
-    // Up past a sixth of the height brings the next month, down the previous one.
-    drag(grid, start, start + QPoint(0, -grid->height() / 4));
-    QCOMPARE(grid->month(), QDate(2025, 4, 1));
-    QCOMPARE(title->text(), u"April 2025"_s);
-    QCOMPARE(grid->dragOffset(), 0.0);
-    drag(grid, start, start + QPoint(0, grid->height() / 4));
-    drag(grid, start, start + QPoint(0, grid->height() / 4));
-    QCOMPARE(grid->month(), QDate(2025, 2, 1));
+    // Just past it, upwards: the next page, which starts in place and slides in.
+    drag(page, start(), start() - QPoint(0, sixth() + 3));
+    QCOMPARE(title->text(), upTitle);
+    QCOMPARE(screen->viewState().focusedMonth, upMonth);
+    QCOMPARE(shownMonth(), upMonth);
+    QCOMPARE(motion.dragOffset(), 0.0);
+    QCOMPARE(motion.turnProgress() < 1.0, moving);
+    QTRY_COMPARE(motion.turnProgress(), 1.0);
+
+    // Downwards twice: back past where it began.
+    drag(page, start(), start() + QPoint(0, sixth() + 3));
+    drag(page, start(), start() + QPoint(0, sixth() + 3));
+    QCOMPARE(title->text(), downTitle);
+    QCOMPARE(screen->viewState().focusedMonth, downMonth);
+    QCOMPARE(shownMonth(), downMonth);
     QCOMPARE(screen->viewState().selected, kToday);
+    QVERIFY(page->isVisible());
 }
 
 void TstCalendarScreen::deletedBookingFreesItsDay()

@@ -4,16 +4,107 @@
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
 #include <QLayout>
 #include <QLinearGradient>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QRadialGradient>
+
+#include <algorithm>
+#include <cmath>
 
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+PageMotion::PageMotion(QWidget* page) : QObject(page), page_(page)
+{
+    settle_.setDuration(220);
+    settle_.setEndValue(0.0);
+    settle_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&settle_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        dragOffset_ = v.toReal();
+        page_->update();
+    });
+    turn_.setDuration(320);
+    turn_.setStartValue(0.0);
+    turn_.setEndValue(1.0);
+    turn_.setEasingCurve(QEasingCurve::OutCubic);
+    connect(&turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        turnProgress_ = v.toReal();
+        page_->update();
+    });
+}
+
+void PageMotion::press(const QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressed_ = true;
+    dragging_ = false;
+    pressPos_ = event->position();
+    settle_.stop();
+}
+
+bool PageMotion::move(const QMouseEvent* event)
+{
+    if (!pressed_ || !(event->buttons() & Qt::LeftButton))
+        return false;
+    const qreal dy = event->position().y() - pressPos_.y();
+    if (!dragging_ && std::abs(dy) >= 2 * QApplication::startDragDistance())
+        dragging_ = true;
+    if (dragging_) {
+        dragOffset_ = dy;
+        page_->update();
+    }
+    return dragging_;
+}
+
+bool PageMotion::release(const QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return false;
+    pressed_ = false;
+    if (!dragging_)
+        return false;
+    dragging_ = false;
+    const qreal dy = event->position().y() - pressPos_.y();
+    if (std::abs(dy) > page_->height() / 6.0) {
+        // The new page starts in place.
+        dragOffset_ = 0;
+        page_->update();
+        emit turned(dy < 0 ? 1 : -1);
+    } else if (Motion::enabled()) {
+        settle_.setStartValue(dragOffset_);
+        settle_.start();
+    } else {
+        dragOffset_ = 0;
+        page_->update();
+    }
+    return true;
+}
+
+void PageMotion::turnIn(int from)
+{
+    turn_.stop();
+    turnProgress_ = 1;
+    if (Motion::enabled() && page_->isVisible()) {
+        turnFrom_ = from;
+        turnProgress_ = 0;
+        turn_.start();
+    }
+    page_->update();
+}
+
+void PageMotion::place(QPainter& painter) const
+{
+    const int height = std::max(1, page_->height());
+    painter.translate(0, dragOffset_ + turnFrom_ * (1 - turnProgress_) * height / 3.0);
+    painter.setOpacity((1.0 - std::min(0.6, std::abs(dragOffset_) / height)) * (0.4 + 0.6 * turnProgress_));
+}
 
 SlidingTitle::SlidingTitle(QWidget* parent) : QLabel(parent)
 {

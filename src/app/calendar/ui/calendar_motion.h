@@ -4,11 +4,60 @@
 #include <QVariantAnimation>
 #include <QWidget>
 
+class QMouseEvent;
+class QPainter;
+
 namespace orvo {
 
 // The calendar's small moving pieces. Each keeps its motion as a progress value that its
 // paintEvent reads; with motion off (reduced motion, still modes) none runs and each shows its
 // end state at once.
+
+// How a vertical page view of the calendar (the month view, the year view) moves under the mouse
+// and between pages. A press followed by a vertical move of twice the start-drag distance drags
+// the page: it follows the pointer and fades as it goes. Let go past a sixth of the page's height,
+// it turns (up brings the next page, down the previous one: turned(+1 / -1)) and starts in place;
+// short of that it settles back over 220 ms. A new page slides in a third of the height from the
+// side it lies on and fades in over 320 ms. Drags are vertical, so a right-to-left page drags as a
+// left-to-right one does. With motion off nothing animates: a short drag drops back at once and a
+// new page stands in place.
+class PageMotion : public QObject {
+    Q_OBJECT
+public:
+    // `page` is the widget that paints the pages; it is repainted as they move.
+    explicit PageMotion(QWidget* page);
+
+    // The page's mouse events go through these first. move() and release() return true when the
+    // event belonged to a drag: the page then shows no hover and picks no day.
+    void press(const QMouseEvent* event);
+    bool move(const QMouseEvent* event);
+    bool release(const QMouseEvent* event);
+    bool isDragging() const { return dragging_; }
+
+    // A new page is shown: `from` +1 when it lies after the old one (it comes from below), -1 before.
+    void turnIn(int from);
+
+    // How far the page stands from its place while dragged or settling back (0 at rest).
+    qreal dragOffset() const { return dragOffset_; }
+    // 0 when a new page has just been shown, 1 at rest.
+    qreal turnProgress() const { return turnProgress_; }
+    // Moves and fades the painter to where the page stands now.
+    void place(QPainter& painter) const;
+
+signals:
+    void turned(int delta);
+
+private:
+    QWidget* page_;
+    QVariantAnimation settle_;  // the dragged page back to its place
+    QVariantAnimation turn_;  // a new page into its place
+    QPointF pressPos_;
+    bool pressed_ = false;
+    bool dragging_ = false;
+    qreal dragOffset_ = 0;
+    qreal turnProgress_ = 1;
+    int turnFrom_ = 0;
+};
 
 // The header's title: a new text slides in from above and fades in over 300 ms. text() is the
 // new text from the moment it is set.

@@ -1,12 +1,12 @@
 #include "calendar/ui/month_grid.h"
 
 #include "calendar/calendar_data.h"
+#include "calendar/ui/calendar_motion.h"
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
 #include "ui/style.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLocale>
@@ -42,21 +42,8 @@ MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent
         selectionElapsed_ = v.toInt();
         update();
     });
-    settle_.setDuration(220);
-    settle_.setEndValue(0.0);
-    settle_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&settle_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        dragOffset_ = v.toReal();
-        update();
-    });
-    turn_.setDuration(320);
-    turn_.setStartValue(0.0);
-    turn_.setEndValue(1.0);
-    turn_.setEasingCurve(QEasingCurve::OutCubic);
-    connect(&turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
-        turnProgress_ = v.toReal();
-        update();
-    });
+    motion_ = new PageMotion(this);
+    connect(motion_, &PageMotion::turned, this, &MonthGrid::pageDragged);
 }
 
 void MonthGrid::setMonth(const QDate& anyDayOfMonth)
@@ -68,13 +55,8 @@ void MonthGrid::setMonth(const QDate& anyDayOfMonth)
     month_ = first;
     if (focus_.year() != first.year() || focus_.month() != first.month())
         focus_ = first;
-    turn_.stop();
-    turnProgress_ = 1;
-    if (previous.isValid() && Motion::enabled() && isVisible()) {
-        turnFrom_ = first > previous ? 1 : -1;
-        turnProgress_ = 0;
-        turn_.start();
-    }
+    if (previous.isValid())
+        motion_->turnIn(first > previous ? 1 : -1);
     update();
 }
 
@@ -170,10 +152,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
 
     // Dragged days follow the pointer and fade as they go; the weekday names stay.
     p.setClipRect(QRectF(0, kWeekdayRowHeight, width(), height() - kWeekdayRowHeight));
-    // A month that turns in comes a third of the height from its side and fades in as it settles.
-    const qreal turnOffset = turnFrom_ * (1 - turnProgress_) * height() / 3.0;
-    p.translate(0, dragOffset_ + turnOffset);
-    p.setOpacity((1.0 - std::min(0.6, std::abs(dragOffset_) / std::max(1, height()))) * (0.4 + 0.6 * turnProgress_));
+    motion_->place(p);
     const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
     QFont selectedFont = numberFont;
     selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));
@@ -244,28 +223,15 @@ void MonthGrid::paintEvent(QPaintEvent*)
 
 void MonthGrid::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        pressed_ = true;
-        dragging_ = false;
-        pressPos_ = event->position();
-        settle_.stop();
-    }
+    motion_->press(event);
     QWidget::mousePressEvent(event);
 }
 
 void MonthGrid::mouseMoveEvent(QMouseEvent* event)
 {
-    if (pressed_ && (event->buttons() & Qt::LeftButton)) {
-        const qreal dy = event->position().y() - pressPos_.y();
-        if (!dragging_ && std::abs(dy) >= 2 * QApplication::startDragDistance()) {
-            dragging_ = true;
-            hover_ = {};  // the pointer is on the page now, not on a day
-        }
-        if (dragging_) {
-            dragOffset_ = dy;
-            update();
-            return;
-        }
+    if (motion_->move(event)) {
+        hover_ = {};  // the pointer is on the page now, not on a day
+        return;
     }
     const QDate day = dayAt(event->position().toPoint());
     if (day != hover_) {
@@ -283,26 +249,8 @@ void MonthGrid::leaveEvent(QEvent*)
 
 void MonthGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || motion_->release(event))
         return;
-    pressed_ = false;
-    if (dragging_) {
-        dragging_ = false;
-        const qreal dy = event->position().y() - pressPos_.y();
-        if (std::abs(dy) > height() / 6.0) {
-            // Up brings the next month, down the previous one; the new page starts in place.
-            dragOffset_ = 0;
-            update();
-            emit pageDragged(dy < 0 ? 1 : -1);
-        } else if (Motion::enabled()) {
-            settle_.setStartValue(dragOffset_);
-            settle_.start();
-        } else {
-            dragOffset_ = 0;
-            update();
-        }
-        return;
-    }
     const QDate day = dayAt(event->position().toPoint());
     keyboardFocus_ = false;
     if (day.isValid()) {

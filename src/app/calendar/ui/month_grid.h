@@ -11,6 +11,7 @@
 namespace orvo {
 
 class CalendarData;
+class PageMotion;
 
 // One month of the engagement calendar, painted: a row of weekday names (the week starts on
 // Sunday), then 6 rows of 7 days, each weekday with its availability label in its colour. The
@@ -19,7 +20,8 @@ class CalendarData;
 // selected day is drawn larger and underlined: with motion on, a newly selected day's number grows
 // to 110 % over 180 ms while its underline grows to full width over 300 ms. A click, Enter or Space on a tappable day emits
 // dayActivated(); the arrow keys move the keyboard focus between days (into the next or previous
-// month at the edges, which emits monthStepRequested()).
+// month at the edges, which emits monthStepRequested()). A vertical drag turns the month
+// (pageDragged(), see PageMotion).
 class MonthGrid : public QWidget {
     Q_OBJECT
 public:
@@ -38,11 +40,9 @@ public:
     // What the cell of a day shows (computed through the cache).
     availability::MonthCell cellOf(const QDate& day) const;
     int cachedPages() const { return int(cache_.size()); }
-    // How far the days stand from their place while dragged or settling back (0 at rest).
-    qreal dragOffset() const { return dragOffset_; }
-    // A new month slides in from the side its page lies on (a later month from below, an earlier
-    // one from above) over 320 ms: 0 when it has just been set, 1 at rest.
-    qreal turnProgress() const { return turnProgress_; }
+    // How the month moves under a drag and when it turns (a later month from below, an earlier one
+    // from above).
+    const PageMotion& pageMotion() const { return *motion_; }
     // Height of the weekday names' row above the days.
     static constexpr int kWeekdayRowHeight = 28;
 
@@ -81,14 +81,7 @@ private:
     QDate hover_;
     bool keyboardFocus_ = false;  // the focus ring shows once the keys move it, not after a click
     QVariantAnimation selection_;
-    QVariantAnimation settle_;  // the dragged days back to their place
-    QPointF pressPos_;
-    bool pressed_ = false;
-    bool dragging_ = false;
-    qreal dragOffset_ = 0;
-    QVariantAnimation turn_;  // a new month into its place
-    qreal turnProgress_ = 1;
-    int turnFrom_ = 0;  // +1 from below, -1 from above
+    PageMotion* motion_ = nullptr;
     int selectionElapsed_ = kSelectionMs;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;

@@ -1,6 +1,7 @@
 #include "calendar/ui/year_grid.h"
 
 #include "calendar/calendar_data.h"
+#include "calendar/ui/calendar_motion.h"
 #include "core/l10n/l10n.h"
 #include "ui/style.h"
 
@@ -27,14 +28,18 @@ YearGrid::YearGrid(const CalendarData& data, QWidget* parent) : QWidget(parent),
     setMouseTracking(true);
     focus_ = data_.viewer().today;
     year_ = focus_.year();
+    motion_ = new PageMotion(this);
+    connect(motion_, &PageMotion::turned, this, &YearGrid::pageDragged);
 }
 
 void YearGrid::setYear(int year)
 {
     if (year == year_)
         return;
+    const int previous = year_;
     year_ = year;
     focus_ = QDate(year, focus_.month(), 1);
+    motion_->turnIn(year > previous ? 1 : -1);
     update();
 }
 
@@ -117,6 +122,8 @@ void YearGrid::paintEvent(QPaintEvent*)
     const QLocale locale;
     const QFont titleFont = ShellStyle::font(this, TypeSize::label, QFont::DemiBold);
     const QFont dayFont = ShellStyle::font(this, TypeSize::caption);
+    // Dragged months follow the pointer and fade as they go.
+    motion_->place(p);
     for (int month = 1; month <= 12; ++month) {
         const QRectF m = monthRect(month);
         p.setFont(titleFont);
@@ -150,8 +157,21 @@ void YearGrid::paintEvent(QPaintEvent*)
     }
 }
 
+void YearGrid::mousePressEvent(QMouseEvent* event)
+{
+    motion_->press(event);
+    QWidget::mousePressEvent(event);
+}
+
 void YearGrid::mouseMoveEvent(QMouseEvent* event)
 {
+    if (motion_->move(event)) {
+        if (hover_.isValid()) {
+            hover_ = {};  // the pointer is on the page now, not on a day
+            update();
+        }
+        return;
+    }
     const QDate day = dayAt(event->position().toPoint());
     if (day != hover_) {
         hover_ = day;
@@ -160,9 +180,15 @@ void YearGrid::mouseMoveEvent(QMouseEvent* event)
     }
 }
 
+void YearGrid::leaveEvent(QEvent*)
+{
+    hover_ = {};
+    update();
+}
+
 void YearGrid::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton)
+    if (event->button() != Qt::LeftButton || motion_->release(event))
         return;
     const QDate day = dayAt(event->position().toPoint());
     if (day.isValid() && cellOf(day).tappable)
