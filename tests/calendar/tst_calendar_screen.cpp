@@ -103,6 +103,8 @@ private slots:
     void newThemeKeepsTheViewAndTakesItsColours();
     void motionEndsWhereStillnessStands_data();
     void motionEndsWhereStillnessStands();
+    void pageKeysTurnThePage_data();
+    void pageKeysTurnThePage();
     void mouseDragTurnsThePage_data();
     void mouseDragTurnsThePage();
 };
@@ -486,6 +488,46 @@ void TstCalendarScreen::motionEndsWhereStillnessStands()
     QVERIFY(screen->downCue()->geometry().contains(QPoint(under.center().x(), under.bottom() - 4)));
     QTest::mouseClick(grid, Qt::LeftButton, {}, QPoint(under.center().x(), under.bottom() - 4));
     QCOMPARE(screen->viewState().selected, lastRow);
+}
+
+void TstCalendarScreen::pageKeysTurnThePage_data()
+{
+    QTest::addColumn<bool>("yearView");
+    QTest::addColumn<QString>("nextTitle");
+    QTest::addColumn<QDate>("nextMonth");
+    QTest::addColumn<QString>("previousTitle");
+    QTest::addColumn<QDate>("previousMonth");
+    QTest::newRow("month") << false << u"April 2025"_s << QDate(2025, 4, 1) << u"February 2025"_s << QDate(2025, 2, 1);
+    QTest::newRow("year") << true << u"2026"_s << QDate(2026, 3, 1) << u"2024"_s << QDate(2024, 3, 1);
+}
+
+// With the keyboard on the page, Page Down turns to the next page and Page Up to the one before.
+void TstCalendarScreen::pageKeysTurnThePage()
+{
+    QFETCH(bool, yearView);
+    QFETCH(QString, nextTitle);
+    QFETCH(QDate, nextMonth);
+    QFETCH(QString, previousTitle);
+    QFETCH(QDate, previousMonth);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    if (yearView)
+        QTest::mouseClick(screen->findChild<QPushButton*>(u"calendarYearView"_s), Qt::LeftButton);
+    QWidget* page = yearView ? static_cast<QWidget*>(screen->yearGrid()) : screen->monthGrid();
+    QTRY_VERIFY(page->isVisible());
+    page->setFocus();
+    auto* title = screen->findChild<QLabel*>(u"calendarTitle"_s);
+
+    QTest::keyClick(page, Qt::Key_PageDown);
+    QCOMPARE(title->text(), nextTitle);
+    QCOMPARE(screen->viewState().focusedMonth, nextMonth);
+    QTest::keyClick(page, Qt::Key_PageUp);
+    QTest::keyClick(page, Qt::Key_PageUp);
+    QCOMPARE(title->text(), previousTitle);
+    QCOMPARE(screen->viewState().focusedMonth, previousMonth);
+    QVERIFY(page->isVisible());
 }
 
 // Mouse events as a drag sends them: a press, moves with the left button held, a release.

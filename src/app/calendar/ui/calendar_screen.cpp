@@ -305,6 +305,7 @@ void CalendarScreen::buildUi()
     });
     connect(monthGrid_, &MonthGrid::pageDragged, this, &CalendarScreen::step);
     connect(yearGrid_, &YearGrid::dayActivated, this, &CalendarScreen::onYearDay);
+    connect(yearGrid_, &YearGrid::yearStepRequested, this, &CalendarScreen::step);
     connect(yearGrid_, &YearGrid::pageDragged, this, &CalendarScreen::step);
 }
 

@@ -205,6 +205,8 @@ void YearGrid::keyPressEvent(QKeyEvent* event)
     case Qt::Key_Right: delta = rtl ? -1 : 1; break;
     case Qt::Key_Up: delta = -7; break;
     case Qt::Key_Down: delta = 7; break;
+    case Qt::Key_PageUp: emit yearStepRequested(-1); return;
+    case Qt::Key_PageDown: emit yearStepRequested(1); return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:

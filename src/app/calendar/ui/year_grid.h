@@ -17,7 +17,8 @@ class PageMotion;
 // over 6 rows of 7 small days, Sunday first; a day open for picking has a marker under its number
 // (orange when only one half-day has an approved start, green otherwise). The cells of each year are
 // computed once and kept by year, language, theme and the data's revision. A click, Enter or Space
-// on a day open for picking emits dayActivated(). A vertical drag turns the year as a drag turns
+// on a day open for picking emits dayActivated(); Page Up and Page Down ask for the year before or
+// after (yearStepRequested()). A vertical drag turns the year as a drag turns
 // the month view's month (pageDragged(), see PageMotion); a new year slides in from its side.
 class YearGrid : public QWidget {
     Q_OBJECT
@@ -34,6 +35,7 @@ public:
 
 signals:
     void dayActivated(const QDate& day);
+    void yearStepRequested(int delta);
     void pageDragged(int delta);
 
 protected:
