@@ -659,7 +659,9 @@ private slots:
         QVERIFY(profile);
         PanelRoute* route = PanelRoute::of(profile);
         QVERIFY(route);
-        QTRY_COMPARE(route->surface()->geometry(), route->surfaceGeometry());
+        // With motion the sheet slides in from the window's edge; it stands in place once the whole
+        // of it is inside the window.
+        QTRY_VERIFY(route->rect().contains(route->surface()->geometry()));
         if (!profile->accountOpen()) QTest::mouseClick(f->find<QWidget>(QStringLiteral("profileAccountHeader")), Qt::LeftButton);
         auto* save = f->find(QStringLiteral("profileSave"));
         QVERIFY(save);
