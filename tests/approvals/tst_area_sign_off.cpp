@@ -1,7 +1,8 @@
 // The area sign-off panel against the stand-in backend, driven as a person would: the round trip
 // (tick, save progress, un-tick, close, reopen with the draft, discard, sign off, withdraw), a
 // second click while a sign-off is on its way, the panel of someone who does not act for the
-// area, a failed load, and the budget panel's actions by area.
+// area, a failed load, the budget panel's actions by area, and the panel as a booking's readiness
+// rows open it over the booking's details.
 #include "approvals_fixture.h"
 
 #include "approvals/ui/area_queue_screen.h"
@@ -9,6 +10,8 @@
 #include "core/fire_and_forget.h"
 #include "approvals/ui/budget_panel.h"
 #include "booking_flow/draft_store.h"
+#include "booking_outputs/ui/readiness_view.h"
+#include "bookings/ui/booking_details_screen.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
@@ -18,7 +21,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QToolButton>
 
 using namespace orvo;
@@ -80,6 +85,7 @@ private slots:
     void failedLoadShowsTheSentenceAndNoActions();
     void failedSaveKeepsEverything();
     void budgetByArea();
+    void readinessRowOpensThePanelOverTheDetails();
 };
 
 void TstAreaSignOff::roundTrip()
@@ -333,4 +339,62 @@ void TstAreaSignOff::budgetByArea()
 }
 
 QTEST_MAIN(TstAreaSignOff)
+void TstAreaSignOff::readinessRowOpensThePanelOverTheDetails()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    app.router->go(u"/app/my-bookings"_s);
+    QTRY_COMPARE(app.router->location(), u"/app/my-bookings"_s);
+    QWidget* page = app.router->currentPage();
+    auto* details = new BookingDetailsScreen(id, nullptr, [] {}, &app.window);
+    details->resize(520, 820);
+    details->show();
+    QPointer<ReadinessView> view;
+    QTRY_VERIFY((view = details->findChild<ReadinessView*>()) && !view->isLoading());
+    auto row = [&view] {
+        QWidget* found = nullptr;
+        [&] { QTRY_VERIFY((found = view->findChild<QWidget*>(u"readinessRow_MARKETING"_s))); }();
+        return found;
+    };
+    auto status = [&row] { return row()->findChild<QLabel*>(u"readinessStatus"_s)->text(); };
+    auto tap = [&row] {
+        QWidget* r = row();
+        QTest::mouseClick(r, Qt::LeftButton, {}, QPoint(20, r->height() / 2));
+    };
+    const QString before = status();
+    QVERIFY2(!before.startsWith(u"Ready"_s), qPrintable(before));
+
+    // The tap opens the panel for that area and booking over the details, on the same page.
+    tap();
+    AreaSignOffPanel* panel = nullptr;
+    QTRY_VERIFY(panelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
+    QTRY_VERIFY(!panel->isLoading());
+    QCOMPARE(panel->draftKey(), u"area:%1:%2:MARKETING"_s.arg(app.userId, id));
+    QCOMPARE(app.router->location(), u"/app/my-bookings"_s);
+    QCOMPARE(app.router->currentPage(), page);
+    QVERIFY(details->isVisible());
+
+    // Signing off closes the panel and the row reads ready without the view being rebuilt.
+    QTest::keyClicks(child<QLineEdit>(panel, u"field_qarn"_s), u"BFSI-1"_s);
+    tickAll(panel, ApprovalArea::marketing);
+    QSignalSpy loaded(view.data(), &ReadinessView::loaded);
+    click(child<QPushButton>(panel, u"signOffSign"_s));
+    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(loaded.count() >= 1);
+    QTRY_VERIFY2(status().startsWith(u"Ready"_s), qPrintable(status()));
+    QCOMPARE(details->findChild<ReadinessView*>(), view.data());
+
+    // The rows built by the reload open the panel again; a withdrawal takes the row back.
+    tap();
+    QTRY_VERIFY(panelOpen(app) && (panel = topPanelRoute(&app.window)->findChild<AreaSignOffPanel*>()));
+    QTRY_VERIFY(!panel->isLoading());
+    loaded.clear();
+    click(child<QPushButton>(panel, u"signOffWithdraw"_s));
+    QTRY_VERIFY(!panelOpen(app));
+    QTRY_VERIFY(loaded.count() >= 1);
+    QTRY_VERIFY2(!status().startsWith(u"Ready"_s), qPrintable(status()));
+    QCOMPARE(app.router->location(), u"/app/my-bookings"_s);
+}
+
 #include "tst_area_sign_off.moc"

@@ -5,6 +5,7 @@
 
 #include "realtime_fixture.h"
 
+#include "booking_outputs/booking_outputs_parts.h"
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/add_to_calendar_sheet.h"
 #include "booking_outputs/ui/badge_actions.h"
@@ -250,7 +251,7 @@ void TstBookingOutputsScreens::readinessOpensTheSignOffAndReloadsQuietly()
     signInAs({u"ADMIN"_s});
     f->backend->data().bookings.add(bookingJson(u"bk1"_s));
     QVariantMap asked;
-    Registry::instance().addPart(kAreaSignOffSlot, [&asked](const QVariant& context, QWidget*) -> QWidget* {
+    Registry::instance().addPart(QString(booking_outputs_parts::kAreaSignOff), [&asked](const QVariant& context, QWidget*) -> QWidget* {
         asked = context.toMap();
         return nullptr;
     });

@@ -1,13 +1,21 @@
 #include "approvals/ui/approvals_pages.h"
 
+#include "approvals/approval_area.h"
 #include "approvals/approvals_parts.h"
 #include "approvals/ui/approvals_screen.h"
 #include "approvals/ui/area_queue_screen.h"
 #include "approvals/ui/area_reports_widgets.h"
+#include "approvals/ui/area_sign_off_panel.h"
+#include "booking_outputs/booking_outputs_parts.h"
 #include "bookings/booking_parts.h"
+#include "core/fire_and_forget.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/registry.h"
+
+#include <QMetaObject>
+#include <QPointer>
+#include <QVariantMap>
 
 namespace orvo {
 
@@ -53,6 +61,23 @@ void registerApprovalsPages(Registry& registry)
         if (c.value(u"booking"_s).toJsonObject().value(u"kind"_s).toString() == u"EVENT"_s)
             return nullptr;
         return new AreaJourney(c.value(u"bookingId"_s).toString(), c.value(u"isOwner"_s).toBool(), parent);
+    });
+    // A readiness row opens its area's sign-off panel over the view (the booking's details stay
+    // beneath it); each change the panel saves makes the view load its rows again.
+    registry.addPart(QString(booking_outputs_parts::kAreaSignOff), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap c = context.toMap();
+        const std::optional<ApprovalArea> area = approval_area::fromWire(c.value(u"area"_s).toString());
+        const QString bookingId = c.value(u"bookingId"_s).toString();
+        if (!area || bookingId.isEmpty() || !parent)
+            return nullptr;
+        QPointer<QObject> receiver(c.value(u"receiver"_s).value<QObject*>());
+        auto changed = [receiver] {
+            if (receiver)
+                QMetaObject::invokeMethod(receiver.data(), "reload");
+        };
+        fireAndForget(showAreaSignOffPanel(parent, *area, bookingId, changed, c.value(u"title"_s).toString()),
+                      u"[Readiness] sign-off panel"_s);
+        return nullptr;
     });
     // The areas' metrics are for administrators and managers.
     registry.addPart(QString(approvals_parts::kAreaMetrics), [](const QVariant&, QWidget* parent) -> QWidget* {

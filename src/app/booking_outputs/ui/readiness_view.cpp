@@ -1,6 +1,7 @@
 #include "booking_outputs/ui/readiness_view.h"
 
 #include "booking_outputs/booking_outputs_api.h"
+#include "booking_outputs/booking_outputs_parts.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
@@ -209,7 +210,7 @@ void ReadinessView::openArea(ReadinessArea area)
                               {u"bookingId"_s, bookingId_},
                               {u"title"_s, title_},
                               {u"receiver"_s, QVariant::fromValue<QObject*>(this)}};
-    const QList<PartFactory> panels = Registry::instance().parts(kAreaSignOffSlot);
+    const QList<PartFactory> panels = Registry::instance().parts(QString(booking_outputs_parts::kAreaSignOff));
     if (panels.isEmpty()) {
         // The area queue opens an area's panel by its address too.
         NavigationService::instance().push(u"/app/my-area?bookingId=%1&area=%2"_s.arg(

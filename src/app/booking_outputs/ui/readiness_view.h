@@ -15,17 +15,11 @@ namespace orvo {
 class ExperienceChipsView;
 class Spinner;
 
-// The slot where the approvals feature supplies an area's sign-off panel. Its factory is called
-// once per tap on an area row with a QVariantMap context: "area" (wire name), "bookingId",
-// "title" (the booking's title) and "receiver" (QObject* whose invokable "reload()" is called
-// after each saved change). It opens the panel over `parent` and returns null. While the slot is
-// empty, a row opens the area queue's address of that panel (/app/my-area?bookingId=…&area=…).
-inline constexpr QLatin1StringView kAreaSignOffSlot{"approvals.area.signOff"};
-
 // Where an engagement stands with the three approving areas: a row per area (ready, waiting for
 // the requester, or how far its checklist has got) under the experiences the booking asks for.
-// Reads only; a row the user may act for opens that area's sign-off panel. Hidden for users who
-// are neither staff nor area members.
+// Reads only; a row the user may act for opens that area's sign-off panel (the slot
+// booking_outputs_parts::kAreaSignOff), and the view loads again after each change the panel
+// saves. Hidden for users who are neither staff nor area members.
 class ReadinessView : public QWidget {
     Q_OBJECT
 public:

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLatin1StringView>
+
+// The slots of the booking outputs' views that other features fill through the shell's registry
+// (Registry::addPart / parts, shell/registry.h), so that no feature includes another's widgets.
+namespace orvo::booking_outputs_parts {
+
+// An area's sign-off panel, opened from the readiness view. The factory is called once per tap on
+// an area row the user may act for, with a QVariantMap context:
+//   "area"      QString   the area's wire name ("BUSINESS", "MARKETING", "TECH_DESIGN")
+//   "bookingId" QString   the booking's id
+//   "title"     QString   the booking's title, as the panel's title
+//   "receiver"  QObject*  the readiness view; its invokable "reload()" is to be called after each
+//                         change the panel saves (progress, sign-off, withdrawal)
+// It opens the panel over `parent` (the readiness view, wherever that stands: the details drawer)
+// and returns null. While the slot is empty, a row opens the area queue's address of that panel
+// (/app/my-area?bookingId=…&area=…).
+inline constexpr QLatin1StringView kAreaSignOff{"approvals.area.signOff"};
+
+}  // namespace orvo::booking_outputs_parts
