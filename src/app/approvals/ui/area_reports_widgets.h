@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
+class QLabel;
 class QPlainTextEdit;
 class QVBoxLayout;
 
@@ -113,8 +114,8 @@ private:
     QList<AreaMetrics> areas_;
     quint64 seq_ = 0;
     QVBoxLayout* column_ = nullptr;
-    class QLabel* title_ = nullptr;
-    class QLabel* subtitle_ = nullptr;
+    QLabel* title_ = nullptr;
+    QLabel* subtitle_ = nullptr;
     QWidget* chips_ = nullptr;
     QWidget* body_ = nullptr;
 };

@@ -13,6 +13,7 @@
 class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVariantAnimation;
 class QVBoxLayout;
 
 namespace orvo {
@@ -42,7 +43,7 @@ private:
     QString detail_;
     bool marked_ = false;
     double share_ = 0.0;
-    class QVariantAnimation* animation_;
+    QVariantAnimation* animation_;
 };
 
 // The days-and-hours section of the base information step: the picked days as chips with the

@@ -27,7 +27,7 @@ public:
     QString titleText() const;
     QString whenText() const;
     bool isMuted() const;
-    bool isPulsing() const { return pulse_ != nullptr; }
+    bool isPulsing() const { return !pulse_.isNull(); }
 
     QSize sizeHint() const override;
 

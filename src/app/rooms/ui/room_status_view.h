@@ -34,7 +34,7 @@ public:
     QString status() const { return status_; }
     // Starts the pulse; it runs until the stepper goes away.
     void startPulse();
-    bool isPulsing() const { return pulse_ != nullptr; }
+    bool isPulsing() const { return !pulse_.isNull(); }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override { return sizeHint(); }
 
