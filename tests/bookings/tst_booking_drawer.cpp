@@ -29,6 +29,7 @@
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
 #include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>

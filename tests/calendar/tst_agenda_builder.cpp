@@ -16,6 +16,7 @@
 #include "stand_in_data.h"
 
 #include <QDateEdit>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
