@@ -86,6 +86,8 @@ private slots:
     void failedSaveKeepsEverything();
     void budgetByArea();
     void readinessRowOpensThePanelOverTheDetails();
+    void headerKeepsItsPlaces_data();
+    void headerKeepsItsPlaces();
 };
 
 void TstAreaSignOff::roundTrip()
@@ -238,6 +240,13 @@ void TstAreaSignOff::failedLoadShowsTheSentenceAndNoActions()
     int changes = 0;
     AreaSignOffPanel* panel = openPanel(app, ApprovalArea::techDesign, id, &changes);
     QVERIFY(child<QLabel>(panel, u"signOffError"_s)->text().contains(u"Areas are resting"_s));
+    {
+        // The sentence stands clear of the panel's edges and of the header's line.
+        auto* error = child<QLabel>(panel, u"signOffError"_s);
+        const QRect text = error->contentsRect().translated(error->mapTo(panel, QPoint(0, 0)));
+        QVERIFY2(text.left() >= 20 && panel->width() - 1 - text.right() >= 20 && text.top() - error->mapTo(panel, QPoint(0, 0)).y() >= 20,
+                 qPrintable(u"%1,%2 %3x%4 in %5"_s.arg(text.x()).arg(text.y()).arg(text.width()).arg(text.height()).arg(panel->width())));
+    }
     QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s));
     click(child<QToolButton>(panel, u"signOffClose"_s));
     QTRY_VERIFY(!panelOpen(app));
@@ -395,6 +404,43 @@ void TstAreaSignOff::readinessRowOpensThePanelOverTheDetails()
     QTRY_VERIFY(loaded.count() >= 1);
     QTRY_VERIFY2(!status().startsWith(u"Ready"_s), qPrintable(status()));
     QCOMPARE(app.router->location(), u"/app/my-bookings"_s);
+}
+
+void TstAreaSignOff::headerKeepsItsPlaces_data()
+{
+    QTest::addColumn<bool>("ready");
+    QTest::newRow("pending") << false;
+    QTest::newRow("ready") << true;
+}
+
+// The area's tile and name stay at the header's start and the close button at its end, whether
+// or not the "Ready" pill shows; the pill is as wide as its text.
+void TstAreaSignOff::headerKeepsItsPlaces()
+{
+    QFETCH(bool, ready);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    if (ready)
+        f.backend->data().areaApprovals.insert(standin::StandInData::areaKey(id, u"BUSINESS"_s),
+                                               QJsonObject{{u"area"_s, u"BUSINESS"_s}, {u"status"_s, u"READY"_s}});
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::business, id, &changes);
+    auto* header = child<QWidget>(panel, u"signOffHeader"_s);
+    auto* name = child<QLabel>(panel, u"signOffArea"_s);
+    auto* close = child<QToolButton>(panel, u"signOffClose"_s);
+    QVERIFY(header->width() > 600);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffReady"_s)->isVisible(), ready);
+    // Tile (38) after the 20 margin, then 12 of spacing.
+    QCOMPARE(name->mapTo(header, QPoint(0, 0)).x(), 20 + 38 + 12);
+    QCOMPARE(close->geometry().right(), header->width() - 1 - 12);
+    if (ready) {
+        auto* pill = panel->findChild<QLabel*>(u"signOffReady"_s);
+        QVERIFY2(pill->width() <= pill->sizeHint().width(), qPrintable(u"%1 > %2"_s.arg(pill->width()).arg(pill->sizeHint().width())));
+        QCOMPARE(pill->geometry().right(), close->geometry().left() - 1 - 12);
+    }
+    click(close);
+    QTRY_VERIFY(!panelOpen(app));
 }
 
 #include "tst_area_sign_off.moc"

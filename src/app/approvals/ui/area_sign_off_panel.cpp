@@ -191,7 +191,10 @@ AreaSignOffPanel::AreaSignOffPanel(QString bookingId, ApprovalArea area, QString
     sub->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     sub->setMaximumWidth(420);
     names->addWidget(sub);
-    h->addLayout(names, 1);
+    h->addLayout(names);
+    // The room the names leave goes here, so the tile and the names stay at the start and the pill
+    // keeps its own width next to the close button (the names stop growing at the title's 420).
+    h->addStretch(1);
     readyPill_ = look::pill(u"✓ "_s + orvo::tr(u"Ready"_s), look::green(), header);
     readyPill_->setObjectName(u"signOffReady"_s);
     readyPill_->hide();
@@ -222,8 +225,8 @@ AreaSignOffPanel::AreaSignOffPanel(QString bookingId, ApprovalArea area, QString
     errorLabel_->setObjectName(u"signOffError"_s);
     errorLabel_->setWordWrap(true);
     errorLabel_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    errorLabel_->setContentsMargins(20, 20, 20, 20);
-    errorLabel_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
+    // The margins go into the style sheet: a sheet sets a label's contents margins from its own box.
+    errorLabel_->setStyleSheet(u"color: %1; padding: 20px;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
     stack_->addWidget(errorLabel_);
     scroll_ = new QScrollArea(stack_);
     scroll_->setObjectName(u"signOffScroll"_s);
