@@ -16,6 +16,7 @@
 #include <QMetaObject>
 #include <QPointer>
 #include <QVariantMap>
+#include <optional>
 
 namespace orvo {
 
