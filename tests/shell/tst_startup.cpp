@@ -24,6 +24,8 @@
 #include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QSignalSpy>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QCoro/QCoroTimer>
@@ -83,6 +85,31 @@ private slots:
         for (const QString& name : platform::PluginRegistry::fixedOrder()) QVERIFY2(registry.find(name), qPrintable(name));
         QCOMPARE(registry.get<platform::WindowManager>()->view(), window.view());
         registry.clear();
+    }
+
+    // A window asked larger than the display takes the display's free area and stands inside it;
+    // one that fits keeps its size.
+    void windowFitsTheDisplay_data()
+    {
+        QTest::addColumn<QSize>("asked");
+        QTest::addColumn<QSize>("expected");
+        QTest::newRow("fits") << QSize(1280, 820) << QSize(1280, 820);
+        QTest::newRow("too tall") << QSize(1280, 2000) << QSize(1280, 1080);
+        QTest::newRow("too large") << QSize(4000, 3000) << QSize(1920, 1080);
+    }
+
+    void windowFitsTheDisplay()
+    {
+        QFETCH(QSize, asked);
+        QFETCH(QSize, expected);
+        QScreen* screen = QGuiApplication::primaryScreen();
+        QCOMPARE(screen->availableGeometry(), QRect(0, 0, 1920, 1080));
+        host::MainWindow window;
+        host::LinuxWindowManager manager(&window);
+        manager.setSize(asked);
+        manager.center();
+        QCOMPARE(window.size(), expected);
+        QVERIFY(screen->availableGeometry().contains(window.geometry()));
     }
 
     void closingFollowsPreventClose()

@@ -8,6 +8,17 @@
 
 namespace orvo::host {
 
+namespace {
+
+// The display a new window opens on: the one under the pointer, else the primary one.
+QScreen* screenUnderPointer()
+{
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    return screen ? screen : QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
 LinuxWindowManager::LinuxWindowManager(MainWindow* window) : window_(window)
 {
     connect(window, &MainWindow::closeRequested, this, &LinuxWindowManager::closeRequested);
@@ -49,7 +60,11 @@ void LinuxWindowManager::restore()
 QSize LinuxWindowManager::size() const { return window_ ? window_->size() : QSize(); }
 void LinuxWindowManager::setSize(QSize size)
 {
-    if (window_) window_->resize(size);
+    if (!window_) return;
+    // A window asked larger than the display (a small laptop screen) takes the display's free area
+    // instead of running past its edges; the minimum size still holds.
+    if (QScreen* screen = screenUnderPointer()) size = size.boundedTo(screen->availableGeometry().size());
+    window_->resize(size);
 }
 void LinuxWindowManager::setMinimumSize(QSize size)
 {
@@ -73,8 +88,7 @@ QString LinuxWindowManager::title() const { return window_ ? window_->windowTitl
 void LinuxWindowManager::center()
 {
     if (!window_) return;
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen) screen = QGuiApplication::primaryScreen();
+    QScreen* screen = screenUnderPointer();
     if (!screen) return;
     const QRect area = screen->availableGeometry();
     QRect frame(QPoint(), window_->size());
