@@ -1,7 +1,8 @@
 // The booking outputs' screens against the stand-in backend: the readiness view by role, its rows,
 // its reload and its silent failure; the badges page with its pager, downloads (a free name, a
-// folder that cannot be written) and printing; the one-screen edit form's steps, its PATCH and
-// its failures; the add-to-calendar sheet opening its links; the full-screen badge's zoom.
+// folder that cannot be written), printing and a live theme change; the one-screen edit form's
+// steps, its PATCH and its failures; the add-to-calendar sheet opening its links; the full-screen
+// badge's zoom.
 
 #include "realtime_fixture.h"
 
@@ -15,6 +16,7 @@
 #include "booking_outputs/ui/readiness_view.h"
 #include "bookings/booking.h"
 #include "core/bundled_fonts.h"
+#include "core/theme_provider.h"
 #include "core_fakes.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
@@ -28,6 +30,8 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
+#include <QIcon>
+#include <QImage>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLayout>
@@ -97,6 +101,19 @@ public:
     QWidget* currentPage() const override { return const_cast<QWidget*>(&page); }
 };
 
+// The colour an icon is drawn in: its most opaque pixel at the size it was made in.
+QColor iconInk(const QIcon& icon)
+{
+    const QList<QSize> sizes = icon.availableSizes();
+    if (sizes.isEmpty()) return {};
+    const QImage image = icon.pixmap(sizes.first()).toImage().convertToFormat(QImage::Format_ARGB32);
+    QRgb ink = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > qAlpha(ink)) ink = image.pixel(x, y);
+    return qAlpha(ink) == 255 ? QColor(ink) : QColor();
+}
+
 bool toastStartsWith(const QString& prefix)
 {
     const QStringList texts = toastTexts();
@@ -123,6 +140,7 @@ private slots:
     void badgesPageFailures();
     void badgesPageOverTheDrawer();
     void badgesPrintThroughTheDialog();
+    void badgesPageFollowsALiveThemeChange();
 
     void editFormSavesOneVisit();
     void editFormQuestionnaireSteps();
@@ -427,6 +445,35 @@ void TstBookingOutputsScreens::badgesPrintThroughTheDialog()
     QTest::mouseClick(find<QPushButton>(&page, u"badgesPrintAll"_s), Qt::LeftButton);
     QCOMPARE(dialogs, 2);
     QTRY_VERIFY(QFileInfo(out).size() > 1000);
+}
+
+void TstBookingOutputsScreens::badgesPageFollowsALiveThemeChange()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk1"_s));
+    ThemeProvider theme;
+    ThemeProvider::setCurrent(&theme);
+    QWidget host;
+    host.resize(900, 760);
+    host.show();
+    BadgesPage* page = BadgesPage::openOver(&host, u"bk1"_s);
+    QTRY_COMPARE(page->state().status, BadgesState::Status::ready);
+    auto* filled = find<QPushButton>(page, u"badgesPrintOne"_s);
+    auto* outlined = find<QPushButton>(page, u"badgesDownloadAll"_s);
+    auto* back = find<QPushButton>(page, u"badgesBack"_s);
+    // Dark to light and back again, with the page open all along.
+    for (int round = 0; round < 2; ++round) {
+        theme.toggleTheme();
+        const ThemeTokens& t = theme.tokens();
+        const QImage face = filled->grab().toImage();
+        QCOMPARE(QColor(face.pixel(face.width() - 6, face.height() / 2)), t.onSurface);
+        QCOMPARE(iconInk(filled->icon()), t.surface);
+        QCOMPARE(iconInk(outlined->icon()), t.onSurface);
+        QCOMPARE(iconInk(back->icon()), t.onSurface);
+        const QImage cover = page->parentWidget()->grab(QRect(2, 2, 4, 4)).toImage();
+        QCOMPARE(QColor(cover.pixel(1, 1)), t.background);
+    }
+    ThemeProvider::setCurrent(nullptr);
 }
 
 void TstBookingOutputsScreens::editFormSavesOneVisit()

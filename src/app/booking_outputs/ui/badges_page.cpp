@@ -7,6 +7,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/theme_provider.h"
 #include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -28,14 +29,23 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A round-ended button of the page, filled (the main action) or outlined; its look is set by
+// stylePill, again at each theme change.
 QPushButton* badgesPill(const QString& name, const QString& icon, bool filled, QWidget* parent)
 {
     auto* button = new QPushButton(parent);
     button->setObjectName(name);
-    const ThemeTokens& t = ShellStyle::tokens();
-    button->setIcon(MaterialIcon::icon(icon, filled ? t.surface : t.onSurface, 18));
+    button->setProperty("pillIcon", icon);
+    button->setProperty("pillFilled", filled);
     button->setMinimumHeight(40);
     button->setCursor(Qt::PointingHandCursor);
+    return button;
+}
+
+void stylePill(QPushButton* button, const ThemeTokens& t)
+{
+    const bool filled = button->property("pillFilled").toBool();
+    button->setIcon(MaterialIcon::icon(button->property("pillIcon").toString(), filled ? t.surface : t.onSurface, 18));
     button->setStyleSheet(
         filled ? u"QPushButton { background: %1; color: %2; border: none; border-radius: 20px; padding: 0 18px; font-weight: 600; }"
                  u"QPushButton:disabled { background: %3; }"_s.arg(ShellStyle::css(t.onSurface), ShellStyle::css(t.surface),
@@ -43,7 +53,6 @@ QPushButton* badgesPill(const QString& name, const QString& icon, bool filled, Q
                : u"QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 20px; padding: 0 18px;"
                  u" font-weight: 600; } QPushButton:disabled { color: %3; }"_s.arg(
                      ShellStyle::css(t.onSurface), ShellStyle::css(t.outline), ShellStyle::css(t.textFaint)));
-    return button;
 }
 
 }  // namespace
@@ -64,14 +73,12 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     back_->setObjectName(u"badgesBack"_s);
     back_->setFlat(true);
     back_->setCursor(Qt::PointingHandCursor);
-    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, ShellStyle::strongColor(), 22));
     connect(back_, &QPushButton::clicked, this, &BadgesPage::goBack);
     head->addWidget(back_);
     auto* titles = new QVBoxLayout;
     title_->setObjectName(u"badgesTitle"_s);
     title_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     count_->setObjectName(u"badgesCount"_s);
-    count_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     titles->addWidget(title_);
     titles->addWidget(count_);
     head->addLayout(titles, 1);
@@ -89,7 +96,6 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     message_->setObjectName(u"badgesMessage"_s);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
-    message_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     messageLayout->addWidget(message_);
     retry_->setObjectName(u"badgesRetry"_s);
     connect(retry_, &QPushButton::clicked, this, [this] { fireAndForget(load(), u"BadgesPage"_s); });
@@ -152,8 +158,21 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     stack_->addWidget(content_);
     root->addLayout(stack_, 1);
     retranslate();
+    applyLook();
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &BadgesPage::applyLook);
     render();
     fireAndForget(load(), u"BadgesPage"_s);
+}
+
+void BadgesPage::applyLook()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
+    const QString muted = u"color: %1;"_s.arg(ShellStyle::css(t.textMuted));
+    count_->setStyleSheet(muted);
+    message_->setStyleSheet(muted);
+    for (QPushButton* pill : {previous_, next_, printOne_, downloadOne_, printAll_, downloadAll_}) stylePill(pill, t);
+    if (overlay_) overlay_->setStyleSheet(u"QWidget#badgesCover { background: %1; }"_s.arg(ShellStyle::css(t.background)));
 }
 
 BadgesPage* BadgesPage::openOver(QWidget* context, const QString& bookingId)
@@ -164,11 +183,11 @@ BadgesPage* BadgesPage::openOver(QWidget* context, const QString& bookingId)
     cover->setObjectName(u"badgesCover"_s);
     cover->setAttribute(Qt::WA_StyledBackground);
     cover->setAttribute(Qt::WA_DeleteOnClose);
-    cover->setStyleSheet(u"QWidget#badgesCover { background: %1; }"_s.arg(ShellStyle::css(ShellStyle::tokens().background)));
     auto* layout = new QVBoxLayout(cover);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* page = new BadgesPage(bookingId, cover);
     page->overlay_ = cover;
+    page->applyLook();
     layout->addWidget(page);
     cover->setGeometry(window->rect());
     // The cover follows the window's size.

@@ -34,6 +34,8 @@ protected:
 private:
     void render();
     void retranslate();
+    // The colours of the current theme, set again when it changes while the page is open.
+    void applyLook();
 
     void goBack();
 
