@@ -6,14 +6,17 @@
 
 #include "admin/admin_api.h"
 #include "approvals/approvals_api.h"
+#include "approvals/sign_off_rules.h"
 #include "booking_flow/booking_flow_api.h"
 #include "booking_outputs/booking_outputs_api.h"
+#include "bookings/area_catalogue.h"
 #include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
 #include "dashboard/dashboard_api.h"
 #include "display_modes/display_modes_api.h"
 #include "invites/invites_api.h"
 
+#include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "endpoint_support.h"
 #include "realtime_events.h"
@@ -23,9 +26,13 @@
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebSocket>
+
+#include <optional>
+#include <utility>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -121,6 +128,8 @@ private slots:
 
     void demoDataIsReproducible();
     void demoDataCoversTheVenue();
+    void demoDataKeepsToTheCatalogueAndTheSignOffRules_data();
+    void demoDataKeepsToTheCatalogueAndTheSignOffRules();
 
 private:
     QJsonObject createVisit(const QString& date, const QString& start, const QString& duration,
@@ -1033,9 +1042,9 @@ void TstBackendRules::demoDataIsReproducible()
 {
     const QDate day(2026, 5, 13);
     standin::StandInBackend a, b, c;
-    const auto accountsA = standin::generateDemoData(a, 42, day);
-    standin::generateDemoData(b, 42, day);
-    standin::generateDemoData(c, 43, day);
+    const auto accountsA = standin::generateDemoData(a, standin::clientDemoCatalogue(), 42, day);
+    standin::generateDemoData(b, standin::clientDemoCatalogue(), 42, day);
+    standin::generateDemoData(c, standin::clientDemoCatalogue(), 43, day);
     QCOMPARE(dump(a), dump(b));
     QVERIFY(dump(a) != dump(c));
     QCOMPARE(accountsA.size(), a.auth().users().size());
@@ -1044,7 +1053,7 @@ void TstBackendRules::demoDataIsReproducible()
 void TstBackendRules::demoDataCoversTheVenue()
 {
     standin::StandInBackend demo;
-    standin::generateDemoData(demo, 7, QDate(2026, 5, 13));
+    standin::generateDemoData(demo, standin::clientDemoCatalogue(), 7, QDate(2026, 5, 13));
     const auto& data = demo.data();
 
     QSet<QString> statuses, kinds, types;
@@ -1098,6 +1107,60 @@ void TstBackendRules::demoDataCoversTheVenue()
     QVERIFY(finished.wait());
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QVERIFY(reply->readAll().contains("calendar"));
+}
+
+void TstBackendRules::demoDataKeepsToTheCatalogueAndTheSignOffRules_data()
+{
+    QTest::addColumn<quint32>("seed");
+    for (const quint32 seed : {7u, 42u, 20261215u})
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TstBackendRules::demoDataKeepsToTheCatalogueAndTheSignOffRules()
+{
+    QFETCH(quint32, seed);
+    standin::StandInBackend demo;
+    standin::generateDemoData(demo, standin::clientDemoCatalogue(), seed, QDate(2026, 5, 13));
+    const auto& data = demo.data();
+
+    // What the client shows of a booking's experiences and domains is in its catalogue (no
+    // unknown chips), and a booking names each once.
+    int experiences = 0;
+    for (const QJsonObject& booking : data.bookings.all()) {
+        const QString id = booking.value(u"id"_s).toString();
+        for (const auto& [key, catalogue] : {std::pair{u"demoSelections"_s, &areas::experienceCatalogue()},
+                                             std::pair{u"techDomains"_s, &areas::domainCatalogue()}}) {
+            QSet<QString> seen;
+            for (const QJsonValue v : booking.value(key).toArray()) {
+                QVERIFY2(areas::findOption(*catalogue, v.toString()), qPrintable(id + u' ' + key + u' ' + v.toString()));
+                QVERIFY2(!seen.contains(v.toString()), qPrintable(id + u' ' + v.toString()));
+                seen.insert(v.toString());
+            }
+        }
+        experiences += int(booking.value(u"demoSelections"_s).toArray().size());
+    }
+    QVERIFY(experiences > 0);
+
+    // Every signed-off area could have been signed off under the client's rules; some areas are
+    // still at work.
+    int ready = 0, pending = 0;
+    for (auto it = data.areaApprovals.begin(); it != data.areaApprovals.end(); ++it) {
+        const QString wire = it.key().section(u'|', 1);
+        const std::optional<ApprovalArea> area = approval_area::fromWire(wire);
+        QVERIFY2(area, qPrintable(it.key()));
+        QJsonObject entry = it.value();
+        entry.insert(u"area"_s, wire);
+        const SignOffState state = sign_off::fromEntries(QJsonArray{entry}, *area, std::nullopt);
+        if (state.ready) {
+            ++ready;
+            QVERIFY2(sign_off::canSignOff(*area, state),
+                     qPrintable(it.key() + u": "_s + sign_off::missingSentence(*area, state)));
+        } else {
+            ++pending;
+        }
+    }
+    QVERIFY(ready > 0);
+    QVERIFY(pending > 0);
 }
 
 QTEST_GUILESS_MAIN(TstBackendRules)

@@ -3,6 +3,7 @@
 // only, made from the seed.
 
 #include "demo_data.h"
+#include "demo_catalogue/demo_catalogue.h"
 #include "realtime_port.h"
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
@@ -26,10 +27,10 @@ using orvo::standin::StandInUser;
 namespace {
 
 // The demo data of the developer server: a realistic month of the venue around today, the same
-// for the same seed (see demo_data.h).
+// for the same seed (see demo_data.h), within the client's catalogue and sign-off rules.
 QList<DemoAccount> seedDemoData(StandInBackend& backend, quint32 seed)
 {
-    return orvo::standin::generateDemoData(backend, seed, QDate::currentDate());
+    return orvo::standin::generateDemoData(backend, orvo::standin::clientDemoCatalogue(), seed, QDate::currentDate());
 }
 
 } // namespace

@@ -50,8 +50,6 @@ const QStringList kLastNames{u"Silva"_s, u"Souza"_s, u"Oliveira"_s, u"Pereira"_s
                              u"Almeida"_s, u"Nascimento"_s, u"Lima"_s, u"Araújo"_s, u"Fernandes"_s, u"Carvalho"_s};
 const QStringList kPositions{u"CIO"_s, u"Head of Innovation"_s, u"Product Manager"_s, u"CTO"_s, u"Data Lead"_s,
                              u"Operations Director"_s, u"Architect"_s};
-const QStringList kDemos{u"GENAI_STUDIO"_s, u"IMMERSIVE_ROOM"_s, u"ROBOTICS_LAB"_s, u"DIGITAL_TWIN"_s, u"IOT_SHOWCASE"_s};
-const QStringList kDomains{u"AI"_s, u"CLOUD"_s, u"DATA"_s, u"SECURITY"_s, u"AUTOMATION"_s};
 const QStringList kAudiences{u"EXECUTIVES"_s, u"MIDDLE_MANAGEMENT"_s, u"TECHNICAL_TEAM"_s, u"PARTNERS"_s};
 const QStringList kEventNames{u"Innovation Friday"_s, u"AI Community Meetup"_s, u"Partner Day"_s, u"Town Hall"_s,
                               u"Design Sprint Showcase"_s};
@@ -66,6 +64,14 @@ public:
     bool chance(int percent) { return between(1, 100) <= percent; }
     template <typename T>
     const T& pick(const QList<T>& list) { return list.at(between(0, int(list.size()) - 1)); }
+    // Up to `count` different entries of `list`, in its order (none from an empty list).
+    QJsonArray pickSome(const QStringList& list, int count)
+    {
+        QStringList left = list;
+        while (left.size() > count)
+            left.removeAt(between(0, int(left.size()) - 1));
+        return QJsonArray::fromStringList(left);
+    }
     QString hex(int bytes)
     {
         QByteArray out;
@@ -303,7 +309,7 @@ QJsonObject fitFor(StandInBackend& backend, Dice& dice, const QString& organizat
     return fit;
 }
 
-void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
+void seedBookings(StandInBackend& backend, Dice& dice, const People& people, const DemoCatalogue& catalogue)
 {
     StandInData& data = backend.data();
     const QStringList areas{u"BUSINESS"_s, u"MARKETING"_s, u"TECH_DESIGN"_s};
@@ -356,8 +362,8 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
                 booking.insert(u"vertical"_s, QString::fromUtf16(company.vertical));
                 booking.insert(u"objectiveInterest"_s, u"Explore how %1 can speed up its roadmap."_s.arg(companyName));
                 booking.insert(u"targetAudience"_s, QJsonArray{dice.pick(kAudiences), dice.pick(kAudiences)});
-                booking.insert(u"demoSelections"_s, QJsonArray{dice.pick(kDemos)});
-                booking.insert(u"techDomains"_s, QJsonArray{dice.pick(kDomains), dice.pick(kDomains)});
+                booking.insert(u"demoSelections"_s, dice.pickSome(catalogue.experiences, dice.between(1, 2)));
+                booking.insert(u"techDomains"_s, dice.pickSome(catalogue.domains, 2));
                 booking.insert(u"dealStatus"_s, dice.chance(40) ? u"WON"_s : u"QARN"_s);
                 const QString contact = personName(dice);
                 booking.insert(u"contactName"_s, contact);
@@ -460,19 +466,21 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people)
             // The areas' work on engagements.
             for (const QString& area : areas) {
                 const bool ready = status == u"APPROVED"_s || dice.chance(35);
-                // Four items of the area's own checklist, so that the sign-off panel shows them ticked.
-                static const QHash<QString, QStringList> someItems{
-                    {u"BUSINESS"_s, {u"problem_written"_s, u"problem_agreed"_s, u"engagement_validated"_s, u"integrity_checked"_s}},
-                    {u"MARKETING"_s, {u"budget_approved"_s, u"spaces_booked"_s, u"layout_defined"_s, u"coffee_break"_s}},
-                    {u"TECH_DESIGN"_s, {u"rehearsed"_s, u"owner_assigned"_s, u"custom_prototype"_s, u"live_demo"_s}}};
+                // A signed-off area has everything its sign-off requires; one still at work has
+                // some of it done.
                 QJsonObject items;
-                for (const QString& key : someItems.value(area)) {
-                    if (ready || dice.chance(50))
+                for (const QString& key : catalogue.signOffItems.value(area)) {
+                    if (ready || dice.chance(40))
                         items.insert(key, true);
                 }
                 QJsonObject fields;
-                if (area == u"MARKETING"_s && ready)
-                    fields.insert(u"qarn"_s, u"%1-2026-%2"_s.arg(booking.value(u"vertical"_s).toString(), QString::number(dice.between(100, 999))));
+                for (const QString& key : catalogue.signOffFields.value(area)) {
+                    if (!ready && !dice.chance(40))
+                        continue;
+                    fields.insert(key, key == u"qarn"_s ? u"%1-2026-%2"_s.arg(booking.value(u"vertical"_s).toString(),
+                                                                            QString::number(dice.between(100, 999)))
+                                                        : u"Agreed"_s);
+                }
                 data.areaApprovals.insert(StandInData::areaKey(id, area),
                                           QJsonObject{{u"status"_s, ready ? u"READY"_s : u"PENDING"_s},
                                                       {u"checklist"_s, QJsonObject{{u"itens"_s, items}, {u"campos"_s, fields},
@@ -749,11 +757,11 @@ void seedInvitationsAndLog(StandInBackend& backend, Dice& dice, const People& pe
 
 } // namespace
 
-QList<DemoAccount> generateDemoData(StandInBackend& backend, quint32 seed, const QDate& today)
+QList<DemoAccount> generateDemoData(StandInBackend& backend, const DemoCatalogue& catalogue, quint32 seed, const QDate& today)
 {
     Dice dice(seed, today);
     const People people = seedUsers(backend, dice);
-    seedBookings(backend, dice, people);
+    seedBookings(backend, dice, people, catalogue);
     seedRooms(backend, dice, people);
     seedTickets(backend, dice, people);
     seedInvitationsAndLog(backend, dice, people);
