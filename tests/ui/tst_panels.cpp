@@ -385,7 +385,8 @@ private slots:
         QVERIFY(!test::await(std::move(task)));
     }
 
-    // Stacked panels: the top one holds the keyboard; when it closes, the one beneath does.
+    // Stacked panels: the top one holds the keyboard (an overlay raised over it keeps its own); when
+    // it closes, the one beneath does.
     void topPanelHoldsTheKeyboard()
     {
         auto* under = new QLineEdit(page);
@@ -427,6 +428,15 @@ private slots:
         // With nothing focused, Tab from the window goes into the top panel.
         QApplication::focusWidget()->clearFocus();
         QCOMPARE(tabsVisit(upper, false).first(), QStringLiteral("upper.a"));
+        // An overlay raised over the top panel (a full-screen view opened from it) keeps the keyboard.
+        {
+            QWidget overlay(window.get());
+            auto* over = new QLineEdit(&overlay);
+            overlay.show();
+            overlay.raise();
+            over->setFocus();
+            QVERIFY(over->hasFocus());
+        }
         upper->close();
         lower->findChild<QLineEdit*>(QStringLiteral("lower.b"))->setFocus();
         QCOMPARE(tabsVisit(lower, false), (QStringList{"lower.c", "lower.a", "lower.b", "lower.c", "lower.a", "lower.b"}));

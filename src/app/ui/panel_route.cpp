@@ -138,6 +138,14 @@ void PanelRoute::keepFocus(QWidget* now)
 {
     if (!now || closing_ || !isVisible() || now == this || isAncestorOf(now)) return;
     if (now->window() != window_ || topOf(window_) != this) return;
+    // An overlay raised over the panel in the same window (a full-screen view opened from the
+    // panel) keeps the keyboard it takes: it is what the person sees on top.
+    QWidget* layer = now;
+    while (layer->parentWidget() && layer->parentWidget() != window_) layer = layer->parentWidget();
+    if (layer->parentWidget() == window_) {
+        const QObjectList& layers = window_->children();
+        if (layers.indexOf(layer) > layers.indexOf(this)) return;
+    }
     const QList<QWidget*> chain = tabChain();
     if (chain.isEmpty()) setFocus(Qt::OtherFocusReason);
     else chain.first()->setFocus(Qt::OtherFocusReason);

@@ -118,7 +118,8 @@ private:
     void finishWaiters();
     // Resumes the waiters of `state` in the next turn of the event loop.
     static void release(CloseState& state, const std::optional<QVariant>& result);
-    // The top route holds the keyboard: focus that lands under it comes back into it.
+    // The top route holds the keyboard: focus that lands under it comes back into it (an overlay
+    // raised over it keeps its own).
     void keepFocus(QWidget* now);
     QList<QWidget*> tabChain() const;
     void setProgress(double progress);
