@@ -37,12 +37,15 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -114,6 +117,26 @@ QColor iconInk(const QIcon& icon)
     return qAlpha(ink) == 255 ? QColor(ink) : QColor();
 }
 
+BadgeData sampleBadge()
+{
+    BadgeData data;
+    data.name = u"Bia Costa"_s;
+    data.company = u"Acme"_s;
+    data.date = QDate(2031, 3, 14);
+    data.startTime = u"09:00"_s;
+    data.duration = u"TWO_HOURS"_s;
+    data.bookingId = u"bk1"_s;
+    data.shortCode = u"K7Q2"_s;
+    return data;
+}
+
+QWidget* visibleTopLevel(const QString& name)
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == name && top->isVisible()) return top;
+    return nullptr;
+}
+
 bool toastStartsWith(const QString& prefix)
 {
     const QStringList texts = toastTexts();
@@ -149,7 +172,10 @@ private slots:
 
     void calendarSheetOpensLinks();
     void fullScreenZoomsToFour();
+    void fullScreenOverADrawerTakesTheKeys();
     void printPreviewPrintsTheBadgeItself();
+    void printDialogOutlivesTheViewThatAsked_data();
+    void printDialogOutlivesTheViewThatAsked();
 
 private:
     void signInAs(const QStringList& roles, const QStringList& areas = {});
@@ -671,6 +697,38 @@ void TstBookingOutputsScreens::fullScreenZoomsToFour()
     QTRY_VERIFY(!guard);
 }
 
+// Opened from a badge in a drawer, the full-screen view lies over the drawer: the keys are its own
+// (zoom, Escape), and Escape closes the view, not the drawer beneath it.
+void TstBookingOutputsScreens::fullScreenOverADrawerTakesTheKeys()
+{
+    QWidget window;
+    window.resize(1000, 760);
+    window.show();
+    auto* drawer = new PanelRoute(&window, PanelRoute::Form::SideSheet);
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* field = new QLineEdit(content);
+    column->addWidget(field);
+    auto* view = new AccessBadgeView(sampleBadge(), true, content);
+    view->setFixedSize(360, view->heightForWidth(360));
+    column->addWidget(view);
+    drawer->setContent(content);
+    drawer->open();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    field->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), field);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+    QPointer<BadgeFullScreen> full = window.findChild<BadgeFullScreen*>();
+    QVERIFY(full);
+    QPointer<PanelRoute> route(drawer);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Plus);
+    QVERIFY(full->zoomView()->zoom() > 1.0);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!full);
+    QVERIFY(route && route->isVisible() && PanelRoute::topOf(&window) == route);
+}
+
 void TstBookingOutputsScreens::printPreviewPrintsTheBadgeItself()
 {
     QWidget host;
@@ -706,6 +764,57 @@ void TstBookingOutputsScreens::printPreviewPrintsTheBadgeItself()
     shoot(preview, u"badge-print-preview"_s);
     QTest::mouseClick(preview->findChild<QPushButton*>(u"badgePrintNow"_s), Qt::LeftButton);
     QTRY_VERIFY(QFileInfo(out).size() > 1000);
+}
+
+void TstBookingOutputsScreens::printDialogOutlivesTheViewThatAsked_data()
+{
+    QTest::addColumn<bool>("fromFullScreen");
+    QTest::newRow("full-screen view") << true;
+    QTest::newRow("badge on a page") << false;
+}
+
+// The print dialog runs its own event loop, in which the view that asked for it can go (the
+// full-screen view closes, the drawer holding the badge is rebuilt): the dialog and the program
+// stay, and cancelling it afterwards is a quiet cancel.
+void TstBookingOutputsScreens::printDialogOutlivesTheViewThatAsked()
+{
+    QFETCH(bool, fromFullScreen);
+    QWidget window;
+    window.resize(1000, 760);
+    auto* view = new AccessBadgeView(sampleBadge(), true, &window);
+    view->setGeometry(20, 20, 400, view->heightForWidth(400));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPointer<QWidget> asker(view);
+    QPushButton* print = view->findChild<QPushButton*>(u"badgePrint"_s);
+    if (fromFullScreen) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+        asker = window.findChild<BadgeFullScreen*>();
+        QVERIFY(asker);
+        print = asker->findChild<QPushButton*>(u"badgeFullScreenPrint"_s);
+    }
+    QTest::mouseClick(print, Qt::LeftButton);
+    QWidget* preview = nullptr;
+    QTRY_VERIFY((preview = visibleTopLevel(u"badgePrintPreview"_s)));
+    // Answered from inside the dialog's own loop: first the view goes, then the dialog is cancelled.
+    QPointer<QPrintDialog> seen;
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        seen = dialog;
+        delete asker.data();
+        dialog->reject();
+    });
+    answer.start();
+    QTest::mouseClick(preview->findChild<QPushButton*>(u"badgePrintNow"_s), Qt::LeftButton);
+    QTRY_VERIFY(!answer.isActive());
+    QTRY_VERIFY(!seen);
+    QVERIFY(!asker);
+    QVERIFY(window.isVisible());
+    QVERIFY(toastTexts().isEmpty());
 }
 
 QTEST_MAIN(TstBookingOutputsScreens)

@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -59,19 +60,27 @@ void copyLink(QWidget* context, const BadgeData& badge)
 bool print(QWidget* context, const QList<BadgeData>& badges)
 {
     if (badges.isEmpty()) return false;
+    // The dialog runs its own event loop, in which the view that asked may close or be replaced (a
+    // full-screen view, a page, a drawer's card): the dialog hangs from the view's window, which
+    // stays, and the view is looked at again only if it is still there.
+    QPointer<QWidget> asker(context);
+    QPointer<QWidget> window(context ? context->window() : nullptr);
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s);
     bool accepted = false;
     if (printDialogSeam()) {
         accepted = printDialogSeam()(printer);
     } else {
-        QPrintDialog dialog(&printer, context);
-        accepted = dialog.exec() == QDialog::Accepted;
+        QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
+        accepted = dialog->exec() == QDialog::Accepted && dialog;
+        delete dialog.data();
     }
     if (!accepted) return false;
     QString error;
     if (!BadgeSheet::print(printer, badges, &error)) {
-        if (context) ToastNotification::show(context, trArgs(u"Could not print badges: %s"_s, {error}), ToastType::error);
+        // A failure is told over the window when the view that asked has gone meanwhile.
+        if (QWidget* over = asker ? asker.data() : window.data())
+            ToastNotification::show(over, trArgs(u"Could not print badges: %s"_s, {error}), ToastType::error);
         return false;
     }
     return true;

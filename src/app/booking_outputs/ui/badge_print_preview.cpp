@@ -6,6 +6,7 @@
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
@@ -109,11 +110,15 @@ QWidget* open(QWidget* context, const BadgeData& badge)
     printNow->setObjectName(u"badgePrintNow"_s);
     printNow->setMinimumHeight(44);
     QPointer<QWidget> owner(context);
-    QObject::connect(printNow, &QPushButton::clicked, dialog, [dialog, owner, badge] {
+    QPointer<QWidget> window(context ? context->window() : nullptr);
+    QObject::connect(printNow, &QPushButton::clicked, dialog, [dialog, owner, window, badge] {
         dialog->accept();
-        // Printed after the preview has gone, with the badge's own ink; failures of the
-        // preview's printing are not reported here beyond what printing itself says.
-        QTimer::singleShot(0, owner, [owner, badge] { BadgeActions::print(owner, {badge}); });
+        // Printed after the preview has gone, with the badge's own ink. The view that opened the
+        // preview may close before then (a click on the full-screen veil): the badge is printed
+        // all the same, over its window.
+        QTimer::singleShot(0, qApp, [owner, window, badge] {
+            if (QWidget* context = owner ? owner.data() : window.data()) BadgeActions::print(context, {badge});
+        });
     });
     layout->addWidget(printNow);
     dialog->resize(560, 760);
