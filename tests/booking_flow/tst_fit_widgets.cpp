@@ -20,6 +20,7 @@
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
@@ -321,6 +322,22 @@ private slots:
         auto* coaching = panel->findChild<QLabel*>(u"fitCoaching"_s);
         QVERIFY(coaching && coaching->text().contains(u"&lt;i&gt;Ask&lt;/i&gt;"_s));
         QVERIFY(panel->continueButton());
+    }
+
+    // The result panel's header band rounds only its top corners and is tinted down to its foot.
+    void headerBandIsTintedToItsFoot()
+    {
+        TintedBox band(QColor(0x10, 0xB9, 0x81), 0.5, 0, 12);
+        band.setTopCornersOnly(true);
+        band.resize(200, 80);
+        QImage image(band.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        band.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);  // no window background
+        const QRgb tint = image.pixel(100, 20);
+        QVERIFY(qAlpha(tint) > 0);
+        QCOMPARE(image.pixel(100, 60), tint);  // the lower half as the upper
+        QCOMPARE(image.pixel(2, 78), tint);    // square bottom corners
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);  // a round top corner
     }
 
     void continueSavesTheFit()

@@ -40,10 +40,12 @@ void TintedBox::paintEvent(QPaintEvent*)
         p.drawRoundedRect(box, radius_, radius_);
         return;
     }
-    QPainterPath shape;
-    shape.addRoundedRect(box, radius_, radius_);
-    shape.addRect(box.adjusted(0, box.height() / 2, 0, 0));
-    p.drawPath(shape.simplified());
+    // The rounded box joined with its square lower half: a union, not one path of both shapes,
+    // whose odd-even fill would leave the overlap (the lower half) empty.
+    QPainterPath rounded, lower;
+    rounded.addRoundedRect(box, radius_, radius_);
+    lower.addRect(box.adjusted(0, box.height() / 2, 0, 0));
+    p.drawPath(rounded.united(lower));
 }
 
 FilledButton::FilledButton(const QString& icon, bool iconFirst, QWidget* parent)
