@@ -147,7 +147,9 @@ void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
     RealtimeFixture f;
     const QString other = f.addUser(u"otto"_s);
     SignedInApp app(f, {u"MANAGER"_s});
-    seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    QJsonObject approved = seed(f, other, u"2025-03-13"_s, u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+    approved.insert(u"interestArea"_s, u"Data and AI"_s);
+    f.backend->data().bookings.add(approved);
     seed(f, other, u"2025-03-13"_s, u"09:00"_s, u"ONE_HOUR"_s, u"UNDER_REVIEW"_s);
     seed(f, other, u"2025-03-13"_s, u"11:00"_s, u"ONE_HOUR"_s, u"CREATED"_s);
     seed(f, other, u"2025-03-14"_s, u"09:00"_s, u"SIX_HOURS"_s, u"APPROVED"_s, u"INNOVATION_EXCHANGE"_s);
@@ -166,6 +168,16 @@ void TstCalendarScreen::dayListShowsWhatTheRoleMaySee()
         shown << (card->property("blockLabel").isNull() ? card->findChildren<QLabel*>().at(0)->text()
                                                          : card->property("blockLabel").toString());
     QCOMPARE(shown, (QStringList{u"Globex"_s, u"Prep for IE (next day)"_s, u"Globex"_s}));
+    // Staff read the booking's area of interest, with a people mark and the expected attendees.
+    QWidget* withArea = screen->findChildren<QWidget*>(u"calendarDayCard"_s).at(2);
+    auto* area = withArea->findChild<QLabel*>(u"calendarInterestArea"_s);
+    auto* mark = withArea->findChild<QLabel*>(u"calendarAttendeesMark"_s);
+    auto* attendees = withArea->findChild<QLabel*>(u"calendarAttendees"_s);
+    QVERIFY(area && mark && attendees);
+    QCOMPARE(area->text(), u"Data and AI"_s);
+    QVERIFY(!mark->pixmap().isNull());
+    QCOMPARE(attendees->text(), u"12"_s);
+    QVERIFY(!screen->findChildren<QWidget*>(u"calendarDayCard"_s).at(0)->findChild<QLabel*>(u"calendarInterestArea"_s));
 
     // A tap on a booking leads a manager to the approvals with its drawer.
     QWidget* first = screen->findChildren<QWidget*>(u"calendarDayCard"_s).first();

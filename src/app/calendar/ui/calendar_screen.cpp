@@ -537,10 +537,23 @@ void CalendarScreen::rebuildDayList()
         grid->addWidget(text(card, TimeFormatter::formatBookingTimeSlot(b.startTime, enumName(b.duration)), TypeSize::label,
                              QFont::Normal, ShellStyle::mutedColor()));
         if (!plainUser && b.interestArea && !b.interestArea->isEmpty()) {
-            QString line = *b.interestArea;
-            if (b.expectedAttendees > 0)
-                line += u"  ·  "_s + QLocale().toString(b.expectedAttendees);
-            grid->addWidget(text(card, line, TypeSize::label, QFont::Normal, ShellStyle::mutedColor()));
+            // The area of interest, then a people mark with the expected attendees when there are any.
+            auto* line = new QHBoxLayout;
+            line->setSpacing(6);
+            QLabel* area = text(card, *b.interestArea, TypeSize::label, QFont::Normal, ShellStyle::mutedColor());
+            area->setObjectName(u"calendarInterestArea"_s);
+            line->addWidget(area);
+            if (b.expectedAttendees > 0) {
+                auto* people = new QLabel(card);
+                people->setObjectName(u"calendarAttendeesMark"_s);
+                people->setPixmap(MaterialIcon::pixmap(u"group"_s, ShellStyle::mutedColor(), 16, devicePixelRatioF()));
+                line->addWidget(people);
+                QLabel* count = text(card, QLocale().toString(b.expectedAttendees), TypeSize::label, QFont::Normal, ShellStyle::mutedColor());
+                count->setObjectName(u"calendarAttendees"_s);
+                line->addWidget(count);
+            }
+            line->addStretch(1);
+            grid->addLayout(line);
         }
         dayEntriesLayout_->addWidget(card);
     }
