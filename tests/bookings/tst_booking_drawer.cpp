@@ -34,6 +34,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -504,6 +507,46 @@ private slots:
         const QRect halo = list->animatedRegion().boundingRect();
         QVERIFY(halo.height() < 30);
         QVERIFY(BookingCardDelegate::stepperRect(list->visualRect(list->model()->index(0, 0))).contains(halo.center()));
+    }
+
+    void animationFramesAskOnlyForRowsInSight()
+    {
+        // The own-bookings page puts each list, as tall as all its rows, in a scroll area: a frame
+        // of the pulse repaints the halos in sight only, however long the list.
+        Motion::setEnabled(true);
+        QScrollArea area;
+        area.resize(600, 400);
+        area.setWidgetResizable(true);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        BookingListModel model;
+        auto* list = new BookingListView(&model, content);
+        list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->addWidget(list);
+        QList<Booking> waiting;
+        for (int i = 0; i < 300; ++i) {
+            Booking b;
+            b.id = u"bk_%1"_s.arg(i);
+            b.companyName = u"Company %1"_s.arg(i);
+            b.status = BookingStatus::UNDER_REVIEW;
+            b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+            b.startTime = u"09:00"_s;
+            waiting.append(b);
+        }
+        model.setBookings(waiting);
+        list->setFixedHeight(int(waiting.size()) * (BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap));
+        area.setWidget(content);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        for (const int scrolled : {0, 20000, area.verticalScrollBar()->maximum()}) {
+            area.verticalScrollBar()->setValue(scrolled);
+            QCoreApplication::processEvents();
+            const QRect inSight = list->viewport()->visibleRegion().boundingRect();
+            QVERIFY(inSight.height() <= area.height());
+            const QRegion asked = list->animatedRegion();
+            QVERIFY(!asked.isEmpty());
+            QVERIFY2(inSight.contains(asked.boundingRect()), qPrintable(u"scrolled %1"_s.arg(scrolled)));
+        }
     }
 
     void refreshButtonReloadsQuietly()

@@ -236,8 +236,11 @@ QRegion BookingListView::animatedRegion() const
 {
     QRegion region;
     if (!Motion::enabled()) return region;
-    const QRect area = viewport()->rect();
-    for (QModelIndex index = indexAt(area.topLeft() + QPoint(0, 0)); index.isValid() && visualRect(index).top() <= area.bottom();
+    // In sight: the part of the viewport that is shown. A list as tall as its rows inside a scroll
+    // area (the own-bookings page) shows only a window of them.
+    const QRect area = viewport()->visibleRegion().boundingRect();
+    if (area.isEmpty()) return region;
+    for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
          index = index.siblingAtRow(index.row() + 1)) {
         const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
         if (!b) break;
