@@ -41,6 +41,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -176,6 +177,8 @@ private slots:
     void printPreviewPrintsTheBadgeItself();
     void printDialogOutlivesTheViewThatAsked_data();
     void printDialogOutlivesTheViewThatAsked();
+    void printingWithTheWindowHiddenKeepsTheProgram_data();
+    void printingWithTheWindowHiddenKeepsTheProgram();
 
 private:
     void signInAs(const QStringList& roles, const QStringList& areas = {});
@@ -815,6 +818,53 @@ void TstBookingOutputsScreens::printDialogOutlivesTheViewThatAsked()
     QVERIFY(!asker);
     QVERIFY(window.isVisible());
     QVERIFY(toastTexts().isEmpty());
+}
+
+void TstBookingOutputsScreens::printingWithTheWindowHiddenKeepsTheProgram_data()
+{
+    QTest::addColumn<bool>("fromFullScreen");
+    QTest::newRow("from the full-screen view") << true;
+    QTest::newRow("with no view") << false;
+}
+
+// The program ends when its last window closes. The window hidden to the tray while the print
+// dialog is open: cancelling the dialog and closing the full-screen view leave the program running.
+void TstBookingOutputsScreens::printingWithTheWindowHiddenKeepsTheProgram()
+{
+    QFETCH(bool, fromFullScreen);
+    QVERIFY(QApplication::quitOnLastWindowClosed());
+    QWidget window;
+    window.resize(1000, 760);
+    auto* view = new AccessBadgeView(sampleBadge(), true, &window);
+    view->setGeometry(20, 20, 400, view->heightForWidth(400));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QPointer<BadgeFullScreen> full;
+    if (fromFullScreen) {
+        QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+        full = window.findChild<BadgeFullScreen*>();
+        QVERIFY(full);
+    }
+    QSignalSpy lastClosed(qApp, &QGuiApplication::lastWindowClosed);
+    QTimer answer;
+    answer.setInterval(10);
+    connect(&answer, &QTimer::timeout, &answer, [&] {
+        auto* dialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        answer.stop();
+        window.hide();
+        dialog->reject();
+    });
+    answer.start();
+    // The program's own event loop, which is the one that ends with the last window.
+    QTimer::singleShot(0, qApp, [&] {
+        BadgeActions::print(full, {sampleBadge()});
+        if (full) full->close();
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::exit(7); });
+    });
+    QCOMPARE(QCoreApplication::exec(), 7);
+    QCOMPARE(lastClosed.size(), 0);
+    QVERIFY(!answer.isActive());
 }
 
 QTEST_MAIN(TstBookingOutputsScreens)

@@ -72,6 +72,9 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
         accepted = printDialogSeam()(printer);
     } else {
         QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
+        // Closing the dialog never ends the program, also when the main window is hidden (to the
+        // tray) and the dialog has no window to hang from.
+        dialog->setAttribute(Qt::WA_QuitOnClose, false);
         accepted = dialog->exec() == QDialog::Accepted && dialog;
         delete dialog.data();
     }
