@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QTemporaryFile>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace orvo;
 using standin::Override;
@@ -144,6 +145,56 @@ private slots:
         QTRY_VERIFY(f->location().startsWith(QStringLiteral("/app")));
         const standin::Request* sent = f->backend->lastRequest("POST", QStringLiteral("/api/auth/login"));
         QCOMPARE(sent->jsonObject().value(QStringLiteral("email")).toString(), QStringLiteral("joao.user"));
+    }
+
+    // The field's end mirrors right to left: the "@…" box joins the field on the field's end side,
+    // square where they meet and round outside, and the eye leaves the password its room on
+    // whichever side it stands, short or long.
+    void fieldEndFollowsTheDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("left to right, short") << Qt::LeftToRight << QStringLiteral("x");
+        QTest::newRow("left to right, long") << Qt::LeftToRight << QString(60, QLatin1Char('x'));
+        QTest::newRow("right to left, short") << Qt::RightToLeft << QStringLiteral("x");
+        QTest::newRow("right to left, long") << Qt::RightToLeft << QString(60, QLatin1Char('x'));
+        QTest::newRow("right to left, Arabic") << Qt::RightToLeft << QStringLiteral("كلمة سر");
+    }
+    void fieldEndFollowsTheDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, password);
+        QWidget host;
+        host.setLayoutDirection(direction);
+        auto* column = new QVBoxLayout(&host);
+        auto* user = new AccountField(AccountField::Kind::CorporateUser, &host);
+        auto* secret = new AccountField(AccountField::Kind::Password, &host);
+        column->addWidget(user);
+        column->addWidget(secret);
+        host.resize(320, 140);
+        host.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&host));
+        const bool rtl = direction == Qt::RightToLeft;
+
+        auto* box = user->findChild<QLabel*>(QStringLiteral("corporateSuffix"));
+        QVERIFY(box);
+        QCOMPARE(box->geometry().center().x() < user->edit()->geometry().center().x(), rtl);
+        const QImage look = box->grab().toImage();
+        const QColor border = ThemeProvider::darkTheme().inputBorder;
+        const QPoint joint(rtl ? look.width() - 1 : 0, 0), outside(rtl ? 0 : look.width() - 1, 0);
+        QCOMPARE(look.pixelColor(joint).rgb(), border.rgb());
+        QVERIFY(look.pixelColor(outside).alpha() < 255 || look.pixelColor(outside).rgb() != border.rgb());
+
+        QLineEdit* edit = secret->edit();
+        edit->setFocus();
+        edit->insert(password);
+        QToolButton* eye = secret->eyeButton();
+        auto caret = [edit] { return edit->inputMethodQuery(Qt::ImCursorRectangle).toRect(); };
+        QCOMPARE(eye->geometry().center().x() < edit->width() / 2, rtl);
+        QVERIFY2(!eye->geometry().intersects(caret()),
+                 qPrintable(QStringLiteral("eye %1..%2, caret at %3").arg(eye->x()).arg(eye->geometry().right()).arg(caret().x())));
+        edit->setCursorPosition(0);
+        QVERIFY(!eye->geometry().intersects(caret()));
     }
 
     // What the stand-in answers as the backend does: a request still waiting is refused with the

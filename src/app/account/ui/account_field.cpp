@@ -5,6 +5,7 @@
 #include "session/corporate_user.h"
 #include "ui/material_icon.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -43,12 +44,6 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         suffix->setObjectName(QStringLiteral("corporateSuffix"));
         suffix->setAlignment(Qt::AlignCenter);
         suffix->setMinimumHeight(44);
-        suffix->setStyleSheet(QStringLiteral("QLabel#corporateSuffix { background: %1; color: %2;"
-                                             " border: 1px solid %3; border-left: none; padding: 0 12px;"
-                                             " border-top-right-radius: 8px; border-bottom-right-radius: 8px; }")
-                                  .arg(ShellStyle::css(look().surface), ShellStyle::css(look().textMuted),
-                                       ShellStyle::css(look().inputBorder)));
-        edit_->setStyleSheet(QStringLiteral("QLineEdit { border-top-right-radius: 0px; border-bottom-right-radius: 0px; }"));
         row->addWidget(suffix);
     }
     if (kind == Kind::Password) {
@@ -63,7 +58,6 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         inner->setContentsMargins(0, 0, 6, 0);
         inner->addStretch(1);
         inner->addWidget(eye_);
-        edit_->setTextMargins(0, 0, 32, 0);
         connect(eye_, &QToolButton::clicked, this, [this] { emit eyeToggled(); });
         setHidden(true);
     }
@@ -76,6 +70,31 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().dangerText), ShellStyle::cssFontSize(TypeSize::label)));
     errorLabel_->hide();
     column->addWidget(errorLabel_);
+    joinToEnd();
+}
+
+void AccountField::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LayoutDirectionChange) joinToEnd();
+    QWidget::changeEvent(event);
+}
+
+void AccountField::joinToEnd()
+{
+    // The box and the eye sit at the field's end: the right edge left to right, the left edge right
+    // to left. The side they join, and the room the text leaves them, follow the direction.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QString end = rtl ? QStringLiteral("left") : QStringLiteral("right");
+    const QString start = rtl ? QStringLiteral("right") : QStringLiteral("left");
+    if (suffix_) {
+        suffix_->setStyleSheet(QStringLiteral("QLabel#corporateSuffix { background: %1; color: %2;"
+                                              " border: 1px solid %3; border-%4: none; padding: 0 12px;"
+                                              " border-top-%5-radius: 8px; border-bottom-%5-radius: 8px; }")
+                                   .arg(ShellStyle::css(look().surface), ShellStyle::css(look().textMuted),
+                                        ShellStyle::css(look().inputBorder), start, end));
+        edit_->setStyleSheet(QStringLiteral("QLineEdit { border-top-%1-radius: 0px; border-bottom-%1-radius: 0px; }").arg(end));
+    }
+    if (eye_) edit_->setTextMargins(rtl ? 32 : 0, 0, rtl ? 0 : 32, 0);
 }
 
 void AccountField::setText(const QString& text)

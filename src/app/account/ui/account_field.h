@@ -43,8 +43,10 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void joinToEnd();
     void takeEdit(const QString& text);
     void showDomain();
 
