@@ -372,6 +372,8 @@ private slots:
         QCOMPARE(labels(palette->visible()), QStringList{QStringLiteral("Users")});
         QTest::keyClick(search, Qt::Key_Return);
         QTRY_COMPARE(f->location(), QStringLiteral("/app/users"));
+        // With animations on, the chosen palette fades out a moment longer: the next one is its own.
+        QTRY_VERIFY(!f->app->findChild<CommandPalette*>());
 
         // Nothing matches: the empty state takes the list's place and the footer stays at the foot.
         QTest::keyClick(f->app.get(), Qt::Key_K, Qt::ControlModifier);
