@@ -23,6 +23,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSignalSpy>
 #include <QToolButton>
 
@@ -88,6 +90,8 @@ private slots:
     void readinessRowOpensThePanelOverTheDetails();
     void headerKeepsItsPlaces_data();
     void headerKeepsItsPlaces();
+    void proposalCardShowsTheAreaSignals_data();
+    void proposalCardShowsTheAreaSignals();
 };
 
 void TstAreaSignOff::roundTrip()
@@ -441,6 +445,62 @@ void TstAreaSignOff::headerKeepsItsPlaces()
     }
     click(close);
     QTRY_VERIFY(!panelOpen(app));
+}
+
+void TstAreaSignOff::proposalCardShowsTheAreaSignals_data()
+{
+    QTest::addColumn<QJsonObject>("brief");
+    QTest::addColumn<bool>("card");
+    QTest::addColumn<QStringList>("chips");
+    const QJsonObject all{{u"needs_space"_s, true}, {u"needs_food"_s, true}, {u"needs_travel"_s, true},
+                          {u"needs_materials"_s, true}, {u"vip_guests"_s, true}};
+    QTest::newRow("every signal, in the area's order")
+        << QJsonObject{{u"itens"_s, all}} << true
+        << QStringList{u"needs_space"_s, u"needs_food"_s, u"needs_travel"_s, u"needs_materials"_s, u"vip_guests"_s};
+    QTest::newRow("another area's key and an unticked one left out")
+        << QJsonObject{{u"itens"_s, QJsonObject{{u"vip_guests"_s, true}, {u"needs_build"_s, true}, {u"needs_food"_s, false}}}} << true
+        << QStringList{u"vip_guests"_s};
+    QTest::newRow("only keys of other areas: the heading without chips")
+        << QJsonObject{{u"itens"_s, QJsonObject{{u"deal_in_play"_s, true}}}} << true << QStringList();
+    QTest::newRow("notes only") << QJsonObject{{u"notas"_s, u"  Vegetarian lunch  "_s}} << true << QStringList();
+    QTest::newRow("nothing asked") << QJsonObject{{u"notas"_s, u"   "_s}} << false << QStringList();
+}
+
+// The card of what the requester asked shows a chip with its icon and label for each of the area's
+// ticked signals, in the area's order, wrapping to the card's width.
+void TstAreaSignOff::proposalCardShowsTheAreaSignals()
+{
+    QFETCH(QJsonObject, brief);
+    QFETCH(bool, card);
+    QFETCH(QStringList, chips);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    QJsonObject booking = addEngagement(f, app.userId, u"Acme"_s);
+    const QString id = booking.value(u"id"_s).toString();
+    f.backend->data().bookings.find(id)->insert(u"areaBrief"_s, QJsonObject{{u"MARKETING"_s, brief}});
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    if (!card) {
+        QVERIFY(!panel->findChild<QWidget*>(u"signOffProposal"_s));
+        return;
+    }
+    auto* proposal = child<QWidget>(panel, u"signOffProposal"_s);
+    QStringList shown;
+    for (QWidget* chip : proposal->findChildren<QWidget*>(QRegularExpression(u"^signal_"_s))) {
+        shown.append(chip->objectName().mid(7));
+        auto* icon = chip->findChild<QLabel*>(u"signalIcon"_s);
+        QVERIFY2(icon && !icon->pixmap().isNull(), qPrintable(chip->objectName()));
+        QVERIFY(!chip->findChild<QLabel*>(u"signalLabel"_s)->text().isEmpty());
+    }
+    QCOMPARE(shown, chips);
+    if (chips.size() == 5) {
+        // Side by side where they fit, not one under another.
+        QTRY_VERIFY(proposal->findChild<QWidget*>(u"signal_vip_guests"_s)->isVisible());
+        QSet<int> lines;
+        for (const QString& key : chips)
+            lines.insert(proposal->findChild<QWidget*>(u"signal_"_s + key)->mapTo(proposal, QPoint(0, 0)).y());
+        QVERIFY2(lines.size() < 5, qPrintable(QString::number(lines.size())));
+    }
 }
 
 #include "tst_area_sign_off.moc"

@@ -17,6 +17,7 @@
 #include "session/auth_provider.h"
 #include "shell/registry.h"
 #include "ui/adaptive_panel.h"
+#include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -441,19 +442,38 @@ QWidget* AreaSignOffPanel::proposalCard(QWidget* parent)
         r->setObjectName(u"signOffRequester"_s);
         v->addWidget(r);
     }
-    auto* chips = new QVBoxLayout;
+    // One chip per signal of the area that the requester ticked, in the area's order, each with its
+    // icon; the chips wrap to the card's width.
+    QWidget* chipBox = nullptr;
     for (const ProposalSignal& signal : approval_area::proposalSignals(area_)) {
         if (!selected.contains(signal.key))
             continue;
-        auto* chip = new QLabel(card);
+        if (!chipBox) {
+            chipBox = new QWidget(card);
+            chipBox->setObjectName(u"signOffSignals"_s);
+            new FlowLayout(chipBox, 6, 6);
+            chipBox->layout()->setContentsMargins(0, 2, 0, 2);
+        }
+        auto* chip = new QFrame(chipBox);
         chip->setObjectName(u"signal_"_s + signal.key);
-        chip->setTextFormat(Qt::PlainText);
-        chip->setText(orvo::tr(signal.label));
-        chip->setStyleSheet(u"QLabel { background: %1; border-radius: 8px; padding: 4px 10px; }"_s.arg(
-            ShellStyle::css(ShellStyle::tokens().raised)));
-        chips->addWidget(chip, 0, Qt::AlignLeft);
+        chip->setStyleSheet(u"QFrame#%1 { background: %2; border-radius: 8px; }"_s.arg(chip->objectName(),
+                                                                                     ShellStyle::css(ShellStyle::tokens().raised)));
+        auto* ch = new QHBoxLayout(chip);
+        ch->setContentsMargins(8, 4, 10, 4);
+        ch->setSpacing(6);
+        auto* icon = new QLabel(chip);
+        icon->setObjectName(u"signalIcon"_s);
+        icon->setPixmap(MaterialIcon::pixmap(signal.icon, look::orange(), 16, devicePixelRatioF()));
+        ch->addWidget(icon);
+        auto* text = new QLabel(chip);
+        text->setObjectName(u"signalLabel"_s);
+        text->setTextFormat(Qt::PlainText);
+        text->setText(orvo::tr(signal.label));
+        ch->addWidget(text);
+        chipBox->layout()->addWidget(chip);
     }
-    v->addLayout(chips);
+    if (chipBox)
+        v->addWidget(chipBox);
     if (!notes.isEmpty()) {
         auto* n = new QLabel(notes, card);
         n->setObjectName(u"signOffBriefNotes"_s);
