@@ -29,6 +29,8 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 
 using namespace orvo;
@@ -108,6 +110,7 @@ private slots:
     void areaQueueFirstLoadFailureRetries();
     void areaQueueShowsTheProcessExplainer();
     void areaQueueOpensThePanelByAddress();
+    void areaQueueLongTitleKeepsThePageWidth();
     void journeyCountsTheAreas();
     void journeyPingsAnAreaOnTeams();
     void feedbackOnlyForWhoMayRate();
@@ -354,6 +357,26 @@ void TstApprovalsScreens::areaQueueOpensThePanelByAddress()
     QCOMPARE(panel->findChild<QLabel*>(u"signOffArea"_s)->text(), u"Tech & Design"_s);
     QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), hostile);
     QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->textFormat(), Qt::PlainText);
+}
+
+// A card's title stays on one line, cut with an ellipsis: a long organisation name neither widens
+// the page past the window nor needs a sideways scroll.
+void TstApprovalsScreens::areaQueueLongTitleKeepsThePageWidth()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString name = u"Secretaria Municipal de Desenvolvimento Econômico, Ciência, Tecnologia e Inovação "_s.repeated(4).trimmed();
+    addEngagement(f, app.userId, name);
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    auto* scroll = queue->findChild<QScrollArea*>(u"areaQueueScroll"_s);
+    QLabel* title = nullptr;
+    QTRY_VERIFY((title = queue->findChild<QLabel*>(u"areaCardTitle"_s)) && title->isVisible());
+    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+    QVERIFY2(title->text() != name && title->text().endsWith(u"…"_s), qPrintable(title->text()));
+    QCOMPARE(title->toolTip(), name);
 }
 
 void TstApprovalsScreens::journeyCountsTheAreas()

@@ -12,6 +12,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/clamped_label.h"
+#include "ui/elided_label.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -351,10 +352,12 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
     v->setContentsMargins(14, 12, 14, 10);
     v->setSpacing(4);
     auto* head = new QHBoxLayout;
-    auto* t = new QLabel(title, card);
+    // One line, cut with an ellipsis: a long name never widens the page.
+    auto* t = new ElidedLabel(card);
     t->setObjectName(u"areaCardTitle"_s);
     t->setFont(ShellStyle::font(card, TypeSize::bodyLarge, QFont::DemiBold));
     t->setTextFormat(Qt::PlainText);
+    t->setFullText(title);
     head->addWidget(t, 1);
     if (days) {
         auto* pill = look::pill(area_queue::daysPill(*days), soon ? look::orange() : ShellStyle::mutedColor(), card);
