@@ -1,6 +1,8 @@
 // The booking flow's data steps as widgets: the attendees step and the questionnaire step, driven
-// through what they show; the questionnaire against the stand-in backend.
+// through what they show; the questionnaire against the stand-in backend; the dates picker's time
+// dialog typed into.
 #include "booking_flow/ui/attendees_step.h"
+#include "booking_flow/ui/event_dates_picker.h"
 #include "booking_flow/ui/flow_chip.h"
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "booking_flow/ui/questionnaire_step.h"
@@ -10,12 +12,14 @@
 #include "stand_in_backend.h"
 #include "ui/toast_card.h"
 
+#include <QApplication>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimeEdit>
 #include <QToolButton>
 
 using namespace orvo;
@@ -334,6 +338,34 @@ private slots:
         tapContinue(step);
         QVERIFY(handed.answers);
         QCOMPARE(*handed.answers, shown ? object(R"({"y":""})") : QJsonObject());
+    }
+
+    // ---- dates picker -----------------------------------------------------------------------
+
+    // The time dialog of free hours opens with its hours ready to be typed over; Return takes what
+    // was typed.
+    void timeDialogTakesTypedHours()
+    {
+        QWidget window;
+        window.resize(560, 700);
+        std::optional<TimeWindow> reported;
+        auto* picker = new EventDatesPicker(
+            {QDate(2031, 5, 7)}, u"EVENT"_s, std::nullopt, false, TimeWindow(QTime(9, 0), QTime(13, 0)),
+            [&reported](const QList<QDate>&, const std::optional<TimeWindow>& w) { reported = w; }, &window);
+        picker->resize(560, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QTest::mouseClick(picker->hourCards().at(3), Qt::LeftButton);
+        QTRY_VERIFY(picker->startButton()->isVisible() && picker->startButton()->height() >= 30);
+        QTest::mouseClick(picker->startButton(), Qt::LeftButton);
+        QTimeEdit* edit = nullptr;
+        QTRY_VERIFY((edit = window.findChild<QTimeEdit*>(u"timePickerEdit"_s)));
+        QTRY_VERIFY(edit->hasFocus());
+        QTest::keyClicks(QApplication::focusWidget(), u"0730"_s);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QTRY_VERIFY(reported && reported->startText() == u"07:30"_s);
+        QCOMPARE(reported->endText(), u"13:00"_s);
+        QTRY_VERIFY(!window.findChild<QTimeEdit*>(u"timePickerEdit"_s));
     }
 };
 

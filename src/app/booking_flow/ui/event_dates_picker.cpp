@@ -17,6 +17,7 @@
 #include <QCoro/QCoroSignal>
 #include <QEvent>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -68,6 +69,25 @@ QCoro::Task<std::optional<QDate>> askDayInCalendar(QWidget* context, bool firstD
     co_return picked->toDate();
 }
 
+// The time field of the time dialog: Return or Enter confirms what was typed.
+class TimeField : public QTimeEdit {
+public:
+    using QTimeEdit::QTimeEdit;
+    std::function<void()> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && onEnter) {
+            event->accept();
+            interpretText();
+            onEnter();
+            return;
+        }
+        QTimeEdit::keyPressEvent(event);
+    }
+};
+
 QCoro::Task<std::optional<QTime>> askTimeInDialog(QWidget* context, QTime initial, QString help)
 {
     if (!context) co_return std::nullopt;
@@ -80,7 +100,7 @@ QCoro::Task<std::optional<QTime>> askTimeInDialog(QWidget* context, QTime initia
     layout->setContentsMargins(24, 22, 24, 16);
     layout->setSpacing(12);
     layout->addWidget(stepHeading(help, content));
-    auto* edit = new QTimeEdit(initial, content);
+    auto* edit = new TimeField(initial, content);
     edit->setObjectName(u"timePickerEdit"_s);
     edit->setDisplayFormat(u"HH:mm"_s);
     edit->setFont(FlowStyle::font(TypeSize::title, QFont::DemiBold));
@@ -99,8 +119,12 @@ QCoro::Task<std::optional<QTime>> askTimeInDialog(QWidget* context, QTime initia
     layout->addLayout(actions);
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(); });
     QObject::connect(ok, &QPushButton::clicked, route, [route, edit] { route->close(QVariant(edit->time())); });
+    edit->onEnter = [ok] { ok->click(); };
     route->setContent(content);
     route->open();
+    // The hours are ready to be typed over: "0730" then Return gives 07:30.
+    edit->setFocus();
+    edit->setSelectedSection(QDateTimeEdit::HourSection);
     const std::optional<QVariant> picked = co_await route->waitClosed();
     if (!picked || !picked->canConvert<QTime>()) co_return std::nullopt;
     co_return picked->toTime();
