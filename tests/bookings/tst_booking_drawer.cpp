@@ -33,6 +33,7 @@
 #include <QToolButton>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -214,6 +215,12 @@ private slots:
         held.status = 400;
         held.body = QByteArray(R"({"message":"A booking that is CANCELLED cannot move to NEED_EDIT"})");
         f.backend->overrideNext("POST", u"/api/bookings/{id}/request-edit"_s, held);
+        // The person has scrolled down to the bar; the busy bar and its failure change the bar alone.
+        auto* scroll = drawer->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const int bottom = scroll->verticalScrollBar()->value();
+        const QPointer<QWidget> view = drawer->findChild<QWidget*>(u"detailsView"_s);
         QTest::mouseClick(drawer->actionButton(BookingAction::askToFixInfo), Qt::LeftButton);
         PanelRoute* prompt = dialogNamed(app.window, u"textPromptDialog"_s);
         QTest::mouseClick(prompt->findChild<QPushButton*>(u"promptConfirm"_s), Qt::LeftButton);
@@ -228,6 +235,9 @@ private slots:
         QVERIFY(drawer->findChildren<QWidget*>(u"actionSpinner"_s).isEmpty());
         QCOMPARE(DrawerService::instance().openDrawers().size(), 1);
         QVERIFY(drawer->actionButton(BookingAction::askToFixInfo)->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(view);
+        QCOMPARE(scroll->verticalScrollBar()->value(), bottom);
     }
 
     void ownerPicksANewDate()

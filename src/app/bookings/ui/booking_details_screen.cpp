@@ -224,6 +224,7 @@ void BookingDetailsScreen::rebuild()
     // The stepper lives across rebuilds so that a status change blends its colours.
     if (stepper_) stepper_->setParent(nullptr);
     buttons_.clear();
+    barHolder_ = nullptr;
     if (QWidget* old = scroll_->takeWidget()) old->deleteLater();
     while (QLayoutItem* item = header_->layout()->takeAt(0)) {
         if (item->widget()) item->widget()->deleteLater();
@@ -558,12 +559,18 @@ QWidget* BookingDetailsScreen::buildView()
         case DetailsBlock::accessParts:
             for (QWidget* w : buildParts(booking_parts::kDetailsAccess, partContext(), view)) column->addWidget(w);
             break;
-        case DetailsBlock::actions:
-            if (QWidget* bar = buildActionBar(view)) {
-                column->addSpacing(8);
-                column->addWidget(bar);
-            }
+        case DetailsBlock::actions: {
+            // The bar sits in a holder of its own: a busy or failed action redraws the bar alone,
+            // the sections above (and where the person scrolled to) stay as they are.
+            auto* holder = new QWidget(view);
+            holder->setObjectName(u"actionBarHolder"_s);
+            auto* hv = new QVBoxLayout(holder);
+            hv->setContentsMargins(0, 8, 0, 0);
+            barHolder_ = holder;
+            fillActionBar();
+            column->addWidget(holder);
             break;
+        }
         }
     }
     column->addStretch(1);
@@ -707,11 +714,28 @@ bool BookingDetailsScreen::dark() const { return ShellStyle::isDark(); }
 
 QAbstractButton* BookingDetailsScreen::actionButton(BookingAction action) const { return buttons_.value(int(action)); }
 
+void BookingDetailsScreen::fillActionBar()
+{
+    if (!barHolder_) return;
+    QLayout* layout = barHolder_->layout();
+    while (QLayoutItem* item = layout->takeAt(0)) {
+        if (item->widget()) item->widget()->deleteLater();
+        delete item;
+    }
+    buttons_.clear();
+    QWidget* bar = state_.booking() ? buildActionBar(barHolder_) : nullptr;
+    if (bar) layout->addWidget(bar);
+    barHolder_->setVisible(bar != nullptr);
+}
+
 void BookingDetailsScreen::setBusy(bool busy, const QString& label)
 {
     busy_ = busy;
     if (!label.isEmpty()) busyLabel_ = label;
-    rebuild();
+    if (barHolder_)
+        fillActionBar();
+    else
+        rebuild();
 }
 
 void BookingDetailsScreen::runAction(BookingAction action)

@@ -53,6 +53,7 @@ private:
     void rebuild();
     QWidget* buildView();
     QWidget* buildActionBar(QWidget* parent);
+    void fillActionBar();
     ActionViewer viewer() const;
     bool dark() const;
     QVariantMap partContext() const;
@@ -75,6 +76,7 @@ private:
     QWidget* header_ = nullptr;
     BookingStatusStepper* stepper_ = nullptr;
     QHash<int, QPointer<QAbstractButton>> buttons_;
+    QPointer<QWidget> barHolder_;  // holds the action bar inside the current view
     bool busy_ = false;
     QString busyLabel_;
 };
