@@ -280,7 +280,12 @@ private slots:
         auto* stepper = drawer->findChild<BookingStatusStepper*>();
         QVERIFY(stepper);
 
-        // A reviewer elsewhere approves it: the drawer and the list follow without a reload of the drawer.
+        // A reviewer elsewhere approves it: the drawer and the list follow without a reload of the
+        // drawer, and the drawer stays where the person had scrolled to.
+        auto* scroll = drawer->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const int scrolledTo = scroll->verticalScrollBar()->value();
         const int gets = requestsTo(f, "GET", u"/api/bookings/"_s + id);
         QJsonObject& stored = *f.backend->data().bookings.find(id);
         stored.insert(u"status"_s, u"APPROVED"_s);
@@ -289,6 +294,7 @@ private slots:
         QTRY_COMPARE(drawer->state().booking()->status, BookingStatus::APPROVED);
         QCOMPARE(drawer->findChild<BookingStatusStepper*>(), stepper);  // one stepper, its colours blend
         QCOMPARE(stepper->status(), BookingStatus::APPROVED);
+        QTRY_COMPARE(scroll->verticalScrollBar()->value(), scrolledTo);
         QVERIFY(drawer->findChild<QWidget*>(u"detailsSection"_s));
         QCOMPARE(requestsTo(f, "GET", u"/api/bookings/"_s + id), gets);
         QTRY_COMPARE(ids(page->state().closedBookings()), QStringList{id});

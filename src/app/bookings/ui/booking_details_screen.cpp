@@ -144,6 +144,13 @@ BookingDetailsScreen::BookingDetailsScreen(QString bookingId, QScrollArea* contr
     scroll_->setStyleSheet(u"QScrollArea { background: transparent; }"_s);
     layout->addWidget(scroll_, 1);
     scroll_->show();
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+        if (!pendingScroll_) return;
+        scroll_->verticalScrollBar()->setValue(qMin(*pendingScroll_, max));
+        if (max >= *pendingScroll_) pendingScroll_.reset();
+    });
+    connect(bar, &QScrollBar::actionTriggered, this, [this] { pendingScroll_.reset(); });
     auto& realtime = RealtimeService::instance();
     realtime.addBookingUpdatedListener(this, &BookingDetailsScreen::onBookingChanged);
     realtime.addBookingApprovedListener(this, &BookingDetailsScreen::onBookingChanged);
@@ -306,7 +313,15 @@ void BookingDetailsScreen::rebuild()
     }
     header_->setVisible(state_.view() == BookingDetailsState::View::booking);
     scroll_->setWidget(page);
-    if (scroll_->verticalScrollBar()) scroll_->verticalScrollBar()->setValue(scrollValue);
+    // Back to where the person was. Parts of other features fill in after their own loads, so the
+    // content may reach that place only later: the place is kept until it can be shown again or
+    // the person scrolls.
+    QScrollBar* bar = scroll_->verticalScrollBar();
+    bar->setValue(scrollValue);
+    if (bar->value() != scrollValue)
+        pendingScroll_ = scrollValue;
+    else
+        pendingScroll_.reset();
     emit viewRebuilt();
 }
 

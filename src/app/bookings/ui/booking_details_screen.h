@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QToolButton;
@@ -76,7 +77,8 @@ private:
     QWidget* header_ = nullptr;
     BookingStatusStepper* stepper_ = nullptr;
     QHash<int, QPointer<QAbstractButton>> buttons_;
-    QPointer<QWidget> barHolder_;  // holds the action bar inside the current view
+    QPointer<QWidget> barHolder_;
+    std::optional<int> pendingScroll_;  // where a rebuild should scroll back to once the content allows  // holds the action bar inside the current view
     bool busy_ = false;
     QString busyLabel_;
 };
