@@ -9,6 +9,7 @@
 #include "bookings/booking_parts.h"
 #include "rooms/ui/rooms_pages.h"
 #include "core/motion.h"
+#include "core/theme_provider.h"
 #include "await.h"
 #include "fake_clock.h"
 #include "rooms/room_booking_record.h"
@@ -28,6 +29,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QScopeGuard>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
@@ -147,6 +149,8 @@ private slots:
     void card_data();
     void card();
     void cardKeepsItsEntranceAndPulseWhenUpdated();
+    void settledCardRecedesInEitherTheme_data();
+    void settledCardRecedesInEitherTheme();
     void ownBookingsSlotHoldsTheCard();
     void bookingEntryOpensTheRoomsFlow();
 };
@@ -503,6 +507,39 @@ void TstRoomBookingDetails::cardKeepsItsEntranceAndPulseWhenUpdated()
     QCOMPARE(card->status(), u"PENDING"_s);
     QVERIFY(!card->isMuted());
     QVERIFY(!card->isPulsing());
+}
+
+void TstRoomBookingDetails::settledCardRecedesInEitherTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<QString>("settled");
+    QTest::newRow("dark, approved") << true << u"APPROVED"_s;
+    QTest::newRow("dark, cancelled") << true << u"CANCELLED"_s;
+    QTest::newRow("light, approved") << false << u"APPROVED"_s;
+}
+
+void TstRoomBookingDetails::settledCardRecedesInEitherTheme()
+{
+    QFETCH(bool, dark);
+    QFETCH(QString, settled);
+    ThemeProvider theme;
+    if (theme.isDark() != dark)
+        theme.toggleTheme();
+    ThemeProvider::setCurrent(&theme);
+    const auto restore = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+    QWidget host;
+    auto* open = new RoomBookingCard(QJsonObject{{u"id"_s, u"rb1"_s}, {u"status"_s, u"PENDING"_s}}, {}, &host);
+    auto* done = new RoomBookingCard(QJsonObject{{u"id"_s, u"rb2"_s}, {u"status"_s, settled}}, {}, &host);
+    for (RoomBookingCard* card : {open, done})
+        card->resize(420, card->sizeHint().height());
+    done->move(0, open->height());
+    host.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    // A point of the surface away from the texts and the stepper, once the entrance has ended.
+    auto surface = [](RoomBookingCard* card) { return card->grab().toImage().pixelColor(card->width() / 2, 6); };
+    QTRY_COMPARE(surface(open), ThemeProvider::tokensOf(dark).card);
+    QTRY_VERIFY2(surface(done).lightness() < surface(open).lightness(),
+                 qPrintable(surface(done).name() + u" is not darker than "_s + surface(open).name()));
 }
 
 void TstRoomBookingDetails::ownBookingsSlotHoldsTheCard()

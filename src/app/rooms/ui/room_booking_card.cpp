@@ -94,11 +94,15 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     p.scale(scale, scale);
     p.translate(-box.center());
 
+    // A settled booking lies on a surface that recedes: darker than an open one in either theme.
     const bool muted = isMuted();
+    const bool dark = ShellStyle::isDark();
+    const QColor fill = muted ? QColor::fromRgb(dark ? 0x0A0A0B : 0xF3F4F6) : t.card;
+    const QColor border = muted ? QColor::fromRgb(dark ? 0x1C1C1E : 0xD1D5DB) : t.separator;
     QPainterPath path;
     path.addRoundedRect(box, 12, 12);
-    p.fillPath(path, muted ? t.raised : t.card);
-    p.setPen(QPen(muted ? t.outline : t.separator, 1));
+    p.fillPath(path, fill);
+    p.setPen(QPen(border, 1));
     p.drawPath(path);
     if (hasFocus()) {
         p.setPen(QPen(t.accent, 2));
