@@ -462,11 +462,14 @@ private slots:
     {
         const QList<Question> qs{question(u"s"_s, Question::Type::singleChoice, true, {u"A"_s}),
                                  question(u"y"_s, Question::Type::yesNo, true), question(u"n"_s, Question::Type::yesNo, true),
-                                 question(u"o"_s, Question::Type::yesNo, false)};
+                                 question(u"o"_s, Question::Type::yesNo, false), question(u"e"_s, Question::Type::yesNo, false)};
         QuestionnaireAnswers a;
-        a.seed(qs, object(R"({"s":"Not an option","y":"Yes","n":"maybe"})"));
-        // A value that is not an option stays and is sent unchanged.
-        QCOMPARE(a.answers(qs), object(R"({"s":"Not an option","y":"Yes","n":"No","o":""})"));
+        a.seed(qs, object(R"({"s":"Not an option","y":"Yes","n":"maybe","e":""})"));
+        // A value that is not an option stays and is sent unchanged; a yes/no question sent
+        // unanswered (the empty text) comes back unanswered, not as "No".
+        QCOMPARE(a.answers(qs), object(R"({"s":"Not an option","y":"Yes","n":"No","o":"","e":""})"));
+        QVERIFY(!a.yesNo(u"e"_s));
+        QVERIFY(!a.partial(qs).contains(u"e"_s));
     }
 
     void questionsOfAReply()

@@ -89,7 +89,8 @@ void QuestionnaireAnswers::seed(const QList<Question>& questions, const QJsonObj
             multiples_.insert(q.id, value.isEmpty() ? QStringList() : splitChoices(value, q.options));
             break;
         case Question::Type::yesNo:
-            if (!v.isString()) yesNo_.remove(q.id);
+            // The empty text is how an unanswered one is sent: it stays unanswered.
+            if (value.isEmpty()) yesNo_.remove(q.id);
             else yesNo_.insert(q.id, value == u"Yes"_s ? YesNo::yes : YesNo::no);
             break;
         }

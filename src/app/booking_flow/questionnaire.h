@@ -42,7 +42,8 @@ public:
     QuestionnaireAnswers() = default;
     // Seeds each question's answer from `initial` (question id to text). A multiple-choice text is
     // split back into the options it was made of, so an option that itself holds ", " stays whole;
-    // a piece that names no option is kept as a choice of its own.
+    // a piece that names no option is kept as a choice of its own. A yes/no text is "Yes" or else
+    // "No", except the empty text, which is how an unanswered one was sent: it stays unanswered.
     void seed(const QList<Question>& questions, const QJsonObject& initial);
 
     QString text(const QString& id) const { return texts_.value(id); }
