@@ -6,9 +6,12 @@
 #include "ui/focus_ring.h"
 #include "ui/elided_label.h"
 #include "ui/text_fit.h"
+#include "ui/material_icon.h"
 #include "cut_texts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <utility>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -44,6 +47,38 @@ private slots:
     {
         ThemeProvider::setCurrent(nullptr);
         env.reset();
+    }
+
+    // An icon that points along the reading is drawn as its mirror image right to left (the back
+    // arrow points right, "onwards" points left); other glyphs are drawn as named either way.
+    void directionalIconsMirrorRightToLeft_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("rightToLeftLooksLike");
+        QTest::newRow("onwards chevron") << QStringLiteral("chevron_right") << QStringLiteral("chevron_left");
+        QTest::newRow("back chevron") << QStringLiteral("chevron_left") << QStringLiteral("chevron_right");
+        QTest::newRow("forward arrow") << QStringLiteral("arrow_forward") << QStringLiteral("arrow_back");
+        QTest::newRow("back arrow") << QStringLiteral("arrow_back") << QStringLiteral("arrow_forward");
+        QTest::newRow("no direction") << QStringLiteral("dashboard") << QStringLiteral("dashboard");
+        QTest::newRow("up and down stay") << QStringLiteral("expand_more") << QStringLiteral("expand_more");
+    }
+    void directionalIconsMirrorRightToLeft()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, rightToLeftLooksLike);
+        auto draw = [](const QString& glyph, Qt::LayoutDirection direction) {
+            QGuiApplication::setLayoutDirection(direction);
+            const QImage pixmap = MaterialIcon::pixmap(glyph, Qt::black, 24).toImage();
+            const QImage icon = MaterialIcon::icon(glyph, Qt::black, 24).pixmap(24, 24).toImage();
+            QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+            return std::pair{pixmap, icon};
+        };
+        const auto [ltrPixmap, ltrIcon] = draw(rightToLeftLooksLike, Qt::LeftToRight);
+        const auto [rtlPixmap, rtlIcon] = draw(name, Qt::RightToLeft);
+        QCOMPARE(rtlPixmap, ltrPixmap);
+        QCOMPARE(rtlIcon, ltrIcon);
+        // Left to right, every glyph is the one named.
+        QCOMPARE(draw(name, Qt::LeftToRight).first == ltrPixmap, name == rightToLeftLooksLike);
     }
 
     void focusRingTakesTheThemesFocusColour_data()

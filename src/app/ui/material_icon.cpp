@@ -1,7 +1,9 @@
 #include "ui/material_icon.h"
 
+#include <QGuiApplication>
 #include <QPainter>
 #include <QRectF>
+#include <utility>
 
 namespace orvo {
 
@@ -22,6 +24,28 @@ void MaterialIcon::paint(QPainter& painter, const QRectF& rect, const QString& n
     painter.restore();
 }
 
+QString MaterialIcon::forDirection(const QString& name, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft) return name;
+    // Glyphs that point along the reading direction, in mirror pairs.
+    static const std::pair<const char*, const char*> kMirrors[] = {
+        {"arrow_back", "arrow_forward"},
+        {"arrow_back_ios", "arrow_forward_ios"},
+        {"arrow_back_ios_new", "arrow_forward_ios"},
+        {"chevron_left", "chevron_right"},
+        {"navigate_before", "navigate_next"},
+        {"keyboard_arrow_left", "keyboard_arrow_right"},
+        {"keyboard_double_arrow_left", "keyboard_double_arrow_right"},
+        {"first_page", "last_page"},
+        {"west", "east"},
+    };
+    for (const auto& [left, right] : kMirrors) {
+        if (name == QLatin1String(left)) return QString::fromLatin1(right);
+        if (name == QLatin1String(right)) return QString::fromLatin1(left);
+    }
+    return name;
+}
+
 QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio)
 {
     QPixmap pm(QSize(size, size) * devicePixelRatio);
@@ -30,7 +54,7 @@ QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size,
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p, QRectF(0, 0, size, size), name, color);
+    paint(p, QRectF(0, 0, size, size), forDirection(name, QGuiApplication::layoutDirection()), color);
     return pm;
 }
 

@@ -281,10 +281,8 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
         texts->addWidget(sub);
         l->addLayout(texts, 1);
         auto* chevron = new QLabel(b);
-        // The chevron points onwards: to the left when the interface reads right to left.
-        const bool rtl = QGuiApplication::layoutDirection() == Qt::RightToLeft;
-        chevron->setPixmap(MaterialIcon::pixmap(rtl ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"), muted, 20,
-                                                devicePixelRatioF()));
+        // The chevron points onwards (to the left when the interface reads right to left).
+        chevron->setPixmap(MaterialIcon::pixmap(QStringLiteral("chevron_right"), muted, 20, devicePixelRatioF()));
         l->addWidget(chevron);
         column_->addWidget(b);
         return b;

@@ -73,9 +73,8 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(6);
     back_ = button(form, "text", "requestBack");
-    // The arrow points back: to the right when the page reads right to left.
-    back_->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? QStringLiteral("arrow_forward") : QStringLiteral("arrow_back"),
-                                      t.textSoft, 18));
+    // The arrow points back (to the right when the page reads right to left).
+    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), t.textSoft, 18));
     fl->addWidget(back_, 0, Qt::AlignLeft);
     fl->addSpacing(12);
     eyebrow_ = ShellStyle::eyebrow(form);

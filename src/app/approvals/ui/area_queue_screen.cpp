@@ -389,8 +389,7 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
             ShellStyle::css(row.ticked == row.total ? look::green() : ShellStyle::mutedColor())));
         h->addWidget(count);
         auto* chevron = new QLabel(r);
-        chevron->setPixmap(MaterialIcon::pixmap(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_s : u"chevron_right"_s,
-                                                ShellStyle::mutedColor(), 20, devicePixelRatioF()));
+        chevron->setPixmap(MaterialIcon::pixmap(u"chevron_right"_s, ShellStyle::mutedColor(), 20, devicePixelRatioF()));
         h->addWidget(chevron);
         for (QLabel* l : r->findChildren<QLabel*>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -346,10 +346,9 @@ void AppLayout::rebuild()
     chipRole_->setText(roleLabel(user->role));
     chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
-    // The chevron points where the sidebar will go: towards the page edge when collapsing, which
-    // is the right edge when the interface reads right to left.
-    const bool towardsLeft = collapsed_ == (layoutDirection() == Qt::RightToLeft);
-    collapseToggle_->setIcon(MaterialIcon::icon(towardsLeft ? QStringLiteral("chevron_left") : QStringLiteral("chevron_right"),
+    // The chevron points where the sidebar will go: towards the page edge when collapsing (the
+    // icon mirrors itself when the interface reads right to left).
+    collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
                                                 greyColor(), 22));
     collapseToggle_->setToolTip(collapsed_ ? orvo::tr(QStringLiteral("Expand menu")) : orvo::tr(QStringLiteral("Collapse menu")));
     rebuildMenu();
