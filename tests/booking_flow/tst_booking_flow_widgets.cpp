@@ -21,6 +21,8 @@
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
+#include <QGuiApplication>
 #include <QToolButton>
 #include <QTest>
 
@@ -431,6 +433,49 @@ private slots:
         QCOMPARE(visible<QLabel>(&screen, u"bookHeading"_s)->text(), u"What would you like to book?"_s);
         QCOMPARE(screen.findChild<ClampedLabel*>(u"bookNotice"_s)->text(),
                  u"Pick one to continue. Bookings need at least 2 business days of notice."_s);
+    }
+
+    // Right to left, a card reads as the mirror of its left-to-right form: "Choose a date" from
+    // the card's right edge with its arrow after it, on the left, pointing left; the compact card's
+    // arrow at its left end. A change of direction while shown re-places them.
+    void entryCardsMirrorRightToLeft_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("full cards") << QSize(1000, 740);
+        QTest::newRow("compact cards") << QSize(400, 700);
+    }
+    void entryCardsMirrorRightToLeft()
+    {
+        QFETCH(QSize, page);
+        BookScreen screen;
+        screen.resize(page);
+        screen.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&screen));
+        BookCard* card = screen.cards().first();
+        auto* arrow = card->findChild<QLabel*>(u"bookCardArrow"_s);
+        auto* action = card->findChild<QLabel*>(u"bookCardAction"_s);
+        const QRect ltrArrow = arrow->geometry(), ltrAction = action->geometry();
+        const QImage ltrGlyph = arrow->pixmap().toImage();
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        auto mirrored = [card](const QRect& r) { return QStyle::visualRect(Qt::RightToLeft, card->rect(), r); };
+        QTRY_COMPARE(arrow->geometry(), mirrored(ltrArrow));
+        if (card->showsActionLabel()) {
+            QCOMPARE(action->geometry(), mirrored(ltrAction));
+            QVERIFY(arrow->geometry().right() < action->geometry().left());
+        }
+        const QImage rtlGlyph = arrow->pixmap().toImage();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        // An arrow's head carries more ink than its shaft: the heavier half is where it points.
+        auto pointsLeft = [](const QImage& glyph) {
+            qint64 left = 0, right = 0;
+            for (int y = 0; y < glyph.height(); ++y)
+                for (int x = 0; x < glyph.width(); ++x)
+                    (x < glyph.width() / 2 ? left : right) += glyph.pixelColor(x, y).alpha();
+            return left > right;
+        };
+        QVERIFY(!pointsLeft(ltrGlyph));
+        QVERIFY(pointsLeft(rtlGlyph));
+        QTRY_COMPARE(arrow->geometry(), ltrArrow);
     }
 
     void entryCardsFollowTheLanguage()

@@ -16,6 +16,7 @@
 #include <QPainterPath>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyle>
 #include <QVariantAnimation>
 
 namespace orvo {
@@ -144,22 +145,26 @@ void BookCard::placeChildren()
     const int width = int(b.width()) - 2 * pad;
     const int bottom = int(b.bottom()) - pad;
     const int titleH = QFontMetrics(title_->font()).height();
+    // Placed as left to right reads; right to left, each place is mirrored within the card.
+    auto place = [this](QWidget* w, int x, int y, int wide, int high) {
+        w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), QRect(x, y, wide, high)));
+    };
     if (compact_) {
         const int arrow = 24;
         const int textW = width - arrow - 12;
         const int subH = QFontMetrics(subtitle_->font()).lineSpacing();
-        subtitle_->setGeometry(left, bottom - subH, textW, subH);
-        title_->setGeometry(left, bottom - subH - 2 - titleH, textW, titleH);
-        arrow_->setGeometry(left + width - arrow, bottom - (subH + titleH) / 2 - arrow / 2, arrow, arrow);
+        place(subtitle_, left, bottom - subH, textW, subH);
+        place(title_, left, bottom - subH - 2 - titleH, textW, titleH);
+        place(arrow_, left + width - arrow, bottom - (subH + titleH) / 2 - arrow / 2, arrow, arrow);
         action_->hide();
     } else {
         const int actionW = std::min(QFontMetrics(action_->font()).horizontalAdvance(action_->text()) + 2, width - 28);
-        action_->setGeometry(left, bottom - kActionRowHeight, actionW, kActionRowHeight);
-        arrow_->setGeometry(left + actionW + 6, bottom - kActionRowHeight, 20, kActionRowHeight);
+        place(action_, left, bottom - kActionRowHeight, actionW, kActionRowHeight);
+        place(arrow_, left + actionW + 6, bottom - kActionRowHeight, 20, kActionRowHeight);
         const int subH = subtitle_->heightForWidth(width);
         const int subTop = bottom - kActionRowHeight - 10 - subH;
-        subtitle_->setGeometry(left, subTop, width, subH);
-        title_->setGeometry(left, subTop - 4 - titleH, width, titleH);
+        place(subtitle_, left, subTop, width, subH);
+        place(title_, left, subTop - 4 - titleH, width, titleH);
     }
     // In a card too low for its texts, the texts stay and the picture gives way.
     title_->setVisible(title_->geometry().top() >= int(b.top()) + 4);
@@ -203,7 +208,8 @@ void BookCard::changeEvent(QEvent* event)
 {
     QAbstractButton::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) retranslate();
-    if (!applying_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)) {
+    if (!applying_ && (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange ||
+                       event->type() == QEvent::LayoutDirectionChange)) {
         applyColors();
         update();
     }
