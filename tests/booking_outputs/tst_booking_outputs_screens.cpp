@@ -170,6 +170,7 @@ private slots:
     void editFormQuestionnaireSteps();
     void editFormFailureKeepsInput();
     void editFormAudienceCancelKeepsChoice();
+    void editFormAudienceDialogOutlivesThePage();
 
     void calendarSheetOpensLinks();
     void fullScreenZoomsToFour();
@@ -618,6 +619,30 @@ void TstBookingOutputsScreens::editFormAudienceCancelKeepsChoice()
         QTest::mouseClick(find<QPushButton>(&page, u"editAudienceOpen"_s), Qt::LeftButton);
         QCOMPARE(page.form().targetAudience, confirm ? QStringList{u"STUDENTS"_s} : QStringList{u"EXECUTIVES"_s});
     }
+}
+
+// The page is replaced while its audience dialog is open: the dialog and the program stay, and
+// confirming afterwards changes nothing.
+void TstBookingOutputsScreens::editFormAudienceDialogOutlivesThePage()
+{
+    signInAs({u"ADMIN"_s});
+    const Booking booking = Booking::fromJson(bookingJson(u"bk1"_s, {{u"createdAt"_s, u"2031-01-01T00:00:00Z"_s},
+                                                                   {u"updatedAt"_s, u"2031-01-01T00:00:00Z"_s}}));
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    QPointer<BookingEditPage> page = new BookingEditPage(QDate(2031, 3, 14), QTime(9, 0), booking, &window);
+    layout->addWidget(page);
+    window.show();
+    QPointer<QDialog> seen;
+    QTimer::singleShot(0, &window, [&] {
+        QTRY_VERIFY((seen = qobject_cast<QDialog*>(QApplication::activeModalWidget())));
+        delete page.data();
+        QTest::mouseClick(seen->findChild<QPushButton*>(u"audienceConfirm"_s), Qt::LeftButton);
+    });
+    QTest::mouseClick(find<QPushButton>(page, u"editAudienceOpen"_s), Qt::LeftButton);
+    QVERIFY(!page);
+    QTRY_VERIFY(!seen);
+    QVERIFY(window.isVisible());
 }
 
 void TstBookingOutputsScreens::calendarSheetOpensLinks()

@@ -485,7 +485,11 @@ void BookingEditPage::refreshAudience()
         layout->addWidget(chip);
     }
     connect(open, &QPushButton::clicked, this, [this] {
-        QDialog dialog(this);
+        // The dialog runs its own event loop, in which this page can be replaced (navigation, a
+        // sign-out): the dialog hangs from the window, and the choice is kept only while the page is.
+        QPointer<BookingEditPage> self(this);
+        QPointer<QDialog> guard = new QDialog(window());
+        QDialog& dialog = *guard;
         dialog.setObjectName(u"audienceDialog"_s);
         dialog.setWindowTitle(orvo::tr(u"Select Target Audience"_s));
         auto* column = new QVBoxLayout(&dialog);
@@ -511,10 +515,11 @@ void BookingEditPage::refreshAudience()
         connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
         column->addWidget(buttons);
-        if (dialog.exec() == QDialog::Accepted) {
-            form_.targetAudience = copy;
-            QTimer::singleShot(0, this, [this] { refreshAudience(); });
-        }
+        const bool accepted = dialog.exec() == QDialog::Accepted && guard;
+        delete guard.data();
+        if (!accepted || !self) return;
+        form_.targetAudience = copy;
+        QTimer::singleShot(0, this, [this] { refreshAudience(); });
     });
 }
 
