@@ -2,15 +2,18 @@
 
 #include "calendar/availability_rules.h"
 #include "core/l10n/l10n.h"
+#include "ui/material_icon.h"
 #include "ui/style.h"
 
 #include <QButtonGroup>
+#include <QCalendarWidget>
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimeEdit>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -25,8 +28,19 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     // Framed on its own: a desktop without decorations would otherwise show it melted into the panel.
     setAttribute(Qt::WA_StyledBackground);
     const ThemeTokens& look = ShellStyle::tokens();
-    setStyleSheet(u"#agendaBlockDialog { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
-        ShellStyle::css(look.panel), ShellStyle::css(look.outline)));
+    // The fields' rounded look takes the platform's own arrows away: the time fields' steppers and
+    // the day's drop-down draw small chevrons instead.
+    setStyleSheet(u"#agendaBlockDialog { background: %1; border: 1px solid %2; border-radius: 12px; }"
+                  u"QTimeEdit, QDateEdit { padding-right: 30px; }"
+                  u"QTimeEdit::up-button, QTimeEdit::down-button { subcontrol-origin: border; width: 28px; border: none; background: transparent; }"
+                  u"QTimeEdit::up-button { subcontrol-position: top right; }"
+                  u"QTimeEdit::down-button { subcontrol-position: bottom right; }"
+                  u"QDateEdit::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 30px; border: none;"
+                  u" background: transparent; }"
+                  u"QTimeEdit::up-button:hover, QTimeEdit::down-button:hover, QDateEdit::drop-down:hover { background: %3; border-radius: 6px; }"
+                  u"QTimeEdit::up-arrow { image: url(:/orvo/icons/stepper-up.svg); width: 10px; height: 6px; }"
+                  u"QTimeEdit::down-arrow, QDateEdit::down-arrow { image: url(:/orvo/icons/stepper-down.svg); width: 10px; height: 6px; }"_s.arg(
+                      ShellStyle::css(look.panel), ShellStyle::css(look.outline), ShellStyle::css(look.hoverTint)));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(20, 16, 20, 16);
     column->setSpacing(10);
@@ -47,6 +61,20 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     const auto [first, last] = agenda_builder::dayRange(draft.day);
     day_->setDateRange(first, last);
     day_->setDisplayFormat(u"dddd, MMM d"_s);
+    // The date picker in the dialog's colours: its month and year readable on the navigation bar,
+    // its month arrows as the app's chevrons.
+    if (QCalendarWidget* picker = day_->calendarWidget()) {
+        picker->setStyleSheet(u"QWidget#qt_calendar_navigationbar { background: %1; }"
+                              u"QToolButton { color: %2; background: transparent; border: none; padding: 4px 8px; font-weight: 600; }"
+                              u"QToolButton:hover { background: %3; border-radius: 6px; }"
+                              u"QToolButton::menu-indicator { image: none; }"_s.arg(
+                                  ShellStyle::css(look.panel), ShellStyle::css(look.onSurface), ShellStyle::css(look.hoverTint)));
+        const QColor arrows = ShellStyle::strongColor();
+        if (auto* back = picker->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
+            back->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? u"chevron_right"_s : u"chevron_left"_s, arrows, 18));
+        if (auto* on = picker->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))
+            on->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_s : u"chevron_right"_s, arrows, 18));
+    }
     column->addWidget(day_);
 
     auto* times = new QHBoxLayout;
