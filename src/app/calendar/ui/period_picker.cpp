@@ -113,9 +113,11 @@ PeriodPicker::PeriodPicker(const QDate& date, QList<AvailablePeriod> periods, co
     confirm_->setObjectName(u"periodPickerConfirm"_s);
     confirm_->setMinimumHeight(50);
     confirm_->setCursor(Qt::PointingHandCursor);
+    // The app's primary button (black on a light panel, white on a dark one), so that an enabled
+    // Confirm stands apart from the disabled one on either theme.
     confirm_->setStyleSheet(u"QPushButton { background: %1; color: %2; border-radius: 12px; font-weight: 600; }"
                             u"QPushButton:disabled { background: %3; color: %4; }"_s.arg(
-                                ShellStyle::css(t.inverseSurface), ShellStyle::css(t.onInverseSurface), ShellStyle::css(t.raised),
+                                ShellStyle::css(t.buttonBackground), ShellStyle::css(t.buttonText), ShellStyle::css(t.raised),
                                 ShellStyle::css(t.textFaint)));
     connect(confirm_, &QPushButton::clicked, this, [this] {
         if (selected_ < 0 || selected_ >= periods_.size())
