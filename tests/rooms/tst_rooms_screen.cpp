@@ -5,6 +5,7 @@
 #include "signed_in_app.h"
 
 #include "core/motion.h"
+#include "core/theme_provider.h"
 #include "fake_clock.h"
 #include "notifications/realtime_service.h"
 #include "rooms/ui/room_booking_form.h"
@@ -82,6 +83,8 @@ private slots:
     void failedLoadShowsTheErrorAndRetries();
     void aCreatedBookingWithoutAnIdIsNoFailure();
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
+    void selectedDayIsFilledWithTheInverseOfTheBackground_data();
+    void selectedDayIsFilledWithTheInverseOfTheBackground();
 };
 
 void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
@@ -359,6 +362,39 @@ void TstRoomsScreen::aCreatedBookingPlaysTheCelebrationInTheFormsPlace()
     QTRY_VERIFY_WITH_TIMEOUT(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s), 10000);
     QTRY_VERIFY(!panel);
     QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+}
+
+void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark: white") << true;
+    QTest::newRow("light: black") << false;
+}
+
+void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground()
+{
+    QFETCH(bool, dark);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    ThemeProvider theme;
+    if (theme.isDark() != dark)
+        theme.toggleTheme();
+    ThemeProvider::setCurrent(&theme);
+    const auto restore = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    // Monday the 10th, today and selected, is the strip's second day; Tuesday is neither.
+    auto edgeOf = [screen](const QString& name) {
+        auto* day = screen->findChild<QToolButton*>(name);
+        return day->grab().toImage().pixelColor(6, day->height() / 2);
+    };
+    const QColor inverse = ThemeProvider::tokensOf(dark).onSurface;
+    QCOMPARE(edgeOf(u"roomsDay1"_s), inverse);
+    QVERIFY(edgeOf(u"roomsDay2"_s) != inverse);
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay2"_s), Qt::LeftButton);
+    QTRY_COMPARE(edgeOf(u"roomsDay2"_s), inverse);
+    QVERIFY(edgeOf(u"roomsDay1"_s) != inverse);
 }
 
 QTEST_MAIN(TstRoomsScreen)

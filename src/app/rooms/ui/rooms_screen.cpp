@@ -26,6 +26,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -66,6 +67,64 @@ QCoro::Task<void> celebrateInPlaceOf(QPointer<QWidget> form)
     const ContentBuilder build = [part](QWidget* parent) { return part(QVariant(), parent); };
     co_await showAdaptivePanel(form, build, options);
 }
+
+// One day of the week strip, painted: the weekday's abbreviation in small type over the day of
+// the month in large bold type. The selected day is filled with the inverse of the background
+// (white on the dark theme, black on the light one), today alone carries a thin outline, and a day
+// that cannot be chosen is faint.
+class DayButton : public QToolButton {
+public:
+    explicit DayButton(QWidget* parent) : QToolButton(parent) {}
+
+    void setDay(const QString& weekday, int day, const room_rules::DayCell& cell)
+    {
+        weekday_ = weekday;
+        day_ = QString::number(day);
+        cell_ = cell;
+        setText(weekday + u" "_s + day_);
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const ThemeTokens& t = ShellStyle::tokens();
+        const QRectF box = QRectF(rect()).adjusted(1, 1, -1, -1);
+        const bool filled = cell_.selected && !cell_.disabled;
+        if (filled) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(t.onSurface);
+            p.drawRoundedRect(box, 10, 10);
+        } else if (cell_.today) {
+            p.setPen(QPen(ShellStyle::mutedColor(), 1));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
+        }
+        if (hasFocus()) {
+            p.setPen(QPen(t.accent, 2));
+            p.setBrush(Qt::NoBrush);
+            p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
+        }
+        p.setOpacity(cell_.opacity);
+        p.setPen(filled ? t.background : t.onSurface);
+        const QFont small = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
+        const QFont large = ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold);
+        const qreal smallHeight = QFontMetricsF(small).height();
+        const qreal largeHeight = QFontMetricsF(large).height();
+        const qreal top = box.center().y() - (smallHeight + largeHeight) / 2;
+        p.setFont(small);
+        p.drawText(QRectF(box.left(), top, box.width(), smallHeight), Qt::AlignCenter, weekday_);
+        p.setFont(large);
+        p.drawText(QRectF(box.left(), top + smallHeight, box.width(), largeHeight), Qt::AlignCenter, day_);
+    }
+
+private:
+    QString weekday_;
+    QString day_;
+    room_rules::DayCell cell_;
+};
 
 PanelOptions stepOptions()
 {
@@ -140,9 +199,8 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     };
     strip->addWidget(chevron(u"chevron_left"_s, orvo::tr(u"Previous week"_s), u"roomsPreviousWeek"_s, -1));
     for (int i = 0; i < 7; ++i) {
-        auto* day = new QToolButton(this);
+        auto* day = new DayButton(this);
         day->setObjectName(u"roomsDay%1"_s.arg(i));
-        day->setToolButtonStyle(Qt::ToolButtonTextOnly);
         day->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         day->setMinimumHeight(54);
         day->setCursor(Qt::PointingHandCursor);
@@ -283,25 +341,16 @@ void RoomsScreen::refreshStrip()
     const QDate now = today();
     month_->setText(QLocale().toString(selected_, u"MMMM yyyy"_s));
     todayButton_->setEnabled(selected_ != now);
-    const bool dark = ShellStyle::isDark();
     const QList<QDate> week = room_rules::weekDates(now, weekOffset_);
     for (int i = 0; i < 7; ++i) {
         const QDate date = week.at(i);
         const room_rules::DayCell cell = room_rules::dayCell(date, selected_, now);
-        QToolButton* b = days_[size_t(i)];
-        const QString weekday = QLocale().toString(date, u"ddd"_s).remove(u'.').toUpper();
-        b->setText(weekday + u"\n"_s + QString::number(date.day()));
+        auto* b = static_cast<DayButton*>(days_[size_t(i)]);
+        b->setDay(QLocale().toString(date, u"ddd"_s).remove(u'.').toUpper(), date.day(), cell);
         b->setAccessibleName(QLocale().toString(date, QLocale::LongFormat));
         b->setProperty("disabledDay", cell.disabled);
         b->setFocusPolicy(cell.disabled ? Qt::NoFocus : Qt::StrongFocus);
         b->setCursor(cell.disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
-        const bool filled = cell.selected && !cell.disabled;
-        QColor fg = filled ? ShellStyle::tokens().onInverseSurface : ShellStyle::strongColor();
-        fg.setAlphaF(cell.opacity);
-        const QString bg = filled ? ShellStyle::css(ShellStyle::tokens().inverseSurface) : u"transparent"_s;
-        const QString outline = cell.today && !cell.selected ? u"1px solid %1"_s.arg(ShellStyle::mutedColor().name()) : u"none"_s;
-        b->setStyleSheet(u"QToolButton { color: %1; background: %2; border: %3; border-radius: 10px; font-weight: 600; }"
-                         u"QToolButton:focus { border: 2px solid %4; }"_s.arg(ShellStyle::css(fg), bg, outline, ShellStyle::css(ShellStyle::tokens().accent)));
     }
 }
 
