@@ -20,6 +20,7 @@
 #include "stand_in_data.h"
 #include "room_endpoints.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,6 +30,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -37,6 +39,7 @@ using namespace Qt::StringLiterals;
 namespace {
 // The fixture clock's day: Monday 2025-03-10, 09:00 UTC.
 const QString kDay = u"2025-03-10"_s;
+constexpr int kNotch = RoomsScreen::kSwipeNotch;
 
 QJsonObject addRoomBooking(RealtimeFixture& f, const QString& room, const QString& start, const QString& end, const QString& status,
                            const QString& ownerId, const QString& date = kDay)
@@ -83,6 +86,7 @@ private slots:
     void failedLoadShowsTheErrorAndRetries();
     void aCreatedBookingWithoutAnIdIsNoFailure();
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
+    void aSwipeAcrossTheStripChangesTheWeek();
     void selectedDayIsFilledWithTheInverseOfTheBackground_data();
     void selectedDayIsFilledWithTheInverseOfTheBackground();
 };
@@ -362,6 +366,47 @@ void TstRoomsScreen::aCreatedBookingPlaysTheCelebrationInTheFormsPlace()
     QTRY_VERIFY_WITH_TIMEOUT(app.router->location().startsWith(u"/app/my-bookings?roomBookingId="_s), 10000);
     QTRY_VERIFY(!panel);
     QCOMPARE(f.backend->countRequests("POST", u"/api/rooms"_s), 1);
+}
+
+void TstRoomsScreen::aSwipeAcrossTheStripChangesTheWeek()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    auto* wednesday = screen->findChild<QToolButton*>(u"roomsDay3"_s);
+    const QPointF at(wednesday->width() / 2.0, wednesday->height() / 2.0);
+    // Over the strip (a scroll over one of its days reaches it, as the days take none).
+    auto* strip = screen->findChild<QWidget*>(u"roomsWeekStrip"_s);
+    auto scroll = [&](int dx, int dy) {
+        const QPointF over = wednesday->mapTo(strip, at);
+        QWheelEvent wheel(over, strip->mapToGlobal(over), {}, QPoint(dx, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(strip, &wheel);
+    };
+    // Towards the left is the next week: its Monday is chosen, as with the button.
+    scroll(-kNotch, 0);
+    QCOMPARE(screen->weekOffset(), 1);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 17));
+    // Half notches add up; an upright scroll is no swipe.
+    scroll(kNotch / 2, 0);
+    scroll(0, -kNotch);
+    QCOMPARE(screen->weekOffset(), 1);
+    scroll(kNotch / 2, 0);
+    QCOMPARE(screen->weekOffset(), 0);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 10));
+
+    // A drag across the days turns the week and picks none of them; a short one is a tap.
+    const QPoint centre = at.toPoint();
+    QTest::mousePress(wednesday, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(wednesday, Qt::LeftButton, {}, centre + QPoint(RoomsScreen::kDragDistance + 10, 4));
+    QCOMPARE(screen->weekOffset(), -1);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 3));
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsNextWeek"_s), Qt::LeftButton);
+    QTest::mousePress(wednesday, Qt::LeftButton, {}, centre);
+    QTest::mouseRelease(wednesday, Qt::LeftButton, {}, centre + QPoint(6, 0));
+    QCOMPARE(screen->weekOffset(), 0);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 12));
 }
 
 void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground_data()

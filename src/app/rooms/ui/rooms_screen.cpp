@@ -24,6 +24,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QPainter>
@@ -34,6 +35,10 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 namespace orvo {
 
@@ -183,7 +188,13 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     top->addWidget(todayButton_);
     column->addLayout(top);
 
-    auto* strip = new QHBoxLayout;
+    // The strip also follows a horizontal swipe: a sideways scroll of a touchpad or a tilt wheel
+    // over it, or a drag across its days; towards the left is the next week.
+    weekStrip_ = new QWidget(this);
+    weekStrip_->setObjectName(u"roomsWeekStrip"_s);
+    weekStrip_->installEventFilter(this);
+    auto* strip = new QHBoxLayout(weekStrip_);
+    strip->setContentsMargins(0, 0, 0, 0);
     strip->setSpacing(4);
     auto chevron = [this](const QString& icon, const QString& tip, const QString& name, int delta) {
         auto* b = new QToolButton(this);
@@ -209,11 +220,12 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
             if (!room_rules::dayCell(date, selected_, today()).disabled)
                 selectDate(date);
         });
+        day->installEventFilter(this);
         days_[size_t(i)] = day;
         strip->addWidget(day, 1);
     }
     strip->addWidget(chevron(u"chevron_right"_s, orvo::tr(u"Next week"_s), u"roomsNextWeek"_s, 1));
-    column->addLayout(strip);
+    column->addWidget(weekStrip_);
 
     body_ = new QStackedWidget(this);
     weekendPage_ = notice(body_, u"weekend"_s, orvo::tr(u"No bookings on weekends"_s), orvo::tr(u"Room bookings are available Monday to Friday"_s));
@@ -378,6 +390,41 @@ void RoomsScreen::refreshBody()
     const int cardHeight = std::max(170, int(((width - 12) / 2) / ratio));
     for (RoomCard* card : cards_)
         card->setFixedHeight(cardHeight);
+}
+
+bool RoomsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == weekStrip_ && event->type() == QEvent::Wheel) {
+        const auto* wheel = static_cast<QWheelEvent*>(event);
+        const QPoint delta = wheel->angleDelta();
+        if (std::abs(delta.x()) <= std::abs(delta.y()))
+            return false;
+        // One week per notch of travel, whichever way the swipe went.
+        swipeTravel_ += delta.x();
+        if (std::abs(swipeTravel_) >= kSwipeNotch) {
+            const int weeks = swipeTravel_ < 0 ? 1 : -1;
+            swipeTravel_ = 0;
+            changeWeek(weeks);
+        }
+        if (wheel->phase() == Qt::ScrollEnd)
+            swipeTravel_ = 0;
+        return true;
+    }
+    auto* day = qobject_cast<QToolButton*>(watched);
+    if (!day || !std::count(days_.begin(), days_.end(), day))
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::MouseButtonPress) {
+        dragFrom_ = static_cast<QMouseEvent*>(event)->globalPosition().toPoint();
+    } else if (event->type() == QEvent::MouseButtonRelease) {
+        const QPoint travel = static_cast<QMouseEvent*>(event)->globalPosition().toPoint() - dragFrom_;
+        if (std::abs(travel.x()) >= kDragDistance && std::abs(travel.x()) > std::abs(travel.y())) {
+            // A drag across the days changes the week; it picks no day.
+            day->setDown(false);
+            changeWeek(travel.x() < 0 ? 1 : -1);
+            return true;
+        }
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void RoomsScreen::keyPressEvent(QKeyEvent* event)

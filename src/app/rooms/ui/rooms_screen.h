@@ -5,6 +5,7 @@
 #include "rooms/room_rules.h"
 
 #include <QDate>
+#include <QPoint>
 #include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
@@ -39,6 +40,9 @@ public:
     ~RoomsScreen() override;
 
     static constexpr int kRefreshMs = 30000;
+    // A sideways scroll of one wheel notch, or a drag of this many pixels across the days, changes the week.
+    static constexpr int kSwipeNotch = 120;
+    static constexpr int kDragDistance = 40;
 
     QDate selectedDate() const { return selected_; }
     int weekOffset() const { return weekOffset_; }
@@ -55,6 +59,7 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QCoro::Task<void> load(bool showLoading);
@@ -77,6 +82,10 @@ private:
     room_rules::SlotTable table_;
     quint64 requestSeq_ = 0;
 
+    QPoint dragFrom_;
+    int swipeTravel_ = 0;
+
+    QWidget* weekStrip_ = nullptr;
     QLabel* month_ = nullptr;
     QPushButton* todayButton_ = nullptr;
     std::array<QToolButton*, 7> days_{};
