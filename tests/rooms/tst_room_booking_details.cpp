@@ -22,6 +22,7 @@
 #include "rooms/ui/rooms_screen.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/snack_bar.h"
 #include "ui/toast_card.h"
 
 #include "stand_in_data.h"
@@ -112,12 +113,11 @@ void confirmTop(QWidget& window, const QString& routeName)
     QTest::mouseClick(ok, Qt::LeftButton);
 }
 
-QStringList toasts(QWidget& window)
+// The text of the snack bar at the window's foot; empty without one.
+QString snack(QWidget& window)
 {
-    QStringList shown;
-    for (ToastCard* card : window.findChildren<ToastCard*>())
-        shown << card->message();
-    return shown;
+    const SnackBar* bar = SnackBar::shownIn(&window);
+    return bar ? bar->text() : QString();
 }
 
 template <typename T>
@@ -239,7 +239,13 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     QTRY_COMPARE(*d.closed, 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + first + u"/approve"_s), QJsonObject{});
     QCOMPARE(stored(f, first).value(u"status"_s).toString(), u"APPROVED"_s);
-    QVERIFY(toasts(app.window).contains(u"Room booking approved"_s));
+    // A green bar at the window's foot, which outlives the drawer; no toast.
+    QCOMPARE(snack(app.window), u"Room booking approved"_s);
+    const SnackBar* bar = SnackBar::shownIn(&app.window);
+    QCOMPARE(bar->color(), QColor::fromRgba(0xFF10B981));
+    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - SnackBar::kMargin);
+    QVERIFY(bar->isVisible());
+    QVERIFY(app.window.findChildren<ToastCard*>().isEmpty());
     delete d.view;
 
     // An approved booking: the two requests and cancel. A request with an empty message sends
@@ -252,7 +258,7 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     QTRY_COMPARE(*d.closed, 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + second + u"/request-edit"_s), QJsonObject{});
     QCOMPARE(stored(f, second).value(u"status"_s).toString(), u"NEED_EDIT"_s);
-    QVERIFY(toasts(app.window).contains(u"Edit requested"_s));
+    QCOMPARE(snack(app.window), u"Edit requested"_s);
     delete d.view;
 
     // The owner's turn now: staff who does not own it may only cancel.
@@ -269,7 +275,7 @@ void TstRoomBookingDetails::staffApproveAndRequestsCloseTheDrawer()
     QTRY_COMPARE(*d.closed, 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + second + u"/request-reschedule"_s), (QJsonObject{{u"message"_s, u"  "_s}}));
     QCOMPARE(stored(f, second).value(u"status"_s).toString(), u"NEED_RESCHEDULE"_s);
-    QVERIFY(toasts(app.window).contains(u"Reschedule requested"_s));
+    QCOMPARE(snack(app.window), u"Reschedule requested"_s);
 }
 
 void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
@@ -295,7 +301,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     QTRY_COMPARE(settled.count(), 1);
     QCOMPARE(lastBody(f, "PATCH", u"/api/rooms/"_s + id), (QJsonObject{{u"purpose"_s, u"Quarterly plan, short"_s}}));
     QCOMPARE(*d.closed, 0);
-    QVERIFY(toasts(app.window).contains(u"Room booking updated"_s));
+    QCOMPARE(snack(app.window), u"Room booking updated"_s);
     QCOMPARE(rowValue(d.view, u"roomRowStatus"_s), u"Pending"_s);
     QCOMPARE(d.view->findChild<QLabel*>(u"roomReviewReason"_s)->text(), u"Edit Response"_s);
     QCOMPARE(d.view->actions(), (QList<Action>{Action::Edit, Action::Reschedule, Action::CancelOwn}));
@@ -329,7 +335,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     QTRY_COMPARE(settled.count(), 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/reschedule"_s),
              (QJsonObject{{u"date"_s, u"2025-03-13"_s}, {u"startTime"_s, u"11:30"_s}, {u"endTime"_s, u"10:00"_s}}));
-    QVERIFY(toasts(app.window).contains(u"Error: The end must come after the start"_s));
+    QCOMPARE(snack(app.window), u"Error: The end must come after the start"_s);
     QCOMPARE(rowValue(d.view, u"roomRowDate"_s), u"Wednesday, Mar 12, 2025"_s);
     QVERIFY(!d.view->isBusy());
 
@@ -345,7 +351,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     QTRY_COMPARE(settled.count(), 1);
     QTRY_COMPARE(rowValue(d.view, u"roomRowDate"_s), u"Tuesday, Mar 11, 2025"_s);
     QCOMPARE(rowValue(d.view, u"roomRowPrevious"_s), u"Mar 12, 2025 • 10:00 – 11:00"_s);
-    QVERIFY(toasts(app.window).contains(u"Room booking rescheduled"_s));
+    QCOMPARE(snack(app.window), u"Room booking rescheduled"_s);
 
     // Cancel, by a plain user of their own booking: the reason is optional.
     d.view->trigger(Action::CancelOwn);
@@ -364,7 +370,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     QTRY_COMPARE(*d.closed, 1);
     QCOMPARE(lastBody(f, "POST", u"/api/rooms/"_s + id + u"/cancel"_s), QJsonObject{});
     QCOMPARE(stored(f, id).value(u"status"_s).toString(), u"CANCELLED"_s);
-    QVERIFY(toasts(app.window).contains(u"Room booking cancelled"_s));
+    QCOMPARE(snack(app.window), u"Room booking cancelled"_s);
 
     // A cancelled booking offers nothing.
     delete d.view;
@@ -435,12 +441,12 @@ void TstRoomBookingDetails::failedLoadAndADrawerClosedMidRequest()
     QVERIFY(!d.view->findChild<QToolButton*>(u"roomAction%1"_s.arg(int(Action::Approve)))->isEnabled());
     d.view->trigger(Action::AskToFixInfo);  // inert meanwhile
     QVERIFY(!topPanelRoute(&app.window));
-    const int before = toasts(app.window).size();
+    const QString before = snack(app.window);
     delete d.view;
     f.backend->releaseHeld();
     QTRY_COMPARE(f.backend->countRequests("POST", u"/api/rooms/"_s + id + u"/approve"_s), 1);
     QCoreApplication::processEvents();
-    QCOMPARE(toasts(app.window).size(), before);
+    QCOMPARE(snack(app.window), before);
 }
 
 void TstRoomBookingDetails::card_data()

@@ -5,6 +5,7 @@
 #include "core/theme_provider.h"
 #include "ui/focus_ring.h"
 #include "ui/elided_label.h"
+#include "ui/snack_bar.h"
 #include "ui/text_fit.h"
 #include "ui/material_icon.h"
 #include "cut_texts.h"
@@ -16,6 +17,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
 #include <QVBoxLayout>
 #include <QPushButton>
 #include <QTest>
@@ -34,6 +36,8 @@ int pixelsOf(const QImage& image, const QColor& colour)
 }
 
 }  // namespace
+
+using namespace Qt::StringLiterals;
 
 class TestWidgetKit : public QObject {
     Q_OBJECT
@@ -182,6 +186,31 @@ private slots:
         eliding->setFixedWidth(600);
         QTRY_COMPARE(eliding->text(), text);
         QVERIFY(eliding->toolTip().isEmpty());
+    }
+    // A snack bar sits at the window's foot within its sides, follows a resize, and a newer one
+    // takes the place of the one shown.
+    void snackBarSitsAtTheFootAndTheNewestWins()
+    {
+        QWidget window;
+        window.resize(400, 300);
+        auto* child = new QWidget(&window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QPointer<SnackBar> first = SnackBar::open(child, u"Saved"_s, Qt::darkGreen);
+        QVERIFY(first && first->isVisible());
+        QCOMPARE(first->parentWidget(), &window);
+        QCOMPARE(first->geometry().bottom() + 1, 300 - SnackBar::kMargin);
+        QCOMPARE(first->width(), 400 - 2 * SnackBar::kMargin);
+        window.resize(900, 500);
+        QTRY_COMPARE(first->geometry().bottom() + 1, 500 - SnackBar::kMargin);
+        QCOMPARE(first->width(), SnackBar::kMaxWidth);
+        QCOMPARE(first->geometry().center().x(), window.rect().center().x());
+        SnackBar* second = SnackBar::open(child, u"Failed"_s, Qt::red);
+        QCOMPARE(SnackBar::shownIn(&window), second);
+        QTRY_VERIFY(!first);
+        QCOMPARE(second->text(), u"Failed"_s);
+        QTest::mouseClick(second, Qt::LeftButton);
+        QTRY_VERIFY(!SnackBar::shownIn(&window));
     }
 };
 

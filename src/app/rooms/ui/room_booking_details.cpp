@@ -15,7 +15,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
-#include "ui/toast_notification.h"
+#include "ui/snack_bar.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -146,6 +146,11 @@ TileLook tileLook(Action a)
 }
 
 QString actionName(Action a) { return u"roomAction%1"_s.arg(int(a)); }
+
+// The drawer reports at the window's foot, in the colours that carry meaning on these screens.
+const QColor kGreen = QColor::fromRgba(0xFF10B981);
+const QColor kOrange = QColor::fromRgba(0xFFF05E1B);
+const QColor kRed = QColor::fromRgba(0xFFEF4444);
 
 }  // namespace
 
@@ -407,7 +412,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
     const QString id = id_;
     enum class After { Close, Reload };
     QString done;
-    ToastType tone = ToastType::success;
+    QColor tone = kGreen;
     After after = After::Close;
     // The request, once its dialog or pickers are confirmed; none when they were dismissed.
     std::function<QCoro::Task<QJsonObject>()> request;
@@ -431,7 +436,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         request = edit ? std::function<QCoro::Task<QJsonObject>()>([&api, id, text] { return rooms_api::requestEdit(api, id, text); })
                        : [&api, id, text] { return rooms_api::requestReschedule(api, id, text); };
         done = edit ? orvo::tr(u"Edit requested"_s) : orvo::tr(u"Reschedule requested"_s);
-        tone = ToastType::warning;
+        tone = kOrange;
         break;
     }
     case Action::Reschedule:
@@ -488,7 +493,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         const QString text = *reason;
         request = [&api, id, text] { return rooms_api::cancel(api, id, text); };
         done = orvo::tr(u"Room booking cancelled"_s);
-        tone = ToastType::warning;
+        tone = kOrange;
         break;
     }
     }
@@ -499,7 +504,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         // Closed meanwhile: the outcome is not shown.
         if (!self)
             co_return;
-        ToastNotification::show(this, trArgs(u"Error: %s"_s, {errorMessage(std::current_exception())}), ToastType::error);
+        SnackBar::open(this, trArgs(u"Error: %s"_s, {errorMessage(std::current_exception())}), kRed);
         setBusy(false);
         emit settled();
         co_return;
@@ -507,7 +512,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
     if (!self)
         co_return;
     setBusy(false);
-    ToastNotification::show(this, done, tone);
+    SnackBar::open(this, done, tone);
     if (after == After::Close) {
         emit settled();
         if (close_)
@@ -523,7 +528,7 @@ void RoomBookingDetails::share()
         return;
     // The desktop has no share sheet: the text goes to the clipboard.
     QGuiApplication::clipboard()->setText(rec::shareText(record_));
-    ToastNotification::show(this, orvo::tr(u"Booking copied to clipboard"_s), ToastType::info);
+    SnackBar::open(this, orvo::tr(u"Booking copied to clipboard"_s), ShellStyle::tokens().inverseSurface);
 }
 
 }  // namespace orvo

@@ -1,0 +1,101 @@
+#include "ui/snack_bar.h"
+
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+SnackBar* SnackBar::open(QWidget* context, const QString& message, const QColor& color)
+{
+    if (!context)
+        return nullptr;
+    QWidget* window = context->window();
+    if (SnackBar* shown = shownIn(window))
+        shown->deleteLater();
+    auto* bar = new SnackBar(window, message, color);
+    bar->place();
+    bar->show();
+    bar->raise();
+    return bar;
+}
+
+SnackBar* SnackBar::shownIn(QWidget* context)
+{
+    if (!context)
+        return nullptr;
+    // The newest bar that is not already leaving.
+    const QList<SnackBar*> bars = context->window()->findChildren<SnackBar*>(QString(), Qt::FindDirectChildrenOnly);
+    for (auto it = bars.rbegin(); it != bars.rend(); ++it)
+        if (!(*it)->property("leaving").toBool())
+            return *it;
+    return nullptr;
+}
+
+SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color) : QWidget(window), color_(color)
+{
+    setObjectName(u"snackBar"_s);
+    setAttribute(Qt::WA_StyledBackground, false);
+    setCursor(Qt::PointingHandCursor);
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(18, 12, 18, 12);
+    label_ = new QLabel(message, this);
+    label_->setObjectName(u"snackBarText"_s);
+    label_->setTextFormat(Qt::PlainText);
+    label_->setWordWrap(true);
+    label_->setFont(ShellStyle::font(this, TypeSize::body, QFont::Medium));
+    label_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::tokens().onStatus)));
+    row->addWidget(label_, 1);
+    setAccessibleName(message);
+    window->installEventFilter(this);
+    QTimer::singleShot(kDurationMs, this, [this] {
+        setProperty("leaving", true);
+        deleteLater();
+    });
+}
+
+QString SnackBar::text() const { return label_->text(); }
+
+void SnackBar::place()
+{
+    const QWidget* window = parentWidget();
+    const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
+    const int height = std::max(48, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
+    setGeometry((window->width() - width) / 2, window->height() - kMargin - height, width, height);
+}
+
+bool SnackBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        place();
+    return QWidget::eventFilter(watched, event);
+}
+
+void SnackBar::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        setProperty("leaving", true);
+        deleteLater();
+    }
+}
+
+void SnackBar::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.addRoundedRect(QRectF(rect()), 10, 10);
+    p.fillPath(path, color_);
+}
+
+}  // namespace orvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace orvo {
+
+// A short message in a bar at the foot of the window, above everything in it, that leaves by itself
+// after a few seconds or when clicked. The window shows one at a time: a newer bar takes the place
+// of the one shown. Some screens report this way instead of with toasts.
+class SnackBar : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kDurationMs = 4000;
+    static constexpr int kMaxWidth = 560;
+    static constexpr int kMargin = 16;  // from the window's foot and sides
+
+    // Shows `message` (already translated) on a bar of `color` over the window of `context` and
+    // returns at once; nullptr without a context. The bar is owned by the window.
+    static SnackBar* open(QWidget* context, const QString& message, const QColor& color);
+    // The bar the window of `context` shows, if any.
+    static SnackBar* shownIn(QWidget* context);
+
+    QString text() const;
+    QColor color() const { return color_; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    SnackBar(QWidget* window, const QString& message, const QColor& color);
+    void place();
+
+    QColor color_;
+    QLabel* label_ = nullptr;
+};
+
+}  // namespace orvo
