@@ -27,7 +27,10 @@
 #include "ui/panel_route.h"
 #include "core/l10n/locale_provider.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -714,6 +717,51 @@ private slots:
         QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
         shoot("signed-out");
 
+    }
+
+    // Every stop of Tab is a control a person sees taking the keys: a full turn of Tab through a
+    // page (signed out and signed in) never rests on a whole page's scroll area, which shows no
+    // ring and makes a press of Tab look as if it did nothing.
+    void everyTabStopShows_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("intro") << QStringLiteral("/intro") << false;
+        QTest::newRow("sign-in") << QStringLiteral("/login") << false;
+        QTest::newRow("access request") << QStringLiteral("/request-access") << false;
+        QTest::newRow("book") << QStringLiteral("/app/book") << true;
+        QTest::newRow("own bookings") << QStringLiteral("/app/my-bookings") << true;
+    }
+    void everyTabStopShows()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, signedIn);
+        const QString id = f->addUser(QStringLiteral("tab.walker"), QStringLiteral("USER"));
+        if (signedIn) f->storeSessionOf(id);
+        QVERIFY(f->start());
+        f->router()->go(path);
+        QTRY_COMPARE(f->location(), path);
+        QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+        if (signedIn) {
+            QTRY_VERIFY(f->app->findChild<AppLayout*>());
+            QTest::keyClick(f->app.get(), Qt::Key_Tab);
+        }
+        QTRY_VERIFY(QApplication::focusWidget());
+        QStringList hidden;
+        QList<QWidget*> seen;
+        for (int i = 0; i < 60; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (!now || seen.contains(now)) break;
+            seen << now;
+            auto* area = qobject_cast<QAbstractScrollArea*>(now);
+            if (area && !qobject_cast<QAbstractItemView*>(now) && !qobject_cast<QTextEdit*>(now) &&
+                !qobject_cast<QPlainTextEdit*>(now))
+                hidden << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(now->metaObject()->className()), now->objectName());
+            QTest::keyClick(now, Qt::Key_Tab);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY(seen.size() > 1);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QStringLiteral(", "))));
     }
 
     // In the longest languages at the smallest window, no text of the shell is cut mid-word: the

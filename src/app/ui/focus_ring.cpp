@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -128,6 +129,10 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
             keyboard_ = false;
             scheduleUpdate();
         }
+        break;
+    case QEvent::Polish:
+        if (auto* area = qobject_cast<QScrollArea*>(watched); area && (area->focusPolicy() & Qt::TabFocus))
+            area->setFocusPolicy(Qt::ClickFocus);
         break;
     case QEvent::Paint:
         // A control drawn at a new place by an animation of its panel (the panel's surface moves
