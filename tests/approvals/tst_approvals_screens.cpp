@@ -454,8 +454,20 @@ void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
     QTest::keyClicks(business->findChild<QPlainTextEdit*>(u"feedbackComment"_s), u"  Sharp and quick  "_s);
     click(card.findChild<QWidget*>(u"feedback_MARKETING"_s)->findChild<QToolButton*>(u"star_2"_s));
     QTRY_VERIFY((business = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && business->findChild<QPushButton*>(u"feedbackSend"_s));
+    f.backend->overrideNext("PUT", u"/api/area-feedback/{bookingId}/{area}"_s, standin::Override{.hold = true});
     click(business->findChild<QPushButton*>(u"feedbackSend"_s));
     QTRY_VERIFY(!bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).isEmpty());
+    {
+        // On its way: that area's button shows a small spinner instead of its label and is off, as
+        // are its stars; the other areas' stars still answer.
+        QWidget* sending = nullptr;
+        QTRY_VERIFY((sending = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)) && sending->findChild<QWidget*>(u"feedbackSending"_s));
+        auto* button = sending->findChild<QPushButton*>(u"feedbackSend"_s);
+        QVERIFY(button->text().isEmpty() && !button->isEnabled());
+        QVERIFY(!sending->findChild<QToolButton*>(u"star_1"_s)->isEnabled());
+        QVERIFY(card.findChild<QWidget*>(u"feedback_MARKETING"_s)->findChild<QToolButton*>(u"star_1"_s)->isEnabled());
+    }
+    f.backend->releaseHeld();
     QCOMPARE(bodiesOf(f, "PUT", u"/api/area-feedback/%1/BUSINESS"_s.arg(mine)).first(),
              (QJsonObject{{u"rating"_s, 4}, {u"comment"_s, u"Sharp and quick"_s}}));
     QTRY_COMPARE(card.findChild<QWidget*>(u"feedback_BUSINESS"_s)->findChild<QPushButton*>(u"feedbackSend"_s)->text(), u"Update rating"_s);

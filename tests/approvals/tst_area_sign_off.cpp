@@ -119,6 +119,8 @@ void TstAreaSignOff::roundTrip()
     QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"itens"_s).toObject(), (QJsonObject{{u"lunch"_s, true}}));
     QCOMPARE(progress.value(u"checklist"_s).toObject().value(u"campos"_s).toObject(), (QJsonObject{{u"qarn"_s, u"BFSI-1"_s}}));
     QVERIFY(panelOpen(app));
+    QCOMPARE(panel->findChild<QPushButton*>(u"signOffSave"_s)->text(), u"Save progress"_s);
+    QVERIFY(!panel->findChild<QWidget*>(u"signOffSaving"_s)->isVisible());
 
     // Un-tick what the backend holds, clear the field and close: the draft keeps both.
     click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
@@ -188,6 +190,10 @@ void TstAreaSignOff::secondClickSendsNothingMore()
     // (the button was enabled when pressed) sends nothing.
     QVERIFY(!sign->isEnabled());
     QVERIFY(!panel->findChild<QAbstractButton*>(u"item_problem_written"_s)->isEnabled());
+    // "Save progress" shows a small spinner in place of its text meanwhile.
+    auto* save = panel->findChild<QPushButton*>(u"signOffSave"_s);
+    QVERIFY(save->text().isEmpty());
+    QVERIFY(save->findChild<QWidget*>(u"signOffSaving"_s)->isVisible());
     sign->setEnabled(true);
     click(sign);
     click(panel->findChild<QPushButton*>(u"signOffSave"_s));

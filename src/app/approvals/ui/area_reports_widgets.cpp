@@ -403,8 +403,18 @@ QWidget* AreaFeedbackCard::areaBox(const FeedbackArea& a, QWidget* parent)
             }
         });
         v->addWidget(edit);
-        auto* button = new QPushButton(sending ? u"…"_s : a.mine ? orvo::tr(u"Update rating"_s) : orvo::tr(u"Send rating"_s), box);
+        const QString label = a.mine ? orvo::tr(u"Update rating"_s) : orvo::tr(u"Send rating"_s);
+        auto* button = new QPushButton(sending ? QString() : label, box);
         button->setObjectName(u"feedbackSend"_s);
+        button->setAccessibleName(label);
+        if (sending) {
+            // A small white spinner in place of the label while this area's rating is on its way.
+            auto* inside = new QHBoxLayout(button);
+            inside->setContentsMargins(0, 0, 0, 0);
+            auto* spinner = new Spinner(button, 18, 2.0, ShellStyle::tokens().onStatus);
+            spinner->setObjectName(u"feedbackSending"_s);
+            inside->addWidget(spinner, 0, Qt::AlignCenter);
+        }
         button->setMinimumHeight(40);
         button->setCursor(Qt::PointingHandCursor);
         button->setStyleSheet(look::filledButtonStyle(look::green()));

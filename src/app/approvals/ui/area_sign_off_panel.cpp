@@ -642,6 +642,13 @@ QWidget* AreaSignOffPanel::actions(QWidget* parent)
     saveProgress_->setCursor(Qt::PointingHandCursor);
     saveProgress_->setStyleSheet(look::textButtonStyle(ShellStyle::strongColor()));
     connect(saveProgress_, &QPushButton::clicked, this, [this] { startSave(std::nullopt); });
+    // While a save runs the button shows a small spinner in place of its text.
+    auto* saving = new QHBoxLayout(saveProgress_);
+    saving->setContentsMargins(0, 0, 0, 0);
+    auto* spinner = new Spinner(saveProgress_, 18, 2.0, ShellStyle::strongColor());
+    spinner->setObjectName(u"signOffSaving"_s);
+    spinner->hide();
+    saving->addWidget(spinner, 0, Qt::AlignCenter);
     v->addWidget(saveProgress_);
     return box;
 }
@@ -720,7 +727,9 @@ void AreaSignOffPanel::refresh()
     signOff_->setVisible(!state_.signedByMe);
     signOff_->setEnabled(!saving_ && canSign);
     saveProgress_->setEnabled(!saving_);
-    saveProgress_->setText(saving_ ? u"…"_s : orvo::tr(u"Save progress"_s));
+    saveProgress_->setText(saving_ ? QString() : orvo::tr(u"Save progress"_s));
+    saveProgress_->setAccessibleName(orvo::tr(u"Save progress"_s));
+    saveProgress_->findChild<Spinner*>(u"signOffSaving"_s)->setVisible(saving_);
 }
 
 void AreaSignOffPanel::startSave(std::optional<QString> status)
