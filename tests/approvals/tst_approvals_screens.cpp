@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -485,12 +486,22 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
 {
     RealtimeFixture f;
     SignedInApp app(f, {u"ADMIN"_s});
+    // Marketing was rated 5 a hundred days ago and 1 twenty days ago.
+    const auto rate = [&f](int daysAgo, int rating) {
+        f.backend->data().areaFeedback.add(QJsonObject{
+            {u"id"_s, f.backend->data().newId(u"fb"_s)}, {u"bookingId"_s, u"bk-old"_s}, {u"area"_s, u"MARKETING"_s},
+            {u"rating"_s, rating}, {u"authorId"_s, u"someone"_s},
+            {u"createdAt"_s, QDateTime::currentDateTimeUtc().addDays(-daysAgo).toString(Qt::ISODateWithMs)}});
+    };
+    rate(100, 5);
+    rate(20, 1);
     AreaMetricsPanel panel;
     panel.resize(1000, 600);
     panel.show();
     QTRY_VERIFY(!panel.isLoading());
     QCOMPARE(panel.period(), 180);
     QCOMPARE(panel.areas().size(), 3);
+    QCOMPARE(panel.areas().at(1).ratingCount, 2);
     QVERIFY(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s));
     QCOMPARE(panel.findChild<QWidget*>(u"metrics_BUSINESS"_s)->findChild<QLabel*>(u"metricsScore"_s)->text(), u"—"_s);
     f.backend->overrideNext("GET", u"/api/area-feedback/metrics/summary"_s, standin::Override{.status = 500});
@@ -499,6 +510,11 @@ void TstApprovalsScreens::metricsPeriodsAndFailure()
     QCOMPARE(panel.period(), 30);
     click(panel.findChild<QPushButton*>(u"metricsRetry"_s));
     QTRY_VERIFY(panel.findChild<QWidget*>(u"metrics_MARKETING"_s));
+    // Only the ratings of the last 30 days count.
+    QCOMPARE(panel.areas().at(1).area, ApprovalArea::marketing);
+    QCOMPARE(panel.areas().at(1).ratingCount, 1);
+    QCOMPARE(panel.areas().at(1).detractors, 1);
+    QCOMPARE(panel.areas().at(1).promoters, 0);
     bool sawThirty = false;
     for (const auto& r : f.backend->requests())
         sawThirty = sawThirty || r.rawQuery == "days=30";

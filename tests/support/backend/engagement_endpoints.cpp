@@ -6,6 +6,7 @@
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QRegularExpression>
 #include <QTime>
@@ -462,9 +463,11 @@ void installFeedback(StandInBackend& backend)
                       const QDate since = QDate::currentDate().addDays(-days);
                       QJsonArray areas;
                       for (const QString& area : kAreas) {
+                          // The ratings given within the period.
                           QList<int> ratings;
                           for (const QJsonObject& f : backend.data().areaFeedback.all()) {
-                              if (f.value(u"area"_s).toString() == area)
+                              const QDateTime given = QDateTime::fromString(f.value(u"createdAt"_s).toString(), Qt::ISODateWithMs);
+                              if (f.value(u"area"_s).toString() == area && (!given.isValid() || given.toLocalTime().date() >= since))
                                   ratings.append(f.value(u"rating"_s).toInt());
                           }
                           int involved = 0, signedOff = 0, pending = 0, items = 0, changes = 0;
