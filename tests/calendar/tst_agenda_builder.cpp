@@ -102,6 +102,7 @@ private slots:
     void readings();
     void buildTheDay();
     void readOnlyAndFailedLoad();
+    void failedActionsKeepTheAgenda();
 };
 
 void TstAgendaBuilder::durations_data()
@@ -292,6 +293,54 @@ void TstAgendaBuilder::readOnlyAndFailedLoad()
     QTRY_VERIFY(!h->builder->isLoading());
     QCOMPARE(visible<QLabel>(h->builder, u"agendaBuilderError"_s)->text(), u"boom"_s);
     QVERIFY(h->builder->findChildren<QPushButton*>().isEmpty());
+}
+
+// A refused action and a failed share each say why in an error toast; the agenda stays as it was
+// and the buttons come back. A share reply without a path hands nothing over.
+void TstAgendaBuilder::failedActionsKeepTheAgenda()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    auto& data = f.backend->data();
+    const QString bookingId = data.newId(u"eng"_s);
+    data.bookings.add(QJsonObject{{u"id"_s, bookingId}, {u"date"_s, u"2025-03-20"_s}, {u"startTime"_s, u"09:00"_s},
+                                  {u"duration"_s, u"FOUR_HOURS"_s}, {u"status"_s, u"APPROVED"_s}, {u"createdById"_s, app.userId}});
+    data.agendaBlocks.add(QJsonObject{{u"id"_s, u"blk-1"_s}, {u"bookingId"_s, bookingId}, {u"date"_s, u"2025-03-20"_s},
+                                      {u"startTime"_s, u"09:00"_s}, {u"endTime"_s, u"10:00"_s}, {u"title"_s, u"Welcome"_s},
+                                      {u"room"_s, QJsonValue::Null}});
+    auto h = host(bookingId, true);
+    AgendaBuilder* b = h->builder;
+    QTRY_VERIFY(!b->isLoading());
+    QCOMPARE(titles(b), QStringList{u"Welcome"_s});
+    const auto lastToast = [&] {
+        const QList<ToastCard*> toasts = h->host.findChildren<ToastCard*>();
+        return toasts.isEmpty() ? QString() : toasts.last()->message();
+    };
+
+    f.backend->setOverride("DELETE", u"/api/agenda/{bookingId}/{blockId}"_s,
+                           {.status = 409, .body = QByteArrayLiteral("{\"error\":\"The room is being published\"}")});
+    QTest::mouseClick(visible<QToolButton>(b, u"agendaBlockRemove"_s), Qt::LeftButton);
+    QTRY_COMPARE(lastToast(), u"The room is being published"_s);
+    QTRY_VERIFY(!b->isBusy());
+    QCOMPARE(titles(b), QStringList{u"Welcome"_s});
+    QVERIFY(visible<QPushButton>(b, u"agendaAdd"_s)->isEnabled());
+    QVERIFY(visible<QToolButton>(b, u"agendaBlockRemove"_s)->isEnabled());
+
+    QString shared;
+    b->setShareSinkForTesting([&](const QString& link) { shared = link; });
+    f.backend->setOverride("POST", u"/api/bookings/{bookingId}/share"_s, {.status = 200, .body = QByteArrayLiteral(R"({"ok":true})")});
+    const int shares = requestsTo(f, "POST", u"/api/bookings/"_s + bookingId + u"/share"_s);
+    QTest::mouseClick(visible<QPushButton>(b, u"agendaShare"_s), Qt::LeftButton);
+    QTRY_COMPARE(requestsTo(f, "POST", u"/api/bookings/"_s + bookingId + u"/share"_s), shares + 1);
+    f.settle();
+    QVERIFY(shared.isEmpty());
+
+    f.backend->setOverride("POST", u"/api/bookings/{bookingId}/share"_s,
+                           {.status = 500, .body = QByteArrayLiteral(R"({"error":"Invitations are paused"})")});
+    QTest::mouseClick(visible<QPushButton>(b, u"agendaShare"_s), Qt::LeftButton);
+    QTRY_COMPARE(lastToast(), u"Invitations are paused"_s);
+    QVERIFY(shared.isEmpty());
+    QCOMPARE(titles(b), QStringList{u"Welcome"_s});
 }
 
 QTEST_MAIN(TstAgendaBuilder)
