@@ -87,8 +87,8 @@ private slots:
     void aCreatedBookingWithoutAnIdIsNoFailure();
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
     void aSwipeAcrossTheStripChangesTheWeek();
-    void selectedDayIsFilledWithTheInverseOfTheBackground_data();
-    void selectedDayIsFilledWithTheInverseOfTheBackground();
+    void weekStripColoursFollowTheTheme_data();
+    void weekStripColoursFollowTheTheme();
 };
 
 void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
@@ -409,14 +409,14 @@ void TstRoomsScreen::aSwipeAcrossTheStripChangesTheWeek()
     QCOMPARE(screen->selectedDate(), QDate(2025, 3, 12));
 }
 
-void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground_data()
+void TstRoomsScreen::weekStripColoursFollowTheTheme_data()
 {
     QTest::addColumn<bool>("dark");
     QTest::newRow("dark: white") << true;
     QTest::newRow("light: black") << false;
 }
 
-void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground()
+void TstRoomsScreen::weekStripColoursFollowTheTheme()
 {
     QFETCH(bool, dark);
     RealtimeFixture f;
@@ -440,6 +440,23 @@ void TstRoomsScreen::selectedDayIsFilledWithTheInverseOfTheBackground()
     QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay2"_s), Qt::LeftButton);
     QTRY_COMPARE(edgeOf(u"roomsDay2"_s), inverse);
     QVERIFY(edgeOf(u"roomsDay1"_s) != inverse);
+
+    // "Today", enabled now, is an outlined button whose calendar mark stands out from its fill.
+    auto* todayButton = screen->findChild<QPushButton*>(u"roomsToday"_s);
+    QVERIFY(todayButton->isEnabled());
+    todayButton->setText({});
+    const QImage look = todayButton->grab().toImage();
+    // Where the button leaves its fill out, the panel's colour shows through.
+    QColor fill = look.pixelColor(look.width() / 2, 4);
+    if (fill.alpha() < 128)
+        fill = ThemeProvider::tokensOf(dark).panel;
+    bool markSeen = false;
+    for (int y = 4; y < look.height() - 4 && !markSeen; ++y)
+        for (int x = 4; x < look.width() - 4 && !markSeen; ++x) {
+            const QColor c = look.pixelColor(x, y);
+            markSeen = c.alpha() > 200 && std::abs(c.lightness() - fill.lightness()) > 100;
+        }
+    QVERIFY(markSeen);
 }
 
 QTEST_MAIN(TstRoomsScreen)
