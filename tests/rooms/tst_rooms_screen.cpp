@@ -87,6 +87,7 @@ private slots:
     void aCreatedBookingWithoutAnIdIsNoFailure();
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
     void aSwipeAcrossTheStripChangesTheWeek();
+    void onASaturdayTheWeekendNoticeShows();
     void weekStripColoursFollowTheTheme_data();
     void weekStripColoursFollowTheTheme();
 };
@@ -407,6 +408,27 @@ void TstRoomsScreen::aSwipeAcrossTheStripChangesTheWeek()
     QTest::mouseRelease(wednesday, Qt::LeftButton, {}, centre + QPoint(6, 0));
     QCOMPARE(screen->weekOffset(), 0);
     QCOMPARE(screen->selectedDate(), QDate(2025, 3, 12));
+}
+
+void TstRoomsScreen::onASaturdayTheWeekendNoticeShows()
+{
+    RealtimeFixture f;
+    f.clock.startAt(QDateTime(QDate(2025, 3, 15), QTime(10, 0), Qt::UTC));
+    SignedInApp app(f, {u"USER"_s});
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    // Today, a Saturday, is chosen; the week runs from the Sunday before; the day is still asked for.
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 15));
+    QTRY_VERIFY(!screen->isLoading());
+    QCOMPARE(requestsTo(f, u"/api/rooms/availability/2025-03-15"_s), 1);
+    QVERIFY(screen->findChild<QWidget*>(u"roomsWeekend"_s)->isVisible());
+    QVERIFY(!screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->isVisible());
+    auto* saturday = screen->findChild<QToolButton*>(u"roomsDay6"_s);
+    QCOMPARE(saturday->property("disabledDay").toBool(), false);
+    QCOMPARE(screen->findChild<QToolButton*>(u"roomsDay0"_s)->property("disabledDay").toBool(), true);
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsNextWeek"_s), Qt::LeftButton);
+    QCOMPARE(screen->selectedDate(), QDate(2025, 3, 17));
+    QTRY_VERIFY(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->isVisible());
 }
 
 void TstRoomsScreen::weekStripColoursFollowTheTheme_data()

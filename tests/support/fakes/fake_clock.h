@@ -59,6 +59,8 @@ public:
         return qBound(0, jitterValue, bound - 1);
     }
 
+    // Starts the clock at `moment` instead of Monday 2025-03-10 09:00 UTC (before anything reads it).
+    void startAt(const QDateTime& moment) { base_ = moment.addMSecs(-nowMs_); }
     // Moves time on by `ms`, firing every timer that falls due on the way.
     void advance(qint64 ms)
     {
