@@ -103,6 +103,8 @@ private slots:
     void cleanup() { DrawerService::instance().resetForTesting(); }
 
     void queueSectionsAndBadges();
+    void queueSectionsStandSideBySideInAWideWindow_data();
+    void queueSectionsStandSideBySideInAWideWindow();
     void queueFailureAndRetry();
     void queueOpensTheDrawerOfItsQuery();
     void threeAreasApproveAndTheQueueHears();
@@ -138,6 +140,44 @@ void TstApprovalsScreens::queueSectionsAndBadges()
     // The waiting room booking comes before the open booking.
     QCOMPARE(screen->board()->newRequests()->model()->index(0, 0).data(ApprovalRowModel::KindRole).toString(), u"room"_s);
     QCOMPARE(screen->board()->newRequests()->model()->index(1, 0).data().toString(), u"Open One"_s);
+}
+
+void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow_data()
+{
+    QTest::addColumn<int>("windowWidth");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("1280") << 1280 << true;
+    QTest::newRow("1100: the menu takes its share, the window is still wide") << 1100 << true;
+    QTest::newRow("1024") << 1024 << true;
+    QTest::newRow("1023") << 1023 << false;
+    QTest::newRow("800") << 800 << false;
+}
+
+// New Requests and Recent History stand side by side, with equal widths, in a window at least 1024
+// wide, and one above the other below that.
+void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow()
+{
+    QFETCH(int, windowWidth);
+    QFETCH(bool, sideBySide);
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s);
+    addEngagement(f, owner, u"Closed One"_s, u"APPROVED"_s);
+    app.window.resize(windowWidth, 820);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QWidget* fresh = screen->board()->findChild<QWidget*>(u"newRequests"_s);
+    QWidget* past = screen->board()->findChild<QWidget*>(u"recentHistory"_s);
+    QVERIFY(fresh && past);
+    QTRY_VERIFY(fresh->isVisible() && past->isVisible());
+    const auto side = [&] { return fresh->y() == past->y() && fresh->x() < past->x(); };
+    QTRY_COMPARE(side(), sideBySide);
+    if (sideBySide)
+        QVERIFY(std::abs(fresh->width() - past->width()) <= 1);
+    else
+        QVERIFY(std::abs(fresh->height() - past->height()) <= 1);
 }
 
 void TstApprovalsScreens::queueFailureAndRetry()

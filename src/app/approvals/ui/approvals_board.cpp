@@ -313,7 +313,11 @@ void ApprovalsBoard::activated(const QModelIndex& index)
 void ApprovalsBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    layout_->setDirection(width() >= ResponsiveHelper::kTwoListsFrom ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // The window's width decides, not the board's: the menu and the page's margins take their share
+    // of a window that is wide enough for both lists.
+    const QWidget* w = window();
+    const bool wide = (w ? w->width() : width()) >= ResponsiveHelper::kTwoListsFrom;
+    layout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void ApprovalsBoard::changeEvent(QEvent* event)
