@@ -297,6 +297,14 @@ void TstApprovalsScreens::areaQueueTabsCountersAndReload()
     QTRY_VERIFY(!queue->isLoading());
     QCOMPARE(queue->selectedTab(), u"BUSINESS"_s);
     QCOMPARE(queue->findChild<QLabel*>(u"counterWaitingCount"_s)->text(), u"2"_s);
+    // Each tab: the area's name and a badge with its pending bookings (none at 0).
+    const auto badgeOf = [queue](const QString& area) {
+        auto* badge = queue->findChild<QPushButton*>(u"tab_"_s + area)->findChild<QLabel*>(u"tabBadge"_s);
+        return badge ? badge->text() : QString();
+    };
+    QCOMPARE(queue->findChild<QPushButton*>(u"tab_MARKETING"_s)->findChild<QLabel*>(u"tabLabel"_s)->text(), u"Marketing"_s);
+    QCOMPARE(badgeOf(u"BUSINESS"_s), u"2"_s);
+    QCOMPARE(badgeOf(u"MARKETING"_s), u"1"_s);
     QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 2);
 
     // Marketing's tab shows only Beta (Acme's Marketing row is signed).
@@ -315,6 +323,8 @@ void TstApprovalsScreens::areaQueueTabsCountersAndReload()
     QTRY_VERIFY(bodiesOf(f, "GET", u"/api/areas"_s).size() > requests);
     QTRY_COMPARE(queue->findChild<QLabel*>(u"areaRowCount"_s)->text(), u"1 / 22"_s);
     QCOMPARE(queue->selectedTab(), u"MARKETING"_s);
+
+    QCOMPARE(badgeOf(u"MARKETING"_s), u"1"_s);
 
     // "Signed off" shows every booking; Acme's only Marketing row is ready, so it has no card.
     click(queue->findChild<QPushButton*>(u"counterSigned"_s));

@@ -319,13 +319,38 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
         tab->setChecked(selected);
         tab->setMinimumHeight(40);
         tab->setCursor(Qt::PointingHandCursor);
-        // A button reads "&" as a mnemonic: "Tech & Design" keeps its ampersand doubled.
-        tab->setText(QString(approval_area::labelOfWire(area)).replace(u"&"_s, u"&&"_s)
-                     + (pending > 0 ? u"  "_s + QString::number(pending) : QString()));
+        const QString label = approval_area::labelOfWire(area);
+        tab->setAccessibleName(pending > 0 ? label + u" "_s + QString::number(pending) : label);
         const QColor fg = selected ? ShellStyle::tokens().background : ShellStyle::strongColor();
         const QColor bg = selected ? ShellStyle::strongColor() : ShellStyle::tokens().card;
-        tab->setStyleSheet(u"QPushButton { color: %1; background: %2; border: 1px solid %3; border-radius: 10px; font-weight: 600; }"_s.arg(
-            ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(ShellStyle::separatorColor())));
+        tab->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; border-radius: 10px; }"_s.arg(
+            ShellStyle::css(bg), ShellStyle::css(ShellStyle::separatorColor())));
+        // The area's name, then a small badge with its pending bookings: in the tab's text colour on
+        // the selected tab, green on a faint green fill on the others.
+        auto* inside = new QHBoxLayout(tab);
+        inside->setContentsMargins(10, 0, 10, 0);
+        inside->setSpacing(6);
+        inside->addStretch(1);
+        auto* name = new QLabel(tab);
+        name->setObjectName(u"tabLabel"_s);
+        name->setTextFormat(Qt::PlainText);
+        name->setText(label);
+        name->setFont(ShellStyle::font(tab, TypeSize::body, QFont::DemiBold));
+        name->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(fg)));
+        inside->addWidget(name);
+        if (pending > 0) {
+            const QColor badgeText = selected ? fg : look::green();
+            const QColor badgeFill = selected ? ShellStyle::withAlpha(fg, 0.18) : ShellStyle::withAlpha(look::green(), 0.12);
+            auto* badge = new QLabel(QString::number(pending), tab);
+            badge->setObjectName(u"tabBadge"_s);
+            badge->setFont(ShellStyle::font(tab, TypeSize::label, QFont::Bold));
+            badge->setStyleSheet(u"color: %1; background: %2; border: none; border-radius: 8px; padding: 1px 7px;"_s.arg(
+                ShellStyle::css(badgeText), ShellStyle::css(badgeFill)));
+            inside->addWidget(badge);
+        }
+        inside->addStretch(1);
+        for (QLabel* l : tab->findChildren<QLabel*>())
+            l->setAttribute(Qt::WA_TransparentForMouseEvents);
         connect(tab, &QPushButton::clicked, this, [this, area] {
             tab_ = area;
             render();
