@@ -586,6 +586,16 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     auto* screen = entry->findChild<RoomsScreen*>();
     QTRY_VERIFY(!screen->isLoading());
     QTRY_VERIFY(screen->isVisible());
+    // A day that fails to load leaves the panel as tall as it was.
+    PanelRoute* panel = topPanelRoute(&app.window);
+    const int tall = panel->surfaceGeometry().height();
+    f.backend->overrideNext("GET", u"/api/rooms/availability/2025-03-11"_s, {.status = 500, .body = QByteArrayLiteral(R"({"message":"Rooms are resting"})")});
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay2"_s), Qt::LeftButton);
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"roomsError"_s)->isVisible());
+    QCOMPARE(panel->surfaceGeometry().height(), tall);
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsDay1"_s), Qt::LeftButton);
+    QTRY_VERIFY(!screen->isLoading());
+
     // Step 2 and Back to the rooms, in the same panel.
     QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_BRIEFING_ROOM"_s), Qt::LeftButton);
     auto* sheet = inPanel<RoomDaySheet>(app.window);

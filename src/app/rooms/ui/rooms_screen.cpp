@@ -131,6 +131,15 @@ private:
     room_rules::DayCell cell_;
 };
 
+// The body under the strip: rooms, a spinner or a notice. Its height never follows its width (the
+// notices' wrapped lines would otherwise let a panel around the screen shrink to the notice and
+// jump as the day changes); it takes the height the screen asks for.
+class RoomsBody : public QStackedWidget {
+public:
+    using QStackedWidget::QStackedWidget;
+    bool hasHeightForWidth() const override { return false; }
+};
+
 PanelOptions stepOptions()
 {
     PanelOptions options;
@@ -235,7 +244,7 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     strip->addWidget(chevron(u"chevron_right"_s, orvo::tr(u"Next week"_s), u"roomsNextWeek"_s, 1));
     column->addWidget(weekStrip_);
 
-    body_ = new QStackedWidget(this);
+    body_ = new RoomsBody(this);
     weekendPage_ = notice(body_, u"weekend"_s, orvo::tr(u"No bookings on weekends"_s), orvo::tr(u"Room bookings are available Monday to Friday"_s));
     weekendPage_->setObjectName(u"roomsWeekend"_s);
     spinnerPage_ = new QWidget(body_);
