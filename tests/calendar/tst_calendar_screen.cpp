@@ -7,7 +7,10 @@
 
 #include "booking_flow/ui/base_info_step.h"
 #include "booking_flow/ui/flow_panel_shell.h"
+#include "bookings/bookings_api.h"
+#include "calendar/calendar_api.h"
 #include "calendar/calendar_data.h"
+#include "core/api_service.h"
 #include "calendar/calendar_parts.h"
 #include "calendar/ui/calendar_motion.h"
 #include "calendar/ui/calendar_screen.h"
@@ -27,6 +30,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -101,6 +105,7 @@ private slots:
     void failedFirstLoadShowsRetry();
     void pageStartsTheFlowUnlessADraftIsOpened();
     void deletedBookingFreesItsDay();
+    void othersBookingsComeWithoutTheirContacts();
     void newThemeKeepsTheViewAndTakesItsColours();
     void motionEndsWhereStillnessStands_data();
     void motionEndsWhereStillnessStands();
@@ -671,6 +676,31 @@ void TstCalendarScreen::deletedBookingFreesItsDay()
     await(ApiService::instance().del(u"/api/bookings/"_s + id));
     QVERIFY(!f.backend->data().bookings.find(id));
     QTRY_COMPARE(screen->monthGrid()->cellOf(kThursday).label, u"Available"_s);
+}
+
+// A plain user's calendar and a day's answer both carry other people's bookings, which the
+// stand-in sends without their contacts; the user's own keep them.
+void TstCalendarScreen::othersBookingsComeWithoutTheirContacts()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    for (const QString& owner : {other, app.userId}) {
+        QJsonObject b = seed(f, owner, u"2025-03-13"_s, owner == other ? u"09:00"_s : u"14:00"_s, u"TWO_HOURS"_s, u"APPROVED"_s);
+        b.insert(u"contactEmail"_s, u"contact@example.com"_s);
+        f.backend->data().bookings.add(b);
+    }
+    const auto contactsByOwner = [](const QJsonArray& bookings) {
+        QMap<QString, bool> out;
+        for (const QJsonValue& b : bookings)
+            out.insert(b.toObject().value(u"createdById"_s).toString(), b.toObject().contains(u"contactEmail"_s));
+        return out;
+    };
+    const QMap<QString, bool> expected{{other, false}, {app.userId, true}};
+    const QJsonObject all = await(calendar_api::getBookingsAvailability(ApiService::instance()));
+    QCOMPARE(contactsByOwner(all.value(u"bookings"_s).toArray()), expected);
+    const QJsonObject day = await(bookings_api::getDayAvailability(ApiService::instance(), u"2025-03-13"_s));
+    QCOMPARE(contactsByOwner(day.value(u"existingBookings"_s).toArray()), expected);
 }
 
 void TstCalendarScreen::newThemeKeepsTheViewAndTakesItsColours()

@@ -260,14 +260,20 @@ void installReads(StandInBackend& backend)
                   }));
 
     backend.route("GET", u"/api/bookings/availability/{date}"_s,
-                  signedIn(backend, [&backend](const Request& request, StandInUser&) {
+                  signedIn(backend, [&backend](const Request& request, StandInUser& user) {
                       const QString date = request.params.value(u"date"_s);
                       if (!isDate(date))
                           return badRequest(u"Invalid date"_s);
                       const QString type = request.queryValue(u"engagementType"_s);
                       if (!type.isNull() && !kEngagementTypes.contains(type))
                           return badRequest(u"Unknown engagement type"_s);
-                      return Response::json(backend.data().bookings.dayAvailability(QDate::fromString(date, u"yyyy-MM-dd"_s), type));
+                      QJsonObject day = backend.data().bookings.dayAvailability(QDate::fromString(date, u"yyyy-MM-dd"_s), type);
+                      // The day's bookings as the calendar shows them: someone else's without its contacts.
+                      QJsonArray existing;
+                      for (const QJsonValue& b : day.value(u"existingBookings"_s).toArray())
+                          existing.append(isStaff(user) || isOwner(user, b.toObject()) ? b.toObject() : calendarView(b.toObject()));
+                      day.insert(u"existingBookings"_s, existing);
+                      return Response::json(day);
                   }));
 
     backend.route("GET", u"/api/bookings/questionnaire"_s, signedIn(backend, [](const Request& request, StandInUser&) {
