@@ -90,6 +90,8 @@ private slots:
     void readinessRowOpensThePanelOverTheDetails();
     void headerKeepsItsPlaces_data();
     void headerKeepsItsPlaces();
+    void budgetItemCards_data();
+    void budgetItemCards();
     void proposalCardShowsTheAreaSignals_data();
     void proposalCardShowsTheAreaSignals();
 };
@@ -451,6 +453,64 @@ void TstAreaSignOff::headerKeepsItsPlaces()
     }
     click(close);
     QTRY_VERIFY(!panelOpen(app));
+}
+
+void TstAreaSignOff::budgetItemCards_data()
+{
+    QTest::addColumn<QJsonObject>("item");
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<QString>("statusIcon");
+    QTest::addColumn<QString>("amount");
+    QTest::addColumn<QString>("partner");
+    QTest::addColumn<QString>("price");
+    const QJsonObject requested{{u"status"_s, u"REQUESTED"_s}, {u"quantity"_s, 1}, {u"requestedBy"_s, u"TECH_DESIGN"_s}};
+    QJsonObject estimate = requested;
+    estimate.insert(u"unitCents"_s, 12345);
+    QTest::newRow("the declaring team's estimate") << estimate << u"Team estimate"_s << u"edit"_s << u"BRL 123.45"_s << QString()
+                                                   << u"Confirm price"_s;
+    QTest::newRow("no price yet") << requested << u"Waiting for a quote"_s << QString() << u"—"_s << QString() << u"Add price"_s;
+    QJsonObject quoted{{u"status"_s, u"QUOTED"_s}, {u"quantity"_s, 3}, {u"unitCents"_s, 5000}, {u"requestedBy"_s, u"MARKETING"_s},
+                       {u"needsPartner"_s, true}, {u"partnerName"_s, u"Locadora Sul"_s}};
+    QTest::newRow("quoted, with its partner") << quoted << u"Quoted"_s << QString() << u"BRL 150.00"_s << u"Locadora Sul"_s
+                                              << u"Change price"_s;
+    quoted.remove(u"partnerName"_s);
+    QTest::newRow("a partner not known yet") << quoted << u"Quoted"_s << QString() << u"BRL 150.00"_s << u"External partner"_s
+                                             << u"Change price"_s;
+}
+
+// An item's card on Marketing's panel: its badge (the team's estimate with a pencil, else its
+// status), its amount or "—", the partner badge with a handshake, and the price action it offers.
+void TstAreaSignOff::budgetItemCards()
+{
+    QFETCH(QJsonObject, item);
+    QFETCH(QString, status);
+    QFETCH(QString, statusIcon);
+    QFETCH(QString, amount);
+    QFETCH(QString, partner);
+    QFETCH(QString, price);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    item.insert(u"id"_s, u"bi-1"_s);
+    item.insert(u"bookingId"_s, id);
+    item.insert(u"description"_s, u"Robot rental"_s);
+    item.insert(u"currency"_s, u"BRL"_s);
+    f.backend->data().budgetItems.add(item);
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    BudgetPanel* budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+    QWidget* card = nullptr;
+    QTRY_VERIFY((card = budget->findChild<QWidget*>(u"budgetItem_bi-1"_s)));
+    QWidget* badge = card->findChild<QWidget*>(u"budgetItemStatus"_s);
+    QCOMPARE(badge->property("text").toString(), status);
+    QCOMPARE(badge->property("pillIcon").toString(), statusIcon);
+    QCOMPARE(card->findChild<QLabel*>(u"budgetItemAmount"_s)->text(), amount);
+    QWidget* partnerBadge = card->findChild<QWidget*>(u"budgetItemPartner"_s);
+    QCOMPARE(partnerBadge ? partnerBadge->property("text").toString() : QString(), partner);
+    if (partnerBadge)
+        QCOMPARE(partnerBadge->property("pillIcon").toString(), u"handshake"_s);
+    QCOMPARE(card->findChild<QPushButton*>(u"budgetPrice"_s)->text(), price);
 }
 
 void TstAreaSignOff::proposalCardShowsTheAreaSignals_data()

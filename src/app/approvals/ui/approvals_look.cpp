@@ -1,9 +1,11 @@
 #include "approvals/ui/approvals_look.h"
 
 #include "core/motion.h"
+#include "ui/material_icon.h"
 #include "ui/style.h"
 
 #include <QLabel>
+#include <QToolButton>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -31,6 +33,22 @@ QLabel* pill(const QString& text, const QColor& color, QWidget* parent)
     auto* l = new QLabel(parent);
     setPill(l, text, color);
     return l;
+}
+
+QToolButton* iconPill(const QString& icon, const QString& text, const QColor& color, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setIcon(MaterialIcon::icon(icon, color, 12));
+    b->setIconSize(QSize(12, 12));
+    b->setText(text);
+    b->setProperty("pillIcon", icon);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAttribute(Qt::WA_TransparentForMouseEvents);
+    b->setStyleSheet(u"QToolButton { color: %1; background: %2; border: none; border-radius: 9px; padding: 2px 8px 2px 6px; %3 font-weight: 600; }"_s.arg(
+        ShellStyle::css(color), ShellStyle::css(ShellStyle::withAlpha(color, ShellStyle::isDark() ? 0.18 : 0.12)),
+        ShellStyle::cssFontSize(TypeSize::caption)));
+    return b;
 }
 
 QLabel* mutedLabel(const QString& text, QWidget* parent)

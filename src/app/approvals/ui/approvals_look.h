@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class QLabel;
+class QToolButton;
 
 namespace orvo::approvals_look {
 
@@ -17,6 +18,9 @@ QColor amber();   // stars, estimates, a restored draft
 // A small rounded pill: `text` in `color` on a faint fill of it.
 QLabel* pill(const QString& text, const QColor& color, QWidget* parent);
 void setPill(QLabel* pill, const QString& text, const QColor& color);
+// The same pill with a small icon before the text (the icon's name stays in the property
+// "pillIcon"); it only shows, it takes no click and no focus.
+QToolButton* iconPill(const QString& icon, const QString& text, const QColor& color, QWidget* parent);
 // A label in the muted colour, wrapped.
 QLabel* mutedLabel(const QString& text, QWidget* parent);
 // A rounded card: the theme's card colour with a thin line, or `border` when given.

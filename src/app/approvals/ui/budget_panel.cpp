@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -252,9 +253,9 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
 
     auto* badges = new QHBoxLayout;
     badges->setSpacing(6);
-    QLabel* status = nullptr;
+    QWidget* status = nullptr;
     if (budget::isEstimate(item)) {
-        status = look::pill(orvo::tr(u"Team estimate"_s), look::amber(), card);
+        status = look::iconPill(u"edit"_s, orvo::tr(u"Team estimate"_s), look::amber(), card);
     } else {
         const QColor c = item.status == u"QUOTED"_s ? ShellStyle::tokens().info
                        : approved                   ? look::green()
@@ -265,8 +266,11 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
     status->setObjectName(u"budgetItemStatus"_s);
     badges->addWidget(status);
     if (item.needsPartner) {
-        auto* partner = look::pill(item.partnerName.isEmpty() ? orvo::tr(u"External partner"_s) : item.partnerName,
-                                   ShellStyle::tokens().partner, card);
+        // A button reads "&" as a mnemonic: a partner's name keeps its ampersands doubled.
+        auto* partner = look::iconPill(u"handshake"_s,
+                                       item.partnerName.isEmpty() ? orvo::tr(u"External partner"_s)
+                                                                  : QString(item.partnerName).replace(u"&"_s, u"&&"_s),
+                                       ShellStyle::tokens().partner, card);
         partner->setObjectName(u"budgetItemPartner"_s);
         badges->addWidget(partner);
     }
