@@ -494,6 +494,9 @@ void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
     const QString theirs = addEngagement(f, other, u"Other"_s, u"APPROVED"_s).value(u"id"_s).toString();
     Q_UNUSED(theirs);
 
+    // Otto rated Business on this booking too.
+    f.backend->data().areaFeedback.add(QJsonObject{{u"id"_s, u"fb-otto"_s}, {u"bookingId"_s, mine}, {u"area"_s, u"BUSINESS"_s},
+                                                   {u"rating"_s, 3}, {u"authorId"_s, other}, {u"comment"_s, u"<b>Late</b> on the room"_s}});
     AreaFeedbackCard card(mine);
     card.show();
     QTRY_VERIFY(!card.isLoading());
@@ -524,6 +527,13 @@ void TstApprovalsScreens::feedbackOnlyForWhoMayRate()
     QTRY_COMPARE(card.findChild<QWidget*>(u"feedback_BUSINESS"_s)->findChild<QPushButton*>(u"feedbackSend"_s)->text(), u"Update rating"_s);
     // Marketing's unsaved choice stays.
     QCOMPARE(card.chosen(ApprovalArea::marketing), 2);
+    // Otto's comment is listed with his name and three stars, shown as typed.
+    QWidget* others = card.findChild<QWidget*>(u"feedback_BUSINESS"_s)->findChild<QWidget*>(u"feedbackOther"_s);
+    QVERIFY(others);
+    QCOMPARE(others->findChild<QLabel*>(u"feedbackOtherAuthor"_s)->text(), u"otto"_s);
+    QCOMPARE(others->findChild<QLabel*>(u"feedbackOtherStars"_s)->text(), u"★★★"_s);
+    QCOMPARE(others->findChild<QLabel*>(u"feedbackOtherComment"_s)->text(), u"<b>Late</b> on the room"_s);
+    QCOMPARE(others->findChild<QLabel*>(u"feedbackOtherComment"_s)->textFormat(), Qt::PlainText);
 
     // Someone who may not rate sees nothing.
     AreaFeedbackCard hidden(theirs);

@@ -423,13 +423,31 @@ QWidget* AreaFeedbackCard::areaBox(const FeedbackArea& a, QWidget* parent)
         connect(button, &QPushButton::clicked, this, [this, area] { fireAndForget(send(area), u"[Feedback] send"_s); });
         v->addWidget(button);
     }
+    // Others' comments: the author's name, as many small amber stars as their rating, the comment.
     for (const FeedbackEntry& e : area_reports::othersComments(a)) {
-        auto* other = new QLabel(box);
+        auto* other = new QWidget(box);
         other->setObjectName(u"feedbackOther"_s);
-        other->setWordWrap(true);
-        other->setTextFormat(Qt::PlainText);
-        other->setText(e.author + u"  "_s + QString(u'★').repeated(std::clamp(e.rating, 0, 5)) + u"\n"_s + e.comment);
-        other->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        auto* ov = new QVBoxLayout(other);
+        ov->setContentsMargins(0, 4, 0, 0);
+        ov->setSpacing(2);
+        auto* head = new QHBoxLayout;
+        head->setSpacing(6);
+        auto* author = new QLabel(other);
+        author->setObjectName(u"feedbackOtherAuthor"_s);
+        author->setTextFormat(Qt::PlainText);
+        author->setText(e.author);
+        author->setFont(ShellStyle::font(other, TypeSize::label, QFont::DemiBold));
+        head->addWidget(author);
+        auto* stars = new QLabel(QString(u'★').repeated(std::clamp(e.rating, 0, 5)), other);
+        stars->setObjectName(u"feedbackOtherStars"_s);
+        stars->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(look::amber())));
+        stars->setFont(ShellStyle::font(other, TypeSize::caption));
+        head->addWidget(stars);
+        head->addStretch(1);
+        ov->addLayout(head);
+        auto* comment = look::mutedLabel(e.comment, other);
+        comment->setObjectName(u"feedbackOtherComment"_s);
+        ov->addWidget(comment);
         v->addWidget(other);
     }
     return box;
