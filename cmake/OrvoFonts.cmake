@@ -1,6 +1,8 @@
 # Free fonts from Debian bundled into a target as Qt resources under :/fonts/. The files are copied
 # from the system's font folders at build time (nothing binary is kept in the repository).
 # The CJK face (about 20 MB a weight) is not bundled: it is loaded from the system at run time.
+# Arabic takes the UI cut of its face: the book cut reserves room for stacked marks above and below
+# and gives every line of Arabic nearly twice the height of a Latin one.
 set(ORVO_FONT_FILES
   "opentype/inter/Inter-Regular.otf|fonts-inter"
   "opentype/inter/Inter-SemiBold.otf|fonts-inter"
@@ -8,8 +10,8 @@ set(ORVO_FONT_FILES
   "truetype/quicksand/Quicksand-Regular.ttf|fonts-quicksand"
   "truetype/quicksand/Quicksand-Medium.ttf|fonts-quicksand"
   "truetype/quicksand/Quicksand-Bold.ttf|fonts-quicksand"
-  "truetype/noto/NotoSansArabic-Regular.ttf|fonts-noto-core"
-  "truetype/noto/NotoSansArabic-Bold.ttf|fonts-noto-core"
+  "truetype/noto/NotoSansArabicUI-Regular.ttf|fonts-noto-ui-core"
+  "truetype/noto/NotoSansArabicUI-Bold.ttf|fonts-noto-ui-core"
   "truetype/noto/NotoSansDevanagari-Regular.ttf|fonts-noto-core"
   "truetype/noto/NotoSansDevanagari-Bold.ttf|fonts-noto-core"
   "truetype/noto/NotoSansTamil-Regular.ttf|fonts-noto-core"

@@ -9,6 +9,7 @@
 #include "test_environment.h"
 #include "core/bundled_fonts.h"
 #include "core/motion.h"
+#include "ui/style.h"
 #include "ui/theme_applier.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QTranslator>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <utility>
 
 using namespace orvo;
 
@@ -262,11 +265,47 @@ private slots:
     void bundledFontsCoverEveryScript()
     {
         const QStringList families = BundledFonts::load();
-        for (const char* family : {"Inter", "Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Tamil",
+        for (const char* family : {"Inter", "Noto Sans Arabic UI", "Noto Sans Devanagari", "Noto Sans Tamil",
                                    "Noto Sans Malayalam"})
             QVERIFY2(families.contains(QString::fromLatin1(family)), family);
         QVERIFY(QFontDatabase::styles(QStringLiteral("Inter")).contains(QStringLiteral("Bold")));
         QVERIFY(QFont::substitutes(QStringLiteral("Inter")).contains(QStringLiteral("Noto Sans CJK SC"), Qt::CaseInsensitive));
+    }
+
+    // A heading or a text in another script stands in lines about as tall as in Latin: the face
+    // that draws the script must not bring a much taller line with it.
+    void everyScriptKeepsItsLinesClose_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Arabic") << QStringLiteral(u"ما اسم المستخدم الخاص بك");
+        QTest::newRow("Devanagari") << QStringLiteral(u"आपका उपयोगकर्ता नाम क्या है");
+        QTest::newRow("Tamil") << QStringLiteral(u"உங்கள் பயனர் பெயர் என்ன");
+        QTest::newRow("Malayalam") << QStringLiteral(u"നിങ്ങളുടെ ഉപയോക്തൃനാമം എന്താണ്");
+        QTest::newRow("Chinese") << QStringLiteral(u"您的公司用户名是什么");
+    }
+
+    void everyScriptKeepsItsLinesClose()
+    {
+        QFETCH(QString, text);
+        BundledFonts::load();
+        QWidget page;
+        for (const auto& [size, weight] : {std::pair{TypeSize::heading, QFont::DemiBold}, std::pair{TypeSize::body, QFont::Normal}}) {
+            for (const bool display : {true, false}) {
+                const QFont font = display ? ShellStyle::displayFont(&page, size, weight) : ShellStyle::font(&page, size, weight);
+                auto lineHeight = [&](const QString& shown) {
+                    QLabel label(shown, &page);
+                    label.setWordWrap(true);
+                    label.setFont(font);
+                    return label.heightForWidth(2000);
+                };
+                const int latin = lineHeight(QStringLiteral("What is your corporate user"));
+                const int other = lineHeight(text);
+                QVERIFY2(other <= latin * 1.4, qPrintable(QStringLiteral("%1 px against %2 px (%3, %4 px)")
+                                                              .arg(other).arg(latin)
+                                                              .arg(display ? QStringLiteral("display") : QStringLiteral("body"))
+                                                              .arg(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / 0.75)));
+            }
+        }
     }
 };
 

@@ -10,7 +10,7 @@
 
 namespace orvo {
 namespace {
-const char* const kFallbacks[] = {"Noto Sans Arabic", "Noto Sans Devanagari", "Noto Sans Tamil", "Noto Sans Malayalam",
+const char* const kFallbacks[] = {"Noto Sans Arabic UI", "Noto Sans Devanagari", "Noto Sans Tamil", "Noto Sans Malayalam",
                                   "Noto Sans CJK SC", "Noto Sans CJK JP", "Noto Sans CJK KR", "Noto Color Emoji"};
 }  // namespace
 

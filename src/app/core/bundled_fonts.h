@@ -4,8 +4,9 @@
 
 namespace orvo {
 
-// The fonts the application ships (Inter, the rounded display face Quicksand, Noto Sans for Arabic,
-// Devanagari, Tamil and Malayalam, under :/fonts/) and the CJK face, which is taken from the system (fonts-noto-cjk) because of its size.
+// The fonts the application ships (Inter, the rounded display face Quicksand, Noto Sans for Arabic
+// (its UI cut, whose lines are as tall as Latin ones), Devanagari, Tamil and Malayalam, under
+// :/fonts/) and the CJK face, which is taken from the system (fonts-noto-cjk) because of its size.
 class BundledFonts {
 public:
     // Registers the fonts once per run and makes them the fallbacks of the body and display
