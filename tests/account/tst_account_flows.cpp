@@ -8,6 +8,7 @@
 #include "shell_fixture.h"
 #include "cut_texts.h"
 #include "core/http_client_factory.h"
+#include "core/l10n/locale_provider.h"
 #include "account/ui/account_field.h"
 #include "ui/adaptive_panel.h"
 #include "shell/ui/app_layout.h"
@@ -16,16 +17,20 @@
 #include "account/profile_service.h"
 #include "account/ui/profile_sheet.h"
 #include "core/theme_provider.h"
+#include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/toggle_switch.h"
 #include "core/motion.h"
 
 #include <QJsonArray>
 #include <algorithm>
+#include <QImage>
 #include <QJsonDocument>
 #include <QLabel>
 #include <QMoveEvent>
+#include <QPixmap>
 #include <QPointer>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QTemporaryFile>
 #include <QToolButton>
@@ -260,6 +265,28 @@ private slots:
         QCoreApplication::processEvents();
         const QStringList cut = test::cutTexts(f->app.get());
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
+    }
+
+    // The back arrow points to where the page came from in either reading direction, also when
+    // the language changes while the page is open.
+    void accessRequestBackArrowFollowsTheDirection()
+    {
+        QVERIFY(f->start());
+        f->router()->go(QStringLiteral("/request-access"));
+        QTRY_VERIFY(f->page<RequestAccessScreen>());
+        auto* back = f->find<QPushButton>(QStringLiteral("requestBack"));
+        const auto shown = [back] { return back->icon().pixmap(QSize(18, 18)).toImage(); };
+        // The back arrow as the current reading direction draws it.
+        const auto backArrow = [] {
+            return MaterialIcon::pixmap(QStringLiteral("arrow_back"), ThemeProvider::darkTheme().textSoft, 18).toImage();
+        };
+        const QImage leftToRight = shown();
+        QCOMPARE(leftToRight, backArrow());
+        LocaleProvider::instance().setLocale(QStringLiteral("ar"));
+        QTRY_COMPARE(shown(), backArrow());
+        QVERIFY(shown() != leftToRight);
+        LocaleProvider::instance().setLocale(QStringLiteral("en"));
+        QTRY_COMPARE(shown(), leftToRight);
     }
 
     // In a short window the access request's column scrolls instead of squeezing: every field

@@ -73,8 +73,7 @@ RequestAccessScreen::RequestAccessScreen(QWidget* parent) : QWidget(parent)
     fl->setContentsMargins(0, 0, 0, 0);
     fl->setSpacing(6);
     back_ = button(form, "text", "requestBack");
-    // The arrow points back (to the right when the page reads right to left).
-    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), t.textSoft, 18));
+    pointBack();
     fl->addWidget(back_, 0, Qt::AlignLeft);
     fl->addSpacing(12);
     eyebrow_ = ShellStyle::eyebrow(form);
@@ -291,10 +290,20 @@ void RequestAccessScreen::resizeEvent(QResizeEvent* event)
     language_->raise();
 }
 
+void RequestAccessScreen::pointBack()
+{
+    // The arrow points back (to the right when the page reads right to left): drawn again when the
+    // reading direction changes.
+    back_->setIcon(MaterialIcon::icon(QStringLiteral("arrow_back"), ThemeProvider::darkTheme().textSoft, 18));
+}
+
 void RequestAccessScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) retranslate();
-    if (event->type() == QEvent::LayoutDirectionChange) resizeEvent(nullptr);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        pointBack();
+        resizeEvent(nullptr);
+    }
     QWidget::changeEvent(event);
 }
 

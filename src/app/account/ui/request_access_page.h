@@ -35,6 +35,7 @@ private:
     bool validateForm();
     void refresh();
     void retranslate();
+    void pointBack();
 
     bool submitting_ = false;
     bool sent_ = false;
