@@ -26,6 +26,7 @@
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -41,6 +42,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -437,7 +439,9 @@ void TstBookingOutputsScreens::badgesPageOverTheDrawer()
     host.resize(900, 700);
     auto* drawer = new QWidget(&host);  // what stands on the window before: a drawer, a panel
     drawer->setGeometry(100, 50, 700, 600);
+    auto* hidden = new QPushButton(u"Share"_s, drawer);
     host.show();
+    QVERIFY(QTest::qWaitForWindowActive(&host));
     BadgesPage* page = BadgesPage::openOver(drawer, u"bk1"_s);
     QVERIFY(page);
     QWidget* cover = page->parentWidget();
@@ -447,6 +451,20 @@ void TstBookingOutputsScreens::badgesPageOverTheDrawer()
     QTRY_COMPARE(page->state().status, BadgesState::Status::ready);
     host.resize(1000, 760);
     QTRY_COMPARE(cover->geometry(), host.rect());
+    // Tab and Shift+Tab go round the page's controls, never to what the cover hides.
+    for (const Qt::KeyboardModifiers modifiers : {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier)}) {
+        QSet<QWidget*> reached;
+        for (int i = 0; i < 12; ++i) {
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : page, Qt::Key_Tab, modifiers);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            QVERIFY2(cover->isAncestorOf(focus), qPrintable(focus->objectName() + u' ' + focus->metaObject()->className()));
+            reached.insert(focus);
+        }
+        QVERIFY(reached.contains(find<QPushButton>(page, u"badgesBack"_s)));
+        QVERIFY(reached.contains(find<QPushButton>(page, u"badgesDownloadAll"_s)));
+    }
+    QVERIFY(!hidden->hasFocus());
     QPointer<QWidget> guard(cover);
     QTest::keyClick(page, Qt::Key_Escape);
     QTRY_VERIFY(!guard);

@@ -228,6 +228,23 @@ void BadgesPage::keyPressEvent(QKeyEvent* event)
     QWidget::keyPressEvent(event);
 }
 
+bool BadgesPage::focusNextPrevChild(bool next)
+{
+    if (!overlay_) return QWidget::focusNextPrevChild(next);
+    // Over a window, Tab goes round the page's own controls: nothing the cover hides takes the focus.
+    QWidget* from = focusWidget() ? focusWidget() : this;
+    QWidget* candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        if (candidate != from && overlay_->isAncestorOf(candidate) && candidate->isVisible() && candidate->isEnabled()
+            && (candidate->focusPolicy() & Qt::TabFocus)) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != from);
+    return false;
+}
+
 QCoro::Task<void> BadgesPage::load()
 {
     QPointer<BadgesPage> self(this);
