@@ -347,7 +347,7 @@ void TstRoomBookingDetails::ownerAnswersAnEditRequestReschedulesAndCancels()
     confirmTop(app.window, u"roomTimePicker"_s);
     QTRY_VERIFY((end = shownTime(QTime(10, 0))) != nullptr);
     settled.clear();
-    confirmTop(app.window, u"roomTimePicker"_s);
+    QTest::keyClick(end, Qt::Key_Return);  // Enter takes the time as OK does
     QTRY_COMPARE(settled.count(), 1);
     QTRY_COMPARE(rowValue(d.view, u"roomRowDate"_s), u"Tuesday, Mar 11, 2025"_s);
     QCOMPARE(rowValue(d.view, u"roomRowPrevious"_s), u"Mar 12, 2025 • 10:00 – 11:00"_s);

@@ -274,6 +274,11 @@ QCoro::Task<std::optional<QDate>> pickDate(QWidget* context, QDate first, QDate 
     calendar->setMinimumDate(first);
     calendar->setMaximumDate(last);
     calendar->setSelectedDate(initial);
+    // The days of the first month before the first that can be picked read as out of reach.
+    QTextCharFormat past;
+    past.setForeground(ShellStyle::tokens().textFaint);
+    for (QDate d = QDate(first.year(), first.month(), 1).addDays(-7); d < first; d = d.addDays(1))
+        calendar->setDateTextFormat(d, past);
     // The view lays its days out once shown; the chosen day is placed again then, so that it
     // stands on its own cell whatever the layout was before.
     QTimer::singleShot(0, calendar, [calendar, initial] {
@@ -303,10 +308,25 @@ QCoro::Task<std::optional<QTime>> pickTime(QWidget* context, QString title, QTim
     edit->setDisplayFormat(u"HH:mm"_s);
     edit->setFont(ShellStyle::font(f.content, TypeSize::heading));
     edit->setAlignment(Qt::AlignCenter);
+    // The field's rounded look takes the platform's arrows away: its steppers draw small chevrons.
+    const ThemeTokens& t = ShellStyle::tokens();
+    edit->setStyleSheet(u"QTimeEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px 34px 6px 6px; }"
+                        u"QTimeEdit:focus { border-color: %4; }"
+                        u"QTimeEdit::up-button, QTimeEdit::down-button { subcontrol-origin: border; width: 30px; border: none; background: transparent; }"
+                        u"QTimeEdit::up-button { subcontrol-position: top right; }"
+                        u"QTimeEdit::down-button { subcontrol-position: bottom right; }"
+                        u"QTimeEdit::up-button:hover, QTimeEdit::down-button:hover { background: %5; border-radius: 6px; }"
+                        u"QTimeEdit::up-arrow { image: url(:/orvo/icons/stepper-up.svg); width: 10px; height: 6px; }"
+                        u"QTimeEdit::down-arrow { image: url(:/orvo/icons/stepper-down.svg); width: 10px; height: 6px; }"_s.arg(
+                            ShellStyle::css(t.inputFill), ShellStyle::css(t.onSurface), ShellStyle::css(t.inputBorder),
+                            ShellStyle::css(t.inputBorderFocused), ShellStyle::css(t.hoverTint)));
     f.column->addWidget(edit);
     QPushButton* confirm = buttons(f, tr(u"OK"_s), Tone::Neutral);
     PanelRoute* route = f.route;
     QObject::connect(confirm, &QPushButton::clicked, route, [route, edit] { route->close(QVariant(edit->time())); });
+    // Enter in the field takes the time, as OK does.
+    if (auto* typed = edit->findChild<QLineEdit*>())
+        QObject::connect(typed, &QLineEdit::returnPressed, confirm, &QPushButton::click);
     const std::optional<QVariant> answer = co_await run(f, edit);
     if (!answer)
         co_return std::nullopt;
