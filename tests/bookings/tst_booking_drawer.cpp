@@ -6,6 +6,7 @@
 // the page in place; a quiet reload keeps unchanged rows.
 #include "signed_in_app.h"
 
+#include "booking_outputs/ui/access_badge_view.h"
 #include "bookings/attachment_files.h"
 #include "bookings/booking_parts.h"
 #include "bookings/ui/attachment_gallery.h"
@@ -218,7 +219,7 @@ private slots:
         // The person has scrolled down to the bar; the busy bar and its failure change the bar alone.
         auto* scroll = drawer->findChild<QScrollArea*>();
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         const int bottom = scroll->verticalScrollBar()->value();
         const QPointer<QWidget> view = drawer->findChild<QWidget*>(u"detailsView"_s);
         QTest::mouseClick(drawer->actionButton(BookingAction::askToFixInfo), Qt::LeftButton);
@@ -284,7 +285,7 @@ private slots:
         // drawer, and the drawer stays where the person had scrolled to.
         auto* scroll = drawer->findChild<QScrollArea*>();
         QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
         const int scrolledTo = scroll->verticalScrollBar()->value();
         const int gets = requestsTo(f, "GET", u"/api/bookings/"_s + id);
         QJsonObject& stored = *f.backend->data().bookings.find(id);
@@ -523,6 +524,61 @@ private slots:
         const QRect halo = list->animatedRegion().boundingRect();
         QVERIFY(halo.height() < 30);
         QVERIFY(BookingCardDelegate::stepperRect(list->visualRect(list->model()->index(0, 0))).contains(halo.center()));
+    }
+
+    void approvedBookingShowsItsBadgesOneAtATime_data()
+    {
+        QTest::addColumn<int>("attendees");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("open");
+        QTest::newRow("one") << 1 << u"Print badge for requester"_s << u"Open badge"_s;
+        QTest::newRow("three") << 3 << u"Swipe to see all 3 badges"_s << u"Open all badges"_s;
+    }
+    void approvedBookingShowsItsBadgesOneAtATime()
+    {
+        QFETCH(int, attendees);
+        QFETCH(QString, line);
+        QFETCH(QString, open);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        QTRY_VERIFY(RealtimeService::instance().isConnected());
+        QJsonObject stored = addBooking(f, app.userId, u"APPROVED"_s, u"Acme"_s);
+        const QString id = stored.value(u"id"_s).toString();
+        QJsonArray people;
+        for (int i = 0; i < attendees; ++i)
+            people.append(QJsonObject{{u"id"_s, u"a%1"_s.arg(i)}, {u"name"_s, u"Visitor %1"_s.arg(i)}, {u"email"_s, u"v%1@acme.test"_s.arg(i)}});
+        f.backend->data().bookings.find(id)->insert(u"attendees"_s, people);
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QWidget* card = nullptr;
+        QTRY_VERIFY((card = drawer->findChild<QWidget*>(u"badgesCard"_s)));
+        QCOMPARE(card->findChild<QLabel*>(u"badgesCardLine"_s)->text(), line);
+        QCOMPARE(card->findChild<QPushButton*>(u"badgesOpenPage"_s)->text(), open);
+        const auto badgeName = [&] {
+            auto* view = drawer->findChild<QWidget*>(u"badgesCard"_s)->findChild<AccessBadgeView*>();
+            return view ? view->badge().name : QString();
+        };
+        QCOMPARE(badgeName(), u"Visitor 0"_s);
+        auto* previous = card->findChild<QToolButton*>(u"badgePrevious"_s);
+        auto* next = card->findChild<QToolButton*>(u"badgeNext"_s);
+        if (attendees == 1) {
+            QVERIFY(!previous && !next && !card->findChild<QWidget*>(u"badgeDots"_s));
+            return;
+        }
+        QVERIFY(!previous->isEnabled() && next->isEnabled());
+        QTest::mouseClick(next, Qt::LeftButton);
+        QTest::mouseClick(next, Qt::LeftButton);
+        QCOMPARE(badgeName(), u"Visitor 2"_s);
+        QVERIFY(previous->isEnabled() && !next->isEnabled());
+        QTest::keyClick(card, Qt::Key_Left);
+        QCOMPARE(badgeName(), u"Visitor 1"_s);
+        // A live update redraws the card on the same badge.
+        QJsonObject& live = *f.backend->data().bookings.find(id);
+        live.insert(u"companyName"_s, u"Acme Prime"_s);
+        standin::RealtimeEvents::bookingUpdated(*f.backend, live);
+        QTRY_COMPARE(drawer->state().booking()->companyName, u"Acme Prime"_s);
+        QTRY_VERIFY(drawer->findChild<QWidget*>(u"badgesCard"_s) != card);
+        QCOMPARE(badgeName(), u"Visitor 1"_s);
     }
 
     void animationFramesAskOnlyForRowsInSight()

@@ -24,7 +24,9 @@ namespace orvo::booking_parts {
 inline constexpr QLatin1StringView kDetailsSection{"booking.details.section"};
 
 // Below "Access Information" of an APPROVED booking: the visitors' access badges (a card that
-// opens the badges page above the drawer). Context as above.
+// opens the badges page above the drawer). The context adds "badgeIndex" (int), the badge in
+// sight, and "receiver" (QObject*), whose invokable "setBadgeIndex(int)" hears every change so
+// that a rebuilt card shows the same badge.
 inline constexpr QLatin1StringView kDetailsAccess{"booking.details.access"};
 
 // Actions of the details drawer that another feature carries out. The drawer decides who is

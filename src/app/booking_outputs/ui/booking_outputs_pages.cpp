@@ -4,6 +4,7 @@
 #include "booking_outputs/device_calendar.h"
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/add_to_calendar_sheet.h"
+#include "booking_outputs/ui/badges_carousel.h"
 #include "booking_outputs/ui/badges_page.h"
 #include "booking_outputs/ui/booking_edit_page.h"
 #include "booking_outputs/ui/readiness_view.h"
@@ -106,34 +107,20 @@ private:
 
 // The details drawer's card of the visitors' badges: the first badge with its actions, and the way
 // to all of them on their own page.
-QWidget* badgesCard(const Booking& booking, QWidget* parent)
+QWidget* badgesCard(const Booking& booking, const QVariantMap& context, QWidget* parent)
 {
     const QList<Attendee> attendees = booking.attendees.value_or(QList<Attendee>());
     if (attendees.isEmpty()) return nullptr;
-    auto* card = new QWidget(parent);
-    card->setObjectName(u"badgesCard"_s);
-    auto* column = new QVBoxLayout(card);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(10);
-    auto* head = new QHBoxLayout;
-    auto* title = new QLabel(orvo::tr(u"Access Badges"_s), card);
-    title->setObjectName(u"badgesCardTitle"_s);
-    title->setFont(ShellStyle::font(card, TypeSize::bodyLarge, QFont::Bold));
-    auto* count = new QLabel(trArgs(u"%s badges"_s, {int(attendees.size())}), card);
-    count->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
-    head->addWidget(title);
-    head->addWidget(count);
-    head->addStretch();
-    auto* open = new QPushButton(orvo::tr(u"Open badge"_s), card);
-    open->setObjectName(u"badgesOpenPage"_s);
+    QList<BadgeData> badges;
+    for (const Attendee& attendee : attendees) badges.append(BadgeData::forAttendee(attendee, booking));
+    // The drawer keeps the badge in sight across its rebuilds (a live update redraws the card).
+    QPointer<QObject> receiver = context.value(u"receiver"_s).value<QObject*>();
+    const auto remember = [receiver](int index) {
+        if (receiver) QMetaObject::invokeMethod(receiver, "setBadgeIndex", Q_ARG(int, index));
+    };
     const QString id = booking.id;
-    QObject::connect(open, &QPushButton::clicked, card, [card, id] { BadgesPage::openOver(card, id); });
-    head->addWidget(open);
-    column->addLayout(head);
-    auto* badge = new AccessBadgeView(BadgeData::forAttendee(attendees.first(), booking), true, card);
-    badge->setMaximumWidth(BadgeGeometry::kWidth);
-    column->addWidget(badge, 0, Qt::AlignHCenter);
-    return card;
+    return new BadgesCarousel(badges, context.value(u"badgeIndex"_s).toInt(), remember,
+                              [id](QWidget* from) { BadgesPage::openOver(from, id); }, parent);
 }
 
 }  // namespace
@@ -159,7 +146,7 @@ void registerBookingOutputsPages(Registry& registry)
     });
     registry.addPart(booking_parts::kDetailsAccess, [](const QVariant& context, QWidget* parent) -> QWidget* {
         const std::optional<Booking> booking = outputsBookingOf(context);
-        return booking ? badgesCard(*booking, parent) : nullptr;
+        return booking ? badgesCard(*booking, context.toMap(), parent) : nullptr;
     });
     registry.addPart(booking_parts::kDetailsAction, [](const QVariant& context, QWidget* parent) -> QWidget* {
         if (context.toMap().value(u"action"_s).toString() != u"addToCalendar"_s) return nullptr;

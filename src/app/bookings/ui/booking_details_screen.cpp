@@ -147,8 +147,12 @@ BookingDetailsScreen::BookingDetailsScreen(QString bookingId, QScrollArea* contr
     QScrollBar* bar = scroll_->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
         if (!pendingScroll_) return;
+        if (pendingUntil_.hasExpired()) {
+            pendingScroll_.reset();
+            return;
+        }
+        // Parts may shrink while they reload and grow again: the place holds for a moment.
         scroll_->verticalScrollBar()->setValue(qMin(*pendingScroll_, max));
-        if (max >= *pendingScroll_) pendingScroll_.reset();
     });
     connect(bar, &QScrollBar::actionTriggered, this, [this] { pendingScroll_.reset(); });
     auto& realtime = RealtimeService::instance();
@@ -221,13 +225,16 @@ QVariantMap BookingDetailsScreen::partContext() const
                        {u"bookingId"_s, state_.bookingId()},
                        {u"isOwner"_s, v.isOwner},
                        {u"isStaff"_s, v.isStaff()},
-                       {u"dark"_s, ShellStyle::isDark()}};
+                       {u"dark"_s, ShellStyle::isDark()},
+                       {u"badgeIndex"_s, badgeIndex_},
+                       {u"receiver"_s, QVariant::fromValue<QObject*>(const_cast<BookingDetailsScreen*>(this))}};
 }
 
 void BookingDetailsScreen::rebuild()
 {
     const ThemeTokens& t = ShellStyle::tokens();
-    const int scrollValue = scroll_->verticalScrollBar() ? scroll_->verticalScrollBar()->value() : 0;
+    // Where the person was: a place still waiting to be shown again counts over the clamped value.
+    const int scrollValue = pendingScroll_ && !pendingUntil_.hasExpired() ? *pendingScroll_ : scroll_->verticalScrollBar()->value();
     // The stepper lives across rebuilds so that a status change blends its colours.
     if (stepper_) stepper_->setParent(nullptr);
     buttons_.clear();
@@ -314,14 +321,16 @@ void BookingDetailsScreen::rebuild()
     header_->setVisible(state_.view() == BookingDetailsState::View::booking);
     scroll_->setWidget(page);
     // Back to where the person was. Parts of other features fill in after their own loads, so the
-    // content may reach that place only later: the place is kept until it can be shown again or
-    // the person scrolls.
+    // content may reach that place only later: for a moment after the rebuild the place is kept
+    // while the content changes height, unless the person scrolls.
     QScrollBar* bar = scroll_->verticalScrollBar();
     bar->setValue(scrollValue);
-    if (bar->value() != scrollValue)
+    if (scrollValue > 0) {
         pendingScroll_ = scrollValue;
-    else
+        pendingUntil_ = QDeadlineTimer(kHoldScrollMs);
+    } else {
         pendingScroll_.reset();
+    }
     emit viewRebuilt();
 }
 

@@ -3,6 +3,8 @@
 #include "bookings/booking_actions.h"
 #include "bookings/booking_details_state.h"
 
+#include <QDeadlineTimer>
+#include <QDeadlineTimer>
 #include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
@@ -35,6 +37,9 @@ public:
     // Reloads the booking without a spinner when one is shown (Retry, an action's reload, the
     // edit flow's save).
     Q_INVOKABLE void reload();
+    // The access badge in sight in the badges card, kept across rebuilds of the drawer.
+    Q_INVOKABLE void setBadgeIndex(int index) { badgeIndex_ = index; }
+    int badgeIndex() const { return badgeIndex_; }
 
     // The bar's buttons by label key (for tests and the keyboard).
     QAbstractButton* actionButton(BookingAction action) const;
@@ -77,8 +82,11 @@ private:
     QWidget* header_ = nullptr;
     BookingStatusStepper* stepper_ = nullptr;
     QHash<int, QPointer<QAbstractButton>> buttons_;
-    QPointer<QWidget> barHolder_;
-    std::optional<int> pendingScroll_;  // where a rebuild should scroll back to once the content allows  // holds the action bar inside the current view
+    QPointer<QWidget> barHolder_;  // holds the action bar inside the current view
+    static constexpr int kHoldScrollMs = 1500;
+    std::optional<int> pendingScroll_;  // where a rebuild scrolls back to while the content settles
+    QDeadlineTimer pendingUntil_;
+    int badgeIndex_ = 0;
     bool busy_ = false;
     QString busyLabel_;
 };

@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>تنتهي الرسوم المتحركة والانتقالات فورًا</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>اسحب لرؤية كل الشارات (%s)</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>فتح كل الشارات</translation>
+    </message>
 </context>
 </TS>

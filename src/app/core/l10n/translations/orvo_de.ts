@@ -5855,5 +5855,13 @@ für moderne Teams</translation>
         <source>Animations and transitions end at once</source>
         <translation>Animationen und Übergänge enden sofort</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>Wischen, um alle %s Ausweise zu sehen</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>Alle Ausweise öffnen</translation>
+    </message>
 </context>
 </TS>

@@ -5855,5 +5855,13 @@ para equipos modernos</translation>
         <source>Animations and transitions end at once</source>
         <translation>Las animaciones y transiciones terminan al instante</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>Desliza para ver las %s credenciales</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>Abrir todas las credenciales</translation>
+    </message>
 </context>
 </TS>

@@ -5855,5 +5855,13 @@ pour les équipes modernes</translation>
         <source>Animations and transitions end at once</source>
         <translation>Les animations et transitions s’achèvent aussitôt</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>Faites défiler pour voir les %s badges</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>Ouvrir tous les badges</translation>
+    </message>
 </context>
 </TS>

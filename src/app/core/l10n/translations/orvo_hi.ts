@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>एनिमेशन और ट्रांज़िशन तुरंत समाप्त हो जाते हैं</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>सभी %s बैज देखने के लिए स्वाइप करें</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>सभी बैज खोलें</translation>
+    </message>
 </context>
 </TS>

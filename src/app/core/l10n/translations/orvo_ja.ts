@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>アニメーションと画面切り替えをすぐに終えます</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>スワイプしてすべての入館証（%s 件）を表示</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>すべての入館証を表示</translation>
+    </message>
 </context>
 </TS>

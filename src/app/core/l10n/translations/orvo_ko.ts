@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>애니메이션과 전환이 즉시 끝납니다</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>스와이프하여 배지 %s개 모두 보기</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>모든 배지 열기</translation>
+    </message>
 </context>
 </TS>

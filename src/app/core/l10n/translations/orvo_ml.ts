@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>ആനിമേഷനുകളും സംക്രമണങ്ങളും ഉടൻ അവസാനിക്കും</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>എല്ലാ %s ബാഡ്ജുകളും കാണാൻ സ്വൈപ്പ് ചെയ്യുക</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
+    </message>
 </context>
 </TS>

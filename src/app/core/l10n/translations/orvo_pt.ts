@@ -5855,5 +5855,13 @@ para equipes modernas</translation>
         <source>Animations and transitions end at once</source>
         <translation>Animações e transições terminam de imediato</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>Deslize para ver os %s crachás</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>Abrir todos os crachás</translation>
+    </message>
 </context>
 </TS>

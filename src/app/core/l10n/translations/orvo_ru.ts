@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>Анимации и переходы завершаются сразу</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>Пролистайте, чтобы увидеть все бейджи (%s)</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>Открыть все бейджи</translation>
+    </message>
 </context>
 </TS>

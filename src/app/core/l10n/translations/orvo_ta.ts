@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>அசைவூட்டங்களும் மாற்றங்களும் உடனே முடியும்</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>அனைத்து %s பேட்ஜ்களையும் காண ஸ்வைப் செய்யவும்</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
+    </message>
 </context>
 </TS>

@@ -5855,5 +5855,13 @@ for Modern Teams</source>
         <source>Animations and transitions end at once</source>
         <translation>动画和过渡立即结束</translation>
     </message>
+    <message>
+        <source>Swipe to see all %s badges</source>
+        <translation>滑动查看全部 %s 张胸卡</translation>
+    </message>
+    <message>
+        <source>Open all badges</source>
+        <translation>查看所有胸卡</translation>
+    </message>
 </context>
 </TS>
