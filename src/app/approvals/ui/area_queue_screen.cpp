@@ -337,7 +337,7 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
         name->setText(label);
         name->setFont(ShellStyle::font(tab, TypeSize::body, QFont::DemiBold));
         name->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(fg)));
-        inside->addWidget(name);
+        inside->addWidget(name, 0, Qt::AlignVCenter);
         if (pending > 0) {
             const QColor badgeText = selected ? fg : look::green();
             const QColor badgeFill = selected ? ShellStyle::withAlpha(fg, 0.18) : ShellStyle::withAlpha(look::green(), 0.12);
@@ -346,7 +346,7 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
             badge->setFont(ShellStyle::font(tab, TypeSize::label, QFont::Bold));
             badge->setStyleSheet(u"color: %1; background: %2; border: none; border-radius: 8px; padding: 1px 7px;"_s.arg(
                 ShellStyle::css(badgeText), ShellStyle::css(badgeFill)));
-            inside->addWidget(badge);
+            inside->addWidget(badge, 0, Qt::AlignVCenter);
         }
         inside->addStretch(1);
         for (QLabel* l : tab->findChildren<QLabel*>())
