@@ -179,6 +179,16 @@ void TstRoomsScreen::bookingFlowWithAClash()
     QTest::keyClicks(attendees, u"16"_s);
     QTest::mouseClick(submit, Qt::LeftButton);
     QTRY_COMPARE(form->message(), u"Cannot book a time in the past"_s);
+    // The start's half-hour picker from the keyboard: the hours have it, Down turns them, Enter is Done.
+    QTest::mouseClick(form->findChild<QPushButton*>(u"roomStart"_s), Qt::LeftButton);
+    QComboBox* hours = nullptr;
+    QTRY_VERIFY((hours = inPanel<QComboBox>(app.window, u"pickerHour"_s)) && hours->hasFocus());
+    QCOMPARE(hours->currentText(), u"09"_s);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QTRY_COMPARE(form->span().start, 11 * 60);
+    QCOMPARE(form->span().end, 11 * 60 + 30);  // the end follows the start
     form->pick(true, 11 * 60 + 30);  // 11:30 → the end follows to 12:00
     QCOMPARE(form->span().end, 12 * 60);
     QTest::mouseClick(submit, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "session/app_context.h"
 #include "session/quick_fill.h"
 #include "ui/adaptive_panel.h"
+#include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -20,6 +21,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -90,7 +93,14 @@ QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerR
     QObject::connect(done, &QPushButton::clicked, view, [view, hours, minutes] {
         closePanel(view, QVariant(hours->currentData().toInt() * 60 + minutes->currentData().toInt()));
     });
-    hours->setFocus();
+    // From the keyboard: the arrows turn the hour wheel at once, Tab moves to the minutes, Enter is Done.
+    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+        auto* enter = new QShortcut(key, view);
+        enter->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(enter, &QShortcut::activated, done, &QPushButton::click);
+    }
+    // The panel lets go of the keyboard once it has opened; the hours take it after that.
+    QTimer::singleShot(0, hours, [hours] { focusSoon(hours); });
     return view;
 }
 }  // namespace
