@@ -304,6 +304,14 @@ void TstRoomsScreen::anotherClientsBookingReachesTheOpenSheet()
     standin::RealtimeEvents::roomBookingCreated(*f.backend, standin::RoomEndpoints::shown(*f.backend, made));
     QTRY_COMPARE(sheet->findChildren<QWidget*>(u"bookedBlock"_s).size(), 1);
     QCOMPARE(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->pending(), 1);
+
+    // Moved to another day by its owner: it leaves the shown day.
+    QJsonObject* moved = f.backend->data().roomBookings.find(made.value(u"id"_s).toString());
+    moved->insert(u"previousDate"_s, kDay);
+    moved->insert(u"date"_s, u"2025-03-12"_s);
+    standin::RealtimeEvents::roomBookingUpdated(*f.backend, standin::RoomEndpoints::shown(*f.backend, *moved));
+    QTRY_COMPARE(sheet->findChildren<QWidget*>(u"bookedBlock"_s).size(), 0);
+    QCOMPARE(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->pending(), 0);
     closePanel(sheet);
 }
 

@@ -454,7 +454,9 @@ void RoomsScreen::keyPressEvent(QKeyEvent* event)
 
 void RoomsScreen::onRoomBookingChanged(const QJsonObject& roomBooking)
 {
-    if (roomBooking.value(u"date"_s).toString() == MachineDate::date(selected_))
+    // A booking of the shown day, or one that a new schedule has just taken away from it.
+    const QString shown = MachineDate::date(selected_);
+    if (roomBooking.value(u"date"_s).toString() == shown || roomBooking.value(u"previousDate"_s).toString() == shown)
         reload(false);
 }
 
