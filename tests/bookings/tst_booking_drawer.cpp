@@ -626,9 +626,16 @@ private slots:
         RealtimeFixture f;
         SignedInApp app(f, {u"USER"_s});
         addBooking(f, app.userId, u"CREATED"_s, u"Alpha"_s);
+        addBooking(f, app.userId, u"APPROVED"_s, u"Done"_s);
         app.router->go(u"/app/my-bookings"_s);
         auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
         QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+        // The two sections' headings line up, the refresh button beside one of them.
+        const auto countTop = [page](const QString& section) {
+            auto* count = page->findChild<QWidget*>(section)->findChild<QLabel*>(u"sectionCount"_s);
+            return count->mapTo(page, QPoint(0, count->height() / 2)).y();
+        };
+        QCOMPARE(countTop(u"recentHistory"_s), countTop(u"newRequests"_s));
         const int loads = page->loadsDone();
         addBooking(f, app.userId, u"CREATED"_s, u"Beta"_s);
         QTest::mouseClick(page->findChild<QToolButton*>(u"ownRefresh"_s), Qt::LeftButton);

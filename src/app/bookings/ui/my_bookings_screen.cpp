@@ -134,6 +134,8 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
             connect(refresh_, &QToolButton::clicked, this, [this] { load(true); });
             head->addWidget(refresh_);
         }
+        // Both headings stand as tall as the refresh button, so that they line up side by side.
+        head->addStrut(32);
         v->addLayout(head);
         auto* emptyBox = new QFrame(box);
         emptyBox->setObjectName(u"sectionEmpty"_s);
