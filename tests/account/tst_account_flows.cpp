@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <QImage>
 #include <QJsonDocument>
+#include <QImage>
 #include <QLabel>
 #include <QMoveEvent>
 #include <QPixmap>

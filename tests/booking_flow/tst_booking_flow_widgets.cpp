@@ -17,6 +17,7 @@
 #include "ui/spinner.h"
 
 #include <QJsonDocument>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>

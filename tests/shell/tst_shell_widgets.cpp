@@ -28,6 +28,7 @@
 #include "core/l10n/locale_provider.h"
 
 #include <QAbstractItemView>
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QPlainTextEdit>
 #include <QTextEdit>

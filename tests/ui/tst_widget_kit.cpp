@@ -8,6 +8,7 @@
 #include "ui/snack_bar.h"
 #include "ui/text_fit.h"
 #include "ui/material_icon.h"
+#include "ui/theme_applier.h"
 #include "cut_texts.h"
 
 #include <QApplication>
@@ -17,6 +18,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
+#include <QWidget>
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QPushButton>
@@ -51,6 +54,42 @@ private slots:
     {
         ThemeProvider::setCurrent(nullptr);
         env.reset();
+    }
+
+    // A change of theme cross-fades: the old look, held as a picture over the whole window, fades
+    // out over the new one, which is in place at once, and the picture goes; with motion off (or
+    // reduced) the new look is simply there.
+    void themeChangeCrossFades_data()
+    {
+        QTest::addColumn<bool>("motion");
+        QTest::newRow("motion") << true;
+        QTest::newRow("no motion") << false;
+    }
+    void themeChangeCrossFades()
+    {
+        QFETCH(bool, motion);
+        Motion::setEnabled(motion);
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        QWidget window;
+        window.resize(400, 300);
+        auto* applier = new ThemeApplier(theme, &window);
+        applier->apply();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QColor before = QApplication::palette().color(QPalette::Window);
+        theme.toggleTheme();
+        QVERIFY(QApplication::palette().color(QPalette::Window) != before);
+        auto* picture = window.findChild<QLabel*>(QStringLiteral("themeFade"));
+        QCOMPARE(picture != nullptr, motion);
+        QCOMPARE(applier->isFading(), motion);
+        if (motion) {
+            QVERIFY(picture->isVisible());
+            QCOMPARE(picture->geometry(), window.rect());
+            QTRY_VERIFY(!applier->isFading());
+            QVERIFY(!window.findChild<QLabel*>(QStringLiteral("themeFade")));
+        }
+        Motion::setEnabled(false);
     }
 
     // An icon that points along the reading is drawn as its mirror image right to left (the back
