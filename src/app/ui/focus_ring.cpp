@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QScrollArea>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -129,10 +128,6 @@ bool FocusRing::eventFilter(QObject* watched, QEvent* event)
             keyboard_ = false;
             scheduleUpdate();
         }
-        break;
-    case QEvent::Polish:
-        if (auto* area = qobject_cast<QScrollArea*>(watched); area && (area->focusPolicy() & Qt::TabFocus))
-            area->setFocusPolicy(Qt::ClickFocus);
         break;
     case QEvent::Paint:
         // A control drawn at a new place by an animation of its panel (the panel's surface moves

@@ -14,10 +14,7 @@ namespace orvo {
 // a control may ask for a corner radius with the property "focusRadius" (logical pixels).
 //
 // It also gives every button the keys a person expects: Enter and Return press the focused
-// button, as Space does. And Tab stops only where the ring (or a field's own border) shows: a
-// scroll area that holds a page, a panel or a list of cards is no stop of its own (its controls
-// are, and it scrolls to show each; the Page keys they leave reach it); a click still gives it
-// the keys.
+// button, as Space does.
 class FocusRing : public QObject {
     Q_OBJECT
 public:

@@ -218,6 +218,11 @@ void keepTallEnough(QWidget* column)
     new HeightForWidthKeeper(column);
 }
 
+void noTabStop(QAbstractScrollArea* area)
+{
+    area->setFocusPolicy(Qt::ClickFocus);
+}
+
 QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, bool topAligned)
 {
     auto* root = new QVBoxLayout(page);
@@ -225,6 +230,7 @@ QWidget* accountColumn(QWidget* page, int maxWidth, const QMargins& margins, boo
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    noTabStop(scroll);
     root->addWidget(scroll);
     auto* holder = new QWidget;
     auto* hl = new QVBoxLayout(holder);

@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QString>
 
+class QAbstractScrollArea;
 class QLabel;
 class QWidget;
 
@@ -49,6 +50,11 @@ QString scrollBarStyleSheet(const ThemeTokens& tokens, const QString& scope = QS
 // Style sheet of the account pages that are always black with light text (sign-in, access request,
 // pending approval, password change).
 QString accountPageStyleSheet();
+
+// A scroll area that holds a page's or a column's controls is no stop of Tab of its own: it shows
+// no ring (a whole page is no control), so a Tab that rested on it looked as if it did nothing. Its
+// controls take the keys, it scrolls to show each, and a click still gives it the keys.
+void noTabStop(QAbstractScrollArea* area);
 
 // Lays `page` out as an account page: a frameless scroll area holding one column at most
 // `maxWidth` wide, centred horizontally (and vertically unless `topAligned`), inside `margins`.

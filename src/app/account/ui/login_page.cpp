@@ -99,6 +99,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     auto* scroll = new QScrollArea(column_);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    ShellStyle::noTabStop(scroll);
     columnLayout->addWidget(scroll);
     root->addWidget(column_, 1);
 

@@ -146,6 +146,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     outer->addWidget(ProfileStyle::line(this));
 
     auto* scroll = new QScrollArea(this);
+    ShellStyle::noTabStop(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

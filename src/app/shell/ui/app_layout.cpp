@@ -244,6 +244,7 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     sl->setContentsMargins(0, 0, 0, 0);
     sl->setSpacing(0);
     auto* scroll = new QScrollArea(sidebar_);
+    ShellStyle::noTabStop(scroll);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
