@@ -54,6 +54,20 @@ void setError(QLabel* label, const QString& text)
     label->setVisible(!text.isEmpty());
 }
 
+// The drop-downs in the look of the form's fields: rounded, with a small chevron instead of the
+// platform's bevelled arrow box.
+QString comboStyle()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    return u"QComboBox { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 8px 34px 8px 12px; }"
+           u"QComboBox:focus { border-color: %4; }"
+           u"QComboBox::drop-down { subcontrol-origin: border; subcontrol-position: center right; width: 30px; border: none;"
+           u" background: transparent; }"
+           u"QComboBox::down-arrow { image: url(:/orvo/icons/stepper-down.svg); width: 10px; height: 6px; }"_s.arg(
+               ShellStyle::css(t.inputFill), ShellStyle::css(t.onSurface), ShellStyle::css(t.inputBorder),
+               ShellStyle::css(t.inputBorderFocused));
+}
+
 // The half-hour picker: the hours of the range on one wheel, 00 and 30 on the other.
 QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerRange& range)
 {
@@ -74,12 +88,14 @@ QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerR
     auto* wheels = new QHBoxLayout;
     auto* hours = new QComboBox(view);
     hours->setObjectName(u"pickerHour"_s);
+    hours->setStyleSheet(comboStyle());
     for (int h = range.earliest / 60; h <= range.latest / 60; ++h)
         hours->addItem(u"%1"_s.arg(h, 2, 10, QLatin1Char('0')), h);
     const int hourIndex = hours->findData(range.preselected / 60);
     hours->setCurrentIndex(hourIndex < 0 ? 0 : hourIndex);
     auto* minutes = new QComboBox(view);
     minutes->setObjectName(u"pickerMinute"_s);
+    minutes->setStyleSheet(comboStyle());
     minutes->addItem(u"00"_s, 0);
     minutes->addItem(u"30"_s, 30);
     minutes->setCurrentIndex(range.preselected % 60 == 30 ? 1 : 0);
@@ -189,6 +205,7 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     vertical_ = new QComboBox(body);
     vertical_->setObjectName(u"roomVertical"_s);
     vertical_->setPlaceholderText(orvo::tr(u"Select vertical"_s));
+    vertical_->setStyleSheet(comboStyle());
     for (const QString& key : room_rules::verticals())
         vertical_->addItem(room_rules::verticalLabel(key), key);
     vertical_->setCurrentIndex(-1);
