@@ -90,6 +90,7 @@ private slots:
     void readinessRowOpensThePanelOverTheDetails();
     void headerKeepsItsPlaces_data();
     void headerKeepsItsPlaces();
+    void budgetShowsTheBackendsTextsAsTyped();
     void budgetItemCards_data();
     void budgetItemCards();
     void proposalCardShowsTheAreaSignals_data();
@@ -453,6 +454,30 @@ void TstAreaSignOff::headerKeepsItsPlaces()
     }
     click(close);
     QTRY_VERIFY(!panelOpen(app));
+}
+
+// A blocker the client does not know shows the backend's sentence, and an item's currency its
+// code, as typed: markup in them is not drawn.
+void TstAreaSignOff::budgetShowsTheBackendsTextsAsTyped()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString id = addEngagement(f, app.userId, u"Acme"_s).value(u"id"_s).toString();
+    f.backend->overrideNext("GET", u"/api/budget/{bookingId}"_s,
+                            standin::Override{.status = 200, .body = QByteArray(R"({"items":[{"id":"i1","description":"Drone","quantity":1,
+                                "unitCents":250,"currency":"<i>EUR</i>","status":"QUOTED"}],
+                                "blockers":[{"codigo":"OUTRO","mensagem":"<b>Ask</b> finance"}],"canSubmit":false})")});
+    int changes = 0;
+    AreaSignOffPanel* panel = openPanel(app, ApprovalArea::marketing, id, &changes);
+    BudgetPanel* budget = panel->findChild<BudgetPanel*>();
+    QTRY_VERIFY(!budget->isLoading());
+    QLabel* blocker = nullptr;
+    QTRY_VERIFY((blocker = budget->findChild<QLabel*>(u"budgetBlocker"_s)));
+    QCOMPARE(blocker->text(), u"<b>Ask</b> finance"_s);
+    QCOMPARE(blocker->textFormat(), Qt::PlainText);
+    auto* amount = budget->findChild<QLabel*>(u"budgetItemAmount"_s);
+    QCOMPARE(amount->text(), u"<i>EUR</i> 2.50"_s);
+    QCOMPARE(amount->textFormat(), Qt::PlainText);
 }
 
 void TstAreaSignOff::budgetItemCards_data()

@@ -244,7 +244,9 @@ QWidget* BudgetPanel::itemCard(const BudgetItem& item, bool mayAct)
     title->setFont(tf);
     first->addWidget(title, 1);
     const auto amount = budget::amountOf(item);
-    auto* amountLabel = new QLabel(amount ? money(*amount, item.currency) : u"—"_s, card);
+    auto* amountLabel = new QLabel(card);
+    amountLabel->setTextFormat(Qt::PlainText);  // the currency is the backend's text, shown as typed
+    amountLabel->setText(amount ? money(*amount, item.currency) : u"—"_s);
     amountLabel->setObjectName(u"budgetItemAmount"_s);
     amountLabel->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(
         ShellStyle::css(amount ? ShellStyle::strongColor() : ShellStyle::mutedColor())));
@@ -394,7 +396,9 @@ QWidget* BudgetPanel::footer(bool mayAct)
             auto* icon = new QLabel(box);
             icon->setPixmap(MaterialIcon::pixmap(u"info_outline"_s, look::orange(), 16, devicePixelRatioF()));
             row->addWidget(icon, 0, Qt::AlignTop);
-            auto* l = new QLabel(text, box);
+            auto* l = new QLabel(box);
+            l->setTextFormat(Qt::PlainText);  // a blocker the client does not know is the backend's own sentence
+            l->setText(text);
             l->setObjectName(u"budgetBlocker"_s);
             l->setWordWrap(true);
             l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(look::orange())));
