@@ -88,6 +88,7 @@ private slots:
     void aCreatedBookingPlaysTheCelebrationInTheFormsPlace();
     void aSwipeAcrossTheStripChangesTheWeek();
     void onASaturdayTheWeekendNoticeShows();
+    void markupInASlotIsShownAsTyped();
     void weekStripColoursFollowTheTheme_data();
     void weekStripColoursFollowTheTheme();
 };
@@ -447,6 +448,34 @@ void TstRoomsScreen::onASaturdayTheWeekendNoticeShows()
     QTest::mouseClick(screen->findChild<QToolButton*>(u"roomsNextWeek"_s), Qt::LeftButton);
     QCOMPARE(screen->selectedDate(), QDate(2025, 3, 17));
     QTRY_VERIFY(screen->findChild<RoomCard*>(u"roomCard_CONFERENCE_ROOM"_s)->isVisible());
+}
+
+void TstRoomsScreen::markupInASlotIsShownAsTyped()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"USER"_s});
+    QJsonObject* slot = f.backend->data().roomBookings.find(
+        addRoomBooking(f, u"AGILE_SPACE"_s, u"10:00"_s, u"11:00"_s, u"APPROVED"_s, other).value(u"id"_s).toString());
+    const QString typed = u"<h1>BIG</h1><img src=\"file:///etc/hostname\">"_s;
+    slot->insert(u"purpose"_s, typed);
+    app.router->go(u"/app/book/rooms"_s);
+    auto* screen = qobject_cast<RoomsScreen*>(app.router->currentPage());
+    QTRY_VERIFY(!screen->isLoading());
+    QTest::mouseClick(screen->findChild<RoomCard*>(u"roomCard_AGILE_SPACE"_s), Qt::LeftButton);
+    auto* sheet = inPanel<RoomDaySheet>(app.window);
+    QWidget* block = nullptr;
+    QTRY_VERIFY((block = sheet->findChild<QWidget*>(u"bookedBlock"_s)) != nullptr);
+    QTest::mouseClick(block->findChild<QWidget*>(u"bookedBox"_s), Qt::LeftButton);
+    auto* detail = inPanel<QWidget>(app.window, u"slotDetail"_s);
+    // The purpose reads as typed, on a line as tall as the date's: no heading, no picture.
+    const QList<QLabel*> values = detail->findChildren<QLabel*>(u"slotDetailValue"_s);
+    QCOMPARE(values.size(), 4);
+    QCOMPARE(values.at(2)->text(), typed);
+    QCOMPARE(values.at(2)->textFormat(), Qt::PlainText);
+    QCOMPARE(values.at(2)->heightForWidth(2000), values.at(0)->heightForWidth(2000));
+    closePanel(detail);
+    closePanel(sheet);
 }
 
 void TstRoomsScreen::weekStripColoursFollowTheTheme_data()

@@ -230,6 +230,7 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     column->addWidget(scroll, 1);
 
     message_ = new QLabel(this);
+    message_->setTextFormat(Qt::PlainText);  // may hold the backend's own words
     message_->setObjectName(u"roomFormMessage"_s);
     message_->setWordWrap(true);
     message_->hide();

@@ -158,6 +158,7 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
     h->setContentsMargins(0, 0, 0, 0);
     h->setSpacing(0);
     auto* time = new QLabel(start, row);
+    time->setTextFormat(Qt::PlainText);
     time->setFixedWidth(50);
     time->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     time->setFont(ShellStyle::font(row, TypeSize::caption, QFont::DemiBold));
@@ -177,6 +178,7 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
     icon->setPixmap(MaterialIcon::pixmap(approved ? u"check_circle"_s : u"schedule"_s, color, 12, devicePixelRatioF()));
     line->addWidget(icon);
     auto* span = new QLabel(start + u" – "_s + end, box);
+    span->setTextFormat(Qt::PlainText);
     span->setFont(ShellStyle::font(box, TypeSize::label, QFont::Bold));
     line->addWidget(span);
     auto* chip = new QLabel(approved ? orvo::tr(u"Confirmed"_s) : orvo::tr(u"Pending"_s), box);
@@ -197,6 +199,7 @@ QWidget* RoomDaySheet::bookedBlock(const QJsonObject& slot, int rows, bool appro
         }
         const QJsonValue by = slot.value(u"bookedByName"_s);
         auto* who = new QLabel(by.isString() ? by.toString() : orvo::tr(u"Unknown"_s), box);
+        who->setTextFormat(Qt::PlainText);
         who->setObjectName(u"slotBooker"_s);
         who->setFont(ShellStyle::font(box, TypeSize::caption));
         who->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
@@ -253,7 +256,9 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
             c->setFixedWidth(80);
             c->setFont(ShellStyle::font(view, TypeSize::body));
             c->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::mutedColor().name()));
+            // What people typed is shown as typed, never read as markup.
             auto* val = new QLabel(value, view);
+            val->setTextFormat(Qt::PlainText);
             val->setObjectName(u"slotDetailValue"_s);
             val->setWordWrap(true);
             val->setFont(ShellStyle::font(view, TypeSize::body, QFont::Medium));

@@ -165,6 +165,7 @@ QWidget* notice(QWidget* parent, const QString& icon, const QString& title, cons
     t->setFont(ShellStyle::font(page, TypeSize::title, QFont::DemiBold));
     v->addWidget(t);
     auto* s = new QLabel(text, page);
+    s->setTextFormat(Qt::PlainText);  // the backend's own words on a failed load
     s->setObjectName(u"noticeText"_s);
     s->setAlignment(Qt::AlignCenter);
     s->setWordWrap(true);
