@@ -21,6 +21,7 @@
 #include "platform/plugin_registry.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
+#include "ui/spinner.h"
 #include "ui/panel_route.h"
 
 #include "booking_endpoints.h"
@@ -89,6 +90,23 @@ PanelRoute* dialogNamed(QWidget& window, const QString& name)
     PanelRoute* route = nullptr;
     [&] { QTRY_VERIFY((route = topPanelRoute(&window)) && route->objectName() == name); }();
     return route;
+}
+
+// Scrolls the drawer to its end once the parts of other features have loaded (their spinners
+// gone), so that the content no longer changes height by itself; gives the place reached.
+int scrollToEnd(BookingDetailsScreen* drawer)
+{
+    auto* scroll = drawer->findChild<QScrollArea*>();
+    const auto loading = [drawer] {
+        const QList<Spinner*> spinners = drawer->findChildren<Spinner*>();
+        return std::any_of(spinners.cbegin(), spinners.cend(), [](const Spinner* s) { return s->isVisibleTo(s->window()); });
+    };
+    [&] {
+        QTRY_VERIFY(!loading());
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    }();
+    scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
+    return scroll->verticalScrollBar()->value();
 }
 
 int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
@@ -218,9 +236,7 @@ private slots:
         f.backend->overrideNext("POST", u"/api/bookings/{id}/request-edit"_s, held);
         // The person has scrolled down to the bar; the busy bar and its failure change the bar alone.
         auto* scroll = drawer->findChild<QScrollArea*>();
-        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-        const int bottom = scroll->verticalScrollBar()->value();
+        const int bottom = scrollToEnd(drawer);
         const QPointer<QWidget> view = drawer->findChild<QWidget*>(u"detailsView"_s);
         QTest::mouseClick(drawer->actionButton(BookingAction::askToFixInfo), Qt::LeftButton);
         PanelRoute* prompt = dialogNamed(app.window, u"textPromptDialog"_s);
@@ -284,9 +300,7 @@ private slots:
         // A reviewer elsewhere approves it: the drawer and the list follow without a reload of the
         // drawer, and the drawer stays where the person had scrolled to.
         auto* scroll = drawer->findChild<QScrollArea*>();
-        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
-        scroll->verticalScrollBar()->triggerAction(QAbstractSlider::SliderToMaximum);
-        const int scrolledTo = scroll->verticalScrollBar()->value();
+        const int scrolledTo = scrollToEnd(drawer);
         const int gets = requestsTo(f, "GET", u"/api/bookings/"_s + id);
         QJsonObject& stored = *f.backend->data().bookings.find(id);
         stored.insert(u"status"_s, u"APPROVED"_s);
