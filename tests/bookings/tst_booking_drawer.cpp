@@ -635,6 +635,36 @@ private slots:
         }
     }
 
+    void cardStepperBlendsAStatusChange()
+    {
+        // A quiet reload that brings a new status keeps the card's stepper: its dots blend from the
+        // old colours; an unchanged status starts nothing.
+        Motion::setEnabled(true);
+        BookingListModel model;
+        BookingListView list(&model);
+        list.resize(520, 400);
+        Booking b;
+        b.id = u"bk_1"_s;
+        b.companyName = u"Acme"_s;
+        b.status = BookingStatus::UNDER_REVIEW;
+        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+        b.startTime = u"09:00"_s;
+        model.setBookings({b});
+        list.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&list));
+        QCOMPARE(list.stepperFrame(b).transition, 1.0);
+        b.status = BookingStatus::NEED_EDIT;
+        model.setBookings({b});
+        QCOMPARE(model.lastChanges(), (BookingListModel::Changes{0, 0, 0, 1}));
+        const StatusStepperPainter::Frame blending = list.stepperFrame(b);
+        QCOMPARE(blending.previous, BookingStatus::UNDER_REVIEW);
+        QVERIFY(blending.transition < 1.0);
+        QVERIFY(list.animatedRegion().intersects(BookingCardDelegate::stepperRect(list.visualRect(model.index(0, 0))).toAlignedRect()));
+        QTRY_COMPARE(list.stepperFrame(b).transition, 1.0);
+        model.setBookings({b});
+        QCOMPARE(list.stepperFrame(b).transition, 1.0);
+    }
+
     void refreshButtonReloadsQuietly()
     {
         RealtimeFixture f;

@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kEntranceMs = 600;
+constexpr int kStatusBlendMs = 800;
 constexpr int kPulseMs = 2000;
 }  // namespace
 
@@ -182,8 +183,12 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
                 p->fontMetrics().elidedText(b->companyName, Qt::ElideRight, int(nameBox.width())));
 
     StatusStepperPainter::Frame frame;
-    frame.status = b->status;
-    frame.previous = b->status;
+    if (stepper) {
+        frame = stepper(*b);
+    } else {
+        frame.status = b->status;
+        frame.previous = b->status;
+    }
     frame.dark = dark;
     frame.pulse = pulse;
     frame.entrance = 1.0;
@@ -214,6 +219,7 @@ BookingListView::BookingListView(BookingListModel* model, QWidget* parent)
     setStyleSheet(u"QListView { background: transparent; border: none; outline: none; }"_s);
     clock_.start();
     delegate_->entrance = [this](const QString& id) { return entranceOf(id); };
+    delegate_->stepper = [this](const Booking& booking) { return stepperFrame(booking); };
     ticker_->setInterval(33);
     connect(ticker_, &QTimer::timeout, this, &BookingListView::tick);
     const auto activate = [this](const QModelIndex& index) { emit bookingActivated(index.data(BookingListModel::IdRole).toString()); };
@@ -228,6 +234,30 @@ double BookingListView::entranceOf(const QString& id) const
     auto it = firstSeen_.constFind(id);
     if (it == firstSeen_.constEnd()) it = firstSeen_.insert(id, now);
     return qBound(0.0, double(now - *it) / kEntranceMs, 1.0);
+}
+
+StatusStepperPainter::Frame BookingListView::stepperFrame(const Booking& booking) const
+{
+    StatusStepperPainter::Frame frame;
+    frame.status = booking.status;
+    frame.previous = booking.status;
+    auto it = steppers_.find(booking.id);
+    if (it == steppers_.end()) {
+        steppers_.insert(booking.id, StepperMemory{booking.status, booking.status, -1});
+        return frame;
+    }
+    const qint64 now = clock_.elapsed();
+    if (it->status != booking.status) {
+        it->previous = it->status;
+        it->status = booking.status;
+        it->changedAt = Motion::enabled() ? now : -1;
+    }
+    if (it->changedAt >= 0) {
+        frame.previous = it->previous;
+        frame.transition = qBound(0.0, double(now - it->changedAt) / kStatusBlendMs, 1.0);
+        if (frame.transition >= 1.0) it->changedAt = -1;
+    }
+    return frame;
 }
 
 bool BookingListView::animating() const { return ticker_->isActive(); }
@@ -246,6 +276,8 @@ QRegion BookingListView::animatedRegion() const
         if (!b) break;
         const QRect row = visualRect(index);
         if (entranceOf(b->id) < 1.0) region += row;
+        else if (stepperFrame(*b).transition < 1.0)
+            region += BookingCardDelegate::stepperRect(row).toAlignedRect();
         else if (StatusStepperPainter::isWaiting(b->status))
             region += BookingCardDelegate::stepperRect(row).toAlignedRect().intersected(
                 StatusStepperPainter::haloRect(BookingCardDelegate::stepperRect(row), b->status).toAlignedRect());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookings/booking.h"
+#include "bookings/ui/status_stepper.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
@@ -64,6 +65,8 @@ public:
 
     // Entrance progress (0..1) of a card by id, and the pulse phase; set by the view.
     std::function<double(const QString& id)> entrance;
+    // The stepper of a card: its status now, the one before and the blend between them.
+    std::function<StatusStepperPainter::Frame(const Booking& booking)> stepper;
     double pulse = 0;
 };
 
@@ -75,8 +78,13 @@ public:
     // Whether a card's entrance or a stepper's pulse is running.
     bool animating() const;
     // What the next animation frame repaints: the whole card of a row in sight that is still
-    // entering, only the halo of a pulsing stepper in sight; empty when nothing in sight moves.
+    // entering, the stepper of a card whose status just changed (its dots blend from the old
+    // colours for 800 ms), only the halo of a pulsing stepper in sight; empty when nothing in
+    // sight moves.
     QRegion animatedRegion() const;
+    // The stepper a card of `booking` shows now. Each booking id keeps its stepper's state across
+    // reloads of the list, so a status change blends its colours.
+    StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
 
 signals:
     void bookingActivated(const QString& id);
@@ -92,6 +100,12 @@ private:
     QTimer* ticker_;
     QElapsedTimer clock_;
     mutable QHash<QString, qint64> firstSeen_;  // when each card was first painted
+    struct StepperMemory {
+        BookingStatus status = BookingStatus::CREATED;
+        BookingStatus previous = BookingStatus::CREATED;
+        qint64 changedAt = -1;  // when the status last changed; -1: never while shown
+    };
+    mutable QHash<QString, StepperMemory> steppers_;
 };
 
 }  // namespace orvo
