@@ -34,6 +34,8 @@
 #include <QScrollBar>
 #include <QToolButton>
 
+#include <cstdlib>
+
 using namespace orvo;
 using namespace orvo::test;
 using namespace Qt::StringLiterals;
