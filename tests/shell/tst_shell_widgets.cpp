@@ -731,6 +731,7 @@ private slots:
         QTest::newRow("sign-in") << QStringLiteral("/login") << false;
         QTest::newRow("access request") << QStringLiteral("/request-access") << false;
         QTest::newRow("signed-in shell") << QStringLiteral("/app/book") << true;
+        QTest::newRow("book page") << QStringLiteral("/app/book") << true;
     }
     void everyTabStopShows()
     {
@@ -754,9 +755,9 @@ private slots:
             if (!now || seen.contains(now)) break;
             seen << now;
             auto* area = qobject_cast<QAbstractScrollArea*>(now);
-            // Signed in, the shell's own parts count (its header and menu), not the page's.
-            const bool shellPart = !signedIn || !f->router()->currentPage() ||
-                                   !f->router()->currentPage()->isAncestorOf(now);
+            // Signed in, the shell's own parts count (its header and menu), and the book page's.
+            const bool shellPart = !signedIn || QByteArray(QTest::currentDataTag()) == "book page" ||
+                                   !f->router()->currentPage() || !f->router()->currentPage()->isAncestorOf(now);
             if (area && shellPart && !qobject_cast<QAbstractItemView*>(now) && !qobject_cast<QTextEdit*>(now) &&
                 !qobject_cast<QPlainTextEdit*>(now))
                 hidden << QStringLiteral("%1 (%2)").arg(QString::fromLatin1(now->metaObject()->className()), now->objectName());

@@ -274,6 +274,7 @@ BookScreen::BookScreen(QWidget* parent)
     setObjectName(u"bookScreen"_s);
     scroll_->setObjectName(u"bookScroll"_s);
     scroll_->setFrameShape(QFrame::NoFrame);
+    ShellStyle::noTabStop(scroll_);  // Tab goes from card to card
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->setWidgetResizable(false);
     scroll_->setWidget(content_);
