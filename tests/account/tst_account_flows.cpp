@@ -362,6 +362,11 @@ private slots:
         QCOMPARE(login->pendingShown(), !pendingHeading.isEmpty());
         if (!pendingHeading.isEmpty()) {
             QCOMPARE(f->find<QLabel>(QStringLiteral("pendingHeading"))->text(), pendingHeading);
+            // Above a heading of its own, the eyebrow says what the notice is; it never repeats it.
+            const QString eyebrow = f->find<QLabel>(QStringLiteral("pendingEyebrow"))->text();
+            QVERIFY2(eyebrow.contains(pendingHeading == QLatin1String("Account Created!") ? QStringLiteral("PENDING APPROVAL")
+                                                                                       : QStringLiteral("SIGN IN")),
+                     qPrintable(eyebrow));
             QVERIFY(f->toasts().isEmpty());
             QVERIFY(f->click(QStringLiteral("backToLogin")));
             QVERIFY(!login->pendingShown());

@@ -206,6 +206,7 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     pl->addLayout(pendingMarkRow);
     pl->addSpacing(28);
     pendingEyebrow_ = ShellStyle::eyebrow(pending);
+    pendingEyebrow_->setObjectName(QStringLiteral("pendingEyebrow"));
     pl->addWidget(pendingEyebrow_);
     pl->addSpacing(10);
     pendingHeading_ = new QLabel(pending);
@@ -291,8 +292,6 @@ void LoginScreen::retranslate()
     password_->setPlaceholder(orvo::tr(QStringLiteral("Enter your password")));
     requestAccess_->setText(orvo::tr(QStringLiteral("No account yet? Request access")));
     biometricCaption_->setText(orvo::tr(QStringLiteral("Use biometrics")));
-    // The heading says "Pending Approval" already: the eyebrow names the page, as the form's does.
-    ShellStyle::setEyebrowText(pendingEyebrow_, orvo::tr(QStringLiteral("Sign in")), ShellStyle::tokens().accent);
     backToLogin_->setText(orvo::tr(QStringLiteral("Back to Login")));
     refresh();
 }
@@ -300,6 +299,11 @@ void LoginScreen::retranslate()
 void LoginScreen::refresh()
 {
     views_->setCurrentIndex(pendingShown_ ? 1 : 0);
+    // The notice's eyebrow is "Pending Approval", unless the heading says so already: then it names
+    // the page, as the form's does.
+    ShellStyle::setEyebrowText(pendingEyebrow_,
+                               accountCreated_ ? orvo::tr(QStringLiteral("Pending Approval")) : orvo::tr(QStringLiteral("Sign in")),
+                               ShellStyle::tokens().accent);
     pendingHeading_->setText(accountCreated_ ? orvo::tr(QStringLiteral("Account Created!")) : orvo::tr(QStringLiteral("Pending Approval")));
     pendingText_->setText(accountCreated_
                               ? orvo::tr(QStringLiteral("Your account has been created successfully. An administrator will review and approve "
