@@ -309,6 +309,9 @@ void TstAreaSignOff::budgetByArea()
     auto* count = dialog->findChild<QLineEdit*>(u"declareCount"_s);
     count->setText(u"0"_s);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareEstimate"_s), u"1.234,50"_s);
+    // The currency stands before the estimate while it is typed.
+    QCOMPARE(dialog->findChild<QLabel*>(u"declareEstimateCurrency"_s)->text(), u"BRL"_s);
+    QVERIFY(dialog->findChild<QLabel*>(u"declareEstimateCurrency"_s)->isVisible());
     click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     QCOMPARE(dialog->findChild<QLabel*>(u"declareProblem"_s)->text(), u"Enter a quantity of at least 1."_s);
     QVERIFY(dialog->isVisible());
@@ -336,6 +339,8 @@ void TstAreaSignOff::budgetByArea()
     click(price);
     QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
     auto* value = dialog->findChild<QLineEdit*>(u"priceValue"_s);
+    QCOMPARE(value->text(), u"1234.50"_s);  // the estimate, in currency units with "."
+    QCOMPARE(dialog->findChild<QLabel*>(u"priceValueCurrency"_s)->text(), u"BRL"_s);
     value->setText(u"abc"_s);
     click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
     f.settle();

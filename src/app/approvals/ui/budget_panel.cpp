@@ -81,6 +81,24 @@ QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent, const Q
     e->setMaxLength(maxLength);
     return e;
 }
+
+// A money field: the currency's code stands before the input and stays while one types.
+QWidget* withCurrency(const QString& currency, QLineEdit* edit, QWidget* parent)
+{
+    auto* row = new QWidget(parent);
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->setSpacing(8);
+    auto* code = new QLabel(row);
+    code->setObjectName(edit->objectName() + u"Currency"_s);
+    code->setTextFormat(Qt::PlainText);
+    code->setText(currency);
+    code->setFont(ShellStyle::font(row, TypeSize::body, QFont::DemiBold));
+    h->addWidget(code);
+    edit->setParent(row);
+    h->addWidget(edit, 1);
+    return row;
+}
 }  // namespace
 
 BudgetPanel::BudgetPanel(QString bookingId, ApprovalArea area, QWidget* parent)
@@ -423,8 +441,7 @@ void BudgetPanel::openDeclare()
     form->addRow(orvo::tr(u"How many?"_s), count);
     auto* estimate = lineEdit(u"declareEstimate"_s, 20, d);
     estimate->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    estimate->setPlaceholderText(u"BRL "_s);
-    form->addRow(orvo::tr(u"Estimated unit cost (optional)"_s), estimate);
+    form->addRow(orvo::tr(u"Estimated unit cost (optional)"_s), withCurrency(u"BRL"_s, estimate, d));
     form->addRow(look::mutedLabel(orvo::tr(u"Marketing confirms the final price."_s), d));
     auto* partnerBox = new QCheckBox(orvo::tr(u"Needs an external partner"_s), d);
     partnerBox->setObjectName(u"declarePartnerBox"_s);
@@ -486,8 +503,7 @@ void BudgetPanel::openPrice(const BudgetItem& item)
     form->addRow(what);
     auto* price = lineEdit(u"priceValue"_s, 20, d, budget::priceEditText(item.unitCents));
     price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    price->setPlaceholderText(item.currency + u" "_s);
-    form->addRow(orvo::tr(u"Unit price"_s) + u" ("_s + item.currency + u")"_s, price);
+    form->addRow(orvo::tr(u"Unit price"_s), withCurrency(item.currency, price, d));
     auto* partner = lineEdit(u"pricePartner"_s, 160, d, item.partnerName);
     form->addRow(orvo::tr(u"Supplier or partner"_s), partner);
     QPointer<BudgetPanel> self(this);
