@@ -1,14 +1,17 @@
 // The own bookings' list with 2,000 bookings, offscreen: laying the list out and painting one
 // frame of the window (goal: under 8 ms), painting a frame again (scrolled), the first show (the
 // window made, the list filled, laid out and painted), and a quiet reload in which one booking
-// changed (it keeps every other row: one change, no insertions, removals or moves).
+// changed (it keeps every other row: one change, no insertions, removals or moves); and the page's
+// shape, the list as tall as its rows in a scroll area: a scrolled frame and one pulse frame's region.
 #include "bookings/ui/booking_list.h"
 #include "core/motion.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
+#include <QVBoxLayout>
 #include <benchmark/benchmark.h>
 
 using namespace orvo;
@@ -111,6 +114,56 @@ void BM_QuietReloadOneChange(benchmark::State& state)
     }
 }
 BENCHMARK(BM_QuietReloadOneChange)->Unit(benchmark::kMillisecond);
+
+// The page's shape: the list as tall as all its rows inside a scroll area, a frame painted at a
+// scrolled place, and the work of one pulse frame (what it asks to repaint) with motion on.
+struct Page {
+    QWidget window;
+    QScrollArea* area;
+    BookingListModel model;
+    BookingListView* view;
+    QImage frame{1280, 820, QImage::Format_ARGB32_Premultiplied};
+    Page() : area(new QScrollArea(&window))
+    {
+        window.resize(1280, 820);
+        area->setGeometry(24, 24, 600, 772);
+        area->setWidgetResizable(true);
+        auto* content = new QWidget;
+        auto* column = new QVBoxLayout(content);
+        view = new BookingListView(&model, content);
+        view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        column->addWidget(view);
+        model.setBookings(bookings());
+        view->setFixedHeight(kBookings * (BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap));
+        area->setWidget(content);
+        window.show();
+    }
+};
+
+void BM_PageScrolledFrame(benchmark::State& state)
+{
+    Page page;
+    QScrollBar* bar = page.area->verticalScrollBar();
+    int step = 0;
+    for (auto _ : state) {
+        bar->setValue((step++ * 9973) % qMax(1, bar->maximum()));
+        QPainter p(&page.frame);
+        page.window.render(&p);
+        benchmark::DoNotOptimize(page.frame.constBits());
+    }
+}
+BENCHMARK(BM_PageScrolledFrame)->Unit(benchmark::kMillisecond);
+
+void BM_PagePulseRegion(benchmark::State& state)
+{
+    Page page;
+    Motion::setEnabled(true);
+    page.area->verticalScrollBar()->setValue(page.area->verticalScrollBar()->maximum() / 2);
+    QCoreApplication::processEvents();
+    for (auto _ : state) benchmark::DoNotOptimize(page.view->animatedRegion());
+    Motion::setEnabled(false);
+}
+BENCHMARK(BM_PagePulseRegion)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
