@@ -28,6 +28,8 @@
 #include <QJsonDocument>
 #include <QImage>
 #include <QLabel>
+#include <QScrollBar>
+#include <QScrollArea>
 #include <QMoveEvent>
 #include <QPixmap>
 #include <QPointer>
@@ -659,6 +661,28 @@ private slots:
         QVERIFY(f->find<QLabel>(QStringLiteral("requestSentText"))->text().contains(QStringLiteral("new.person")));
         QVERIFY(f->click(QStringLiteral("requestBackToSignIn")));
         QTRY_COMPARE(f->location(), QStringLiteral("/login"));
+    }
+
+    // In a short window the person has scrolled down to the button: once sent, the confirmation
+    // shows from its heading, and the page is no taller than the confirmation.
+    void accessRequestSentShowsFromTheTop()
+    {
+        QVERIFY(f->start(QSize(880, 620)));
+        f->router()->go(QStringLiteral("/request-access"));
+        RequestAccessScreen* page = nullptr;
+        QTRY_VERIFY((page = f->page<RequestAccessScreen>()));
+        type(f->find<AccountField>(QStringLiteral("requestUser")), QStringLiteral("nina.new"));
+        type(f->find<AccountField>(QStringLiteral("requestPassword")), QStringLiteral("Abcdef1#"));
+        type(f->find<AccountField>(QStringLiteral("requestConfirm")), QStringLiteral("Abcdef1#"));
+        auto* area = page->findChild<QScrollArea*>();
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QVERIFY(f->click(QStringLiteral("requestSubmit")));
+        QTRY_VERIFY(page->sent());
+        QTRY_COMPARE(area->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(area->verticalScrollBar()->value(), 0);
+        auto* text = f->find<QLabel>(QStringLiteral("requestSentText"));
+        QVERIFY(area->viewport()->rect().contains(text->mapTo(area->viewport(), QPoint(0, 0))));
     }
 
     // ---- profile sheet --------------------------------------------------------------------------

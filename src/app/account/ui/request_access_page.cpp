@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QToolButton>
 #include <QStyle>
@@ -226,7 +227,21 @@ void RequestAccessScreen::retranslate()
 
 void RequestAccessScreen::refresh()
 {
-    views_->setCurrentIndex(sent_ ? 1 : 0);
+    if (sent_ && views_->count() > 1) {
+        // The confirmation takes the form's place for good. The form leaves the stack, which would
+        // otherwise stay as tall as it, and the page shows the confirmation from its top (the form
+        // had been scrolled down to its button in a short window).
+        QWidget* form = views_->widget(0);
+        views_->removeWidget(form);
+        form->hide();
+        for (QWidget* w = views_->parentWidget(); w; w = w->parentWidget()) {
+            if (auto* area = qobject_cast<QScrollArea*>(w)) {
+                area->verticalScrollBar()->setValue(0);
+                break;
+            }
+        }
+    }
+    views_->setCurrentIndex(sent_ ? views_->count() - 1 : 0);
     sentText_->setText(trArgs(QStringLiteral("We saved %s. As soon as a manager approves it you can sign in with this user — "
                                              "there is no second form to fill in. You will set your password on first entry."),
                               {sentUser_}));
