@@ -234,6 +234,7 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
         top->addWidget(name, 1);
         auto* chip = new QLabel(label, view);
         chip->setObjectName(u"slotStatus"_s);
+        chip->setTextFormat(Qt::PlainText);  // a status the vocabulary lacks is shown as sent
         chip->setStyleSheet(u"color: %1; background: %2; border-radius: 6px; padding: 2px 8px; font-weight: 600;"_s.arg(color.name(),
                                                                                                                    rgba(color, 0.15)));
         top->addWidget(chip);
