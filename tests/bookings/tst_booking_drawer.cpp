@@ -29,6 +29,7 @@
 #include "stand_in_data.h"
 
 #include <QBuffer>
+#include <algorithm>
 #include <QFileInfo>
 #include <QImage>
 #include <QJsonDocument>
