@@ -15,6 +15,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/elided_label.h"
 #include "ui/panel_route.h"
+#include "ui/snack_bar.h"
 
 #include "realtime_events.h"
 #include "stand_in_data.h"
@@ -201,6 +202,11 @@ void TstRoomsScreen::bookingFlowWithAClash()
     const int before = f.backend->data().roomBookings.all().size();
     QTest::mouseClick(submit, Qt::LeftButton);
     QTRY_COMPARE(form->message(), u"Failed to book room: The room is already booked at that time"_s);
+    // In a red snack bar at the window's foot.
+    const SnackBar* bar = SnackBar::shownIn(&app.window);
+    QCOMPARE(bar->text(), form->message());
+    QCOMPARE(bar->color(), QColor::fromRgba(0xFFEF4444));
+    QCOMPARE(bar->geometry().bottom() + 1, app.window.height() - SnackBar::kMargin);
     QCOMPARE(purpose->toPlainText(), u"Design review"_s);
     QCOMPARE(attendees->text(), u"6"_s);
     QVERIFY(submit->isEnabled());

@@ -22,7 +22,7 @@ SnackBar* SnackBar::open(QWidget* context, const QString& message, const QColor&
         return nullptr;
     QWidget* window = context->window();
     if (SnackBar* shown = shownIn(window))
-        shown->deleteLater();
+        shown->leave();
     auto* bar = new SnackBar(window, message, color);
     bar->place();
     bar->show();
@@ -58,10 +58,14 @@ SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
     row->addWidget(label_, 1);
     setAccessibleName(message);
     window->installEventFilter(this);
-    QTimer::singleShot(kDurationMs, this, [this] {
-        setProperty("leaving", true);
-        deleteLater();
-    });
+    QTimer::singleShot(kDurationMs, this, &SnackBar::leave);
+}
+
+void SnackBar::leave()
+{
+    setProperty("leaving", true);
+    hide();
+    deleteLater();
 }
 
 QString SnackBar::text() const { return label_->text(); }
@@ -83,10 +87,8 @@ bool SnackBar::eventFilter(QObject* watched, QEvent* event)
 
 void SnackBar::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
-        setProperty("leaving", true);
-        deleteLater();
-    }
+    if (event->button() == Qt::LeftButton)
+        leave();
 }
 
 void SnackBar::paintEvent(QPaintEvent*)

@@ -27,6 +27,8 @@ public:
 
     QString text() const;
     QColor color() const { return color_; }
+    // Goes at once (a newer state of the screen makes it stale).
+    void leave();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

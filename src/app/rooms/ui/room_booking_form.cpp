@@ -9,6 +9,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
+#include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -229,12 +230,6 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
-    message_ = new QLabel(this);
-    message_->setTextFormat(Qt::PlainText);  // may hold the backend's own words
-    message_->setObjectName(u"roomFormMessage"_s);
-    message_->setWordWrap(true);
-    message_->hide();
-    column->addWidget(message_);
     refreshTimes();
 }
 
@@ -254,14 +249,16 @@ void RoomBookingForm::refreshTimes()
 
 void RoomBookingForm::showMessage(const QString& text, bool error)
 {
-    message_->setText(text);
-    message_->setStyleSheet(u"background: %1; color: %2; padding: 12px 20px; font-weight: 500;"_s.arg(
-        ShellStyle::css(error ? ShellStyle::tokens().danger : ShellStyle::tokens().inverseSurface),
-        ShellStyle::css(error ? ShellStyle::tokens().onStatus : ShellStyle::tokens().onInverseSurface)));
-    message_->setVisible(!text.isEmpty());
+    // A snack bar at the window's foot; an empty text takes the shown one away.
+    if (text.isEmpty()) {
+        if (SnackBar* shown = SnackBar::shownIn(this); shown && shown == shownMessage_)
+            shown->leave();
+        return;
+    }
+    shownMessage_ = SnackBar::open(this, text, error ? QColor::fromRgba(0xFFEF4444) : ShellStyle::tokens().inverseSurface);
 }
 
-QString RoomBookingForm::message() const { return message_->isVisible() ? message_->text() : QString(); }
+QString RoomBookingForm::message() const { return shownMessage_ ? shownMessage_->text() : QString(); }
 
 void RoomBookingForm::pick(bool isStart, int minutes)
 {

@@ -5,6 +5,7 @@
 #include "rooms/room_rules.h"
 
 #include <QDate>
+#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
@@ -18,11 +19,12 @@ class QPushButton;
 
 namespace orvo {
 
+class SnackBar;
 class Spinner;
 
 // The request for one room on one day: start and end by the half hour, the purpose, the number of
 // attendees and optionally the client vertical. Field errors show under their fields, the other
-// checks in the message bar at its foot; a failed request leaves every value as typed.
+// checks in a snack bar at the window's foot; a failed request leaves every value as typed.
 class RoomBookingForm : public QWidget {
     Q_OBJECT
 public:
@@ -37,8 +39,9 @@ public:
 
     room_rules::Span span() const { return span_; }
     bool isSubmitting() const { return submitting_; }
-    // The message bar: an error in red, a notice otherwise.
+    // A message at the window's foot: an error in red, a notice otherwise.
     void showMessage(const QString& text, bool error);
+    // The message it shows, while it is there.
     QString message() const;
     // Sets the start or the end as the half-hour picker's Done would.
     void pick(bool isStart, int minutes);
@@ -67,7 +70,7 @@ private:
     QComboBox* vertical_ = nullptr;
     QPushButton* submitButton_ = nullptr;
     Spinner* spinner_ = nullptr;
-    QLabel* message_ = nullptr;
+    QPointer<SnackBar> shownMessage_;
 };
 
 }  // namespace orvo
