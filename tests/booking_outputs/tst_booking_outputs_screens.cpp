@@ -45,6 +45,7 @@
 #include <QSet>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -177,6 +178,7 @@ private slots:
     void calendarSheetOpensLinks();
     void fullScreenZoomsToFour();
     void fullScreenOverADrawerTakesTheKeys();
+    void fullScreenGoesWithItsPage();
     void printPreviewPrintsTheBadgeItself();
     void printDialogOutlivesTheViewThatAsked_data();
     void printDialogOutlivesTheViewThatAsked();
@@ -773,6 +775,29 @@ void TstBookingOutputsScreens::fullScreenOverADrawerTakesTheKeys()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
     QTRY_VERIFY(!full);
     QVERIFY(route && route->isVisible() && PanelRoute::topOf(&window) == route);
+}
+
+// A sign-out or a move to another page replaces the page: the person's badge must not stay on
+// screen over what comes next.
+void TstBookingOutputsScreens::fullScreenGoesWithItsPage()
+{
+    QWidget window;
+    window.resize(1000, 760);
+    auto* page = new QWidget(&window);
+    page->setGeometry(window.rect());
+    auto restoreLookup = qScopeGuard([] { PanelRoute::setPageLookup({}); });
+    QPointer<QWidget> current(page);
+    PanelRoute::setPageLookup([&current](const QWidget*) -> QWidget* { return current.data(); });
+    auto* view = new AccessBadgeView(sampleBadge(), true, page);
+    view->setGeometry(20, 20, 360, view->heightForWidth(360));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->cardRect().center().toPoint());
+    QPointer<BadgeFullScreen> full = window.findChild<BadgeFullScreen*>();
+    QVERIFY(full);
+    QVERIFY(full->parentWidget() == &window);
+    delete page;
+    QTRY_VERIFY(!full);
 }
 
 void TstBookingOutputsScreens::printPreviewPrintsTheBadgeItself()

@@ -193,6 +193,8 @@ void PanelRoute::setTransitions(int enterMs, int exitMs)
 
 void PanelRoute::setPageLookup(PageLookup lookup) { pageLookup() = std::move(lookup); }
 
+QWidget* PanelRoute::pageOf(const QWidget* window) { return pageLookup() && window ? pageLookup()(window) : nullptr; }
+
 PanelRoute* PanelRoute::of(const QWidget* widget)
 {
     for (const QWidget* w = widget; w; w = w->parentWidget())
@@ -260,7 +262,7 @@ void PanelRoute::open()
     // A panel belongs to the page it opened over: when that page leaves (sign-out, a role switch,
     // another page), the panel goes with it.
     if (pageLookup() && window_) {
-        if (QWidget* page = pageLookup()(window_)) connect(page, &QObject::destroyed, this, [this] { close(); });
+        if (QWidget* page = pageOf(window_)) connect(page, &QObject::destroyed, this, [this] { close(); });
     }
     relayout();
     show();

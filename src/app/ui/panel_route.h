@@ -79,6 +79,9 @@ public:
     // closes when the page goes. The router provides it while it runs.
     using PageLookup = std::function<QWidget*(const QWidget* window)>;
     static void setPageLookup(PageLookup lookup);
+    // The page shown in `window`, as the lookup finds it (null: none, or no lookup). An overlay
+    // that is no route (a full-screen view) closes with this page as a route does.
+    static QWidget* pageOf(const QWidget* window);
 
     // The route that holds `widget`, if any.
     static PanelRoute* of(const QWidget* widget);

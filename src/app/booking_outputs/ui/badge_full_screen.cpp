@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
+#include "ui/panel_route.h"
 #include "ui/style.h"
 
 #include <QEasingCurve>
@@ -134,6 +135,9 @@ BadgeFullScreen* BadgeFullScreen::open(QWidget* context, const BadgeData& badge)
     QWidget* window = context ? context->window() : nullptr;
     if (!window) return nullptr;
     auto* view = new BadgeFullScreen(badge, window);
+    // The view hangs from the window, so it would outlive the page that opened it: a sign-out or a
+    // move to another page would leave a person's badge on screen. It goes with that page.
+    if (QWidget* page = PanelRoute::pageOf(window)) connect(page, &QObject::destroyed, view, &QWidget::close);
     view->setGeometry(window->rect());
     view->show();
     view->raise();
