@@ -523,9 +523,10 @@ private slots:
         app.router->go(u"/app/my-bookings"_s);
         auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
         QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
-        // Nothing waits: once the entrance is over no frame is asked for.
+        // Nothing waits: once the entrance is over no frame is asked for. (A card's entrance starts
+        // at its first paint, so the list may stand still for a moment before it begins.)
+        QTRY_VERIFY(page->closedList()->animatedRegion().isEmpty());
         QTRY_VERIFY(!page->closedList()->animating());
-        QVERIFY(page->closedList()->animatedRegion().isEmpty());
 
         // A waiting booking arrives; its stepper pulses and only the halo is repainted.
         const int loads = page->loadsDone();

@@ -146,6 +146,14 @@ BookingDetailsScreen::BookingDetailsScreen(QString bookingId, QScrollArea* contr
     scroll_->show();
     QScrollBar* bar = scroll_->verticalScrollBar();
     connect(bar, &QScrollBar::rangeChanged, this, [this](int, int max) {
+        // The range changes before the bar pulls its value inside it: content that shrinks under
+        // the person's place (a part swapping what it showed for what it loaded) keeps that place
+        // for a moment too, as after a rebuild.
+        const int value = scroll_->verticalScrollBar()->value();
+        if ((!pendingScroll_ || pendingUntil_.hasExpired()) && value > max) {
+            pendingScroll_ = value;
+            pendingUntil_ = QDeadlineTimer(kHoldScrollMs);
+        }
         if (!pendingScroll_) return;
         if (pendingUntil_.hasExpired()) {
             pendingScroll_.reset();
