@@ -19,9 +19,11 @@
 #include "core/motion.h"
 #include "core_fakes.h"
 #include "platform/plugin_registry.h"
+#include "platform/share.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
 #include "ui/spinner.h"
+#include "ui/toast_card.h"
 #include "ui/panel_route.h"
 
 #include "booking_endpoints.h"
@@ -418,6 +420,37 @@ private slots:
         QFile read(path);
         QVERIFY(read.open(QIODevice::ReadOnly));
         QCOMPARE(read.readAll(), QByteArray("%PDF-1.4 agenda"));
+    }
+
+    // This desktop has no share sheet: the booking's text goes to the clipboard, and the toast
+    // says that the booking was copied (not a link).
+    void shareCopiesTheBooking()
+    {
+        struct CopyingShare : platform::Share {
+            QString text;
+            Result shareText(const QString& shared, const QString&) override
+            {
+                text = shared;
+                return Result::Copied;
+            }
+            Result shareFiles(const QStringList&, const QString&) override { return Result::Unavailable; }
+        };
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        auto sheet = std::make_shared<CopyingShare>();
+        platform::PluginRegistry::instance().add(sheet);
+        const QString id = addBooking(f, app.userId, u"APPROVED"_s, u"Acme"_s).value(u"id"_s).toString();
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QTest::mouseClick(drawer->findChild<QToolButton*>(u"detailsShare"_s), Qt::LeftButton);
+        QVERIFY(sheet->text.contains(u"Acme"_s));
+        QStringList shown;
+        QTRY_VERIFY([&] {
+            shown.clear();
+            for (ToastCard* card : app.window.findChildren<ToastCard*>()) shown << card->message();
+            return !shown.isEmpty();
+        }());
+        QCOMPARE(shown, QStringList{u"Booking copied to clipboard"_s});
     }
 
     void imageAttachmentsOpenInTheGallery()

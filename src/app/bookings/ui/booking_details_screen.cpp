@@ -949,7 +949,8 @@ void BookingDetailsScreen::share()
             ToastNotification::show(this, orvo::tr(u"Booking shared successfully"_s), ToastType::success, 2000);
             break;
         case platform::Share::Result::Copied:
-            ToastNotification::show(this, orvo::tr(u"Link copied to clipboard"_s), ToastType::success, 2000);
+            // Without a share sheet the whole text went to the clipboard, not a link.
+            ToastNotification::show(this, orvo::tr(u"Booking copied to clipboard"_s), ToastType::success, 2000);
             break;
         case platform::Share::Result::Unavailable: break;
         }
