@@ -33,6 +33,40 @@ std::unique_ptr<QNetworkReply> fetch(QNetworkAccessManager& client, QNetworkRequ
     return reply;
 }
 
+// A finished reply as Qt hands one over, built by hand: Qt itself reports a 200 cut short by a
+// closing peer as RemoteHostClosedError most of the time and as no error now and then.
+class FinishedReply : public QNetworkReply {
+public:
+    FinishedReply(int status, QNetworkReply::NetworkError error, const QByteArray& body, const QList<std::pair<QByteArray, QByteArray>>& headers)
+        : m_body(body)
+    {
+        setUrl(QUrl(QStringLiteral("http://127.0.0.2:8080/api/items")));
+        setAttribute(QNetworkRequest::HttpStatusCodeAttribute, status);
+        for (const auto& [name, value] : headers) {
+            setRawHeader(name, value);
+            if (name == "Content-Length") setHeader(QNetworkRequest::ContentLengthHeader, value.toLongLong());
+        }
+        if (error != QNetworkReply::NoError) setError(error, QStringLiteral("Connection closed"));
+        open(QIODevice::ReadOnly);
+        setFinished(true);
+    }
+    void abort() override {}
+    qint64 bytesAvailable() const override { return m_body.size() - m_read + QNetworkReply::bytesAvailable(); }
+
+protected:
+    qint64 readData(char* data, qint64 max) override
+    {
+        const qint64 n = std::min(max, qint64(m_body.size()) - m_read);
+        std::copy_n(m_body.constData() + m_read, n, data);
+        m_read += n;
+        return n;
+    }
+
+private:
+    QByteArray m_body;
+    qint64 m_read = 0;
+};
+
 }  // namespace
 
 class TestHttpClientFactory : public QObject {
@@ -102,6 +136,45 @@ private slots:
         const Request* received = to.lastRequest("GET", QStringLiteral("/file"));
         QCOMPARE(received->header("Cookie"), sent ? QByteArray("auth_session=s1") : QByteArray());
         QCOMPARE(to.countRequests(), 2);
+    }
+
+    void bodiesAreMeasuredAgainstTheirLength_data()
+    {
+        using Headers = QList<std::pair<QByteArray, QByteArray>>;
+        QTest::addColumn<int>("status");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<Headers>("headers");
+        QTest::addColumn<bool>("cut");
+        const auto reset = int(QNetworkReply::RemoteHostClosedError);
+        const auto none = int(QNetworkReply::NoError);
+        const auto conflict = int(QNetworkReply::ContentConflictError);
+        QTest::newRow("200 whole") << 200 << none << QByteArray("[1]") << Headers{{"Content-Length", "3"}} << false;
+        QTest::newRow("200 without a length") << 200 << none << QByteArray("[1]") << Headers{} << false;
+        QTest::newRow("200 cut, Qt says no error") << 200 << none << QByteArray("[1]") << Headers{{"Content-Length", "40"}} << true;
+        QTest::newRow("200 cut, Qt says closed") << 200 << reset << QByteArray("[1]") << Headers{{"Content-Length", "40"}} << true;
+        QTest::newRow("409 whole") << 409 << conflict << QByteArray("{}") << Headers{{"Content-Length", "2"}} << false;
+        QTest::newRow("409 cut") << 409 << conflict << QByteArray("{\"e") << Headers{{"Content-Length", "30"}} << true;
+        QTest::newRow("gzip, decoded by Qt") << 200 << none << QByteArray("[1,2,3,4]")
+                                             << Headers{{"Content-Length", "40"}, {"Content-Encoding", "gzip"}} << false;
+    }
+
+    void bodiesAreMeasuredAgainstTheirLength()
+    {
+        using Headers = QList<std::pair<QByteArray, QByteArray>>;
+        QFETCH(int, status);
+        QFETCH(int, error);
+        QFETCH(QByteArray, body);
+        QFETCH(Headers, headers);
+        QFETCH(bool, cut);
+        const FinishedReply reply(status, QNetworkReply::NetworkError(error), body, headers);
+        const std::optional<QString> failure = HttpClientFactory::transferFailure(reply);
+        if (!cut) {
+            QVERIFY2(!failure, qPrintable(failure.value_or(QString())));
+            return;
+        }
+        QVERIFY(failure);
+        QVERIFY2(failure->contains(QLatin1String("Connection reset by peer")), qPrintable(*failure));
     }
 
     void redirectsStayOnTheOriginAskedOf_data()

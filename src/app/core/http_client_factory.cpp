@@ -98,9 +98,10 @@ std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& r
     const bool hasStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
     if (!hasStatus || isTransportError(reply.error()))
         return networkErrorText(reply.error(), reply.url().host(), reply.errorString());
-    // On an error status Qt reports the status's error even when the body was cut short, so the
-    // body is also measured against its announced length (a body Qt decompressed has none to
-    // compare with).
+    // On an error status Qt reports the status's error even when the body was cut short, and on a
+    // success it now and then reports no error at all when the peer's close arrives with the last
+    // bytes, so the body is also measured against its announced length (a body Qt decompressed has
+    // none to compare with).
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed();
     const bool decoded = !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0;

@@ -517,18 +517,25 @@ void TstStandIn::droppedConnection()
 void TstStandIn::answerCutShort()
 {
     // A handler's answer and an override: Content-Length promises more than arrives, then the
-    // connection closes.
+    // connection closes. Qt usually calls that RemoteHostClosedError, but when the close is read
+    // together with the last bytes it may finish the reply with no error at all (about once in
+    // 600 runs under load), which is why the client measures every body against its length.
+    const auto cutAfterClose = [](const Reply& reply) {
+        return reply.error == QNetworkReply::RemoteHostClosedError || reply.error == QNetworkReply::NoError;
+    };
     m_backend->route("GET", "/api/cut", [](const Request&) { return Response::cutShort("[1]", 40); });
     Reply reply = send("GET", "/api/cut");
     QCOMPARE(reply.status, 200);
     QCOMPARE(reply.header("Content-Length"), QByteArray("40"));
+    QCOMPARE(reply.header("Connection"), QByteArray("close"));
     QCOMPARE(reply.body, QByteArray("[1]"));
-    QCOMPARE(reply.error, QNetworkReply::RemoteHostClosedError);
+    QVERIFY2(cutAfterClose(reply), qPrintable(QString::number(reply.error)));
 
     m_backend->overrideNext("GET", "/api/items/1", Override{.body = QByteArray(12, 'x'), .announcedLength = 5000});
     reply = send("GET", "/api/items/1");
+    QCOMPARE(reply.header("Content-Length"), QByteArray("5000"));
     QCOMPARE(reply.body, QByteArray(12, 'x'));
-    QCOMPARE(reply.error, QNetworkReply::RemoteHostClosedError);
+    QVERIFY2(cutAfterClose(reply), qPrintable(QString::number(reply.error)));
 
     // The server carries on.
     QCOMPARE(send("GET", "/api/items/1").error, QNetworkReply::NoError);
