@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QLatin1StringView>
+#include <QVariant>
+#include <QVariantMap>
+
+// What the support pages leave for other features to fill, without including their widgets.
+namespace orvo::support_parts {
+
+// A ticket's conversation, wherever a ticket is shown (the ticket page, a list's open ticket, the
+// ticket drawer). Context: a QVariantMap built by chatContext(). Live changes of the ticket reach
+// the host through the chat socket's events, which the host follows itself; the part needs no
+// callback. With no part registered, the host shows the ticket's title and status in its place.
+inline constexpr QLatin1StringView kTicketChat{"support.ticket.chat"};
+
+// "ticket": the ticket's JSON as the host last loaded it; "statusMenu": whether the conversation
+// offers the status menu (staff who may change the status); "embedded": true inside a list's or
+// the drawer's split view, false on the ticket's own page.
+inline QVariant chatContext(const QJsonObject& ticket, bool statusMenu, bool embedded)
+{
+    return QVariantMap{{QStringLiteral("ticket"), ticket},
+                       {QStringLiteral("statusMenu"), statusMenu},
+                       {QStringLiteral("embedded"), embedded}};
+}
+
+}  // namespace orvo::support_parts
