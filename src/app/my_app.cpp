@@ -25,6 +25,7 @@
 #include "core/bundled_fonts.h"
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
+#include "ui/wheel_guard.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -73,6 +74,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);
     themeApplier_->apply();
+    installWheelGuard();
     ThemeProvider::setCurrent(theme_);
     auth_ = new AuthProvider(this);
     AppContext::setAuth(auth_);

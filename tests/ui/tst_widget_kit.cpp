@@ -9,6 +9,7 @@
 #include "ui/text_fit.h"
 #include "ui/material_icon.h"
 #include "ui/theme_applier.h"
+#include "ui/wheel_guard.h"
 #include "cut_texts.h"
 
 #include <QApplication>
@@ -23,6 +24,16 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QDoubleSpinBox>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTimeEdit>
+#include <QWheelEvent>
+#include <functional>
 #include <QTest>
 
 using namespace orvo;
@@ -228,6 +239,81 @@ private slots:
     }
     // A snack bar sits at the window's foot within its sides, follows a resize, and a newer one
     // takes the place of the one shown.
+    // A wheel over a value field that has no focus scrolls the page and leaves the field as it was;
+    // once the field has the focus the wheel changes it.
+    void wheelChangesOnlyAFocusedField_data()
+    {
+        using Make = std::function<QWidget*()>;
+        using Read = std::function<QString(QWidget*)>;
+        QTest::addColumn<Make>("make");
+        QTest::addColumn<Read>("read");
+        QTest::newRow("drop-down") << Make([] {
+            auto* box = new QComboBox;
+            box->addItems({u"Prospect"_s, u"Client"_s, u"Other"_s});
+            return box;
+        }) << Read([](QWidget* w) { return static_cast<QComboBox*>(w)->currentText(); });
+        QTest::newRow("spin box") << Make([] {
+            auto* box = new QSpinBox;
+            box->setRange(0, 100);
+            box->setValue(50);
+            return box;
+        }) << Read([](QWidget* w) { return QString::number(static_cast<QSpinBox*>(w)->value()); });
+        QTest::newRow("decimal spin box") << Make([] {
+            auto* box = new QDoubleSpinBox;
+            box->setValue(5.5);
+            return box;
+        }) << Read([](QWidget* w) { return QString::number(static_cast<QDoubleSpinBox*>(w)->value()); });
+        QTest::newRow("date field") << Make([] { return new QDateEdit(QDate(2026, 3, 10)); })
+                                    << Read([](QWidget* w) { return static_cast<QDateEdit*>(w)->date().toString(Qt::ISODate); });
+        QTest::newRow("time field") << Make([] { return new QTimeEdit(QTime(9, 30)); })
+                                    << Read([](QWidget* w) { return static_cast<QTimeEdit*>(w)->time().toString(); });
+        QTest::newRow("slider") << Make([] {
+            auto* slider = new QSlider(Qt::Horizontal);
+            slider->setRange(0, 100);
+            slider->setValue(50);
+            return slider;
+        }) << Read([](QWidget* w) { return QString::number(static_cast<QSlider*>(w)->value()); });
+    }
+    void wheelChangesOnlyAFocusedField()
+    {
+        QFETCH(std::function<QWidget*()>, make);
+        QFETCH(std::function<QString(QWidget*)>, read);
+        installWheelGuard();
+        QScrollArea area;
+        area.resize(300, 200);
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        column->addSpacing(60);
+        QWidget* field = make();
+        column->addWidget(field);
+        auto* other = new QPushButton(u"Other"_s);
+        column->addWidget(other);
+        column->addSpacing(1200);
+        area.setWidget(page);
+        area.setWidgetResizable(true);
+        area.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&area));
+        other->setFocus();
+        const QString before = read(field);
+
+        auto wheelOver = [&](int notches) {
+            const QPointF at = QPointF(field->rect().center());
+            QWheelEvent wheel(at, field->mapToGlobal(at), QPoint(), QPoint(0, -120 * notches), Qt::NoButton, Qt::NoModifier,
+                              Qt::NoScrollPhase, false);
+            QApplication::sendEvent(field, &wheel);
+        };
+        wheelOver(2);
+        QCOMPARE(read(field), before);
+        QVERIFY(!field->hasFocus());
+        QVERIFY(area.verticalScrollBar()->value() > 0);
+        QVERIFY(!wheelChangesField(field));
+
+        field->setFocus();
+        QVERIFY(wheelChangesField(field));
+        wheelOver(1);
+        QVERIFY2(read(field) != before, qPrintable(read(field)));
+    }
+
     void snackBarSitsAtTheFootAndTheNewestWins()
     {
         QWidget window;
