@@ -7,6 +7,8 @@
 #include "realtime_fixture.h"
 
 #include "booking_outputs/booking_outputs_parts.h"
+#include "platform/plugin_registry.h"
+#include "platform/share.h"
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/add_to_calendar_sheet.h"
 #include "booking_outputs/ui/badge_actions.h"
@@ -176,6 +178,8 @@ private slots:
     void editFormAudienceDialogOutlivesThePage();
 
     void calendarSheetOpensLinks();
+    void badgeShareSaysWhatHappened_data();
+    void badgeShareSaysWhatHappened();
     void fullScreenZoomsToFour();
     void fullScreenOverADrawerTakesTheKeys();
     void fullScreenGoesWithItsPage();
@@ -706,6 +710,51 @@ void TstBookingOutputsScreens::calendarSheetOpensLinks()
     QTRY_VERIFY(toastTexts().contains(u"Could not open the calendar file."_s));
     choose(u"calendarOutlook"_s);
     QTRY_VERIFY(toastTexts().contains(u"Could not open the calendar."_s));
+}
+
+void TstBookingOutputsScreens::badgeShareSaysWhatHappened_data()
+{
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("toasts");
+    // With no share sheet the whole text goes to the clipboard: the toast names the badge, not a link.
+    QTest::newRow("copied") << int(platform::Share::Result::Copied) << QStringList{u"Badge copied to clipboard"_s};
+    QTest::newRow("shared") << int(platform::Share::Result::Shared) << QStringList{};
+    QTest::newRow("unavailable") << int(platform::Share::Result::Unavailable)
+                                 << QStringList{u"Error sharing: Something went wrong. Try again."_s};
+}
+
+void TstBookingOutputsScreens::badgeShareSaysWhatHappened()
+{
+    QFETCH(int, result);
+    QFETCH(QStringList, toasts);
+    struct AnsweringShare : platform::Share {
+        Result answer = Result::Shared;
+        QString text;
+        Result shareText(const QString& shared, const QString&) override
+        {
+            text = shared;
+            return answer;
+        }
+        Result shareFiles(const QStringList&, const QString&) override { return Result::Unavailable; }
+    };
+    auto sheet = std::make_shared<AnsweringShare>();
+    sheet->answer = platform::Share::Result(result);
+    platform::PluginRegistry::instance().add(sheet);
+    QWidget page;
+    page.resize(400, 300);
+    page.show();
+    BadgeData badge;
+    badge.name = u"Ana Lima"_s;
+    badge.company = u"Acme"_s;
+    badge.attendeeId = u"a1"_s;
+    BadgeActions::share(&page, badge);
+    QVERIFY(sheet->text.startsWith(u"Orvo Access Ticket\nAna Lima - Acme\n"_s));
+    if (toasts.isEmpty()) {
+        QCoreApplication::processEvents();
+        QCOMPARE(toastTexts(), QStringList{});
+    } else {
+        QTRY_COMPARE(toastTexts(), toasts);
+    }
 }
 
 void TstBookingOutputsScreens::fullScreenZoomsToFour()

@@ -40,8 +40,9 @@ void share(QWidget* context, const BadgeData& badge)
     }
     const platform::Share::Result result = sheet->shareText(text, u"Orvo Access Ticket"_s);
     if (!context) return;
+    // With no share sheet the whole text went to the clipboard, not only the link.
     if (result == platform::Share::Result::Copied)
-        ToastNotification::show(context, tr(u"Link copied to clipboard"_s), ToastType::success, 2000);
+        ToastNotification::show(context, tr(u"Badge copied to clipboard"_s), ToastType::success, 2000);
     else if (result == platform::Share::Result::Unavailable)
         ToastNotification::show(context, trArgs(u"Error sharing: %s"_s, {tr(u"Something went wrong. Try again."_s)}), ToastType::error);
 }

@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>تم نسخ الحجز إلى الحافظة</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>تم نسخ الشارة إلى الحافظة</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>ستظهر هنا الحجوزات المؤكدة لشهر %s</translation>
     </message>

@@ -5288,6 +5288,10 @@ für moderne Teams</translation>
         <translation>Buchung in die Zwischenablage kopiert</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>Ausweis in die Zwischenablage kopiert</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>Bestätigte Buchungen für %s erscheinen hier</translation>
     </message>

@@ -5288,6 +5288,10 @@ para equipos modernos</translation>
         <translation>Reserva copiada al portapapeles</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>Credencial copiada al portapapeles</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>Las reservas confirmadas de %s aparecerán aquí</translation>
     </message>

@@ -5288,6 +5288,10 @@ pour les équipes modernes</translation>
         <translation>Réservation copiée dans le presse-papiers</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>Badge copié dans le presse-papiers</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>Les réservations confirmées de %s apparaîtront ici</translation>
     </message>

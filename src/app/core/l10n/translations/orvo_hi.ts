@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>बुकिंग क्लिपबोर्ड पर कॉपी की गई</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>बैज क्लिपबोर्ड पर कॉपी किया गया</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s की पुष्ट बुकिंग यहाँ दिखाई देंगी</translation>
     </message>

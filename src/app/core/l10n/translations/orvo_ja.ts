@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>予約をクリップボードにコピーしました</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>入館証をクリップボードにコピーしました</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s の確定した予約はここに表示されます</translation>
     </message>

@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>예약이 클립보드에 복사되었습니다</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>출입증이 클립보드에 복사되었습니다</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s의 확정된 예약이 여기에 표시됩니다</translation>
     </message>

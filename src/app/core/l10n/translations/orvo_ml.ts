@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>ബുക്കിംഗ് ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>ബാഡ്ജ് ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s ലെ സ്ഥിരീകരിച്ച ബുക്കിംഗുകൾ ഇവിടെ കാണാം</translation>
     </message>

@@ -5288,6 +5288,10 @@ para equipes modernas</translation>
         <translation>Reserva copiada para a área de transferência</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>Crachá copiado para a área de transferência</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>As reservas confirmadas de %s aparecerão aqui</translation>
     </message>

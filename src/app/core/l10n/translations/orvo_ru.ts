@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>Бронирование скопировано в буфер обмена</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>Пропуск скопирован в буфер обмена</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>Подтверждённые бронирования на %s появятся здесь</translation>
     </message>

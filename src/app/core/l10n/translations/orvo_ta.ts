@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>முன்பதிவு கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>அனுமதிச்சீட்டு கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s இன் உறுதிசெய்யப்பட்ட முன்பதிவுகள் இங்கே தோன்றும்</translation>
     </message>

@@ -5288,6 +5288,10 @@ for Modern Teams</source>
         <translation>预订已复制到剪贴板</translation>
     </message>
     <message>
+        <source>Badge copied to clipboard</source>
+        <translation>通行证已复制到剪贴板</translation>
+    </message>
+    <message>
         <source>Confirmed bookings for %s will appear here</source>
         <translation>%s 的已确认预订将显示在这里</translation>
     </message>
