@@ -515,6 +515,26 @@ private slots:
         QCOMPARE(base->form().audience, QStringList{u"Innovation Team"_s});
     }
 
+    // A click beside a step (the dimmed area, where a button stood before the step shrank) leaves
+    // the flow open with what was typed; Esc closes it and keeps the draft.
+    void clickBesideTheStepKeepsItAndEscKeepsTheDraft()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        type(base->field(u"eventName"_s), u"Partner Summit"_s);
+        QPointer<PanelRoute> route = PanelRoute::of(base);
+        QVERIFY(route);
+        QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(2, 2));
+        QCoreApplication::processEvents();
+        QVERIFY(route && !route->isClosing());
+        QCOMPARE(base->field(u"eventName"_s)->text(), u"Partner Summit"_s);
+        QTest::keyClick(route->window(), Qt::Key_Escape);
+        QTRY_VERIFY(!route || route->isClosing());
+        QTRY_VERIFY(f->env->prefs->values.value(u"rascunho:fluxo:"_s + userId).toString().contains(u"Partner Summit"_s));
+    }
+
     // A new language rebuilds the open step from what was entered in it: nothing typed is lost, and
     // the frame speaks the new language.
     void languageChangeKeepsWhatWasTyped_data()

@@ -57,6 +57,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     auto* route = new PanelRoute(window, phone ? PanelRoute::Form::BottomSheet : PanelRoute::Form::Dialog);
     route->setObjectName(QStringLiteral("adaptivePanel"));
     route->setDismissible(options.isDismissible);
+    if (options.escapeCloses) route->setEscapeAllowed([closes = *options.escapeCloses] { return closes; });
     route->setEnableDrag(options.enableDrag);
     if (phone) {
         route->setFullHeight(true);

@@ -22,6 +22,8 @@ struct PanelOptions {
     double desktopMaxWidth = 640;
     bool enableDrag = true;
     bool isDismissible = true;
+    // Whether Esc closes the panel; absent: as isDismissible.
+    std::optional<bool> escapeCloses;
     // Show the content as a step of the step host of the panel that `context` is in.
     bool replace = false;
     std::optional<QString> stepId;
