@@ -2,6 +2,7 @@
 
 #include "plugin.h"
 
+#include <QCoro/QCoroTask>
 #include <QUrl>
 
 namespace orvo::platform {
@@ -14,7 +15,11 @@ public:
     using Plugin::Plugin;
     QString name() const override { return QString::fromLatin1(kName); }
 
+    // Asks the system to open the address; true when something took it. Returns at once, so a
+    // handler that fails later is not seen.
     virtual bool open(const QUrl& url) = 0;
+    // The same, waiting until the system's handler has taken the address or refused it.
+    virtual QCoro::Task<bool> openAndWait(QUrl url) { co_return open(url); }
 };
 
 }  // namespace orvo::platform

@@ -1,63 +1,17 @@
 #include "linux_open_file.h"
 
-#include <QCoro/QCoroProcess>
-#include <QDesktopServices>
-#include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QUrl>
+#include "desktop_launcher.h"
 
-#include <memory>
+#include <QDesktopServices>
+#include <QUrl>
 
 namespace orvo::host {
 
-namespace {
-
-// What xdg-open's exit codes mean (its manual), for a launcher that says nothing itself.
-QString exitMeaning(int code)
-{
-    switch (code) {
-    case 1: return QStringLiteral("Error in command line syntax");
-    case 2: return QStringLiteral("The file does not exist");
-    case 3: return QStringLiteral("A required tool could not be found");
-    case 4: return QStringLiteral("The action failed");
-    }
-    return QStringLiteral("The launcher ended with code %1").arg(code);
-}
-
-}  // namespace
-
 QCoro::Task<std::optional<QString>> LinuxOpenFile::open(QString path)
 {
-    QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
-    QStringList arguments{path};
-    if (program.isEmpty()) {
-        program = QStandardPaths::findExecutable(QStringLiteral("gio"));
-        arguments.prepend(QStringLiteral("open"));
-    }
-    if (program.isEmpty()) {
-        // No launcher of our own: the toolkit's desktop services are the last resort, and they
-        // say only whether they started something.
-        if (QDesktopServices::openUrl(QUrl::fromLocalFile(path))) co_return std::nullopt;
-        co_return QStringLiteral("No program is installed to open files (xdg-open or gio)");
-    }
-    auto process = std::make_unique<QProcess>();
-    process->setProgram(program);
-    process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
-    if (!co_await qCoro(process.get()).start()) co_return process->errorString();
-    if (!co_await qCoro(process.get()).waitForFinished(handOver_)) {
-        // The launcher runs the program in the foreground: it is handed over, and the launcher
-        // is let go once it ends.
-        QProcess* running = process.release();
-        QObject::connect(running, &QProcess::finished, running, &QObject::deleteLater);
-        co_return std::nullopt;
-    }
-    if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) co_return std::nullopt;
-    const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-    if (!said.isEmpty()) co_return said;
-    if (process->exitStatus() != QProcess::NormalExit) co_return process->errorString();
-    co_return exitMeaning(process->exitCode());
+    const QUrl local = QUrl::fromLocalFile(path);
+    const std::function<bool()> fallback = [local] { return QDesktopServices::openUrl(local); };
+    co_return co_await launchWithDesktop(path, handOver_, fallback);
 }
 
 }  // namespace orvo::host

@@ -68,10 +68,12 @@ private:
     std::function<void()> onTap_;
 };
 
-bool openCalendarTarget(const QUrl& url)
+// Waits for the desktop's verdict: a desktop with no browser or calendar program says no.
+QCoro::Task<bool> openCalendarTarget(QUrl url)
 {
     auto* opener = platform::plugin<platform::OpenUrl>();
-    return opener && opener->open(url);
+    if (!opener) co_return false;
+    co_return co_await opener->openAndWait(std::move(url));
 }
 
 }  // namespace
@@ -120,7 +122,10 @@ void AddToCalendarSheet::changeEvent(QEvent* event)
     QWidget::changeEvent(event);
 }
 
-bool openBookingIcs(const QString& bookingId) { return openCalendarTarget(CalendarLinks::bookingIcsAddress(bookingId)); }
+QCoro::Task<bool> openBookingIcs(QString bookingId)
+{
+    co_return co_await openCalendarTarget(CalendarLinks::bookingIcsAddress(bookingId));
+}
 
 QCoro::Task<void> showAddToCalendar(QWidget* context, QString bookingId, Appointment appointment)
 {
@@ -141,15 +146,15 @@ QCoro::Task<void> showAddToCalendar(QWidget* context, QString bookingId, Appoint
     // The sheet has closed: open what was chosen.
     switch (*chosen) {
     case google:
-        if (!openCalendarTarget(CalendarLinks::googleLink(appointment)) && owner)
+        if (!co_await openCalendarTarget(CalendarLinks::googleLink(appointment)) && owner)
             ToastNotification::show(owner, orvo::tr(u"Could not open the calendar."_s), ToastType::error);
         break;
     case outlook:
-        if (!openCalendarTarget(CalendarLinks::outlookLink(appointment)) && owner)
+        if (!co_await openCalendarTarget(CalendarLinks::outlookLink(appointment)) && owner)
             ToastNotification::show(owner, orvo::tr(u"Could not open the calendar."_s), ToastType::error);
         break;
     case icsFile:
-        if (!openBookingIcs(bookingId) && owner)
+        if (!co_await openBookingIcs(bookingId) && owner)
             ToastNotification::show(owner, orvo::tr(u"Could not open the calendar file."_s), ToastType::error);
         break;
     default: break;

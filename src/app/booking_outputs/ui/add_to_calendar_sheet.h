@@ -29,7 +29,8 @@ private:
 // A target the system cannot open is told with an error toast over `context`.
 QCoro::Task<void> showAddToCalendar(QWidget* context, QString bookingId, Appointment appointment);
 
-// Opens the booking's calendar file with the system's URL opener; false when it reports failure.
-bool openBookingIcs(const QString& bookingId);
+// Opens the booking's calendar file with the system's URL opener; false when it reports failure
+// (at once, or once the desktop's handler has refused it).
+QCoro::Task<bool> openBookingIcs(QString bookingId);
 
 }  // namespace orvo
