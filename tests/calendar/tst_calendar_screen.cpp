@@ -546,6 +546,16 @@ void TstCalendarScreen::pageKeysTurnThePage()
     QCOMPARE(title->text(), previousTitle);
     QCOMPARE(screen->viewState().focusedMonth, previousMonth);
     QVERIFY(page->isVisible());
+
+    // The keys go on turning pages from a chevron that has the keyboard (a chevron takes no
+    // page keys of its own).
+    auto* next = screen->findChild<QToolButton*>(u"calendarNext"_s);
+    QTest::mouseClick(next, Qt::LeftButton);
+    QCOMPARE(screen->viewState().focusedMonth, nextMonth.addMonths(yearView ? -12 : -1));
+    QTest::keyClick(next, Qt::Key_PageDown);
+    QCOMPARE(screen->viewState().focusedMonth, nextMonth);
+    QTest::keyClick(next, Qt::Key_PageUp);
+    QCOMPARE(title->text(), u"%1"_s.arg(yearView ? u"2025"_s : u"March 2025"_s));
 }
 
 // Mouse events as a drag sends them: a press, moves with the left button held, a release.

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QApplication>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -341,9 +342,9 @@ QWidget* CalendarScreen::buildHeader()
     auto* row = new QHBoxLayout(header);
     row->setContentsMargins(0, 0, 0, 0);
     previous_ = iconButton(header, u"chevron_left"_s, u"calendarPrevious"_s);
-    connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
+    connect(previous_, &QToolButton::clicked, this, [this] { stepFromChevron(-1); });
     next_ = iconButton(header, u"chevron_right"_s, u"calendarNext"_s);
-    connect(next_, &QToolButton::clicked, this, [this] { step(1); });
+    connect(next_, &QToolButton::clicked, this, [this] { stepFromChevron(1); });
     title_ = new SlidingTitle(header);
     title_->setObjectName(u"calendarTitle"_s);
     title_->setFont(ShellStyle::font(header, TypeSize::title, QFont::DemiBold));
@@ -395,6 +396,17 @@ void CalendarScreen::step(int delta)
 {
     state_.step(delta);
     refresh();
+}
+
+void CalendarScreen::stepFromChevron(int delta)
+{
+    step(delta);
+    // A click does not focus the chevron: the keyboard goes to the page shown, so that Page Up and
+    // Page Down go on from there.
+    if (!isAncestorOf(QApplication::focusWidget())) {
+        QWidget* grid = state_.view == CalendarViewState::View::year ? static_cast<QWidget*>(yearGrid()) : monthGrid();
+        if (grid) grid->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void CalendarScreen::goToToday()
@@ -606,6 +618,11 @@ void CalendarScreen::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier))
         data_->reload(true);
+    // What the grids do not take themselves (the keyboard on a chevron or the view buttons).
+    else if (event->key() == Qt::Key_PageUp && event->modifiers() == Qt::NoModifier)
+        step(-1);
+    else if (event->key() == Qt::Key_PageDown && event->modifiers() == Qt::NoModifier)
+        step(1);
     else
         QWidget::keyPressEvent(event);
 }

@@ -79,6 +79,7 @@ private:
     QWidget* buildFlowBar();
     QWidget* buildHeader();
     void step(int delta);
+    void stepFromChevron(int delta);
     void goToToday();
     void setView(CalendarViewState::View view);
     void onMonthDay(const QDate& day);
