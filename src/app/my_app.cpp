@@ -18,6 +18,7 @@
 #include "shell/registry.h"
 #include "shell/ui/shell_pages.h"
 #include "support/ui/support_pages.h"
+#include "ticket_chat/ui/ticket_chat_pages.h"
 #include "shell/ui/router.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/ui/focus_discipline.h"
@@ -56,6 +57,7 @@ void registerFeatures(Registry& registry)
     registerAdminPages(registry);
     registerInvitesPages(registry);
     registerSupportPages(registry);
+    registerTicketChatPages(registry);
     registerDisplayModesPages(registry);
 }
 

@@ -6,7 +6,8 @@
 
 namespace orvo::platform {
 
-// Voice recording from the default microphone.
+// Voice recording from the default microphone: AAC-LC at 128 kbit/s, 44.1 kHz, two channels, in
+// an MPEG-4 audio file (.m4a), without automatic gain, echo cancellation or noise suppression.
 class AudioRecording : public Plugin {
     Q_OBJECT
 public:
@@ -17,8 +18,8 @@ public:
     virtual QCoro::Task<bool> hasPermission() = 0;
     // Starts recording into `path`; false when no microphone is usable.
     virtual bool start(const QString& path) = 0;
-    // Stops and returns the path of the finished file, empty when nothing was recorded.
-    virtual QString stop() = 0;
+    // Stops, and completes once the file is finished: its path, empty when nothing was recorded.
+    virtual QCoro::Task<QString> stop() = 0;
     virtual bool isRecording() const = 0;
 
 signals:

@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
 
+#include <QFile>
 #include <QHttpMultiPart>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -347,15 +348,40 @@ QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QStr
                                             int timeoutSeconds)
 {
     co_await initialize();
-    QNetworkRequest request(addressOf(path));
-    request.setRawHeader("Accept", "application/json");
-    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" + quotedFileName(fileName) + "\"");
     part.setRawHeader("Content-Type", contentType.toLatin1());
     part.setBody(bytes);
     multipart->append(part);
+    co_return co_await sendMultipart(std::move(path), multipart, timeoutSeconds);
+}
+
+QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QString fileName)
+{
+    co_await initialize();
+    auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
+    // The body is read from the file as it is sent, a block at a time: a file of any size costs
+    // no more memory than a small one.
+    auto* file = new QFile(filePath, multipart);
+    if (!file->open(QIODevice::ReadOnly)) {
+        const QString why = file->errorString();
+        delete multipart;
+        throw AppError(QStringLiteral("FileSystemException: ") + why + QStringLiteral(", path = '") + filePath + QLatin1Char('\''));
+    }
+    QHttpPart part;
+    part.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" + quotedFileName(fileName) + "\"");
+    part.setRawHeader("Content-Type", mediaTypeForAttachment(fileName).toLatin1());
+    part.setBodyDevice(file);
+    multipart->append(part);
+    co_return co_await sendMultipart(QString::fromUtf8("/api/upload/attachment"), multipart, kAttachmentTimeoutSeconds);
+}
+
+QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds)
+{
+    QNetworkRequest request(addressOf(path));
+    request.setRawHeader("Accept", "application/json");
+    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
     const RawReply raw = co_await await(reply, timeoutSeconds, true);

@@ -17,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QHttpMultiPart;
 class QNetworkAccessManager;
 class QNetworkRequest;
 
@@ -61,6 +62,9 @@ public:
 
     QCoro::Task<QJsonObject> uploadAvatar(QByteArray bytes, QString fileName);
     QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName);
+    // The same upload with the file's content read from `filePath` while it is sent (never held
+    // in memory whole); AppError "FileSystemException: ..." when the file cannot be opened.
+    QCoro::Task<QJsonObject> uploadAttachmentFile(QString filePath, QString fileName);
 
     // The list a reply holds under `key`, or the bare array it holds under "data"; empty otherwise.
     static QJsonArray listIn(const QJsonObject& reply, const QString& key);
@@ -94,6 +98,8 @@ private:
     QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body);
     QCoro::Task<QJsonObject> upload(QString path, QByteArray bytes, QString fileName, QString contentType,
                                     int timeoutSeconds);
+    // Posts `multipart` (the reply takes ownership of it) and maps the reply.
+    QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
     // The backend's address of `path`, built from its parts (see get()).
     static QUrl addressOf(const QString& path);

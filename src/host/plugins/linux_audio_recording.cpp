@@ -1,12 +1,15 @@
 #include "linux_audio_recording.h"
 
-#include <QAudioInput>
-#include <QMediaCaptureSession>
 #include <QAudioDevice>
+#include <QAudioInput>
+#include <QFileInfo>
+#include <QMediaCaptureSession>
 #include <QMediaDevices>
 #include <QMediaFormat>
 #include <QMediaRecorder>
+#include <QTimer>
 #include <QUrl>
+#include <QCoro/QCoroSignal>
 
 namespace orvo::host {
 
@@ -34,21 +37,34 @@ bool LinuxAudioRecording::start(const QString& path)
         input_ = new QAudioInput(this);
         session_->setAudioInput(input_);
     }
+    input_->setDevice(QMediaDevices::defaultAudioInput());
     QMediaFormat format(QMediaFormat::Mpeg4Audio);
     format.setAudioCodec(QMediaFormat::AudioCodec::AAC);
     recorder_->setMediaFormat(format);
+    recorder_->setEncodingMode(QMediaRecorder::ConstantBitRateEncoding);
+    recorder_->setAudioBitRate(128000);
+    recorder_->setAudioSampleRate(44100);
+    recorder_->setAudioChannelCount(2);
     recorder_->setOutputLocation(QUrl::fromLocalFile(path));
     recorder_->record();
     return recorder_->error() == QMediaRecorder::NoError;
 }
 
-QString LinuxAudioRecording::stop()
+QCoro::Task<QString> LinuxAudioRecording::stop()
 {
-    if (!recorder_ || recorder_->recorderState() == QMediaRecorder::StoppedState) return {};
+    if (!recorder_ || recorder_->recorderState() == QMediaRecorder::StoppedState) co_return QString();
     recorder_->stop();
-    return recorder_->actualLocation().toLocalFile();
+    // The file is finished when the recorder reports that it stopped.
+    if (recorder_->recorderState() != QMediaRecorder::StoppedState)
+        co_await qCoro(recorder_, &QMediaRecorder::recorderStateChanged, std::chrono::milliseconds(kFinishTimeoutMs));
+    const QString path = recorder_->actualLocation().toLocalFile();
+    if (path.isEmpty() || QFileInfo(path).size() <= 0) co_return QString();
+    co_return path;
 }
 
-bool LinuxAudioRecording::isRecording() const { return recorder_ && recorder_->recorderState() == QMediaRecorder::RecordingState; }
+bool LinuxAudioRecording::isRecording() const
+{
+    return recorder_ && recorder_->recorderState() == QMediaRecorder::RecordingState;
+}
 
 }  // namespace orvo::host

@@ -14,12 +14,16 @@ class LinuxAudioRecording : public platform::AudioRecording {
 public:
     QCoro::Task<bool> hasPermission() override;
     bool start(const QString& path) override;
-    QString stop() override;
+    QCoro::Task<QString> stop() override;
     bool isRecording() const override;
+
+    // How long stop() waits for the recorder to finish the file.
+    static constexpr int kFinishTimeoutMs = 5000;
 
 private:
     // Created on first recording: the media backend is loaded only when it is needed.
     void ensureSession();
+
     QMediaCaptureSession* session_ = nullptr;
     QMediaRecorder* recorder_ = nullptr;
     QAudioInput* input_ = nullptr;

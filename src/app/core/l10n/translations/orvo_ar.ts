@@ -1494,6 +1494,10 @@ Request</source>
         <translation>البريد الإلكتروني*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>رموز تعبيرية</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>الرقم الوظيفي</translation>
     </message>
@@ -1950,6 +1954,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>الأثاث والمعدات</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>صورة GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3708,6 +3716,10 @@ Walk in.</source>
         <translation>جارٍ احتساب الدرجة…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>البحث عن صور GIF</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>البحث حسب الوصف...</translation>
     </message>
@@ -4806,6 +4818,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>نعم، احذف حسابي</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>أمس</translation>
     </message>
     <message>
         <source>You</source>

@@ -1494,6 +1494,10 @@ angefordert</translation>
         <translation>E-Mail*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>Personalnummer</translation>
     </message>
@@ -1950,6 +1954,10 @@ buchbar.</translation>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>Möbel &amp; Ausstattung</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3708,6 +3716,10 @@ Eintreten.</translation>
         <translation>Bewertung läuft…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIFs suchen</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>Nach Beschreibung suchen...</translation>
     </message>
@@ -4806,6 +4818,10 @@ für moderne Teams</translation>
     <message>
         <source>Yes, delete my account</source>
         <translation>Ja, mein Konto löschen</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Gestern</translation>
     </message>
     <message>
         <source>You</source>

@@ -1498,6 +1498,10 @@ solicitado</translation>
         <translation>Correo electrónico*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>Número de empleado</translation>
     </message>
@@ -1954,6 +1958,10 @@ horas.</translation>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>Mobiliario y equipos</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3708,6 +3716,10 @@ Entra.</translation>
         <translation>Calculando la puntuación…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>Buscar GIFs</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>Buscar por descripción...</translation>
     </message>
@@ -4810,6 +4822,10 @@ para equipos modernos</translation>
     <message>
         <source>Yes, delete my account</source>
         <translation>Sí, eliminar mi cuenta</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ayer</translation>
     </message>
     <message>
         <source>You</source>

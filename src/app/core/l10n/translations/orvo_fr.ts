@@ -1498,6 +1498,10 @@ modification</translation>
         <translation>E-mail*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>Émoji</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>Matricule</translation>
     </message>
@@ -1958,6 +1962,10 @@ réservables
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>Mobilier et équipement</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3712,6 +3720,10 @@ Entrez.</translation>
         <translation>Calcul du score…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>Rechercher des GIF</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>Rechercher par description...</translation>
     </message>
@@ -4810,6 +4822,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Yes, delete my account</source>
         <translation>Oui, supprimer mon compte</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Hier</translation>
     </message>
     <message>
         <source>You</source>

@@ -1498,6 +1498,10 @@ Request</source>
         <translation>ई-मेल*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>इमोजी</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>कर्मचारी ID</translation>
     </message>
@@ -1958,6 +1962,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>फ़र्नीचर और उपकरण</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3720,6 +3728,10 @@ Walk in.</source>
         <translation>स्कोर निकाला जा रहा है…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIF खोजें</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>विवरण से खोजें...</translation>
     </message>
@@ -4818,6 +4830,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>हाँ, मेरा खाता हटाएँ</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>कल</translation>
     </message>
     <message>
         <source>You</source>

@@ -1490,6 +1490,10 @@ Request</source>
         <translation>メールアドレス*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>絵文字</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>社員番号</translation>
     </message>
@@ -1946,6 +1950,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>家具・機材</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3712,6 +3720,10 @@ Walk in.</source>
         <translation>スコア算出中…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIF を検索</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>説明で検索...</translation>
     </message>
@@ -4810,6 +4822,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>はい、アカウントを削除します</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨日</translation>
     </message>
     <message>
         <source>You</source>

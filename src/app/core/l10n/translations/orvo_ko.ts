@@ -1490,6 +1490,10 @@ Request</source>
         <translation>이메일*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>이모지</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>사번</translation>
     </message>
@@ -1950,6 +1954,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>가구 및 장비</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3708,6 +3716,10 @@ Walk in.</source>
         <translation>점수 계산 중…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIF 검색</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>설명으로 검색...</translation>
     </message>
@@ -4806,6 +4818,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>예, 계정을 삭제합니다</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>어제</translation>
     </message>
     <message>
         <source>You</source>

@@ -1498,6 +1498,10 @@ Request</source>
         <translation>ഇ-മെയിൽ*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>ഇമോജി</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>ജീവനക്കാരുടെ ID</translation>
     </message>
@@ -1958,6 +1962,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>ഫർണിച്ചറും ഉപകരണങ്ങളും</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3728,6 +3736,10 @@ Walk in.</source>
         <translation>സ്കോർ കണക്കാക്കുന്നു…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIF-കൾ തിരയുക</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>വിവരണം ഉപയോഗിച്ച് തിരയുക...</translation>
     </message>
@@ -4830,6 +4842,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>അതെ, എന്റെ അക്കൗണ്ട് ഇല്ലാതാക്കുക</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>ഇന്നലെ</translation>
     </message>
     <message>
         <source>You</source>

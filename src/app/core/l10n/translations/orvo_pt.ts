@@ -1494,6 +1494,10 @@ solicitada</translation>
         <translation>E-mail*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>Emoji</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>Matrícula</translation>
     </message>
@@ -1950,6 +1954,10 @@ hora.</translation>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>Mobiliário e equipamentos</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3704,6 +3712,10 @@ Entre.</translation>
         <translation>Calculando a pontuação…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>Pesquisar GIFs</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>Pesquisar por descrição...</translation>
     </message>
@@ -4802,6 +4814,10 @@ para equipes modernas</translation>
     <message>
         <source>Yes, delete my account</source>
         <translation>Sim, excluir minha conta</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Ontem</translation>
     </message>
     <message>
         <source>You</source>

@@ -1494,6 +1494,10 @@ Request</source>
         <translation>Эл. почта*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>Эмодзи</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>Табельный номер</translation>
     </message>
@@ -1950,6 +1954,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>Мебель и оборудование</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3704,6 +3712,10 @@ Walk in.</source>
         <translation>Подсчёт баллов…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>Поиск GIF</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>Поиск по описанию...</translation>
     </message>
@@ -4802,6 +4814,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>Да, удалить мою учётную запись</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Вчера</translation>
     </message>
     <message>
         <source>You</source>

@@ -1490,6 +1490,10 @@ Request</source>
         <translation>மின்னஞ்சல்*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>எமோஜி</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>பணியாளர் ID</translation>
     </message>
@@ -1946,6 +1950,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>தளபாடங்கள் மற்றும் உபகரணங்கள்</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3708,6 +3716,10 @@ Walk in.</source>
         <translation>மதிப்பெண் கணக்கிடப்படுகிறது…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>GIF-களைத் தேடு</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>விளக்கத்தின்படி தேடு...</translation>
     </message>
@@ -4810,6 +4822,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>ஆம், என் கணக்கை நீக்கு</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>நேற்று</translation>
     </message>
     <message>
         <source>You</source>

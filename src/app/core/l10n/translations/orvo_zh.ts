@@ -1490,6 +1490,10 @@ Request</source>
         <translation>电子邮箱*</translation>
     </message>
     <message>
+        <source>Emoji</source>
+        <translation>表情符号</translation>
+    </message>
+    <message>
         <source>Employee ID</source>
         <translation>员工编号</translation>
     </message>
@@ -1950,6 +1954,10 @@ hour.</source>
     <message>
         <source>Furniture &amp; equipment</source>
         <translation>家具与设备</translation>
+    </message>
+    <message>
+        <source>GIF</source>
+        <translation>GIF 动图</translation>
     </message>
     <message>
         <source>Giveaways in stock</source>
@@ -3712,6 +3720,10 @@ Walk in.</source>
         <translation>正在评分…</translation>
     </message>
     <message>
+        <source>Search GIFs</source>
+        <translation>搜索 GIF</translation>
+    </message>
+    <message>
         <source>Search by description...</source>
         <translation>按描述搜索...</translation>
     </message>
@@ -4810,6 +4822,10 @@ for Modern Teams</source>
     <message>
         <source>Yes, delete my account</source>
         <translation>是，删除我的账户</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
     </message>
     <message>
         <source>You</source>

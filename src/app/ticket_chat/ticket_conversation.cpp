@@ -1,0 +1,694 @@
+#include "ticket_chat/ticket_conversation.h"
+
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/service_clock.h"
+#include "core/url_encoding.h"
+#include "core/wire_enum.h"
+#include "platform/audio_recording.h"
+#include "platform/plugin_registry.h"
+#include "ticket_chat/chat_channel.h"
+#include "ticket_chat/voice_note_folder.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QPointer>
+#include <algorithm>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Indicators and read marks: sent without waiting, failures swallowed. They hold the channel,
+// never the conversation, so that they still go out while the conversation is being destroyed.
+QCoro::Task<void> postQuietly(std::shared_ptr<ChatChannel> channel, QString path, JsonBody body)
+{
+    try {
+        co_await channel->post(std::move(path), std::move(body));
+    } catch (...) {
+    }
+}
+
+void sortByCreation(QList<TicketMessage>& messages)
+{
+    std::stable_sort(messages.begin(), messages.end(),
+                     [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; });
+}
+
+// Whether a pending entry stands for `message`: both with a file of the same name (the message's
+// first attachment), or both without a file and with exactly the same text.
+bool matches(const PendingEntry& entry, const TicketMessage& message)
+{
+    const bool messageHasFile = !message.attachments.isEmpty();
+    if (messageHasFile != entry.hasFile()) return false;
+    if (messageHasFile) return entry.fileName == message.attachments.first().fileName;
+    return entry.content == message.content;
+}
+
+QJsonObject attachmentBody(const QJsonObject& upload)
+{
+    return QJsonObject{{u"fileName"_s, upload.value(u"filename"_s)},
+                    {u"fileUrl"_s, upload.value(u"url"_s)},
+                    {u"fileSize"_s, upload.value(u"size"_s)},
+                    {u"mimeType"_s, upload.value(u"type"_s)}};
+}
+
+JsonBody messageBody(const QString& content, const QJsonObject& attachment)
+{
+    JsonBody body;
+    body.insert(u"content"_s, content);
+    body.insert(u"attachments"_s, QJsonArray{attachment});
+    return body;
+}
+
+}  // namespace
+
+TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatChannel> channel, std::optional<User> me,
+                                       QObject* parent)
+    : QObject(parent), ticketId_(std::move(ticketId)), channel_(std::move(channel)), me_(std::move(me))
+{
+    ServiceClock& clock = ServiceClock::instance();
+    typingTimer_ = clock.createTimer(this);
+    typingStopTimer_ = clock.createTimer(this);
+    recordingTimer_ = clock.createTimer(this);
+    recordingIndicatorTimer_ = clock.createTimer(this);
+    connect(typingTimer_, &ClockTimer::timeout, this, [this] {
+        if (hasText_) sendTyping(true);
+    });
+    connect(typingStopTimer_, &ClockTimer::timeout, this, [this] {
+        typingTimer_->stop();
+        sendTyping(false);
+    });
+    connect(recordingTimer_, &ClockTimer::timeout, this, [this] {
+        ++recordingSeconds_;
+        emit changed();
+    });
+    connect(recordingIndicatorTimer_, &ClockTimer::timeout, this, [this] {
+        if (recording_) sendRecording(true);
+    });
+}
+
+TicketConversation::~TicketConversation() { close(); }
+
+QString TicketConversation::messagesPath() const { return u"/api/tickets/"_s + pathSegment(ticketId_) + u"/messages"_s; }
+
+void TicketConversation::start()
+{
+    fireAndForget(load(), u"[TicketChat] load"_s);
+    if (me_) {
+        connect(channel_.get(), &ChatChannel::frameReceived, this, &TicketConversation::onFrame);
+        connect(channel_.get(), &ChatChannel::reconnected, this, [this] { fireAndForget(catchUp(), u"[TicketChat] catch up"_s); });
+        channel_->listen(me_->id);
+    }
+    offerKeptVoiceNotes();
+}
+
+void TicketConversation::close()
+{
+    if (closed_) return;
+    closed_ = true;
+    disconnect(channel_.get(), nullptr, this, nullptr);
+    stopTypingTimers();
+    stopRecordingTimers();
+    if (recording_) {
+        recording_ = false;
+        // Nothing is sent: the recording is finished and deleted.
+        if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
+            const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
+                voice_note_folder::remove(co_await r->stop());
+            };
+            fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
+        }
+    }
+    sendTyping(false);
+    sendRecording(false);
+}
+
+bool TicketConversation::isFinished() const
+{
+    return ticket_ && (ticket_->status == TicketStatus::CLOSED || ticket_->status == TicketStatus::RESOLVED);
+}
+
+bool TicketConversation::isOwn(const TicketMessage& message) const { return me_ && message.author.id == me_->id; }
+
+// ---- loading -----------------------------------------------------------------------------------
+
+QCoro::Task<void> TicketConversation::load()
+{
+    if (closed_) co_return;
+    loading_ = true;
+    error_.reset();
+    emit changed();
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    std::optional<Ticket> fetched;
+    const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    try {
+        const QJsonObject json = co_await channel->get(path);
+        if (!self || closed_) co_return;
+        fetched = Ticket::fromJson(json);
+    } catch (const std::exception& e) {
+        if (!self || closed_) co_return;
+        error_ = errorMessage(e);
+        loading_ = false;
+        emit changed();
+        co_return;
+    }
+    emit ticketUpdated(*fetched);
+    if (!self || closed_) co_return;
+    ticket_ = std::move(fetched);
+    const qsizetype n = ticket_->messages.size();
+    const qsizetype first = std::max<qsizetype>(0, n - kPageSize);
+    messages_ = ticket_->messages.mid(first);
+    loadedCount_ = int(messages_.size());
+    hasMore_ = n > kPageSize;
+    loading_ = false;
+    emit changed();
+    emit loaded();
+    QStringList unread;
+    for (const TicketMessage& m : messages_)
+        if (me_ && !isOwn(m) && !m.readAt) unread.append(m.id);
+    markRead(unread);
+}
+
+void TicketConversation::loadMore()
+{
+    if (loadingMore_ || !hasMore_ || !ticket_) return;
+    loadingMore_ = true;
+    const qsizetype end = ticket_->messages.size() - loadedCount_;
+    if (end <= 0) {
+        hasMore_ = false;
+        loadingMore_ = false;
+        emit changed();
+        return;
+    }
+    const qsizetype start = std::max<qsizetype>(0, end - kPageSize);
+    const QList<TicketMessage> older = ticket_->messages.mid(start, end - start);
+    messages_ = older + messages_;
+    loadedCount_ += int(older.size());
+    hasMore_ = start > 0;
+    loadingMore_ = false;
+    emit changed();
+}
+
+QCoro::Task<void> TicketConversation::catchUp()
+{
+    if (closed_ || !ticket_) co_return;
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    Ticket fresh;
+    const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    try {
+        fresh = Ticket::fromJson(co_await channel->get(path));
+    } catch (...) {
+        co_return;  // the next reconnection or reload tries again
+    }
+    if (!self || closed_ || !ticket_) co_return;
+    // What arrived while the socket was down joins the window as if it had come live; what the
+    // window already holds is not added twice. Read marks that were missed are taken over.
+    const QDateTime newestShown = messages_.isEmpty() ? QDateTime() : messages_.last().createdAt;
+    for (const TicketMessage& m : fresh.messages) {
+        const auto shown = std::find_if(messages_.begin(), messages_.end(), [&](const TicketMessage& s) { return s.id == m.id; });
+        if (shown != messages_.end()) {
+            shown->readAt = m.readAt;
+            continue;
+        }
+        if (!newestShown.isValid() || m.createdAt >= newestShown) {
+            addMessage(m);
+            if (me_ && !isOwn(m) && !m.readAt) markRead({m.id});
+        }
+    }
+    emit changed();
+}
+
+// ---- chat events -------------------------------------------------------------------------------
+
+void TicketConversation::onFrame(const QJsonObject& frame)
+{
+    if (closed_) return;
+    const QString type = frame.value(u"type"_s).toString();
+    const QJsonValue dataValue = frame.value(u"data"_s);
+    const QJsonObject data = dataValue.toObject();
+    if (type == u"ticket_updated"_s) {
+        fireAndForget(load(), u"[TicketChat] reload"_s);
+        return;
+    }
+    if (!dataValue.isObject() || data.value(u"ticketId"_s).toString() != ticketId_) return;
+    if (type == u"ticket_message"_s) {
+        TicketMessage message;
+        try {
+            message = TicketMessage::fromJson(data);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "[TicketChat] failed to parse malformed ticket_message payload:" << errorMessage(e);
+            return;
+        }
+        addMessage(message);
+        if (me_ && !isOwn(message)) markRead({message.id});
+    } else if (type == u"message_read"_s) {
+        const QJsonValue id = data.value(u"messageId"_s);
+        const QJsonValue at = data.value(u"readAt"_s);
+        if (!id.isString() || !at.isString()) return;
+        const QDateTime readAt = QDateTime::fromString(at.toString(), Qt::ISODateWithMs);
+        if (!readAt.isValid()) return;
+        for (TicketMessage& m : messages_) {
+            if (m.id != id.toString()) continue;
+            m.readAt = readAt;
+            emit changed();
+            return;
+        }
+    } else if (type == u"user_typing"_s) {
+        const bool typing = data.value(u"isTyping"_s).toBool(false);
+        if (typing == otherTyping_) return;
+        otherTyping_ = typing;
+        emit changed();
+    } else if (type == u"user_recording"_s) {
+        const bool recording = data.value(u"isRecording"_s).toBool(false);
+        if (recording == otherRecording_) return;
+        otherRecording_ = recording;
+        emit changed();
+    }
+}
+
+void TicketConversation::addMessage(const TicketMessage& message)
+{
+    if (std::any_of(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) { return m.id == message.id; })) return;
+    // One echo settles one entry: two entries with the same text are two messages, and the second
+    // waits for its own echo. An entry still in flight or sent goes before a failed one.
+    auto match = std::find_if(pending_.begin(), pending_.end(),
+                              [&](const PendingEntry& e) { return !e.hasFailed && matches(e, message); });
+    if (match == pending_.end())
+        match = std::find_if(pending_.begin(), pending_.end(), [&](const PendingEntry& e) { return matches(e, message); });
+    if (match != pending_.end()) pending_.erase(match);
+    messages_.append(message);
+    sortByCreation(messages_);
+    emit changed();
+    emit messageAdded(message.id);
+}
+
+void TicketConversation::markRead(QStringList ids)
+{
+    if (ids.isEmpty() || !me_) return;
+    QJsonArray list;
+    for (const QString& id : ids) list.append(id);
+    fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/read"_s,
+                              JsonBody{{u"messageIds"_s, list}}),
+                  u"[TicketChat] read"_s);
+}
+
+// ---- indicators --------------------------------------------------------------------------------
+
+void TicketConversation::sendTyping(bool typing)
+{
+    fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/typing"_s,
+                              JsonBody{{u"isTyping"_s, typing}}),
+                  u"[TicketChat] typing"_s);
+}
+
+void TicketConversation::sendRecording(bool recording)
+{
+    fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/recording"_s,
+                              JsonBody{{u"isRecording"_s, recording}}),
+                  u"[TicketChat] recording"_s);
+}
+
+void TicketConversation::stopTypingTimers()
+{
+    typingStopTimer_->stop();
+    typingTimer_->stop();
+}
+
+void TicketConversation::stopRecordingTimers()
+{
+    recordingTimer_->stop();
+    recordingIndicatorTimer_->stop();
+}
+
+void TicketConversation::composerTextChanged(const QString& text)
+{
+    if (closed_) return;
+    const bool has = !text.trimmed().isEmpty();
+    if (has != hasText_) {
+        hasText_ = has;
+        emit changed();
+    }
+    typingStopTimer_->stop();
+    if (has) {
+        if (!typingTimer_->isActive()) {
+            sendTyping(true);
+            typingTimer_->start(timing_.typingRepeatMs, true);
+        }
+        typingStopTimer_->start(timing_.typingIdleMs, false);
+    } else {
+        typingTimer_->stop();
+        sendTyping(false);
+    }
+}
+
+// ---- sending -----------------------------------------------------------------------------------
+
+QString TicketConversation::newEntryId()
+{
+    const qint64 ms = ServiceClock::instance().now().toMSecsSinceEpoch();
+    if (ms == lastIdMs_) return u"temp_%1_%2"_s.arg(ms).arg(++sameMsCount_);
+    lastIdMs_ = ms;
+    sameMsCount_ = 0;
+    return u"temp_%1"_s.arg(ms);
+}
+
+QString TicketConversation::peekNextEntryId() const
+{
+    const qint64 ms = ServiceClock::instance().now().toMSecsSinceEpoch();
+    return ms == lastIdMs_ ? u"temp_%1_%2"_s.arg(ms).arg(sameMsCount_ + 1) : u"temp_%1"_s.arg(ms);
+}
+
+PendingEntry TicketConversation::newEntry() const
+{
+    PendingEntry e;
+    e.timestamp = ServiceClock::instance().now().toLocalTime();
+    if (me_) {
+        e.authorId = me_->id;
+        e.authorName = me_->name;
+        e.authorAvatar = me_->avatarUrl.value_or(QString());
+    }
+    return e;
+}
+
+PendingEntry* TicketConversation::entry(const QString& id)
+{
+    for (PendingEntry& e : pending_)
+        if (e.id == id) return &e;
+    return nullptr;
+}
+
+bool TicketConversation::sendText(const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    if (trimmed.isEmpty() || sending_ || isFinished() || closed_) return false;
+    stopTypingTimers();
+    sendTyping(false);
+    PendingEntry e = newEntry();
+    e.id = newEntryId();
+    e.content = trimmed;
+    sending_ = true;
+    pending_.append(e);
+    emit changed();
+    const auto send = [](QPointer<TicketConversation> self, QString id, QString content) -> QCoro::Task<void> {
+        co_await self->postText(id, content);
+        if (self) {
+            self->sending_ = false;
+            emit self->changed();
+        }
+    };
+    fireAndForget(send(QPointer<TicketConversation>(this), e.id, trimmed), u"[TicketChat] send"_s);
+    return true;
+}
+
+QCoro::Task<void> TicketConversation::postText(QString id, QString text)
+{
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    const QString path = messagesPath();
+    std::optional<QString> failure;
+    JsonBody body{{u"content"_s, text}};
+    try {
+        co_await channel->post(path, std::move(body));
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self || closed_) co_return;
+    if (PendingEntry* e = entry(id)) {
+        e->isUploading = false;
+        e->hasFailed = failure.has_value();
+    }
+    emit changed();
+    if (failure) emit failed(trArgs(u"Error sending message: %s"_s, {*failure}));
+}
+
+void TicketConversation::retryText(const QString& entryId)
+{
+    PendingEntry* e = entry(entryId);
+    if (!e || e->content.trimmed().isEmpty() || e->hasFile() || !e->hasFailed) return;
+    e->isUploading = true;
+    e->hasFailed = false;
+    emit changed();
+    fireAndForget(postText(entryId, e->content), u"[TicketChat] retry"_s);
+}
+
+void TicketConversation::sendFile(const QString& filePath, const QString& fileName, qint64 size, const QString& caption)
+{
+    if (closed_) return;
+    PendingEntry e = newEntry();
+    e.id = newEntryId();
+    e.content = caption;
+    e.fileName = fileName;
+    e.filePath = filePath;
+    e.fileSize = size;
+    pending_.append(e);
+    emit changed();
+    // The send holds the channel, not the conversation: a chat closed during the upload still
+    // posts the message, and a failure then is reported to the window.
+    const auto send = [](QPointer<TicketConversation> self, std::shared_ptr<ChatChannel> channel, QString path,
+                         QString id, QString filePath, QString fileName, QString caption,
+                         int failedFileMs) -> QCoro::Task<void> {
+        std::optional<QString> failure;
+        try {
+            const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
+            co_await channel->post(path, messageBody(caption, attachmentBody(upload)));
+        } catch (const std::exception& e) {
+            failure = errorMessage(e);
+        }
+        if (!self || self->closed_) {
+            if (failure) {
+                qWarning().noquote() << "[TicketChat] a file of a closed chat was not sent:" << *failure;
+                if (sendFailedAfterClose) sendFailedAfterClose(trArgs(u"Upload failed: %s"_s, {fileName + u" — "_s + *failure}));
+            }
+            co_return;
+        }
+        if (PendingEntry* e = self->entry(id)) {
+            e->isUploading = false;
+            e->hasFailed = failure.has_value();
+        }
+        emit self->changed();
+        if (!failure) co_return;
+        emit self->failed(trArgs(u"Upload failed: %s"_s, {*failure}));
+        ClockTimer* later = ServiceClock::instance().createTimer(self);
+        QObject::connect(later, &ClockTimer::timeout, self, [conversation = self.data(), later, id] {
+            later->deleteLater();
+            conversation->pending_.removeIf([&](const PendingEntry& e) { return e.id == id; });
+            emit conversation->changed();
+        });
+        later->start(failedFileMs, false);
+    };
+    fireAndForget(send(QPointer<TicketConversation>(this), channel_, messagesPath(), e.id, filePath, fileName, caption,
+                       timing_.failedFileMs),
+                  u"[TicketChat] file"_s);
+}
+
+QCoro::Task<bool> TicketConversation::sendGif(QString url, QString caption)
+{
+    if (url.isEmpty() || closed_) co_return false;
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    sending_ = true;
+    emit changed();
+    const QJsonObject attachment{{u"fileName"_s, u"giphy.gif"_s}, {u"fileUrl"_s, url}, {u"fileSize"_s, 0},
+                                 {u"mimeType"_s, u"image/gif"_s}};
+    std::optional<QString> failure;
+    const QString path = messagesPath();
+    JsonBody body = messageBody(caption, attachment);
+    try {
+        co_await channel->post(path, std::move(body));
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self || closed_) co_return !failure;
+    sending_ = false;
+    emit changed();
+    if (failure) emit failed(trArgs(u"Error sending GIF: %s"_s, {*failure}));
+    co_return !failure;
+}
+
+// ---- status ------------------------------------------------------------------------------------
+
+QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::optional<QString> note)
+{
+    if (closed_) co_return;
+    if (note) {
+        *note = note->trimmed().left(kMaxNoteLength);
+        if (note->isEmpty()) note.reset();
+    }
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    updatingStatus_ = true;
+    emit changed();
+    JsonBody body{{u"status"_s, enumName(status)}};
+    if (note) body.insert(u"resolutionNote"_s, *note);
+    std::optional<Ticket> updated;
+    std::optional<QString> failure;
+    const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    try {
+        updated = Ticket::fromJson(co_await channel->patch(path, std::move(body)));
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self || closed_) co_return;
+    updatingStatus_ = false;
+    if (failure) {
+        emit changed();
+        emit failed(trArgs(u"Error updating status: %s"_s, {*failure}));
+        co_return;
+    }
+    // The messages stay as loaded: older pages keep coming from the loaded ticket's list, which
+    // the status reply holds as well.
+    ticket_ = std::move(updated);
+    emit changed();
+    emit ticketUpdated(*ticket_);
+    if (self && note) co_await load();
+}
+
+// ---- voice notes -------------------------------------------------------------------------------
+
+void TicketConversation::setRecordingFlags(bool on)
+{
+    recording_ = on;
+    recordingSeconds_ = 0;
+    emit changed();
+}
+
+QCoro::Task<void> TicketConversation::startRecording()
+{
+    auto* recorder = platform::plugin<platform::AudioRecording>();
+    if (!recorder || recording_ || closed_ || isFinished()) co_return;
+    QPointer<TicketConversation> self(this);
+    bool permitted = false;
+    try {
+        permitted = co_await recorder->hasPermission();
+    } catch (...) {
+        permitted = false;
+    }
+    if (!self || closed_ || !permitted || recording_) co_return;
+    setRecordingFlags(true);
+    sendRecording(true);
+    const QString path = voice_note_folder::newRecordingPath(ticketId_);
+    if (path.isEmpty() || !recorder->start(path)) {
+        setRecordingFlags(false);
+        sendRecording(false);
+        co_return;
+    }
+    recordingPath_ = path;
+    recordingTimer_->start(timing_.recordingTickMs, true);
+    recordingIndicatorTimer_->start(timing_.recordingIndicatorMs, true);
+}
+
+QCoro::Task<void> TicketConversation::stopRecordingAndSend()
+{
+    auto* recorder = platform::plugin<platform::AudioRecording>();
+    if (!recorder || !recording_) co_return;
+    stopRecordingTimers();
+    QPointer<TicketConversation> self(this);
+    recording_ = false;
+    const QString path = co_await recorder->stop();
+    if (!self || closed_) {
+        // Closed meanwhile: nothing is sent, and the recording goes.
+        voice_note_folder::remove(path);
+        co_return;
+    }
+    setRecordingFlags(false);
+    sendRecording(false);
+    if (path.isEmpty()) {
+        voice_note_folder::remove(recordingPath_);
+        co_return;
+    }
+    const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
+    PendingEntry e = newEntry();
+    e.id = newEntryId();
+    e.fileName = fileName;
+    e.filePath = path;
+    e.fileSize = QFileInfo(path).size();
+    e.isVoiceNote = true;
+    uploadingVoice_ = true;
+    pending_.append(e);
+    emit changed();
+    co_await uploadVoice(e.id, path, fileName);
+}
+
+QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QString fileName)
+{
+    QPointer<TicketConversation> self(this);
+    const std::shared_ptr<ChatChannel> channel = channel_;
+    const QString messages = messagesPath();
+    bool sent = false;
+    try {
+        const QJsonObject upload = co_await channel->uploadFile(path, fileName);
+        co_await channel->post(messages, messageBody(QString(), attachmentBody(upload)));
+        sent = true;
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);
+    }
+    // Sent: the recording goes. Not sent: it stays in the private folder and is offered again.
+    if (sent) voice_note_folder::remove(path);
+    if (!self || closed_) co_return;
+    uploadingVoice_ = false;
+    if (PendingEntry* e = entry(id)) {
+        e->isUploading = false;
+        e->hasFailed = !sent;
+    }
+    if (!sent) sendRecording(false);
+    emit changed();
+}
+
+void TicketConversation::retryVoiceNote(const QString& entryId)
+{
+    PendingEntry* e = entry(entryId);
+    if (!e || !e->isVoiceNote || !e->hasFailed || uploadingVoice_ || closed_) return;
+    e->isUploading = true;
+    e->hasFailed = false;
+    uploadingVoice_ = true;
+    emit changed();
+    fireAndForget(uploadVoice(entryId, e->filePath, e->fileName), u"[TicketChat] voice retry"_s);
+}
+
+void TicketConversation::discardEntry(const QString& entryId)
+{
+    PendingEntry* e = entry(entryId);
+    if (!e || !e->hasFailed) return;
+    if (e->isVoiceNote) voice_note_folder::remove(e->filePath);
+    pending_.removeIf([&](const PendingEntry& p) { return p.id == entryId; });
+    emit changed();
+}
+
+void TicketConversation::offerKeptVoiceNotes()
+{
+    for (const QString& path : voice_note_folder::keptRecordings(ticketId_)) {
+        PendingEntry e = newEntry();
+        e.id = newEntryId();
+        e.fileName = QFileInfo(path).fileName();
+        e.filePath = path;
+        e.fileSize = QFileInfo(path).size();
+        e.isVoiceNote = true;
+        e.isUploading = false;
+        e.hasFailed = true;
+        e.timestamp = QFileInfo(path).lastModified();
+        pending_.append(e);
+    }
+    if (!pending_.isEmpty()) emit changed();
+}
+
+void TicketConversation::cancelRecording()
+{
+    if (!recording_) return;
+    stopRecordingTimers();
+    setRecordingFlags(false);
+    sendRecording(false);
+    if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
+        const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
+            voice_note_folder::remove(co_await r->stop());
+        };
+        fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
+    }
+}
+
+}  // namespace orvo

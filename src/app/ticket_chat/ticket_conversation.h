@@ -1,0 +1,178 @@
+#pragma once
+
+#include "session/user.h"
+#include "support/ticket.h"
+#include "ticket_chat/pending_entry.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QCoro/QCoroTask>
+#include <memory>
+#include <optional>
+
+namespace orvo {
+
+class ChatChannel;
+class ClockTimer;
+
+// The conversation of one support ticket, without widgets: loads the ticket, keeps the window of
+// shown messages (the newest page of 50, widened towards older ones), follows the chat socket's
+// frames, sends texts, files, GIFs and voice notes with their pending entries, marks the other
+// side's messages read, tells the other side when this user types or records, and changes the
+// ticket's status. Every change ends with changed(); the widgets paint from the getters.
+class TicketConversation : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kPageSize = 50;
+    static constexpr int kMaxNoteLength = 4000;
+
+    struct Timing {
+        int typingRepeatMs = 3000;        // typing true again while the composer holds text
+        int typingIdleMs = 4000;          // typing false after the last change
+        int recordingTickMs = 1000;       // the recording's elapsed seconds
+        int recordingIndicatorMs = 3000;  // recording true again while recording
+        int failedFileMs = 5000;          // a failed file entry leaves
+    };
+
+    // `me`: the signed-in user (none: no live events, no read marks, nothing is one's own).
+    TicketConversation(QString ticketId, std::shared_ptr<ChatChannel> channel, std::optional<User> me,
+                       QObject* parent = nullptr);
+    ~TicketConversation() override;
+
+    // Loads the ticket and starts following the chat socket.
+    void start();
+    // Ends the conversation: timers stop, frames are no longer heard, and the backend is told that
+    // this user stopped typing and recording. Sends under way still finish (see sendFile). Called
+    // by the destructor when not called before.
+    void close();
+    bool isClosed() const { return closed_; }
+
+    QString ticketId() const { return ticketId_; }
+    const std::optional<User>& me() const { return me_; }
+    const std::optional<Ticket>& ticket() const { return ticket_; }
+    // The shown messages, oldest first.
+    const QList<TicketMessage>& messages() const { return messages_; }
+    // The pending entries, oldest first.
+    const QList<PendingEntry>& pending() const { return pending_; }
+    int loadedCount() const { return loadedCount_; }
+    bool isLoading() const { return loading_; }
+    std::optional<QString> error() const { return error_; }
+    bool isLoadingMore() const { return loadingMore_; }
+    bool hasMoreMessages() const { return hasMore_; }
+    bool otherTyping() const { return otherTyping_; }
+    bool otherRecording() const { return otherRecording_; }
+    bool isSending() const { return sending_; }
+    bool isUploadingVoice() const { return uploadingVoice_; }
+    bool hasText() const { return hasText_; }
+    bool isRecording() const { return recording_; }
+    int recordingSeconds() const { return recordingSeconds_; }
+    bool isUpdatingStatus() const { return updatingStatus_; }
+    // RESOLVED or CLOSED; not finished before the ticket is loaded.
+    bool isFinished() const;
+    bool isOwn(const TicketMessage& message) const;
+
+    void setTiming(const Timing& timing) { timing_ = timing; }
+
+    // Loading (again): the newest page; pending entries stay.
+    QCoro::Task<void> load();
+    // Widens the window by one page of older messages (no request).
+    void loadMore();
+    // The composer's listener: the send/record choice and the typing indicator.
+    void composerTextChanged(const QString& text);
+    // Sends a text (trimmed; nothing when blank, while a text or GIF is posted, or when finished).
+    // False when nothing was started.
+    bool sendText(const QString& text);
+    // Sends a failed text entry again.
+    void retryText(const QString& entryId);
+    // Sends a file read from disk as it is uploaded, with `caption`. The upload and the post go on
+    // when the conversation closes; a failure then is reported by sendFailedAfterClose().
+    void sendFile(const QString& filePath, const QString& fileName, qint64 size, const QString& caption);
+
+    // Posts a GIF by address with `caption` (unchanged); false when it was not posted.
+    QCoro::Task<bool> sendGif(QString url, QString caption);
+    // Changes the status (with a note that the backend posts as a message).
+    QCoro::Task<void> applyStatus(TicketStatus status, std::optional<QString> note = std::nullopt);
+
+    // Voice notes.
+    QCoro::Task<void> startRecording();
+    QCoro::Task<void> stopRecordingAndSend();
+    void cancelRecording();
+    // Sends a failed voice note (its recording was kept) again.
+    void retryVoiceNote(const QString& entryId);
+    // Removes a failed entry (and deletes its recording when it is a voice note).
+    void discardEntry(const QString& entryId);
+
+    // Test seam: the id the next pending entry gets.
+    QString peekNextEntryId() const;
+
+signals:
+    void changed();
+    // A load finished: the view may show the conversation (the skeleton leaves).
+    void loaded();
+    // The ticket as loaded or changed, for the host.
+    void ticketUpdated(const Ticket& ticket);
+    // A failure to show to the person (already translated).
+    void failed(const QString& message);
+    void messageAdded(const QString& messageId);
+
+public:
+    // Called with the translated text when a send that outlived its conversation failed. The
+    // composition root shows it in the window; tests record it.
+    static inline std::function<void(const QString&)> sendFailedAfterClose;
+
+private:
+    void onFrame(const QJsonObject& frame);
+    // After the socket came back: the messages sent while it was down, each once.
+    QCoro::Task<void> catchUp();
+    // Failed voice notes of this ticket kept from an earlier chat, offered again.
+    void offerKeptVoiceNotes();
+    void addMessage(const TicketMessage& message);
+    void markRead(QStringList ids);
+    void sendTyping(bool typing);
+    void sendRecording(bool recording);
+    QString newEntryId();
+    PendingEntry newEntry() const;
+    PendingEntry* entry(const QString& id);
+    QCoro::Task<void> postText(QString id, QString text);
+    QCoro::Task<void> uploadVoice(QString id, QString path, QString fileName);
+    void stopTypingTimers();
+    void stopRecordingTimers();
+    void setRecordingFlags(bool on);
+    QString messagesPath() const;
+
+    QString ticketId_;
+    std::shared_ptr<ChatChannel> channel_;
+    std::optional<User> me_;
+    Timing timing_;
+
+    std::optional<Ticket> ticket_;
+    QList<TicketMessage> messages_;
+    QList<PendingEntry> pending_;
+    int loadedCount_ = 0;
+    bool loading_ = true;
+    std::optional<QString> error_;
+    bool loadingMore_ = false;
+    bool hasMore_ = true;
+    bool otherTyping_ = false;
+    bool otherRecording_ = false;
+    bool sending_ = false;
+    bool uploadingVoice_ = false;
+    bool hasText_ = false;
+    bool recording_ = false;
+    int recordingSeconds_ = 0;
+    bool updatingStatus_ = false;
+    bool closed_ = false;
+    QString recordingPath_;
+    quint64 loadGeneration_ = 0;
+    qint64 lastIdMs_ = 0;
+    int sameMsCount_ = 0;
+
+    ClockTimer* typingTimer_ = nullptr;
+    ClockTimer* typingStopTimer_ = nullptr;
+    ClockTimer* recordingTimer_ = nullptr;
+    ClockTimer* recordingIndicatorTimer_ = nullptr;
+};
+
+}  // namespace orvo

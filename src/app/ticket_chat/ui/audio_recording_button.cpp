@@ -1,0 +1,197 @@
+#include "ticket_chat/ui/audio_recording_button.h"
+
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ticket_chat/attachment_kinds.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The pill drawn beside the button, over the composer, while a recording runs.
+class RecordingPill : public QWidget {
+public:
+    RecordingPill(AudioRecordingButton* button, QVariantAnimation* pulse, QWidget* parent)
+        : QWidget(parent), button_(button), pulse_(pulse)
+    {
+        setObjectName(u"recordingPill"_s);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        connect(pulse, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const bool cancelling = button_->isCancelling();
+        p.setPen(Qt::NoPen);
+        p.setBrush(cancelling ? QColor(244, 67, 54, 230) : QColor(0x22, 0x22, 0x22));
+        p.drawRoundedRect(rect(), 20, 20);
+        int x = 16;
+        if (button_->dragOffset() > 50) {
+            QColor arrow = cancelling ? QColor(Qt::white) : QColor(158, 158, 158, 128);
+            MaterialIcon::paint(p, QRectF(x, (height() - 20) / 2.0, 20, 20), u"arrow_back"_s, arrow);
+            x += 28;
+        }
+        if (!cancelling) {
+            QColor dot(0xF4, 0x43, 0x36);
+            dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
+            p.setBrush(dot);
+            p.drawEllipse(QRectF(x, (height() - 10) / 2.0, 10, 10));
+            x += 18;
+        }
+        QFont f = font();
+        f.setPixelSize(typePixels(TypeSize::body));
+        f.setWeight(QFont::DemiBold);
+        p.setFont(f);
+        p.setPen(cancelling ? QColor(Qt::white) : QColor(0xE0E0E0));
+        const QString time = button_->pillText().section(u'\n', 0, 0);
+        p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, time);
+        if (cancelling) {
+            x += QFontMetrics(f).horizontalAdvance(time) + 8;
+            f.setPixelSize(typePixels(TypeSize::label));
+            f.setWeight(QFont::Normal);
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, orvo::tr(u"Release to cancel"_s));
+        }
+    }
+
+private:
+    AudioRecordingButton* button_;
+    QVariantAnimation* pulse_;
+};
+
+}  // namespace
+
+AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"recordButton"_s);
+    setFixedSize(48, 48);
+    setCursor(Qt::PointingHandCursor);
+    setToolTip(orvo::tr(u"Voice message"_s));
+    startDelay_ = new QTimer(this);
+    startDelay_->setSingleShot(true);
+    startDelay_->setInterval(kStartDelayMs);
+    connect(startDelay_, &QTimer::timeout, this, [this] {
+        if (!pressed_ || !onStart) return;
+        startRequested_ = true;
+        onStart();
+    });
+    pulse_ = new QVariantAnimation(this);
+    pulse_->setStartValue(0.0);
+    pulse_->setKeyValueAt(0.5, 1.0);
+    pulse_->setEndValue(0.0);
+    pulse_->setDuration(2000);
+    pulse_->setLoopCount(-1);
+}
+
+QString AudioRecordingButton::pillText() const
+{
+    const QString time = attachment_kinds::formatDuration(qint64(seconds_) * 1000);
+    return cancelling_ ? time + u'\n' + orvo::tr(u"Release to cancel"_s) : time;
+}
+
+void AudioRecordingButton::setRecording(bool recording, int seconds)
+{
+    const bool changed = recording != recording_ || seconds != seconds_;
+    recording_ = recording;
+    seconds_ = seconds;
+    if (!changed) return;
+    if (recording_ && stopPending_) {
+        // Let go while the recording was still starting: it is sent as soon as it has started.
+        stopPending_ = false;
+        startRequested_ = false;
+        if (onStop) QTimer::singleShot(0, this, [this] { if (onStop) onStop(); });
+    }
+    if (recording_ && Motion::enabled()) pulse_->start();
+    else pulse_->stop();
+    updatePill();
+    update();
+}
+
+void AudioRecordingButton::setDisabled(bool disabled)
+{
+    disabled_ = disabled;
+    setCursor(disabled ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    update();
+}
+
+void AudioRecordingButton::updatePill()
+{
+    QWidget* host = parentWidget();
+    if (!recording_ || !host) {
+        if (pill_) pill_->hide();
+        return;
+    }
+    if (!pill_) pill_ = new RecordingPill(this, pulse_, host);
+    // Beside the button, its right edge 12 px clear of it, as tall as the button.
+    const int width = std::min(320, std::max(160, x() - 12));
+    pill_->setGeometry(x() - 12 - width, y(), width, height());
+    pill_->show();
+    pill_->raise();
+    pill_->update();
+}
+
+void AudioRecordingButton::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const bool dark = ShellStyle::isDark();
+    QColor fill = disabled_ ? QColor(0x9E9E9E) : recording_ ? QColor(0xF4, 0x43, 0x36) : dark ? QColor(Qt::white) : QColor(Qt::black);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawEllipse(rect().adjusted(1, 1, -1, -1));
+    const QColor icon = (dark && !recording_ && !disabled_) ? QColor(Qt::black) : QColor(Qt::white);
+    MaterialIcon::paint(p, QRectF(12, 12, 24, 24), recording_ ? u"mic"_s : u"mic_none"_s, icon);
+}
+
+void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || disabled_) return;
+    pressed_ = true;
+    startRequested_ = false;
+    stopPending_ = false;
+    dragOffset_ = 0;
+    cancelling_ = false;
+    startDelay_->start();
+}
+
+void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_ || !recording_) return;
+    const double x = event->position().x();
+    dragOffset_ = x < 0 ? -x : 0;
+    cancelling_ = dragOffset_ > kCancelDistance;
+    if (pill_) pill_->update();
+}
+
+void AudioRecordingButton::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || !pressed_) return;
+    pressed_ = false;
+    startDelay_->stop();
+    if (cancelling_) {
+        if (onCancel) onCancel();
+    } else if (recording_) {
+        if (onStop) onStop();
+    } else if (startRequested_) {
+        stopPending_ = true;
+    }
+    if (recording_) startRequested_ = false;
+    dragOffset_ = 0;
+    cancelling_ = false;
+    if (pill_) pill_->update();
+}
+
+}  // namespace orvo

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+class QTimer;
+class QVariantAnimation;
+
+namespace orvo {
+
+// The composer's hold-to-record button: held, it starts a recording 100 ms after the press; let go,
+// it sends it; dragged more than 150 px to the left before letting go, it discards it. While a
+// recording runs, a pill beside the button shows a pulsing red dot and the elapsed time, and turns
+// red with "Release to cancel" once letting go would discard.
+class AudioRecordingButton : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kStartDelayMs = 100;
+    static constexpr int kCancelDistance = 150;
+
+    explicit AudioRecordingButton(QWidget* parent = nullptr);
+
+    std::function<void()> onStart;
+    std::function<void()> onStop;
+    std::function<void()> onCancel;
+
+    void setRecording(bool recording, int seconds);
+    void setDisabled(bool disabled);
+    bool isCancelling() const { return cancelling_; }
+    double dragOffset() const { return dragOffset_; }
+    // The pill's text while recording ("00:07", "Release to cancel" when cancelling).
+    QString pillText() const;
+
+    QSize sizeHint() const override { return {48, 48}; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    void updatePill();
+
+    bool pressed_ = false;
+    bool startRequested_ = false;
+    bool stopPending_ = false;
+    bool recording_ = false;
+    bool disabled_ = false;
+    bool cancelling_ = false;
+    double dragOffset_ = 0;
+    int seconds_ = 0;
+    QTimer* startDelay_;
+    QVariantAnimation* pulse_;
+    QWidget* pill_ = nullptr;
+};
+
+}  // namespace orvo

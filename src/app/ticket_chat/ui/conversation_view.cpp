@@ -1,0 +1,943 @@
+#include "ticket_chat/ui/conversation_view.h"
+
+#include "core/l10n/l10n.h"
+#include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/chat_status.h"
+#include "ticket_chat/ticket_conversation.h"
+#include "ticket_chat/ui/media_cache.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+
+#include <QAudioOutput>
+#include <QEvent>
+#include <QLocale>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QScrollBar>
+#include <algorithm>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace ak = attachment_kinds;
+
+namespace {
+
+constexpr int kRowGap = 6;
+constexpr int kSide = 12;        // the list's side margin
+constexpr int kPad = 8;          // a bubble's inner margin
+constexpr int kMetaHeight = 18;  // time and marks under a bubble
+constexpr int kMedia = 200;      // image and video previews
+constexpr int kAudioHeight = 64;
+constexpr int kFileRowHeight = 48;
+constexpr int kMaxBubble = 480;
+constexpr int kMaxShownText = 20000;  // a longer text is cut before it is measured
+const QColor kReadBlue(0x4F, 0xC3, 0xF7);
+
+QString cut(const QString& text) { return text.size() > kMaxShownText ? text.left(kMaxShownText) + u"…"_s : text; }
+
+QColor bubbleColor(bool own)
+{
+    const bool dark = ShellStyle::isDark();
+    if (own) return dark ? QColor(0x1F, 0x3A, 0x5C) : QColor(0xDB, 0xEA, 0xFE);
+    return dark ? QColor(0x2A, 0x2A, 0x2E) : QColor(0xF1, 0xF1, 0xF3);
+}
+
+QPainterPath bubblePath(const QRectF& r, bool own, double radius = 12, double tail = 3)
+{
+    // Corners of `radius`, the bottom corner on the sender's side of `tail`.
+    const double tl = radius, tr = radius, br = own ? tail : radius, bl = own ? radius : tail;
+    QPainterPath path;
+    path.moveTo(r.left() + tl, r.top());
+    path.lineTo(r.right() - tr, r.top());
+    path.quadTo(r.right(), r.top(), r.right(), r.top() + tr);
+    path.lineTo(r.right(), r.bottom() - br);
+    path.quadTo(r.right(), r.bottom(), r.right() - br, r.bottom());
+    path.lineTo(r.left() + bl, r.bottom());
+    path.quadTo(r.left(), r.bottom(), r.left(), r.bottom() - bl);
+    path.lineTo(r.left(), r.top() + tl);
+    path.quadTo(r.left(), r.top(), r.left() + tl, r.top());
+    return path;
+}
+
+QString dayText(const QDate& date)
+{
+    const QDate today = QDate::currentDate();
+    if (date == today) return orvo::tr(u"Today"_s);
+    if (date == today.addDays(-1)) return orvo::tr(u"Yesterday"_s);
+    return QLocale(L10n::intlLocale()).toString(date, QLocale::LongFormat);
+}
+
+QFont smallFont(const QFont& base)
+{
+    QFont f = base;
+    f.setPixelSize(typePixels(TypeSize::caption));
+    return f;
+}
+
+QFont bodyFont(const QFont& base)
+{
+    QFont f = base;
+    f.setPixelSize(typePixels(TypeSize::body));
+    return f;
+}
+
+}  // namespace
+
+// ---- model -------------------------------------------------------------------------------------
+
+ConversationModel::ConversationModel(TicketConversation* conversation, QObject* parent)
+    : QAbstractListModel(parent), conversation_(conversation)
+{
+}
+
+int ConversationModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+QVariant ConversationModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rows_.size()) return {};
+    if (role == Qt::UserRole) return rows_.at(index.row()).key;
+    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
+        const Row& r = rows_.at(index.row());
+        if (r.kind == Row::Kind::message) return conversation_->messages().at(r.index).content;
+        if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
+    }
+    return {};
+}
+
+bool ConversationModel::rebuild()
+{
+    QList<Row> rows;
+    const QList<TicketMessage>& messages = conversation_->messages();
+    const QList<PendingEntry>& pending = conversation_->pending();
+    rows.reserve(messages.size() * 11 / 10 + pending.size() + 2);
+    if (messages.isEmpty() && pending.isEmpty()) {
+        rows.append({Row::Kind::openingCard, -1, {}, u"card"_s});
+        rows.append({Row::Kind::emptyNote, -1, {}, u"empty"_s});
+    } else {
+        if (conversation_->isLoadingMore()) rows.append({Row::Kind::loadingMore, -1, {}, u"more"_s});
+        else if (!conversation_->hasMoreMessages()) rows.append({Row::Kind::openingCard, -1, {}, u"card"_s});
+        QDate lastDay;
+        for (int i = 0; i < messages.size(); ++i) {
+            const QDate day = messages.at(i).createdAt.toLocalTime().date();
+            if (day != lastDay) {
+                rows.append({Row::Kind::day, -1, day, u"day:"_s + day.toString(Qt::ISODate)});
+                lastDay = day;
+            }
+            rows.append({Row::Kind::message, i, {}, u"m:"_s + messages.at(i).id});
+        }
+        for (int i = 0; i < pending.size(); ++i) rows.append({Row::Kind::pending, i, {}, u"p:"_s + pending.at(i).id});
+    }
+    if (rows == rows_) {
+        if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
+        return false;
+    }
+    beginResetModel();
+    rows_ = std::move(rows);
+    endResetModel();
+    return true;
+}
+
+int ConversationModel::rowOfMessage(const QString& id) const
+{
+    const QString key = u"m:"_s + id;
+    for (int i = int(rows_.size()) - 1; i >= 0; --i)
+        if (rows_.at(i).key == key) return i;
+    return -1;
+}
+
+// ---- delegate: measures ------------------------------------------------------------------------
+
+ConversationDelegate::ConversationDelegate(ConversationModel* model, MediaCache* media, QObject* parent)
+    : QStyledItemDelegate(parent), model_(model), media_(media)
+{
+}
+
+int ConversationDelegate::maxBubbleWidth(int width) const { return std::min(kMaxBubble, width * 3 / 4); }
+
+void ConversationDelegate::forget(const QString& key)
+{
+    for (auto it = layouts_.begin(); it != layouts_.end();) {
+        if (it.key().startsWith(key + u'|')) it = layouts_.erase(it);
+        else ++it;
+    }
+}
+
+const ConversationDelegate::Layout& ConversationDelegate::layout(int row, int width) const
+{
+    const ConversationModel::Row& r = model_->row(row);
+    // Pending entries and the card change as they are sent and loaded: measured each time.
+    const bool stable = r.kind == ConversationModel::Row::Kind::message || r.kind == ConversationModel::Row::Kind::day;
+    const QString key = r.key + u'|' + QString::number(width);
+    if (stable) {
+        if (const auto it = layouts_.constFind(key); it != layouts_.cend()) return *it;
+    }
+    return *layouts_.insert(key, measure(row, width));
+}
+
+QSize ConversationDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const int width = option.rect.width() > 0 ? option.rect.width() : 400;
+    return {width, layout(index.row(), width).height};
+}
+
+ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) const
+{
+    using Kind = ConversationModel::Row::Kind;
+    const ConversationModel::Row& r = model_->row(row);
+    const QFont body = bodyFont(QFont());
+    const QFontMetrics fm(body);
+    Layout l;
+    switch (r.kind) {
+    case Kind::openingCard: return measureCard(width);
+    case Kind::loadingMore: l.height = 44; return l;
+    case Kind::emptyNote: l.height = 40; return l;
+    case Kind::day: l.height = 34; return l;
+    case Kind::message:
+    case Kind::pending: break;
+    }
+    const int maxW = maxBubbleWidth(width);
+    const int innerMax = maxW - 2 * kPad;
+    int contentW = 0;
+    int y = 0;
+    QString text;
+    if (r.kind == Kind::message) {
+        const TicketMessage& m = model_->conversation()->messages().at(r.index);
+        l.own = model_->conversation()->isOwn(m);
+        const bool hasAttachments = !m.attachments.isEmpty();
+        y = hasAttachments ? 0 : kPad;
+        if (hasAttachments) y = 4;
+        for (int i = 0; i < m.attachments.size(); ++i) {
+            const TicketAttachment& a = m.attachments.at(i);
+            Box box;
+            box.attachment = i;
+            box.kind = int(ak::bubbleKind(a.fileName));
+            box.url = ak::absoluteAddress(a.fileUrl);
+            QSize size;
+            switch (ak::bubbleKind(a.fileName)) {
+            case ak::BubbleKind::image:
+            case ak::BubbleKind::video: size = {kMedia, kMedia}; break;
+            case ak::BubbleKind::audio: size = {std::min(innerMax, 300), kAudioHeight}; break;
+            case ak::BubbleKind::file: size = {std::min(innerMax, 240), kFileRowHeight}; break;
+            }
+            size.setWidth(std::min(size.width(), innerMax));
+            box.rect = QRect(kPad / 2, y, size.width(), size.height());
+            if (box.kind == int(ak::BubbleKind::audio)) {
+                box.play = QRect(box.rect.left() + 12, box.rect.top() + 12, 40, 40);
+                if (!a.fileName.startsWith(u"audio_"_s))
+                    box.download = QRect(box.rect.right() - 12 - 32, box.rect.top() + 16, 32, 32);
+            }
+            contentW = std::max(contentW, size.width() + kPad);
+            y += size.height() + 4;
+            l.boxes.append(box);
+        }
+        text = m.content.trimmed().isEmpty() ? QString() : cut(m.content);
+    } else {
+        const PendingEntry& e = model_->conversation()->pending().at(r.index);
+        l.own = true;
+        y = kPad;
+        if (e.hasFile()) {
+            Box box;
+            box.kind = int(ak::bubbleKind(e.fileName));
+            QSize size;
+            switch (ak::bubbleKind(e.fileName)) {
+            case ak::BubbleKind::image:
+            case ak::BubbleKind::video: size = {kMedia, kMedia}; break;
+            case ak::BubbleKind::audio: size = {std::min(innerMax, 260), 48}; break;
+            case ak::BubbleKind::file: size = {std::min(innerMax, 240), 52}; break;
+            }
+            box.rect = QRect(kPad, y, std::min(size.width(), innerMax), size.height());
+            contentW = std::max(contentW, box.rect.width());
+            y += size.height() + 4;
+            l.boxes.append(box);
+        }
+        text = e.content.isEmpty() ? QString() : cut(e.content);
+        if (e.hasFailed) {
+            l.failedText = e.hasFile() && !e.isVoiceNote ? orvo::tr(u"Failed"_s) : u"Failed — tap to retry"_s;
+        }
+    }
+    if (!text.isEmpty()) {
+        const QRect bound = fm.boundingRect(QRect(0, 0, innerMax, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
+        l.text = QRect(kPad, y, std::min(innerMax, bound.width() + 1), bound.height());
+        l.shownText = text;
+        contentW = std::max(contentW, l.text.width());
+        y += bound.height() + kPad;
+    } else if (l.boxes.isEmpty()) {
+        y += kPad;
+    }
+    if (!l.failedText.isEmpty()) {
+        const QFontMetrics sm(smallFont(body));
+        l.failed = QRect(kPad, y, sm.horizontalAdvance(l.failedText) + 22, sm.height() + 4);
+        contentW = std::max(contentW, l.failed.width());
+        y += l.failed.height() + 4;
+    }
+    const int bubbleW = std::min(maxW, std::max(contentW + 2 * kPad, 56));
+    const int x = l.own ? width - kSide - bubbleW : kSide;
+    l.bubble = QRect(x, kRowGap / 2, bubbleW, y);
+    for (Box& b : l.boxes) {
+        b.rect.translate(x + (l.own && b.rect.width() < bubbleW - kPad ? 0 : 0), kRowGap / 2);
+        b.play.translate(x, kRowGap / 2);
+        b.download.translate(x, kRowGap / 2);
+    }
+    l.text.translate(x, kRowGap / 2);
+    l.failed.translate(x, kRowGap / 2);
+    l.meta = QRect(x, l.bubble.bottom() + 2, bubbleW, kMetaHeight);
+    l.height = l.meta.bottom() + kRowGap;
+    return l;
+}
+
+ConversationDelegate::Layout ConversationDelegate::measureCard(int width) const
+{
+    Layout l;
+    const std::optional<Ticket>& ticket = model_->conversation()->ticket();
+    if (!ticket) {
+        l.height = 1;
+        return l;
+    }
+    const QFont body = bodyFont(QFont());
+    QFont titleFont = body;
+    titleFont.setPixelSize(typePixels(TypeSize::bodyLarge));
+    titleFont.setBold(true);
+    const QFontMetrics fm(body), tfm(titleFont), sfm(smallFont(body));
+    const int cardW = std::min(width - 2 * kSide, 560);
+    const int x = (width - cardW) / 2;
+    const int inner = cardW - 32;
+    int y = 16;
+    l.pill = QRect(x + 16, y, sfm.horizontalAdvance(ticket->getPriorityLabel()) + 20, sfm.height() + 8);
+    l.category = QRect(l.pill.right() + 10, y, inner / 2, l.pill.height());
+    if (ticket->reference) l.reference = QRect(x + cardW - 16 - 120, y, 120, l.pill.height());
+    y += l.pill.height() + 10;
+    const QRect tb = tfm.boundingRect(QRect(0, 0, inner, 1 << 16), Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
+    l.title = QRect(x + 16, y, inner, tb.height());
+    y += tb.height() + 8;
+    if (!ticket->description.trimmed().isEmpty()) {
+        const QRect db = fm.boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
+        l.description = QRect(x + 16, y, inner, db.height());
+        y += db.height() + 10;
+    }
+    QList<int> images, others;
+    for (int i = 0; i < ticket->attachments.size(); ++i)
+        (ticket->attachments.at(i).mimeType.startsWith(u"image/"_s) ? images : others).append(i);
+    if (images.size() == 1) {
+        Box b;
+        b.rect = QRect(x + 16, y, inner, 190);
+        b.attachment = images.first();
+        b.url = ak::absoluteAddress(ticket->attachments.at(images.first()).fileUrl);
+        l.thumbs.append(b);
+        y += 190 + 8;
+    } else if (images.size() > 1) {
+        const int w = inner / 2 - 4;
+        const int h = w * 3 / 4;
+        for (int k = 0; k < std::min<qsizetype>(4, images.size()); ++k) {
+            Box b;
+            b.rect = QRect(x + 16 + (k % 2) * (w + 8), y + (k / 2) * (h + 8), w, h);
+            b.attachment = images.at(k);
+            b.url = ak::absoluteAddress(ticket->attachments.at(images.at(k)).fileUrl);
+            l.thumbs.append(b);
+        }
+        y += ((std::min<qsizetype>(4, images.size()) + 1) / 2) * (h + 8);
+        if (images.size() > 4) {
+            l.moreCount = int(images.size() - 4);
+            l.more = QRect(x + 16, y, inner, sfm.height() + 4);
+            y += l.more.height() + 6;
+        }
+    }
+    for (int i : others) {
+        Box b;
+        b.rect = QRect(x + 16, y, inner, 36);
+        b.attachment = i;
+        b.kind = -1;
+        b.url = ak::absoluteAddress(ticket->attachments.at(i).fileUrl);
+        l.boxes.append(b);
+        y += 40;
+    }
+    l.footer = QRect(x + 16, y, inner, sfm.height() + 6);
+    y += l.footer.height() + 14;
+    l.bubble = QRect(x, 8, cardW, y);
+    const int shift = 8;
+    for (QRect* rect : {&l.pill, &l.category, &l.reference, &l.title, &l.description, &l.footer, &l.more}) rect->translate(0, shift);
+    for (Box& b : l.thumbs) b.rect.translate(0, shift);
+    for (Box& b : l.boxes) b.rect.translate(0, shift);
+    l.height = l.bubble.bottom() + 16;
+    return l;
+}
+
+// ---- delegate: painting ------------------------------------------------------------------------
+
+void ConversationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    using Kind = ConversationModel::Row::Kind;
+    const ConversationModel::Row& r = model_->row(index.row());
+    const Layout& l = layout(index.row(), option.rect.width());
+    QPainter& p = *painter;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(option.rect.topLeft());
+    const QRect rect(0, 0, option.rect.width(), option.rect.height());
+    const ThemeTokens& t = ShellStyle::tokens();
+    switch (r.kind) {
+    case Kind::openingCard: paintCard(p, rect, l); break;
+    case Kind::loadingMore: {
+        p.setPen(QPen(t.textMuted, 2));
+        const QRectF arc(rect.width() / 2.0 - 9, rect.height() / 2.0 - 9, 18, 18);
+        p.drawArc(arc, 90 * 16, 270 * 16);
+        break;
+    }
+    case Kind::emptyNote:
+        p.setFont(smallFont(option.font));
+        p.setPen(t.textMuted);
+        p.drawText(rect, Qt::AlignCenter, orvo::tr(u"No replies yet."_s));
+        break;
+    case Kind::day: {
+        const QString text = dayText(r.date);
+        const QFont f = smallFont(option.font);
+        p.setFont(f);
+        const int w = QFontMetrics(f).horizontalAdvance(text) + 20;
+        const QRect pill((rect.width() - w) / 2, 6, w, 22);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.raised);
+        p.drawRoundedRect(pill, 11, 11);
+        p.setPen(t.textMuted);
+        p.drawText(pill, Qt::AlignCenter, text);
+        break;
+    }
+    case Kind::message: paintMessage(p, rect, index.row(), l); break;
+    case Kind::pending: paintPending(p, rect, index.row(), l); break;
+    }
+    p.restore();
+}
+
+void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QString& url, const QString& fileName,
+                                      qint64 durationMs, bool own, int bars, bool uploading) const
+{
+    const bool dark = ShellStyle::isDark();
+    const QColor fill = dark ? (own ? QColor(0x2F2F2F) : QColor(0x222222)) : (own ? QColor(Qt::white) : QColor(0xE5E5E5));
+    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor secondary = fg;
+    secondary.setAlphaF(dark ? 0.7 : 0.54);
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRoundedRect(box, 16, 16);
+    const bool active = !url.isEmpty() && url == playingUrl;
+    const QRect play(box.left() + 12, box.top() + (box.height() - 40) / 2, 40, 40);
+    QColor button = fg;
+    if (uploading) button.setAlphaF(0.4);
+    p.setBrush(button);
+    p.drawEllipse(play);
+    MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, dark ? Qt::black : Qt::white);
+    const bool hasDownload = !fileName.isEmpty() && !fileName.startsWith(u"audio_"_s) && !uploading;
+    const int right = box.right() - 12 - (hasDownload ? 40 : 0);
+    const QRect wave(play.right() + 12, box.top() + 10, std::max(10, right - play.right() - 12), bars == 20 ? 24 : 32);
+    const qint64 duration = durationMs > 0 ? durationMs : (active ? playingDurationMs : 0);
+    const qint64 position = active ? playingPositionMs : 0;
+    const double progress = duration >= 1 ? double(position) / double(duration) : 0.0;
+    const QList<double> heights = bars == 20 ? QList<double>() : ak::waveformHeights(ak::waveformSeed(fileName), bars);
+    const double w = 2;
+    for (int i = 0; i < bars; ++i) {
+        const double h = bars == 20 ? (8 + 4 * (i % 5)) / 24.0 : heights.at(i);
+        const double x = wave.left() + i * ((wave.width() - bars * w) / (bars - 1) + w) + w / 2;
+        const double top = wave.top() + (wave.height() - h * wave.height()) / 2;
+        QColor c = fg;
+        if (!(double(i) / bars <= progress) || uploading) c.setAlphaF(0.3);
+        p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(x, top), QPointF(x, top + h * wave.height()));
+    }
+    QFont f = smallFont(QFont());
+    p.setFont(f);
+    p.setPen(secondary);
+    const QRect times(wave.left(), wave.bottom() + 2, wave.width(), QFontMetrics(f).height());
+    p.drawText(times, Qt::AlignLeft | Qt::AlignVCenter, ak::formatDuration(position));
+    if (!uploading) p.drawText(times, Qt::AlignRight | Qt::AlignVCenter, ak::formatDuration(duration));
+    if (hasDownload) {
+        const QRect d(box.right() - 12 - 32, box.top() + (box.height() - 32) / 2, 32, 32);
+        QColor tint = fg;
+        tint.setAlphaF(0.1);
+        p.setPen(Qt::NoPen);
+        p.setBrush(tint);
+        p.drawEllipse(d);
+        MaterialIcon::paint(p, d.adjusted(7, 7, -7, -7), u"download"_s, fg);
+    }
+}
+
+void ConversationDelegate::paintAttachment(QPainter& p, const Box& box, const TicketAttachment& a, bool own) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    switch (ak::BubbleKind(box.kind)) {
+    case ak::BubbleKind::image: {
+        QPainterPath clip;
+        clip.addRoundedRect(box.rect, 10, 10);
+        p.save();
+        p.setClipPath(clip);
+        const QImage image = media_->image(box.url, box.rect.size());
+        p.fillRect(box.rect, QColor(0, 0, 0, 60));
+        if (!image.isNull()) {
+            p.drawImage(box.rect, image);
+        } else if (media_->imageState(box.url) == MediaCache::State::failed) {
+            MaterialIcon::paint(p, QRectF(box.rect.center() - QPointF(16, 16), QSizeF(32, 32)), u"broken_image"_s, t.textMuted);
+        } else {
+            p.setPen(QPen(Qt::white, 2));
+            p.drawArc(QRectF(box.rect.center() - QPointF(10, 10), QSizeF(20, 20)), 90 * 16, 270 * 16);
+        }
+        p.restore();
+        break;
+    }
+    case ak::BubbleKind::video: {
+        // Square bottom corner on the sender's side.
+        QPainterPath clip = bubblePath(box.rect, own, 14, 0);
+        p.save();
+        p.setClipPath(clip);
+        p.fillRect(box.rect, Qt::black);
+        const QImage frame = media_->videoFrame(box.url, box.rect.size());
+        if (!frame.isNull()) {
+            p.drawImage(box.rect, frame);
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 153));
+            const QRect badge(box.rect.center() - QPoint(32, 32), QSize(64, 64));
+            p.drawEllipse(badge);
+            MaterialIcon::paint(p, badge.adjusted(14, 14, -14, -14), u"play_arrow"_s, Qt::white);
+            const QString duration = ak::formatDuration(media_->videoDuration(box.url));
+            const QFont f = smallFont(QFont());
+            p.setFont(f);
+            const int w = QFontMetrics(f).horizontalAdvance(duration) + 30;
+            const QRect tag(box.rect.right() - 8 - w, box.rect.bottom() - 8 - 20, w, 20);
+            p.setBrush(QColor(0, 0, 0, 178));
+            p.drawRoundedRect(tag, 4, 4);
+            MaterialIcon::paint(p, QRectF(tag.left() + 4, tag.top() + 3, 14, 14), u"videocam"_s, Qt::white);
+            p.setPen(Qt::white);
+            p.drawText(tag.adjusted(20, 0, -4, 0), Qt::AlignCenter, duration);
+        } else if (media_->videoState(box.url) == MediaCache::State::failed) {
+            MaterialIcon::paint(p, QRectF(box.rect.center() - QPointF(18, 18), QSizeF(36, 36)), u"broken_image"_s, QColor(0x9E9E9E));
+        } else {
+            p.setPen(QPen(Qt::white, 2));
+            p.drawArc(QRectF(box.rect.center() - QPointF(10, 10), QSizeF(20, 20)), 90 * 16, 270 * 16);
+        }
+        p.restore();
+        break;
+    }
+    case ak::BubbleKind::audio:
+        paintAudio(p, box.rect, box.url, a.fileName, a.duration.value_or(0), own, 40, false);
+        break;
+    case ak::BubbleKind::file: {
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.raised);
+        p.drawRoundedRect(box.rect, 8, 8);
+        MaterialIcon::paint(p, QRectF(box.rect.left() + 8, box.rect.top() + 10, 28, 28),
+                            ak::iconName(ak::fileIconByName(a.fileName)), t.info);
+        const QFont f = smallFont(QFont());
+        p.setFont(f);
+        p.setPen(t.onSurface);
+        const QRect textRect = box.rect.adjusted(44, 6, -8, -6);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, ak::attachmentLabel(a.fileName));
+        p.setPen(t.textMuted);
+        p.drawText(textRect, Qt::AlignLeft | Qt::AlignBottom, ak::formatFileSize(a.fileSize));
+        break;
+    }
+    }
+}
+
+void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, const Layout& l) const
+{
+    Q_UNUSED(r);
+    const TicketMessage& m = model_->conversation()->messages().at(model_->row(row).index);
+    const ThemeTokens& t = ShellStyle::tokens();
+    p.setPen(Qt::NoPen);
+    p.setBrush(bubbleColor(l.own));
+    p.drawPath(bubblePath(l.bubble, l.own));
+    for (const Box& b : l.boxes) paintAttachment(p, b, m.attachments.at(b.attachment), l.own);
+    if (!l.shownText.isEmpty()) {
+        p.setFont(bodyFont(QFont()));
+        p.setPen(t.onSurface);
+        p.drawText(l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+    }
+    const QFont f = smallFont(QFont());
+    p.setFont(f);
+    const QString time = m.createdAt.toLocalTime().toString(u"HH:mm"_s);
+    const int tw = QFontMetrics(f).horizontalAdvance(time);
+    const int x = l.own ? l.meta.right() - tw - 20 : l.meta.left() + 2;
+    p.setPen(t.textFaint);
+    p.drawText(QRect(x, l.meta.top(), tw, l.meta.height()), Qt::AlignVCenter, time);
+    MaterialIcon::paint(p, QRectF(x + tw + 3, l.meta.top() + 2, 14, 14), u"done_all"_s, m.readAt ? kReadBlue : t.textFaint);
+}
+
+void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, const Layout& l) const
+{
+    Q_UNUSED(r);
+    const PendingEntry& e = model_->conversation()->pending().at(model_->row(row).index);
+    const ThemeTokens& t = ShellStyle::tokens();
+    p.setPen(Qt::NoPen);
+    p.setBrush(bubbleColor(true));
+    p.drawPath(bubblePath(l.bubble, true));
+    const QFont small = smallFont(QFont());
+    for (const Box& b : l.boxes) {
+        switch (ak::BubbleKind(b.kind)) {
+        case ak::BubbleKind::image: {
+            const QImage preview = media_->localPreview(e.filePath, b.rect.size());
+            p.save();
+            QPainterPath clip;
+            clip.addRoundedRect(b.rect, 10, 10);
+            p.setClipPath(clip);
+            p.fillRect(b.rect, QColor(0, 0, 0, 40));
+            if (!preview.isNull()) {
+                p.setOpacity(e.isUploading ? 0.5 : 1.0);
+                p.drawImage(b.rect, preview);
+                p.setOpacity(1);
+            }
+            p.restore();
+            break;
+        }
+        case ak::BubbleKind::video:
+            p.setBrush(QColor(0x111111));
+            p.drawRoundedRect(b.rect, 10, 10);
+            MaterialIcon::paint(p, QRectF(b.rect.center() - QPointF(24, 24), QSizeF(48, 48)), u"play_circle"_s, Qt::white);
+            break;
+        case ak::BubbleKind::audio:
+            paintAudio(p, b.rect, QString(), QString(), 0, true, 20, e.isUploading);
+            break;
+        case ak::BubbleKind::file:
+            p.setBrush(t.raised);
+            p.drawRoundedRect(b.rect, 8, 8);
+            MaterialIcon::paint(p, QRectF(b.rect.left() + 8, b.rect.top() + 12, 28, 28), ak::iconName(ak::fileIconByName(e.fileName)), t.info);
+            p.setFont(small);
+            p.setPen(t.onSurface);
+            p.drawText(b.rect.adjusted(44, 6, -8, -26), Qt::AlignLeft | Qt::AlignVCenter,
+                       QFontMetrics(small).elidedText(e.fileName, Qt::ElideMiddle, b.rect.width() - 52));
+            p.setPen(t.textMuted);
+            p.drawText(b.rect.adjusted(44, 26, -8, -6), Qt::AlignLeft | Qt::AlignVCenter,
+                       e.isUploading ? orvo::tr(u"Uploading..."_s) : ak::fileTypeLabel(e.fileName));
+            break;
+        }
+        if (e.isUploading && (b.kind == int(ak::BubbleKind::image) || b.kind == int(ak::BubbleKind::video))) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor(0, 0, 0, 110));
+            p.drawRoundedRect(b.rect, 10, 10);
+            p.setPen(QPen(Qt::white, 2));
+            p.drawArc(QRectF(b.rect.center() - QPointF(10, 18), QSizeF(20, 20)), 90 * 16, 270 * 16);
+            p.setFont(small);
+            p.drawText(b.rect.adjusted(0, 30, 0, 0), Qt::AlignCenter, orvo::tr(u"Uploading..."_s));
+        }
+    }
+    if (!l.shownText.isEmpty()) {
+        p.setFont(bodyFont(QFont()));
+        p.setPen(t.onSurface);
+        p.drawText(l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+    }
+    if (!l.failedText.isEmpty()) {
+        MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
+        p.setFont(small);
+        p.setPen(t.dangerText);
+        p.drawText(l.failed.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, l.failedText);
+    }
+    p.setFont(small);
+    const QString time = e.timestamp.toString(u"HH:mm"_s);
+    const int tw = QFontMetrics(small).horizontalAdvance(time);
+    const int x = l.meta.right() - tw - 20;
+    p.setPen(t.textFaint);
+    p.drawText(QRect(x, l.meta.top(), tw, l.meta.height()), Qt::AlignVCenter, time);
+    if (!e.hasFailed)
+        MaterialIcon::paint(p, QRectF(x + tw + 3, l.meta.top() + 2, 14, 14), e.isUploading ? u"done"_s : u"done_all"_s, t.textFaint);
+}
+
+void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& l) const
+{
+    Q_UNUSED(r);
+    const std::optional<Ticket>& ticket = model_->conversation()->ticket();
+    if (!ticket) return;
+    const ThemeTokens& t = ShellStyle::tokens();
+    p.setPen(QPen(t.separator, 1));
+    p.setBrush(t.card);
+    p.drawRoundedRect(l.bubble, 14, 14);
+    const QFont small = smallFont(QFont());
+    QFont bold = small;
+    bold.setBold(true);
+    const QColor pc = chat_status::priorityColor(ticket->priority);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ShellStyle::withAlpha(pc, 0.18));
+    p.drawRoundedRect(l.pill, l.pill.height() / 2.0, l.pill.height() / 2.0);
+    p.setFont(bold);
+    p.setPen(pc);
+    p.drawText(l.pill, Qt::AlignCenter, ticket->getPriorityLabel());
+    p.setFont(small);
+    p.setPen(t.textMuted);
+    p.drawText(l.category, Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(small).elidedText(ticket->getCategoryLabel(), Qt::ElideRight, l.category.width()));
+    if (ticket->reference)
+        p.drawText(l.reference, Qt::AlignRight | Qt::AlignVCenter,
+                   QFontMetrics(small).elidedText(*ticket->reference, Qt::ElideMiddle, l.reference.width()));
+    QFont title = bodyFont(QFont());
+    title.setPixelSize(typePixels(TypeSize::bodyLarge));
+    title.setBold(true);
+    p.setFont(title);
+    p.setPen(t.onSurface);
+    p.drawText(l.title, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
+    if (!l.description.isEmpty()) {
+        p.setFont(bodyFont(QFont()));
+        p.setPen(t.textMuted);
+        p.drawText(l.description, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
+    }
+    for (const Box& b : l.thumbs) {
+        p.save();
+        QPainterPath clip;
+        clip.addRoundedRect(b.rect, 8, 8);
+        p.setClipPath(clip);
+        p.fillRect(b.rect, t.raised);
+        const QImage image = media_->image(b.url, b.rect.size());
+        if (!image.isNull()) p.drawImage(b.rect, image);
+        else if (media_->imageState(b.url) == MediaCache::State::failed)
+            MaterialIcon::paint(p, QRectF(b.rect.center() - QPointF(14, 14), QSizeF(28, 28)), u"broken_image"_s, t.textMuted);
+        p.restore();
+    }
+    if (l.moreCount > 0) {
+        p.setFont(small);
+        p.setPen(t.textMuted);
+        p.drawText(l.more, Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"+%s more"_s, {QString::number(l.moreCount)}));
+    }
+    for (const Box& b : l.boxes) {
+        const TicketAttachment& a = ticket->attachments.at(b.attachment);
+        QString icon = u"attach_file"_s;
+        if (a.mimeType.startsWith(u"video/"_s)) icon = u"videocam"_s;
+        else if (a.mimeType.startsWith(u"audio/"_s)) icon = u"audio_file"_s;
+        else if (a.mimeType.contains(u"pdf"_s)) icon = u"picture_as_pdf"_s;
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.raised);
+        p.drawRoundedRect(b.rect, 8, 8);
+        MaterialIcon::paint(p, QRectF(b.rect.left() + 8, b.rect.top() + 8, 20, 20), icon, t.info);
+        p.setFont(small);
+        p.setPen(t.onSurface);
+        p.drawText(b.rect.adjusted(36, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   QFontMetrics(small).elidedText(a.fileName, Qt::ElideMiddle, b.rect.width() - 72));
+        MaterialIcon::paint(p, QRectF(b.rect.right() - 26, b.rect.top() + 9, 18, 18), u"open_in_new"_s, t.textMuted);
+    }
+    MaterialIcon::paint(p, QRectF(l.footer.left(), l.footer.top() + 2, 16, 16), u"person"_s, t.textMuted);
+    p.setFont(small);
+    p.setPen(t.textMuted);
+    const QString when = QLocale(L10n::intlLocale()).toString(ticket->createdAt.toLocalTime(), u"MMM d, HH:mm"_s);
+    p.drawText(l.footer.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+               QFontMetrics(small).elidedText(ticket->createdBy.name, Qt::ElideRight, l.footer.width() / 2));
+    p.drawText(l.footer, Qt::AlignRight | Qt::AlignVCenter, when);
+}
+
+ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint& pos) const
+{
+    using Kind = ConversationModel::Row::Kind;
+    const ConversationModel::Row& r = model_->row(row);
+    const Layout& l = layout(row, rowRect.width());
+    const QPoint at = pos - rowRect.topLeft();
+    if (r.kind == Kind::openingCard) {
+        for (const Box& b : l.thumbs)
+            if (b.rect.contains(at)) return {ChatHit::Action::openCardAttachment, b.attachment};
+        for (const Box& b : l.boxes)
+            if (b.rect.contains(at)) return {ChatHit::Action::openCardAttachment, b.attachment};
+        return {};
+    }
+    if (r.kind == Kind::pending) {
+        const PendingEntry& e = model_->conversation()->pending().at(r.index);
+        if (e.hasFailed && l.bubble.contains(at) && (!e.hasFile() || e.isVoiceNote)) return {ChatHit::Action::retry, -1};
+        return {};
+    }
+    if (r.kind != Kind::message) return {};
+    for (const Box& b : l.boxes) {
+        if (!b.rect.contains(at)) continue;
+        if (b.kind == int(ak::BubbleKind::audio)) {
+            if (b.download.contains(at)) return {ChatHit::Action::downloadAudio, b.attachment};
+            if (b.play.contains(at)) return {ChatHit::Action::toggleAudio, b.attachment};
+        }
+        return {ChatHit::Action::openAttachment, b.attachment};
+    }
+    return {};
+}
+
+// ---- view --------------------------------------------------------------------------------------
+
+ConversationView::ConversationView(TicketConversation* conversation, QWidget* parent)
+    : QListView(parent), conversation_(conversation)
+{
+    setObjectName(u"chatConversation"_s);
+    media_ = new MediaCache(this);
+    model_ = new ConversationModel(conversation, this);
+    delegate_ = new ConversationDelegate(model_, media_, this);
+    setModel(model_);
+    setItemDelegate(delegate_);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setMouseTracking(true);
+    setUniformItemSizes(false);
+    setLayoutMode(QListView::SinglePass);
+    setFocusPolicy(Qt::NoFocus);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(u"QListView { background: transparent; border: none; }"_s);
+    verticalScrollBar()->setSingleStep(24);
+    connect(media_, &MediaCache::ready, viewport(), [this] { viewport()->update(); });
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { maybeLoadMore(); });
+}
+
+ConversationView::~ConversationView()
+{
+    if (audio_) audio_->stop();
+}
+
+bool ConversationView::isAtNewest() const
+{
+    const QScrollBar* bar = verticalScrollBar();
+    return bar->maximum() - bar->value() < 24;
+}
+
+void ConversationView::scrollToNewest() { verticalScrollBar()->setValue(verticalScrollBar()->maximum()); }
+
+void ConversationView::refresh()
+{
+    QScrollBar* bar = verticalScrollBar();
+    const bool atNewest = isAtNewest() || model_->rowCount() == 0;
+    const int fromBottom = bar->maximum() - bar->value();
+    if (model_->rebuild()) {
+        doItemsLayout();
+        if (atNewest) scrollToNewest();
+        else bar->setValue(bar->maximum() - fromBottom);
+    } else {
+        viewport()->update();
+    }
+}
+
+void ConversationView::maybeLoadMore()
+{
+    // Near the top, older messages join (from the ticket already loaded).
+    if (verticalScrollBar()->value() < kLoadMoreDistance && conversation_->hasMoreMessages() && !conversation_->isLoadingMore()
+        && conversation_->ticket() && model_->rowCount() > 0 && verticalScrollBar()->maximum() > 0)
+        conversation_->loadMore();
+}
+
+void ConversationView::scrollContentsBy(int dx, int dy)
+{
+    QListView::scrollContentsBy(dx, dy);
+    if (dy > 0) maybeLoadMore();
+}
+
+void ConversationView::resizeEvent(QResizeEvent* event)
+{
+    const bool atNewest = isAtNewest();
+    if (viewport()->width() != lastWidth_) {
+        lastWidth_ = viewport()->width();
+        delegate_->clearMeasures();
+    }
+    QListView::resizeEvent(event);
+    doItemsLayout();
+    if (atNewest) scrollToNewest();
+}
+
+void ConversationView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange) {
+        delegate_->clearMeasures();
+        scheduleDelayedItemsLayout();
+    }
+    QListView::changeEvent(event);
+}
+
+ChatMedia ConversationView::mediaOf(int row, int attachment) const
+{
+    const ConversationModel::Row& r = model_->row(row);
+    if (r.kind == ConversationModel::Row::Kind::message) {
+        const TicketAttachment& a = conversation_->messages().at(r.index).attachments.at(attachment);
+        return {attachment_kinds::absoluteAddress(a.fileUrl), a.fileName, a.mimeType};
+    }
+    if (r.kind == ConversationModel::Row::Kind::openingCard && conversation_->ticket()) {
+        const TicketAttachment& a = conversation_->ticket()->attachments.at(attachment);
+        return {attachment_kinds::absoluteAddress(a.fileUrl), a.fileName, a.mimeType};
+    }
+    return {};
+}
+
+QList<ChatMedia> ConversationView::allMedia() const
+{
+    QList<ChatMedia> out;
+    if (conversation_->ticket() && !conversation_->hasMoreMessages())
+        for (const TicketAttachment& a : conversation_->ticket()->attachments)
+            out.append({attachment_kinds::absoluteAddress(a.fileUrl), a.fileName, a.mimeType});
+    for (const TicketMessage& m : conversation_->messages())
+        for (const TicketAttachment& a : m.attachments)
+            out.append({attachment_kinds::absoluteAddress(a.fileUrl), a.fileName, a.mimeType});
+    return out;
+}
+
+void ConversationView::mouseMoveEvent(QMouseEvent* event)
+{
+    const QModelIndex index = indexAt(event->position().toPoint());
+    const bool active = index.isValid()
+                        && delegate_->hitAt(index.row(), visualRect(index), event->position().toPoint()).action != ChatHit::Action::none;
+    viewport()->setCursor(active ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    QListView::mouseMoveEvent(event);
+}
+
+void ConversationView::mouseReleaseEvent(QMouseEvent* event)
+{
+    QListView::mouseReleaseEvent(event);
+    if (event->button() != Qt::LeftButton) return;
+    const QModelIndex index = indexAt(event->position().toPoint());
+    if (!index.isValid()) return;
+    const ChatHit hit = delegate_->hitAt(index.row(), visualRect(index), event->position().toPoint());
+    const ConversationModel::Row& r = model_->row(index.row());
+    switch (hit.action) {
+    case ChatHit::Action::none: break;
+    case ChatHit::Action::retry: emit retryRequested(conversation_->pending().at(r.index).id); break;
+    case ChatHit::Action::openAttachment:
+    case ChatHit::Action::openCardAttachment: emit mediaActivated(mediaOf(index.row(), hit.attachment)); break;
+    case ChatHit::Action::downloadAudio: emit downloadRequested(mediaOf(index.row(), hit.attachment)); break;
+    case ChatHit::Action::toggleAudio: toggleAudio(mediaOf(index.row(), hit.attachment).url); break;
+    }
+}
+
+void ConversationView::toggleAudio(const QString& url)
+{
+    const QUrl address(url);
+    if (!attachment_kinds::mayFetch(address)) {
+        emit audioFailed();
+        return;
+    }
+    // No player until the first press; one player for the conversation, playing one note at a time.
+    if (!audio_) {
+        audio_ = new QMediaPlayer(this);
+        audioOutput_ = new QAudioOutput(this);
+        audio_->setAudioOutput(audioOutput_);
+        connect(audio_, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+            delegate_->playingPositionMs = ms;
+            viewport()->update();
+        });
+        connect(audio_, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+            delegate_->playingDurationMs = ms;
+            viewport()->update();
+        });
+        connect(audio_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
+            delegate_->playing = state == QMediaPlayer::PlayingState;
+            viewport()->update();
+        });
+        connect(audio_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::EndOfMedia) return;
+            // Back to the start, not playing.
+            audio_->setPosition(0);
+            audio_->pause();
+            delegate_->playingPositionMs = 0;
+            delegate_->playing = false;
+            viewport()->update();
+        });
+        connect(audio_, &QMediaPlayer::errorOccurred, this, [this] { emit audioFailed(); });
+    }
+    if (delegate_->playingUrl != url) {
+        audio_->stop();
+        delegate_->playingUrl = url;
+        delegate_->playingPositionMs = 0;
+        delegate_->playingDurationMs = 0;
+        audio_->setSource(address);
+        audio_->play();
+    } else if (delegate_->playing) {
+        audio_->pause();
+    } else {
+        audio_->play();
+    }
+    viewport()->update();
+}
+
+}  // namespace orvo

@@ -1,0 +1,177 @@
+#pragma once
+
+#include "support/ticket_attachment.h"
+
+#include <QAbstractListModel>
+#include <QDate>
+#include <QHash>
+#include <QListView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class QMediaPlayer;
+class QAudioOutput;
+
+namespace orvo {
+
+class MediaCache;
+class TicketConversation;
+
+// One attachment as the viewers open it.
+struct ChatMedia {
+    QString url;       // absolute address
+    QString fileName;
+    QString mimeType;
+};
+
+// The rows of the conversation, top to bottom: the ticket's opening card (once no older messages
+// remain) or a spinner row (while older ones are added), the messages oldest first with a day
+// line before each new day, then the pending entries; without any message, the opening card and
+// "No replies yet.".
+class ConversationModel : public QAbstractListModel {
+    Q_OBJECT
+public:
+    struct Row {
+        enum class Kind { openingCard, loadingMore, emptyNote, day, message, pending } kind;
+        int index = -1;  // into messages() or pending()
+        QDate date;
+        QString key;     // stable across rebuilds (message id, entry id, ...)
+        bool operator==(const Row&) const = default;
+    };
+
+    ConversationModel(TicketConversation* conversation, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+    const Row& row(int i) const { return rows_.at(i); }
+    TicketConversation* conversation() const { return conversation_; }
+    // Rebuilds the rows from the conversation; false when nothing about them changed.
+    bool rebuild();
+    int rowOfMessage(const QString& id) const;
+
+private:
+    TicketConversation* conversation_;
+    QList<Row> rows_;
+};
+
+// What a click on a part of a row does.
+struct ChatHit {
+    enum class Action { none, openAttachment, toggleAudio, downloadAudio, retry, openCardAttachment } action = Action::none;
+    int attachment = -1;
+};
+
+// Paints the rows (bubbles, attachments, pending entries, the opening card, day lines) and
+// measures them; the measures are kept per row and width, so a long conversation scrolls without
+// measuring its texts again.
+class ConversationDelegate : public QStyledItemDelegate {
+    Q_OBJECT
+public:
+    ConversationDelegate(ConversationModel* model, MediaCache* media, QObject* parent = nullptr);
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+    ChatHit hitAt(int row, const QRect& rowRect, const QPoint& pos) const;
+    // Forgets every measure (a change of width, font, theme or language).
+    void clearMeasures() { layouts_.clear(); }
+    void forget(const QString& key);
+
+    // The inline audio player's state, drawn by the rows.
+    QString playingUrl;
+    bool playing = false;
+    qint64 playingPositionMs = 0;
+    qint64 playingDurationMs = 0;
+
+    struct Box {
+        QRect rect;
+        int attachment = -1;
+        int kind = 0;  // attachment_kinds::BubbleKind, or -1 for a card attachment row
+        QRect play;
+        QRect download;
+        QString url;
+    };
+    struct Layout {
+        int height = 0;
+        QRect bubble;
+        bool own = false;
+        QList<Box> boxes;
+        QRect text;
+        QString shownText;
+        QRect meta;
+        QRect failed;
+        QString failedText;
+        // The opening card.
+        QRect pill, category, reference, title, description, footer;
+        QList<Box> thumbs;
+        QRect more;
+        int moreCount = 0;
+    };
+    const Layout& layout(int row, int width) const;
+
+private:
+    Layout measure(int row, int width) const;
+    Layout measureCard(int width) const;
+    void paintMessage(QPainter& p, const QRect& r, int row, const Layout& l) const;
+    void paintPending(QPainter& p, const QRect& r, int row, const Layout& l) const;
+    void paintCard(QPainter& p, const QRect& r, const Layout& l) const;
+    void paintAttachment(QPainter& p, const Box& box, const TicketAttachment& a, bool own) const;
+    void paintAudio(QPainter& p, const QRect& box, const QString& url, const QString& fileName, qint64 durationMs,
+                    bool own, int bars, bool uploading) const;
+    int maxBubbleWidth(int width) const;
+
+    ConversationModel* model_;
+    MediaCache* media_;
+    mutable QHash<QString, Layout> layouts_;
+};
+
+// The conversation's list: starts at the newest message, keeps the place a person scrolled to
+// when rows come and go (older pages above, new messages below), follows new messages while the
+// newest is in view, asks for older messages near the top, and plays audio attachments inline.
+class ConversationView : public QListView {
+    Q_OBJECT
+public:
+    static constexpr int kLoadMoreDistance = 200;
+
+    ConversationView(TicketConversation* conversation, QWidget* parent = nullptr);
+    ~ConversationView() override;
+
+    ConversationModel* conversationModel() const { return model_; }
+    ConversationDelegate* conversationDelegate() const { return delegate_; }
+    MediaCache* media() const { return media_; }
+    // Re-reads the conversation, keeping the place.
+    void refresh();
+    void scrollToNewest();
+    bool isAtNewest() const;
+    // Every attachment of the shown messages, oldest first (the viewer's Left and Right).
+    QList<ChatMedia> allMedia() const;
+    // The absolute address of the attachment `index` of message row `row`.
+    ChatMedia mediaOf(int row, int attachment) const;
+
+signals:
+    void mediaActivated(const ChatMedia& media);
+    void retryRequested(const QString& entryId);
+    void downloadRequested(const ChatMedia& media);
+    void audioFailed();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void toggleAudio(const QString& url);
+    void maybeLoadMore();
+
+    TicketConversation* conversation_;
+    ConversationModel* model_;
+    ConversationDelegate* delegate_;
+    MediaCache* media_;
+    QMediaPlayer* audio_ = nullptr;
+    QAudioOutput* audioOutput_ = nullptr;
+    int lastWidth_ = 0;
+};
+
+}  // namespace orvo

@@ -1,0 +1,192 @@
+#include "ticket_chat/ui/media_cache.h"
+
+#include "core/http_client_factory.h"
+#include "ticket_chat/attachment_kinds.h"
+
+#include <QBuffer>
+#include <QFutureWatcher>
+#include <QImageReader>
+#include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QTimer>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QtConcurrent/QtConcurrentRun>
+
+namespace orvo {
+
+namespace {
+
+constexpr qint64 kMaxImageBytes = 30 * 1024 * 1024;
+constexpr int kVideoProbeTimeoutMs = 15000;
+
+QImage coverScaled(const QImage& source, const QSize& size)
+{
+    if (source.isNull() || size.isEmpty()) return {};
+    const QImage scaled = source.scaled(size, Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+    const QRect crop((scaled.width() - size.width()) / 2, (scaled.height() - size.height()) / 2, size.width(), size.height());
+    return scaled.copy(crop);
+}
+
+QImage decodeCover(const QByteArray& bytes, const QSize& size)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    // Never more than a large screen's worth of pixels, whatever the file claims.
+    const QSize full = reader.size();
+    if (full.isValid() && qint64(full.width()) * full.height() > 40'000'000LL) return {};
+    return coverScaled(reader.read(), size);
+}
+
+QString sizedKey(const QString& key, const QSize& size)
+{
+    return key + QLatin1Char('@') + QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height());
+}
+
+}  // namespace
+
+MediaCache::MediaCache(QObject* parent) : QObject(parent), client_(HttpClientFactory::plainClient(this)) {}
+
+MediaCache::~MediaCache() = default;
+
+MediaCache::State MediaCache::imageState(const QString& url) const { return imageStates_.value(url, State::none); }
+
+MediaCache::State MediaCache::videoState(const QString& url) const { return videoStates_.value(url, State::none); }
+
+QImage MediaCache::image(const QString& url, const QSize& size)
+{
+    const QString key = sizedKey(url, size);
+    if (const auto it = images_.constFind(key); it != images_.cend()) return *it;
+    if (imageState(url) == State::none) fetchImage(url, size);
+    return {};
+}
+
+void MediaCache::fetchImage(const QString& url, const QSize& size)
+{
+    const QUrl address(url);
+    if (!attachment_kinds::mayFetch(address)) {
+        imageStates_.insert(url, State::failed);
+        return;
+    }
+    imageStates_.insert(url, State::loading);
+    QNetworkRequest request(address);
+    request.setTransferTimeout(60000);
+    QNetworkReply* reply = client_->get(request);
+    connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxImageBytes) reply->abort();
+    });
+    QPointer<MediaCache> self(this);
+    connect(reply, &QNetworkReply::finished, this, [this, self, reply, url, size] {
+        reply->deleteLater();
+        const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+        if (HttpClientFactory::transferFailure(*reply) || status != 200) {
+            imageStates_.insert(url, State::failed);
+            emit ready(url);
+            return;
+        }
+        const QByteArray bytes = reply->readAll();
+        auto* watcher = new QFutureWatcher<QImage>(this);
+        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, url, size] {
+            watcher->deleteLater();
+            const QImage decoded = watcher->result();
+            if (decoded.isNull()) {
+                imageStates_.insert(url, State::failed);
+            } else {
+                images_.insert(sizedKey(url, size), decoded);
+                imageStates_.insert(url, State::ready);
+            }
+            emit ready(url);
+        });
+        watcher->setFuture(QtConcurrent::run(decodeCover, bytes, size));
+    });
+}
+
+QImage MediaCache::localPreview(const QString& path, const QSize& size)
+{
+    const QString key = sizedKey(QStringLiteral("file:") + path, size);
+    if (const auto it = images_.constFind(key); it != images_.cend()) return *it;
+    if (imageStates_.contains(key)) return {};
+    imageStates_.insert(key, State::loading);
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, key] {
+        watcher->deleteLater();
+        images_.insert(key, watcher->result());
+        imageStates_.insert(key, State::ready);
+        emit ready(key);
+    });
+    watcher->setFuture(QtConcurrent::run([path, size] {
+        QImageReader reader(path);
+        reader.setAutoTransform(true);
+        const QSize full = reader.size();
+        if (full.isValid() && qint64(full.width()) * full.height() > 40'000'000LL) return QImage();
+        if (full.isValid()) reader.setScaledSize(full.scaled(size * 2, Qt::KeepAspectRatioByExpanding));
+        return coverScaled(reader.read(), size);
+    }));
+    return {};
+}
+
+QImage MediaCache::videoFrame(const QString& url, const QSize& size)
+{
+    if (const auto it = videoFrames_.constFind(url); it != videoFrames_.cend()) return *it;
+    if (videoState(url) != State::none) return {};
+    if (!attachment_kinds::mayFetch(QUrl(url))) {
+        videoStates_.insert(url, State::failed);
+        return {};
+    }
+    videoSize_ = size;
+    videoStates_.insert(url, State::loading);
+    videoQueue_.append(url);
+    if (videoUrl_.isEmpty()) QTimer::singleShot(0, this, &MediaCache::nextVideo);
+    return {};
+}
+
+void MediaCache::nextVideo()
+{
+    if (!videoUrl_.isEmpty() || videoQueue_.isEmpty()) return;
+    videoUrl_ = videoQueue_.takeFirst();
+    // One player reads first frames, one video after the other; it never plays sound.
+    if (!videoPlayer_) {
+        videoPlayer_ = new QMediaPlayer(this);
+        videoSink_ = new QVideoSink(this);
+        videoPlayer_->setVideoSink(videoSink_);
+    }
+    const QString url = videoUrl_;
+    auto finish = std::make_shared<std::function<void(bool)>>();
+    auto* guard = new QObject(this);
+    *finish = [this, url, guard](bool ok) {
+        if (videoUrl_ != url) return;
+        guard->deleteLater();
+        videoStates_.insert(url, ok ? State::ready : State::failed);
+        videoPlayer_->stop();
+        videoPlayer_->setSource(QUrl());
+        videoUrl_.clear();
+        emit ready(url);
+        QTimer::singleShot(0, this, &MediaCache::nextVideo);
+    };
+    connect(videoSink_, &QVideoSink::videoFrameChanged, guard, [this, url, finish](const QVideoFrame& frame) {
+        const QImage image = frame.toImage();
+        if (image.isNull()) return;
+        videoFrames_.insert(url, coverScaled(image, videoSize_));
+        videoDurations_.insert(url, videoPlayer_->duration());
+        (*finish)(true);
+    });
+    connect(videoPlayer_, &QMediaPlayer::errorOccurred, guard, [finish] { (*finish)(false); });
+    connect(videoPlayer_, &QMediaPlayer::mediaStatusChanged, guard, [this, finish](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) (*finish)(false);
+        if (status == QMediaPlayer::LoadedMedia) {
+            videoPlayer_->setPosition(0);
+            videoPlayer_->pause();
+        }
+    });
+    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [finish] { (*finish)(false); });
+    videoPlayer_->setSource(QUrl(url));
+    videoPlayer_->pause();
+}
+
+}  // namespace orvo

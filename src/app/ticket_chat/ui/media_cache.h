@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QHash>
+#include <QImage>
+#include <QObject>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QMediaPlayer;
+class QNetworkAccessManager;
+class QVideoSink;
+
+namespace orvo {
+
+// The pictures the conversation paints: images of attachments and GIFs fetched once, the first
+// frame and length of videos, and previews of files being sent. Only addresses the chat may fetch
+// are requested (the backend's origin, the GIF service's hosts), without any cookie; decoding and
+// scaling leave the window's thread. Each result arrives with ready(key).
+class MediaCache : public QObject {
+    Q_OBJECT
+public:
+    enum class State { none, loading, ready, failed };
+
+    explicit MediaCache(QObject* parent = nullptr);
+    ~MediaCache() override;
+
+    // The picture of `url` scaled to cover `size` (requested on first ask).
+    QImage image(const QString& url, const QSize& size);
+    State imageState(const QString& url) const;
+    // The full picture of a local file scaled to fit `size` (a pending entry's preview).
+    QImage localPreview(const QString& path, const QSize& size);
+    // A video's first frame (cover-scaled to `size`) and length in milliseconds (0 unknown).
+    QImage videoFrame(const QString& url, const QSize& size);
+    qint64 videoDuration(const QString& url) const { return videoDurations_.value(url); }
+    State videoState(const QString& url) const;
+
+    // Videos whose first frame is being read at once (each opens its own player).
+    static constexpr int kMaxVideoProbes = 1;
+
+signals:
+    void ready(const QString& key);
+
+private:
+    void fetchImage(const QString& url, const QSize& size);
+    void nextVideo();
+
+    QNetworkAccessManager* client_;
+    QHash<QString, QImage> images_;
+    QHash<QString, State> imageStates_;
+    QHash<QString, QImage> videoFrames_;
+    QHash<QString, qint64> videoDurations_;
+    QHash<QString, State> videoStates_;
+    QStringList videoQueue_;
+    QMediaPlayer* videoPlayer_ = nullptr;
+    QVideoSink* videoSink_ = nullptr;
+    QString videoUrl_;
+    QSize videoSize_{200, 200};
+};
+
+}  // namespace orvo

@@ -1,0 +1,614 @@
+#include "ticket_chat/ui/media_viewer.h"
+
+#include "core/api_errors.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/http_client_factory.h"
+#include "core/l10n/l10n.h"
+#include "ticket_chat/attachment_download.h"
+#include "ticket_chat/attachment_kinds.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/snack_bar.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QAudioOutput>
+#include <QBuffer>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPdfDocument>
+#include <QPdfView>
+#include <QPointer>
+#include <QPushButton>
+#include <QSlider>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVideoWidget>
+#include <QWheelEvent>
+#include <QCoro/QCoroNetworkReply>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace ak = attachment_kinds;
+
+namespace {
+
+constexpr qint64 kMaxViewedBytes = 200LL * 1024 * 1024;
+
+// The bytes of an address the chat may fetch (no cookie), at most kMaxViewedBytes.
+QCoro::Task<QByteArray> fetchBytes(QString url, QByteArray accept)
+{
+    const QUrl address(url);
+    if (!ak::mayFetch(address)) throw NetworkException(u"Refused address: "_s + address.host());
+    std::unique_ptr<QNetworkAccessManager> client(HttpClientFactory::plainClient(nullptr));
+    QNetworkRequest request(address);
+    request.setTransferTimeout(60000);
+    if (!accept.isEmpty()) request.setRawHeader("Accept", accept);
+    QNetworkReply* reply = client->get(request);
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
+        if (received > kMaxViewedBytes) reply->abort();
+    });
+    co_await qCoro(reply).waitForFinished();
+    std::unique_ptr<QNetworkReply> owned(reply);
+    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200) throw ApiException(u"HTTP %1"_s.arg(status));
+    co_return reply->readAll();
+}
+
+QLabel* whiteLabel(const QString& text, int px, QWidget* parent, double alpha = 1.0)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setAlignment(Qt::AlignCenter);
+    l->setWordWrap(true);
+    l->setStyleSheet(u"color: rgba(255,255,255,%1); font-size: %2px;"_s.arg(int(alpha * 255)).arg(px));
+    return l;
+}
+
+// A picture that can be zoomed (wheel, +/-) from fitting the page up to three times the scale
+// that covers it, and moved by dragging; a double click fits it again.
+class ZoomableImage : public QWidget {
+public:
+    explicit ZoomableImage(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(u"viewerImage"_s);
+        setCursor(Qt::OpenHandCursor);
+        setFocusPolicy(Qt::NoFocus);
+    }
+    void setImage(const QImage& image)
+    {
+        image_ = image;
+        scale_ = 0;
+        offset_ = {};
+        update();
+    }
+    void setFailed()
+    {
+        failed_ = true;
+        update();
+    }
+    double fitScale() const
+    {
+        if (image_.isNull()) return 1;
+        return std::min(1.0 * width() / image_.width(), 1.0 * height() / image_.height());
+    }
+    double maxScale() const
+    {
+        if (image_.isNull()) return 1;
+        return 3.0 * std::max(1.0 * width() / image_.width(), 1.0 * height() / image_.height());
+    }
+    double scale() const { return scale_ > 0 ? scale_ : fitScale(); }
+    void zoomBy(double factor, QPointF at)
+    {
+        const double old = scale();
+        const double next = std::clamp(old * factor, fitScale(), maxScale());
+        // Keeps the point under the pointer where it is.
+        const QPointF centre(width() / 2.0, height() / 2.0);
+        offset_ = (offset_ - (at - centre)) * (next / old) + (at - centre);
+        scale_ = next;
+        clampOffset();
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (failed_) {
+            MaterialIcon::paint(p, QRectF(width() / 2.0 - 32, height() / 2.0 - 32, 64, 64), u"broken_image"_s, Qt::white);
+            return;
+        }
+        if (image_.isNull()) return;
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        const QSizeF size = QSizeF(image_.size()) * scale();
+        const QRectF target(QPointF(width() / 2.0, height() / 2.0) + offset_ - QPointF(size.width() / 2, size.height() / 2), size);
+        p.drawImage(target, image_);
+    }
+    void wheelEvent(QWheelEvent* event) override
+    {
+        zoomBy(event->angleDelta().y() > 0 ? 1.15 : 1 / 1.15, event->position());
+        event->accept();
+    }
+    void mousePressEvent(QMouseEvent* event) override { last_ = event->position(); }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        if (!(event->buttons() & Qt::LeftButton)) return;
+        offset_ += event->position() - last_;
+        last_ = event->position();
+        clampOffset();
+        update();
+    }
+    void mouseDoubleClickEvent(QMouseEvent*) override
+    {
+        scale_ = 0;
+        offset_ = {};
+        update();
+    }
+    void resizeEvent(QResizeEvent*) override { clampOffset(); }
+
+private:
+    void clampOffset()
+    {
+        const QSizeF size = QSizeF(image_.size()) * scale();
+        const double mx = std::max(0.0, (size.width() - width()) / 2), my = std::max(0.0, (size.height() - height()) / 2);
+        offset_.setX(std::clamp(offset_.x(), -mx, mx));
+        offset_.setY(std::clamp(offset_.y(), -my, my));
+    }
+    QImage image_;
+    double scale_ = 0;
+    QPointF offset_;
+    QPointF last_;
+    bool failed_ = false;
+};
+
+// The 50 bars of the full-screen audio card.
+class Waveform : public QWidget {
+public:
+    Waveform(const QString& fileName, QWidget* parent) : QWidget(parent), heights_(ak::waveformHeights(ak::waveformSeed(fileName), 50))
+    {
+        setFixedHeight(60);
+    }
+    void setProgress(double progress)
+    {
+        if (progress == progress_) return;
+        progress_ = progress;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        const int n = int(heights_.size());
+        const double w = 3;
+        for (int i = 0; i < n; ++i) {
+            const double h = heights_.at(i) * height();
+            const double x = i * ((width() - n * w) / (n - 1) + w) + w / 2;
+            QColor c(Qt::white);
+            if (!(double(i) / n <= progress_)) c.setAlphaF(0.3);
+            p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(x, (height() - h) / 2), QPointF(x, (height() + h) / 2));
+        }
+    }
+
+private:
+    QList<double> heights_;
+    double progress_ = 0;
+};
+
+QToolButton* roundButton(const QString& icon, int size, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setFixedSize(size, size);
+    b->setIconSize(QSize(size / 2, size / 2));
+    b->setIcon(MaterialIcon::icon(icon, Qt::black, size / 2));
+    b->setCursor(Qt::PointingHandCursor);
+    b->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(size / 2));
+    return b;
+}
+
+// The full-screen audio card: file name, play button, waveform, seek slider and times.
+QWidget* audioCard(const ChatMedia& media, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(u"viewerAudio"_s);
+    auto* outer = new QVBoxLayout(holder);
+    outer->setContentsMargins(32, 0, 32, 0);
+    auto* card = new QWidget(holder);
+    card->setObjectName(u"audioCard"_s);
+    card->setMaximumWidth(500);
+    card->setAttribute(Qt::WA_StyledBackground);
+    card->setStyleSheet(u"#audioCard { background: #2F2F2F; border-radius: 20px; }"_s);
+    auto* v = new QVBoxLayout(card);
+    v->setContentsMargins(24, 24, 24, 24);
+    auto* name = whiteLabel(media.fileName.left(200), 18, card);
+    name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 8);
+    v->addWidget(name);
+    v->addSpacing(32);
+    auto* loading = new Spinner(card, 40, 3.0, Qt::white);
+    v->addWidget(loading, 0, Qt::AlignHCenter);
+    auto* play = roundButton(u"play_arrow"_s, 80, card);
+    play->setObjectName(u"audioPlay"_s);
+    play->hide();
+    v->addWidget(play, 0, Qt::AlignHCenter);
+    v->addSpacing(32);
+    auto* wave = new Waveform(media.fileName, card);
+    v->addWidget(wave);
+    v->addSpacing(16);
+    auto* slider = new QSlider(Qt::Horizontal, card);
+    slider->setObjectName(u"audioSlider"_s);
+    slider->setRange(0, 1000);
+    slider->setFocusPolicy(Qt::NoFocus);
+    v->addWidget(slider);
+    auto* times = new QHBoxLayout;
+    auto* position = whiteLabel(u"00:00"_s, 14, card, 0.7);
+    auto* duration = whiteLabel(u"00:00"_s, 14, card, 0.7);
+    position->setObjectName(u"audioPosition"_s);
+    duration->setObjectName(u"audioDuration"_s);
+    times->addWidget(position, 0, Qt::AlignLeft);
+    times->addStretch(1);
+    times->addWidget(duration, 0, Qt::AlignRight);
+    v->addLayout(times);
+    outer->addStretch(1);
+    outer->addWidget(card, 0, Qt::AlignHCenter);
+    outer->addStretch(1);
+
+    auto* player = new QMediaPlayer(holder);
+    auto* output = new QAudioOutput(holder);
+    player->setAudioOutput(output);
+    auto* total = new qint64(0);
+    QObject::connect(holder, &QObject::destroyed, [total] { delete total; });
+    const auto endLoading = [loading, play] {
+        loading->hide();
+        play->show();
+    };
+    const auto progress = [player, total, wave, slider, position] {
+        const double p = *total >= 1 ? double(player->position()) / double(*total) : 0.0;
+        wave->setProgress(p);
+        if (!slider->isSliderDown()) slider->setValue(int(std::clamp(p, 0.0, 1.0) * 1000));
+        position->setText(ak::formatDuration(player->position()));
+    };
+    QObject::connect(player, &QMediaPlayer::durationChanged, holder, [=](qint64 ms) {
+        *total = ms;
+        duration->setText(ak::formatDuration(ms));
+        endLoading();
+        progress();
+    });
+    QObject::connect(player, &QMediaPlayer::positionChanged, holder, progress);
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, holder, [play](QMediaPlayer::PlaybackState s) {
+        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, Qt::black, 40));
+    });
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, holder, [player, progress](QMediaPlayer::MediaStatus s) {
+        if (s != QMediaPlayer::EndOfMedia) return;
+        player->setPosition(0);
+        player->pause();
+        progress();
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, holder, endLoading);
+    QObject::connect(play, &QToolButton::clicked, player, [player] {
+        if (player->playbackState() == QMediaPlayer::PlayingState) player->pause();
+        else player->play();
+    });
+    QObject::connect(slider, &QSlider::sliderMoved, player, [player, total](int value) {
+        if (*total > 0) player->setPosition(qRound64(double(*total) * value / 1000.0));
+    });
+    // The controls show after 2 seconds even when no length has been reported.
+    QTimer::singleShot(2000, holder, endLoading);
+    const QUrl address(media.url);
+    if (ak::mayFetch(address)) player->setSource(address);
+    else endLoading();
+    return holder;
+}
+
+QWidget* videoPage(const ChatMedia& media, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(u"viewerVideo"_s);
+    auto* v = new QVBoxLayout(holder);
+    auto* stack = new QWidget(holder);
+    auto* sv = new QVBoxLayout(stack);
+    auto* spinner = new Spinner(stack, 40, 3.0, Qt::white);
+    sv->addWidget(spinner, 0, Qt::AlignCenter);
+    auto* video = new QVideoWidget(stack);
+    video->setObjectName(u"viewerVideoSurface"_s);
+    video->hide();
+    sv->addWidget(video, 1);
+    v->addWidget(stack, 1);
+    auto* controls = new QHBoxLayout;
+    auto* play = new QToolButton(holder);
+    play->setObjectName(u"videoPlay"_s);
+    play->setAutoRaise(true);
+    play->setIcon(MaterialIcon::icon(u"pause"_s, Qt::white, 28));
+    controls->addWidget(play);
+    auto* slider = new QSlider(Qt::Horizontal, holder);
+    slider->setFocusPolicy(Qt::NoFocus);
+    controls->addWidget(slider, 1);
+    auto* time = whiteLabel(u"00:00 / 00:00"_s, 13, holder, 0.8);
+    controls->addWidget(time);
+    auto* mute = new QToolButton(holder);
+    mute->setAutoRaise(true);
+    mute->setCheckable(true);
+    mute->setIcon(MaterialIcon::icon(u"volume_up"_s, Qt::white, 24));
+    controls->addWidget(mute);
+    v->addLayout(controls);
+    auto* player = new QMediaPlayer(holder);
+    auto* output = new QAudioOutput(holder);
+    player->setAudioOutput(output);
+    player->setVideoOutput(video);
+    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, holder, [spinner, video](QMediaPlayer::MediaStatus s) {
+        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::BufferingMedia) {
+            spinner->hide();
+            video->show();
+        }
+    });
+    QObject::connect(player, &QMediaPlayer::errorOccurred, holder, [](QMediaPlayer::Error, const QString& text) {
+        qWarning().noquote() << "[MediaViewer] video failed:" << text;
+    });
+    QObject::connect(player, &QMediaPlayer::durationChanged, slider, [slider](qint64 ms) { slider->setRange(0, int(ms / 100)); });
+    QObject::connect(player, &QMediaPlayer::positionChanged, holder, [player, slider, time](qint64 ms) {
+        if (!slider->isSliderDown()) slider->setValue(int(ms / 100));
+        time->setText(ak::formatDuration(ms) + u" / "_s + ak::formatDuration(player->duration()));
+    });
+    QObject::connect(slider, &QSlider::sliderMoved, player, [player](int v) { player->setPosition(qint64(v) * 100); });
+    QObject::connect(player, &QMediaPlayer::playbackStateChanged, play, [play](QMediaPlayer::PlaybackState s) {
+        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, Qt::white, 28));
+    });
+    QObject::connect(play, &QToolButton::clicked, player, [player] {
+        if (player->playbackState() == QMediaPlayer::PlayingState) player->pause();
+        else player->play();
+    });
+    QObject::connect(mute, &QToolButton::toggled, output, [output, mute](bool on) {
+        output->setMuted(on);
+        mute->setIcon(MaterialIcon::icon(on ? u"volume_off"_s : u"volume_up"_s, Qt::white, 24));
+    });
+    const QUrl address(media.url);
+    if (ak::mayFetch(address)) {
+        player->setSource(address);
+        player->play();  // starts at once, does not loop
+    }
+    return holder;
+}
+
+QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
+{
+    auto* holder = new QWidget(parent);
+    holder->setObjectName(u"viewerPdf"_s);
+    auto* v = new QVBoxLayout(holder);
+    v->setContentsMargins(0, 0, 0, 0);
+    auto* spinner = new Spinner(holder, 40, 3.0, Qt::white);
+    v->addWidget(spinner, 0, Qt::AlignCenter);
+    const auto load = [](QPointer<QWidget> page, QPointer<Spinner> spin, ChatMedia m) -> QCoro::Task<void> {
+        QByteArray bytes;
+        std::optional<QString> failure;
+        try {
+            const QByteArray accept("application/pdf");
+            bytes = co_await fetchBytes(m.url, accept);
+        } catch (const std::exception& e) {
+            failure = errorMessage(e);
+        }
+        if (!page) co_return;
+        if (spin) spin->hide();
+        auto* document = new QPdfDocument(page);
+        auto* buffer = new QBuffer(page);
+        if (!failure) {
+            buffer->setData(bytes);
+            buffer->open(QIODevice::ReadOnly);
+            document->load(buffer);
+            if (document->status() != QPdfDocument::Status::Ready) failure = u"The document could not be read"_s;
+        }
+        if (failure) {
+            qWarning().noquote() << "[PDF] Load failed:" << *failure;
+            SnackBar* bar = SnackBar::open(page, trArgs(u"Failed to load PDF: %s"_s, {failure->left(300)}), ShellStyle::tokens().danger);
+            if (bar) QTimer::singleShot(5000, bar, &SnackBar::leave);
+            co_return;
+        }
+        auto* view = new QPdfView(page);
+        view->setObjectName(u"viewerPdfView"_s);
+        view->setDocument(document);
+        view->setPageMode(QPdfView::PageMode::MultiPage);
+        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+        page->layout()->addWidget(view);
+    };
+    fireAndForget(load(QPointer<QWidget>(holder), QPointer<Spinner>(spinner), media), u"[MediaViewer] pdf"_s);
+    return holder;
+}
+
+QWidget* imagePage(const ChatMedia& media, QWidget* parent)
+{
+    auto* image = new ZoomableImage(parent);
+    const auto load = [](QPointer<ZoomableImage> view, QString url) -> QCoro::Task<void> {
+        QImage decoded;
+        try {
+            const QByteArray bytes = co_await fetchBytes(url, QByteArray());
+            decoded = QImage::fromData(bytes);
+        } catch (...) {
+        }
+        if (!view) co_return;
+        if (decoded.isNull()) view->setFailed();
+        else view->setImage(decoded);
+    };
+    fireAndForget(load(QPointer<ZoomableImage>(image), media.url), u"[MediaViewer] image"_s);
+    return image;
+}
+
+}  // namespace
+
+MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
+    : QWidget(parent), items_(std::move(items)), index_(std::clamp(index, 0, int(std::max<qsizetype>(1, items_.size())) - 1))
+{
+    setObjectName(u"mediaViewer"_s);
+    setFocusPolicy(Qt::StrongFocus);
+    auto* v = new QVBoxLayout(this);
+    v->setContentsMargins(0, 0, 0, 0);
+    v->setSpacing(0);
+    auto* bar = new QWidget(this);
+    auto* bl = new QHBoxLayout(bar);
+    bl->setContentsMargins(8, 6, 8, 6);
+    auto* back = new QToolButton(bar);
+    back->setObjectName(u"viewerBack"_s);
+    back->setAutoRaise(true);
+    back->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), Qt::white, 24));
+    back->setToolTip(orvo::tr(u"Close"_s));
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (PanelRoute* route = PanelRoute::of(this)) route->close();
+    });
+    bl->addWidget(back);
+    title_ = new QLabel(bar);
+    title_->setObjectName(u"viewerTitle"_s);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setStyleSheet(u"color: white; font-size: 16px;"_s);
+    bl->addWidget(title_, 1);
+    position_ = new QLabel(bar);
+    position_->setStyleSheet(u"color: rgba(255,255,255,180);"_s);
+    bl->addWidget(position_);
+    downloadSpinner_ = new Spinner(bar, 24, 2.0, Qt::white);
+    downloadSpinner_->hide();
+    bl->addWidget(downloadSpinner_);
+    download_ = new QToolButton(bar);
+    download_->setObjectName(u"viewerDownload"_s);
+    download_->setAutoRaise(true);
+    download_->setIcon(MaterialIcon::icon(u"download"_s, Qt::white, 24));
+    download_->setToolTip(orvo::tr(u"Download"_s));
+    connect(download_, &QToolButton::clicked, this, [this] {
+        if (!downloading_) fireAndForget(runDownload(), u"[MediaViewer] download"_s);
+    });
+    bl->addWidget(download_);
+    v->addWidget(bar);
+    body_ = new QWidget(this);
+    auto* bodyLayout = new QVBoxLayout(body_);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    v->addWidget(body_, 1);
+    showCurrent();
+}
+
+MediaViewer::~MediaViewer() = default;
+
+attachment_kinds::ViewerKind MediaViewer::kind() const { return ak::viewerKind(current().mimeType, current().fileName); }
+
+MediaViewer* MediaViewer::open(QWidget* context, const QList<ChatMedia>& items, int index)
+{
+    if (!context || items.isEmpty()) return nullptr;
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(u"mediaViewerRoute"_s);
+    route->setMaxWidth(100000);
+    route->setMaxHeightFactor(1.0);
+    route->setSurfaceColor(QColor(Qt::black));
+    route->setCornerRadius(0);
+    route->setBarrierOpacity(0.9);
+    auto* viewer = new MediaViewer(items, index);
+    viewer->setMinimumSize(context->window()->size() - QSize(48, 48));
+    route->setContent(viewer);
+    route->open();
+    viewer->setFocus();
+    return viewer;
+}
+
+void MediaViewer::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+}
+
+void MediaViewer::showCurrent()
+{
+    const ChatMedia& m = current();
+    const ak::ViewerKind k = kind();
+    qDebug().noquote() << "[MediaViewer] URL:" << m.url << "FileName:" << m.fileName << "MimeType:" << m.mimeType;
+    title_->setText(QFontMetrics(title_->font()).elidedText(m.fileName, Qt::ElideMiddle, 600));
+    position_->setText(items_.size() > 1 ? u"%1 / %2"_s.arg(index_ + 1).arg(items_.size()) : QString());
+    if (page_) page_->deleteLater();
+    switch (k) {
+    case ak::ViewerKind::image: page_ = imagePage(m, body_); break;
+    case ak::ViewerKind::video: page_ = videoPage(m, body_); break;
+    case ak::ViewerKind::audio: page_ = audioCard(m, body_); break;
+    case ak::ViewerKind::pdf: page_ = pdfPage(m, body_); break;
+    case ak::ViewerKind::file: {
+        page_ = new QWidget(body_);
+        page_->setObjectName(u"viewerFile"_s);
+        auto* v = new QVBoxLayout(page_);
+        v->addStretch(1);
+        auto* icon = new QLabel(page_);
+        icon->setPixmap(MaterialIcon::pixmap(ak::iconName(ak::fileIconByMimeType(m.mimeType)), Qt::white, 80, devicePixelRatioF()));
+        icon->setAlignment(Qt::AlignCenter);
+        v->addWidget(icon);
+        v->addSpacing(24);
+        v->addWidget(whiteLabel(m.fileName.left(300), 18, page_));
+        v->addSpacing(8);
+        v->addWidget(whiteLabel(m.mimeType.left(100), 14, page_, 0.7));
+        v->addSpacing(32);
+        auto* button = new QPushButton(MaterialIcon::icon(u"download"_s, Qt::black, 20), orvo::tr(u"Download File"_s), page_);
+        button->setObjectName(u"viewerDownloadFile"_s);
+        button->setStyleSheet(u"QPushButton { background: white; color: black; border: none; border-radius: 8px; padding: 16px 24px; }"
+                              " QPushButton:disabled { background: #BBBBBB; }"_s);
+        connect(button, &QPushButton::clicked, this, [this] {
+            if (!downloading_) fireAndForget(runDownload(), u"[MediaViewer] download"_s);
+        });
+        v->addWidget(button, 0, Qt::AlignHCenter);
+        v->addStretch(1);
+        break;
+    }
+    }
+    body_->layout()->addWidget(page_);
+}
+
+void MediaViewer::step(int delta)
+{
+    const int next = index_ + delta;
+    if (next < 0 || next >= items_.size() || next == index_) return;
+    index_ = next;
+    showCurrent();
+}
+
+void MediaViewer::keyPressEvent(QKeyEvent* event)
+{
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    if (event->key() == Qt::Key_Left) step(rtl ? 1 : -1);
+    else if (event->key() == Qt::Key_Right) step(rtl ? -1 : 1);
+    else if (kind() == ak::ViewerKind::image && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
+        if (auto* image = dynamic_cast<ZoomableImage*>(page_))
+            image->zoomBy(event->key() == Qt::Key_Plus ? 1.25 : 0.8, QPointF(image->width() / 2.0, image->height() / 2.0));
+    } else QWidget::keyPressEvent(event);
+}
+
+QCoro::Task<QString> MediaViewer::downloadToFolder(ChatMedia media) { co_return co_await downloadAttachment(media.url, media.fileName); }
+
+QCoro::Task<void> MediaViewer::runDownload()
+{
+    QPointer<MediaViewer> self(this);
+    downloading_ = true;
+    download_->hide();
+    downloadSpinner_->show();
+    if (auto* button = findChild<QPushButton*>(u"viewerDownloadFile"_s)) button->setEnabled(false);
+    const ChatMedia media = current();
+    QString path;
+    std::optional<QString> failure;
+    try {
+        path = co_await downloadAttachment(media.url, media.fileName);
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self) co_return;
+    downloading_ = false;
+    download_->show();
+    downloadSpinner_->hide();
+    if (auto* button = findChild<QPushButton*>(u"viewerDownloadFile"_s)) button->setEnabled(true);
+    if (failure) {
+        SnackBar::open(this, trArgs(u"Download failed: %s"_s, {failure->left(300)}), ShellStyle::tokens().danger);
+        co_return;
+    }
+    if (path.isEmpty()) co_return;  // another status than 200: nothing saved, nothing said
+    SnackBar::open(this, trArgs(u"Downloaded: %s"_s, {QFileInfo(path).fileName()}), QColor(0x2563EB));
+    emit downloaded(path);
+}
+
+}  // namespace orvo

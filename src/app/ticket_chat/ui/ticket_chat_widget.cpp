@@ -1,0 +1,563 @@
+#include "ticket_chat/ui/ticket_chat_widget.h"
+
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/http_client_factory.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
+#include "shell/navigation_service.h"
+#include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/chat_channel.h"
+#include "ticket_chat/chat_status.h"
+#include "ticket_chat/gif_search.h"
+#include "ticket_chat/ticket_conversation.h"
+#include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ticket_chat/ui/audio_recording_button.h"
+#include "ticket_chat/ui/closing_note_dialog.h"
+#include "ticket_chat/ui/conversation_view.h"
+#include "ticket_chat/ui/emoji_panel.h"
+#include "ticket_chat/ui/gif_picker_dialog.h"
+#include "ticket_chat/ui/media_viewer.h"
+#include "ui/elided_label.h"
+#include "ui/material_icon.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+#include "ui/toast_notification.h"
+
+#include <QEvent>
+#include <QScopeGuard>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QWidgetAction>
+#include <QCoro/QCoroNetworkReply>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Grey shapes of five messages while the conversation is first laid out; they fade in.
+class ChatSkeleton : public QWidget {
+public:
+    explicit ChatSkeleton(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(u"chatSkeleton"_s);
+        fade_ = new QVariantAnimation(this);
+        fade_->setStartValue(0.0);
+        fade_->setEndValue(1.0);
+        fade_->setDuration(Motion::duration(1500));
+        connect(fade_, &QVariantAnimation::valueChanged, this, qOverload<>(&QWidget::update));
+    }
+    void start()
+    {
+        if (Motion::enabled()) fade_->start();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setOpacity(Motion::enabled() ? std::max(0.15, fade_->currentValue().toDouble()) : 1.0);
+        const QColor shape = ShellStyle::withAlpha(ShellStyle::tokens().textFaint, 0.25);
+        const int maxW = width() * 3 / 4;
+        int y = 16;
+        for (int i = 0; i < 5; ++i) {
+            const bool right = i % 2 == 1;
+            const int w1 = std::min(maxW, 120 + 20 * i);
+            const int w2 = std::min(maxW, 80 + 15 * i);
+            const int h = (i % 3 == 0) ? 56 : 36;
+            const int w = std::max(w1, i % 3 == 0 ? w2 : 0) + 24;
+            const QRect bubble(right ? width() - 12 - w : 12, y, w, h);
+            p.setPen(Qt::NoPen);
+            p.setBrush(ShellStyle::withAlpha(shape, 0.5));
+            p.drawRoundedRect(bubble, 12, 12);
+            p.setBrush(shape);
+            p.drawRoundedRect(QRect(bubble.left() + 12, bubble.top() + 12, w1, 12), 6, 6);
+            if (i % 3 == 0) p.drawRoundedRect(QRect(bubble.left() + 12, bubble.top() + 30, w2, 12), 6, 6);
+            y += h + 14;
+        }
+    }
+
+private:
+    QVariantAnimation* fade_;
+};
+
+QToolButton* iconButton(const QString& name, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setObjectName(name);
+    b->setAutoRaise(true);
+    b->setIconSize({22, 22});
+    b->setCursor(Qt::PointingHandCursor);
+    b->setFixedSize(40, 40);
+    return b;
+}
+
+// The composer: Enter sends, Shift+Enter breaks the line; it grows to five lines.
+class ComposerEdit : public QPlainTextEdit {
+public:
+    explicit ComposerEdit(QWidget* parent) : QPlainTextEdit(parent)
+    {
+        setObjectName(u"chatComposer"_s);
+        setTabChangesFocus(true);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fit(); });
+        fit();
+    }
+    std::function<void()> onEnter;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
+            event->accept();
+            if (onEnter) onEnter();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QPlainTextEdit::resizeEvent(event);
+        fit();
+    }
+
+private:
+    void fit()
+    {
+        const int line = fontMetrics().lineSpacing();
+        const int lines = std::clamp(int(document()->size().height()), 1, 5);
+        setFixedHeight(lines * line + 18);
+    }
+};
+
+}  // namespace
+
+TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* parent)
+    : QWidget(parent), ticketId_(std::move(ticketId)), options_(std::move(options))
+{
+    setObjectName(u"ticketChatWidget"_s);
+    std::optional<User> me;
+    if (AuthProvider* auth = AppContext::auth(); auth && auth->user()) me = *auth->user();
+    if (!options_.channel) options_.channel = ChatChannel::backend();
+    conversation_ = new TicketConversation(ticketId_, options_.channel, me, this);
+    build();
+    connect(conversation_, &TicketConversation::changed, this, &TicketChatWidget::render);
+    connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
+    connect(conversation_, &TicketConversation::failed, this,
+            [this](const QString& message) { ToastNotification::show(this, message, ToastType::error); });
+    connect(conversation_, &TicketConversation::loaded, this, [this] {
+        // After the next frame the conversation replaces its grey shapes.
+        QTimer::singleShot(0, this, [this] {
+            listReady_ = true;
+            render();
+            view_->scrollToNewest();
+        });
+    });
+    conversation_->start();
+    render();
+}
+
+TicketChatWidget::~TicketChatWidget() { conversation_->close(); }
+
+void TicketChatWidget::build()
+{
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    stack_ = new QStackedWidget(this);
+    root->addWidget(stack_);
+
+    loadingPage_ = new QWidget(stack_);
+    auto* lv = new QVBoxLayout(loadingPage_);
+    lv->addWidget(new Spinner(loadingPage_), 0, Qt::AlignCenter);
+    stack_->addWidget(loadingPage_);
+
+    errorPage_ = new QWidget(stack_);
+    auto* ev = new QVBoxLayout(errorPage_);
+    ev->addStretch(1);
+    auto* errorIcon = new QLabel(errorPage_);
+    errorIcon->setPixmap(MaterialIcon::pixmap(u"error_outline"_s, ShellStyle::tokens().danger, 48, devicePixelRatioF()));
+    ev->addWidget(errorIcon, 0, Qt::AlignHCenter);
+    errorText_ = new QLabel(errorPage_);
+    errorText_->setObjectName(u"chatError"_s);
+    errorText_->setTextFormat(Qt::PlainText);
+    errorText_->setWordWrap(true);
+    errorText_->setAlignment(Qt::AlignCenter);
+    ev->addWidget(errorText_);
+    auto* retry = new QPushButton(errorPage_);
+    retry->setObjectName(u"chatRetry"_s);
+    retry->setProperty("role", u"outlined"_s);
+    retry->setIcon(MaterialIcon::icon(u"refresh"_s, ShellStyle::strongColor(), 18));
+    connect(retry, &QPushButton::clicked, this, [this] { fireAndForget(conversation_->load(), u"[TicketChat] retry"_s); });
+    ev->addWidget(retry, 0, Qt::AlignHCenter);
+    ev->addStretch(1);
+    stack_->addWidget(errorPage_);
+
+    notFoundPage_ = new QLabel(stack_);
+    notFoundPage_->setObjectName(u"chatNotFound"_s);
+    static_cast<QLabel*>(notFoundPage_)->setAlignment(Qt::AlignCenter);
+    stack_->addWidget(notFoundPage_);
+
+    chatPage_ = new QWidget(stack_);
+    auto* cv = new QVBoxLayout(chatPage_);
+    cv->setContentsMargins(0, 0, 0, 0);
+    cv->setSpacing(0);
+    // Header.
+    auto* header = new QWidget(chatPage_);
+    header->setObjectName(u"chatHeader"_s);
+    auto* hl = new QHBoxLayout(header);
+    hl->setContentsMargins(8, 8, 12, 8);
+    back_ = iconButton(u"chatBack"_s, header);
+    connect(back_, &QToolButton::clicked, this, [this] {
+        if (options_.onBack) options_.onBack();
+        else NavigationService::instance().navigateTo(u"/app/support"_s);
+    });
+    hl->addWidget(back_);
+    auto* titles = new QVBoxLayout;
+    titles->setSpacing(2);
+    title_ = new ElidedLabel(header);
+    title_->setObjectName(u"chatTitle"_s);
+    titles->addWidget(title_);
+    status_ = new QLabel(header);
+    status_->setObjectName(u"chatStatus"_s);
+    titles->addWidget(status_);
+    hl->addLayout(titles, 1);
+    statusButton_ = new QToolButton(header);
+    statusButton_->setObjectName(u"chatStatusMenu"_s);
+    statusButton_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    statusButton_->setCursor(Qt::PointingHandCursor);
+    connect(statusButton_, &QToolButton::clicked, this, &TicketChatWidget::openStatusMenu);
+    hl->addWidget(statusButton_);
+    cv->addWidget(header);
+
+    body_ = new QStackedWidget(chatPage_);
+    skeleton_ = new ChatSkeleton(body_);
+    body_->addWidget(skeleton_);
+    view_ = new ConversationView(conversation_, body_);
+    body_->addWidget(view_);
+    cv->addWidget(body_, 1);
+    connect(view_, &ConversationView::mediaActivated, this, &TicketChatWidget::openMedia);
+    connect(view_, &ConversationView::downloadRequested, this, &TicketChatWidget::download);
+    connect(view_, &ConversationView::audioFailed, this,
+            [this] { ToastNotification::show(this, orvo::tr(u"Erro ao reproduzir áudio"_s), ToastType::error); });
+    connect(view_, &ConversationView::retryRequested, this, [this](const QString& id) {
+        for (const PendingEntry& e : conversation_->pending()) {
+            if (e.id != id) continue;
+            if (e.isVoiceNote) conversation_->retryVoiceNote(id);
+            else conversation_->retryText(id);
+        }
+    });
+
+    // The other side's typing or recording.
+    indicator_ = new QWidget(chatPage_);
+    indicator_->setObjectName(u"chatIndicator"_s);
+    auto* il = new QHBoxLayout(indicator_);
+    il->setContentsMargins(16, 4, 16, 4);
+    indicatorSpinner_ = new Spinner(indicator_, 14, 2.0, ShellStyle::tokens().textMuted);
+    il->addWidget(indicatorSpinner_);
+    indicatorText_ = new QLabel(indicator_);
+    indicatorText_->setObjectName(u"chatIndicatorText"_s);
+    QFont italic = ShellStyle::font(this, TypeSize::label);
+    italic.setItalic(true);
+    indicatorText_->setFont(italic);
+    il->addWidget(indicatorText_, 1);
+    cv->addWidget(indicator_);
+
+    // Composer.
+    auto* composerRow = new QWidget(chatPage_);
+    composerRow->setObjectName(u"chatComposerRow"_s);
+    auto* row = new QHBoxLayout(composerRow);
+    row->setContentsMargins(8, 6, 8, 8);
+    row->setSpacing(4);
+    emojiButton_ = iconButton(u"chatEmoji"_s, composerRow);
+    connect(emojiButton_, &QToolButton::clicked, this, &TicketChatWidget::toggleEmojiPanel);
+    row->addWidget(emojiButton_, 0, Qt::AlignBottom);
+    gifButton_ = iconButton(u"chatGif"_s, composerRow);
+    gifButton_->setVisible(GifSearch::isAvailable());
+    connect(gifButton_, &QToolButton::clicked, this, &TicketChatWidget::showGifPicker);
+    row->addWidget(gifButton_, 0, Qt::AlignBottom);
+    auto* edit = new ComposerEdit(composerRow);
+    composer_ = edit;
+    edit->onEnter = [this] { sendComposerText(); };
+    connect(composer_, &QPlainTextEdit::textChanged, this,
+            [this] { conversation_->composerTextChanged(composer_->toPlainText()); });
+    row->addWidget(composer_, 1);
+    attachButton_ = iconButton(u"chatAttach"_s, composerRow);
+    connect(attachButton_, &QToolButton::clicked, this, &TicketChatWidget::showAttachmentPicker);
+    row->addWidget(attachButton_, 0, Qt::AlignBottom);
+    sendSpinner_ = new Spinner(composerRow, 24);
+    sendSpinner_->setObjectName(u"chatSending"_s);
+    sendSpinner_->setFixedSize(48, 48);
+    row->addWidget(sendSpinner_, 0, Qt::AlignBottom);
+    sendButton_ = iconButton(u"chatSend"_s, composerRow);
+    sendButton_->setFixedSize(48, 48);
+    connect(sendButton_, &QToolButton::clicked, this, &TicketChatWidget::sendComposerText);
+    row->addWidget(sendButton_, 0, Qt::AlignBottom);
+    recordButton_ = new AudioRecordingButton(composerRow);
+    recordButton_->onStart = [this] { fireAndForget(conversation_->startRecording(), u"[TicketChat] record"_s); };
+    recordButton_->onStop = [this] { fireAndForget(conversation_->stopRecordingAndSend(), u"[TicketChat] voice"_s); };
+    recordButton_->onCancel = [this] { conversation_->cancelRecording(); };
+    row->addWidget(recordButton_, 0, Qt::AlignBottom);
+    cv->addWidget(composerRow);
+
+    emojiPanel_ = new EmojiPanel(chatPage_);
+    emojiPanel_->setFixedHeight(kEmojiPanelHeight);
+    emojiPanel_->hide();
+    connect(emojiPanel_, &EmojiPanel::picked, this, &TicketChatWidget::insertEmoji);
+    cv->addWidget(emojiPanel_);
+    stack_->addWidget(chatPage_);
+    retranslate();
+}
+
+void TicketChatWidget::retranslate()
+{
+    // The style sheets set here send style changes of their own.
+    if (applying_) return;
+    applying_ = true;
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor fg = t.onSurface;
+    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), fg, 22));
+    back_->setToolTip(orvo::tr(u"Back"_s));
+    emojiButton_->setToolTip(orvo::tr(u"Emoji"_s));
+    gifButton_->setIcon(MaterialIcon::icon(u"gif_box"_s, t.textMuted, 22));
+    gifButton_->setToolTip(orvo::tr(u"GIF"_s));
+    attachButton_->setIcon(MaterialIcon::icon(u"attach_file"_s, t.textMuted, 22));
+    attachButton_->setToolTip(orvo::tr(u"Attach File"_s));
+    sendButton_->setToolTip(orvo::tr(u"Send message"_s));
+    sendButton_->setAccessibleName(orvo::tr(u"Send message"_s));
+    statusButton_->setToolTip(orvo::tr(u"Change status"_s));
+    if (auto* retry = findChild<QPushButton*>(u"chatRetry"_s)) retry->setText(orvo::tr(u"Retry"_s));
+    static_cast<QLabel*>(notFoundPage_)->setText(orvo::tr(u"Ticket not found"_s));
+    composer_->setStyleSheet(u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 18px; padding: 6px 10px; color: %3; }"_s
+                                 .arg(ShellStyle::css(t.inputFill), ShellStyle::css(t.inputBorder), ShellStyle::css(fg)));
+    title_->setFont(ShellStyle::displayFont(this, TypeSize::bodyLarge, QFont::DemiBold));
+    title_->setStyleSheet(u"color: %1;"_s.arg(fg.name()));
+    errorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
+    indicatorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    render();
+    applying_ = false;
+}
+
+void TicketChatWidget::render()
+{
+    const bool wasApplying = applying_;
+    applying_ = true;
+    const auto done = qScopeGuard([this, wasApplying] { applying_ = wasApplying; });
+    const TicketConversation& c = *conversation_;
+    QWidget* page = chatPage_;
+    if (c.isLoading() && !c.ticket()) page = loadingPage_;
+    else if (c.isLoading()) page = loadingPage_;
+    else if (c.error()) page = errorPage_;
+    else if (!c.ticket()) page = notFoundPage_;
+    stack_->setCurrentWidget(page);
+    if (c.error()) errorText_->setText(trArgs(u"Error: %s"_s, {c.error()->left(500)}));
+    const ThemeTokens& t = ShellStyle::tokens();
+    const bool finished = c.isFinished();
+    if (const std::optional<Ticket>& ticket = c.ticket()) {
+        title_->setFullText(ticket->title.left(300));
+        const QColor color = chat_status::color(ticket->status);
+        status_->setText(chat_status::label(ticket->status));
+        status_->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(color.name()).arg(typePixels(TypeSize::label)));
+        statusButton_->setVisible(options_.statusMenu);
+        statusButton_->setText(chat_status::label(ticket->status));
+        statusButton_->setIcon(c.isUpdatingStatus() ? MaterialIcon::icon(u"sync"_s, color, 14)
+                                                     : MaterialIcon::icon(u"circle"_s, color, 10));
+        statusButton_->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: 14px; padding: 4px 10px;"
+                                     " color: %3; font-weight: 700; }"_s
+                                         .arg(ShellStyle::css(ShellStyle::withAlpha(color, 0.12)),
+                                              ShellStyle::css(ShellStyle::withAlpha(color, 0.5)), ShellStyle::css(color)));
+    } else {
+        statusButton_->setVisible(false);
+    }
+    back_->setVisible(!options_.embedded && width() < kNarrow);
+    // Before the first frame after the load, grey shapes stand in for the conversation.
+    if (!listReady_) {
+        body_->setCurrentWidget(skeleton_);
+        if (!skeletonShown_ && page == chatPage_) {
+            skeletonShown_ = true;
+            static_cast<ChatSkeleton*>(skeleton_)->start();
+        }
+    } else {
+        body_->setCurrentWidget(view_);
+    }
+    view_->refresh();
+    // Indicator row.
+    const bool other = c.otherTyping() || c.otherRecording();
+    indicator_->setVisible(other);
+    if (other) {
+        indicatorText_->setText(c.otherRecording() ? u"Recording audio..."_s : orvo::tr(u"Typing..."_s));
+        indicatorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
+    }
+    // Composer.
+    const bool busy = c.isSending() || c.isUploadingVoice();
+    sendSpinner_->setVisible(busy);
+    sendButton_->setVisible(!busy && c.hasText());
+    recordButton_->setVisible(!busy && !c.hasText());
+    recordButton_->setDisabled(finished);
+    recordButton_->setRecording(c.isRecording(), c.recordingSeconds());
+    sendButton_->setIcon(MaterialIcon::icon(u"send"_s, finished ? t.textFaint : t.accent, 24));
+    sendButton_->setEnabled(!finished);
+    emojiButton_->setEnabled(!finished);
+    gifButton_->setEnabled(!finished);
+    attachButton_->setEnabled(!finished);
+    composer_->setEnabled(!finished);
+    composer_->setPlaceholderText(finished ? u"Ticket closed"_s : orvo::tr(u"Message"_s));
+    emojiButton_->setIcon(MaterialIcon::icon(emojiPanel_->isVisible() ? u"emoji_emotions"_s : u"sentiment_satisfied"_s,
+                                             emojiPanel_->isVisible() ? t.accent : t.textMuted, 22));
+}
+
+void TicketChatWidget::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange
+        || event->type() == QEvent::StyleChange)
+        retranslate();
+}
+
+void TicketChatWidget::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    back_->setVisible(!options_.embedded && width() < kNarrow && conversation_->ticket());
+}
+
+void TicketChatWidget::keyPressEvent(QKeyEvent* event)
+{
+    // The desktop's pull to refresh.
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() & Qt::ControlModifier)) {
+        fireAndForget(conversation_->load(), u"[TicketChat] reload"_s);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+bool TicketChatWidget::eventFilter(QObject* watched, QEvent* event) { return QWidget::eventFilter(watched, event); }
+
+void TicketChatWidget::sendComposerText()
+{
+    if (conversation_->isFinished() || conversation_->isSending()) return;
+    if (conversation_->sendText(composer_->toPlainText())) composer_->clear();
+}
+
+void TicketChatWidget::openStatusMenu()
+{
+    const std::optional<Ticket>& ticket = conversation_->ticket();
+    if (!ticket) return;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(u"chatStatusList"_s);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->setStyleSheet(u"QMenu::item { min-height: 32px; padding: 6px 20px 6px 12px; }"_s);
+    for (TicketStatus s : chat_status::menuOrder()) {
+        const bool current = s == ticket->status;
+        QAction* action = menu->addAction(MaterialIcon::icon(current ? u"check_circle"_s : u"radio_button_unchecked"_s,
+                                                             current ? chat_status::color(s) : ShellStyle::tokens().textFaint, 20),
+                                          chat_status::label(s));
+        action->setData(enumName(s));
+        if (current) {
+            QFont f = action->font();
+            f.setBold(true);
+            action->setFont(f);
+        }
+        connect(action, &QAction::triggered, this, [this, s] { chooseStatus(s); });
+    }
+    menu->popup(statusButton_->mapToGlobal(QPoint(0, statusButton_->height())));
+}
+
+void TicketChatWidget::chooseStatus(TicketStatus status)
+{
+    const std::optional<Ticket>& ticket = conversation_->ticket();
+    if (!ticket || status == ticket->status) return;
+    if (!chat_status::asksForNote(status)) {
+        fireAndForget(conversation_->applyStatus(status), u"[TicketChat] status"_s);
+        return;
+    }
+    const auto ask = [](QPointer<TicketChatWidget> self, TicketStatus chosen) -> QCoro::Task<void> {
+        const std::optional<QString> note = co_await ClosingNoteDialog::ask(self, chosen);
+        if (!self || !note) co_return;
+        co_await self->conversation_->applyStatus(chosen, *note);
+    };
+    fireAndForget(ask(QPointer<TicketChatWidget>(this), status), u"[TicketChat] close"_s);
+}
+
+void TicketChatWidget::openMedia(const ChatMedia& media)
+{
+    const QList<ChatMedia> all = view_->allMedia();
+    int index = 0;
+    for (int i = 0; i < all.size(); ++i)
+        if (all.at(i).url == media.url && all.at(i).fileName == media.fileName) index = i;
+    MediaViewer::open(this, all.isEmpty() ? QList<ChatMedia>{media} : all, index);
+}
+
+void TicketChatWidget::showAttachmentPicker()
+{
+    if (conversation_->isFinished()) return;
+    QPointer<TicketChatWidget> self(this);
+    AttachmentPickerDialog::open(this, [self](const QString& path, const QString& name, qint64 size) {
+        if (!self) return;
+        const QString caption = self->composer_->toPlainText();
+        self->composer_->clear();
+        self->conversation_->sendFile(path, name, size, caption);
+    });
+}
+
+void TicketChatWidget::showGifPicker()
+{
+    if (conversation_->isFinished() || !GifSearch::isAvailable()) return;
+    if (emojiPanel_->isVisible()) toggleEmojiPanel();
+    const auto pick = [](QPointer<TicketChatWidget> self) -> QCoro::Task<void> {
+        const std::optional<GifResult> gif = co_await GifPickerDialog::pick(self);
+        if (!self || !gif || gif->postedUrl().isEmpty()) co_return;
+        const bool sent = co_await self->conversation_->sendGif(gif->postedUrl(), self->composer_->toPlainText());
+        if (self && sent) self->composer_->clear();
+    };
+    fireAndForget(pick(QPointer<TicketChatWidget>(this)), u"[TicketChat] gif"_s);
+}
+
+void TicketChatWidget::toggleEmojiPanel()
+{
+    emojiPanel_->setVisible(!emojiPanel_->isVisible());
+    render();
+}
+
+void TicketChatWidget::insertEmoji(const QString& emoji)
+{
+    QTextCursor cursor = composer_->textCursor();
+    cursor.insertText(emoji);  // replaces the selection, or goes in at the caret
+    composer_->setTextCursor(cursor);
+}
+
+void TicketChatWidget::download(const ChatMedia& media)
+{
+    const auto fetch = [](QPointer<TicketChatWidget> self, ChatMedia m) -> QCoro::Task<void> {
+        try {
+            const QString path = co_await MediaViewer::downloadToFolder(m);
+            if (self && !path.isEmpty()) ToastNotification::show(self, trArgs(u"Downloading %s"_s, {m.fileName}));
+        } catch (...) {
+            if (self) ToastNotification::show(self, orvo::tr(u"Failed to download audio"_s), ToastType::error);
+        }
+    };
+    fireAndForget(fetch(QPointer<TicketChatWidget>(this), media), u"[TicketChat] download"_s);
+}
+
+}  // namespace orvo

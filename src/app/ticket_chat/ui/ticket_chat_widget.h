@@ -1,0 +1,106 @@
+#pragma once
+
+#include "support/ticket.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QPlainTextEdit;
+class QStackedWidget;
+class QToolButton;
+
+namespace orvo {
+
+class AudioRecordingButton;
+class ChatChannel;
+class ConversationView;
+class ElidedLabel;
+class EmojiPanel;
+class Spinner;
+class TicketConversation;
+struct ChatMedia;
+
+// The conversation of one support ticket: the header with its title and status (and the status
+// menu for staff), the conversation, the row that tells the other side types or records, the
+// composer (emoji, GIF, text, attach, send or hold to record) and the emoji panel. It paints from
+// its TicketConversation and asks it to act.
+class TicketChatWidget : public QWidget {
+    Q_OBJECT
+public:
+    struct Options {
+        bool statusMenu = false;  // staff who may change the status
+        bool embedded = false;    // inside a list's or the drawer's split view
+        std::function<void()> onBack;
+        std::shared_ptr<ChatChannel> channel;  // the application's when empty
+    };
+
+    TicketChatWidget(QString ticketId, Options options, QWidget* parent = nullptr);
+    ~TicketChatWidget() override;
+
+    TicketConversation* conversation() const { return conversation_; }
+    ConversationView* conversationView() const { return view_; }
+    QPlainTextEdit* composer() const { return composer_; }
+
+    // Breakpoint below which the header shows a back arrow (when not embedded).
+    static constexpr int kNarrow = 600;
+    static constexpr int kEmojiPanelHeight = 250;
+
+signals:
+    void ticketUpdated(const Ticket& ticket);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void render();
+    void retranslate();
+    void sendComposerText();
+    void openStatusMenu();
+    void chooseStatus(TicketStatus status);
+    void openMedia(const ChatMedia& media);
+    void showAttachmentPicker();
+    void showGifPicker();
+    void toggleEmojiPanel();
+    void insertEmoji(const QString& emoji);
+    void download(const ChatMedia& media);
+
+    QString ticketId_;
+    Options options_;
+    TicketConversation* conversation_ = nullptr;
+    QStackedWidget* stack_ = nullptr;
+    QWidget* loadingPage_ = nullptr;
+    QWidget* errorPage_ = nullptr;
+    QLabel* errorText_ = nullptr;
+    QWidget* notFoundPage_ = nullptr;
+    QWidget* chatPage_ = nullptr;
+    QToolButton* back_ = nullptr;
+    ElidedLabel* title_ = nullptr;
+    QLabel* status_ = nullptr;
+    QToolButton* statusButton_ = nullptr;
+    QStackedWidget* body_ = nullptr;
+    QWidget* skeleton_ = nullptr;
+    ConversationView* view_ = nullptr;
+    QWidget* indicator_ = nullptr;
+    Spinner* indicatorSpinner_ = nullptr;
+    QLabel* indicatorText_ = nullptr;
+    QToolButton* emojiButton_ = nullptr;
+    QToolButton* gifButton_ = nullptr;
+    QPlainTextEdit* composer_ = nullptr;
+    QToolButton* attachButton_ = nullptr;
+    QToolButton* sendButton_ = nullptr;
+    Spinner* sendSpinner_ = nullptr;
+    AudioRecordingButton* recordButton_ = nullptr;
+    EmojiPanel* emojiPanel_ = nullptr;
+    bool listReady_ = false;
+    bool skeletonShown_ = false;
+    bool applying_ = false;
+};
+
+}  // namespace orvo

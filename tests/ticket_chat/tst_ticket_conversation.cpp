@@ -1,0 +1,644 @@
+// The conversation of a ticket without widgets: against a channel the test answers, and two
+// people talking through the stand-in backend.
+#include "chat_fixtures.h"
+#include "realtime_fixture.h"
+
+#include "platform/audio_recording.h"
+#include "platform/plugin_registry.h"
+#include "ticket_chat/attachment_download.h"
+#include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/attachment_options.h"
+#include "ticket_chat/emoji_catalogue.h"
+#include "ticket_chat/gif_search.h"
+#include "ticket_chat/ticket_conversation.h"
+#include "ticket_chat/voice_note_folder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QTemporaryDir>
+
+using namespace orvo;
+using namespace orvo::test;
+namespace ak = orvo::attachment_kinds;
+
+namespace {
+
+QJsonObject person(const QString& id)
+{
+    return {{QStringLiteral("id"), id}, {QStringLiteral("email"), id + QStringLiteral("@x")}, {QStringLiteral("name"), id}};
+}
+
+QJsonObject message(const QString& id, const QString& author, const QString& content, int minute, const QJsonArray& attachments = {})
+{
+    const QString at = QDateTime(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC).addSecs(minute * 60).toString(Qt::ISODateWithMs);
+    return {{QStringLiteral("id"), id},          {QStringLiteral("content"), content},       {QStringLiteral("isInternal"), false},
+            {QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("author"), person(author)},
+            {QStringLiteral("attachments"), attachments}, {QStringLiteral("readAt"), QJsonValue::Null},
+            {QStringLiteral("createdAt"), at},   {QStringLiteral("updatedAt"), at}};
+}
+
+QJsonObject ticketWith(int messages, const QString& status = QStringLiteral("OPEN"))
+{
+    QJsonArray list;
+    for (int i = 1; i <= messages; ++i) list.append(message(QStringLiteral("m%1").arg(i), i % 2 ? QStringLiteral("ana") : QStringLiteral("me"), QStringLiteral("text %1").arg(i), i));
+    const QString at = QStringLiteral("2026-03-02T08:00:00.000Z");
+    return {{QStringLiteral("id"), QStringLiteral("t1")},      {QStringLiteral("title"), QStringLiteral("Printer")},
+            {QStringLiteral("description"), QStringLiteral("Jams")}, {QStringLiteral("status"), status},
+            {QStringLiteral("priority"), QStringLiteral("HIGH")},   {QStringLiteral("category"), QStringLiteral("BUG")},
+            {QStringLiteral("createdBy"), person(QStringLiteral("me"))}, {QStringLiteral("attachments"), QJsonArray()},
+            {QStringLiteral("messages"), list},                   {QStringLiteral("createdAt"), at},
+            {QStringLiteral("updatedAt"), at}};
+}
+
+User me()
+{
+    User u;
+    u.id = QStringLiteral("me");
+    u.name = QStringLiteral("Me");
+    return u;
+}
+
+// A recorder that writes a small file where it is asked to, or fails when told.
+class FakeRecorder : public platform::AudioRecording {
+public:
+    bool permitted = true;
+    QString path;
+    QCoro::Task<bool> hasPermission() override { co_return permitted; }
+    bool start(const QString& p) override
+    {
+        path = p;
+        QFile f(p);
+        return f.open(QIODevice::WriteOnly) && f.write("m4a-bytes") > 0;
+    }
+    QCoro::Task<QString> stop() override
+    {
+        const QString done = path;
+        path.clear();
+        co_return done;
+    }
+    bool isRecording() const override { return !path.isEmpty(); }
+};
+
+}  // namespace
+
+class TestTicketConversation : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<FakeClock> clock;
+    std::shared_ptr<FakeChannel> channel;
+    std::unique_ptr<TicketConversation> chat;
+
+    void open(const QJsonObject& ticket)
+    {
+        channel->ticket = ticket;
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat->start();
+        QTRY_VERIFY(!chat->isLoading());
+    }
+    QStringList shownIds() const
+    {
+        QStringList ids;
+        for (const TicketMessage& m : chat->messages()) ids << m.id;
+        return ids;
+    }
+
+private slots:
+    void init()
+    {
+        clock = std::make_unique<FakeClock>();
+        clock->startAt(QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC));
+        channel = std::make_shared<FakeChannel>();
+    }
+    void cleanup()
+    {
+        chat.reset();
+        channel.reset();
+        platform::PluginRegistry::instance().clear();
+        voice_note_folder::setBaseForTesting({});
+        clock.reset();
+    }
+
+    void pagesOfFifty_data()
+    {
+        QTest::addColumn<int>("total");
+        QTest::addColumn<QList<int>>("windows");  // the window's size after loading, then after each widening
+        QTest::newRow("50: all, no more") << 50 << QList<int>{50};
+        QTest::newRow("51: then the oldest") << 51 << QList<int>{50, 51};
+        QTest::newRow("100: one widening") << 100 << QList<int>{50, 100};
+        QTest::newRow("120: 50, 50, 20") << 120 << QList<int>{50, 100, 120};
+    }
+    void pagesOfFifty()
+    {
+        QFETCH(int, total);
+        QFETCH(QList<int>, windows);
+        open(ticketWith(total));
+        for (int i = 0; i < windows.size(); ++i) {
+            QCOMPARE(chat->messages().size(), windows.at(i));
+            QCOMPARE(chat->messages().last().id, QStringLiteral("m%1").arg(total));
+            QCOMPARE(chat->messages().first().id, QStringLiteral("m%1").arg(total - windows.at(i) + 1));
+            QCOMPARE(chat->hasMoreMessages(), i + 1 < windows.size());
+            chat->loadMore();
+        }
+        QCOMPARE(chat->messages().size(), windows.last());  // nothing more to widen
+        // A reload starts again from the newest page.
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->deliver(QStringLiteral("ticket_updated"), {});
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_VERIFY(!chat->isLoading());
+        QTRY_COMPARE(chat->messages().size(), windows.first());
+        QCOMPARE(chat->hasMoreMessages(), total > 50);
+    }
+
+    void readMarksAndFrames()
+    {
+        open(ticketWith(3));
+        // The other side's unread messages of the window, in one request.
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 1);
+        const QJsonArray ids = channel->sent.last().body.value(QStringLiteral("messageIds")).toArray();
+        QCOMPARE(ids, (QJsonArray{QStringLiteral("m1"), QStringLiteral("m3")}));
+        // Another ticket's frames change nothing.
+        QJsonObject other = message(QStringLiteral("x"), QStringLiteral("ana"), QStringLiteral("elsewhere"), 9);
+        other.insert(QStringLiteral("ticketId"), QStringLiteral("t2"));
+        channel->deliver(QStringLiteral("ticket_message"), other);
+        channel->deliver(QStringLiteral("user_typing"), {{QStringLiteral("ticketId"), QStringLiteral("t2")}, {QStringLiteral("isTyping"), true}});
+        QCOMPARE(chat->messages().size(), 3);
+        QVERIFY(!chat->otherTyping());
+        // Typing and recording follow their frames; a flag that is not a bool reads as false.
+        channel->deliver(QStringLiteral("user_typing"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("isTyping"), true}});
+        QVERIFY(chat->otherTyping());
+        channel->deliver(QStringLiteral("user_typing"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("isTyping"), QStringLiteral("yes")}});
+        QVERIFY(!chat->otherTyping());
+        channel->deliver(QStringLiteral("user_recording"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("isRecording"), true}});
+        QVERIFY(chat->otherRecording());
+        // A read mark reaches the shown message; a malformed message is dropped.
+        channel->deliver(QStringLiteral("message_read"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("messageId"), QStringLiteral("m2")},
+                                                          {QStringLiteral("readAt"), QStringLiteral("2026-03-02T10:00:00.000Z")}});
+        QVERIFY(chat->messages().at(1).readAt.has_value());
+        channel->deliver(QStringLiteral("ticket_message"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("id"), 5}});
+        QCOMPARE(chat->messages().size(), 3);
+        // A live message of the other side is marked read, also when it is already shown.
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("m3"), QStringLiteral("ana"), QStringLiteral("text 3"), 3));
+        QCOMPARE(chat->messages().size(), 3);
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 2);
+    }
+
+    void oneEchoSettlesOneEntry()
+    {
+        open(ticketWith(0));
+        // Two identical texts: each is its own message, and each echo settles one entry.
+        QVERIFY(chat->sendText(QStringLiteral(" ok ")));
+        QTRY_VERIFY(!chat->isSending());
+        QVERIFY(chat->sendText(QStringLiteral("ok")));
+        QTRY_VERIFY(!chat->isSending());
+        QCOMPARE(chat->pending().size(), 2);
+        QVERIFY(chat->pending().at(0).id != chat->pending().at(1).id);  // made within one millisecond
+        QCOMPARE(chat->pending().at(0).content, QStringLiteral("ok"));
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("e1"), QStringLiteral("me"), QStringLiteral("ok"), 70));
+        QCOMPARE(chat->pending().size(), 1);
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("e2"), QStringLiteral("me"), QStringLiteral("ok"), 71));
+        QCOMPARE(chat->pending().size(), 0);
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("e1"), QStringLiteral("e2")}));
+        // The same echo again (a socket that repeats itself) adds nothing.
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("e2"), QStringLiteral("me"), QStringLiteral("ok"), 71));
+        QCOMPARE(chat->messages().size(), 2);
+    }
+
+    void failedTextIsKeptAndRetried()
+    {
+        open(ticketWith(0));
+        QSignalSpy failed(chat.get(), &TicketConversation::failed);
+        channel->fail = [](const QString& path) { return path.endsWith(QStringLiteral("/messages")); };
+        QVERIFY(chat->sendText(QStringLiteral("hello")));
+        QTRY_VERIFY(!chat->isSending());
+        QCOMPARE(chat->pending().size(), 1);
+        QVERIFY(chat->pending().first().hasFailed);
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(failed.first().first().toString().startsWith(QStringLiteral("Error sending message: ")));
+        // A blank text and a text while another is in flight are not sent.
+        QVERIFY(!chat->sendText(QStringLiteral("   ")));
+        channel->fail = [](const QString&) { return false; };
+        chat->retryText(chat->pending().first().id);
+        QTRY_VERIFY(!chat->pending().first().isUploading);
+        QVERIFY(!chat->pending().first().hasFailed);
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 2);
+    }
+
+    void typingIndicatorSchedule()
+    {
+        open(ticketWith(0));
+        QList<qint64> trueAt, falseAt;
+        const qint64 start = clock->nowMs();
+        auto record = [&] {
+            static qsizetype seen = 0;
+            for (; seen < channel->sent.size(); ++seen) {
+                const auto& s = channel->sent.at(seen);
+                if (!s.path.endsWith(QStringLiteral("/typing"))) continue;
+                (s.body.value(QStringLiteral("isTyping")).toBool() ? trueAt : falseAt).append((clock->nowMs() - start) / 1000);
+            }
+        };
+        channel->sent.clear();
+        // One keystroke a second from 0 to 10 seconds.
+        QString text;
+        for (int second = 0; second <= 10; ++second) {
+            text += QLatin1Char('a');
+            chat->composerTextChanged(text);
+            record();
+            clock->advance(second < 10 ? 1000 : 0);
+            record();
+        }
+        for (int i = 0; i < 6; ++i) {
+            clock->advance(1000);
+            record();
+        }
+        QCOMPARE(trueAt, (QList<qint64>{0, 3, 6, 9, 12}));
+        QCOMPARE(falseAt, (QList<qint64>{14}));
+        // Blanks alone send false, never true.
+        channel->sent.clear();
+        chat->composerTextChanged(QStringLiteral("   "));
+        QCOMPARE(channel->indicators(QStringLiteral("typing")), (QList<bool>{false}));
+    }
+
+    void closingStopsTimersAndSaysSoOnce()
+    {
+        open(ticketWith(0));
+        chat->composerTextChanged(QStringLiteral("typing away"));
+        channel->sent.clear();
+        chat->close();
+        chat->close();
+        QTRY_COMPARE(channel->indicators(QStringLiteral("typing")), (QList<bool>{false}));
+        QCOMPARE(channel->indicators(QStringLiteral("recording")), (QList<bool>{false}));
+        QCOMPARE(clock->active(true).size() + clock->active(false).size(), 0);
+        // Frames after closing change nothing.
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("late"), QStringLiteral("ana"), QStringLiteral("late"), 99));
+        QCOMPARE(chat->messages().size(), 0);
+    }
+
+    void fileSentFromAClosedChatStillPosts_data()
+    {
+        QTest::addColumn<bool>("uploadFails");
+        QTest::newRow("posted") << false;
+        QTest::newRow("failure reported") << true;
+    }
+    void fileSentFromAClosedChatStillPosts()
+    {
+        QFETCH(bool, uploadFails);
+        QStringList reported;
+        TicketConversation::sendFailedAfterClose = [&](const QString& m) { reported << m; };
+        open(ticketWith(0));
+        channel->fail = [uploadFails](const QString& path) { return uploadFails && path == QStringLiteral("notes.pdf"); };
+        chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QStringLiteral("caption"));
+        chat.reset();  // the chat closes while the upload runs
+        QTRY_VERIFY(uploadFails ? !reported.isEmpty() : channel->count("POST", QStringLiteral("/messages")) == 1);
+        if (!uploadFails) {
+            const QJsonObject body = channel->sent.last().body;
+            QCOMPARE(body.value(QStringLiteral("content")).toString(), QStringLiteral("caption"));
+            QCOMPARE(body.value(QStringLiteral("attachments")).toArray().first().toObject().value(QStringLiteral("fileName")).toString(),
+                     QStringLiteral("notes.pdf"));
+        } else {
+            QVERIFY(reported.first().contains(QStringLiteral("notes.pdf")));
+        }
+        TicketConversation::sendFailedAfterClose = {};
+    }
+
+    void failedFileLeavesAfterFiveSeconds()
+    {
+        open(ticketWith(0));
+        channel->fail = [](const QString& path) { return path == QStringLiteral("big.zip"); };
+        chat->sendFile(QStringLiteral("/tmp/big.zip"), QStringLiteral("big.zip"), 10, QString());
+        QTRY_VERIFY(!chat->pending().isEmpty() && chat->pending().first().hasFailed);
+        clock->advance(4999);
+        QCOMPARE(chat->pending().size(), 1);
+        clock->advance(1);
+        QCOMPARE(chat->pending().size(), 0);
+    }
+
+    void voiceNotes()
+    {
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<FakeRecorder>();
+        platform::PluginRegistry::instance().add(recorder);
+        open(ticketWith(0));
+        // The folder is private.
+        QCOMPARE(QFileInfo(voice_note_folder::path()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther),
+                 QFile::Permissions());
+        // A note that fails to send is kept, offered again, and deleted once sent.
+        channel->fail = [](const QString& path) { return path.startsWith(QStringLiteral("audio_")); };
+        channel->sent.clear();
+        await(chat->startRecording());
+        QVERIFY(chat->isRecording());
+        clock->advance(3000);
+        QCOMPARE(chat->recordingSeconds(), 3);
+        QCOMPARE(channel->indicators(QStringLiteral("recording")), (QList<bool>{true, true}));
+        const QString recording = recorder->path;
+        await(chat->stopRecordingAndSend());
+        QVERIFY(!chat->isRecording());
+        QCOMPARE(chat->pending().size(), 1);
+        const PendingEntry failed = chat->pending().first();
+        QVERIFY(failed.hasFailed && failed.isVoiceNote);
+        QVERIFY(failed.fileName.startsWith(QStringLiteral("audio_")) && failed.fileName.endsWith(QStringLiteral(".m4a")));
+        QVERIFY(QFile::exists(recording));
+        // Closed and opened again: the note is still offered.
+        chat.reset();
+        open(ticketWith(0));
+        QCOMPARE(chat->pending().size(), 1);
+        QVERIFY(chat->pending().first().hasFailed);
+        channel->fail = [](const QString&) { return false; };
+        chat->retryVoiceNote(chat->pending().first().id);
+        QTRY_VERIFY(!chat->isUploadingVoice());
+        QVERIFY(!QFile::exists(recording));
+        const QJsonObject body = channel->sent.last().body;
+        QCOMPARE(body.value(QStringLiteral("content")).toString(), QString());
+        // A cancelled recording is deleted and sends nothing.
+        channel->sent.clear();
+        await(chat->startRecording());
+        const QString cancelled = recorder->path;
+        chat->cancelRecording();
+        QTRY_VERIFY(!QFile::exists(cancelled));
+        QCOMPARE(channel->count("UPLOAD", QString()), 0);
+        QCOMPARE(channel->indicators(QStringLiteral("recording")).last(), false);
+        // Without permission nothing starts.
+        recorder->permitted = false;
+        await(chat->startRecording());
+        QVERIFY(!chat->isRecording());
+    }
+
+    void statusChange()
+    {
+        open(ticketWith(2));
+        QSignalSpy updated(chat.get(), &TicketConversation::ticketUpdated);
+        channel->sent.clear();
+        await(chat->applyStatus(TicketStatus::RESOLVED, QStringLiteral("  ")));
+        QCOMPARE(channel->sent.first().body, (QJsonObject{{QStringLiteral("status"), QStringLiteral("RESOLVED")}}));
+        QCOMPARE(channel->count("GET", QStringLiteral("t1")), 0);  // no note, no reload
+        QVERIFY(chat->isFinished());
+        QVERIFY(!chat->sendText(QStringLiteral("after")));
+        await(chat->applyStatus(TicketStatus::CLOSED, QStringLiteral(" done ")));
+        QCOMPARE(channel->sent.at(1).body.value(QStringLiteral("resolutionNote")).toString(), QStringLiteral("done"));
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), 1);
+        channel->fail = [](const QString&) { return true; };
+        QSignalSpy failed(chat.get(), &TicketConversation::failed);
+        await(chat->applyStatus(TicketStatus::OPEN));
+        QCOMPARE(failed.size(), 1);
+        QVERIFY(!chat->isUpdatingStatus());
+    }
+
+    void gifBody()
+    {
+        open(ticketWith(0));
+        QVERIFY(await(chat->sendGif(QStringLiteral("https://media1.giphy.com/a.gif"), QStringLiteral("hello "))));
+        const QJsonObject body = channel->sent.last().body;
+        QCOMPARE(body.value(QStringLiteral("content")).toString(), QStringLiteral("hello "));
+        QCOMPARE(body.value(QStringLiteral("attachments")).toArray().first().toObject(),
+                 (QJsonObject{{QStringLiteral("fileName"), QStringLiteral("giphy.gif")}, {QStringLiteral("fileUrl"), QStringLiteral("https://media1.giphy.com/a.gif")},
+                              {QStringLiteral("fileSize"), 0}, {QStringLiteral("mimeType"), QStringLiteral("image/gif")}}));
+        QVERIFY(chat->pending().isEmpty());
+    }
+
+    // ---- rules without a conversation -------------------------------------------------------
+
+    void kinds_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("bubble");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("ogg is a video") << "talk.ogg" << int(ak::BubbleKind::video) << "[video]";
+        QTest::newRow("voice note") << "audio_1.m4a" << int(ak::BubbleKind::audio) << "[audio]";
+        QTest::newRow("pdf") << "report.PDF" << int(ak::BubbleKind::file) << "[document]";
+        QTest::newRow("gif") << "giphy.gif" << int(ak::BubbleKind::image) << "[image]";
+        QTest::newRow("no extension") << "README" << int(ak::BubbleKind::file) << "[attachment]";
+    }
+    void kinds()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, bubble);
+        QFETCH(QString, label);
+        QCOMPARE(int(ak::bubbleKind(name)), bubble);
+        QCOMPARE(ak::attachmentLabel(name), label);
+    }
+
+    void sizesDurationsAndViewers()
+    {
+        QCOMPARE(ak::formatFileSize(1023), QStringLiteral("1023 B"));
+        QCOMPARE(ak::formatFileSize(1024), QStringLiteral("1.0 KB"));
+        QCOMPARE(ak::formatFileSize(1572864), QStringLiteral("1.5 MB"));
+        QCOMPARE(ak::formatDuration(65 * 60 * 1000), QStringLiteral("05:00"));
+        QCOMPARE(ak::formatDuration(59 * 1000), QStringLiteral("00:59"));
+        QCOMPARE(ak::viewerKind(QStringLiteral("IMAGE/PNG"), QStringLiteral("a")), ak::ViewerKind::image);
+        QCOMPARE(ak::viewerKind(QStringLiteral("application/octet-stream"), QStringLiteral("x.png")), ak::ViewerKind::file);
+        QCOMPARE(ak::viewerKind(QStringLiteral("application/octet-stream"), QStringLiteral("NOTE.M4A")), ak::ViewerKind::audio);
+        QCOMPARE(ak::viewerKind(QStringLiteral("application/octet-stream"), QStringLiteral("report.PDF")), ak::ViewerKind::pdf);
+        QCOMPARE(ak::fileIconByMimeType(QStringLiteral("application/zip")), ak::FileIcon::archive);
+        QCOMPARE(ak::fileIconByMimeType(QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")),
+                 ak::FileIcon::document);
+        // The same name, the same shape; a different last digit, another shape.
+        QCOMPARE(ak::waveformHeights(ak::waveformSeed(QStringLiteral("a1.mp3")), 50), ak::waveformHeights(ak::waveformSeed(QStringLiteral("a1.mp3")), 50));
+        QVERIFY(ak::waveformHeights(ak::waveformSeed(QStringLiteral("a1.mp3")), 50) != ak::waveformHeights(ak::waveformSeed(QStringLiteral("a2.mp3")), 50));
+        for (double h : ak::waveformHeights(12345, 50)) QVERIFY(h >= 0.15 && h <= 1.0);
+    }
+
+    void fetchPolicy_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("fetched");
+        QTest::addColumn<bool>("cookie");
+        QTest::newRow("backend") << "http://127.0.0.2:7777/uploads/a.png" << true << true;
+        QTest::newRow("gif media") << "https://media2.giphy.com/x.gif" << true << false;
+        QTest::newRow("look-alike host") << "https://evilgiphy.com/x.gif" << false << false;
+        QTest::newRow("gif over http") << "http://media2.giphy.com/x.gif" << false << false;
+        QTest::newRow("elsewhere") << "https://tracker.example/pixel.png" << false << false;
+        QTest::newRow("file") << "file:///etc/passwd" << false << false;
+    }
+    void fetchPolicy()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, fetched);
+        QFETCH(bool, cookie);
+        ApiConfig::setBaseUrlForTesting(QStringLiteral("http://127.0.0.2:7777"));
+        GifSearch::setConfigForTesting({QStringLiteral("k"), QStringLiteral("https://api.giphy.com"), QStringLiteral("giphy.com")});
+        QCOMPARE(ak::mayFetch(QUrl(url)), fetched);
+        QCOMPARE(ak::mayCarryCookie(QUrl(url)), cookie);
+        GifSearch::setConfigForTesting({});
+        ApiConfig::setBaseUrlForTesting({});
+    }
+
+    void gifResultsOutsideTheServiceAreDropped()
+    {
+        GifSearch::setConfigForTesting({QStringLiteral("k"), QStringLiteral("https://api.giphy.com"), QStringLiteral("giphy.com")});
+        const auto gif = [](const QString& original, const QString& downsized) {
+            return QJsonObject{{QStringLiteral("id"), QStringLiteral("g")},
+                               {QStringLiteral("images"), QJsonObject{{QStringLiteral("original"), QJsonObject{{QStringLiteral("url"), original}}},
+                                                                       {QStringLiteral("downsized"), QJsonObject{{QStringLiteral("url"), downsized}}}}}};
+        };
+        const QList<GifResult> results = GifSearch::decode({{QStringLiteral("data"), QJsonArray{
+            gif(QStringLiteral("https://media.giphy.com/1.gif"), QString()),
+            gif(QString(), QStringLiteral("https://media.giphy.com/2.gif")),
+            gif(QStringLiteral("https://elsewhere.example/3.gif"), QString())}}});
+        GifSearch::setConfigForTesting({});
+        QCOMPARE(results.size(), 2);
+        QCOMPARE(results.at(0).postedUrl(), QStringLiteral("https://media.giphy.com/1.gif"));
+        QCOMPARE(results.at(1).postedUrl(), QStringLiteral("https://media.giphy.com/2.gif"));
+    }
+
+    void pickerLimits_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<int>("megabytes");
+        QTest::newRow("image at the limit") << 0 << qint64(31457280) << true << 30;
+        QTest::newRow("image one byte over") << 0 << qint64(31457281) << false << 30;
+        QTest::newRow("25 MiB document") << 3 << qint64(25 * 1048576) << false << 20;
+        QTest::newRow("25 MiB as any file") << 4 << qint64(25 * 1048576) << true << 1024;
+        QTest::newRow("1 GiB and a byte") << 4 << qint64(1073741825) << false << 1024;
+    }
+    void pickerLimits()
+    {
+        QFETCH(int, option);
+        QFETCH(qint64, size);
+        QFETCH(bool, accepted);
+        QFETCH(int, megabytes);
+        const AttachmentOption& o = AttachmentOption::all().at(option);
+        QCOMPARE(o.accepts(size), accepted);
+        QCOMPARE(o.limitMegabytes(), megabytes);
+        QCOMPARE(AttachmentOption::all().at(3).panelFilter(QStringLiteral("Document")),
+                 QStringLiteral("Document (*.pdf *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.txt *.csv)"));
+        QVERIFY(AttachmentOption::all().at(4).panelFilter(QStringLiteral("Files")).isEmpty());
+    }
+
+    void emojiData()
+    {
+        const QByteArray data = "# group: Smileys & Emotion\n"
+                                "1F600 ; fully-qualified # \xF0\x9F\x98\x80 E1.0 grinning face\n"
+                                "263A FE0F ; fully-qualified # x E0.6 smiling face\n"
+                                "263A ; unqualified # x E0.6 smiling face\n"
+                                "# group: People & Body\n"
+                                "1F44B ; fully-qualified # x E0.6 waving hand\n"
+                                "1F44B 1F3FB ; fully-qualified # x E1.0 waving hand: light skin tone\n"
+                                "1F44B 1F3FC ; fully-qualified # x E1.0 waving hand: medium-light skin tone\n"
+                                "1F44B 1F3FD ; fully-qualified # x E1.0 waving hand: medium skin tone\n"
+                                "1F44B 1F3FE ; fully-qualified # x E1.0 waving hand: medium-dark skin tone\n"
+                                "1F44B 1F3FF ; fully-qualified # x E1.0 waving hand: dark skin tone\n";
+        const QList<EmojiGroup> groups = EmojiCatalogue::parse(data);
+        QCOMPARE(groups.size(), 2);
+        QCOMPARE(groups.at(0).emojis.size(), 2);
+        QCOMPARE(groups.at(1).emojis.size(), 1);
+        const Emoji& wave = groups.at(1).emojis.first();
+        QCOMPARE(wave.skinTones.size(), 5);
+        QCOMPARE(EmojiCatalogue::toned(wave, 5), QString::fromUcs4(U"\U0001F44B\U0001F3FF"));
+        QCOMPARE(EmojiCatalogue::search(groups, QStringLiteral("GRIN")).size(), 1);
+    }
+
+    // ---- two people through the stand-in backend --------------------------------------------
+
+    void twoPeopleTalk()
+    {
+        RealtimeFixture f;
+        const QString requester = f.addUser(QStringLiteral("joao"));
+        const QString agent = f.addUser(QStringLiteral("sofia"), {QStringLiteral("SUPPORT")});
+        const QString agentToken = f.backend->sessionFor(agent);
+        f.signIn(requester);
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Projector")}, {QStringLiteral("description"), QStringLiteral("No signal")}}));
+        const QString id = created.value(QStringLiteral("id")).toString();
+        User joao;
+        joao.id = requester;
+        joao.name = QStringLiteral("joao");
+        User sofia;
+        sofia.id = agent;
+        sofia.name = QStringLiteral("sofia");
+        auto peer = std::make_shared<PeerChannel>(agentToken);
+        TicketConversation a(id, ChatChannel::backend(), joao);
+        TicketConversation b(id, peer, sofia);
+        a.start();
+        b.start();
+        QTRY_VERIFY(!a.isLoading() && !b.isLoading());
+        QTRY_COMPARE(f.chatSockets(requester).size(), 1);
+        QTRY_COMPARE(f.chatSockets(agent).size(), 1);
+
+        // Send: the pending entry gives way to the echo; the other side sees it and marks it read.
+        QVERIFY(a.sendText(QStringLiteral("Hello?")));
+        QCOMPARE(a.pending().size(), 1);
+        QTRY_COMPARE(a.messages().size(), 1);
+        QTRY_VERIFY(a.pending().isEmpty());
+        QTRY_COMPARE(b.messages().size(), 1);
+        QTRY_VERIFY(a.messages().first().readAt.has_value());
+
+        // Typing reaches the other side and ends.
+        b.composerTextChanged(QStringLiteral("On my way"));
+        QTRY_VERIFY(a.otherTyping());
+        b.composerTextChanged(QString());
+        QTRY_VERIFY(!a.otherTyping());
+
+        // A dropped socket: what is sent meanwhile arrives once after the reconnection.
+        QCOMPARE(standin::RealtimeEvents::dropSockets(*f.backend, standin::RealtimeEvents::Channel::Chat, requester), 1);
+        QTRY_VERIFY(!WebSocketService::instance().isOpen());
+        QVERIFY(b.sendText(QStringLiteral("Restarted it")));
+        QTRY_COMPARE(b.messages().size(), 2);
+        f.clock.advance(WebSocketService::kFirstReconnectDelayMs + 2000);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        QTRY_COMPARE(a.messages().size(), 2);
+        QCOMPARE(a.messages().last().content, QStringLiteral("Restarted it"));
+        // A text sent right after arrives once too.
+        QVERIFY(a.sendText(QStringLiteral("Thanks")));
+        QTRY_COMPARE(b.messages().size(), 3);
+        QTRY_VERIFY(a.pending().isEmpty());
+        QCOMPARE(a.messages().size(), 3);
+
+        // A status change with a note: both see the ticket resolved and the note as a message.
+        await(b.applyStatus(TicketStatus::RESOLVED, QStringLiteral("Cable replaced")));
+        QTRY_VERIFY(a.isFinished());
+        QTRY_COMPARE(a.messages().last().content, QStringLiteral("Cable replaced"));
+        QVERIFY(!a.sendText(QStringLiteral("one more")));
+        a.close();
+        b.close();
+        f.settle();
+    }
+
+    void downloadsStayInTheFolder()
+    {
+        RealtimeFixture f;
+        const QString user = f.addUser(QStringLiteral("joao"));
+        f.signIn(user);
+        const QJsonObject upload = await(ApiService::instance().uploadAttachment(QByteArray("hello"), QStringLiteral("a.txt")));
+        QTemporaryDir folder;
+        setDownloadsFolderForTesting(folder.path());
+        const QString url = ak::absoluteAddress(upload.value(QStringLiteral("url")).toString());
+        const QString path = await(downloadAttachment(url, QStringLiteral("../../etc/passwd")));
+        setDownloadsFolderForTesting({});
+        QCOMPARE(QFileInfo(path).absolutePath(), QFileInfo(folder.path()).canonicalFilePath());
+        QCOMPARE(QFileInfo(path).fileName(), QStringLiteral("passwd"));
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QCOMPARE(saved.readAll(), QByteArray("hello"));
+        QVERIFY(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).size() == 1);
+    }
+
+    void uploadReadsTheFileFromDisk()
+    {
+        RealtimeFixture f;
+        const QString user = f.addUser(QStringLiteral("joao"));
+        f.signIn(user);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("clip.mp4"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray content(3 * 1024 * 1024, 'v');
+        file.write(content);
+        file.close();
+        const QJsonObject reply = await(ApiService::instance().uploadAttachmentFile(path, QStringLiteral("clip.mp4")));
+        QCOMPARE(reply.value(QStringLiteral("size")).toInteger(), content.size());
+        QCOMPARE(reply.value(QStringLiteral("type")).toString(), QStringLiteral("video/mp4"));
+        bool raised = false;
+        try {
+            await(ApiService::instance().uploadAttachmentFile(folder.filePath(QStringLiteral("gone.mp4")), QStringLiteral("gone.mp4")));
+        } catch (const AppError&) {
+            raised = true;
+        }
+        QVERIFY(raised);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTicketConversation)
+#include "tst_ticket_conversation.moc"
