@@ -11,9 +11,13 @@
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/conversation_view.h"
+#include "ticket_chat/ui/media_cache.h"
 #include "ticket_chat/ui/media_viewer.h"
 #include "ticket_chat/ui/ticket_chat_widget.h"
+#include "core/theme_provider.h"
+#include "ticket_chat/ui/attachment_picker_dialog.h"
 #include "ui/panel_route.h"
+#include "ui/theme_applier.h"
 #include "ui/toast_card.h"
 
 #include <QBuffer>
@@ -298,6 +302,132 @@ private slots:
         QCOMPARE(viewer->index(), 1);
         QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
+    }
+
+    // A conversation with texts, a picture, a voice note, a GIF, a document, a pending and a
+    // failed entry, the picker, the emoji panel and each viewer, in both themes. With
+    // ORVO_SCREENSHOT_DIR set, each is saved there as a picture to look at.
+    void screens_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+    void screens()
+    {
+        QFETCH(bool, dark);
+        const QString dir = qEnvironmentVariable("ORVO_SCREENSHOT_DIR");
+        const QString theme = dark ? QStringLiteral("dark") : QStringLiteral("light");
+        const auto shot = [&](const QString& name) {
+            QApplication::processEvents();
+            if (!dir.isEmpty()) app->window.grab().save(dir + QStringLiteral("/chat-") + name + QLatin1Char('-') + theme + QStringLiteral(".png"));
+        };
+        GifStandIn gifs;
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")}, QStringLiteral("Joana Prado"));
+        ThemeProvider provider;
+        ThemeProvider::setCurrent(&provider);
+        if (provider.isDark() != dark) provider.toggleTheme();
+        auto* applier = new ThemeApplier(provider, &app->window);
+        applier->apply();
+        const QString agent = f->addUser(QStringLiteral("Sofia Support"), {QStringLiteral("SUPPORT")});
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Projector in room B shows no signal")},
+                                                     {QStringLiteral("description"), QStringLiteral("Since this morning the HDMI input stays black.")},
+                                                     {QStringLiteral("priority"), QStringLiteral("HIGH")}}));
+        ticketId = created.value(QStringLiteral("id")).toString();
+        const QString base = ApiConfig::baseUrl();
+        const auto add = [&](const QString& author, const QString& content, const QJsonArray& attachments, int minutesAgo) {
+            QJsonObject* t = f->backend->data().tickets.find(ticketId);
+            QJsonArray list = t->value(QStringLiteral("messages")).toArray();
+            const QString at = QDateTime::currentDateTimeUtc().addSecs(-60 * minutesAgo).toString(Qt::ISODateWithMs);
+            list.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("sm%1").arg(list.size())}, {QStringLiteral("content"), content},
+                                    {QStringLiteral("isInternal"), false}, {QStringLiteral("ticketId"), ticketId},
+                                    {QStringLiteral("authorId"), author}, {QStringLiteral("attachments"), attachments},
+                                    {QStringLiteral("readAt"), minutesAgo > 30 ? QJsonValue(at) : QJsonValue()},
+                                    {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}});
+            t->insert(QStringLiteral("messages"), list);
+        };
+        const auto file = [&](const QString& url, const QString& name, const QString& mime, qint64 size) {
+            return QJsonObject{{QStringLiteral("id"), name}, {QStringLiteral("fileName"), name}, {QStringLiteral("fileUrl"), url},
+                               {QStringLiteral("fileSize"), size}, {QStringLiteral("mimeType"), mime}, {QStringLiteral("duration"), QJsonValue()},
+                               {QStringLiteral("uploadedById"), agent}, {QStringLiteral("createdAt"), QStringLiteral("2026-03-02T09:00:00.000Z")}};
+        };
+        const QString me = app->userId;
+        add(me, QStringLiteral("Hi! The projector in room B shows no signal since this morning."), {}, 24 * 60 + 30);
+        add(agent, QStringLiteral("Hello Joana, could you send a photo of the input panel?"), {}, 24 * 60 + 10);
+        add(me, QString(), QJsonArray{file(upload(png(640, 480), QStringLiteral("panel.png")), QStringLiteral("panel.png"), QStringLiteral("image/png"), 2048)}, 90);
+        add(agent, QString(), QJsonArray{file(upload(QByteArray(4096, 'a'), QStringLiteral("audio_1740000000000.m4a")),
+                                               QStringLiteral("audio_1740000000000.m4a"), QStringLiteral("audio/mp4"), 4096)}, 60);
+        add(agent, QStringLiteral("Here is the manual"), QJsonArray{file(upload(pdf(), QStringLiteral("manual.pdf")), QStringLiteral("manual.pdf"), QStringLiteral("application/pdf"), 1572864)}, 40);
+        add(me, QStringLiteral("Thanks!"), QJsonArray{file(gifs.server.origin().toString() + QStringLiteral("/media/cat.gif"), QStringLiteral("giphy.gif"), QStringLiteral("image/gif"), 0)}, 20);
+        const QList<PartFactory> parts = Registry::instance().parts(QString(support_parts::kTicketChat));
+        auto* chat = qobject_cast<TicketChatWidget*>(parts.first()(support_parts::chatContext(created, false, true), &app->window));
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        QTRY_VERIFY(!chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        QTRY_COMPARE(chat->conversation()->messages().size(), 6);
+        // A failed text and a file still uploading.
+        f->backend->overrideNext("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"), {.status = 500});
+        QTest::keyClicks(chat->composer(), QStringLiteral("Is anyone there?"));
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        QTRY_VERIFY(!chat->conversation()->pending().isEmpty() && chat->conversation()->pending().first().hasFailed);
+        f->backend->overrideNext("POST", QStringLiteral("/api/upload/attachment"), {.hold = true});
+        QTemporaryDir folder;
+        const QString photo = folder.filePath(QStringLiteral("cable.png"));
+        QFile photoFile(photo);
+        QVERIFY(photoFile.open(QIODevice::WriteOnly));
+        photoFile.write(png(300, 300));
+        photoFile.close();
+        chat->conversation()->sendFile(photo, QStringLiteral("cable.png"), QFileInfo(photo).size(), QString());
+        QTRY_COMPARE(chat->conversation()->pending().size(), 2);
+        // The pictures arrive.
+        QTRY_COMPARE_WITH_TIMEOUT(chat->conversationView()->media()->imageState(base + chat->conversation()->messages().at(2).attachments.first().fileUrl),
+                                  MediaCache::State::ready, 10000);
+        chat->conversationView()->scrollToNewest();
+        shot(QStringLiteral("conversation"));
+        // The picker and the emoji panel.
+        AttachmentPickerDialog::open(chat, [](const QString&, const QString&, qint64) {});
+        QTRY_VERIFY(app->window.findChild<QWidget*>(QStringLiteral("attachmentPicker")));
+        shot(QStringLiteral("picker"));
+        for (PanelRoute* r : PanelRoute::routesOf(&app->window)) r->close();
+        QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
+        QTest::mouseClick(chat->findChild<QToolButton*>(QStringLiteral("chatEmoji")), Qt::LeftButton);
+        QTRY_VERIFY(chat->findChild<QWidget*>(QStringLiteral("emojiPanel"))->isVisible());
+        QVERIFY(chat->findChild<QListWidget*>(QStringLiteral("emojiGrid"))->count() > 50);
+        shot(QStringLiteral("emoji"));
+        QTest::mouseClick(chat->findChild<QToolButton*>(QStringLiteral("chatEmoji")), Qt::LeftButton);
+        // Each viewer.
+        QList<ChatMedia> media{{base + upload(png(1200, 800), QStringLiteral("room.png")), QStringLiteral("room.png"), QStringLiteral("image/png")},
+                               {base + upload(pdf(), QStringLiteral("manual.pdf")), QStringLiteral("manual.pdf"), QStringLiteral("application/pdf")},
+                               {base + upload(QByteArray(4096, 'a'), QStringLiteral("memo.m4a")), QStringLiteral("memo.m4a"), QStringLiteral("audio/mp4")},
+                               {base + upload(QByteArray("PK\x03\x04"), QStringLiteral("logs.zip")), QStringLiteral("logs.zip"), QStringLiteral("application/zip")}};
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (!ffmpeg.isEmpty()) {
+            const QString clip = folder.filePath(QStringLiteral("clip.mp4"));
+            QProcess make;
+            make.start(ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                                QStringLiteral("testsrc=duration=2:size=320x240:rate=10"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), clip});
+            if (make.waitForFinished(30000) && QFile::exists(clip)) {
+                QFile c(clip);
+                QVERIFY(c.open(QIODevice::ReadOnly));
+                media.insert(1, {base + upload(c.readAll(), QStringLiteral("clip.mp4")), QStringLiteral("clip.mp4"), QStringLiteral("video/mp4")});
+            }
+        }
+        MediaViewer* viewer = MediaViewer::open(chat, media, 0);
+        for (int i = 0; i < media.size(); ++i) {
+            const QString kind = viewer->page()->objectName();
+            if (kind == QStringLiteral("viewerPdf")) QTRY_VERIFY(viewer->findChild<QWidget*>(QStringLiteral("viewerPdfView")));
+            if (kind == QStringLiteral("viewerVideo"))
+                QTest::qWaitFor([&] { auto* v = viewer->findChild<QWidget*>(QStringLiteral("viewerVideoSurface")); return v && v->isVisible(); }, 5000);
+            if (kind == QStringLiteral("viewerAudio"))
+                QTRY_VERIFY(viewer->findChild<QWidget*>(QStringLiteral("audioPlay"))->isVisible());  // at the latest after 2 seconds
+            shot(kind);
+            QTest::keyClick(viewer, Qt::Key_Right);
+        }
+        for (PanelRoute* r : PanelRoute::routesOf(&app->window)) r->close();
+        QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
+        ThemeProvider::setCurrent(nullptr);
     }
 };
 
