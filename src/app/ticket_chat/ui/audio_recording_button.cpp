@@ -3,6 +3,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/chat_palette.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
@@ -35,16 +36,16 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         const bool cancelling = button_->isCancelling();
         p.setPen(Qt::NoPen);
-        p.setBrush(cancelling ? QColor(244, 67, 54, 230) : QColor(0x22, 0x22, 0x22));
+        p.setBrush(cancelling ? chat_palette::cancelling() : chat_palette::pill());
         p.drawRoundedRect(rect(), 20, 20);
         int x = 16;
         if (button_->dragOffset() > 50) {
-            QColor arrow = cancelling ? QColor(Qt::white) : QColor(158, 158, 158, 128);
+            QColor arrow = cancelling ? chat_palette::white() : chat_palette::grey(0.5);
             MaterialIcon::paint(p, QRectF(x, (height() - 20) / 2.0, 20, 20), u"arrow_back"_s, arrow);
             x += 28;
         }
         if (!cancelling) {
-            QColor dot(0xF4, 0x43, 0x36);
+            QColor dot = chat_palette::recording();
             dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
             p.setBrush(dot);
             p.drawEllipse(QRectF(x, (height() - 10) / 2.0, 10, 10));
@@ -54,7 +55,7 @@ protected:
         f.setPixelSize(typePixels(TypeSize::body));
         f.setWeight(QFont::DemiBold);
         p.setFont(f);
-        p.setPen(cancelling ? QColor(Qt::white) : QColor(0xE0E0E0));
+        p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
         const QString time = button_->pillText().section(u'\n', 0, 0);
         p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, time);
         if (cancelling) {
@@ -62,7 +63,7 @@ protected:
             f.setPixelSize(typePixels(TypeSize::label));
             f.setWeight(QFont::Normal);
             p.setFont(f);
-            p.setPen(Qt::white);
+            p.setPen(chat_palette::white());
             p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, orvo::tr(u"Release to cancel"_s));
         }
     }
@@ -148,11 +149,11 @@ void AudioRecordingButton::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const bool dark = ShellStyle::isDark();
-    QColor fill = disabled_ ? QColor(0x9E9E9E) : recording_ ? QColor(0xF4, 0x43, 0x36) : dark ? QColor(Qt::white) : QColor(Qt::black);
+    QColor fill = disabled_ ? chat_palette::disabled() : recording_ ? chat_palette::recording() : dark ? chat_palette::white() : chat_palette::black();
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawEllipse(rect().adjusted(1, 1, -1, -1));
-    const QColor icon = (dark && !recording_ && !disabled_) ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor icon = (dark && !recording_ && !disabled_) ? chat_palette::black() : chat_palette::white();
     MaterialIcon::paint(p, QRectF(12, 12, 24, 24), recording_ ? u"mic"_s : u"mic_none"_s, icon);
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/chat_palette.h"
 #include "ticket_chat/chat_status.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/media_cache.h"
@@ -34,15 +35,13 @@ constexpr int kAudioHeight = 64;
 constexpr int kFileRowHeight = 48;
 constexpr int kMaxBubble = 480;
 constexpr int kMaxShownText = 20000;  // a longer text is cut before it is measured
-const QColor kReadBlue(0x4F, 0xC3, 0xF7);
+
 
 QString cut(const QString& text) { return text.size() > kMaxShownText ? text.left(kMaxShownText) + u"…"_s : text; }
 
 QColor bubbleColor(bool own)
 {
-    const bool dark = ShellStyle::isDark();
-    if (own) return dark ? QColor(0x1F, 0x3A, 0x5C) : QColor(0xDB, 0xEA, 0xFE);
-    return dark ? QColor(0x2A, 0x2A, 0x2E) : QColor(0xF1, 0xF1, 0xF3);
+    return chat_palette::bubble(own, ShellStyle::isDark());
 }
 
 QPainterPath bubblePath(const QRectF& r, bool own, double radius = 12, double tail = 3)
@@ -413,8 +412,8 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
                                       qint64 durationMs, bool own, int bars, bool uploading) const
 {
     const bool dark = ShellStyle::isDark();
-    const QColor fill = dark ? (own ? QColor(0x2F2F2F) : QColor(0x222222)) : (own ? QColor(Qt::white) : QColor(0xE5E5E5));
-    const QColor fg = dark ? QColor(Qt::white) : QColor(Qt::black);
+    const QColor fill = chat_palette::audioFill(own, dark);
+    const QColor fg = dark ? chat_palette::white() : chat_palette::black();
     QColor secondary = fg;
     secondary.setAlphaF(dark ? 0.7 : 0.54);
     p.setPen(Qt::NoPen);
@@ -426,7 +425,7 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     if (uploading) button.setAlphaF(0.4);
     p.setBrush(button);
     p.drawEllipse(play);
-    MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, dark ? Qt::black : Qt::white);
+    MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, dark ? chat_palette::black() : chat_palette::white());
     const bool hasDownload = !fileName.isEmpty() && !fileName.startsWith(u"audio_"_s) && !uploading;
     const int right = box.right() - 12 - (hasDownload ? 40 : 0);
     const QRect wave(play.right() + 12, box.top() + 10, std::max(10, right - play.right() - 12), bars == 20 ? 24 : 32);
@@ -471,13 +470,13 @@ void ConversationDelegate::paintAttachment(QPainter& p, const Box& box, const Ti
         p.save();
         p.setClipPath(clip);
         const QImage image = media_->image(box.url, box.rect.size());
-        p.fillRect(box.rect, QColor(0, 0, 0, 60));
+        p.fillRect(box.rect, chat_palette::black(0.24));
         if (!image.isNull()) {
             p.drawImage(box.rect, image);
         } else if (media_->imageState(box.url) == MediaCache::State::failed) {
             MaterialIcon::paint(p, QRectF(box.rect.center() - QPointF(16, 16), QSizeF(32, 32)), u"broken_image"_s, t.textMuted);
         } else {
-            p.setPen(QPen(Qt::white, 2));
+            p.setPen(QPen(chat_palette::white(), 2));
             p.drawArc(QRectF(box.rect.center() - QPointF(10, 10), QSizeF(20, 20)), 90 * 16, 270 * 16);
         }
         p.restore();
@@ -488,29 +487,29 @@ void ConversationDelegate::paintAttachment(QPainter& p, const Box& box, const Ti
         QPainterPath clip = bubblePath(box.rect, own, 14, 0);
         p.save();
         p.setClipPath(clip);
-        p.fillRect(box.rect, Qt::black);
+        p.fillRect(box.rect, chat_palette::black());
         const QImage frame = media_->videoFrame(box.url, box.rect.size());
         if (!frame.isNull()) {
             p.drawImage(box.rect, frame);
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 153));
+            p.setBrush(chat_palette::black(0.6));
             const QRect badge(box.rect.center() - QPoint(32, 32), QSize(64, 64));
             p.drawEllipse(badge);
-            MaterialIcon::paint(p, badge.adjusted(14, 14, -14, -14), u"play_arrow"_s, Qt::white);
+            MaterialIcon::paint(p, badge.adjusted(14, 14, -14, -14), u"play_arrow"_s, chat_palette::white());
             const QString duration = ak::formatDuration(media_->videoDuration(box.url));
             const QFont f = smallFont(QFont());
             p.setFont(f);
             const int w = QFontMetrics(f).horizontalAdvance(duration) + 30;
             const QRect tag(box.rect.right() - 8 - w, box.rect.bottom() - 8 - 20, w, 20);
-            p.setBrush(QColor(0, 0, 0, 178));
+            p.setBrush(chat_palette::black(0.7));
             p.drawRoundedRect(tag, 4, 4);
-            MaterialIcon::paint(p, QRectF(tag.left() + 4, tag.top() + 3, 14, 14), u"videocam"_s, Qt::white);
-            p.setPen(Qt::white);
+            MaterialIcon::paint(p, QRectF(tag.left() + 4, tag.top() + 3, 14, 14), u"videocam"_s, chat_palette::white());
+            p.setPen(chat_palette::white());
             p.drawText(tag.adjusted(20, 0, -4, 0), Qt::AlignCenter, duration);
         } else if (media_->videoState(box.url) == MediaCache::State::failed) {
-            MaterialIcon::paint(p, QRectF(box.rect.center() - QPointF(18, 18), QSizeF(36, 36)), u"broken_image"_s, QColor(0x9E9E9E));
+            MaterialIcon::paint(p, QRectF(box.rect.center() - QPointF(18, 18), QSizeF(36, 36)), u"broken_image"_s, chat_palette::disabled());
         } else {
-            p.setPen(QPen(Qt::white, 2));
+            p.setPen(QPen(chat_palette::white(), 2));
             p.drawArc(QRectF(box.rect.center() - QPointF(10, 10), QSizeF(20, 20)), 90 * 16, 270 * 16);
         }
         p.restore();
@@ -558,7 +557,7 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     const int x = l.own ? l.meta.right() - tw - 20 : l.meta.left() + 2;
     p.setPen(t.textFaint);
     p.drawText(QRect(x, l.meta.top(), tw, l.meta.height()), Qt::AlignVCenter, time);
-    MaterialIcon::paint(p, QRectF(x + tw + 3, l.meta.top() + 2, 14, 14), u"done_all"_s, m.readAt ? kReadBlue : t.textFaint);
+    MaterialIcon::paint(p, QRectF(x + tw + 3, l.meta.top() + 2, 14, 14), u"done_all"_s, m.readAt ? chat_palette::readMark() : t.textFaint);
 }
 
 void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, const Layout& l) const
@@ -578,7 +577,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             QPainterPath clip;
             clip.addRoundedRect(b.rect, 10, 10);
             p.setClipPath(clip);
-            p.fillRect(b.rect, QColor(0, 0, 0, 40));
+            p.fillRect(b.rect, chat_palette::black(0.16));
             if (!preview.isNull()) {
                 p.setOpacity(e.isUploading ? 0.5 : 1.0);
                 p.drawImage(b.rect, preview);
@@ -588,9 +587,9 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             break;
         }
         case ak::BubbleKind::video:
-            p.setBrush(QColor(0x111111));
+            p.setBrush(chat_palette::videoBox());
             p.drawRoundedRect(b.rect, 10, 10);
-            MaterialIcon::paint(p, QRectF(b.rect.center() - QPointF(24, 24), QSizeF(48, 48)), u"play_circle"_s, Qt::white);
+            MaterialIcon::paint(p, QRectF(b.rect.center() - QPointF(24, 24), QSizeF(48, 48)), u"play_circle"_s, chat_palette::white());
             break;
         case ak::BubbleKind::audio:
             paintAudio(p, b.rect, QString(), QString(), 0, true, 20, e.isUploading);
@@ -610,9 +609,9 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
         }
         if (e.isUploading && (b.kind == int(ak::BubbleKind::image) || b.kind == int(ak::BubbleKind::video))) {
             p.setPen(Qt::NoPen);
-            p.setBrush(QColor(0, 0, 0, 110));
+            p.setBrush(chat_palette::black(0.43));
             p.drawRoundedRect(b.rect, 10, 10);
-            p.setPen(QPen(Qt::white, 2));
+            p.setPen(QPen(chat_palette::white(), 2));
             p.drawArc(QRectF(b.rect.center() - QPointF(10, 18), QSizeF(20, 20)), 90 * 16, 270 * 16);
             p.setFont(small);
             p.drawText(b.rect.adjusted(0, 30, 0, 0), Qt::AlignCenter, orvo::tr(u"Uploading..."_s));

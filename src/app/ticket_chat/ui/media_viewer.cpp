@@ -7,6 +7,7 @@
 #include "core/l10n/l10n.h"
 #include "ticket_chat/attachment_download.h"
 #include "ticket_chat/attachment_kinds.h"
+#include "ticket_chat/chat_palette.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
@@ -70,7 +71,7 @@ QLabel* whiteLabel(const QString& text, int px, QWidget* parent, double alpha = 
     l->setTextFormat(Qt::PlainText);
     l->setAlignment(Qt::AlignCenter);
     l->setWordWrap(true);
-    l->setStyleSheet(u"color: rgba(255,255,255,%1); font-size: %2px;"_s.arg(int(alpha * 255)).arg(px));
+    l->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(chat_palette::css(chat_palette::white(alpha))).arg(px));
     return l;
 }
 
@@ -124,7 +125,7 @@ protected:
     {
         QPainter p(this);
         if (failed_) {
-            MaterialIcon::paint(p, QRectF(width() / 2.0 - 32, height() / 2.0 - 32, 64, 64), u"broken_image"_s, Qt::white);
+            MaterialIcon::paint(p, QRectF(width() / 2.0 - 32, height() / 2.0 - 32, 64, 64), u"broken_image"_s, chat_palette::white());
             return;
         }
         if (image_.isNull()) return;
@@ -194,7 +195,7 @@ protected:
         for (int i = 0; i < n; ++i) {
             const double h = heights_.at(i) * height();
             const double x = i * ((width() - n * w) / (n - 1) + w) + w / 2;
-            QColor c(Qt::white);
+            QColor c = chat_palette::white();
             if (!(double(i) / n <= progress_)) c.setAlphaF(0.3);
             p.setPen(QPen(c, w, Qt::SolidLine, Qt::RoundCap));
             p.drawLine(QPointF(x, (height() - h) / 2), QPointF(x, (height() + h) / 2));
@@ -211,7 +212,7 @@ QToolButton* roundButton(const QString& icon, int size, QWidget* parent)
     auto* b = new QToolButton(parent);
     b->setFixedSize(size, size);
     b->setIconSize(QSize(size / 2, size / 2));
-    b->setIcon(MaterialIcon::icon(icon, Qt::black, size / 2));
+    b->setIcon(MaterialIcon::icon(icon, chat_palette::black(), size / 2));
     b->setCursor(Qt::PointingHandCursor);
     b->setStyleSheet(u"QToolButton { background: white; border: none; border-radius: %1px; }"_s.arg(size / 2));
     return b;
@@ -228,14 +229,14 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     card->setObjectName(u"audioCard"_s);
     card->setMaximumWidth(500);
     card->setAttribute(Qt::WA_StyledBackground);
-    card->setStyleSheet(u"#audioCard { background: #2F2F2F; border-radius: 20px; }"_s);
+    card->setStyleSheet(u"#audioCard { background: %1; border-radius: 20px; }"_s.arg(chat_palette::css(chat_palette::audioCard())));
     auto* v = new QVBoxLayout(card);
     v->setContentsMargins(24, 24, 24, 24);
     auto* name = whiteLabel(media.fileName.left(200), 18, card);
     name->setMaximumHeight(name->fontMetrics().lineSpacing() * 2 + 8);
     v->addWidget(name);
     v->addSpacing(32);
-    auto* loading = new Spinner(card, 40, 3.0, Qt::white);
+    auto* loading = new Spinner(card, 40, 3.0, chat_palette::white());
     v->addWidget(loading, 0, Qt::AlignHCenter);
     auto* play = roundButton(u"play_arrow"_s, 80, card);
     play->setObjectName(u"audioPlay"_s);
@@ -286,7 +287,7 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     });
     QObject::connect(player, &QMediaPlayer::positionChanged, holder, progress);
     QObject::connect(player, &QMediaPlayer::playbackStateChanged, holder, [play](QMediaPlayer::PlaybackState s) {
-        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, Qt::black, 40));
+        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, chat_palette::black(), 40));
     });
     QObject::connect(player, &QMediaPlayer::mediaStatusChanged, holder, [player, progress](QMediaPlayer::MediaStatus s) {
         if (s != QMediaPlayer::EndOfMedia) return;
@@ -317,7 +318,7 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     auto* v = new QVBoxLayout(holder);
     auto* stack = new QWidget(holder);
     auto* sv = new QVBoxLayout(stack);
-    auto* spinner = new Spinner(stack, 40, 3.0, Qt::white);
+    auto* spinner = new Spinner(stack, 40, 3.0, chat_palette::white());
     sv->addWidget(spinner, 0, Qt::AlignCenter);
     auto* video = new QVideoWidget(stack);
     video->setObjectName(u"viewerVideoSurface"_s);
@@ -328,7 +329,7 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     auto* play = new QToolButton(holder);
     play->setObjectName(u"videoPlay"_s);
     play->setAutoRaise(true);
-    play->setIcon(MaterialIcon::icon(u"pause"_s, Qt::white, 28));
+    play->setIcon(MaterialIcon::icon(u"pause"_s, chat_palette::white(), 28));
     controls->addWidget(play);
     auto* slider = new QSlider(Qt::Horizontal, holder);
     slider->setFocusPolicy(Qt::NoFocus);
@@ -338,7 +339,7 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     auto* mute = new QToolButton(holder);
     mute->setAutoRaise(true);
     mute->setCheckable(true);
-    mute->setIcon(MaterialIcon::icon(u"volume_up"_s, Qt::white, 24));
+    mute->setIcon(MaterialIcon::icon(u"volume_up"_s, chat_palette::white(), 24));
     controls->addWidget(mute);
     v->addLayout(controls);
     auto* player = new QMediaPlayer(holder);
@@ -361,7 +362,7 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     });
     QObject::connect(slider, &QSlider::sliderMoved, player, [player](int v) { player->setPosition(qint64(v) * 100); });
     QObject::connect(player, &QMediaPlayer::playbackStateChanged, play, [play](QMediaPlayer::PlaybackState s) {
-        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, Qt::white, 28));
+        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, chat_palette::white(), 28));
     });
     QObject::connect(play, &QToolButton::clicked, player, [player] {
         if (player->playbackState() == QMediaPlayer::PlayingState) player->pause();
@@ -369,7 +370,7 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     });
     QObject::connect(mute, &QToolButton::toggled, output, [output, mute](bool on) {
         output->setMuted(on);
-        mute->setIcon(MaterialIcon::icon(on ? u"volume_off"_s : u"volume_up"_s, Qt::white, 24));
+        mute->setIcon(MaterialIcon::icon(on ? u"volume_off"_s : u"volume_up"_s, chat_palette::white(), 24));
     });
     const QUrl address(media.url);
     if (ak::mayFetch(address)) {
@@ -385,7 +386,7 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
     holder->setObjectName(u"viewerPdf"_s);
     auto* v = new QVBoxLayout(holder);
     v->setContentsMargins(0, 0, 0, 0);
-    auto* spinner = new Spinner(holder, 40, 3.0, Qt::white);
+    auto* spinner = new Spinner(holder, 40, 3.0, chat_palette::white());
     v->addWidget(spinner, 0, Qt::AlignCenter);
     const auto load = [](QPointer<QWidget> page, QPointer<Spinner> spin, ChatMedia m) -> QCoro::Task<void> {
         QByteArray bytes;
@@ -457,7 +458,7 @@ MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
     auto* back = new QToolButton(bar);
     back->setObjectName(u"viewerBack"_s);
     back->setAutoRaise(true);
-    back->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), Qt::white, 24));
+    back->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), chat_palette::white(), 24));
     back->setToolTip(orvo::tr(u"Close"_s));
     connect(back, &QToolButton::clicked, this, [this] {
         if (PanelRoute* route = PanelRoute::of(this)) route->close();
@@ -466,18 +467,19 @@ MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
     title_ = new QLabel(bar);
     title_->setObjectName(u"viewerTitle"_s);
     title_->setTextFormat(Qt::PlainText);
-    title_->setStyleSheet(u"color: white; font-size: 16px;"_s);
+    title_->setStyleSheet(u"color: white;"_s);
+    title_->setFont(ShellStyle::font(this, TypeSize::bodyLarge));
     bl->addWidget(title_, 1);
     position_ = new QLabel(bar);
-    position_->setStyleSheet(u"color: rgba(255,255,255,180);"_s);
+    position_->setStyleSheet(u"color: %1;"_s.arg(chat_palette::css(chat_palette::white(0.7))));
     bl->addWidget(position_);
-    downloadSpinner_ = new Spinner(bar, 24, 2.0, Qt::white);
+    downloadSpinner_ = new Spinner(bar, 24, 2.0, chat_palette::white());
     downloadSpinner_->hide();
     bl->addWidget(downloadSpinner_);
     download_ = new QToolButton(bar);
     download_->setObjectName(u"viewerDownload"_s);
     download_->setAutoRaise(true);
-    download_->setIcon(MaterialIcon::icon(u"download"_s, Qt::white, 24));
+    download_->setIcon(MaterialIcon::icon(u"download"_s, chat_palette::white(), 24));
     download_->setToolTip(orvo::tr(u"Download"_s));
     connect(download_, &QToolButton::clicked, this, [this] {
         if (!downloading_) fireAndForget(runDownload(), u"[MediaViewer] download"_s);
@@ -502,7 +504,7 @@ MediaViewer* MediaViewer::open(QWidget* context, const QList<ChatMedia>& items, 
     route->setObjectName(u"mediaViewerRoute"_s);
     route->setMaxWidth(100000);
     route->setMaxHeightFactor(1.0);
-    route->setSurfaceColor(QColor(Qt::black));
+    route->setSurfaceColor(chat_palette::black());
     route->setCornerRadius(0);
     route->setBarrierOpacity(0.9);
     auto* viewer = new MediaViewer(items, index);
@@ -516,7 +518,7 @@ MediaViewer* MediaViewer::open(QWidget* context, const QList<ChatMedia>& items, 
 void MediaViewer::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), chat_palette::black());
 }
 
 void MediaViewer::showCurrent()
@@ -538,7 +540,7 @@ void MediaViewer::showCurrent()
         auto* v = new QVBoxLayout(page_);
         v->addStretch(1);
         auto* icon = new QLabel(page_);
-        icon->setPixmap(MaterialIcon::pixmap(ak::iconName(ak::fileIconByMimeType(m.mimeType)), Qt::white, 80, devicePixelRatioF()));
+        icon->setPixmap(MaterialIcon::pixmap(ak::iconName(ak::fileIconByMimeType(m.mimeType)), chat_palette::white(), 80, devicePixelRatioF()));
         icon->setAlignment(Qt::AlignCenter);
         v->addWidget(icon);
         v->addSpacing(24);
@@ -546,10 +548,10 @@ void MediaViewer::showCurrent()
         v->addSpacing(8);
         v->addWidget(whiteLabel(m.mimeType.left(100), 14, page_, 0.7));
         v->addSpacing(32);
-        auto* button = new QPushButton(MaterialIcon::icon(u"download"_s, Qt::black, 20), orvo::tr(u"Download File"_s), page_);
+        auto* button = new QPushButton(MaterialIcon::icon(u"download"_s, chat_palette::black(), 20), orvo::tr(u"Download File"_s), page_);
         button->setObjectName(u"viewerDownloadFile"_s);
         button->setStyleSheet(u"QPushButton { background: white; color: black; border: none; border-radius: 8px; padding: 16px 24px; }"
-                              " QPushButton:disabled { background: #BBBBBB; }"_s);
+                              " QPushButton:disabled { background: %1; }"_s.arg(chat_palette::css(chat_palette::disabled())));
         connect(button, &QPushButton::clicked, this, [this] {
             if (!downloading_) fireAndForget(runDownload(), u"[MediaViewer] download"_s);
         });
@@ -607,7 +609,7 @@ QCoro::Task<void> MediaViewer::runDownload()
         co_return;
     }
     if (path.isEmpty()) co_return;  // another status than 200: nothing saved, nothing said
-    SnackBar::open(this, trArgs(u"Downloaded: %s"_s, {QFileInfo(path).fileName()}), QColor(0x2563EB));
+    SnackBar::open(this, trArgs(u"Downloaded: %s"_s, {QFileInfo(path).fileName()}), chat_palette::downloaded());
     emit downloaded(path);
 }
 
