@@ -14,6 +14,7 @@
 #include "ticket_chat/voice_note_folder.h"
 
 #include <QFileInfo>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QProcess>
 #include <QScrollBar>
