@@ -18,6 +18,7 @@ set(ORVO_GUEST_WIFI_NETWORK "Orvo-Guest" CACHE STRING "Guest Wi-Fi network name 
 set(ORVO_VENUE_RECEPTION_PHONE "+55 11 3000-0000" CACHE STRING "Venue reception telephone number")
 set(ORVO_SAMPLE_PERSON_NAME "Maria Silva" CACHE STRING "Sample person name used as an input hint")
 set(ORVO_SAMPLE_USER_NAME "maria.silva" CACHE STRING "Sample corporate user name used as an input hint")
+set(ORVO_VENUE_CITY "São Paulo" CACHE STRING "The venue's city, shown beside the product word")
 set(ORVO_VENUE_NAME_CITY "Orvo Innovation Hub, São Paulo" CACHE STRING "Venue name with its city")
 set(ORVO_VENUE_NAME_CITY_DOT "Orvo Innovation Hub · São Paulo" CACHE STRING "Venue name and city joined by a middle dot")
 set(ORVO_VENUE_LOCATION_LINE "📍 Location: Orvo Innovation Hub, São Paulo" CACHE STRING "Location line naming the venue")

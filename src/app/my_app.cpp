@@ -11,7 +11,11 @@
 #include "bookings/ui/bookings_pages.h"
 #include "calendar/ui/calendar_pages.h"
 #include "dashboard/ui/dashboard_pages.h"
+#include "display_modes/ui/cinematic_intro.h"
 #include "display_modes/ui/display_modes_pages.h"
+#include "display_modes/ui/watch_pairing_dialog.h"
+#include "account/ui/profile_sheet.h"
+#include "core/fire_and_forget.h"
 #include "invites/ui/invites_pages.h"
 #include "notifications/ui/notifications_pages.h"
 #include "rooms/ui/rooms_pages.h"
@@ -39,7 +43,10 @@ namespace orvo {
 namespace {
 MyApp::IntroFactory& introFactory()
 {
-    static MyApp::IntroFactory factory;
+    // The logo film, until a run (a test) sets another or none.
+    static MyApp::IntroFactory factory = [](QWidget* parent, std::function<void()> done) -> QWidget* {
+        return new CinematicIntro(std::move(done), nullptr, false, parent);
+    };
     return factory;
 }
 }  // namespace
@@ -62,6 +69,9 @@ void registerFeatures(Registry& registry)
     registerSupportPages(registry);
     registerTicketChatPages(registry);
     registerDisplayModesPages(registry);
+    ProfileDrawer::setWatchPairingHandler([](QWidget* context) {
+        fireAndForget(showWatchPairing(context), QStringLiteral("[Watch] pairing"));
+    });
 }
 
 void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(factory); }

@@ -42,7 +42,10 @@ private slots:
         auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
         QVERIFY2(kiosk, qPrintable(app.router->location()));
         QCOMPARE(kiosk->fixedRoom() ? enumName(*kiosk->fixedRoom()) : QString(), fixedRoom);
-        QCOMPARE(kiosk->findChild<QLabel*>(QStringLiteral("kioskRooms"))->text(), roomsShown);
+        // A fixed room shows its detail at once under its name; the plain kiosk shows the grid.
+        QCOMPARE(kiosk->selectedRoom() ? enumName(*kiosk->selectedRoom()) : QString(), fixedRoom);
+        if (kiosk->fixedRoom())
+            QCOMPARE(kiosk->findChild<QLabel*>(QStringLiteral("kioskTitle"))->text(), roomsShown);
     }
 };
 

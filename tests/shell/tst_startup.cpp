@@ -240,6 +240,8 @@ private slots:
                 ++films;
                 return new QWidget(parent);
             });
+        else
+            MyApp::setIntroFactory({});
         auto noFilm = qScopeGuard([] { MyApp::setIntroFactory({}); });
         standin::StandInBackend backend;
         QVERIFY(backend.listen());

@@ -10,6 +10,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
+#include <QRegularExpression>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QHostAddress>
@@ -69,6 +71,10 @@ int main(int argc, char* argv[])
 
     StandInBackend backend;
     const QList<DemoAccount> accounts = seedDemoData(backend, seed);
+    // The launch film the build made beside this program (a test pattern), when there is one.
+    QFile film(QCoreApplication::applicationDirPath() + QStringLiteral("/orvo-launch.mp4"));
+    if (film.open(QIODevice::ReadOnly))
+        backend.data().launchFilm = film.readAll();
     if (!backend.listen(host, static_cast<quint16>(port))) {
         err << "orvo-devserver: cannot listen on " << host.toString() << ':' << port << ": "
             << backend.errorString() << '\n';
@@ -120,7 +126,11 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&backend, &StandInBackend::requestAnswered, &backend, [&](const Request& request, int status) {
         const QElapsedTimer timer = started.take(request.id);
-        const QByteArray target = request.rawQuery.isEmpty() ? request.rawPath : request.rawPath + '?' + request.rawQuery;
+        // A watch's pairing secret is not written down.
+        QByteArray query = request.rawQuery;
+        static const QRegularExpression secret(QStringLiteral("(^|&)segredo=[^&]*"));
+        query = QString::fromLatin1(query).replace(secret, QStringLiteral("\\1segredo=***")).toLatin1();
+        const QByteArray target = query.isEmpty() ? request.rawPath : request.rawPath + '?' + query;
         out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << ' ' << request.method << ' '
             << target << " -> " << (status == 0 ? QStringLiteral("dropped") : QString::number(status)) << " ("
             << (timer.isValid() ? timer.elapsed() : 0) << " ms)\n";

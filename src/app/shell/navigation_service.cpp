@@ -67,4 +67,6 @@ QCoro::Task<std::optional<QVariant>> NavigationService::openDrawer(QObject* cont
     return DrawerService::instance().openDrawer(context, type, std::move(params), updateUrl);
 }
 
+bool NavigationService::back() { return navigator_ && navigator_->back(); }
+
 }  // namespace orvo

@@ -24,6 +24,8 @@ public:
     virtual QWidget* context() const = 0;
     // The page on top of the stack.
     virtual QWidget* currentPage() const = 0;
+    // Returns to the page under the current one; false when there is none.
+    virtual bool back() { return false; }
 };
 
 // The one way to change the location: screens, drawers, shortcuts and code without a screen of its
@@ -50,6 +52,8 @@ public:
     void navigateTo(const QString& route);
     void push(const QString& route);
     void replace(const QString& route);
+    // Returns to the page under the current one; false when there is none (or no router).
+    bool back();
     void navigateToBookingDetails(const QString& bookingId);
     void navigateToApprovalsWithBooking(const QString& bookingId);
     void navigateToNotifications();

@@ -60,6 +60,8 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     cancel->setCursor(Qt::PointingHandCursor);
     cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
     actions->addWidget(cancel);
+    // A notice has one action only.
+    cancel->setVisible(!cancelLabel.isEmpty());
     auto* confirm = new QPushButton(confirmLabel, content);
     confirm->setObjectName(QStringLiteral("confirmAccept"));
     confirm->setCursor(Qt::PointingHandCursor);

@@ -10,6 +10,7 @@ namespace orvo {
 
 // A plain centred dialog with a title, a text and two buttons, following the theme's brightness.
 // Answers true for the confirming button; cancelling, Esc or a click outside answer false.
+// Without a cancel label the dialog is a notice with its one button.
 struct ConfirmDialog {
     QString title;
     QString text;

@@ -7,6 +7,7 @@
 #include "account_endpoints.h"
 #include "admin_endpoints.h"
 #include "booking_endpoints.h"
+#include "display_endpoints.h"
 #include "engagement_endpoints.h"
 #include "notification_endpoints.h"
 #include "realtime_events.h"
@@ -58,6 +59,7 @@ StandInBackend::StandInBackend(QObject* parent)
     AdminEndpoints::install(*this);
     RealtimeEvents::install(*this);
     ShellEndpoints::install(*this);
+    DisplayEndpoints::install(*this);
 }
 
 StandInBackend::~StandInBackend() = default;

@@ -51,6 +51,10 @@ struct StandInData
     RecordStore tickets;
     // Guest invitations.
     RecordStore invitations;
+    // Watch pairings by code: secret, expiresAt (epoch ms), approvedById.
+    QHash<QString, QJsonObject> watchPairings;
+    // The launch film served at /uploads/orvo-launch.mp4 (none: 404).
+    QByteArray launchFilm;
 
     static QString areaKey(const QString& bookingId, const QString& area) { return bookingId + QLatin1Char('|') + area; }
 

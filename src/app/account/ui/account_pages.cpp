@@ -24,7 +24,6 @@ void registerAccountPages(Registry& registry)
                      [](const RouteMatch&, QWidget* parent) { return new ChangePasswordScreen(parent); });
     registry.addPage(u"/pending-approval"_s,
                      [](const RouteMatch&, QWidget* parent) { return new PendingApprovalScreen(parent); });
-    registry.addPlaceholder(u"/intro-loop"_s, u"IntroLoopScreen"_s);
     registry.setAccountSheet([](QWidget* parent) -> QWidget* { return new ProfileDrawer(parent); });
 }
 

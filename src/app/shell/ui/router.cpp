@@ -295,4 +295,11 @@ void Router::runResumeCheck()
     fireAndForget(auth_.checkAuth(true), QStringLiteral("[Router] resume check"));
 }
 
+bool Router::back()
+{
+    if (!canPop()) return false;
+    pop();
+    return true;
+}
+
 }  // namespace orvo

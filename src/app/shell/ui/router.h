@@ -43,6 +43,7 @@ public:
     // The widget that shows the routed pages.
     QWidget* widget() const;
     QString location() const override;
+    bool back() override;
     QString path() const;
     RouteMatch currentMatch() const;
     QWidget* currentPage() const override;

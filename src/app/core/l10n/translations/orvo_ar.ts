@@ -4612,6 +4612,10 @@ for Modern Teams</source>
         <translation>بانتظارك</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>تتم الحجوزات المباشرة من حساب الكشك فقط.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>تم ربط الساعة</translation>
     </message>

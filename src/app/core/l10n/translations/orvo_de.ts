@@ -4612,6 +4612,10 @@ für moderne Teams</translation>
         <translation>Wartet auf Sie</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>Spontanbuchungen sind nur über das Kiosk-Konto möglich.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>Uhr verbunden</translation>
     </message>

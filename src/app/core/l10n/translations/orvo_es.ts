@@ -4616,6 +4616,10 @@ para equipos modernos</translation>
         <translation>Pendiente de ti</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>Las reservas sin cita se hacen solo desde la cuenta del quiosco.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>Reloj conectado</translation>
     </message>

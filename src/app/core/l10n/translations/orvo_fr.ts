@@ -4616,6 +4616,10 @@ pour les équipes modernes</translation>
         <translation>En attente de votre action</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>Les réservations sur place se font uniquement depuis le compte de la borne.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>Montre connectée</translation>
     </message>

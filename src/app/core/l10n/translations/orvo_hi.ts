@@ -4624,6 +4624,10 @@ for Modern Teams</source>
         <translation>आपकी प्रतीक्षा में</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>वॉक-इन बुकिंग केवल कियोस्क खाते से की जाती हैं।</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>वॉच कनेक्ट हो गई</translation>
     </message>

@@ -4616,6 +4616,10 @@ for Modern Teams</source>
         <translation>あなたの対応待ち</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>飛び込みの予約はキオスクのアカウントからのみ行えます。</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>ウォッチを接続しました</translation>
     </message>

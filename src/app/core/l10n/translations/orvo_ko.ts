@@ -4612,6 +4612,10 @@ for Modern Teams</source>
         <translation>내 응답 대기 중</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>현장 예약은 키오스크 계정에서만 할 수 있습니다.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>워치가 연결되었습니다</translation>
     </message>

@@ -4636,6 +4636,10 @@ for Modern Teams</source>
         <translation>നിങ്ങൾക്കായി കാത്തിരിക്കുന്നവ</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>നേരിട്ടുള്ള ബുക്കിംഗുകൾ കിയോസ്ക് അക്കൗണ്ടിൽ നിന്ന് മാത്രമേ ചെയ്യാനാകൂ.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>വാച്ച് കണക്റ്റ് ചെയ്തു</translation>
     </message>

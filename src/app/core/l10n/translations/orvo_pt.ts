@@ -4608,6 +4608,10 @@ para equipes modernas</translation>
         <translation>Aguardando você</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>Reservas avulsas são feitas apenas pela conta do quiosque.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>Relógio conectado</translation>
     </message>

@@ -4608,6 +4608,10 @@ for Modern Teams</source>
         <translation>Ожидает вас</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>Бронирования без записи делаются только с учётной записи киоска.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>Часы подключены</translation>
     </message>

@@ -4616,6 +4616,10 @@ for Modern Teams</source>
         <translation>உங்களுக்காகக் காத்திருப்பவை</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>நேரடி முன்பதிவுகள் கியோஸ்க் கணக்கிலிருந்து மட்டுமே செய்யப்படும்.</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>வாட்ச் இணைக்கப்பட்டது</translation>
     </message>

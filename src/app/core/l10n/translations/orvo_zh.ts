@@ -4616,6 +4616,10 @@ for Modern Teams</source>
         <translation>等待您处理</translation>
     </message>
     <message>
+        <source>Walk-in bookings are made from the kiosk account only.</source>
+        <translation>临时预订只能通过信息亭账户进行。</translation>
+    </message>
+    <message>
         <source>Watch connected</source>
         <translation>手表已连接</translation>
     </message>

@@ -1,0 +1,90 @@
+// One frame of each TV wall scene and of the drawn watch (the preview page with its live screen)
+// painted offscreen at 1920×1080 with a busy week: 40 engagements, 12 room bookings today.
+// Goal: under 8 ms a frame. Run with one core: taskset -c 0 build/.../bench_display_scenes
+#include "display_modes/tv_rules.h"
+#include "display_modes/ui/tv_film_scene.h"
+#include "display_modes/ui/tv_scene.h"
+#include "display_modes/ui/watch_preview_screen.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+using namespace orvo;
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr QSize kScreen{1920, 1080};
+
+TvSnapshot busyWeek()
+{
+    const QDate today(2025, 3, 26);
+    tv_rules::Agenda agenda;
+    const QStringList rooms{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
+    for (int i = 0; i < 40; ++i) {
+        agenda.engagements.append({{u"date"_s, today.addDays(i % 14 - 2).toString(Qt::ISODate)},
+                                   {u"startTime"_s, u"%1:00"_s.arg(8 + i % 9, 2, 10, QLatin1Char('0'))},
+                                   {u"title"_s, u"Client engagement number %1 with a long organisation name"_s.arg(i)},
+                                   {u"kind"_s, i % 3 ? u"ENGAGEMENT"_s : u"EVENT"_s},
+                                   {u"duration"_s, u"TWO_HOURS"_s}});
+    }
+    for (int i = 0; i < 12; ++i) {
+        agenda.roomBookings.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"room"_s, rooms.at(i % 4)},
+                                    {u"startTime"_s, u"%1:00"_s.arg(8 + i, 2, 10, QLatin1Char('0'))},
+                                    {u"endTime"_s, u"%1:30"_s.arg(8 + i, 2, 10, QLatin1Char('0'))}});
+    }
+    TvSnapshot snapshot;
+    snapshot.now = QDateTime(today, QTime(10, 15));
+    snapshot.view = tv_rules::weekView(agenda, today);
+    return snapshot;
+}
+
+void paintWidget(benchmark::State& state, QWidget& widget)
+{
+    widget.resize(kScreen);
+    widget.ensurePolished();
+    QImage frame(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        widget.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+}
+
+void BM_TvScene(benchmark::State& state)
+{
+    const auto scene = static_cast<tv_rules::Scene>(state.range(0));
+    TvScene widget(scene, busyWeek());
+    paintWidget(state, widget);
+    state.SetLabel(tv_rules::sceneName(scene).toStdString());
+}
+BENCHMARK(BM_TvScene)->Arg(int(tv_rules::Scene::week))->Arg(int(tv_rules::Scene::today))->Arg(int(tv_rules::Scene::comingUp))
+    ->Arg(int(tv_rules::Scene::rooms))->Unit(benchmark::kMillisecond);
+
+void BM_TvFilmScene(benchmark::State& state)
+{
+    TvFilmScene widget(busyWeek());
+    QImage film(640, 360, QImage::Format_RGB32);
+    film.fill(QColor(40, 80, 160));
+    widget.showFrameForTesting(film, 1200, 4000);
+    paintWidget(state, widget);
+}
+BENCHMARK(BM_TvFilmScene)->Unit(benchmark::kMillisecond);
+
+void BM_DrawnWatch(benchmark::State& state)
+{
+    WatchPreviewScreen widget;
+    paintWidget(state, widget);
+}
+BENCHMARK(BM_DrawnWatch)->Unit(benchmark::kMillisecond);
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

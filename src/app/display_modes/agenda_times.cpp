@@ -1,0 +1,31 @@
+#include "display_modes/agenda_times.h"
+
+#include <QStringList>
+
+namespace orvo::agenda_times {
+
+namespace {
+int wholeNumberOr0(const QString& text)
+{
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    return ok ? value : 0;
+}
+}  // namespace
+
+int minuteOfDay(const QString& time)
+{
+    const QStringList parts = time.split(QLatin1Char(':'));
+    const int hour = wholeNumberOr0(parts.value(0));
+    const int minute = parts.size() > 1 ? wholeNumberOr0(parts.at(1)) : 0;
+    return hour * 60 + minute;
+}
+
+QString timeText(int minuteOfDay)
+{
+    return QStringLiteral("%1:%2")
+        .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
+        .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace orvo::agenda_times

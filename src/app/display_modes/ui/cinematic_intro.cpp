@@ -1,0 +1,180 @@
+#include "display_modes/ui/cinematic_intro.h"
+
+#include "core/motion.h"
+#include "display_modes/logo_film.h"
+#include "display_modes/ui/display_style.h"
+#include "ui/brand_mark.h"
+
+#include <QIcon>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
+#include <QTimer>
+#include <QVariantAnimation>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace lf = logo_film;
+
+namespace {
+// A cheap blur: the picture scaled down and up again, in proportion to the radius.
+QPixmap blurred(const QPixmap& source, double radius)
+{
+    if (radius < 0.5) return source;
+    const double factor = std::clamp(1.0 / (1.0 + radius / 3.0), 0.04, 1.0);
+    const QSize small = (QSizeF(source.size()) * factor).toSize().expandedTo({1, 1});
+    return source.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+}  // namespace
+
+CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* clock, bool silent, QWidget* parent)
+    : QWidget(parent), done_(std::move(done)), clock_(clock)
+{
+    Q_UNUSED(silent);  // The reveal sound ships with no build yet; the film plays silently.
+    setObjectName(u"cinematicIntro"_s);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    if (!clock_) {
+        ownClock_ = true;
+        clock_ = new QVariantAnimation(this);
+        clock_->setStartValue(0.0);
+        clock_->setEndValue(1.0);
+        clock_->setDuration(lf::kLengthMs);
+        connect(clock_, &QVariantAnimation::finished, this, &CinematicIntro::finish);
+    }
+    connect(clock_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setValue(v.toDouble()); });
+}
+
+QPixmap CinematicIntro::markPixmap(int height) { return QIcon(BrandMark::path(true)).pixmap(QSize(height, height)); }
+
+void CinematicIntro::setValue(double t)
+{
+    t_ = std::clamp(t, 0.0, 1.0);
+    setAttribute(Qt::WA_TransparentForMouseEvents, lf::letsTapsThrough(lf::phasesAt(t_)));
+    update();
+}
+
+void CinematicIntro::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (ownClock_ && !started_) {
+        started_ = true;
+        // After the first frame has been drawn.
+        QTimer::singleShot(0, this, &CinematicIntro::begin);
+    }
+}
+
+void CinematicIntro::begin()
+{
+    if (!isVisible()) return;
+    if (!Motion::enabled()) {
+        finish();
+        return;
+    }
+    clock_->start();
+}
+
+void CinematicIntro::finish()
+{
+    if (ended_ || !ownClock_) return;
+    ended_ = true;
+    t_ = 1;
+    setAttribute(Qt::WA_TransparentForMouseEvents, true);
+    update();
+    if (done_) done_();
+}
+
+void CinematicIntro::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    if (ended_ || !ownClock_) return;
+    // Skip: the rest of the film in 420 ms.
+    const double from = t_;
+    clock_->stop();
+    clock_->setStartValue(from);
+    clock_->setEndValue(1.0);
+    clock_->setDuration(Motion::duration(lf::kSkipMs));
+    if (clock_->duration() <= 0) finish();
+    else clock_->start();
+}
+
+void CinematicIntro::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    if (ended_ || (ownClock_ && t_ >= 1.0)) {
+        // Ended: nothing is drawn over the page (the owner removes the film).
+        p.fillRect(rect(), Qt::black);
+        return;
+    }
+    const double m = lf::markSize(std::min(width(), height()));
+    if (mark_.height() != int(m)) mark_ = markPixmap(int(m));
+    paintFrame(p, size(), t_, mark_);
+}
+
+void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t, const QPixmap& mark)
+{
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    const lf::Phases ph = lf::phasesAt(t);
+    if (t >= 1.0) return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setOpacity(lf::filmOpacity(ph));
+    // Dust.
+    painter.setPen(Qt::NoPen);
+    for (const lf::Speck& speck : lf::dust()) {
+        const lf::SpeckAt at = lf::speckAt(speck, t, ph.reveal);
+        if (at.alpha <= 0) continue;
+        painter.setBrush(display_style::faint(at.alpha));
+        painter.drawEllipse(QPointF(speck.x * size.width(), at.y * size.height()), speck.radius, speck.radius);
+    }
+    const QPointF centre(size.width() / 2, size.height() / 2);
+    // Glow.
+    const double glowRadius = (0.7 + 0.4 * ph.reveal) * 340 / 2;
+    QRadialGradient glow(centre, glowRadius);
+    glow.setColorAt(0, display_style::faint(lf::glowOpacity(ph), display_style::kOrange));
+    glow.setColorAt(1, Qt::transparent);
+    painter.setBrush(glow);
+    painter.drawEllipse(centre, glowRadius, glowRadius);
+    // The picture: the mark over the title.
+    const double m = lf::markSize(std::min(size.width(), size.height()));
+    const double titlePx = lf::titleSize(m);
+    const double gap = 0.23 * m;
+    const double total = m + gap + titlePx * 1.4;
+    const double scale = lf::pictureScale(ph);
+    painter.translate(centre);
+    painter.scale(scale, scale);
+    const QRectF markRect(-m / 2, -total / 2, m, m);
+    if (ph.reveal > 0) {
+        QPixmap shown = blurred(mark, 26 * (1 - ph.reveal));
+        if (ph.shine > 0 && ph.shine < 1) {
+            QPainter shine(&shown);
+            shine.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            const double w = shown.width();
+            const double shift = w * lf::shineShift(ph.shine);
+            QLinearGradient sweep(shift, 0, shift + w, 0);
+            sweep.setColorAt(0.35, Qt::transparent);
+            sweep.setColorAt(0.5, display_style::faint(0.35));
+            sweep.setColorAt(0.65, Qt::transparent);
+            shine.fillRect(shown.rect(), sweep);
+        }
+        painter.save();
+        painter.setOpacity(painter.opacity() * ph.reveal);
+        painter.drawPixmap(markRect, shown, shown.rect());
+        painter.restore();
+    }
+    if (ph.title > 0) {
+        QFont f = display_style::font(titlePx, QFont::Medium);
+        f.setFamilies({u"HouschkaRoundedAlt"_s, u"Quicksand"_s, u"Inter"_s});
+        f.setLetterSpacing(QFont::AbsoluteSpacing, 9 - 4 * ph.title);
+        painter.setFont(f);
+        painter.setOpacity(painter.opacity() * ph.title);
+        painter.setPen(display_style::faint(0.72 * ph.title));
+        painter.drawText(QRectF(-size.width() / 2, markRect.bottom() + gap, size.width(), titlePx * 1.4), Qt::AlignCenter, u"ORVO DESK"_s);
+    }
+    painter.restore();
+}
+
+}  // namespace orvo

@@ -1,0 +1,258 @@
+#include "display_modes/ui/intro_loop_screen.h"
+
+#include "core/fire_and_forget.h"
+#include "core/service_clock.h"
+#include "display_modes/gif_writer.h"
+#include "display_modes/logo_film.h"
+#include "display_modes/ui/cinematic_intro.h"
+#include "display_modes/ui/display_style.h"
+#include "documents/download_file.h"
+#include "ui/material_icon.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
+#include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace ds = display_style;
+
+IntroLoopScreen::IntroLoopScreen(QWidget* parent)
+    : QWidget(parent), gap_(ServiceClock::instance().createTimer(this)), pause_(new QToolButton(this)), replay_(new QToolButton(this)),
+      record_(new QToolButton(this))
+{
+    setObjectName(u"introLoop"_s);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    pause_->setObjectName(u"introLoopPause"_s);
+    replay_->setObjectName(u"introLoopReplay"_s);
+    record_->setObjectName(u"introLoopRecord"_s);
+    for (QToolButton* b : {pause_, replay_, record_}) {
+        b->setFixedSize(44, 44);
+        b->setIconSize({22, 22});
+        b->setCursor(Qt::PointingHandCursor);
+        b->setStyleSheet(u"QToolButton { background: rgba(255,255,255,26); border: none; border-radius: 22px; }"
+                         "QToolButton:disabled { background: rgba(255,255,255,8); }"_s);
+    }
+    connect(pause_, &QToolButton::clicked, this, [this] {
+        paused_ = !paused_;
+        if (!paused_) ++lap_;
+        startLap();
+    });
+    connect(replay_, &QToolButton::clicked, this, [this] {
+        paused_ = false;
+        ++lap_;
+        startLap();
+    });
+    connect(record_, &QToolButton::clicked, this, [this] { fireAndForget(record(), u"[Intro loop] record"_s); });
+    connect(gap_, &ClockTimer::timeout, this, [this] {
+        if (isVisible() && !paused_ && !recording_) {
+            ++lap_;
+            startLap();
+        }
+    });
+    startLap();
+}
+
+IntroLoopScreen::~IntroLoopScreen() { delete recordingClock_.data(); }
+
+void IntroLoopScreen::startLap()
+{
+    gap_->stop();
+    delete film_.data();
+    if (!paused_ && !recording_) {
+        film_ = new CinematicIntro([this] { nextLap(); }, nullptr, false, this);
+        film_->setGeometry(rect());
+        film_->lower();
+        film_->show();
+    }
+    refreshButtons();
+    update();
+}
+
+void IntroLoopScreen::nextLap()
+{
+    // 900 ms of black between two laps.
+    if (!paused_ && !recording_) gap_->start(900, false);
+    if (film_) film_->hide();
+}
+
+void IntroLoopScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_U && !event->isAutoRepeat()) {
+        fireAndForget(record(), u"[Intro loop] record"_s);
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QCoro::Task<void> IntroLoopScreen::record()
+{
+    if (recording_) co_return;
+    QPointer<IntroLoopScreen> self(this);
+    recording_ = true;
+    progress_ = 0;
+    notice_.reset();
+    delete film_.data();
+    gap_->stop();
+    auto* clock = new QVariantAnimation;
+    clock->setStartValue(0.0);
+    clock->setEndValue(1.0);
+    clock->setDuration(logo_film::kLengthMs);
+    recordingClock_ = clock;
+    auto* stage = new QWidget(this);
+    stage->setObjectName(u"gravando-"_s + QString::number(lap_));
+    stage->setFixedSize(kSide, kSide);
+    stage->move((width() - kSide) / 2, (height() - kSide) / 2);
+    auto* film = new CinematicIntro({}, clock, true, stage);
+    film->setGeometry(stage->rect());
+    stage->show();
+    stage_ = stage;
+    refreshButtons();
+    update();
+
+    GifWriter writer(kSide, kSide, kFrameDelay);
+    bool complete = true;
+    QString failure;
+    for (int i = 0; i < kFrames; ++i) {
+        if (!self || !stage_) {
+            complete = false;
+            break;
+        }
+        clock->setCurrentTime(int(std::lround(double(i) / (kFrames - 1) * logo_film::kLengthMs)));
+        QImage picture(kSide, kSide, QImage::Format_RGBA8888);
+        picture.setDevicePixelRatio(1);
+        picture.fill(Qt::black);
+        stage->render(&picture);
+        const QByteArray rgba(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
+        picture = QImage();
+        // The colour quantisation runs off the window's thread.
+        const IndexedFrame frame = co_await QtConcurrent::run([rgba] { return quantizeFrame(rgba, kSide, kSide, 10); });
+        if (!self || !stage_) {
+            complete = false;
+            break;
+        }
+        if (!writer.addFrame(frame)) {
+            failure = u"quadro inválido"_s;
+            break;
+        }
+        progress_ = double(i + 1) / kFrames;
+        update();
+    }
+    if (!self) {
+        delete clock;
+        co_return;
+    }
+    if (complete && failure.isEmpty()) {
+        QString error;
+        const std::optional<QByteArray> bytes = writer.finish(&error);
+        if (!bytes) {
+            notice_ = u"Não deu para codificar o GIF."_s;
+        } else {
+            try {
+                savedPath_ = downloadFile(u"orvo-intro.gif"_s, *bytes);
+                notice_ = u"orvo-intro.gif baixado · "_s + QString::number(bytes->size() / 1048576.0, 'f', 1) + u" MB"_s;
+            } catch (const std::exception& e) {
+                notice_ = u"Falhou: "_s + QString::fromUtf8(e.what());
+            }
+        }
+    } else if (!failure.isEmpty()) {
+        notice_ = u"Falhou: "_s + failure;
+    }
+    delete stage_.data();
+    delete clock;
+    recording_ = false;
+    ++lap_;
+    startLap();
+    emit recordingFinished();
+}
+
+void IntroLoopScreen::refreshButtons()
+{
+    pause_->setIcon(MaterialIcon::icon(paused_ ? u"play_arrow"_s : u"pause"_s, Qt::white, 22));
+    pause_->setToolTip(paused_ ? u"Retomar"_s : u"Pausar"_s);
+    replay_->setIcon(MaterialIcon::icon(u"replay"_s, Qt::white, 22));
+    replay_->setToolTip(u"Repetir agora"_s);
+    record_->setIcon(MaterialIcon::icon(u"gif"_s, Qt::white, 22));
+    record_->setToolTip(u"Gravar GIF (tecla U)"_s);
+    for (QToolButton* b : {pause_, replay_, record_}) {
+        b->setEnabled(!recording_);
+        b->raise();
+    }
+}
+
+void IntroLoopScreen::placeButtons()
+{
+    int x = width() - 16 - 44;
+    for (QToolButton* b : {record_, replay_, pause_}) {
+        b->move(x, 16);
+        x -= 52;
+    }
+}
+
+void IntroLoopScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (film_) film_->setGeometry(rect());
+    if (stage_) stage_->move((width() - kSide) / 2, (height() - kSide) / 2);
+    placeButtons();
+}
+
+void IntroLoopScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    p.setRenderHint(QPainter::Antialiasing);
+    // The ruler at the bottom left.
+    const QRectF box(20, height() - 20 - 170, 330, 170);
+    p.setPen(Qt::NoPen);
+    p.setBrush(ds::faint(0.06));
+    p.drawRoundedRect(box, 12, 12);
+    p.setPen(ds::faint(0.85));
+    p.setFont(ds::font(12, QFont::Bold));
+    const QString headline = recording_ ? u"gravando · 62 quadros · 3100 ms"_s
+                                        : u"volta "_s + QString::number(lap_ + 1) + u" · total 3110 ms · U grava GIF"_s;
+    p.drawText(QRectF(box.left() + 14, box.top() + 10, box.width() - 28, 20), Qt::AlignLeft | Qt::AlignVCenter, headline);
+    const QList<std::pair<int, QString>> marks{{0, u"palco preto"_s},          {60, u"ataque"_s},
+                                               {200, u"IMPACTO"_s},            {820, u"fim do ring-out"_s},
+                                               {2050, u"véu começa a dissolver"_s}, {3110, u"fim"_s}};
+    double y = box.top() + 36;
+    for (const auto& [ms, label] : marks) {
+        const bool impact = ms == 200;
+        p.setFont(ds::font(12, impact ? QFont::Bold : QFont::Normal));
+        p.setPen(impact ? ds::kOrange : ds::faint(0.5));
+        p.drawText(QRectF(box.left() + 14, y, 70, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(ms) + u" ms"_s);
+        p.setPen(impact ? QColor(Qt::white) : ds::faint(0.5));
+        p.drawText(QRectF(box.left() + 96, y, box.width() - 110, 20), Qt::AlignLeft | Qt::AlignVCenter, label);
+        y += 21;
+    }
+    const QRectF status(width() - 16 - 220, 72, 220, 40);
+    if (recording_) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(ds::faint(0.08));
+        p.drawRoundedRect(status, 10, 10);
+        p.setPen(QPen(ds::faint(0.15), 3));
+        p.drawEllipse(QRectF(status.left() + 12, status.top() + 10, 20, 20));
+        p.setPen(QPen(ds::kOrange, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(QRectF(status.left() + 12, status.top() + 10, 20, 20), 90 * 16, -int(progress_ * 360 * 16));
+        p.setPen(Qt::white);
+        p.setFont(ds::font(13, QFont::DemiBold));
+        p.drawText(status.adjusted(44, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                   u"gravando "_s + QString::number(std::lround(progress_ * 100)) + u'%');
+    } else if (notice_) {
+        QRectF wide = status.adjusted(-120, 0, 0, 0);
+        p.setPen(Qt::NoPen);
+        p.setBrush(ds::faint(0.08));
+        p.drawRoundedRect(wide, 10, 10);
+        p.setPen(Qt::white);
+        p.setFont(ds::font(12));
+        p.drawText(wide.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, ds::cut(*notice_, 120));
+    }
+}
+
+}  // namespace orvo

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "display_modes/ui/tv_scene.h"
+
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QUrl>
+#include <QWidget>
+
+class QMediaPlayer;
+class QVideoFrame;
+class QVideoSink;
+
+namespace orvo {
+
+class Spinner;
+
+// The film scene of the TV wall: the venue's launch film, played muted and looping, beside a column
+// of this week's days and three figures of the week with a QR code to book a room. The wall builds
+// a new scene each time, so the film starts from its beginning. When the film cannot be played (no
+// file, no connection, no decoder) the panel shows a crossed-out camera and the venue line.
+class TvFilmScene : public QWidget {
+    Q_OBJECT
+public:
+    enum class FilmState { starting, ready, failed };
+
+    TvFilmScene(const TvSnapshot& snapshot, QWidget* parent = nullptr);
+    ~TvFilmScene() override;
+
+    // The film's address: the backend's origin and "/uploads/orvo-launch.mp4".
+    static QUrl filmUrl();
+
+    FilmState filmState() const { return state_; }
+    void setSnapshot(const TvSnapshot& snapshot);
+    // Paints this picture as the film's current frame (benchmarks and tests without a decoder).
+    void showFrameForTesting(const QImage& frame, qint64 positionMs, qint64 durationMs);
+
+signals:
+    void filmStateChanged();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void startFilm();
+    void fail();
+    void frameArrived(const QVideoFrame& frame);
+    QRectF filmRect() const;
+    void paintSide(QPainter& p, const QRectF& area) const;
+    void paintFilm(QPainter& p, const QRectF& panel) const;
+
+    TvSnapshot snapshot_;
+    FilmState state_ = FilmState::starting;
+    QMediaPlayer* player_ = nullptr;
+    QVideoSink* sink_ = nullptr;
+    QImage frame_;
+    qint64 position_ = 0;
+    qint64 duration_ = 0;
+    QPixmap qr_;
+    Spinner* spinner_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "display_modes/tv_rules.h"
+
+#include <QDateTime>
+#include <QWidget>
+
+namespace orvo {
+
+// What every scene of the TV wall draws from: the week's lists and the wall's clock.
+struct TvSnapshot {
+    tv_rules::WeekView view;
+    QDateTime now;  // local
+    QDate today() const { return now.date(); }
+    QString todayText() const;
+    int nowMinute() const { return now.time().hour() * 60 + now.time().minute(); }
+};
+
+// One painted scene of the TV wall: this week by day, today's programme, the engagements after this
+// week or today's rooms, each under its title with its count. The film has a scene of its own
+// (TvFilmScene).
+class TvScene : public QWidget {
+    Q_OBJECT
+public:
+    TvScene(tv_rules::Scene scene, const TvSnapshot& snapshot, QWidget* parent = nullptr);
+    tv_rules::Scene scene() const { return scene_; }
+    void setSnapshot(const TvSnapshot& snapshot);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    // Draws the title, its count pill and the line to the edge; returns the space left below.
+    QRectF paintTitle(QPainter& p, const QRectF& area, const QString& title, const QColor& colour, std::optional<int> count) const;
+    void paintWeek(QPainter& p, const QRectF& area) const;
+    void paintToday(QPainter& p, const QRectF& area) const;
+    void paintComingUp(QPainter& p, const QRectF& area) const;
+    void paintRooms(QPainter& p, const QRectF& area) const;
+
+    tv_rules::Scene scene_;
+    TvSnapshot snapshot_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,227 @@
+#include "display_modes/ui/tv_screen.h"
+
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "core/service_clock.h"
+#include "display_modes/display_modes_api.h"
+#include "display_modes/ui/display_style.h"
+#include "display_modes/ui/tv_film_scene.h"
+#include "ui/brand_mark.h"
+#include "ui/spinner.h"
+
+#include <QIcon>
+#include <QLocale>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyle>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+namespace ds = display_style;
+using tv_rules::Scene;
+
+namespace {
+constexpr int kMargin = 40;
+double headerHeight(int windowHeight) { return std::clamp(windowHeight * 0.11, 70.0, 130.0); }
+constexpr int kIndicatorHeight = 36;
+}  // namespace
+
+TvScreen::TvScreen(QWidget* parent) : QWidget(parent), spinner_(new Spinner(this, 44, 3.0, ds::kOrange)), retry_(new QPushButton(this))
+{
+    setObjectName(u"tvScreen"_s);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Motion::holdStill(this);  // the wall is still, as the kiosk is
+    mark_ = QIcon(BrandMark::path(true)).pixmap(QSize(44, 44));
+    retry_->setObjectName(u"tvRetry"_s);
+    retry_->setCursor(Qt::PointingHandCursor);
+    retry_->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 10px; padding: 10px 22px; }"_s
+                              .arg(ds::kPanel.name()));
+    retry_->hide();
+    connect(retry_, &QPushButton::clicked, this, &TvScreen::poll);
+    snapshot_.now = ServiceClock::instance().now().toLocalTime();
+    refreshSnapshot();
+
+    dataTimer_ = ServiceClock::instance().createTimer(this);
+    connect(dataTimer_, &ClockTimer::timeout, this, &TvScreen::poll);
+    clockTimer_ = ServiceClock::instance().createTimer(this);
+    connect(clockTimer_, &ClockTimer::timeout, this, &TvScreen::tick);
+    sceneTimer_ = ServiceClock::instance().createTimer(this);
+    connect(sceneTimer_, &ClockTimer::timeout, this, [this] {
+        nextScene();
+        scheduleNextScene();
+    });
+    poll();
+    dataTimer_->start(tv_rules::kDataMs, true);
+    clockTimer_->start(tv_rules::kClockMs, true);
+    scheduleNextScene();
+}
+
+void TvScreen::poll()
+{
+    // One read at a time: a timer that fires while one runs is skipped.
+    if (polling_) return;
+    fireAndForget(load(), u"[TV] load"_s);
+}
+
+QCoro::Task<void> TvScreen::load()
+{
+    QPointer<TvScreen> self(this);
+    polling_ = true;
+    if (!loadError_.isEmpty()) {
+        loadError_.clear();
+        loading_ = true;
+        showScene();
+    }
+    try {
+        const QJsonObject reply = co_await display_modes_api::getKioskAgenda(ApiService::instance());
+        if (!self) co_return;
+        agenda_ = tv_rules::readAgenda(reply);
+        snapshot_.now = ServiceClock::instance().now().toLocalTime();
+        loading_ = false;
+    } catch (const std::exception& e) {
+        if (!self) co_return;
+        if (loading_) {
+            loading_ = false;
+            loadError_ = errorMessage(e);
+        }
+    }
+    polling_ = false;
+    refreshSnapshot();
+    showScene();
+}
+
+void TvScreen::tick()
+{
+    snapshot_.now = ServiceClock::instance().now().toLocalTime();
+    refreshSnapshot();
+    if (auto* scene = qobject_cast<TvScene*>(body_.data())) scene->setSnapshot(snapshot_);
+    if (auto* film = qobject_cast<TvFilmScene*>(body_.data())) film->setSnapshot(snapshot_);
+    update();
+}
+
+void TvScreen::refreshSnapshot() { snapshot_.view = tv_rules::weekView(agenda_, snapshot_.today()); }
+
+void TvScreen::scheduleNextScene()
+{
+    sceneTimer_->stop();
+    sceneTimer_->start(tv_rules::sceneDurationMs(scene_), false);
+}
+
+void TvScreen::nextScene()
+{
+    const tv_rules::NextScene next = tv_rules::nextScene(scene_, tv_rules::scenesWithContent(snapshot_.view));
+    if (next.scene == scene_ && !next.counted) return;
+    scene_ = next.scene;
+    if (next.counted) ++counter_;
+    delete body_.data();
+    showScene();
+}
+
+void TvScreen::showScene()
+{
+    spinner_->setVisible(loading_);
+    retry_->setVisible(!loading_ && !loadError_.isEmpty());
+    retry_->setText(orvo::tr(u"Try again"_s));
+    if (loading_ || !loadError_.isEmpty()) {
+        delete body_.data();
+        update();
+        return;
+    }
+    // The body is made afresh for each scene change; a reload within a scene keeps it (and its film).
+    if (!body_) {
+        if (scene_ == Scene::film) body_ = new TvFilmScene(snapshot_, this);
+        else body_ = new TvScene(scene_, snapshot_, this);
+        body_->setGeometry(bodyRect());
+        body_->show();
+    } else if (auto* scene = qobject_cast<TvScene*>(body_.data())) {
+        scene->setSnapshot(snapshot_);
+    } else if (auto* film = qobject_cast<TvFilmScene*>(body_.data())) {
+        film->setSnapshot(snapshot_);
+    }
+    update();
+}
+
+QRect TvScreen::bodyRect() const
+{
+    const int top = int(headerHeight(height())) + kMargin / 2;
+    return QRect(kMargin, top, width() - 2 * kMargin, height() - top - kIndicatorHeight - kMargin / 2);
+}
+
+void TvScreen::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (body_) body_->setGeometry(bodyRect());
+    spinner_->move((width() - spinner_->width()) / 2, (height() - spinner_->height()) / 2);
+    retry_->adjustSize();
+    retry_->move((width() - retry_->width()) / 2, height() / 2 + 30);
+}
+
+void TvScreen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) {
+        retry_->setText(orvo::tr(u"Try again"_s));
+        if (body_) body_->update();
+        update();
+    }
+    QWidget::changeEvent(event);
+}
+
+void TvScreen::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), ds::kBackground);
+    p.setRenderHint(QPainter::Antialiasing);
+    if (loading_) return;
+    if (!loadError_.isEmpty()) {
+        p.setPen(ds::faint(0.8));
+        p.setFont(ds::font(22));
+        p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, height() / 2.0 + 10), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+                   ds::cut(loadError_, 300));
+        return;
+    }
+    // Header: the mark, the date over the venue line, the time.
+    const double h = headerHeight(height());
+    const QRectF header(kMargin, kMargin / 2.0, width() - 2.0 * kMargin, h);
+    const QLocale locale;
+    const bool rtl = isRightToLeft();
+    const QRectF markRect = QStyle::visualRect(layoutDirection(), header.toRect(), QRectF(header.left(), header.center().y() - 22, 44, 44).toRect());
+    p.drawPixmap(markRect.topLeft(), mark_);
+    const QRectF text = header.adjusted(rtl ? 0 : 64, 0, rtl ? -64 : 0, 0);
+    p.setPen(Qt::white);
+    p.setFont(ds::font(h * 0.3, QFont::Bold));
+    p.drawText(QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
+               locale.toString(snapshot_.now.date(), u"dddd, MMMM d"_s));
+    const QRectF bar = QStyle::visualRect(layoutDirection(), text.toRect(), QRectF(text.left(), text.top() + h * 0.58, 28, 3).toRect());
+    p.fillRect(bar, ds::kOrange);
+    QFont venue = ds::font(h * 0.15, QFont::DemiBold);
+    venue.setLetterSpacing(QFont::AbsoluteSpacing, 3);
+    p.setFont(venue);
+    p.setPen(ds::faint(0.6));
+    p.drawText(QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
+    p.setPen(Qt::white);
+    p.setFont(ds::font(h * 0.45, QFont::Bold));
+    p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, locale.toString(snapshot_.now.time(), u"HH:mm"_s));
+
+    // The scene indicator: a dot per scene with content, the current one long and orange.
+    const QList<Scene> scenes = tv_rules::scenesWithContent(snapshot_.view);
+    if (scenes.size() > 1) {
+        const double y = height() - kMargin / 2.0 - kIndicatorHeight / 2.0;
+        double total = 0;
+        for (Scene s : scenes) total += (s == scene_ ? 34 : 10) + 10;
+        double x = width() / 2.0 - total / 2;
+        for (int i = 0; i < scenes.size(); ++i) {
+            const Scene s = rtl ? scenes.at(scenes.size() - 1 - i) : scenes.at(i);
+            const double w = s == scene_ ? 34 : 10;
+            p.setPen(Qt::NoPen);
+            p.setBrush(s == scene_ ? ds::kOrange : ds::faint(0.25));
+            p.drawRoundedRect(QRectF(x, y - 5, w, 10), 5, 5);
+            x += w + 10;
+        }
+    }
+}
+
+}  // namespace orvo

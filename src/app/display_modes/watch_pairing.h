@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QString>
+#include <optional>
+
+namespace orvo::watch_pairing {
+
+// A pairing code has six characters of A-H, J-N, P-Z and 2-9 (no I, O, 0 or 1).
+inline constexpr int kCodeLength = 6;
+inline constexpr int kPollMs = 2000;
+inline constexpr int kDefaultValidityMs = 300'000;
+
+// What a typed edit leaves in the code field: capitals, only the code's characters, at most six.
+QString filterCode(const QString& typed);
+// Whether `code` (trimmed, in capitals) is a whole code.
+bool isWholeCode(const QString& code);
+
+// The backend's answer to a code request: the code to show, the secret this watch alone sends
+// back with its polls, and how long the code stays valid (in whole seconds).
+struct CodeReply {
+    QString code;
+    QString secret;
+    int validSeconds = 0;
+};
+// nullopt when "codigo" or "segredo" is not text or "validadeMs" is present but not a number.
+std::optional<CodeReply> readCodeReply(const QJsonObject& reply);
+
+enum class PollState { waiting, approved, expired };
+struct PollReply {
+    PollState state = PollState::waiting;
+    QString cookie;  // set when approved
+};
+// "aprovado" with a text "cookie" is approved, "expirado" expired; anything else waits.
+PollReply readPollReply(const QJsonObject& reply);
+
+// The poll's path, the code and the secret encoded as query values.
+QString pollPath(const QString& code, const QString& secret);
+// The remaining time as "m:ss" (5:00, 0:59).
+QString countdownText(int seconds);
+
+}  // namespace orvo::watch_pairing

@@ -1,0 +1,261 @@
+// The venue's screens against the stand-in backend, driven as a person does.
+#include "signed_in_app.h"
+
+#include "core/motion.h"
+#include "display_modes/ui/cinematic_intro.h"
+#include "display_modes/ui/intro_loop_screen.h"
+#include "display_modes/ui/kiosk_room_card.h"
+#include "display_modes/ui/kiosk_screen.h"
+#include "display_modes/ui/tv_screen.h"
+#include "display_modes/ui/watch_pairing_dialog.h"
+#include "display_modes/watch_pairing.h"
+#include "core_fakes.h"
+#include "core/fire_and_forget.h"
+#include "fake_clock.h"
+#include "platform/plugin_registry.h"
+#include "test_environment.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/toast_notification.h"
+
+#include "stand_in_data.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+// The stand-in's agenda covers the real today onwards: the fake clock starts there.
+void startToday(RealtimeFixture& f, int hour = 9)
+{
+    f.clock.startAt(QDateTime(QDate::currentDate(), QTime(hour, 0)));
+}
+QString today() { return QDate::currentDate().toString(Qt::ISODate); }
+
+// Sends a request to the stand-in as another person (their own session cookie).
+int sendAs(RealtimeFixture& f, const QString& userId, const QByteArray& verb, const QString& path, const QByteArray& body = "{}")
+{
+    QNetworkAccessManager manager;
+    QNetworkRequest request(f.backend->url(path));
+    request.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+    request.setRawHeader("Cookie", "auth_session=" + f.backend->sessionFor(userId).toLatin1());
+    QNetworkReply* reply = manager.sendCustomRequest(request, verb, body);
+    QSignalSpy done(reply, &QNetworkReply::finished);
+    [&] { QTRY_VERIFY(reply->isFinished()); }();
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    reply->deleteLater();
+    return status;
+}
+}  // namespace
+
+class TestDisplayScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Motion::setEnabled(false); }
+
+    // A walk-in books the conference room from the kiosk; the stand-in receives the kiosk's body.
+    void kioskBooksARoom()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.router->go(u"/kiosk/conference_room"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(!kiosk->isLoading());
+        auto* book = kiosk->findChild<QPushButton*>(u"kioskBook"_s);
+        QCOMPARE(book->text(), u"Pick a time"_s);
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s), Qt::LeftButton);
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskDuration_60"_s), Qt::LeftButton);
+        QVERIFY(!book->isEnabled());  // no name yet
+        QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"   "_s);
+        QVERIFY(!book->isEnabled());
+        QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"Visitor"_s);
+        QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskPurpose"_s), u"Workshop"_s);
+        QCOMPARE(book->text(), u"Book 10:00"_s);
+        QTest::mouseClick(book, Qt::LeftButton);
+        QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/rooms"_s));
+        const QJsonObject sent = f.backend->lastRequest("POST", u"/api/rooms"_s)->jsonObject();
+        QCOMPARE(sent.value(u"room"_s).toString(), u"CONFERENCE_ROOM"_s);
+        QCOMPARE(sent.value(u"date"_s).toString(), today());
+        QCOMPARE(sent.value(u"startTime"_s).toString(), u"10:00"_s);
+        QCOMPARE(sent.value(u"endTime"_s).toString(), u"11:00"_s);
+        QCOMPARE(sent.value(u"purpose"_s).toString(), u"Workshop · Visitor"_s);
+        // After the celebration the kiosk reloads and empties the form; the slot is now taken.
+        QTRY_VERIFY(!kiosk->isBooking());
+        QTRY_COMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), QString());
+        QVERIFY(!kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s)->isEnabled());
+        QCOMPARE(kiosk->todaysBookings().size(), 1);
+    }
+
+    // Signed in as anyone but the kiosk account, the kiosk shows the rooms and books nothing.
+    void kioskBooksAsTheKioskOnly()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"ADMIN"_s});
+        app.router->go(u"/kiosk/agile_space"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QTRY_VERIFY(!kiosk->isLoading());
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s), Qt::LeftButton);
+        QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"Visitor"_s);
+        QVERIFY(!kiosk->findChild<QPushButton*>(u"kioskBook"_s)->isEnabled());
+        QVERIFY(kiosk->findChild<QLabel*>(u"kioskOnlyKiosk"_s)->isVisible());
+    }
+
+    // A failed first load is an error with a retry, never "every room free"; polls never overlap.
+    void kioskFailedFirstLoad()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        f.backend->overrideNext("GET", u"/api/kiosk/agenda"_s, {.status = 500});
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QTRY_VERIFY(kiosk->hasLoadError());
+        QVERIFY(kiosk->findChild<QLabel*>(u"kioskError"_s)->isVisible());
+        QVERIFY(!kiosk->findChild<KioskRoomCard*>()->isVisible());
+        // Hold the retry's answer back; refreshes that come meanwhile start no second request.
+        f.backend->setOverride("GET", u"/api/kiosk/agenda"_s, {.hold = true});
+        QTest::mouseClick(kiosk->findChild<QPushButton*>(u"kioskRetry"_s), Qt::LeftButton);
+        QTRY_COMPARE(f.backend->heldCount(), 1);
+        f.clock.advance(45'000 * 2);
+        QCoreApplication::processEvents();
+        QCOMPARE(f.backend->heldCount(), 1);
+        f.backend->clearOverrides();
+        f.backend->releaseHeld();
+        QTRY_VERIFY(!kiosk->isLoading() && !kiosk->hasLoadError());
+        QTRY_COMPARE(f.backend->countRequests("GET", u"/api/kiosk/agenda"_s), 3);  // the first, the retry, one folded refresh
+    }
+
+    // An engagement approved by a manager reaches the wall at its next read.
+    void tvWallFollowsAnApproval()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        const QString manager = f.addUser(u"marcos"_s, {u"MANAGER"_s});
+        const QString id = f.backend->data().newId(u"bk"_s);
+        f.backend->data().bookings.add({{u"id"_s, id}, {u"status"_s, u"PENDING_APPROVAL"_s}, {u"date"_s, today()},
+                                        {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"13:00"_s}, {u"duration"_s, u"THREE_HOURS"_s},
+                                        {u"organizationName"_s, u"Acme"_s}, {u"title"_s, u"Acme visit"_s}, {u"createdById"_s, manager}});
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.router->go(u"/tv"_s);
+        auto* tv = qobject_cast<TvScreen*>(app.router->currentPage());
+        QVERIFY(tv);
+        QTRY_VERIFY(!tv->isLoading());
+        QCOMPARE(tv->snapshot().view.todays.size(), 0);
+        QCOMPARE(sendAs(f, manager, "POST", u"/api/bookings/"_s + id + u"/approve"_s), 200);
+        f.clock.advance(60'000);
+        QTRY_COMPARE(tv->snapshot().view.todays.size(), 1);
+        // Its scene comes round: week, then today.
+        f.clock.advance(12'000);
+        QCOMPARE(tv->currentScene(), tv_rules::Scene::today);
+        QVERIFY(tv->sceneWidget());
+    }
+
+    void pairingApprovedAndRefused()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        // A watch asks for a code.
+        QNetworkAccessManager manager;
+        QNetworkRequest ask(f.backend->url(u"/api/watch/pairing"_s));
+        ask.setHeader(QNetworkRequest::ContentTypeHeader, "application/json");
+        QNetworkReply* reply = manager.post(ask, "{}");
+        QTRY_VERIFY(reply->isFinished());
+        const auto code = watch_pairing::readCodeReply(QJsonDocument::fromJson(reply->readAll()).object());
+        reply->deleteLater();
+        QVERIFY(code);
+
+        for (const bool right : {false, true}) {
+            fireAndForget(showWatchPairing(app.router->currentPage()), u"test"_s);
+            WatchPairingDialog* dialog = nullptr;
+            QTRY_VERIFY((dialog = app.window.findChild<WatchPairingDialog*>()) != nullptr);
+            auto* field = dialog->findChild<QLineEdit*>(u"watchPairingCode"_s);
+            auto* connectButton = dialog->findChild<QPushButton*>(u"watchPairingConnect"_s);
+            // Five characters never reach the backend.
+            QTest::keyClicks(field, code->code.left(5).toLower());
+            QCOMPARE(field->text(), code->code.left(5));
+            QTest::mouseClick(connectButton, Qt::LeftButton);
+            QCOMPARE(dialog->findChild<QLabel*>(u"watchPairingError"_s)->text(), u"Type the six characters shown on the watch."_s);
+            QCOMPARE(f.backend->countRequests("POST", u"/api/watch/pairing/approve"_s), right ? 1 : 0);
+            field->clear();
+            QTest::keyClicks(field, right ? code->code : u"ZZZZZ2"_s);
+            QTest::keyClick(field, Qt::Key_Return);
+            if (right) {
+                QTRY_VERIFY(dialog->isApproved());
+                QCOMPARE(dialog->findChild<QLabel*>(u"watchPairingTitle"_s)->text(), u"Watch connected"_s);
+            } else {
+                QTRY_VERIFY(!dialog->findChild<QLabel*>(u"watchPairingError"_s)->text().isEmpty());
+                QVERIFY(!dialog->isApproved());
+                QCOMPARE(dialog->findChild<QLabel*>(u"watchPairingError"_s)->text(),
+                         u"This code is not valid. Check the watch and try again."_s);
+            }
+            QTest::mouseClick(right ? connectButton : dialog->findChild<QPushButton*>(u"watchPairingCancel"_s), Qt::LeftButton);
+            QTRY_VERIFY(!app.window.findChild<WatchPairingDialog*>());
+        }
+        // The waiting watch now receives a session of the approving user.
+        QNetworkRequest poll(f.backend->url(watch_pairing::pollPath(code->code, code->secret)));
+        reply = manager.get(poll);
+        QTRY_VERIFY(reply->isFinished());
+        const QJsonObject answer = QJsonDocument::fromJson(reply->readAll()).object();
+        reply->deleteLater();
+        QCOMPARE(answer.value(u"estado"_s).toString(), u"aprovado"_s);
+        QVERIFY(answer.value(u"cookie"_s).toString().startsWith(u"auth_session="_s));
+    }
+
+    // The recorder writes 62 frames of 640 by 640 that a GIF reader reads back; an existing file stays.
+    void recorderWritesAGif()
+    {
+        if (QStandardPaths::findExecutable(u"giftext"_s).isEmpty()) QSKIP("giftext (giflib-tools) is not installed");
+        TestEnvironment env;
+        QTemporaryDir downloads;
+        auto folders = std::make_shared<FakeStandardFolders>();
+        folders->down = downloads.path();
+        platform::PluginRegistry::instance().add(folders);
+        QFile existing(downloads.filePath(u"orvo-intro.gif"_s));
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("keep me");
+        existing.close();
+        IntroLoopScreen page;
+        page.resize(900, 800);
+        page.show();
+        QSignalSpy finished(&page, &IntroLoopScreen::recordingFinished);
+        QTest::keyClick(&page, Qt::Key_U);
+        QTest::keyClick(&page, Qt::Key_U);  // a second press starts nothing
+        QVERIFY(page.isRecording());
+        QVERIFY(finished.wait(120'000));
+        QCOMPARE(finished.size(), 1);
+        QVERIFY2(page.notice() && page.notice()->startsWith(u"orvo-intro.gif baixado · "_s), qPrintable(page.notice().value_or(QString())));
+        QCOMPARE(page.lap(), 1);
+        QVERIFY(existing.open(QIODevice::ReadOnly));
+        QCOMPARE(existing.readAll(), QByteArray("keep me"));
+        QCOMPARE(QFileInfo(page.savedPath()).fileName(), u"orvo-intro (1).gif"_s);
+        QProcess reader;
+        reader.start(u"giftext"_s, {page.savedPath()});
+        QVERIFY(reader.waitForFinished(60'000));
+        const QString text = QString::fromLatin1(reader.readAllStandardOutput());
+        QVERIFY2(text.contains(u"Screen Size - Width = 640, Height = 640"_s), qPrintable(text.left(400)));
+        QCOMPARE(text.count(u"Image #"_s), IntroLoopScreen::kFrames);
+        QCOMPARE(text.count(u"Image Size - Left = 0, Top = 0, Width = 640, Height = 640"_s), IntroLoopScreen::kFrames);
+        QVERIFY(text.contains(u"NETSCAPE2.0"_s));
+    }
+};
+
+QTEST_MAIN(TestDisplayScreens)
+#include "tst_display_screens.moc"
