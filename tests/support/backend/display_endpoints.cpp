@@ -74,7 +74,7 @@ void DisplayEndpoints::install(StandInBackend& backend)
         if (backend.data().launchFilm.isEmpty()) return Response::error(404, u"No launch film"_s);
         Response response;
         response.body = backend.data().launchFilm;
-        response.headers.append({"Content-Type", "video/mp4"});
+        response.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("video/mp4")));
         return response;
     });
 }

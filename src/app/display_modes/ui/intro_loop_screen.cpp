@@ -132,7 +132,8 @@ QCoro::Task<void> IntroLoopScreen::record()
         const QByteArray rgba(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
         picture = QImage();
         // The colour quantisation runs off the window's thread.
-        const IndexedFrame frame = co_await QtConcurrent::run([rgba] { return quantizeFrame(rgba, kSide, kSide, 10); });
+        const std::function<IndexedFrame()> quantize = [rgba] { return quantizeFrame(rgba, kSide, kSide, 10); };
+        const IndexedFrame frame = co_await QtConcurrent::run(quantize);
         if (!self || !stage_) {
             complete = false;
             break;

@@ -355,7 +355,10 @@ QCoro::Task<void> KioskScreen::book()
     if (failure) {
         booking_ = false;
         rebuild();
-        ConfirmDialog notice{.title = orvo::tr(u"Could not book"_s), .text = errorMessage(failure), .confirmLabel = orvo::tr(u"OK"_s)};
+        ConfirmDialog notice;
+        notice.title = orvo::tr(u"Could not book"_s);
+        notice.text = errorMessage(failure);
+        notice.confirmLabel = orvo::tr(u"OK"_s);
         co_await notice.ask(this);
         co_return;
     }
