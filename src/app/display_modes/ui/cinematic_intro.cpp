@@ -15,6 +15,8 @@
 
 namespace orvo {
 
+namespace ds = display_style;
+
 using namespace Qt::StringLiterals;
 namespace lf = logo_film;
 
@@ -105,7 +107,7 @@ void CinematicIntro::paintEvent(QPaintEvent*)
     QPainter p(this);
     if (ended_ || (ownClock_ && t_ >= 1.0)) {
         // Ended: nothing is drawn over the page (the owner removes the film).
-        p.fillRect(rect(), Qt::black);
+        p.fillRect(rect(), ds::kBlack);
         return;
     }
     const double m = lf::markSize(std::min(width(), height()));
@@ -115,7 +117,7 @@ void CinematicIntro::paintEvent(QPaintEvent*)
 
 void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t, const QPixmap& mark)
 {
-    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::black);
+    painter.fillRect(QRectF(QPointF(0, 0), size), ds::kBlack);
     const lf::Phases ph = lf::phasesAt(t);
     if (t >= 1.0) return;
     painter.save();
@@ -127,14 +129,14 @@ void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t,
     for (const lf::Speck& speck : lf::dust()) {
         const lf::SpeckAt at = lf::speckAt(speck, t, ph.reveal);
         if (at.alpha <= 0) continue;
-        painter.setBrush(display_style::faint(at.alpha));
+        painter.setBrush(ds::faint(at.alpha));
         painter.drawEllipse(QPointF(speck.x * size.width(), at.y * size.height()), speck.radius, speck.radius);
     }
     const QPointF centre(size.width() / 2, size.height() / 2);
     // Glow.
     const double glowRadius = (0.7 + 0.4 * ph.reveal) * 340 / 2;
     QRadialGradient glow(centre, glowRadius);
-    glow.setColorAt(0, display_style::faint(lf::glowOpacity(ph), display_style::kOrange));
+    glow.setColorAt(0, ds::faint(lf::glowOpacity(ph), display_style::kOrange));
     glow.setColorAt(1, Qt::transparent);
     painter.setBrush(glow);
     painter.drawEllipse(centre, glowRadius, glowRadius);
@@ -156,7 +158,7 @@ void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t,
             const double shift = w * lf::shineShift(ph.shine);
             QLinearGradient sweep(shift, 0, shift + w, 0);
             sweep.setColorAt(0.35, Qt::transparent);
-            sweep.setColorAt(0.5, display_style::faint(0.35));
+            sweep.setColorAt(0.5, ds::faint(0.35));
             sweep.setColorAt(0.65, Qt::transparent);
             shine.fillRect(shown.rect(), sweep);
         }
@@ -171,7 +173,7 @@ void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t,
         f.setLetterSpacing(QFont::AbsoluteSpacing, 9 - 4 * ph.title);
         painter.setFont(f);
         painter.setOpacity(painter.opacity() * ph.title);
-        painter.setPen(display_style::faint(0.72 * ph.title));
+        painter.setPen(ds::faint(0.72 * ph.title));
         painter.drawText(QRectF(-size.width() / 2, markRect.bottom() + gap, size.width(), titlePx * 1.4), Qt::AlignCenter, u"ORVO DESK"_s);
     }
     painter.restore();

@@ -30,6 +30,8 @@ void registerDisplayModesPages(Registry& registry)
     registry.addCommand({.label = u"My watch"_s,
                          .route = u"/watch"_s,
                          .icon = u"watch"_s,
+                         .keyCap = std::nullopt,
+                         .roles = {},
                          .keywords = {u"wear"_s, u"pulso"_s, u"watch"_s},
                          .order = 10});
 }

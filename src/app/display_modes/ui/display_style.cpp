@@ -17,6 +17,8 @@ QColor faint(double alpha, QColor color)
     return color;
 }
 
+QString faintCss(int alpha) { return u"rgba(255,255,255,%1)"_s.arg(std::clamp(alpha, 0, 255)); }
+
 QFont font(double pixelSize, QFont::Weight weight)
 {
     QFont f(u"Inter"_s);
@@ -38,6 +40,20 @@ QPushButton:disabled { color: %6; border-color: %7; }
 QPushButton:checked { background: %8; border-color: %8; color: white; font-weight: 600; }
 )"_s.arg(ShellStyle::css(kBackground), ShellStyle::css(kPanel), ShellStyle::css(faint(0.14)), QString::number(field),
          ShellStyle::css(kOrange), ShellStyle::css(faint(0.25)), ShellStyle::css(faint(0.06)), ShellStyle::css(kGreen));
+}
+
+QString introStyleSheet()
+{
+    return uR"(
+QPushButton#introMain { background: white; color: %1; border: none; border-radius: 12px; font-size: 15px; font-weight: 600; }
+QPushButton#introMain:hover { background: %2; }
+QPushButton#introMain:pressed { background: %3; }
+QPushButton#introRequestAccess { background: transparent; color: white; border: 1px solid %4; border-radius: 12px; font-size: 15px; }
+QPushButton#introRequestAccess:pressed { background: %5; }
+QPushButton#introSkip { background: transparent; color: %6; border: none; padding: 6px 8px; font-size: 14px; }
+QPushButton#introSkip:hover { color: white; }
+)"_s.arg(ShellStyle::css(kIntroBackground), ShellStyle::css(QColor(0xE5, 0xE7, 0xEB)), ShellStyle::css(QColor(0xD1, 0xD5, 0xDB)),
+         ShellStyle::css(faint(0.55)), ShellStyle::css(faint(0.08)), ShellStyle::css(kIntroGrey));
 }
 
 QString venueLine()

@@ -36,8 +36,8 @@ IntroLoopScreen::IntroLoopScreen(QWidget* parent)
         b->setFixedSize(44, 44);
         b->setIconSize({22, 22});
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QToolButton { background: rgba(255,255,255,26); border: none; border-radius: 22px; }"
-                         "QToolButton:disabled { background: rgba(255,255,255,8); }"_s);
+        b->setStyleSheet(u"QToolButton { background: "_s + ds::faintCss(26) + u"; border: none; border-radius: 22px; }"
+                         "QToolButton:disabled { background: "_s + ds::faintCss(8) + u"; }"_s);
     }
     connect(pause_, &QToolButton::clicked, this, [this] {
         paused_ = !paused_;
@@ -127,7 +127,7 @@ QCoro::Task<void> IntroLoopScreen::record()
         clock->setCurrentTime(int(std::lround(double(i) / (kFrames - 1) * logo_film::kLengthMs)));
         QImage picture(kSide, kSide, QImage::Format_RGBA8888);
         picture.setDevicePixelRatio(1);
-        picture.fill(Qt::black);
+        picture.fill(ds::kBlack);
         stage->render(&picture);
         const QByteArray rgba(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes());
         picture = QImage();
@@ -175,11 +175,11 @@ QCoro::Task<void> IntroLoopScreen::record()
 
 void IntroLoopScreen::refreshButtons()
 {
-    pause_->setIcon(MaterialIcon::icon(paused_ ? u"play_arrow"_s : u"pause"_s, Qt::white, 22));
+    pause_->setIcon(MaterialIcon::icon(paused_ ? u"play_arrow"_s : u"pause"_s, ds::kText, 22));
     pause_->setToolTip(paused_ ? u"Retomar"_s : u"Pausar"_s);
-    replay_->setIcon(MaterialIcon::icon(u"replay"_s, Qt::white, 22));
+    replay_->setIcon(MaterialIcon::icon(u"replay"_s, ds::kText, 22));
     replay_->setToolTip(u"Repetir agora"_s);
-    record_->setIcon(MaterialIcon::icon(u"gif"_s, Qt::white, 22));
+    record_->setIcon(MaterialIcon::icon(u"gif"_s, ds::kText, 22));
     record_->setToolTip(u"Gravar GIF (tecla U)"_s);
     for (QToolButton* b : {pause_, replay_, record_}) {
         b->setEnabled(!recording_);
@@ -207,7 +207,7 @@ void IntroLoopScreen::resizeEvent(QResizeEvent* event)
 void IntroLoopScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), ds::kBlack);
     p.setRenderHint(QPainter::Antialiasing);
     // The ruler at the bottom left.
     const QRectF box(20, height() - 20 - 170, 330, 170);
@@ -228,7 +228,7 @@ void IntroLoopScreen::paintEvent(QPaintEvent*)
         p.setFont(ds::font(12, impact ? QFont::Bold : QFont::Normal));
         p.setPen(impact ? ds::kOrange : ds::faint(0.5));
         p.drawText(QRectF(box.left() + 14, y, 70, 20), Qt::AlignRight | Qt::AlignVCenter, QString::number(ms) + u" ms"_s);
-        p.setPen(impact ? QColor(Qt::white) : ds::faint(0.5));
+        p.setPen(impact ? ds::kText : ds::faint(0.5));
         p.drawText(QRectF(box.left() + 96, y, box.width() - 110, 20), Qt::AlignLeft | Qt::AlignVCenter, label);
         y += 21;
     }
@@ -241,7 +241,7 @@ void IntroLoopScreen::paintEvent(QPaintEvent*)
         p.drawEllipse(QRectF(status.left() + 12, status.top() + 10, 20, 20));
         p.setPen(QPen(ds::kOrange, 3, Qt::SolidLine, Qt::RoundCap));
         p.drawArc(QRectF(status.left() + 12, status.top() + 10, 20, 20), 90 * 16, -int(progress_ * 360 * 16));
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(13, QFont::DemiBold));
         p.drawText(status.adjusted(44, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    u"gravando "_s + QString::number(std::lround(progress_ * 100)) + u'%');
@@ -250,7 +250,7 @@ void IntroLoopScreen::paintEvent(QPaintEvent*)
         p.setPen(Qt::NoPen);
         p.setBrush(ds::faint(0.08));
         p.drawRoundedRect(wide, 10, 10);
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(12));
         p.drawText(wide.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, ds::cut(*notice_, 120));
     }

@@ -48,8 +48,8 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
         p.fillRect(r, ds::faint(0.10, room_rules::accentOf(room_)));
     }
     QLinearGradient shade(r.topLeft(), r.bottomLeft());
-    shade.setColorAt(0, ds::faint(0.15, Qt::black));
-    shade.setColorAt(1, ds::faint(0.85, Qt::black));
+    shade.setColorAt(0, ds::faint(0.15, ds::kBlack));
+    shade.setColorAt(1, ds::faint(0.85, ds::kBlack));
     p.fillRect(r, shade);
     p.setClipping(false);
     if (state_.inUse) {
@@ -72,7 +72,7 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(state_.inUse ? ds::kRed : ds::kGreen);
     p.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.drawText(pill, Qt::AlignCenter, status);
 
     const QString percent = QString::number(std::lround(state_.occupancy * 100)) + u'%';
@@ -103,7 +103,7 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
     y -= line;
     const QString spans = state_.spans.isEmpty() ? orvo::tr(u"Free all day"_s) : state_.spans.join(u"   "_s);
     ds::drawText(p, QRectF(inner.left(), y, inner.width(), line), spans, Qt::AlignLeading | Qt::AlignVCenter);
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.setFont(ds::font(compact ? 20 : 26, QFont::Bold));
     const double nameHeight = compact ? 28 : 34;
     y -= nameHeight + 4;

@@ -50,7 +50,7 @@ QLabel* sectionLabel(QWidget* parent, const QString& objectName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setStyleSheet(u"color: rgba(255,255,255,150); letter-spacing: 1px; font-weight: 600;"_s);
+    label->setStyleSheet(u"color: "_s + ds::faintCss(150) + u"; letter-spacing: 1px; font-weight: 600;"_s);
     return label;
 }
 }  // namespace
@@ -71,7 +71,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     header->setSpacing(14);
     back_ = new QToolButton(this);
     back_->setObjectName(u"kioskBack"_s);
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), Qt::white, 26));
+    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), ds::kText, 26));
     back_->setIconSize({26, 26});
     back_->setAutoRaise(true);
     back_->setCursor(Qt::PointingHandCursor);
@@ -85,7 +85,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     title_->setObjectName(u"kioskTitle"_s);
     subtitle_ = new QLabel(this);
     subtitle_->setObjectName(u"kioskSubtitle"_s);
-    subtitle_->setStyleSheet(u"color: rgba(255,255,255,160);"_s);
+    subtitle_->setStyleSheet(u"color: "_s + ds::faintCss(160) + u";"_s);
     titles->addWidget(title_);
     titles->addWidget(subtitle_);
     header->addLayout(titles, 1);
@@ -95,7 +95,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     time_->setObjectName(u"kioskTime"_s);
     date_ = new QLabel(this);
     date_->setObjectName(u"kioskDate"_s);
-    date_->setStyleSheet(u"color: rgba(255,255,255,160);"_s);
+    date_->setStyleSheet(u"color: "_s + ds::faintCss(160) + u";"_s);
     for (QLabel* l : {time_, date_}) {
         l->setAlignment(Qt::AlignTrailing | Qt::AlignVCenter);
         clock->addWidget(l);
@@ -199,7 +199,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     onlyKiosk_ = new QLabel(detailPage_);
     onlyKiosk_->setObjectName(u"kioskOnlyKiosk"_s);
     onlyKiosk_->setWordWrap(true);
-    onlyKiosk_->setStyleSheet(u"color: rgba(255,255,255,160);"_s);
+    onlyKiosk_->setStyleSheet(u"color: "_s + ds::faintCss(160) + u";"_s);
     detail->addWidget(onlyKiosk_);
     detail->addStretch();
     book_ = new QPushButton(detailPage_);
@@ -207,10 +207,10 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     book_->setCursor(Qt::PointingHandCursor);
     book_->setMinimumHeight(54);
     book_->setStyleSheet(u"QPushButton { background: %1; border: none; color: white; font-weight: 700; border-radius: 12px; }"
-                         "QPushButton:disabled { background: %2; color: rgba(255,255,255,110); }"_s
-                             .arg(ds::kGreen.name(), ds::kPanel.name()));
+                         "QPushButton:disabled { background: %2; color: %3; }"_s
+                             .arg(ds::kGreen.name(), ds::kPanel.name(), ds::faintCss(110)));
     connect(book_, &QPushButton::clicked, this, [this] { fireAndForget(book(), u"[Kiosk] book"_s); });
-    bookSpinner_ = new Spinner(book_, 24, 2.5, Qt::white);
+    bookSpinner_ = new Spinner(book_, 24, 2.5, ds::kText);
     bookSpinner_->hide();
     detail->addWidget(book_);
 
@@ -238,7 +238,7 @@ int KioskScreen::nowMinute() const
 
 QString KioskScreen::today() const { return MachineDate::date(ServiceClock::instance().now().toLocalTime().date()); }
 
-bool KioskScreen::compact() const { return height() < 720 || width() < 620; }
+bool KioskScreen::compact() const { return height() < ds::kKioskCompactHeight || width() < ds::kKioskCompactWidth; }
 
 bool KioskScreen::maySubmit() const
 {
@@ -426,7 +426,7 @@ void KioskScreen::rebuildGrid()
 {
     const bool small = compact();
     const int now = nowMinute();
-    const int columns = body_->width() > 560 ? 2 : 1;
+    const int columns = body_->width() > ds::kKioskTwoColumnsWidth ? 2 : 1;
     for (int i = 0; i < cards_.size(); ++i) {
         KioskRoomCard* card = cards_.at(i);
         grid_->removeWidget(card);

@@ -28,12 +28,12 @@ QPixmap qrTile(int side)
 {
     const QrCode code = QrCode::encode(QByteArray(build::kWebOrigin));
     QPixmap tile(side, side);
-    tile.fill(Qt::white);
+    tile.fill(ds::kText);
     if (code.isEmpty()) return tile;
     QPainter p(&tile);
     const double module = double(side) / (code.size() + 2);
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::black);
+    p.setBrush(ds::kBlack);
     for (int y = 0; y < code.size(); ++y)
         for (int x = 0; x < code.size(); ++x)
             if (code.dark(x, y)) p.drawRect(QRectF((x + 1) * module, (y + 1) * module, module, module));
@@ -159,7 +159,7 @@ void TvFilmScene::paintFilm(QPainter& p, const QRectF& panel) const
     shape.addRoundedRect(panel, 22, 22);
     p.save();
     p.setClipPath(shape);
-    p.fillRect(panel, Qt::black);
+    p.fillRect(panel, ds::kBlack);
     if (state_ == FilmState::ready && !frame_.isNull()) {
         // Cover the panel, keeping the film's proportions; the excess is cropped.
         const QSizeF source = frame_.size();
@@ -168,7 +168,7 @@ void TvFilmScene::paintFilm(QPainter& p, const QRectF& panel) const
         const QRectF sourceRect((source.width() - shown.width()) / 2, (source.height() - shown.height()) / 2, shown.width(), shown.height());
         p.drawImage(panel, frame_, sourceRect);
         QLinearGradient shade(panel.topLeft(), QPointF(panel.left(), panel.top() + panel.height() * 0.22));
-        shade.setColorAt(0, ds::faint(0.45, Qt::black));
+        shade.setColorAt(0, ds::faint(0.45, ds::kBlack));
         shade.setColorAt(1, Qt::transparent);
         p.fillRect(QRectF(panel.topLeft(), QSizeF(panel.width(), panel.height() * 0.22)), shade);
         const int thousandths = tv_rules::progressThousandths(position_, duration_);
@@ -200,7 +200,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     // The heading.
     const QRectF barRect = QStyle::visualRect(layoutDirection(), area.toRect(), QRectF(area.left(), area.top() + unit * 0.4, unit * 1.6, 4).toRect());
     p.fillRect(barRect, ds::kGreen);
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.setFont(ds::font(unit * 0.9, QFont::Bold));
     p.drawText(QRectF(area.left(), area.top() + unit * 0.8, area.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
                orvo::tr(u"This week"_s).toUpper());
@@ -225,7 +225,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
         p.setFont(ds::font(unit * 0.65, QFont::DemiBold));
         p.drawText(QRectF(dateBox.left(), row.center().y() - unit * 1.05, dateBox.width(), unit * 0.9), Qt::AlignCenter,
                    locale.toString(day, u"ddd"_s).toUpper());
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.2, QFont::Bold));
         p.drawText(QRectF(dateBox.left(), row.center().y() - unit * 0.2, dateBox.width(), unit * 1.3), Qt::AlignCenter,
                    QString::number(day.day()));
@@ -257,7 +257,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     for (int i = 0; i < 3; ++i) {
         QRectF f(footer.left() + i * figureWidth, footer.top() + unit * 0.6, figureWidth - unit * 0.3, footer.height() - unit);
         f = QStyle::visualRect(layoutDirection(), footer.toRect(), f.toRect());
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.0, QFont::Bold));
         p.drawText(QRectF(f.left(), f.top(), f.width(), unit * 2.4), Qt::AlignLeading | Qt::AlignVCenter, QString::number(figures.at(i).first));
         p.setPen(ds::faint(0.6));
@@ -267,7 +267,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     QRectF tile(footer.right() - qrSide - 8, footer.top() + unit * 0.3, qrSide + 8, qrSide + 8);
     tile = QStyle::visualRect(layoutDirection(), footer.toRect(), tile.toRect());
     p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
+    p.setBrush(ds::kText);
     p.drawRoundedRect(tile, 8, 8);
     p.drawPixmap(QPointF(tile.left() + 4, tile.top() + 4), qr_);
     p.setPen(ds::faint(0.7));

@@ -118,7 +118,7 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
         p.setFont(ds::font(unit * 0.8, QFont::DemiBold));
         p.drawText(QRectF(in.left(), in.top(), in.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
                    locale.toString(day, u"ddd"_s).toUpper());
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.2, QFont::Bold));
         p.drawText(QRectF(in.left(), in.top() + unit * 1.2, in.width(), unit * 2.6), Qt::AlignLeading | Qt::AlignVCenter,
                    QString::number(day.day()));
@@ -139,7 +139,7 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
             p.setFont(ds::font(unit * 0.85, QFont::Bold));
             p.drawText(QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter, textOf(e, u"startTime"_s, 8));
             y += unit * 1.2;
-            p.setPen(Qt::white);
+            p.setPen(ds::kText);
             p.setFont(ds::font(unit * 0.9, QFont::DemiBold));
             ds::drawText(p, QRectF(in.left(), y, in.width(), unit * 2.6), textOf(e, u"title"_s), Qt::AlignLeading, 2);
             y += unit * 2.9;
@@ -200,7 +200,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
                        orvo::tr(u"Event"_s).toUpper());
             titleRect.setTop(titleRect.top() + unit);
         }
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.05, QFont::DemiBold));
         titleRect = QStyle::visualRect(layoutDirection(), rect(), titleRect.toRect());
         ds::drawText(p, titleRect, textOf(e, u"title"_s), Qt::AlignLeading | Qt::AlignVCenter, 2);
@@ -227,7 +227,7 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
     const tv_rules::WeekView& v = snapshot_.view;
     const QRectF body = paintTitle(p, area, orvo::tr(u"Coming up"_s), ds::kGreen, int(v.afterWeek.size()));
     const int rows = int(std::min<qsizetype>(v.afterWeek.size(), 8));
-    const bool twoColumns = body.width() > 1100 && rows > 3;
+    const bool twoColumns = body.width() > ds::kTvWideBody && rows > 3;
     const int perColumn = twoColumns ? (rows + 1) / 2 : rows;
     const double gap = 16;
     const double columnWidth = twoColumns ? (body.width() - gap * 2) / 2 : body.width();
@@ -254,7 +254,7 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
                    QString::number(day.day()));
         QRectF text(row.left() + unit * 5.4, row.top() + unit * 0.5, row.width() - unit * 6.4, row.height() - unit);
         text = QStyle::visualRect(layoutDirection(), row.toRect(), text.toRect());
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.0, QFont::DemiBold));
         ds::drawText(p, QRectF(text.left(), text.top(), text.width(), unit * 2.5), textOf(e, u"title"_s), Qt::AlignLeading, 2);
         QString line = locale.toString(day, u"ddd, MMM d"_s);
@@ -272,8 +272,8 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
 void TvScene::paintRooms(QPainter& p, const QRectF& area) const
 {
     const tv_rules::WeekView& v = snapshot_.view;
-    const QRectF body = paintTitle(p, area, orvo::tr(u"Rooms today"_s), Qt::white, int(v.roomsToday.size()));
-    const int columns = body.width() > 1100 ? 4 : 2;
+    const QRectF body = paintTitle(p, area, orvo::tr(u"Rooms today"_s), ds::kText, int(v.roomsToday.size()));
+    const int columns = body.width() > ds::kTvWideBody ? 4 : 2;
     const double gap = 20;
     double cardWidth = (body.width() - gap * (columns - 1)) / columns;
     double cardHeight = cardWidth / 1.15;
@@ -308,7 +308,7 @@ void TvScene::paintRooms(QPainter& p, const QRectF& area) const
         p.setFont(ds::font(unit * 0.95, QFont::Bold));
         p.drawText(in.adjusted(isRightToLeft() ? 0 : dot * 1.8, 0, isRightToLeft() ? -dot * 1.8 : 0, 0), Qt::AlignLeading | Qt::AlignTop,
                    inUse ? orvo::tr(u"In use"_s) : orvo::tr(u"Free now"_s));
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.5, QFont::Bold));
         ds::drawText(p, QRectF(in.left(), in.top() + unit * 1.8, in.width(), unit * 2.2), RoomBooking::roomLabel(room),
                      Qt::AlignLeading | Qt::AlignVCenter);
@@ -321,7 +321,7 @@ void TvScene::paintRooms(QPainter& p, const QRectF& area) const
         for (int k = 0; k < own.size() && k < 4; ++k) {
             const QJsonObject& b = own.at(k);
             const bool covers = tv_rules::coversNow(b, now);
-            p.setPen(covers ? QColor(Qt::white) : ds::faint(0.5));
+            p.setPen(covers ? ds::kText : ds::faint(0.5));
             p.setFont(ds::font(unit * 1.0, covers ? QFont::Bold : QFont::Normal));
             p.drawText(QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
                        textOf(b, u"startTime"_s, 8) + u"–"_s + textOf(b, u"endTime"_s, 8));

@@ -191,7 +191,7 @@ void TvScreen::paintEvent(QPaintEvent*)
     const QRectF markRect = QStyle::visualRect(layoutDirection(), header.toRect(), QRectF(header.left(), header.center().y() - 22, 44, 44).toRect());
     p.drawPixmap(markRect.topLeft(), mark_);
     const QRectF text = header.adjusted(rtl ? 0 : 64, 0, rtl ? -64 : 0, 0);
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.3, QFont::Bold));
     p.drawText(QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
                locale.toString(snapshot_.now.date(), u"dddd, MMMM d"_s));
@@ -202,7 +202,7 @@ void TvScreen::paintEvent(QPaintEvent*)
     p.setFont(venue);
     p.setPen(ds::faint(0.6));
     p.drawText(QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.45, QFont::Bold));
     p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, locale.toString(snapshot_.now.time(), u"HH:mm"_s));
 

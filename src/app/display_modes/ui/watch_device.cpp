@@ -11,6 +11,8 @@
 
 namespace orvo {
 
+namespace ds = display_style;
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -51,13 +53,13 @@ void drawStrapHalf(QPainter& p, bool upper)
     path.cubicTo(234 + narrow / 2, (centreLine + farY) / 2, 234 + wide / 2, (centreLine + farY) / 2, 234 + wide / 2, centreLine);
     path.closeSubpath();
     QLinearGradient metal(234 - wide / 2, 0, 234 + wide / 2, 0);
-    metal.setColorAt(0, QColor(0x1C, 0x1C, 0x20));
-    metal.setColorAt(0.5, QColor(0x34, 0x34, 0x3A));
-    metal.setColorAt(1, QColor(0x16, 0x16, 0x1A));
-    p.setPen(QPen(display_style::faint(0.10), 1));
+    metal.setColorAt(0, ds::kStrapDark);
+    metal.setColorAt(0.5, ds::kStrapMid);
+    metal.setColorAt(1, ds::kStrapEdge);
+    p.setPen(QPen(ds::faint(0.10), 1));
     p.setBrush(metal);
     p.drawPath(path);
-    p.setPen(QPen(display_style::faint(0.55, Qt::black), 3));
+    p.setPen(QPen(ds::faint(0.55, ds::kBlack), 3));
     for (double d : {68.0, 98.0, 128.0}) {
         const double y = upper ? centreLine - d : centreLine + d;
         p.drawLine(QPointF(234 - narrow / 2 + 8, y), QPointF(234 + narrow / 2 - 8, y));
@@ -66,7 +68,7 @@ void drawStrapHalf(QPainter& p, bool upper)
     QLinearGradient fade(0, centreLine, 0, farY);
     fade.setColorAt(0, Qt::transparent);
     fade.setColorAt(0.7, Qt::transparent);
-    fade.setColorAt(1, QColor(0, 0, 0, 255));
+    fade.setColorAt(1, ds::kBlack);
     p.setCompositionMode(QPainter::CompositionMode_DestinationOut);
     p.fillPath(path, fade);
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -119,42 +121,42 @@ void WatchDevice::drawLayers()
         drawStrapHalf(p, false);
         // Shadow, body, highlight, rim, glow, bezel and the black face.
         QRadialGradient shadow(kCentre + QPointF(0, 14), 226);
-        shadow.setColorAt(0.85, QColor(0, 0, 0, 160));
+        shadow.setColorAt(0.85, ds::faint(160 / 255.0, ds::kBlack));
         shadow.setColorAt(1, Qt::transparent);
         p.setPen(Qt::NoPen);
         p.setBrush(shadow);
         p.drawEllipse(kCentre + QPointF(0, 14), 226, 226);
         // The crown and the side button, on the right edge.
         QLinearGradient steel(0, 0, 0, 46);
-        steel.setColorAt(0, QColor(0x5A, 0x5A, 0x62));
-        steel.setColorAt(1, QColor(0x2A, 0x2A, 0x30));
+        steel.setColorAt(0, ds::kSteelLight);
+        steel.setColorAt(1, ds::kSteelDark);
         p.setBrush(steel);
         const QRectF crown(kCentre.x() + 210 - 10, kCentre.y() - 23, 32, 46);
         p.drawRoundedRect(crown, 8, 8);
-        p.setPen(QPen(display_style::faint(0.25, Qt::black), 1.5));
+        p.setPen(QPen(ds::faint(0.25, ds::kBlack), 1.5));
         for (int i = 1; i <= 3; ++i) p.drawLine(QPointF(crown.left() + 14, crown.top() + i * 11.5), QPointF(crown.right() - 4, crown.top() + i * 11.5));
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(QRectF(kCentre.x() + 210 - 6, kCentre.y() - 82 - 12, 25, 24), 6, 6);
         QLinearGradient metal(kCentre.x() - 210, kCentre.y() - 210, kCentre.x() + 210, kCentre.y() + 210);
-        metal.setColorAt(0, QColor(0x6E, 0x6E, 0x76));
-        metal.setColorAt(0.45, QColor(0x3A, 0x3A, 0x40));
-        metal.setColorAt(1, QColor(0x1E, 0x1E, 0x22));
+        metal.setColorAt(0, ds::kCaseLight);
+        metal.setColorAt(0.45, ds::kCaseMid);
+        metal.setColorAt(1, ds::kCaseDark);
         p.setBrush(metal);
         p.drawEllipse(kCentre, 210, 210);
         QRadialGradient highlight(kCentre + QPointF(-80, -90), 180);
-        highlight.setColorAt(0, display_style::faint(0.18));
+        highlight.setColorAt(0, ds::faint(0.18));
         highlight.setColorAt(1, Qt::transparent);
         p.setBrush(highlight);
         p.drawEllipse(kCentre, 210, 210);
         p.setBrush(Qt::NoBrush);
-        p.setPen(QPen(display_style::faint(0.6, Qt::black), 6));
+        p.setPen(QPen(ds::faint(0.6, ds::kBlack), 6));
         p.drawEllipse(kCentre, 206, 206);
-        p.setPen(QPen(display_style::faint(0.18, accent_), 3));
+        p.setPen(QPen(ds::faint(0.18, accent_), 3));
         p.drawEllipse(kCentre, 209, 209);
-        p.setPen(QPen(display_style::faint(0.3), 1));
+        p.setPen(QPen(ds::faint(0.3), 1));
         p.drawEllipse(kCentre, 198, 198);
         p.setPen(Qt::NoPen);
-        p.setBrush(Qt::black);
+        p.setBrush(ds::kBlack);
         p.drawEllipse(kCentre, 193, 193);
     }
     dome_ = QPixmap(pixels);
@@ -168,7 +170,7 @@ void WatchDevice::drawLayers()
         glass.addEllipse(kCentre, 193, 193);
         p.setClipPath(glass);
         QLinearGradient sheen(kCentre.x() - 193, kCentre.y() - 193, kCentre.x(), kCentre.y());
-        sheen.setColorAt(0, display_style::faint(0.10));
+        sheen.setColorAt(0, ds::faint(0.10));
         sheen.setColorAt(1, Qt::transparent);
         p.setPen(Qt::NoPen);
         p.setBrush(sheen);
@@ -179,7 +181,7 @@ void WatchDevice::drawLayers()
         const int dots = std::clamp(int(std::lround(area * 0.0009)), 0, 12000);
         for (int i = 0; i < dots; ++i) {
             const QPointF at(kCentre.x() - 193 + random.generateDouble() * 386, kCentre.y() - 193 + random.generateDouble() * 386);
-            p.fillRect(QRectF(at, QSizeF(1, 1)), display_style::faint(random.generateDouble() * 0.03));
+            p.fillRect(QRectF(at, QSizeF(1, 1)), ds::faint(random.generateDouble() * 0.03));
         }
     }
 }
@@ -193,21 +195,21 @@ void WatchDevice::paintEvent(QPaintEvent*)
 QPixmap watchAmbience(const QSize& size, const QColor& accent)
 {
     QPixmap ground(size);
-    ground.fill(QColor(0x07, 0x07, 0x09));
+    ground.fill(ds::kGround);
     QPainter p(&ground);
     const QPointF centre(size.width() / 2.0, size.height() * 0.45);
     const double radius = std::hypot(size.width(), size.height()) * 0.6;
     QRadialGradient base(centre, radius);
-    base.setColorAt(0, QColor(0x1A, 0x1A, 0x20));
-    base.setColorAt(1, QColor(0x05, 0x05, 0x07));
+    base.setColorAt(0, ds::kGroundLight);
+    base.setColorAt(1, ds::kGroundDark);
     p.fillRect(ground.rect(), base);
     QRadialGradient glow(centre, radius * 0.5);
-    glow.setColorAt(0, display_style::faint(0.10, accent));
+    glow.setColorAt(0, ds::faint(0.10, accent));
     glow.setColorAt(1, Qt::transparent);
     p.fillRect(ground.rect(), glow);
     QRadialGradient vignette(centre, radius);
     vignette.setColorAt(0.6, Qt::transparent);
-    vignette.setColorAt(1, QColor(0, 0, 0, 170));
+    vignette.setColorAt(1, ds::faint(170 / 255.0, ds::kBlack));
     p.fillRect(ground.rect(), vignette);
     return ground;
 }

@@ -20,7 +20,7 @@ using namespace Qt::StringLiterals;
 namespace ds = display_style;
 
 namespace {
-const QColor kAccent{0xF0, 0x5E, 0x1B};
+const QColor& kAccent = ds::kOrange;
 constexpr int kHeaderHeight = 96;
 }  // namespace
 
@@ -37,13 +37,13 @@ WatchPreviewScreen::WatchPreviewScreen(QWidget* parent)
     subtitle_->setAlignment(Qt::AlignCenter);
     subtitle_->setWordWrap(true);
     subtitle_->setFont(ds::font(14));
-    subtitle_->setStyleSheet(u"color: rgba(255,255,255,150);"_s);
+    subtitle_->setStyleSheet(u"color: "_s + ds::faintCss(150) + u";"_s);
     back_->setObjectName(u"watchPreviewBack"_s);
     back_->setFixedSize(44, 44);
     back_->setIconSize({22, 22});
     back_->setCursor(Qt::PointingHandCursor);
-    back_->setStyleSheet(u"QToolButton { background: rgba(255,255,255,20); border: 1px solid rgba(255,255,255,40); border-radius: 22px; }"
-                         "QToolButton:hover { background: rgba(255,255,255,40); }"_s);
+    back_->setStyleSheet(u"QToolButton { background: "_s + ds::faintCss(20) + u"; border: 1px solid "_s + ds::faintCss(40) + u"; border-radius: 22px; }"
+                         "QToolButton:hover { background: "_s + ds::faintCss(40) + u"; }"_s);
     connect(back_, &QToolButton::clicked, this, [] {
         if (!NavigationService::instance().back()) NavigationService::instance().navigateTo(u"/app"_s);
     });
@@ -55,7 +55,7 @@ void WatchPreviewScreen::retranslate()
     title_->setText(orvo::tr(u"Wear OS preview"_s));
     subtitle_->setText(orvo::tr(u"The exact watch screen, live. Drag to scroll, tap to refresh."_s));
     back_->setToolTip(orvo::tr(u"Back"_s));
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), Qt::white, 22));
+    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), ds::kText, 22));
 }
 
 void WatchPreviewScreen::resizeEvent(QResizeEvent* event)

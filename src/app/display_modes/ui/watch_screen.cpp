@@ -286,7 +286,7 @@ void WatchScreen::changeEvent(QEvent* event)
 void WatchScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), ds::kBlack);
     p.setRenderHint(QPainter::Antialiasing);
     const double s = side();
     const double k = scale();
@@ -420,11 +420,11 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         p.setPen(Qt::NoPen);
         p.setBrush(ds::kWatchOrange);
         p.drawRoundedRect(pill, 9, 9);
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.drawText(pill, Qt::AlignCenter, *countdown);
     }
     y += 24;
-    p.setPen(Qt::white);
+    p.setPen(ds::kText);
     p.setFont(ds::font(26, QFont::Bold));
     const QString span = next->end ? ds::cut(next->start, 8) + u"–"_s + ds::cut(*next->end, 8) : ds::cut(next->start, 8);
     p.drawText(QRectF(content.left(), y, content.width(), 32), Qt::AlignCenter, span);
@@ -451,7 +451,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         double x = content.center().x() - w / 2;
         MaterialIcon::paint(p, QRectF(x, y, 16, 16), u"meeting_room"_s, ds::kWatchOrange);
         x += 18;
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.drawText(QRectF(x, y, fm.horizontalAdvance(number), 16), Qt::AlignVCenter, number);
         x += fm.horizontalAdvance(number) + 5;
         p.setPen(Qt::NoPen);
@@ -477,7 +477,7 @@ double WatchScreen::paintToday(QPainter& p, const QRectF& content, const QDateTi
         p.setPen(ds::kWatchOrange);
         p.setFont(ds::font(12, QFont::Bold));
         p.drawText(QRectF(row.left() + 20, row.top(), 42, row.height()), Qt::AlignVCenter, ds::cut(item.start, 8));
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(12));
         ds::drawText(p, QRectF(row.left() + 64, row.top(), row.width() - 64, row.height()), item.title, Qt::AlignLeft | Qt::AlignVCenter);
         y += 28;
@@ -507,7 +507,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
         p.setPen(Qt::NoPen);
         p.setBrush(running ? ds::kWatchOrange : ds::kWatchGreen);
         p.drawEllipse(QPointF(row.left() + 5, row.center().y()), 4, 4);
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
         ds::drawText(p, QRectF(row.left() + 16, row.top(), row.width() - 70, row.height()), name, Qt::AlignLeft | Qt::AlignVCenter);
         p.setPen(running ? ds::kWatchOrange : ds::faint(0.6));
@@ -527,17 +527,17 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
             p.setPen(Qt::NoPen);
             p.setBrush(booking_ ? ds::faint(0.5, ds::kWatchGreen) : ds::kWatchGreen);
             p.drawRoundedRect(button, 15, 15);
-            p.setPen(Qt::black);
+            p.setPen(ds::kBlack);
             p.setFont(ds::font(12, QFont::Bold));
             const QString label = orvo::tr(u"Book now"_s) + u" · "_s + window->start + u"–"_s + window->end;
             if (booking_) {
-                p.setPen(QPen(Qt::black, 2));
+                p.setPen(QPen(ds::kBlack, 2));
                 p.setBrush(Qt::NoBrush);
                 p.drawArc(QRectF(button.left() + 10, button.top() + 8, 14, 14), 90 * 16, -270 * 16);
             } else {
-                MaterialIcon::paint(p, QRectF(button.left() + 8, button.top() + 7, 16, 16), u"bolt"_s, Qt::black);
+                MaterialIcon::paint(p, QRectF(button.left() + 8, button.top() + 7, 16, 16), u"bolt"_s, ds::kBlack);
             }
-            p.setPen(Qt::black);
+            p.setPen(ds::kBlack);
             p.drawText(button.adjusted(24, 0, 0, 0), Qt::AlignCenter, label);
             if (!booking_) {
                 const wa::Window w = *window;
@@ -565,7 +565,7 @@ double WatchScreen::paintAlerts(QPainter& p, const QRectF& content) const
         p.setPen(Qt::NoPen);
         p.setBrush(unread ? ds::kWatchOrange : ds::faint(0.25));
         p.drawEllipse(QPointF(content.left() + 4, y + 8), 3, 3);
-        p.setPen(unread ? QColor(Qt::white) : ds::faint(0.6));
+        p.setPen(unread ? ds::kText : ds::faint(0.6));
         p.setFont(ds::font(12, unread ? QFont::Bold : QFont::Normal));
         ds::drawText(p, QRectF(content.left() + 14, y, content.width() - 14, 32), ds::cut(n.value(u"title"_s).toString()), Qt::AlignLeft, 2);
         y += 32;
@@ -584,7 +584,7 @@ double WatchScreen::paintAlerts(QPainter& p, const QRectF& content) const
         p.setPen(Qt::NoPen);
         p.setBrush(ds::faint(0.12));
         p.drawRoundedRect(button, 15, 15);
-        p.setPen(Qt::white);
+        p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
         p.drawText(button, Qt::AlignCenter, orvo::tr(u"Mark all as read"_s));
         auto* self = const_cast<WatchScreen*>(this);
@@ -617,8 +617,8 @@ double WatchScreen::paintMenu(QPainter& p, const QRectF& content) const
         p.setPen(Qt::NoPen);
         p.setBrush(ds::faint(0.08));
         p.drawRoundedRect(button, 16, 16);
-        MaterialIcon::paint(p, QRectF(button.left() + 12, button.top() + 8, 16, 16), e.icon, Qt::white);
-        p.setPen(Qt::white);
+        MaterialIcon::paint(p, QRectF(button.left() + 12, button.top() + 8, 16, 16), e.icon, ds::kText);
+        p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
         ds::drawText(p, button.adjusted(36, 0, -10, 0), e.label, Qt::AlignLeft | Qt::AlignVCenter);
         addHit(4, button, u"menu:"_s + e.name, e.action);
