@@ -1,6 +1,7 @@
 // The rules behind the kiosk, the TV wall, the watch and pairing, without widgets. The clock is
 // the caller's; the TV wall's weeks are checked in a zone with summer time.
 #include "display_modes/agenda_times.h"
+#include "display_modes/intro_pager.h"
 #include "display_modes/kiosk_rules.h"
 #include "display_modes/tv_rules.h"
 #include "display_modes/watch_agenda.h"
@@ -248,6 +249,61 @@ private slots:
         QCOMPARE(watch_pairing::readPollReply({{u"estado"_s, u"expirado"_s}}).state, watch_pairing::PollState::expired);
         QCOMPARE(watch_pairing::countdownText(61), u"1:01"_s);
         QCOMPARE(watch_pairing::countdownText(59), u"0:59"_s);
+    }
+
+    // The intro's numbers: which chapter is in front, how far the choice has come in, the bars,
+    // the blended accent, the grid's offset and the phone's fading.
+    void introPager_data()
+    {
+        QTest::addColumn<double>("page");
+        QTest::addColumn<int>("index");
+        QTest::addColumn<double>("reveal");
+        QTest::addColumn<QList<double>>("bars");
+        QTest::addColumn<double>("gridOffset");
+        QTest::newRow("first chapter") << 0.0 << 0 << 0.0 << QList<double>{1, 0, 0, 0} << 0.0;
+        QTest::newRow("towards the second") << 0.25 << 0 << 0.0 << QList<double>{1, 0.25, 0, 0} << 49.5;
+        QTest::newRow("third chapter") << 2.0 << 2 << 0.0 << QList<double>{1, 1, 1, 0} << 48.0;
+        QTest::newRow("halfway to the last") << 2.5 << 3 << 0.5 << QList<double>{1, 1, 1, 0.5} << 31.0;
+        QTest::newRow("last chapter") << 3.0 << 3 << 1.0 << QList<double>{1, 1, 1, 1} << 14.0;
+    }
+    void introPager()
+    {
+        QFETCH(double, page);
+        QFETCH(int, index);
+        QFETCH(double, reveal);
+        QFETCH(QList<double>, bars);
+        QFETCH(double, gridOffset);
+        QCOMPARE(intro_pager::index(page), index);
+        QCOMPARE(intro_pager::isLast(page), index == 3);
+        QCOMPARE(intro_pager::reveal(page), reveal);
+        for (int k = 0; k < intro_pager::kChapterCount; ++k) QCOMPARE(intro_pager::barFill(k, page), bars.at(k));
+        QCOMPARE(intro_pager::gridOffset(page), gridOffset);
+        QCOMPARE(intro_pager::phoneOpacity(page), (1 - reveal) * 0.42);
+        QVERIFY(intro_pager::visibility(index, page) >= 0.5);
+    }
+
+    void introPagerAccentsAndWindow()
+    {
+        const QList<intro_pager::Chapter> chapters = intro_pager::chapters();
+        QCOMPARE(chapters.size(), intro_pager::kChapterCount);
+        QCOMPARE(chapters.at(0).accent, QColor(0xF0, 0x5E, 0x1B));
+        QCOMPARE(chapters.at(1).accent, QColor(0x10, 0xB9, 0x81));
+        QCOMPARE(chapters.at(2).accent, QColor(0x3B, 0x82, 0xF6));
+        QCOMPARE(chapters.at(3).accent, chapters.at(0).accent);
+        QVERIFY(chapters.at(0).eyebrow.startsWith(u"Orvo · "_s));
+        QCOMPARE(chapters.at(3).title.split(u'\n').size(), 3);
+        QCOMPARE(intro_pager::blendedAccent(1.0), chapters.at(1).accent);
+        QCOMPARE(intro_pager::blendedAccent(1.5), QColor(0x26, 0x9E, 0xBC));  // green halfway to blue
+        QCOMPARE(intro_pager::blendedAccent(3.0), chapters.at(3).accent);
+        QVERIFY(intro_pager::lowWindow(559));
+        QVERIFY(!intro_pager::lowWindow(560));
+        // The halo starts beyond the right edge and drifts in as the chapters advance.
+        QCOMPARE(intro_pager::haloRightInset(0, 1000), -150.0);
+        QCOMPARE(intro_pager::haloRightInset(3, 1000), 400.0);
+        // On its way to the next chapter the phone turns 0.6 radians a page further.
+        QVERIFY(std::abs(intro_pager::phonePose(1.4, 0).yaw - intro_pager::phonePose(1.0, 0).yaw - 0.24) < 1e-9);
+        QCOMPARE(intro_pager::phonePose(0, 0).lift, 0.0);
+        QVERIFY(std::abs(intro_pager::phonePose(0, 0.25).lift - 12) < 1e-9);
     }
 };
 

@@ -3,6 +3,7 @@
 // session cookie, flags, the image-rights gate and the landing page's version and downloads.
 #include "account/ui/landing_page.h"
 #include "account/ui/profile_sheet.h"
+#include "display_modes/ui/intro_screen.h"
 #include "core/theme_provider.h"
 #include "core/http_client_factory.h"
 #include "ui/focus_ring.h"
@@ -612,11 +613,18 @@ private slots:
             return ring && w && ring->isShown() && ring->target() == w;
         };
 
-        // The intro: its first button has the keyboard; Enter opens the sign-in page.
+        // The intro: its main button has the keyboard; Enter turns the chapters, and on the last
+        // one ("Sign In") opens the sign-in page.
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
-        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introMain"));
         QTRY_VERIFY(ringOn(focused()));
         shoot("intro");
+        for (int chapter = 1; chapter <= 3; ++chapter) {
+            press(Qt::Key_Return);
+            QTRY_COMPARE(f->page<IntroScreen>()->chapterIndex(), chapter);
+            QCOMPARE(f->location(), QStringLiteral("/intro"));
+        }
+        QTRY_COMPARE(focused()->property("text").toString(), QStringLiteral("Sign In"));
         press(Qt::Key_Return);
         QTRY_COMPARE(f->location(), QStringLiteral("/login"));
 
@@ -715,7 +723,7 @@ private slots:
         // The sheet has gone before the intro shows: nothing slides over it.
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
         QVERIFY(!f->app->findChild<ProfileDrawer*>() || !f->app->findChild<ProfileDrawer*>()->isVisible());
-        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introSignIn"));
+        QTRY_VERIFY(focused() && focused()->objectName() == QStringLiteral("introMain"));
         shoot("signed-out");
 
     }

@@ -1,7 +1,6 @@
 #include "account/ui/account_pages.h"
 
 #include "account/ui/change_password_page.h"
-#include "account/ui/intro_page.h"
 #include "account/ui/landing_page.h"
 #include "account/ui/login_page.h"
 #include "account/ui/pending_approval_page.h"
@@ -16,7 +15,6 @@ using namespace Qt::StringLiterals;
 void registerAccountPages(Registry& registry)
 {
     registry.addPage(u"/"_s, [](const RouteMatch&, QWidget* parent) { return new LandingScreen(parent); });
-    registry.addPage(u"/intro"_s, [](const RouteMatch&, QWidget* parent) { return new IntroScreen(parent); });
     registry.addPage(u"/login"_s, [](const RouteMatch&, QWidget* parent) { return new LoginScreen(parent); });
     registry.addPage(u"/request-access"_s,
                      [](const RouteMatch&, QWidget* parent) { return new RequestAccessScreen(parent); });

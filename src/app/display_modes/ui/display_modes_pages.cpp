@@ -2,6 +2,7 @@
 
 #include "display_modes/kiosk_room.h"
 #include "display_modes/ui/intro_loop_screen.h"
+#include "display_modes/ui/intro_screen.h"
 #include "display_modes/ui/kiosk_screen.h"
 #include "display_modes/ui/tv_screen.h"
 #include "display_modes/ui/watch_pairing_dialog.h"
@@ -19,6 +20,7 @@ void registerDisplayModesPages(Registry& registry)
     // The desktop program never runs on a watch: "/watch" shows the watch inside a drawn one.
     registry.addPage(u"/watch"_s, [](const RouteMatch&, QWidget* parent) { return new WatchPreviewScreen(parent); });
     registry.addPage(u"/watch/entrar"_s, [](const RouteMatch&, QWidget* parent) { return new WatchSignInScreen(parent); });
+    registry.addPage(u"/intro"_s, [](const RouteMatch&, QWidget* parent) { return new IntroScreen(parent); });
     registry.addPage(u"/intro-loop"_s, [](const RouteMatch&, QWidget* parent) { return new IntroLoopScreen(parent); });
     // "/kiosk" shows every room; "/kiosk/:room" the one its segment names (every room when unknown).
     const PageFactory kiosk = [](const RouteMatch& match, QWidget* parent) {

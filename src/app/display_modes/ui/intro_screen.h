@@ -1,0 +1,92 @@
+#pragma once
+
+#include "display_modes/intro_pager.h"
+
+#include <QPixmap>
+#include <QPointF>
+#include <QWidget>
+
+#include <optional>
+
+class QPushButton;
+class QVariantAnimation;
+
+namespace orvo {
+class LanguageSelector;
+
+// The page a signed-out user meets: four chapters that present the service, one per page, turned
+// by a drag, the arrow keys or the main button, and ending in the choice between signing in and
+// requesting access. The chapters, the grid, the halo and the drawn phone are painted from the
+// pager's position; the buttons and the language menu are widgets.
+class IntroScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit IntroScreen(QWidget* parent = nullptr);
+
+    // The pager's position in pages, fractional while it moves.
+    double page() const { return page_; }
+    int chapterIndex() const { return intro_pager::index(page_); }
+    // The chapters as they are painted now (in the language of the last change).
+    const QList<intro_pager::Chapter>& chapters() const { return chapters_; }
+    // Sizes of the chapter's texts: smaller on a low window.
+    struct Sizes {
+        double icon;
+        double title;
+        double body;
+        double bodyLineHeight;
+    };
+    Sizes sizes() const;
+    // Turns to chapter `k` (slides in 520 ms while motion is on).
+    void goToChapter(int k);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void setPage(double page);
+    void slideTo(double page, int ms);
+    void next();
+    void retranslate();
+    void placeChildren();
+    void updateFooter();
+    bool low() const { return intro_pager::lowWindow(height()); }
+    int margin() const;
+    QRectF chapterArea() const;
+    QRectF footerBarsRect() const;
+    QRectF phoneBounds() const;
+
+    void paintGrid(QPainter& p);
+    void paintHalo(QPainter& p);
+    void paintPhone(QPainter& p);
+    void paintTopBar(QPainter& p);
+    void paintChapter(QPainter& p, int k);
+    void paintProgress(QPainter& p);
+
+    QList<intro_pager::Chapter> chapters_;
+    double page_ = 0;
+    double loop_ = 0;  // the 9-second loop's progress
+    QVariantAnimation* slide_;
+    QVariantAnimation* float_;
+    LanguageSelector* language_;
+    QPushButton* skip_;
+    QPushButton* main_;
+    QPushButton* requestAccess_;
+    // The grid layer, drawn again only when its offset or the window's size changes.
+    QPixmap grid_;
+    double gridDrawnAt_ = -1;
+    // A drag of the pager: where it began and the position then.
+    std::optional<QPointF> pressAt_;
+    double pressPage_ = 0;
+    bool dragging_ = false;
+};
+
+}  // namespace orvo

@@ -1,0 +1,173 @@
+// The intro a signed-out user meets: four chapters turned by the main button, a drag or the keys,
+// leaving for the sign-in page or the access request. Driven in the running application.
+#include "shell_fixture.h"
+
+#include "core/l10n/l10n.h"
+#include "display_modes/intro_pager.h"
+#include "display_modes/ui/intro_screen.h"
+
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTest>
+
+using namespace orvo;
+using namespace Qt::StringLiterals;
+
+namespace {
+void send(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(type, at, w->mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &event);
+}
+}  // namespace
+
+class TestIntroPager : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<test::ShellFixture> f;
+
+    IntroScreen* openIntro(QSize size = {1280, 820})
+    {
+        if (!f->start(size)) return nullptr;
+        if (!QTest::qWaitFor([this] { return f->page<IntroScreen>() != nullptr; })) return nullptr;
+        return f->page<IntroScreen>();
+    }
+    QPushButton* button(const QString& name) { return f->find<QPushButton>(name); }
+
+private slots:
+    void init() { f = std::make_unique<test::ShellFixture>(); }
+    void cleanup() { f.reset(); }
+
+    // The first chapter asks to continue and offers no access request; each press of the main
+    // button turns one chapter; on the last "Sign In" and "Request access" stand in full.
+    void chaptersEndInTheChoice()
+    {
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        QCOMPARE(f->location(), u"/intro"_s);
+        QCOMPARE(intro->chapterIndex(), 0);
+        QCOMPARE(button(u"introMain"_s)->text(), u"Continue"_s);
+        QPushButton* request = button(u"introRequestAccess"_s);
+        QVERIFY(!request->isVisible());
+        QCOMPARE(request->height(), 0);
+        for (int k = 1; k < intro_pager::kChapterCount; ++k) {
+            QVERIFY(f->click(u"introMain"_s));
+            QTRY_COMPARE(intro->page(), double(k));
+            QCOMPARE(f->location(), u"/intro"_s);
+        }
+        QCOMPARE(button(u"introMain"_s)->text(), u"Sign In"_s);
+        QVERIFY(request->isVisible());
+        QCOMPARE(request->height(), 48);
+        QCOMPARE(request->width(), button(u"introMain"_s)->width());
+        QVERIFY(f->click(u"introMain"_s));
+        QTRY_COMPARE(f->location(), u"/login"_s);
+    }
+
+    void requestAccessOnTheLastChapter()
+    {
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        QTest::keyClick(intro, Qt::Key_End);  // not a key of the pager: nothing moves
+        QCOMPARE(intro->chapterIndex(), 0);
+        for (int k = 0; k < 3; ++k) QTest::keyClick(intro, Qt::Key_Right);
+        QTRY_COMPARE(intro->chapterIndex(), 3);
+        QVERIFY(f->click(u"introRequestAccess"_s));
+        QTRY_COMPARE(f->location(), u"/request-access"_s);
+    }
+
+    void skipLeavesFromAnyChapter_data()
+    {
+        QTest::addColumn<int>("chapter");
+        for (int k = 0; k < intro_pager::kChapterCount; ++k) QTest::addRow("chapter %d", k + 1) << k;
+    }
+    void skipLeavesFromAnyChapter()
+    {
+        QFETCH(int, chapter);
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        for (int k = 0; k < chapter; ++k) QVERIFY(f->click(u"introMain"_s));
+        QTRY_COMPARE(intro->chapterIndex(), chapter);
+        QVERIFY(f->click(u"introSkip"_s));
+        QTRY_COMPARE(f->location(), u"/login"_s);
+    }
+
+    // A drag carries the pager with the pointer: halfway into the last chapter the main button
+    // turns to "Sign In"; let go, the nearest chapter comes to rest. Right to left the drag runs
+    // the other way.
+    void dragTurnsTheLabelHalfway_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("left to right") << "en";
+        QTest::newRow("right to left") << "ar";
+    }
+    void dragTurnsTheLabelHalfway()
+    {
+        QFETCH(QString, language);
+        LocaleProvider::instance().setLocale(language);
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        for (int k = 0; k < 2; ++k) QVERIFY(f->click(u"introMain"_s));
+        QTRY_COMPARE(intro->chapterIndex(), 2);
+        const QString signIn = orvo::tr(u"Sign In"_s);
+        const QString next = orvo::tr(u"Continue"_s);
+        QCOMPARE(button(u"introMain"_s)->text(), next);
+        const double towardsNext = intro->isRightToLeft() ? 1 : -1;
+        const QPointF start(intro->width() / 2.0, intro->height() / 2.0);
+        send(intro, QEvent::MouseButtonPress, start, Qt::LeftButton);
+        send(intro, QEvent::MouseMove, start + QPointF(towardsNext * intro->width() * 0.45, 0), Qt::LeftButton);
+        QVERIFY(std::abs(intro->page() - 2.45) < 1e-6);
+        QCOMPARE(button(u"introMain"_s)->text(), next);
+        QVERIFY(!button(u"introRequestAccess"_s)->isVisible() || button(u"introRequestAccess"_s)->height() < 48);
+        send(intro, QEvent::MouseMove, start + QPointF(towardsNext * intro->width() * 0.55, 0), Qt::LeftButton);
+        QCOMPARE(button(u"introMain"_s)->text(), signIn);
+        send(intro, QEvent::MouseButtonRelease, start + QPointF(towardsNext * intro->width() * 0.55, 0), Qt::NoButton);
+        QTRY_COMPARE(intro->page(), 3.0);
+        QCOMPARE(f->location(), u"/intro"_s);
+    }
+
+    // A change of language keeps the chapter in front and shows its texts in the new language.
+    void languageChangeKeepsTheChapter()
+    {
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        QVERIFY(f->click(u"introMain"_s));
+        QTRY_COMPARE(intro->chapterIndex(), 1);
+        const QString english = intro->chapters().at(1).title;
+        QCOMPARE(english, u"A morning,\nor a whole\nweek."_s);
+        LocaleProvider::instance().setLocale(u"pt"_s);
+        QTRY_VERIFY(intro->chapters().at(1).title != english);
+        QCOMPARE(intro->chapters().at(1).title, orvo::tr(u"A morning,\nor a whole\nweek."_s));
+        QCOMPARE(intro->chapters().at(1).eyebrow, orvo::tr(u"Engagements"_s));
+        QCOMPARE(button(u"introMain"_s)->text(), orvo::tr(u"Continue"_s));
+        QVERIFY(button(u"introMain"_s)->text() != u"Continue"_s);
+        QCOMPARE(intro->chapterIndex(), 1);
+        QCOMPARE(f->page<IntroScreen>(), intro);
+    }
+
+    void lowWindowUsesSmallerSizes_data()
+    {
+        QTest::addColumn<int>("height");
+        QTest::addColumn<double>("title");
+        QTest::addColumn<double>("body");
+        QTest::newRow("559 high") << 559 << 26.0 << 13.0;
+        QTest::newRow("560 high") << 560 << 36.0 << 14.5;
+    }
+    void lowWindowUsesSmallerSizes()
+    {
+        QFETCH(int, height);
+        QFETCH(double, title);
+        QFETCH(double, body);
+        IntroScreen* intro = openIntro({1000, 700});
+        QVERIFY(intro);
+        intro->window()->setMinimumSize(0, 0);
+        intro->window()->resize(1000, height);
+        QTRY_COMPARE(intro->height(), height);
+        QCOMPARE(intro->sizes().title, title);
+        QCOMPARE(intro->sizes().body, body);
+        // The footer stays inside the window.
+        QVERIFY(intro->rect().contains(button(u"introMain"_s)->geometry()));
+    }
+};
+
+QTEST_MAIN(TestIntroPager)
+#include "tst_intro_pager.moc"
