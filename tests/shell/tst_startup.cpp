@@ -3,6 +3,9 @@
 #include "app_main.h"
 #include "application.h"
 #include "core/fire_and_forget.h"
+#include "core/motion.h"
+#include "display_modes/logo_film.h"
+#include "display_modes/ui/cinematic_intro.h"
 #include "plugins/linux_open_url.h"
 #include "core/api_config.h"
 #include "main_window.h"
@@ -278,21 +281,40 @@ private slots:
         delete root;
     }
 
-    // The film covers the whole window, above the toasts and panels that open while it plays.
+    // The film covers the whole window, above the toasts and panels that open while it plays:
+    // a plain stand-in ended by the test, and the logo film itself, which ends on its own.
+    void introFilmStaysOnTop_data()
+    {
+        QTest::addColumn<bool>("logoFilm");
+        QTest::newRow("stand-in film") << false;
+        QTest::newRow("logo film") << true;
+    }
     void introFilmStaysOnTop()
     {
+        QFETCH(bool, logoFilm);
         test::TestEnvironment env;
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
         ApiConfig::setBaseUrlForTesting(backend.origin().toString());
         std::function<void()> endFilm;
-        MyApp::setIntroFactory([&endFilm](QWidget* parent, std::function<void()> done) {
-            endFilm = std::move(done);
-            auto* film = new QWidget(parent);
-            film->setAutoFillBackground(true);
-            return film;
+        if (logoFilm) {
+            // The logo film ends at once without motion: it plays here whatever the run's setting.
+            Motion::setEnabled(true);
+            MyApp::setIntroFactory([](QWidget* parent, std::function<void()> done) -> QWidget* {
+                return new CinematicIntro(std::move(done), nullptr, false, parent);
+            });
+        } else {
+            MyApp::setIntroFactory([&endFilm](QWidget* parent, std::function<void()> done) {
+                endFilm = std::move(done);
+                auto* film = new QWidget(parent);
+                film->setAutoFillBackground(true);
+                return film;
+            });
+        }
+        auto noFilm = qScopeGuard([] {
+            MyApp::setIntroFactory({});
+            Motion::setEnabled(test::motionInTests());
         });
-        auto noFilm = qScopeGuard([] { MyApp::setIntroFactory({}); });
 
         QWidget window;
         window.resize(1000, 700);
@@ -327,8 +349,15 @@ private slots:
         window.resize(1200, 800);
         QTRY_COMPARE(film->geometry(), window.rect());
 
-        endFilm();
-        QTRY_VERIFY(!root->introShowing());
+        if (logoFilm) {
+            auto* film = qobject_cast<CinematicIntro*>(root->introOverlay());
+            QVERIFY(film);
+            QVERIFY(!film->hasEnded());
+            QTRY_VERIFY_WITH_TIMEOUT(!root->introShowing(), 3 * logo_film::kLengthMs);
+        } else {
+            endFilm();
+            QTRY_VERIFY(!root->introShowing());
+        }
         QTRY_VERIFY(window.findChildren<QWidget*>(QStringLiteral("introOverlay")).isEmpty());
     }
 };
