@@ -137,7 +137,7 @@ QString ApiService::jsonTextForm(const QJsonValue& value)
     return QString::fromUtf8(text.mid(1, text.size() - 2));
 }
 
-QJsonObject ApiService::mapReply(const RawReply& reply)
+QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
 {
     const QString text = decodeBody(reply.body, reply.contentType);
     const bool empty = text.isEmpty();
@@ -159,7 +159,7 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
                     throw ApiException(message);
             }
         }
-        if (sessionExpiredHook) sessionExpiredHook();
+        if (mayEndSession && sessionExpiredHook) sessionExpiredHook();
         throw UnauthorizedException();
     }
 
@@ -240,6 +240,7 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) cons
 QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
     co_await initialize();
+    const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
@@ -252,17 +253,20 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_await extractAndSaveCookies(setCookies);
-    co_return mapReply(raw);
+    // A late answer for a session already gone neither sets nor ends the one running now.
+    const bool current = period == sessionPeriod_;
+    if (current) co_await extractAndSaveCookies(setCookies);
+    co_return mapReply(raw, current);
 }
 
 QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
+    const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_return mapReply(raw);
+    co_return mapReply(raw, period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }
@@ -347,6 +351,7 @@ QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QStr
                                             int timeoutSeconds)
 {
     co_await initialize();
+    const quint64 period = sessionPeriod_;
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Accept", "application/json");
     if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
@@ -359,7 +364,7 @@ QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QStr
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
     const RawReply raw = co_await await(reply, timeoutSeconds, true);
-    co_return mapReply(raw);
+    co_return mapReply(raw, period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::uploadAvatar(QByteArray bytes, QString fileName)

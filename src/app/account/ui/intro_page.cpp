@@ -1,5 +1,7 @@
 #include "account/ui/intro_page.h"
 
+#include "account/ui/session_expired_notice.h"
+
 #include "ui/style.h"
 #include "core/l10n/l10n.h"
 #include "shell/navigation_service.h"
@@ -45,6 +47,9 @@ IntroScreen::IntroScreen(QWidget* parent)
     tagline_->setStyleSheet(QStringLiteral("color: %1;").arg(css(t.textMuted)));
     layout->addWidget(tagline_);
     layout->addSpacing(24);
+    auto* expired = new SessionExpiredNotice(this);
+    expired->setMaximumWidth(420);
+    layout->addWidget(expired, 0, Qt::AlignHCenter);
 
     signIn_->setObjectName(QStringLiteral("introSignIn"));
     requestAccess_->setObjectName(QStringLiteral("introRequestAccess"));

@@ -2582,6 +2582,10 @@ Reschedule</source>
         <translation>لا توجد ميزانية في هذه الفترة.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>لا يوجد اتصال بالخادم. تم الاحتفاظ بجلستك وعملك.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>لا توجد محادثات بعد</translation>
     </message>
@@ -2752,6 +2756,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>الموافق عليها منها</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

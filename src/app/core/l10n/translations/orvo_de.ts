@@ -2578,6 +2578,10 @@ nötig</translation>
         <translation>Kein Budget in diesem Zeitraum.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Keine Verbindung zum Server. Ihre Sitzung und Ihre Arbeit bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Noch keine Unterhaltungen</translation>
     </message>
@@ -2748,6 +2752,10 @@ nötig</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Davon genehmigt</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2586,6 +2586,10 @@ necesaria</translation>
         <translation>No hay presupuesto en este periodo.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Sin conexión con el servidor. Tu sesión y tu trabajo se conservan.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Aún no hay conversaciones</translation>
     </message>
@@ -2756,6 +2760,10 @@ necesaria</translation>
     <message>
         <source>Of those, approved</source>
         <translation>De ellas, aprobadas</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2590,6 +2590,10 @@ reprogrammer</translation>
         <translation>Aucun budget sur cette période.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Aucune connexion au serveur. Votre session et votre travail sont conservés.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Aucune conversation pour l&apos;instant</translation>
     </message>
@@ -2760,6 +2764,10 @@ reprogrammer</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Dont approuvées</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2594,6 +2594,10 @@ Reschedule</source>
         <translation>इस अवधि में कोई बजट नहीं।</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>सर्वर से कोई कनेक्शन नहीं है। आपका सत्र और आपका काम सुरक्षित रखा गया है।</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>अभी तक कोई बातचीत नहीं</translation>
     </message>
@@ -2764,6 +2768,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>इनमें से स्वीकृत</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

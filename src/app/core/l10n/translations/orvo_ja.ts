@@ -2582,6 +2582,10 @@ Reschedule</source>
         <translation>この期間の予算はありません。</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>サーバーに接続できません。セッションと作業内容は保持されています。</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>会話はまだありません</translation>
     </message>
@@ -2752,6 +2756,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>うち承認済み</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2598,6 +2598,10 @@ Reschedule</source>
         <translation>ഈ കാലയളവിൽ ബജറ്റ് ഇല്ല.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>സെർവറുമായി കണക്ഷനില്ല. നിങ്ങളുടെ സെഷനും ജോലിയും നിലനിർത്തിയിട്ടുണ്ട്.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>ഇതുവരെ സംഭാഷണങ്ങളില്ല</translation>
     </message>
@@ -2768,6 +2772,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>അവയിൽ അംഗീകരിച്ചവ</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ഓഫ്‌ലൈൻ</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

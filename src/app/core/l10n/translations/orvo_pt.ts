@@ -2578,6 +2578,10 @@ necessário</translation>
         <translation>Nenhum orçamento neste período.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Sem conexão com o servidor. Sua sessão e seu trabalho foram mantidos.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Nenhuma conversa ainda</translation>
     </message>
@@ -2748,6 +2752,10 @@ necessário</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Dessas, aprovadas</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sem conexão</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2578,6 +2578,10 @@ Reschedule</source>
         <translation>Бюджета за этот период нет.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Нет связи с сервером. Ваш сеанс и ваша работа сохранены.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Переписок пока нет</translation>
     </message>
@@ -2748,6 +2752,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>Из них одобрено</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Нет сети</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>

@@ -2582,6 +2582,10 @@ Reschedule</source>
         <translation>此范围内没有预算。</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>无法连接服务器。您的会话和工作内容均已保留。</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>暂无对话</translation>
     </message>
@@ -2752,6 +2756,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>其中已获批</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
