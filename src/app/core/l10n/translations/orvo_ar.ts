@@ -3900,6 +3900,10 @@ for Modern Teams</source>
 للفرق الحديثة</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>تعذّر عرض بعض الحجوزات.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>يتم تصوير بعض اللحظات بالفيديو، وقد تُدعى لتسجيل شهادة قصيرة.</translation>
     </message>

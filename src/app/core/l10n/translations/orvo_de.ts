@@ -3900,6 +3900,10 @@ for Modern Teams</source>
 für moderne Teams</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Einige Buchungen konnten nicht angezeigt werden.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>Einige Momente werden gefilmt, und Sie werden eventuell gebeten, ein kurzes Testimonial aufzunehmen.</translation>
     </message>

@@ -3900,6 +3900,10 @@ for Modern Teams</source>
 para equipos modernos</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Algunas reservas no se pudieron mostrar.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>Algunos momentos se graban en vídeo, y es posible que te invitemos a grabar un breve testimonio.</translation>
     </message>

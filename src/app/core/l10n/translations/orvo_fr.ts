@@ -3904,6 +3904,10 @@ for Modern Teams</source>
 pour les équipes modernes</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Certaines réservations n’ont pas pu être affichées.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>Certains moments sont filmés, et vous pourrez être invité à enregistrer un court témoignage.</translation>
     </message>

@@ -3912,6 +3912,10 @@ for Modern Teams</source>
 स्मार्ट फ़ीचर</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>कुछ बुकिंग दिखाई नहीं जा सकीं।</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>कुछ पलों की वीडियो रिकॉर्डिंग होती है, और आपसे एक छोटा प्रशंसापत्र रिकॉर्ड करने का अनुरोध किया जा सकता है।</translation>
     </message>

@@ -3904,6 +3904,10 @@ for Modern Teams</source>
 スマート機能</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>一部の予約を表示できませんでした。</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>一部の場面は撮影され、短いコメント動画の収録をお願いすることがあります。</translation>
     </message>

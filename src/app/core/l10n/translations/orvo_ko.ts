@@ -3900,6 +3900,10 @@ for Modern Teams</source>
 스마트 기능</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>일부 예약을 표시할 수 없습니다.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>일부 순간은 촬영되며, 짧은 후기 영상 녹화를 요청받을 수도 있습니다.</translation>
     </message>

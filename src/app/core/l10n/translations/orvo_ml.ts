@@ -3920,6 +3920,10 @@ for Modern Teams</source>
 സ്മാർട്ട് ഫീച്ചറുകൾ</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>ചില ബുക്കിംഗുകൾ കാണിക്കാൻ കഴിഞ്ഞില്ല.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>ചില നിമിഷങ്ങൾ ചിത്രീകരിക്കും; ഒരു ചെറിയ അഭിപ്രായം റെക്കോർഡ് ചെയ്യാൻ നിങ്ങളെ ക്ഷണിച്ചേക്കാം.</translation>
     </message>

@@ -3896,6 +3896,10 @@ for Modern Teams</source>
 para equipes modernas</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Algumas reservas não puderam ser exibidas.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>Alguns momentos são filmados, e você pode ser convidado a gravar um breve depoimento.</translation>
     </message>

@@ -3896,6 +3896,10 @@ for Modern Teams</source>
 для современных команд</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Некоторые бронирования не удалось показать.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>Некоторые моменты снимаются на видео, и вас могут пригласить записать короткий отзыв.</translation>
     </message>

@@ -3900,6 +3900,10 @@ for Modern Teams</source>
 ஸ்மார்ட் அம்சங்கள்</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>சில முன்பதிவுகளைக் காட்ட முடியவில்லை.</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>சில தருணங்கள் படம்பிடிக்கப்படும்; ஒரு சிறு சான்றுரையைப் பதிவுசெய்ய நீங்கள் அழைக்கப்படலாம்.</translation>
     </message>

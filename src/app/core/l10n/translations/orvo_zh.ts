@@ -3904,6 +3904,10 @@ for Modern Teams</source>
 助力现代团队</translation>
     </message>
     <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>部分预订无法显示。</translation>
+    </message>
+    <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
         <translation>部分环节会被录像，您也可能受邀录制一段简短的感言。</translation>
     </message>
