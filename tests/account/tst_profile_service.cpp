@@ -125,6 +125,43 @@ private slots:
         QCOMPARE(auth->user()->name, name);  // the rest of the user stays
     }
 
+    // A change answered after the user signed out (and another signed in) belongs to a session that
+    // is gone: it signs nobody back in and does not touch the user who is signed in now.
+    void changeAnsweredAfterSignOutChangesNothing_data()
+    {
+        QTest::addColumn<bool>("avatar");
+        QTest::addColumn<bool>("nextSignIn");
+        QTest::newRow("name, signed out") << false << false;
+        QTest::newRow("name, someone else signed in") << false << true;
+        QTest::newRow("avatar, signed out") << true << false;
+        QTest::newRow("avatar, someone else signed in") << true << true;
+    }
+    void changeAnsweredAfterSignOutChangesNothing()
+    {
+        QFETCH(bool, avatar);
+        QFETCH(bool, nextSignIn);
+        f->addUser(QStringLiteral("bruno"), {QStringLiteral("MANAGER")});
+        if (avatar)
+            f->backend().overrideNext("POST", QStringLiteral("/api/upload/avatar"), {.hold = true});
+        else
+            f->backend().overrideNext("PATCH", QStringLiteral("/api/auth/me/profile"), {.hold = true});
+        ProfileService profile = service();
+        QCoro::Task<void> change = avatar ? profile.uploadAvatar("png", QStringLiteral("me.png"))
+                                          : profile.saveName(QStringLiteral("Ana Maria"));
+        QTRY_COMPARE(f->backend().heldCount(), qsizetype(1));
+        await(auth->logout());
+        if (nextSignIn) await(auth->login(QStringLiteral("bruno"), QStringLiteral("Secret#123")));
+        const std::optional<User> now = auth->user();
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        f->backend().releaseHeld();
+        try {
+            await(std::move(change));
+        } catch (const std::exception&) {
+        }
+        QCOMPARE(auth->user(), now);
+        QCOMPARE(changed.size(), 0);
+    }
+
     void passwordChangeSendsTrimmedValues()
     {
         f->backend().overrideNext("POST", QStringLiteral("/api/auth/me/change-password"), {.status = 200, .body = QByteArray("{}")});

@@ -19,6 +19,7 @@
 #include "bookings/booking.h"
 #include "core/l10n/l10n.h"
 #include "core/theme_provider.h"
+#include "fake_clock.h"
 #include "fake_flow_steps.h"
 #include "shell/registry.h"
 #include "shell_fixture.h"
@@ -120,6 +121,7 @@ class TestBookingFlowStepFlows : public QObject {
     Q_OBJECT
 
     std::unique_ptr<test::ShellFixture> f;
+    std::unique_ptr<test::FakeClock> clock;
     QString userId;
     QList<QDate> daysToPick;
     QString shotsDir = qEnvironmentVariable("ORVO_SHOTS_DIR");
@@ -224,6 +226,7 @@ private slots:
         FlowSteps::reset();
         registerBuiltFlowSteps();
         f.reset();
+        clock.reset();
     }
 
     void engagementFlowFromTheEntryPageToItsRequest_data()
@@ -533,6 +536,46 @@ private slots:
         QTest::keyClick(route->window(), Qt::Key_Escape);
         QTRY_VERIFY(!route || route->isClosing());
         QTRY_VERIFY(f->env->prefs->values.value(u"rascunho:fluxo:"_s + userId).toString().contains(u"Partner Summit"_s));
+    }
+
+    // The server goes away while a form is being filled and the window comes back to the front:
+    // the session stays, the header says the client is offline, nothing typed is lost, and once the
+    // server is back the next check finds it and the header says so.
+    void serverDownAndBackKeepsWhatWasTyped()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        type(base->field(u"eventName"_s), u"Partner Summit"_s);
+        const QPointer<BaseInfoStep> typedIn(base);
+        AuthProvider* auth = AppContext::auth();
+        QVERIFY(auth);
+        QWidget* offline = f->app->findChild<QWidget*>(u"offlineBadge"_s);
+        QVERIFY(offline && !offline->isVisible());
+
+        clock = std::make_unique<test::FakeClock>();  // the checks after going offline run on it
+        f->backend->stopListening();
+        f->router()->setResumeTiming(0, 0);
+        f->router()->handleApplicationState(Qt::ApplicationInactive);
+        f->router()->handleApplicationState(Qt::ApplicationActive);
+        QTRY_VERIFY(auth->isOffline());
+        QTRY_VERIFY(offline->isVisible());
+        QCOMPARE(f->app->findChild<QLabel*>(u"offlineText"_s)->text(), u"Offline"_s);
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(f->location(), u"/app/book"_s);
+        QVERIFY(typedIn);
+        QCOMPARE(typedIn->field(u"eventName"_s)->text(), u"Partner Summit"_s);
+        shot(u"offline-mid-form"_s);
+
+        QVERIFY(f->backend->resumeListening());
+        clock->advance(AuthProvider::kOfflineRetryMs);
+        QTRY_VERIFY(!auth->isOffline());
+        QTRY_VERIFY(!offline->isVisible());
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(f->location(), u"/app/book"_s);
+        QVERIFY(typedIn && typedIn->isVisible());
+        QCOMPARE(typedIn->field(u"eventName"_s)->text(), u"Partner Summit"_s);
     }
 
     // A new language rebuilds the open step from what was entered in it: nothing typed is lost, and

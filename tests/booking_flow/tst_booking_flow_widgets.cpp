@@ -638,6 +638,61 @@ private slots:
         QVERIFY(draftText().isEmpty());
     }
 
+    // The session ends while the resume question is open: that is no answer. The question goes with
+    // the page, no step opens for the signed-out user, the draft stays as it was, and after an
+    // expiry the page the user lands on says why.
+    void sessionEndDuringTheResumeQuestionKeepsTheDraft_data()
+    {
+        QTest::addColumn<bool>("expiry");
+        QTest::newRow("sign-out") << false;
+        QTest::newRow("session expired") << true;
+    }
+    void sessionEndDuringTheResumeQuestionKeepsTheDraft()
+    {
+        QFETCH(bool, expiry);
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        DraftStore::save(u"fluxo:"_s + userId,
+                         JsonBody(QJsonDocument::fromJson(R"({"tipo":"engagement","passo":"fluxo-fit","baseInfo":{"organizationName":"Acme"}})")
+                                      .object()));
+        const QString draft = draftText();
+        QVERIFY(!draft.isEmpty());
+        tap(page->cards().at(0));
+        QTRY_VERIFY(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        const QPointer<QWidget> question(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+
+        AuthProvider* auth = AppContext::auth();
+        if (expiry) {
+            f->backend->auth().endSession(ApiService::instance().sessionCookie().section(u'=', 1));
+            try {
+                test::await(ApiService::instance().get(u"/api/auth/me"_s));
+            } catch (const std::exception&) {
+            }
+        } else {
+            test::await(auth->logout());
+        }
+        QVERIFY(!auth->isSignedIn());
+        QTRY_COMPARE(f->location(), u"/intro"_s);
+        // The question has gone with its page; the flow hears of it on the next turn of the event
+        // loop (a question torn down answers through a queued call).
+        QTRY_VERIFY(!question);
+        QCoreApplication::sendPostedEvents();
+        QTRY_VERIFY(!topPanelRoute(f->app.get()));
+        QVERIFY(!visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        for (const QString& step : {u"fakeStep-fluxo-fit"_s, u"fakeStep-fluxo-dados"_s, u"engagementTypeStep"_s})
+            QVERIFY2(!visible<QWidget>(f->app.get(), step), qPrintable(step));
+        QCOMPARE(draftText(), draft);
+        QLabel* notice = visible<QLabel>(f->app.get(), u"sessionExpiredNotice"_s);
+        QCOMPARE(notice != nullptr, expiry);
+        if (expiry) {
+            QCOMPARE(notice->text(), u"Your session expired. Please sign in again."_s);
+            // The sign-in page says so as well, until someone signs in.
+            tap(visible<QPushButton>(f->app.get(), u"introSkip"_s));
+            QTRY_COMPARE(f->location(), u"/login"_s);
+            QTRY_VERIFY(visible<QLabel>(f->app.get(), u"sessionExpiredNotice"_s));
+        }
+    }
+
     void roomCardLeadsToTheRooms()
     {
         BookScreen* page = startOnTheBookingPage();

@@ -339,6 +339,16 @@ private slots:
         QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
         QCOMPARE(ids(page->state().openBookings()), (QStringList{b, a}));
         QCOMPARE(page->openList()->model()->rowCount(), 2);
+        // The one left out is not left out silently: the page says so and offers to try again.
+        auto* unreadable = page->findChild<QWidget*>(u"ownUnreadable"_s);
+        QVERIFY(unreadable && unreadable->isVisible());
+        QCOMPARE(page->findChild<QLabel*>(u"ownUnreadableText"_s)->text(), u"Some bookings could not be shown."_s);
+        QCOMPARE(page->findChild<QLabel*>(u"ownUnreadableText"_s)->textFormat(), Qt::PlainText);
+        // Mended on the backend: Retry shows all three, and the notice goes.
+        f.backend->data().bookings.find(broken.value(u"id"_s).toString())->insert(u"date"_s, u"2025-03-14"_s);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"ownUnreadableRetry"_s), Qt::LeftButton);
+        QTRY_COMPARE(page->openList()->model()->rowCount(), 3);
+        QTRY_VERIFY(!unreadable->isVisible());
 
         // An update of one booking: a quiet reload, no spinner, the other row untouched.
         const int loads = page->loadsDone();

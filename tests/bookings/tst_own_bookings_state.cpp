@@ -56,6 +56,14 @@ private slots:
         QCOMPARE(ids(state.newRoomBookings()), (QStringList{u"r-pending"_s, u"r-approved"_s}));
         QCOMPARE(ids(state.historyRoomBookings()), QStringList{u"r-rejected"_s});
         QCOMPARE(state.view(), OwnBookingsState::View::lists);
+        QCOMPARE(state.unreadableCount(), 1);
+        QVERIFY(!state.endLoad());
+
+        // Nothing readable at all: still the lists (with the notice), never "No Bookings Yet".
+        QVERIFY(state.beginLoad(true));
+        QVERIFY(state.finishLoad({{u"bookings"_s, QJsonArray{QJsonObject{{u"id"_s, u"broken"_s}}, 7}}}, {}));
+        QCOMPARE(state.unreadableCount(), 2);
+        QCOMPARE(state.view(), OwnBookingsState::View::lists);
         QVERIFY(!state.endLoad());
 
         // Only a room booking outside both buckets: the lists (both empty), not "No Bookings Yet".
@@ -66,6 +74,7 @@ private slots:
         QVERIFY(state.beginLoad(true));
         QVERIFY(state.finishLoad({{u"bookings"_s, QJsonArray{}}}, {}));
         QCOMPARE(state.view(), OwnBookingsState::View::empty);
+        QCOMPARE(state.unreadableCount(), 0);
         // A reply without a list is a failure.
         QVERIFY(!state.endLoad());
         QVERIFY(state.beginLoad(true));

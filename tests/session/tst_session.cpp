@@ -1,5 +1,6 @@
 // Session storage, the user record and the login state against the stand-in backend.
 #include "closed_port.h"
+#include "fake_clock.h"
 #include "core/api_config.h"
 #include "session/user.h"
 #include "session/auth_provider.h"
@@ -439,6 +440,119 @@ private slots:
         test::await(std::move(earlier));
         QVERIFY(!auth->isSignedIn());
         QCOMPARE(changed.count(), 0);
+    }
+
+    // The check on the application's return cannot reach the backend: the session stays (what is
+    // being typed with it), the client says it is offline and checks again until the backend
+    // answers. Only an answer that the session is gone ends it.
+    void resumeCheckWithoutBackendKeepsTheSession_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("server stopped") << "stopped";
+        QTest::newRow("no answer in time") << "timeout";
+        QTest::newRow("connection dropped") << "dropped";
+    }
+    void resumeCheckWithoutBackendKeepsTheSession()
+    {
+        QFETCH(QString, failure);
+        test::FakeClock clock;  // the retries run on it
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        const QString cookie = storedCookie();
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        QSignalSpy connection(auth.get(), &AuthProvider::connectionChanged);
+        // When the login state's next check is due; -1 when none is.
+        const auto retryIn = [&] {
+            for (test::FakeTimer* t : clock.active(false))
+                if (t->parent() == auth.get()) return t->interval();
+            return -1;
+        };
+        const QString me = QStringLiteral("/api/auth/me");
+        if (failure == QLatin1String("stopped")) {
+            backend->stopListening();
+        } else if (failure == QLatin1String("timeout")) {
+            ApiService::setTimeoutForTesting(50);
+            backend->overrideNext("GET", me, {.hold = true});
+        } else {
+            // Every time: the network layer sends a request again once on a dropped connection.
+            backend->setOverride("GET", me, {.dropConnection = true});
+        }
+        test::await(auth->checkAuth(true));
+        ApiService::setTimeoutForTesting(0);
+        QVERIFY(auth->isSignedIn());
+        QVERIFY(auth->isOffline());
+        QCOMPARE(connection.size(), 1);
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(storedCookie(), cookie);
+        QCOMPARE(ApiService::instance().sessionCookie(), cookie);
+        QCOMPARE(retryIn(), AuthProvider::kOfflineRetryMs);
+
+        // Still away at the first retry: the next one waits longer.
+        if (failure == QLatin1String("timeout")) backend->releaseHeld();
+        backend->clearOverrides();
+        const qsizetype checks = backend->countRequests("GET", me);
+        if (failure != QLatin1String("stopped")) backend->stopListening();
+        clock.advance(AuthProvider::kOfflineRetryMs);
+        QTRY_COMPARE(retryIn(), 2 * AuthProvider::kOfflineRetryMs);
+        QVERIFY(auth->isSignedIn() && auth->isOffline());
+
+        // Back: the next retry finds it, and the client is online again with the same session.
+        QVERIFY(backend->resumeListening());
+        clock.advance(2 * AuthProvider::kOfflineRetryMs);
+        QTRY_VERIFY(!auth->isOffline());
+        QCOMPARE(backend->countRequests("GET", me), checks + 1);
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(connection.size(), 2);
+        QCOMPARE(storedCookie(), cookie);
+        QCOMPARE(retryIn(), -1);
+
+        // An answer that the session is gone still ends it.
+        backend->overrideNext("GET", me, {.status = 401, .body = QByteArrayLiteral("{}")});
+        test::await(auth->checkAuth(true));
+        QVERIFY(!auth->isSignedIn());
+        QVERIFY(auth->sessionExpired());
+    }
+
+    // A 401 for a request sent before a sign-in speaks for the session it was sent in, which is gone:
+    // it does not end the session signed in since.
+    void lateUnauthorizedEndsOnlyItsOwnSession()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        backend->overrideNext("GET", QStringLiteral("/api/bookings"), {.status = 401, .body = QByteArrayLiteral("{}"), .hold = true});
+        QCoro::Task<QJsonObject> late = ApiService::instance().get(QStringLiteral("/api/bookings"));
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        test::await(auth->logout());
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        const QString cookie = storedCookie();
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        backend->releaseHeld();
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(std::move(late)));
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(auth->user()->name, QStringLiteral("Carla"));
+        QCOMPARE(changed.size(), 0);
+        QCOMPARE(storedCookie(), cookie);
+        QCOMPARE(ApiService::instance().sessionCookie(), cookie);
+        // A 401 of the session running now still ends it.
+        backend->overrideNext("GET", QStringLiteral("/api/bookings"), {.status = 401, .body = QByteArrayLiteral("{}")});
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(ApiService::instance().get(QStringLiteral("/api/bookings"))));
+        QVERIFY(!auth->isSignedIn());
+    }
+
+    // A role switch answered after a sign-out signs nobody back in.
+    void roleSwitchAnsweredAfterSignOutChangesNothing()
+    {
+        auto auth = startedProvider();
+        test::await(auth->login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+        backend->overrideNext("POST", QStringLiteral("/api/auth/switch-role"), {.hold = true});
+        QCoro::Task<void> switching = auth->switchRole(UserRole::MANAGER);
+        QTRY_COMPARE(backend->heldCount(), qsizetype(1));
+        test::await(auth->logout());
+        QSignalSpy changed(auth.get(), &AuthProvider::changed);
+        backend->releaseHeld();
+        QVERIFY_THROWS_EXCEPTION(UnauthorizedException, test::await(std::move(switching)));
+        QVERIFY(!auth->isSignedIn());
+        QCOMPARE(changed.size(), 0);
     }
 
     void restoresSessionFromCookie()

@@ -15,6 +15,15 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+// Whether the session a request was sent in is still the one running: an answer that comes after
+// a sign-out (or after the next sign-in) changes no user.
+bool stillSignedIn(const QPointer<AuthProvider>& auth, std::optional<quint64> sentIn)
+{
+    return auth && sentIn && auth->sessionGeneration() == *sentIn && auth->user();
+}
+}  // namespace
+
 ProfileService::ProfileService(ApiService& api, AuthProvider* auth) : api_(api), auth_(auth) {}
 
 std::optional<QString> ProfileService::nameError(const QString& name)
@@ -59,20 +68,22 @@ QCoro::Task<void> ProfileService::saveName(QString name)
     JsonBody body;
     body.insert(u"name"_s, name.trimmed());
     QPointer<AuthProvider> auth(auth_);
+    const std::optional<quint64> session = auth ? std::optional(auth->sessionGeneration()) : std::nullopt;
     const QJsonObject reply = co_await account_api::updateProfile(api_, std::move(body));
     const QJsonValue user = reply.value(u"user"_s);
     if (!user.isObject()) throw FormatException(u"reply without a user"_s);
-    if (auth) auth->updateUser(user.toObject());
+    if (stillSignedIn(auth, session)) auth->updateUser(user.toObject());
 }
 
 QCoro::Task<void> ProfileService::uploadAvatar(QByteArray bytes, QString fileName)
 {
     QPointer<AuthProvider> auth(auth_);
+    const std::optional<quint64> session = auth ? std::optional(auth->sessionGeneration()) : std::nullopt;
     const QJsonObject reply = co_await api_.uploadAvatar(std::move(bytes), fileName);
     const QJsonValue url = reply.value(u"url"_s);
     // A reply without an address has not changed the avatar: that is a failure, not a success.
     if (!url.isString() || url.toString().isEmpty()) throw AppError(trArgs(u"Failed to upload %s"_s, {fileName}));
-    if (auth && auth->user()) {
+    if (stillSignedIn(auth, session)) {
         QJsonObject json = auth->user()->toJson();
         json.insert(u"avatarUrl"_s, url.toString());
         auth->updateUser(json);

@@ -9,6 +9,8 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
 
 #include <QDebug>
 
@@ -82,8 +84,16 @@ std::shared_ptr<BookingFlowService> BookingFlowService::create(std::unique_ptr<F
 }
 
 BookingFlowService::BookingFlowService(std::unique_ptr<FlowPresenter> presenter, std::optional<User> user)
-    : presenter_(std::move(presenter)), user_(std::move(user))
+    : presenter_(std::move(presenter)), user_(std::move(user)), auth_(AppContext::auth())
 {
+    hadAuth_ = auth_ != nullptr;
+    if (auth_) session_ = auth_->sessionGeneration();
+}
+
+bool BookingFlowService::sessionHolds() const
+{
+    if (!hadAuth_) return true;
+    return auth_ && auth_->sessionGeneration() == session_;
 }
 
 BookingFlowService::~BookingFlowService() = default;
@@ -113,7 +123,8 @@ QCoro::Task<void> BookingFlowService::run()
             clearDraft();
         } else if (draft->kind == state_.kind) {
             const bool resumeIt = co_await presenter_->askResume(draft->organizationName());
-            if (!presenter_->isLive()) co_return;
+            // A question closed by a sign-out or an expiry was not answered: the draft stays.
+            if (!presenter_->isLive() || !sessionHolds()) co_return;
             if (resumeIt) {
                 resume(*draft);
                 co_return;
@@ -185,6 +196,7 @@ StepInputs BookingFlowService::inputsFor(FlowStep step)
 
 void BookingFlowService::show(FlowStep step, bool newPanel)
 {
+    if (!sessionHolds()) return;
     presenter_->showStep(inputsFor(step), newPanel);
 }
 

@@ -4,6 +4,7 @@
 #include "booking_flow/flow_presenter.h"
 #include "session/user.h"
 
+#include <QPointer>
 #include <QCoro/QCoroTask>
 #include <exception>
 #include <functional>
@@ -11,6 +12,8 @@
 #include <optional>
 
 namespace orvo {
+
+class AuthProvider;
 
 // How a booking request that failed ended, as far as the client can tell.
 enum class SubmitFailure {
@@ -85,9 +88,16 @@ private:
     void moveOn(FlowStep completed);
     void saveDraft();
     void clearDraft();
+    // Whether the session the flow started in still runs. After a sign-out or an expiry the flow
+    // opens nothing more and leaves its draft as it is (a closing step may still hand over what
+    // was typed).
+    bool sessionHolds() const;
 
     std::unique_ptr<FlowPresenter> presenter_;
     std::optional<User> user_;
+    QPointer<AuthProvider> auth_;
+    bool hadAuth_ = false;
+    quint64 session_ = 0;
     BookingFlowState state_;
     std::function<void()> onDone_;
 };

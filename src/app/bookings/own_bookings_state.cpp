@@ -15,7 +15,7 @@ OwnBookingsState::View OwnBookingsState::view() const
 {
     if (loading_) return View::spinner;
     if (error_) return View::error;
-    if (open_.isEmpty() && closed_.isEmpty() && rooms_.isEmpty()) return View::empty;
+    if (open_.isEmpty() && closed_.isEmpty() && rooms_.isEmpty() && unreadable_ == 0) return View::empty;
     return View::lists;
 }
 
@@ -65,6 +65,7 @@ bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonA
         return false;
     }
     QList<Booking> open, closed;
+    int unreadable = 0;
     for (const QJsonValue& item : list.toArray()) {
         try {
             Booking booking = Booking::fromJson(item.toObject());
@@ -73,6 +74,7 @@ bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonA
             const QString id = item.toObject().value(u"id"_s).toString();
             qCWarning(lcOwnBookings) << "skipping an unreadable booking" << id << e.what();
             if (skipped) skipped->append(id);
+            ++unreadable;
         }
     }
     const auto newestFirst = [](const Booking& a, const Booking& b) { return a.updatedAt > b.updatedAt; };
@@ -80,6 +82,7 @@ bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonA
     std::stable_sort(closed.begin(), closed.end(), newestFirst);
     open_ = std::move(open);
     closed_ = std::move(closed);
+    unreadable_ = unreadable;
     rooms_.clear();
     for (const QJsonValue& r : roomBookings)
         if (r.isObject()) rooms_.append(r.toObject());

@@ -22,6 +22,9 @@ public:
     View view() const;
     bool loading() const { return loading_; }
     const std::optional<QString>& error() const { return error_; }
+    // How many items of the last reply could not be read as bookings: the page shows the rest
+    // and says that some could not be shown.
+    int unreadableCount() const { return unreadable_; }
 
     // Buckets: open bookings (CREATED … NEED_RESCHEDULE) and closed ones, each newest update
     // first; room bookings of the New Requests ("PENDING", "APPROVED") and History ("REJECTED",
@@ -34,7 +37,7 @@ public:
     // Asks for a load. True: start it now (the state has entered it; a normal load shows the
     // spinner, a quiet one keeps the lists). False: one is in flight; it is remembered.
     bool beginLoad(bool quiet);
-    // The replies of a load. Items that do not read as bookings are left out and named in
+    // The replies of a load. Items that do not read as bookings are left out, counted and named in
     // `skipped` (the rest still shows); a reply without a "bookings" list is a failure (false).
     bool finishLoad(const QJsonObject& bookingsReply, const QJsonArray& roomBookings, QStringList* skipped = nullptr);
     // A failed load. Returns the delay before a retry (a normal load) when the failure is a
@@ -56,6 +59,7 @@ private:
     bool inFlight_ = false;
     bool pending_ = false;
     int retries_ = 0;
+    int unreadable_ = 0;
 };
 
 }  // namespace orvo

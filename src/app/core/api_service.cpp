@@ -138,7 +138,7 @@ QString ApiService::jsonTextForm(const QJsonValue& value)
     return QString::fromUtf8(text.mid(1, text.size() - 2));
 }
 
-QJsonObject ApiService::mapReply(const RawReply& reply)
+QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
 {
     const QString text = decodeBody(reply.body, reply.contentType);
     const bool empty = text.isEmpty();
@@ -160,7 +160,7 @@ QJsonObject ApiService::mapReply(const RawReply& reply)
                     throw ApiException(message);
             }
         }
-        if (sessionExpiredHook) sessionExpiredHook();
+        if (mayEndSession && sessionExpiredHook) sessionExpiredHook();
         throw UnauthorizedException();
     }
 
@@ -241,6 +241,7 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) cons
 QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
     co_await initialize();
+    const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
@@ -253,17 +254,20 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_await extractAndSaveCookies(setCookies);
-    co_return mapReply(raw);
+    // A late answer for a session already gone neither sets nor ends the one running now.
+    const bool current = period == sessionPeriod_;
+    if (current) co_await extractAndSaveCookies(setCookies);
+    co_return mapReply(raw, current);
 }
 
 QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
+    const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_return mapReply(raw);
+    co_return mapReply(raw, period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }
@@ -379,13 +383,14 @@ QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QStr
 
 QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds)
 {
+    const quint64 period = sessionPeriod_;
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Accept", "application/json");
     if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
     const RawReply raw = co_await await(reply, timeoutSeconds, true);
-    co_return mapReply(raw);
+    co_return mapReply(raw, period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::uploadAvatar(QByteArray bytes, QString fileName)

@@ -44,6 +44,12 @@ public:
 
     QCoro::Task<void> initialize();
     QCoro::Task<void> setSessionCookie(std::optional<QString> cookie);
+
+    // Session periods: the login state begins a new one at every sign-in, sign-out and expiry.
+    // A request remembers the period it was sent in, and its 401 ends the session only while
+    // that period lasts: a late answer for a session already gone says nothing of the next one.
+    void beginSessionPeriod() { ++sessionPeriod_; }
+    quint64 sessionPeriod() const { return sessionPeriod_; }
     QString sessionCookie() const { return sessionCookie_; }
 
     // The generic requests. `path` starts at the backend's root and may carry a query after "?";
@@ -75,8 +81,9 @@ public:
         QByteArray contentType;
         QByteArray body;
     };
-    // Maps a reply to its result or throws; calls sessionExpiredHook on a 401 that ends the session.
-    static QJsonObject mapReply(const RawReply& reply);
+    // Maps a reply to its result or throws; calls sessionExpiredHook on a 401 that ends the session
+    // (only when `mayEndSession`: the request was sent in the session period still running).
+    static QJsonObject mapReply(const RawReply& reply, bool mayEndSession = true);
     // Splits folded Set-Cookie values into "name=value" pairs (attributes dropped).
     static QStringList parseSetCookie(const QList<QByteArray>& headerValues);
     static QString decodeBody(const QByteArray& body, const QByteArray& contentType);
@@ -110,6 +117,7 @@ private:
     QString sessionCookie_;
     SessionCookieStore* cookieStore_ = nullptr;
     bool loaded_ = false;
+    quint64 sessionPeriod_ = 0;
 };
 
 }  // namespace orvo

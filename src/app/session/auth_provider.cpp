@@ -6,6 +6,7 @@
 #include "session/biometric_service.h"
 #include "session/token_storage.h"
 #include "core/fire_and_forget.h"
+#include "core/service_clock.h"
 
 #include <QDebug>
 #include <QList>
@@ -57,6 +58,38 @@ QCoro::Task<void> AuthProvider::stopSignedInServices()
     }
 }
 
+void AuthProvider::beginSessionPeriod()
+{
+    ++generation_;
+    api_.beginSessionPeriod();
+    setOffline(false);
+}
+
+void AuthProvider::setOffline(bool offline)
+{
+    if (offline) {
+        if (!offlineRetry_) {
+            offlineRetry_ = ServiceClock::instance().createTimer(this);
+            connect(offlineRetry_, &ClockTimer::timeout, this, &AuthProvider::retryOfflineCheck);
+        }
+        const int delay = offlineRetries_ >= 3 ? kOfflineRetryMaxMs : qMin(kOfflineRetryMs << offlineRetries_, kOfflineRetryMaxMs);
+        ++offlineRetries_;
+        offlineRetry_->start(delay, false);
+    } else {
+        offlineRetries_ = 0;
+        if (offlineRetry_) offlineRetry_->stop();
+    }
+    if (offline_ == offline) return;
+    offline_ = offline;
+    emit connectionChanged();
+}
+
+void AuthProvider::retryOfflineCheck()
+{
+    if (!offline_ || !user_) return;
+    fireAndForget(checkAuth(true), QString::fromUtf8("[Auth] check after going offline"));
+}
+
 QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 {
     QPointer<AuthProvider> self(this);
@@ -89,22 +122,39 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     }
 
     std::optional<User> user;
+    bool unreachable = false;
     try {
         co_await api_.initialize();
         const QJsonObject reply = co_await auth_api::me(api_);
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
         user = User::fromJson(inner.toObject());
+    } catch (const NetworkException& e) {
+        unreachable = true;
+        qInfo().noquote() << "[Auth] session check found no backend:" << errorText(e);
+    } catch (const TimeoutException& e) {
+        unreachable = true;
+        qInfo().noquote() << "[Auth] session check found no backend:" << errorText(e);
     } catch (const std::exception& e) {
         qInfo().noquote() << "[Auth] session check failed:" << errorText(e);
     }
     if (!self || superseded()) co_return;
+
+    // A signed-in user whose check could not reach the backend keeps the session (and whatever
+    // is being typed): only an answer that the session is gone ends it. The check runs again
+    // until the backend answers.
+    if (silent && unreachable && user_) {
+        setOffline(true);
+        co_return;
+    }
+    setOffline(false);
 
     std::exception_ptr storageFailure;
     if (user) {
         user_ = std::move(user);
         co_await startSignedInServices();
     } else {
+        if (user_) sessionExpired_ = true;
         user_.reset();
         try {
             co_await api_.setSessionCookie(std::nullopt);
@@ -121,7 +171,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
-    ++generation_;
+    beginSessionPeriod();
     // The session is stored first; the user is signed in only once it is kept.
     std::optional<User> user;
     std::exception_ptr failure;
@@ -148,6 +198,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
     if (!self) co_return;
     user_ = std::move(user);
     isLoading_ = false;
+    sessionExpired_ = false;
     co_await startSignedInServices();
     if (self) emit changed();
 }
@@ -173,7 +224,7 @@ QCoro::Task<AuthProvider::Deletion> AuthProvider::deleteStoredSession()
 QCoro::Task<void> AuthProvider::logout()
 {
     QPointer<AuthProvider> self(this);
-    ++generation_;
+    beginSessionPeriod();
     try {
         co_await auth_api::logout(api_);
     } catch (const std::exception& e) {
@@ -181,6 +232,7 @@ QCoro::Task<void> AuthProvider::logout()
     }
     if (!self) co_return;
     user_.reset();
+    sessionExpired_ = false;
     // Signed out from here on, whatever the store says. A cookie or token it could not delete is
     // still stored: the caller hears of it once the sign-out is done.
     const std::exception_ptr storageFailure = (co_await deleteStoredSession()).failure;
@@ -193,8 +245,9 @@ QCoro::Task<void> AuthProvider::logout()
 void AuthProvider::onSessionExpired()
 {
     if (!user_) return;
-    ++generation_;
+    beginSessionPeriod();
     user_.reset();
+    sessionExpired_ = true;
     fireAndForget(api_.setSessionCookie(std::nullopt), QString::fromUtf8("[Auth] clear cookie"));
     fireAndForget(stopSignedInServices(), QString::fromUtf8("[Auth] stop services"));
     emit changed();
@@ -203,9 +256,12 @@ void AuthProvider::onSessionExpired()
 QCoro::Task<void> AuthProvider::switchRole(UserRole role)
 {
     QPointer<AuthProvider> self(this);
+    const quint64 generation = generation_;
     const QJsonObject reply = co_await auth_api::switchRole(api_, role);
     User user = User::fromJson(reply.value(QString::fromUtf8("user")).toObject());
     if (!self) co_return;
+    // Answered after the session it was asked in has ended: it signs nobody in again.
+    if (generation != generation_ || !user_) throw UnauthorizedException();
     user_ = std::move(user);
     emit changed();
 }
@@ -230,7 +286,7 @@ void AuthProvider::clearMustChangePassword()
 QCoro::Task<void> AuthProvider::restoreSessionFromCookie(QString cookie)
 {
     QPointer<AuthProvider> self(this);
-    ++generation_;
+    beginSessionPeriod();
     co_await api_.setSessionCookie(cookie);
     std::optional<User> user;
     std::exception_ptr failure;
@@ -247,6 +303,7 @@ QCoro::Task<void> AuthProvider::restoreSessionFromCookie(QString cookie)
     }
     if (!self) co_return;
     user_ = std::move(user);
+    sessionExpired_ = false;
     co_await startSignedInServices();
     if (self) emit changed();
 }

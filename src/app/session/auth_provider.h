@@ -11,6 +11,7 @@
 namespace orvo {
 
 class ApiService;
+class ClockTimer;
 
 // The login state of the running application: who is signed in, whether the stored session is
 // still being verified, and the operations that change it. Every change ends with changed().
@@ -34,6 +35,18 @@ public:
     const std::optional<User>& user() const { return user_; }
     bool isSignedIn() const { return user_.has_value(); }
     bool isLoading() const { return isLoading_; }
+    // Counts sign-ins, sign-outs and expiries: a caller that remembers it before a request knows
+    // afterwards whether the session it asked for is still the one running.
+    quint64 sessionGeneration() const { return generation_; }
+    // The last session check of a signed-in user could not reach the backend (no connection, no
+    // answer in time). The session stays; the check runs again, first after kOfflineRetryMs, then
+    // at growing intervals up to kOfflineRetryMaxMs, until the backend answers.
+    bool isOffline() const { return offline_; }
+    static constexpr int kOfflineRetryMs = 5000;
+    static constexpr int kOfflineRetryMaxMs = 30000;
+    // The session ended because the backend no longer knew it (not by signing out), and nobody
+    // has signed in since.
+    bool sessionExpired() const { return sessionExpired_; }
 
     QCoro::Task<void> checkAuth(bool silent = false);
     QCoro::Task<void> login(QString email, QString password);
@@ -47,9 +60,16 @@ public:
 
 signals:
     void changed();
+    // isOffline() changed.
+    void connectionChanged();
 
 private:
+    // A sign-in, sign-out or expiry begins: what was under way for the session before speaks no
+    // more for the next one.
+    void beginSessionPeriod();
     void onSessionExpired();
+    void setOffline(bool offline);
+    void retryOfflineCheck();
     QCoro::Task<void> startSignedInServices();
     QCoro::Task<void> stopSignedInServices();
     // Deletes the stored cookie and token; the first failure is returned (and logged), not thrown.
@@ -64,6 +84,10 @@ private:
     // Grows with every sign-in, sign-out and expiry. A session check remembers the value it
     // started with; when that is no longer current its reply speaks for a session that is gone.
     quint64 generation_ = 0;
+    bool offline_ = false;
+    bool sessionExpired_ = false;
+    int offlineRetries_ = 0;
+    ClockTimer* offlineRetry_ = nullptr;  // owned, made when first needed
 };
 
 }  // namespace orvo

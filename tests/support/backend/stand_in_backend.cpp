@@ -71,7 +71,25 @@ bool StandInBackend::listen(const QHostAddress& address, quint16 port)
                  qPrintable(address.toString()));
         return false;
     }
-    return m_server->listen(address, port);
+    if (!m_server->listen(address, port))
+        return false;
+    m_address = m_server->serverAddress();
+    m_port = m_server->serverPort();
+    return true;
+}
+
+void StandInBackend::stopListening()
+{
+    m_server->close();
+    for (HttpConnection* connection : findChildren<HttpConnection*>())
+        connection->drop();
+    for (int id : m_hub->socketIds())
+        m_hub->dropSocket(id);
+}
+
+bool StandInBackend::resumeListening()
+{
+    return !m_port ? false : m_server->listen(m_address, m_port);
 }
 
 QString StandInBackend::errorString() const

@@ -41,6 +41,11 @@ public:
     // Listens on a loopback address only; port 0 picks a free port.
     bool listen(const QHostAddress& address = QHostAddress(QStringLiteral("127.0.0.2")), quint16 port = 0);
     QString errorString() const;
+    // The server goes away as a stopped process does: it stops listening (new connections are
+    // refused) and drops every open connection and socket. resumeListening() comes back on the
+    // same address and port, with the state kept.
+    void stopListening();
+    bool resumeListening();
     // "http://127.0.0.2:41234", no trailing slash.
     QUrl origin() const;
     quint16 port() const;
@@ -118,6 +123,8 @@ private:
     QList<OverrideRule> m_nextOverrides;
     QList<OverrideRule> m_overrides;
     QList<std::function<void()>> m_held;
+    QHostAddress m_address;
+    quint16 m_port = 0;
     quint64 m_nextConnectionId = 1;
     quint64 m_nextRequestId = 1;
 };

@@ -1,11 +1,13 @@
 #include "account/ui/account_pages.h"
 
+#include "account/account_parts.h"
 #include "account/ui/change_password_page.h"
 #include "account/ui/landing_page.h"
 #include "account/ui/login_page.h"
 #include "account/ui/pending_approval_page.h"
 #include "account/ui/profile_sheet.h"
 #include "account/ui/request_access_page.h"
+#include "account/ui/session_expired_notice.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -22,6 +24,8 @@ void registerAccountPages(Registry& registry)
                      [](const RouteMatch&, QWidget* parent) { return new ChangePasswordScreen(parent); });
     registry.addPage(u"/pending-approval"_s,
                      [](const RouteMatch&, QWidget* parent) { return new PendingApprovalScreen(parent); });
+    registry.addPart(QString(account_parts::kSessionExpiredNotice),
+                     [](const QVariant&, QWidget* parent) -> QWidget* { return new SessionExpiredNotice(parent); });
     registry.setAccountSheet([](QWidget* parent) -> QWidget* { return new ProfileDrawer(parent); });
 }
 

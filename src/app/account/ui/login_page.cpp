@@ -5,6 +5,7 @@
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
 #include "session/auth_provider.h"
+#include "account/ui/session_expired_notice.h"
 #include "session/home_route.h"
 #include "core/api_errors.h"
 #include "session/biometric_service.h"
@@ -139,7 +140,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     fl->addSpacing(6);
     subheading_ = muted(form);
     fl->addWidget(subheading_);
-    fl->addSpacing(28);
+    fl->addSpacing(20);
+    fl->addWidget(new SessionExpiredNotice(form));
+    fl->addSpacing(8);
     usernameLabel_ = new QLabel(form);
     fl->addWidget(usernameLabel_);
     fl->addSpacing(6);

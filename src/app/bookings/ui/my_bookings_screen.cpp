@@ -103,8 +103,29 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     stack_->addWidget(emptyPage_);
 
     listsPage_ = new QWidget(this);
-    sections_ = new QBoxLayout(QBoxLayout::LeftToRight, listsPage_);
-    sections_->setContentsMargins(24, 24, 24, 24);
+    auto* listsColumn = new QVBoxLayout(listsPage_);
+    listsColumn->setContentsMargins(24, 24, 24, 24);
+    listsColumn->setSpacing(16);
+    // Bookings of the reply that could not be read: the rest shows, and this says so.
+    unreadable_ = new QFrame(listsPage_);
+    unreadable_->setObjectName(u"ownUnreadable"_s);
+    auto* uh = new QHBoxLayout(unreadable_);
+    uh->setContentsMargins(14, 10, 10, 10);
+    uh->setSpacing(10);
+    uh->addWidget(iconWidget(u"warning_amber"_s, t.warning, 20, unreadable_));
+    unreadableText_ = textLabel(orvo::tr(u"Some bookings could not be shown."_s), unreadable_, TypeSize::body, t.onSurface);
+    unreadableText_->setObjectName(u"ownUnreadableText"_s);
+    uh->addWidget(unreadableText_, 1);
+    auto* unreadableRetry = new QPushButton(orvo::tr(u"Retry"_s), unreadable_);
+    unreadableRetry->setObjectName(u"ownUnreadableRetry"_s);
+    unreadableRetry->setCursor(Qt::PointingHandCursor);
+    connect(unreadableRetry, &QPushButton::clicked, this, [this] { load(false); });
+    uh->addWidget(unreadableRetry);
+    unreadable_->hide();
+    listsColumn->addWidget(unreadable_);
+    sections_ = new QBoxLayout(QBoxLayout::LeftToRight);
+    sections_->setContentsMargins(0, 0, 0, 0);
+    listsColumn->addLayout(sections_, 1);
     const auto section = [&](const QString& title, bool open, QLabel** count, QWidget** empty, QBoxLayout** rooms,
                              BookingListModel** model, BookingListView** list) {
         auto* box = new QWidget(listsPage_);
@@ -223,6 +244,8 @@ void MyBookingsScreen::applyLook()
     for (QLabel* label : findChildren<QLabel*>())
         if (label->property("lookColour").toString() == u"muted"_s)
             label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(t.textMuted)));
+    unreadable_->setStyleSheet(u"QFrame#ownUnreadable { border: 1px solid %1; border-radius: 12px; background: %2; }"_s.arg(
+        ShellStyle::css(t.warning), ShellStyle::css(t.hoverTint)));
     for (QFrame* box : findChildren<QFrame*>(u"sectionEmpty"_s))
         box->setStyleSheet(u"QFrame#sectionEmpty { border: 1px solid %1; border-radius: 12px; }"_s.arg(ShellStyle::css(t.outline)));
     newCount_->setStyleSheet(u"color: %1; background: %2; border-radius: 10px; padding: 1px 8px;"_s.arg(
@@ -336,6 +359,7 @@ void MyBookingsScreen::render()
     historyCount_->setVisible(historyCount > 0);
     newEmpty_->setVisible(newCount == 0);
     historyEmpty_->setVisible(historyCount == 0);
+    unreadable_->setVisible(state_.unreadableCount() > 0);
     openList_->setVisible(!state_.openBookings().isEmpty());
     closedList_->setVisible(!state_.closedBookings().isEmpty());
     stack_->setCurrentWidget(listsPage_);

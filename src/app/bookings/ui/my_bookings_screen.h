@@ -70,6 +70,8 @@ private:
     QWidget* spinnerPage_ = nullptr;
     QWidget* errorPage_ = nullptr;
     QLabel* errorText_ = nullptr;
+    QWidget* unreadable_ = nullptr;
+    QLabel* unreadableText_ = nullptr;
     QWidget* emptyPage_ = nullptr;
     QWidget* listsPage_ = nullptr;
     QBoxLayout* sections_ = nullptr;

@@ -1,9 +1,11 @@
 #include "display_modes/ui/intro_screen.h"
 
 #include "core/l10n/l10n.h"
+#include "account/account_parts.h"
 #include "core/motion.h"
 #include "display_modes/ui/display_style.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -94,6 +96,9 @@ IntroScreen::IntroScreen(QWidget* parent)
     language_ = new LanguageSelector(true, this);
     for (QPushButton* button : {main_, requestAccess_, skip_}) button->setCursor(Qt::PointingHandCursor);
     requestAccess_->setGraphicsEffect(new QGraphicsOpacityEffect(requestAccess_));
+    // After an expired session the intro says so above its buttons, as the sign-in page does.
+    for (const PartFactory& factory : Registry::instance().parts(QString(account_parts::kSessionExpiredNotice)))
+        if ((expiredNotice_ = factory(QVariant(), this))) break;
 
     // Leaving replaces the intro: nothing is pushed under the page that follows.
     connect(skip_, &QPushButton::clicked, this, [] { NavigationService::instance().navigateTo(u"/login"_s); });
@@ -212,6 +217,10 @@ void IntroScreen::placeChildren()
     const auto place = [this](QWidget* w, const QRect& ltr) { w->setGeometry(QStyle::visualRect(layoutDirection(), rect(), ltr)); };
     place(requestAccess_, QRect(m, bottom - requestHeight, column, requestHeight));
     place(main_, QRect(m, bottom - requestHeight - gap - mainHeight, column, mainHeight));
+    if (expiredNotice_) {
+        const int noticeHeight = expiredNotice_->heightForWidth(column);
+        place(expiredNotice_, QRect(m, main_->y() - 12 - noticeHeight, column, noticeHeight));
+    }
 
     const int top = low() ? 12 : 22;
     skip_->adjustSize();

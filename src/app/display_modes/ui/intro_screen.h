@@ -80,6 +80,7 @@ private:
     QPushButton* skip_;
     QPushButton* main_;
     QPushButton* requestAccess_;
+    QWidget* expiredNotice_ = nullptr;  // the account's "session expired" notice, when registered
     // The grid layer, drawn again only when its offset or the window's size changes.
     QPixmap grid_;
     double gridDrawnAt_ = -1;

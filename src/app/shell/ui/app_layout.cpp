@@ -197,6 +197,21 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     mark_ = new BrandMark(true, 34, header_);
     hl->addWidget(mark_);
     hl->addStretch(1);
+    // Shown while the backend cannot be reached: the session and the open page stay.
+    offline_ = new QWidget(header_);
+    offline_->setObjectName(QStringLiteral("offlineBadge"));
+    offline_->setAttribute(Qt::WA_StyledBackground);
+    auto* ol = new QHBoxLayout(offline_);
+    ol->setContentsMargins(10, 4, 12, 4);
+    ol->setSpacing(6);
+    offlineIcon_ = new QLabel(offline_);
+    ol->addWidget(offlineIcon_);
+    offlineText_ = new QLabel(offline_);
+    offlineText_->setObjectName(QStringLiteral("offlineText"));
+    offlineText_->setFont(ShellStyle::font(this, TypeSize::caption, QFont::DemiBold));
+    ol->addWidget(offlineText_);
+    offline_->hide();
+    hl->addWidget(offline_);
     for (const WidgetFactory& factory : Registry::instance().headerWidgets())
         if (QWidget* widget = factory(header_)) hl->addWidget(widget);
     themeToggle_ = new QToolButton(header_);
@@ -292,7 +307,10 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
         if (ThemeProvider* theme = ThemeProvider::current()) theme->toggleTheme();
     });
     connect(collapseToggle_, &QToolButton::clicked, this, &AppLayout::toggleSidebar);
-    if (AuthProvider* auth = AppContext::auth()) connect(auth, &AuthProvider::changed, this, &AppLayout::rebuild);
+    if (AuthProvider* auth = AppContext::auth()) {
+        connect(auth, &AuthProvider::changed, this, &AppLayout::rebuild);
+        connect(auth, &AuthProvider::connectionChanged, this, &AppLayout::rebuildOffline);
+    }
     if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &AppLayout::rebuild);
     connect(&NavigationService::instance(), &NavigationService::locationChanged, this, &AppLayout::rebuildMenu);
 
@@ -352,7 +370,24 @@ void AppLayout::rebuild()
     collapseToggle_->setIcon(MaterialIcon::icon(collapsed_ ? QStringLiteral("chevron_right") : QStringLiteral("chevron_left"),
                                                 greyColor(), 22));
     collapseToggle_->setToolTip(collapsed_ ? orvo::tr(QStringLiteral("Expand menu")) : orvo::tr(QStringLiteral("Collapse menu")));
+    rebuildOffline();
     rebuildMenu();
+}
+
+void AppLayout::rebuildOffline()
+{
+    AuthProvider* auth = AppContext::auth();
+    const bool offline = auth && auth->isSignedIn() && auth->isOffline();
+    if (offline) {
+        const QColor fg = ShellStyle::mutedColor();
+        offlineIcon_->setPixmap(MaterialIcon::pixmap(QStringLiteral("cloud_off"), fg, 18, devicePixelRatioF()));
+        offlineText_->setText(orvo::tr(QStringLiteral("Offline")));
+        offlineText_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+        offline_->setToolTip(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
+        offline_->setStyleSheet(QStringLiteral("#offlineBadge { border: 1px solid %1; border-radius: 14px; }")
+                                    .arg(ShellStyle::separatorColor().name()));
+    }
+    offline_->setVisible(offline);
 }
 
 void AppLayout::rebuildMenu()

@@ -55,6 +55,7 @@ private:
     void toggleSidebar();
     void openProfile();
     void rebuild();
+    void rebuildOffline();
     void rebuildMenu();
     void orderTabs(const QString& focusedPath);
     void applySidebarWidth(int width);
@@ -68,6 +69,9 @@ private:
     QWidget* header_;
     QWidget* headerLine_;
     BrandMark* mark_;
+    QWidget* offline_;
+    QLabel* offlineIcon_;
+    QLabel* offlineText_;
     QToolButton* themeToggle_;
     LanguageSelector* language_;
     QWidget* chip_;

@@ -2590,6 +2590,10 @@ Reschedule</source>
         <translation>لا توجد ميزانية في هذه الفترة.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>لا يوجد اتصال بالخادم. تم الاحتفاظ بجلستك وعملك.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>لا توجد محادثات بعد</translation>
     </message>
@@ -2760,6 +2764,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>الموافق عليها منها</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>غير متصل</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3902,6 +3910,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>ميزات ذكية
 للفرق الحديثة</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>تعذّر عرض بعض الحجوزات.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

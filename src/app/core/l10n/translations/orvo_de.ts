@@ -2586,6 +2586,10 @@ nötig</translation>
         <translation>Kein Budget in diesem Zeitraum.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Keine Verbindung zum Server. Ihre Sitzung und Ihre Arbeit bleiben erhalten.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Noch keine Unterhaltungen</translation>
     </message>
@@ -2756,6 +2760,10 @@ nötig</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Davon genehmigt</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Offline</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3902,6 +3910,10 @@ Büro-Terminplanung</translation>
 for Modern Teams</source>
         <translation>Smarte Funktionen
 für moderne Teams</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Einige Buchungen konnten nicht angezeigt werden.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

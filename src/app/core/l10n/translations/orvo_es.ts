@@ -2594,6 +2594,10 @@ necesaria</translation>
         <translation>No hay presupuesto en este periodo.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Sin conexión con el servidor. Tu sesión y tu trabajo se conservan.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Aún no hay conversaciones</translation>
     </message>
@@ -2764,6 +2768,10 @@ necesaria</translation>
     <message>
         <source>Of those, approved</source>
         <translation>De ellas, aprobadas</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sin conexión</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3902,6 +3910,10 @@ programación de tu oficina</translation>
 for Modern Teams</source>
         <translation>Funciones inteligentes
 para equipos modernos</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Algunas reservas no se pudieron mostrar.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

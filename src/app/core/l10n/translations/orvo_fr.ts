@@ -2598,6 +2598,10 @@ reprogrammer</translation>
         <translation>Aucun budget sur cette période.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Aucune connexion au serveur. Votre session et votre travail sont conservés.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Aucune conversation pour l&apos;instant</translation>
     </message>
@@ -2768,6 +2772,10 @@ reprogrammer</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Dont approuvées</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Hors ligne</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3906,6 +3914,10 @@ planning de bureau</translation>
 for Modern Teams</source>
         <translation>Des fonctions intelligentes
 pour les équipes modernes</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Certaines réservations n’ont pas pu être affichées.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2602,6 +2602,10 @@ Reschedule</source>
         <translation>इस अवधि में कोई बजट नहीं।</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>सर्वर से कोई कनेक्शन नहीं है। आपका सत्र और आपका काम सुरक्षित रखा गया है।</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>अभी तक कोई बातचीत नहीं</translation>
     </message>
@@ -2772,6 +2776,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>इनमें से स्वीकृत</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ऑफ़लाइन</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3914,6 +3922,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>आधुनिक टीमों के लिए
 स्मार्ट फ़ीचर</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>कुछ बुकिंग दिखाई नहीं जा सकीं।</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2590,6 +2590,10 @@ Reschedule</source>
         <translation>この期間の予算はありません。</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>サーバーに接続できません。セッションと作業内容は保持されています。</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>会話はまだありません</translation>
     </message>
@@ -2760,6 +2764,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>うち承認済み</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>オフライン</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3906,6 +3914,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>モダンなチームのための
 スマート機能</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>一部の予約を表示できませんでした。</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2590,6 +2590,10 @@ Reschedule</source>
         <translation>이 기간의 예산이 없습니다.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>서버에 연결할 수 없습니다. 세션과 작업 내용은 유지됩니다.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>아직 대화가 없습니다</translation>
     </message>
@@ -2760,6 +2764,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>그중 승인됨</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>오프라인</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3902,6 +3910,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>현대적인 팀을 위한
 스마트 기능</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>일부 예약을 표시할 수 없습니다.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2606,6 +2606,10 @@ Reschedule</source>
         <translation>ഈ കാലയളവിൽ ബജറ്റ് ഇല്ല.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>സെർവറുമായി കണക്ഷനില്ല. നിങ്ങളുടെ സെഷനും ജോലിയും നിലനിർത്തിയിട്ടുണ്ട്.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>ഇതുവരെ സംഭാഷണങ്ങളില്ല</translation>
     </message>
@@ -2776,6 +2780,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>അവയിൽ അംഗീകരിച്ചവ</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>ഓഫ്‌ലൈൻ</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3922,6 +3930,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>ആധുനിക ടീമുകൾക്കായി
 സ്മാർട്ട് ഫീച്ചറുകൾ</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>ചില ബുക്കിംഗുകൾ കാണിക്കാൻ കഴിഞ്ഞില്ല.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2586,6 +2586,10 @@ necessário</translation>
         <translation>Nenhum orçamento neste período.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Sem conexão com o servidor. Sua sessão e seu trabalho foram mantidos.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Nenhuma conversa ainda</translation>
     </message>
@@ -2756,6 +2760,10 @@ necessário</translation>
     <message>
         <source>Of those, approved</source>
         <translation>Dessas, aprovadas</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Sem conexão</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3898,6 +3906,10 @@ agendamento do seu escritório</translation>
 for Modern Teams</source>
         <translation>Recursos inteligentes
 para equipes modernas</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Algumas reservas não puderam ser exibidas.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

@@ -2586,6 +2586,10 @@ Reschedule</source>
         <translation>Бюджета за этот период нет.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>Нет связи с сервером. Ваш сеанс и ваша работа сохранены.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>Переписок пока нет</translation>
     </message>
@@ -2756,6 +2760,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>Из них одобрено</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>Нет сети</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3898,6 +3906,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>Умные функции
 для современных команд</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>Некоторые бронирования не удалось показать.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

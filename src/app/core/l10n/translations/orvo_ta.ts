@@ -2586,6 +2586,10 @@ Reschedule</source>
         <translation>இந்தக் காலவரம்பில் பட்ஜெட் இல்லை.</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>சேவையகத்துடன் இணைப்பு இல்லை. உங்கள் அமர்வும் உங்கள் பணியும் வைத்திருக்கப்பட்டுள்ளன.</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>இன்னும் உரையாடல்கள் இல்லை</translation>
     </message>
@@ -2756,6 +2760,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>அவற்றில் அங்கீகரிக்கப்பட்டவை</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>இணைப்பு இல்லை</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3902,6 +3910,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>நவீன குழுக்களுக்கான
 ஸ்மார்ட் அம்சங்கள்</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>சில முன்பதிவுகளைக் காட்ட முடியவில்லை.</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>

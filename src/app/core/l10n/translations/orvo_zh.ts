@@ -2590,6 +2590,10 @@ Reschedule</source>
         <translation>此范围内没有预算。</translation>
     </message>
     <message>
+        <source>No connection to the server. Your session and your work are kept.</source>
+        <translation>无法连接服务器。您的会话和工作内容均已保留。</translation>
+    </message>
+    <message>
         <source>No conversations yet</source>
         <translation>暂无对话</translation>
     </message>
@@ -2760,6 +2764,10 @@ Reschedule</source>
     <message>
         <source>Of those, approved</source>
         <translation>其中已获批</translation>
+    </message>
+    <message>
+        <source>Offline</source>
+        <translation>离线</translation>
     </message>
     <message>
         <source>Once it is in, your calendar shows the time as busy.</source>
@@ -3906,6 +3914,10 @@ Office Scheduling</source>
 for Modern Teams</source>
         <translation>智能功能
 助力现代团队</translation>
+    </message>
+    <message>
+        <source>Some bookings could not be shown.</source>
+        <translation>部分预订无法显示。</translation>
     </message>
     <message>
         <source>Some moments are filmed, and you may be invited to record a short testimonial.</source>
