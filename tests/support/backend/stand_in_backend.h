@@ -66,6 +66,10 @@ public:
     void setOverride(const QByteArray& method, const QString& path, const Override& override);
     void clearOverride(const QByteArray& method, const QString& path);
     void clearOverrides();
+    // A change every answer of a route goes through before it is sent (e.g. markup put into every
+    // text the backend sends); none by default. Answers of overrides are sent as they are set.
+    void setReplyFilter(std::function<void(const Request&, Response&)> filter) { m_replyFilter = std::move(filter); }
+
     // Answers held back by an override with `hold`, and sending them (in order of arrival).
     qsizetype heldCount() const { return m_held.size(); }
     void releaseHeld();
@@ -118,6 +122,7 @@ private:
     QList<OverrideRule> m_nextOverrides;
     QList<OverrideRule> m_overrides;
     QList<std::function<void()>> m_held;
+    std::function<void(const Request&, Response&)> m_replyFilter;
     quint64 m_nextConnectionId = 1;
     quint64 m_nextRequestId = 1;
 };
