@@ -12,6 +12,7 @@
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QLocale>
 #include <QTest>
 
 using namespace orvo;
@@ -93,6 +94,8 @@ private slots:
     void metrics();
     void metricsTexts_data();
     void metricsTexts();
+    void outOfRangeNumbers_data();
+    void outOfRangeNumbers();
 };
 
 void TstApprovalRules::areasAreChosenByValue()
@@ -750,6 +753,68 @@ void TstApprovalRules::metricsTexts()
     const AreaMetrics m = area_reports::metricsFromJson(QJsonObject{{u"areas"_s, QJsonArray{QJsonDocument::fromJson(area).object()}}}).first();
     QCOMPARE(area_reports::ratingText(m), FETCHED(QString, rating));
     QCOMPARE(area_reports::shareIsGreen(m), FETCHED(bool, green));
+}
+
+// Numbers far outside what the backend means (beyond int and int64, negative counts, fractions)
+// are clamped or refused by every lenient reader, never converted out of range.
+void TstApprovalRules::outOfRangeNumbers_data()
+{
+    QTest::addColumn<QString>("reader");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QString>("read");
+    QTest::newRow("budget item beyond int64") << u"budget"_s
+        << QByteArray(R"({"items":[{"id":1e20,"quantity":1e300,"unitCents":1e300}],"summary":{"totalCents":-1e300,"aguardandoCotacao":1e20,"comParceiro":-5}})")
+        << u"id 100000000000000000000 qty 100000000 unit none amount none total 0 awaiting 100000000 partner -5"_s;
+    QTest::newRow("budget amount that overflows") << u"budget"_s
+        << QByteArray(R"({"items":[{"id":1e6,"quantity":100000000,"unitCents":9007199254740992}],"summary":{"totalCents":9007199254740993}})")
+        << u"id 1000000 qty 100000000 unit 9007199254740992 amount none total 9007199254740992 awaiting 0 partner 0"_s;
+    QTest::newRow("budget amount within range") << u"budget"_s
+        << QByteArray(R"({"items":[{"id":"i1","quantity":-2,"unitCents":-1500}],"summary":{"totalCents":-9007199254740992}})")
+        << u"id i1 qty -2 unit -1500 amount 3000 total -9007199254740992 awaiting 0 partner 0"_s;
+    QTest::newRow("area queue counts") << u"area queue"_s
+        << QByteArray(R"({"resumo":{"esperandoMim":1e300,"esperandoSolicitante":-3e10,"assinados":2147483648}})")
+        << u"waiting 100000000 requester 0 signed 100000000"_s;
+    QTest::newRow("journey counts") << u"journey"_s
+        << QByteArray(R"({"porArea":[{"area":"LEGAL","progresso":{"total":-1e300}}],"prontas":1e19,"total":4294967296})")
+        << u"ready 100000000 total 100000000 needed -100000000"_s;
+    QTest::newRow("metrics counts") << u"metrics"_s
+        << QByteArray(R"({"areas":[{"area":"BUSINESS","rating":{"count":1e300},"nps":{"score":-1e300,"promoters":2147483647,"passives":2147483647,"detractors":2147483647}}]})")
+        << u"ratings 100000000 nps -100000000 split 100000000/100000000/100000000"_s;
+    QTest::newRow("feedback id and rating") << u"feedback"_s
+        << QByteArray(R"({"areas":[{"area":"BUSINESS","count":-1e300,"myFeedback":{"id":12345678901,"rating":1e300}}]})")
+        << u"count -100000000 mine 12345678901 rating 100000000"_s;
+}
+
+void TstApprovalRules::outOfRangeNumbers()
+{
+    QFETCH(QString, reader);
+    QFETCH(QByteArray, reply);
+    QFETCH(QString, read);
+    const QJsonObject o = QJsonDocument::fromJson(reply).object();
+    const auto orNone = [](const std::optional<qint64>& n) { return n ? QString::number(*n) : u"none"_s; };
+    QString shown;
+    if (reader == u"budget"_s) {
+        const Budget b = Budget::fromJson(o);
+        const BudgetItem& item = b.items.first();
+        shown = u"id %1 qty %2 unit %3 amount %4 total %5 awaiting %6 partner %7"_s.arg(item.id).arg(item.quantity)
+                    .arg(orNone(item.unitCents), orNone(budget::amountOf(item))).arg(b.totalCents).arg(b.awaitingQuote).arg(b.withPartner);
+        // The lowest amount there is is written without overflowing.
+        QCOMPARE(budget::priceEditText(std::numeric_limits<qint64>::min()), u"-92233720368547758.08"_s);
+        QCOMPARE(budget::formatMoney(std::numeric_limits<qint64>::min(), u"BRL"_s, QLocale::c()), u"-BRL 92,233,720,368,547,758.08"_s);
+    } else if (reader == u"area queue"_s) {
+        const AreaQueue q = AreaQueue::fromJson(o);
+        shown = u"waiting %1 requester %2 signed %3"_s.arg(q.waitingOnMe).arg(q.waitingOnRequester).arg(q.signedOff);
+    } else if (reader == u"journey"_s) {
+        const Journey j = Journey::fromJson(o);
+        shown = u"ready %1 total %2 needed %3"_s.arg(j.ready).arg(j.total).arg(j.areas.first().signaturesNeeded);
+    } else if (reader == u"metrics"_s) {
+        const AreaMetrics m = area_reports::metricsFromJson(o).first();
+        shown = u"ratings %1 nps %2 split %3/%4/%5"_s.arg(m.ratingCount).arg(m.npsScore.value_or(0)).arg(m.promoters).arg(m.passives).arg(m.detractors);
+    } else {
+        const FeedbackArea a = AreaFeedback::fromJson(o).areas.first();
+        shown = u"count %1 mine %2 rating %3"_s.arg(a.count).arg(a.mine->id).arg(a.mine->rating);
+    }
+    QCOMPARE(shown, read);
 }
 
 QTEST_GUILESS_MAIN(TstApprovalRules)

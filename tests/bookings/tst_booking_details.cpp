@@ -103,6 +103,12 @@ private slots:
         QTest::newRow("eight hours") << QByteArray(R"({"duration":"EIGHT_HOURS"})") << u"09:00 – 17:00"_s << 480;
         QTest::newRow("end before start") << QByteArray(R"({"endTime":"08:00"})") << u"09:00 – 08:00"_s << 180;
         QTest::newRow("unreadable end") << QByteArray(R"({"endTime":"noon"})") << u"09:00 – noon"_s << 180;
+        // Hours outside the day are not counted with: the end is worked out from 09:00.
+        QTest::newRow("negative start") << QByteArray(R"({"startTime":"-5:00"})") << u"-5:00 – 12:00"_s << 180;
+        QTest::newRow("start at the top of int") << QByteArray(R"({"startTime":"2147483647:00"})") << u"2147483647:00 – 12:00"_s << 180;
+        QTest::newRow("start beyond int") << QByteArray(R"({"startTime":"99999999999:30"})") << u"99999999999:30 – 12:30"_s << 180;
+        QTest::newRow("end at the top of int") << QByteArray(R"({"endTime":"2147483647:59"})") << u"09:00 – 2147483647:59"_s << 180;
+        QTest::newRow("minute past the hour") << QByteArray(R"({"startTime":"10:75","endTime":"12:00"})") << u"10:75 – 12:00"_s << 180;
     }
     void scheduleAndMinutes()
     {
@@ -320,6 +326,9 @@ private slots:
         QVERIFY(text.contains(u"⏱️ Duration: 8 hour(s)\n👥 Attendees: 0\n\nStatus: NEED EDIT\n\n"_s));
         QVERIFY(text.contains(u"View full details: https://desk.example/#/app/booking/65f1c0ffee00112233445566\n\n"_s));
         QVERIFY(F::shareText(booking(), {}).contains(u"\n\nVisit\nAcme\n"_s));
+        // A start hour outside the day is no time.
+        QVERIFY(F::shareText(booking(R"({"startTime":"-3:00"})"), {}).contains(u"🕐 Time: —\n"_s));
+        QVERIFY(F::shareText(booking(R"({"startTime":"07:05"})"), {}).contains(u"🕐 Time: 07:05\n"_s));
     }
 
     void loadsKeepOnlyTheNewestReply()

@@ -40,6 +40,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -412,6 +414,68 @@ private slots:
         for (QLabel* label : drawer->findChildren<QLabel*>(u"infoValue"_s))
             if (label->text() == u"<b>Acme</b> & Co"_s) shownAsTyped = label->textFormat() == Qt::PlainText;
         QVERIFY(shownAsTyped);
+    }
+
+    // Words too long for the drawer (a company, a name, an e-mail without blanks) wrap inside it:
+    // nothing grows wider than the drawer's column, so every card keeps its edge. A title of a
+    // megabyte is cut to a sane length before any label measures it.
+    void longWordsStayInsideTheDrawer()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        const QString word = u"Averylongcompanynamewithoutanyblank"_s.repeated(6);
+        const QString email = u"someone."_s + QString(200, u'x') + u"@example.test"_s;
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, word).value(u"id"_s).toString();
+        QJsonObject* stored = f.backend->data().bookings.find(id);
+        stored->insert(u"contactName"_s, word);
+        stored->insert(u"contactEmail"_s, email);
+        stored->insert(u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, word}, {u"email"_s, email}}});
+        stored->insert(u"notes"_s, QString(1'000'000, u'n'));
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        auto* scroll = drawer->findChild<QScrollArea*>();
+        QTRY_VERIFY(scroll->widget() && scroll->widget()->isVisible());
+        const auto longShown = [&] {
+            int n = 0;
+            for (QLabel* label : scroll->widget()->findChildren<QLabel*>())
+                if (label->isVisible() && (label->text().contains(u"Averylong"_s) || label->text().contains(u"someone."_s)))
+                    ++n;
+            return n;
+        };
+        const auto texts = [&] {
+            QStringList out;
+            for (QLabel* label : scroll->widget()->findChildren<QLabel*>())
+                if (label->isVisible() && !label->text().isEmpty()) out << label->text().left(20);
+            return out.join(u" | "_s);
+        };
+        QTRY_VERIFY2(longShown() >= 2, qPrintable(texts()));
+        const int column = scroll->viewport()->width();
+        const auto tooWide = [&] {
+            QStringList out;
+            for (QWidget* w : scroll->widget()->findChildren<QWidget*>())
+                if (w->isVisible() && w->minimumSizeHint().width() > column)
+                    out << u"%1#%2 %3 %4"_s.arg(QString::fromLatin1(w->metaObject()->className()), w->objectName()).arg(w->minimumSizeHint().width())
+                               .arg(qobject_cast<QLabel*>(w) ? qobject_cast<QLabel*>(w)->text().left(40) : QString());
+            return out.join(u", "_s);
+        };
+        QTRY_VERIFY2(scroll->widget()->width() <= column, qPrintable(u"%1 > %2: %3"_s.arg(scroll->widget()->width()).arg(column).arg(tooWide())));
+        QVERIFY(drawer->width() <= app.window.width());
+        for (QLabel* label : scroll->widget()->findChildren<QLabel*>()) {
+            if (!label->isVisible())
+                continue;
+            const QRect inColumn(label->mapTo(scroll->viewport(), QPoint(0, 0)), label->size());
+            QVERIFY2(inColumn.right() <= column, qPrintable(label->text().left(40)));
+            QVERIFY2(label->text().size() <= 30000, qPrintable(QString::number(label->text().size())));
+        }
+        // What is copied from a value is the text as sent, without the breaks that wrap it.
+        for (QLabel* label : scroll->widget()->findChildren<QLabel*>(u"infoValue"_s)) {
+            if (!label->text().startsWith(u"someone."_s))
+                continue;
+            label->setSelection(0, int(label->text().size()));
+            label->setFocus();
+            QTest::keySequence(label, QKeySequence::Copy);
+            QCOMPARE(QGuiApplication::clipboard()->text(), email);
+        }
     }
 
     void attachmentGoesToThePrivateFolderUnderItsBaseName()

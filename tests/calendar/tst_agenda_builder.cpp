@@ -103,6 +103,7 @@ private slots:
     void buildTheDay();
     void readOnlyAndFailedLoad();
     void failedActionsKeepTheAgenda();
+    void numberIdsReachTheirBlock();
 };
 
 void TstAgendaBuilder::durations_data()
@@ -341,6 +342,38 @@ void TstAgendaBuilder::failedActionsKeepTheAgenda()
     QTRY_COMPARE(lastToast(), u"Invitations are paused"_s);
     QVERIFY(shared.isEmpty());
     QCOMPARE(titles(b), QStringList{u"Welcome"_s});
+}
+
+
+// A block whose id the backend sends as a number is changed and removed at the address of all its
+// digits: 1000000, not "1e+06".
+void TstAgendaBuilder::numberIdsReachTheirBlock()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    auto& data = f.backend->data();
+    const QString bookingId = data.newId(u"eng"_s);
+    data.bookings.add(QJsonObject{{u"id"_s, bookingId}, {u"date"_s, u"2025-03-20"_s}, {u"startTime"_s, u"09:00"_s},
+                                  {u"duration"_s, u"FOUR_HOURS"_s}, {u"status"_s, u"APPROVED"_s}, {u"createdById"_s, app.userId}});
+    data.agendaBlocks.add(QJsonObject{{u"id"_s, 1000000}, {u"bookingId"_s, bookingId}, {u"date"_s, u"2025-03-20"_s},
+                                      {u"startTime"_s, u"09:00"_s}, {u"endTime"_s, u"10:00"_s}, {u"title"_s, u"Welcome"_s},
+                                      {u"room"_s, QJsonValue::Null}});
+    auto h = host(bookingId, true);
+    AgendaBuilder* b = h->builder;
+    QTRY_VERIFY(!b->isLoading());
+    const QString address = u"/api/agenda/"_s + bookingId + u"/1000000"_s;
+
+    QTest::mouseClick(visible<QToolButton>(b, u"agendaBlockEdit"_s), Qt::LeftButton);
+    auto* dialog = visible<AgendaBlockDialog>(b, u"agendaBlockDialog"_s);
+    QTest::keyClicks(dialog->findChild<QLineEdit*>(u"agendaBlockTitle"_s), u" talk"_s);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(u"agendaBlockSave"_s), Qt::LeftButton);
+    QTRY_COMPARE(requestsTo(f, "PUT", address) + requestsTo(f, "PATCH", address), 1);
+    QTRY_COMPARE(titles(b), QStringList{u"talk"_s});  // the dialog opens with the title selected
+    QTRY_VERIFY(!b->isBusy());
+
+    QTest::mouseClick(visible<QToolButton>(b, u"agendaBlockRemove"_s), Qt::LeftButton);
+    QTRY_COMPARE(requestsTo(f, "DELETE", address), 1);
+    QTRY_VERIFY(titles(b).isEmpty());
 }
 
 QTEST_MAIN(TstAgendaBuilder)

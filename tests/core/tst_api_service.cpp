@@ -384,6 +384,42 @@ private slots:
         QCOMPARE(out.result, QJsonObject());
     }
 
+    // A reply body beyond the limit is refused with a clear error; one at the limit is read. The
+    // next request works as before.
+    void oversizedRepliesAreRefused_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("one byte over") << 4097 << true;
+        QTest::newRow("at the limit") << 4096 << false;
+        QTest::newRow("far over") << 4 * 1024 * 1024 << true;
+    }
+    void oversizedRepliesAreRefused()
+    {
+        QFETCH(int, size);
+        QFETCH(bool, refused);
+        ApiService::setMaxReplyBytesForTesting(4096);
+        const QByteArray body = "{\"title\":\"" + QByteArray(size - 12, 'x') + "\"}";
+        QCOMPARE(body.size(), size);
+        backend->route("GET", QStringLiteral("/api/big"), [=](const Request&) {
+            Response r = Response::json(QJsonValue());
+            r.body = body;
+            r.headers = {{"Content-Type", "application/json"}};
+            return r;
+        });
+        const Outcome out = capture(api.get(QStringLiteral("/api/big")));
+        if (refused) {
+            QCOMPARE(out.failure, QStringLiteral("ApiException"));
+            QCOMPARE(out.text, QStringLiteral("The server's reply is too large."));
+        } else {
+            QCOMPARE(out.failure, QString());
+            QCOMPARE(out.result.value(QStringLiteral("title")).toString().size(), size - 12);
+        }
+        backend->route("GET", QStringLiteral("/api/small"), [](const Request&) { return Response::json(QJsonObject{{QStringLiteral("ok"), true}}); });
+        QCOMPARE(capture(api.get(QStringLiteral("/api/small"))).result.value(QStringLiteral("ok")), QJsonValue(true));
+        ApiService::setMaxReplyBytesForTesting(0);
+    }
+
     // ---- paths of the generic requests ---------------------------------------------------------
 
     void genericPathsArriveAsGiven_data()

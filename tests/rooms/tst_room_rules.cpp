@@ -89,6 +89,14 @@ void TstRoomRules::timeTexts_data()
     QTest::newRow("garbage minute") << "10:yy" << 600;
     QTest::newRow("empty") << "" << 0;
     QTest::newRow("late") << "20:30" << 1230;
+    // Times from the backend are read into 00:00-24:00.
+    QTest::newRow("midnight at the end") << "24:00" << 1440;
+    QTest::newRow("hour far past the day") << "9999999:00" << 1440;
+    QTest::newRow("hour beyond int") << "99999999999999999999:00" << 1440;
+    QTest::newRow("negative hour") << "-3:00" << 0;
+    QTest::newRow("minute past the hour") << "10:75" << 659;
+    QTest::newRow("minute beyond int") << "10:99999999999" << 659;
+    QTest::newRow("past midnight") << "24:30" << 1440;
 }
 
 void TstRoomRules::timeTexts()
@@ -96,7 +104,7 @@ void TstRoomRules::timeTexts()
     QFETCH(QString, text);
     QFETCH(int, minutes);
     QCOMPARE(minutesOf(text), minutes);
-    if (text.size() == 5 && text.at(0).isDigit() && text.at(4).isDigit())
+    if (text.size() == 5 && text.at(0).isDigit() && text.at(4).isDigit() && minutes < 24 * 60 && text.mid(3).toInt() < 60)
         QCOMPARE(fromMinutes(minutes), text);
 }
 
@@ -201,6 +209,8 @@ void TstRoomRules::cardFigures_data()
     QTest::newRow("pending counts nowhere") << "09:00-12:00 PENDING" << 12 << 0 << 0 << 1;
     QTest::newRow("other status counts nowhere") << "09:00-12:00 NEED_EDIT" << 12 << 0 << 0 << 0;
     QTest::newRow("beyond the room day") << "07:00-21:00" << -2 << 840 << 1 << 0;
+    // A slot to an hour far past the day holds the rest of the day, and no more.
+    QTest::newRow("endless slot") << "08:00-9999999:00" << -4 << 960 << 1 << 0;
 }
 
 void TstRoomRules::cardFigures()
@@ -261,6 +271,7 @@ void TstRoomRules::timeline_data()
     QTest::newRow("before and after the day")
         << "20:00-21:00; 07:00-08:00" << QStringLiteral("B07:00x2 ") + freeRows("08:00", "20:00") + QStringLiteral(" B20:00x2") << QList<int>{66, 66};
     QTest::newRow("ten hours is capped") << "08:00-18:00" << QStringLiteral("B08:00x20 ") + freeRows("18:00", "20:00") << QList<int>{600};
+    QTest::newRow("endless slot ends at midnight") << "08:00-9999999:00" << QStringLiteral("B08:00x32") << QList<int>{600};
 }
 
 void TstRoomRules::timeline()

@@ -4,6 +4,7 @@
 #include "core/motion.h"
 #include "core/theme_provider.h"
 #include "ui/focus_ring.h"
+#include "ui/clamped_label.h"
 #include "ui/elided_label.h"
 #include "ui/snack_bar.h"
 #include "ui/text_fit.h"
@@ -35,6 +36,7 @@
 #include <QWheelEvent>
 #include <functional>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace orvo;
 
@@ -206,6 +208,49 @@ private slots:
         QPainter p(&image);
         p.setFont(font);
         QCOMPARE(TextFit::drawElided(p, QRectF(0, 0, width, 30), Qt::AlignVCenter | Qt::AlignLeft, text), cut);
+    }
+
+    // Outside text of any length (a title of megabytes) is cut to a sane length before it is
+    // measured, elided or laid out, and a tooltip that looks like markup shows it as text.
+    void hugeTextsAreCutBeforeTheyAreMeasured()
+    {
+        const QString huge = QStringLiteral("<b>Acme</b>") + QString(1'000'000, QLatin1Char('x'));
+        QFont font;
+        font.setPixelSize(14);
+        const QFontMetrics metrics(font);
+        const QString shown = TextFit::elided(metrics, huge, 200);
+        QVERIFY(shown.size() < 200 && shown.endsWith(QChar(0x2026)));
+        QVERIFY(!TextFit::fits(metrics, huge, 100000));
+        QCOMPARE(TextFit::bounded(huge).size(), TextFit::kLineLength);
+        QVERIFY(TextFit::bounded(huge).startsWith(QStringLiteral("<b>Acme</b>xx")));
+        // A surrogate pair is never split.
+        const QString emoji = QString(TextFit::kLineLength - 2, QLatin1Char('a')) + QString::fromUtf8("😀😀");
+        QVERIFY(!TextFit::bounded(emoji).at(TextFit::bounded(emoji).size() - 2).isHighSurrogate());
+
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        auto* eliding = new ElidedLabel;
+        eliding->setFullText(huge);
+        eliding->setFixedWidth(200);
+        auto* clamped = new ClampedLabel(3);
+        clamped->setText(huge);
+        clamped->setFixedWidth(200);
+        column->addWidget(eliding);
+        column->addWidget(clamped);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(eliding->fullText().size(), TextFit::kLineLength);
+        QVERIFY(eliding->sizeHint().width() < 100000);
+        QVERIFY(clamped->text().size() <= TextFit::kBlockLength);
+        for (const QString& tip : {eliding->toolTip(), clamped->toolTip()}) {
+            QVERIFY(!tip.isEmpty() && tip.size() < 2 * TextFit::kLineLength);
+            QTextDocument shownTip;
+            if (Qt::mightBeRichText(tip))
+                shownTip.setHtml(tip);
+            else
+                shownTip.setPlainText(tip);
+            QVERIFY(shownTip.toPlainText().startsWith(QStringLiteral("<b>Acme</b>xx")));
+        }
     }
 
     // A label too narrow for its text: a plain one is cut where it stands (what the layout tests

@@ -1,5 +1,6 @@
 #include "approvals/area_queue.h"
 
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 
 #include <QJsonArray>
@@ -16,9 +17,10 @@ AreaQueue AreaQueue::fromJson(const QJsonObject& json)
     for (const QJsonValue v : json.value(u"bookings"_s).toArray())
         q.bookings.append(v.toObject());
     const QJsonObject summary = json.value(u"resumo"_s).toObject();
-    q.waitingOnMe = int(summary.value(u"esperandoMim"_s).toDouble());
-    q.waitingOnRequester = int(summary.value(u"esperandoSolicitante"_s).toDouble());
-    q.signedOff = int(summary.value(u"assinados"_s).toDouble());
+    const auto count = [&summary](const QString& key) { return int(json::clampedWhole(summary.value(key), 0, json::kCountMax, 0)); };
+    q.waitingOnMe = count(u"esperandoMim"_s);
+    q.waitingOnRequester = count(u"esperandoSolicitante"_s);
+    q.signedOff = count(u"assinados"_s);
     return q;
 }
 

@@ -1,5 +1,6 @@
 #include "approvals/area_reports.h"
 
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 
 #include <QJsonArray>
@@ -10,12 +11,15 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-int wholeNumber(const QJsonValue& v, int fallback = 0) { return v.isDouble() ? int(v.toDouble()) : fallback; }
+int wholeNumber(const QJsonValue& v, int fallback = 0)
+{
+    return int(json::clampedWhole(v, -json::kCountMax, json::kCountMax, fallback));
+}
 std::optional<double> number(const QJsonValue& v)
 {
     return v.isDouble() ? std::optional<double>(v.toDouble()) : std::nullopt;
 }
-QString idText(const QJsonValue& v) { return v.isDouble() ? QString::number(qint64(v.toDouble())) : v.toString(); }
+QString idText(const QJsonValue& v) { return v.isDouble() ? json::idText(v) : v.toString(); }
 
 FeedbackEntry entryOf(const QJsonObject& o)
 {

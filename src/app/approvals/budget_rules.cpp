@@ -1,8 +1,10 @@
 #include "approvals/budget_rules.h"
 
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 
 #include <QJsonArray>
+#include <QtNumeric>
 #include <QRegularExpression>
 #include <cmath>
 
@@ -11,9 +13,19 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-qint64 wholeOf(const QJsonValue& v, qint64 fallback)
+// Amounts in cents as JSON holds them exactly; a larger one is no amount the venue can mean.
+constexpr qint64 kMaxCents = qint64(1) << 53;
+
+std::optional<qint64> centsOf(const QJsonValue& v)
 {
-    return v.isDouble() ? qint64(v.toDouble()) : fallback;
+    if (!v.isDouble())
+        return std::nullopt;
+    return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -kMaxCents, kMaxCents);
+}
+
+int countOf(const QJsonValue& v, int fallback)
+{
+    return int(json::clampedWhole(v, -json::kCountMax, json::kCountMax, fallback));
 }
 }  // namespace
 
@@ -21,11 +33,10 @@ BudgetItem BudgetItem::fromJson(const QJsonObject& json)
 {
     BudgetItem item;
     const QJsonValue id = json.value(u"id"_s);
-    item.id = id.isDouble() ? QString::number(qint64(id.toDouble())) : id.toString();
+    item.id = id.isDouble() ? json::idText(id) : id.toString();
     item.description = json.value(u"description"_s).toString();
-    item.quantity = int(wholeOf(json.value(u"quantity"_s), 1));
-    if (json.value(u"unitCents"_s).isDouble())
-        item.unitCents = wholeOf(json.value(u"unitCents"_s), 0);
+    item.quantity = countOf(json.value(u"quantity"_s), 1);
+    item.unitCents = centsOf(json.value(u"unitCents"_s));
     if (json.value(u"currency"_s).isString() && !json.value(u"currency"_s).toString().isEmpty())
         item.currency = json.value(u"currency"_s).toString();
     item.status = json.value(u"status"_s).toString();
@@ -42,9 +53,9 @@ Budget Budget::fromJson(const QJsonObject& json)
     for (const QJsonValue v : json.value(u"items"_s).toArray())
         b.items.append(BudgetItem::fromJson(v.toObject()));
     const QJsonObject summary = json.value(u"summary"_s).toObject();
-    b.totalCents = wholeOf(summary.value(u"totalCents"_s), 0);
-    b.awaitingQuote = int(wholeOf(summary.value(u"aguardandoCotacao"_s), 0));
-    b.withPartner = int(wholeOf(summary.value(u"comParceiro"_s), 0));
+    b.totalCents = centsOf(summary.value(u"totalCents"_s)).value_or(0);
+    b.awaitingQuote = countOf(summary.value(u"aguardandoCotacao"_s), 0);
+    b.withPartner = countOf(summary.value(u"comParceiro"_s), 0);
     for (const QJsonValue v : json.value(u"blockers"_s).toArray())
         b.blockers.append({v.toObject().value(u"codigo"_s).toString(), v.toObject().value(u"mensagem"_s).toString()});
     b.account = json.value(u"qarnAccount"_s).toString();
@@ -68,11 +79,11 @@ QChar groupMark(const QLocale& locale)
 
 QString formatMoney(qint64 cents, const QString& currency, const QLocale& locale)
 {
-    const qint64 magnitude = cents < 0 ? -cents : cents;
+    const quint64 magnitude = cents < 0 ? 0 - quint64(cents) : quint64(cents);
     QString digits = QString::number(magnitude / 100);
     for (qsizetype at = digits.size() - 3; at > 0; at -= 3)
         digits.insert(at, groupMark(locale));
-    const qint64 rest = magnitude % 100;
+    const quint64 rest = magnitude % 100;
     return (cents < 0 ? u"-"_s : QString()) + currency + u" "_s + digits + decimalMark(locale)
          + (rest < 10 ? u"0"_s : QString()) + QString::number(rest);
 }
@@ -126,8 +137,8 @@ QString priceEditText(const std::optional<qint64>& cents)
 {
     if (!cents)
         return {};
-    const qint64 magnitude = *cents < 0 ? -*cents : *cents;
-    const qint64 rest = magnitude % 100;
+    const quint64 magnitude = *cents < 0 ? 0 - quint64(*cents) : quint64(*cents);
+    const quint64 rest = magnitude % 100;
     return (*cents < 0 ? u"-"_s : QString()) + QString::number(magnitude / 100) + u"."_s
          + (rest < 10 ? u"0"_s : QString()) + QString::number(rest);
 }
@@ -154,7 +165,10 @@ std::optional<qint64> amountOf(const BudgetItem& item)
 {
     if (!item.unitCents)
         return std::nullopt;
-    return *item.unitCents * item.quantity;
+    qint64 amount = 0;
+    if (qMulOverflow(*item.unitCents, qint64(item.quantity), &amount))
+        return std::nullopt;
+    return amount;
 }
 
 ItemActions itemActions(ApprovalArea panelArea, const BudgetItem& item, bool sent, bool mayAct)

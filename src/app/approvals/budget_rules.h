@@ -15,7 +15,7 @@ struct BudgetItem {
     QString id;
     QString description;
     int quantity = 1;
-    std::optional<qint64> unitCents;  // none while nobody has given a price
+    std::optional<qint64> unitCents;  // none while nobody has given a price (or it is beyond ±2^53)
     QString currency = QStringLiteral("BRL");
     QString status;                   // "REQUESTED", "QUOTED", "APPROVED", "REJECTED" or another text
     std::optional<ApprovalArea> requestedBy;
@@ -81,7 +81,7 @@ QString itemTitle(const BudgetItem& item);
 QString statusLabel(const QString& status);
 // A REQUESTED item that carries the declaring area's own estimate.
 bool isEstimate(const BudgetItem& item);
-// quantity × unit price; none without a price.
+// quantity × unit price; none without a price or when the product overflows.
 std::optional<qint64> amountOf(const BudgetItem& item);
 
 enum class PriceAction { none, add, confirm, change };

@@ -1,5 +1,6 @@
 #include "approvals/sign_off_rules.h"
 
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "session/user.h"
 
@@ -142,7 +143,7 @@ SignOffState fromEntries(const QJsonArray& entries, ApprovalArea area, const std
     const QJsonObject progress = entry.value(u"progresso"_s).toObject();
     s.signedBy = progress.value(u"assinaram"_s).toArray();
     s.missing = progress.value(u"faltam"_s).toArray();
-    s.total = progress.value(u"total"_s).isDouble() ? int(progress.value(u"total"_s).toDouble()) : 0;
+    s.total = int(json::clampedWhole(progress.value(u"total"_s), 0, json::kCountMax, 0));
     s.noHolder = progress.value(u"semResponsavel"_s).toBool();
     if (userId && !userId->isEmpty()) {
         for (const QJsonValue p : std::as_const(s.signedBy))

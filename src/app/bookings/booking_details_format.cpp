@@ -12,19 +12,29 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Minutes after midnight of "HH:mm"; none when a part does not read (a missing minute counts 0).
-std::optional<int> minutesOf(const QString& time)
+// The hour and the minute of "HH:mm" when each reads as a whole number within the day (hour
+// 0..24, minute 0..59; a missing minute counts 0); none for each part that does not.
+struct TimeParts {
+    std::optional<int> hour;
+    std::optional<int> minute;
+};
+TimeParts partsOf(const QString& time)
 {
     const QStringList parts = time.split(u':');
-    bool ok = false;
-    const int hour = parts.value(0).trimmed().toInt(&ok);
-    if (!ok) return std::nullopt;
-    int minute = 0;
-    if (parts.size() > 1) {
-        minute = parts.at(1).trimmed().toInt(&ok);
-        if (!ok) return std::nullopt;
-    }
-    return hour * 60 + minute;
+    const auto within = [](const QString& text, int max) -> std::optional<int> {
+        bool ok = false;
+        const int n = text.trimmed().toInt(&ok);
+        return ok && n >= 0 && n <= max ? std::optional<int>(n) : std::nullopt;
+    };
+    return {within(parts.value(0), 24), parts.size() > 1 ? within(parts.at(1), 59) : std::optional<int>(0)};
+}
+
+// Minutes after midnight of "HH:mm", at most 24:00; none when a part does not read.
+std::optional<int> minutesOf(const QString& time)
+{
+    const TimeParts parts = partsOf(time);
+    if (!parts.hour || !parts.minute) return std::nullopt;
+    return std::min(*parts.hour * 60 + *parts.minute, 24 * 60);
 }
 
 QString twoDigits(int n) { return u"%1"_s.arg(n, 2, 10, QLatin1Char('0')); }
@@ -40,14 +50,12 @@ QString BookingDetailsFormat::formatEnum(const QString& name)
 
 QString BookingDetailsFormat::addHours(const QString& start, int hours)
 {
-    const QStringList parts = start.split(u':');
-    bool ok = false;
-    int hour = parts.value(0).toInt(&ok);
-    if (!ok) hour = 9;
-    int minute = parts.size() > 1 ? parts.at(1).toInt(&ok) : 0;
-    if (parts.size() < 2 || !ok) minute = 0;
-    const int total = (hour + hours) * 60 + minute;
-    return twoDigits((total / 60) % 24) + u':' + twoDigits(total % 60);
+    const TimeParts parts = partsOf(start);
+    const int hour = parts.hour.value_or(9);
+    const int minute = parts.minute.value_or(0);
+    // On a 24-hour clock whatever `hours` adds or takes away.
+    const int clockHour = ((hour + hours % 24) % 24 + 24) % 24;
+    return twoDigits(clockHour) + u':' + twoDigits(minute);
 }
 
 int BookingDetailsFormat::durationHours(const std::optional<QString>& durationName)
@@ -113,9 +121,7 @@ QString BookingDetailsFormat::shareLink(const Booking& booking, const QString& o
 
 QString BookingDetailsFormat::shareText(const Booking& booking, const QString& origin)
 {
-    const QStringList parts = booking.startTime.split(u':');
-    const int hour = parts.value(0).toInt();
-    const int minute = parts.value(1).toInt();
+    const std::optional<int> startMinute = minutesOf(booking.startTime);
     const int attendees = booking.attendees ? int(booking.attendees->size()) : 0;
     QString status = enumName(booking.status);
     status.replace(u'_', u' ');
@@ -124,7 +130,7 @@ QString BookingDetailsFormat::shareText(const Booking& booking, const QString& o
     text += (booking.engagementType ? enumName(*booking.engagementType) : tr(u"Visit"_s)) + u"\n"_s;
     text += booking.companyName + u"\n\n"_s;
     text += u"📍 Date: "_s + formatDate(booking.date, u"dddd, MMMM d, yyyy"_s) + u"\n"_s;
-    text += u"🕐 Time: "_s + twoDigits(hour) + u':' + twoDigits(minute) + u"\n"_s;
+    text += u"🕐 Time: "_s + (startMinute ? twoDigits(*startMinute / 60) + u':' + twoDigits(*startMinute % 60) : u"—"_s) + u"\n"_s;
     text += u"⏱️ Duration: "_s + QString::number(hoursOf(booking.duration)) + u" hour(s)\n"_s;
     text += u"👥 Attendees: "_s + QString::number(attendees) + u"\n\n"_s;
     text += u"Status: "_s + status + u"\n\n"_s;

@@ -13,8 +13,8 @@ class BookingDetailsFormat {
 public:
     // "INNOVATION_EXCHANGE" → "Innovation Exchange", "BFSI" → "Bfsi". Not looked up.
     static QString formatEnum(const QString& name);
-    // "HH:mm" plus whole hours on a 24-hour clock; an unreadable hour counts as 9, a missing or
-    // unreadable minute as 0 ("23:00" + 2 → "01:00").
+    // "HH:mm" plus whole hours on a 24-hour clock; an hour that does not read as 0..24 counts as 9,
+    // a missing minute or one that does not read as 0..59 as 0 ("23:00" + 2 → "01:00").
     static QString addHours(const QString& start, int hours);
     // Hours of a VisitDuration name; any other name, and none, counts 2.
     static int durationHours(const std::optional<QString>& durationName);

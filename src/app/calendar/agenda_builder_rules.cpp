@@ -2,6 +2,7 @@
 
 #include "bookings/room_types.h"
 #include "calendar/availability_rules.h"
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
 #include "core/wire_enum.h"
@@ -46,6 +47,8 @@ std::optional<AgendaRoom> roomOf(const QJsonObject& block)
             return r;
     return std::nullopt;
 }
+
+QString blockIdOf(const QJsonObject& block) { return json::idText(block.value(u"id"_s)); }
 
 QStringList problemsOf(const QJsonObject& block)
 {

@@ -43,6 +43,8 @@ struct AgendaRoom {
 const QList<AgendaRoom>& rooms();
 // The room a block names; none for null or a name outside the four rooms.
 std::optional<AgendaRoom> roomOf(const QJsonObject& block);
+// The block's id as its address names it: a text as sent, a number with all its digits.
+QString blockIdOf(const QJsonObject& block);
 // The problem codes of a block ("problems"[i]["codigo"]).
 QStringList problemsOf(const QJsonObject& block);
 // The English text key of a problem code; an unknown code is itself.

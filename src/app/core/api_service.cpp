@@ -32,6 +32,22 @@ struct DeleteLater {
 };
 
 int timeoutOverrideMs = 0;
+qint64 maxReplyBytesOverride = 0;
+
+qint64 maxReplyBytes() { return maxReplyBytesOverride > 0 ? maxReplyBytesOverride : ApiService::kMaxReplyBytes; }
+
+// Whether a body of this type is UTF-8 as it stands (JSON without a charset, or a UTF-8 one).
+bool isUtf8(const QByteArray& contentType)
+{
+    for (const QByteArray& param : contentType.toLower().split(';')) {
+        const QByteArray p = param.trimmed();
+        if (p.startsWith("charset=")) {
+            const QByteArray charset = p.mid(8).trimmed().replace('"', "");
+            return charset == "utf-8" || charset == "utf8";
+        }
+    }
+    return contentType.trimmed().toLower().startsWith("application/json");
+}
 
 
 }  // namespace
@@ -45,6 +61,8 @@ ApiService& ApiService::instance()
 ApiService::ApiService(QObject* parent) : QObject(parent), client_(HttpClientFactory::backendClient(this)) {}
 
 void ApiService::setTimeoutForTesting(int ms) { timeoutOverrideMs = ms; }
+
+void ApiService::setMaxReplyBytesForTesting(qint64 bytes) { maxReplyBytesOverride = bytes; }
 
 void ApiService::resetForTesting()
 {
@@ -126,6 +144,15 @@ std::optional<QJsonValue> ApiService::parseJson(const QByteArray& utf8)
     // QJsonDocument holds only objects and arrays: parse the text as the single element of an
     // array, which also accepts bare texts, numbers, true, false and null.
     QJsonParseError error{};
+    // An object or a list (every reply of size) is parsed as it stands, without a copy.
+    qsizetype first = 0;
+    while (first < utf8.size() && (utf8.at(first) == ' ' || utf8.at(first) == '\t' || utf8.at(first) == '\n' || utf8.at(first) == '\r'))
+        ++first;
+    if (first < utf8.size() && (utf8.at(first) == '{' || utf8.at(first) == '[')) {
+        const QJsonDocument whole = QJsonDocument::fromJson(utf8, &error);
+        if (error.error != QJsonParseError::NoError) return std::nullopt;
+        return whole.isObject() ? QJsonValue(whole.object()) : QJsonValue(whole.array());
+    }
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray("[") + utf8 + QByteArray("]"), &error);
     if (error.error != QJsonParseError::NoError || !doc.isArray() || doc.array().size() != 1) return std::nullopt;
     return doc.array().at(0);
@@ -140,9 +167,9 @@ QString ApiService::jsonTextForm(const QJsonValue& value)
 
 QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
 {
-    const QString text = decodeBody(reply.body, reply.contentType);
-    const bool empty = text.isEmpty();
-    const std::optional<QJsonValue> json = empty ? std::nullopt : parseJson(text.toUtf8());
+    const bool empty = reply.body.isEmpty();
+    const std::optional<QJsonValue> json = empty ? std::nullopt
+        : parseJson(isUtf8(reply.contentType) ? reply.body : decodeBody(reply.body, reply.contentType).toUtf8());
 
     if (reply.status >= 200 && reply.status <= 299) {
         if (empty) return {};
@@ -195,10 +222,18 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
         r->abort();
     });
     if (untilHeadersOnly) QObject::connect(reply.get(), &QNetworkReply::metaDataChanged, &timer, &QTimer::stop);
+    // A body beyond the limit (announced or arriving) stops the transfer there.
+    bool tooLarge = false;
+    QObject::connect(reply.get(), &QNetworkReply::downloadProgress, &timer, [&tooLarge, r = reply.get()](qint64 received, qint64 total) {
+        if (tooLarge || (received <= maxReplyBytes() && total <= maxReplyBytes())) return;
+        tooLarge = true;
+        r->abort();
+    });
     timer.start(timeoutOverrideMs > 0 ? timeoutOverrideMs : timeoutSeconds * 1000);
     if (!reply->isFinished()) co_await qCoro(reply.get(), &QNetworkReply::finished);
     timer.stop();
     if (timedOut) throw TimeoutException(timeoutSeconds);
+    if (tooLarge) throw ApiException(orvo::tr(QString::fromUtf8("The server's reply is too large.")));
 
     // No answer, a refused redirect or an answer cut short: the body is not the backend's reply.
     if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);

@@ -38,6 +38,9 @@ public:
     static constexpr int kRequestTimeoutSeconds = 30;
     static constexpr int kAvatarTimeoutSeconds = 120;
     static constexpr int kAttachmentTimeoutSeconds = 300;
+    // A reply body larger than this is refused (the transfer stops there) with an ApiException
+    // saying so: no answer of the backend comes near it, and holding more would only exhaust memory.
+    static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
 
     // The store the cookie is read from on first use and written to on every change.
     void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }
@@ -98,6 +101,8 @@ public:
     void resetForTesting();
     // Every time limit becomes `ms` (0 restores the real limits).
     static void setTimeoutForTesting(int ms);
+    // The largest reply body becomes `bytes` (0 restores kMaxReplyBytes).
+    static void setMaxReplyBytesForTesting(qint64 bytes);
     QNetworkAccessManager* client() const { return client_; }
 
 private:

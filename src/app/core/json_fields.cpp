@@ -4,6 +4,7 @@
 #include "core/wire_format.h"
 
 #include <QJsonDocument>
+#include <QLocale>
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -21,6 +22,16 @@ std::optional<qint64> wholeNumber(const QJsonValue& v, qint64 min, qint64 max)
     const double d = v.toDouble();
     if (!(d >= double(min) && d <= double(max))) return std::nullopt;  // NaN fails too
     if (std::trunc(d) != d) return std::nullopt;
+    return qint64(d);
+}
+
+qint64 clampedWhole(const QJsonValue& v, qint64 min, qint64 max, qint64 fallback)
+{
+    if (!v.isDouble()) return fallback;
+    const double d = std::trunc(v.toDouble());
+    if (std::isnan(d)) return fallback;
+    if (d <= double(min)) return min;
+    if (d >= double(max)) return max;
     return qint64(d);
 }
 
@@ -155,6 +166,16 @@ QStringList textForms(const QJsonArray& list)
     out.reserve(list.size());
     for (const QJsonValue& v : list) out.append(textForm(v));
     return out;
+}
+
+QString idText(const QJsonValue& value)
+{
+    if (value.isString()) return value.toString();
+    if (!value.isDouble()) return textForm(value);
+    if (const std::optional<qint64> whole = wholeNumber(value, -kInt64Max, kInt64Max)) return QString::number(*whole);
+    const double d = value.toDouble();
+    if (std::isfinite(d) && std::trunc(d) == d) return QString::number(d, 'f', 0);
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
 }
 
 namespace {

@@ -70,6 +70,11 @@ QDateTime instantOf(const QString& text, QLatin1StringView key);
 QString textForm(const QJsonValue& value);
 QStringList textForms(const QJsonArray& list);
 
+// The text of an id sent as a text or a number, written exactly: a whole number with all its
+// digits (1000000 stays "1000000", never "1e+06"), any other number in its shortest exact form.
+// Anything else gives its textForm.
+QString idText(const QJsonValue& value);
+
 // Each element of `list` must be an object; `decode` turns it into T. Order kept.
 template <typename T, typename Decode>
 QList<T> objectList(const QJsonArray& list, QLatin1StringView key, Decode decode)
@@ -85,6 +90,13 @@ QList<T> objectList(const QJsonArray& list, QLatin1StringView key, Decode decode
 
 // Integer form of a number: whole and within [min, max], else nullopt.
 std::optional<qint64> wholeNumber(const QJsonValue& v, qint64 min, qint64 max);
+
+// A count or a score of a lenient reader: a number truncated towards zero and clamped to
+// [min, max]; `fallback` when the value is not a number. Never converts out of range.
+qint64 clampedWhole(const QJsonValue& v, qint64 min, qint64 max, qint64 fallback);
+// The bound of what such readers take as a count (people, items, bookings, signatures): far
+// beyond any venue, and small enough that a few of them add up without overflowing an int.
+inline constexpr qint64 kCountMax = 100'000'000;
 
 // Whether `keys` is in strictly ascending order (checked at compile time by Members' users).
 template <std::size_t N>

@@ -49,27 +49,36 @@ QString photoOf(RoomType room)
 QString iconOf(RoomType room) { return room_types::icon(room); }
 
 namespace {
-int wholeNumber(QStringView text)
+// A part of "HH:mm" as a whole number within [0, limit]; 0 when unreadable, the nearest bound when
+// out of range (a number too long for an int counts as past the upper bound).
+int boundedNumber(QStringView text, int limit)
 {
+    const QStringView digits = text.trimmed();
     bool ok = false;
-    const int value = text.trimmed().toInt(&ok);
-    return ok ? value : 0;
+    const qlonglong value = digits.toLongLong(&ok);
+    if (!ok) {
+        const bool allDigits = !digits.isEmpty()
+            && std::all_of(digits.begin() + (digits.startsWith(u'-') || digits.startsWith(u'+') ? 1 : 0), digits.end(),
+                           [](QChar c) { return c.isDigit(); });
+        return allDigits && !digits.startsWith(u'-') ? limit : 0;
+    }
+    return int(std::clamp<qlonglong>(value, 0, limit));
 }
 }  // namespace
 
 int hourOf(const QString& time)
 {
     const qsizetype colon = time.indexOf(u':');
-    return wholeNumber(colon < 0 ? QStringView(time) : QStringView(time).left(colon));
+    return boundedNumber(colon < 0 ? QStringView(time) : QStringView(time).left(colon), 24);
 }
 
 int minuteOf(const QString& time)
 {
     const qsizetype colon = time.indexOf(u':');
-    return colon < 0 ? 0 : wholeNumber(QStringView(time).mid(colon + 1));
+    return colon < 0 ? 0 : boundedNumber(QStringView(time).mid(colon + 1), 59);
 }
 
-int minutesOf(const QString& time) { return hourOf(time) * 60 + minuteOf(time); }
+int minutesOf(const QString& time) { return std::min(hourOf(time) * 60 + minuteOf(time), 24 * 60); }
 
 QString fromMinutes(int minute)
 {

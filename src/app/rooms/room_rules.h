@@ -35,9 +35,11 @@ QString photoOf(RoomType room);  // a resource path
 QString iconOf(RoomType room);   // a MaterialIcon name
 
 // "HH:mm" read as numbers: the whole number before the first colon / after it; 0 when unreadable.
+// A time from the backend is read into the day, 00:00 to 24:00: an hour past 24 counts 24, a
+// minute past 59 counts 59, a negative part 0.
 int hourOf(const QString& time);
 int minuteOf(const QString& time);
-int minutesOf(const QString& time);  // hour × 60 + minute
+int minutesOf(const QString& time);  // hour × 60 + minute, at most 24:00
 QString fromMinutes(int minute);     // 600 → "10:00"
 
 // The seven dates, Sunday to Saturday, of the week `offset` weeks from the week of `today`.

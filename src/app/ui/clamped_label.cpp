@@ -16,8 +16,9 @@ ClampedLabel::ClampedLabel(int maxLines, QWidget* parent) : QWidget(parent), tex
     setSizePolicy(policy);
 }
 
-void ClampedLabel::setText(const QString& text)
+void ClampedLabel::setText(const QString& whole)
 {
+    const QString text = TextFit::bounded(whole, TextFit::kBlockLength);
     if (text == text_) return;
     text_ = text;
     updateGeometry();
@@ -95,7 +96,7 @@ int ClampedLabel::heightForWidth(int width) const
 QSize ClampedLabel::sizeHint() const
 {
     const QFontMetrics fm(textFont_);
-    const int w = qMin(fm.horizontalAdvance(text_) + 1, 480);
+    const int w = qMin(fm.horizontalAdvance(TextFit::bounded(text_)) + 1, 480);
     return {w, heightForWidth(w)};
 }
 
@@ -129,7 +130,7 @@ void ClampedLabel::resizeEvent(QResizeEvent* event)
 
 void ClampedLabel::refreshTooltip()
 {
-    setToolTip(isCut() ? text_ : QString());
+    setToolTip(isCut() ? TextFit::plainToolTip(text_) : QString());
 }
 
 }  // namespace orvo

@@ -13,6 +13,7 @@ class ClampedLabel : public QWidget {
 public:
     explicit ClampedLabel(int maxLines, QWidget* parent = nullptr);
 
+    // The text, cut to a block's sane length (see TextFit::bounded).
     void setText(const QString& text);
     QString text() const { return text_; }
     void setMaxLines(int lines);

@@ -26,7 +26,7 @@ void ElidedLabel::followDirection()
 
 void ElidedLabel::setFullText(const QString& text)
 {
-    full_ = text;
+    full_ = TextFit::bounded(text);
     updateGeometry();
     elide();
 }
@@ -67,7 +67,7 @@ void ElidedLabel::elide()
     const int width = contentsRect().width() - 2 * margin();
     const QString shown = TextFit::elided(QFontMetrics(font()), full_, width);
     if (shown != text()) QLabel::setText(shown);
-    setToolTip(shown == full_ ? QString() : full_);
+    setToolTip(shown == full_ ? QString() : TextFit::plainToolTip(full_));
 }
 
 }  // namespace orvo

@@ -13,7 +13,7 @@ class ElidedLabel : public QLabel {
 public:
     explicit ElidedLabel(QWidget* parent = nullptr);
 
-    // The whole text; text() is what shows.
+    // The whole text (cut to a line's sane length, see TextFit::bounded); text() is what shows.
     void setFullText(const QString& text);
     QString fullText() const { return full_; }
 

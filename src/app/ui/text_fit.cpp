@@ -2,11 +2,77 @@
 
 #include <QPainter>
 #include <QRectF>
+#include <QTextDocument>
+
+using namespace Qt::StringLiterals;
 
 namespace orvo::TextFit {
 
-QString elided(const QFontMetrics& metrics, const QString& text, int width, Qt::TextElideMode mode)
+QString bounded(const QString& text, qsizetype length)
 {
+    if (text.size() <= length) return text;
+    qsizetype cut = qMax<qsizetype>(0, length - 1);
+    if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
+    return text.left(cut) + QChar(0x2026);
+}
+
+namespace {
+constexpr QChar kBreak(0x200B);
+// A run of this many characters without a place to break is longer than a narrow column; it gets a
+// break opportunity every kBreakEvery characters.
+constexpr qsizetype kLongWord = 24;
+constexpr qsizetype kBreakEvery = 12;
+}  // namespace
+
+QString breakable(const QString& text)
+{
+    QString out;
+    qsizetype runStart = 0;
+    const auto flush = [&](qsizetype end) {
+        const qsizetype length = end - runStart;
+        if (length <= kLongWord) {
+            out += QStringView(text).mid(runStart, length);
+            return;
+        }
+        for (qsizetype at = runStart; at < end;) {
+            qsizetype next = qMin(end, at + kBreakEvery);
+            if (next < end && text.at(next - 1).isHighSurrogate()) ++next;
+            out += QStringView(text).mid(at, next - at);
+            if (next < end) out += kBreak;
+            at = next;
+        }
+    };
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text.at(i).isSpace() || text.at(i) == kBreak) {
+            flush(i);
+            out += text.at(i);
+            runStart = i + 1;
+        }
+    }
+    flush(text.size());
+    return out;
+}
+
+QString withoutBreaks(const QString& text)
+{
+    QString out = text;
+    return out.remove(kBreak);
+}
+
+QString plainToolTip(const QString& text)
+{
+    const QString shown = bounded(text);
+    if (!Qt::mightBeRichText(shown)) return shown;
+    return u"<p style=\"white-space:pre-wrap\">"_s + shown.toHtmlEscaped() + u"</p>"_s;
+}
+
+qreal width(const QFontMetricsF& metrics, const QString& text) { return metrics.horizontalAdvance(bounded(text)); }
+
+int width(const QFontMetrics& metrics, const QString& text) { return metrics.horizontalAdvance(bounded(text)); }
+
+QString elided(const QFontMetrics& metrics, const QString& whole, int width, Qt::TextElideMode mode)
+{
+    const QString text = bounded(whole);
     width = qMax(0, width);
     QString shown = metrics.elidedText(text, mode, width);
     // Joined scripts (Arabic) can come out wider than asked once the cut text is shaped again:
@@ -18,7 +84,7 @@ QString elided(const QFontMetrics& metrics, const QString& text, int width, Qt::
 
 bool fits(const QFontMetrics& metrics, const QString& text, int width)
 {
-    return elided(metrics, text, width) == text;
+    return text.size() <= kLineLength && elided(metrics, text, width) == text;
 }
 
 bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::TextElideMode mode)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QString>
 #include <Qt>
 
@@ -15,13 +16,35 @@ namespace orvo {
 // these.
 namespace TextFit {
 
-// `text` as it shows in `width`: whole when it fits, else cut with an ellipsis.
+// Outside text (from the backend or a person) is cut to a sane length before it is measured, elided,
+// wrapped or shown in a tooltip: far more than any line or block shows, little enough that shaping
+// it costs nothing on a repaint. A line (names, titles, a tooltip) keeps kLineLength characters; a
+// block of wrapped text (a description, a message) kBlockLength.
+inline constexpr qsizetype kLineLength = 1000;
+inline constexpr qsizetype kBlockLength = 20000;
+// `text` cut to `length` characters (never between the halves of a surrogate pair), ending in an
+// ellipsis when cut; as it is when it is short enough.
+QString bounded(const QString& text, qsizetype length = kLineLength);
+// `text` with a break opportunity (an invisible zero-width space) every few characters of a word too
+// long for any line, so that wrapped text breaks it anywhere instead of widening its container;
+// other words stay whole. withoutBreaks() takes them out again (for the clipboard).
+QString breakable(const QString& text);
+QString withoutBreaks(const QString& text);
+// A tooltip that shows `text` as it is (a tooltip that looks like markup would be rendered as
+// such), bounded.
+QString plainToolTip(const QString& text);
+
+// `text` as it shows in `width`: whole when it fits, else cut with an ellipsis. These bound the
+// text first.
 QString elided(const QFontMetrics& metrics, const QString& text, int width, Qt::TextElideMode mode = Qt::ElideRight);
 // Whether `text` shows whole in `width`.
 bool fits(const QFontMetrics& metrics, const QString& text, int width);
 // Paints `text` on one line in `rect` with the painter's font and `flags` (alignment), cut with an
 // ellipsis to the rect's width. Returns whether it was cut.
 bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
+// The width `text` takes on one line, bounded first.
+qreal width(const QFontMetricsF& metrics, const QString& text);
+int width(const QFontMetrics& metrics, const QString& text);
 
 }  // namespace TextFit
 

@@ -855,7 +855,7 @@ void installAgenda(StandInBackend& backend)
                       if (!block)
                           return notFound(u"Agenda block"_s);
                       releaseRoom(backend, *block);
-                      backend.data().agendaBlocks.remove(block->value(u"id"_s).toString());
+                      backend.data().agendaBlocks.remove(RecordStore::idOf(*block));
                       return Response::json(EngagementEndpoints::agenda(backend, booking.value(u"id"_s).toString()));
                   }));
 

@@ -9,14 +9,20 @@
 
 namespace orvo::standin {
 
-// Plain JSON records keyed by their "id", in the order they were added.
+// Plain JSON records keyed by their "id", in the order they were added. An id may be a text or a
+// number; a number is found by its digits ("1000000").
 class RecordStore
 {
 public:
+    static QString idOf(const QJsonObject& record)
+    {
+        const QJsonValue id = record.value(QLatin1String("id"));
+        return id.isDouble() ? id.toVariant().toString() : id.toString();
+    }
     // Adds the record, or replaces the one with the same id in its place.
     QJsonObject add(const QJsonObject& record)
     {
-        if (QJsonObject* existing = find(record.value(QLatin1String("id")).toString()))
+        if (QJsonObject* existing = find(idOf(record)))
             *existing = record;
         else
             m_items.append(record);
@@ -25,7 +31,7 @@ public:
     QJsonObject* find(const QString& id)
     {
         for (QJsonObject& r : m_items) {
-            if (r.value(QLatin1String("id")).toString() == id)
+            if (idOf(r) == id)
                 return &r;
         }
         return nullptr;
@@ -33,7 +39,7 @@ public:
     const QJsonObject* find(const QString& id) const { return const_cast<RecordStore*>(this)->find(id); }
     bool remove(const QString& id)
     {
-        return m_items.removeIf([&](const QJsonObject& r) { return r.value(QLatin1String("id")).toString() == id; }) > 0;
+        return m_items.removeIf([&](const QJsonObject& r) { return idOf(r) == id; }) > 0;
     }
     qsizetype removeIf(const std::function<bool(const QJsonObject&)>& predicate) { return m_items.removeIf(predicate); }
     QList<QJsonObject> filtered(const std::function<bool(const QJsonObject&)>& predicate) const

@@ -215,6 +215,8 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
             response.headers.emplaceBack("Content-Type", "application/json; charset=utf-8");
     } else if (!drop) {
         response = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
+        if (m_replyFilter)
+            m_replyFilter(request, response);
     }
     if (hook) {
         response.headers += hook->headers;

@@ -71,6 +71,10 @@ public:
     void setOverride(const QByteArray& method, const QString& path, const Override& override);
     void clearOverride(const QByteArray& method, const QString& path);
     void clearOverrides();
+    // A change every answer of a route goes through before it is sent (e.g. markup put into every
+    // text the backend sends); none by default. Answers of overrides are sent as they are set.
+    void setReplyFilter(std::function<void(const Request&, Response&)> filter) { m_replyFilter = std::move(filter); }
+
     // Answers held back by an override with `hold`, and sending them (in order of arrival).
     qsizetype heldCount() const { return m_held.size(); }
     void releaseHeld();
@@ -125,6 +129,7 @@ private:
     QList<std::function<void()>> m_held;
     QHostAddress m_address;
     quint16 m_port = 0;
+    std::function<void(const Request&, Response&)> m_replyFilter;
     quint64 m_nextConnectionId = 1;
     quint64 m_nextRequestId = 1;
 };

@@ -88,7 +88,7 @@ int bookingStep(BookingStatus s)
 void drawPill(QPainter* p, QPointF at, const QString& text, const QColor& color, const QFont& font)
 {
     const QFontMetrics fm(font);
-    const QRectF r(at, QSizeF(fm.horizontalAdvance(text) + 14, fm.height() + 4));
+    const QRectF r(at, QSizeF(TextFit::width(fm, text) + 14, fm.height() + 4));
     p->setPen(Qt::NoPen);
     p->setBrush(ShellStyle::withAlpha(color, ShellStyle::isDark() ? 0.18 : 0.12));
     p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
@@ -182,7 +182,7 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     painter->setFont(titleFont);
     const qreal iconSize = 16;
     const QRectF titleRect(inner.left(), inner.top(), inner.width() - iconSize - 6, tfm.height());
-    const QString elided = tfm.elidedText(title, Qt::ElideRight, int(titleRect.width()));
+    const QString elided = TextFit::elided(tfm, title, int(titleRect.width()));
     painter->drawText(place(titleRect), lead, elided);
     MaterialIcon::paint(*painter,
                         place(QRectF(inner.left() + tfm.horizontalAdvance(elided) + 6, inner.top() + (tfm.height() - iconSize) / 2,
@@ -192,9 +192,9 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     qreal x = inner.left();
     if (!badge.isEmpty()) {
         const QFontMetrics pfm(pillFont);
-        const QRectF pill = place(QRectF(x, y, pfm.horizontalAdvance(badge) + 14, pfm.height() + 4));
+        const QRectF pill = place(QRectF(x, y, TextFit::width(pfm, badge) + 14, pfm.height() + 4));
         drawPill(painter, pill.topLeft(), badge, look::orange(), pillFont);
-        x += pfm.horizontalAdvance(badge) + 20;
+        x += TextFit::width(pfm, badge) + 20;
     }
     painter->setPen(ShellStyle::mutedColor());
     painter->setFont(smallFont);

@@ -1,5 +1,7 @@
 #include "booking_flow/ui/base_info_step.h"
 
+#include "ui/text_fit.h"
+
 #include "booking_flow/booking_flow_service.h"
 #include "booking_flow/ui/area_brief_section.h"
 #include "booking_flow/ui/event_dates_picker.h"
@@ -67,7 +69,7 @@ public:
         p->setFont(FlowStyle::font(TypeSize::caption));
         p->setPen(FlowStyle::mutedText());
         p->drawText(r, Qt::AlignLeft | Qt::AlignBottom,
-                    QFontMetrics(p->font()).elidedText(index.data(Qt::ToolTipRole).toString(), Qt::ElideRight, r.width()));
+                    TextFit::elided(QFontMetrics(p->font()), index.data(Qt::ToolTipRole).toString(), r.width()));
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {

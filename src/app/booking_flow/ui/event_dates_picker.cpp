@@ -1,5 +1,7 @@
 #include "booking_flow/ui/event_dates_picker.h"
 
+#include "ui/text_fit.h"
+
 #include "booking_flow/ui/flow_chip.h"
 #include "booking_flow/ui/flow_style.h"
 #include "booking_flow/ui/step_form.h"
@@ -267,11 +269,11 @@ void HourCard::paintEvent(QPaintEvent*)
     QFont labelFont = FlowStyle::font(TypeSize::label, marked_ ? QFont::Bold : QFont::DemiBold);
     p.setFont(labelFont);
     p.setPen(FlowStyle::strongText());
-    p.drawText(text, align | Qt::AlignTop, QFontMetrics(labelFont).elidedText(label_, Qt::ElideRight, text.width()));
+    p.drawText(text, align | Qt::AlignTop, TextFit::elided(QFontMetrics(labelFont), label_, text.width()));
     QFont detailFont = FlowStyle::font(TypeSize::caption);
     p.setFont(detailFont);
     p.setPen(FlowStyle::mutedText());
-    p.drawText(text, align | Qt::AlignBottom, QFontMetrics(detailFont).elidedText(detail_, Qt::ElideRight, text.width()));
+    p.drawText(text, align | Qt::AlignBottom, TextFit::elided(QFontMetrics(detailFont), detail_, text.width()));
 }
 
 // ---- EventDatesPicker --------------------------------------------------------------------------

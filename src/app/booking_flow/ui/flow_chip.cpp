@@ -1,5 +1,7 @@
 #include "booking_flow/ui/flow_chip.h"
 
+#include "ui/text_fit.h"
+
 #include "booking_flow/ui/flow_style.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
@@ -109,7 +111,7 @@ QSize FlowChip::sizeHint() const
 {
     QFont f = FlowStyle::font(kChipText, QFont::Bold);
     // Fractional advances rounded up, so a bold label is never cut by its own width.
-    const int textWidth = int(std::ceil(QFontMetricsF(f).horizontalAdvance(text()))) + 1;
+    const int textWidth = int(std::ceil(TextFit::width(QFontMetricsF(f), text()))) + 1;
     int width = kChipPadding * 2 + textWidth;
     if (!icon_.isEmpty()) width += kChipIcon + kChipGap;
     if (remove_) width += kChipGap + kChipRemove - 4;
@@ -168,7 +170,7 @@ void FlowChip::paintEvent(QPaintEvent*)
     QRect textRect(x, 0, width() - x - right + (remove_ ? 4 : 0), height());
     if (rtl) textRect.moveLeft(width() - textRect.right() - 1);
     p.drawText(textRect, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
-               QFontMetrics(f).elidedText(text(), Qt::ElideRight, textRect.width()));
+               TextFit::elided(QFontMetrics(f), text(), textRect.width()));
 }
 
 void FlowChip::changeEvent(QEvent* event)

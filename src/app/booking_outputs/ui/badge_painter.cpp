@@ -1,5 +1,7 @@
 #include "booking_outputs/ui/badge_painter.h"
 
+#include "ui/text_fit.h"
+
 #include "booking_outputs/qr_code.h"
 #include "core/l10n/l10n.h"
 #include "ui/brand_mark.h"
@@ -70,8 +72,9 @@ QFont monospace(double pixelSize, double spacing = 0)
 // Text wrapped to `width`, at most `maxLines` lines, the last one cut with an ellipsis when the
 // text goes on. Drawn from `topLeft` when a painter is given; returns the height it takes.
 double paragraph(QPainter* painter, const QPointF& topLeft, double width, const QFont& font, const QColor& color,
-                 const QString& text, int maxLines, Qt::Alignment align = Qt::AlignLeft)
+                 const QString& whole, int maxLines, Qt::Alignment align = Qt::AlignLeft)
 {
+    const QString text = TextFit::bounded(whole, TextFit::kBlockLength);
     const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     QTextOption option;
@@ -85,7 +88,7 @@ double paragraph(QPainter* painter, const QPointF& topLeft, double width, const 
         line.setLineWidth(width);
         QString piece = text.mid(line.textStart(), line.textLength());
         if (lines.size() == maxLines - 1 && line.textStart() + line.textLength() < text.size())
-            piece = metrics.elidedText(text.mid(line.textStart()).simplified(), Qt::ElideRight, width);
+            piece = TextFit::elided(QFontMetrics(font), text.mid(line.textStart()).simplified(), int(width));
         lines.append(piece.trimmed());
     }
     layout.endLayout();

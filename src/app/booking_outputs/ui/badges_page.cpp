@@ -94,6 +94,7 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     auto* messageLayout = new QVBoxLayout(messageBox);
     messageLayout->addStretch();
     message_->setObjectName(u"badgesMessage"_s);
+    message_->setTextFormat(Qt::PlainText);
     message_->setWordWrap(true);
     message_->setAlignment(Qt::AlignCenter);
     messageLayout->addWidget(message_);

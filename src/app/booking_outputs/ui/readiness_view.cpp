@@ -1,5 +1,7 @@
 #include "booking_outputs/ui/readiness_view.h"
 
+#include "ui/text_fit.h"
+
 #include "booking_outputs/booking_outputs_api.h"
 #include "booking_outputs/booking_outputs_parts.h"
 #include "core/api_service.h"
@@ -83,6 +85,8 @@ public:
         label->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
         auto* status = new QLabel(Readiness::statusLine(entry, area), this);
         status->setObjectName(u"readinessStatus"_s);
+        status->setTextFormat(Qt::PlainText);
+        status->setWordWrap(true);
         if (standing == AreaStanding::changesRequested)
             status->setStyleSheet(u"color: %1; font-weight: 700;"_s.arg(ShellStyle::css(waitingOrange())));
         else
@@ -251,7 +255,7 @@ QList<QRectF> ExperienceChipsView::layoutChips(double width) const
     double y = 0;
     const double height = 28;
     for (const ExperienceChip& chip : chips_) {
-        const double w = std::min(width, 10 + 16 + 6 + metrics.horizontalAdvance(chip.label) + 12);
+        const double w = std::min(width, 10 + 16 + 6 + TextFit::width(metrics, chip.label) + 12);
         if (x > 0 && x + w > width) {
             x = 0;
             y += height + 6;
@@ -286,7 +290,7 @@ void ExperienceChipsView::paintEvent(QPaintEvent*)
         painter.setFont(font());
         const QRectF text(box.x() + 32, box.y(), box.width() - 38, box.height());
         painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
-                         QFontMetricsF(font()).elidedText(chips_.at(i).label, Qt::ElideRight, text.width()));
+                         TextFit::elided(QFontMetrics(font()), chips_.at(i).label, int(text.width())));
     }
 }
 

@@ -29,7 +29,9 @@
 #include "shell/registry.h"
 #include "ui/adaptive_panel.h"
 #include "ui/confirm_dialog.h"
+#include "ui/elided_label.h"
 #include "ui/material_icon.h"
+#include "ui/wrapping_label.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
@@ -62,12 +64,22 @@ QString colorCss(const QColor& c) { return ShellStyle::css(c); }
 QLabel* plainLabel(const QString& text, QWidget* parent, TypeSize size, const QColor& colour,
                    QFont::Weight weight = QFont::Normal)
 {
-    auto* label = new QLabel(text, parent);
-    // Values come from people (names, reasons): never read as markup.
-    label->setTextFormat(Qt::PlainText);
-    label->setWordWrap(true);
+    // Values come from people (names, reasons): never read as markup, cut to a sane length, and a
+    // word too long for the drawer (an e-mail, a name without blanks) breaks anywhere.
+    auto* label = new WrappingLabel(text, parent);
     label->setFont(ShellStyle::font(parent, size, weight));
     label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colorCss(colour)));
+    return label;
+}
+
+// A one-line value (a name, an e-mail): cut with an ellipsis to the room it has, whole in its tooltip.
+ElidedLabel* lineLabel(const QString& text, QWidget* parent, TypeSize size, const QColor& colour,
+                       QFont::Weight weight = QFont::Normal)
+{
+    auto* label = new ElidedLabel(parent);
+    label->setFont(ShellStyle::font(parent, size, weight));
+    label->setStyleSheet(u"color: %1; background: transparent;"_s.arg(colorCss(colour)));
+    label->setFullText(text);
     return label;
 }
 
@@ -558,22 +570,17 @@ QWidget* BookingDetailsScreen::buildView()
                         auto* lv = new QVBoxLayout;
                         lv->setSpacing(0);
                         auto* top = new QHBoxLayout;
-                        QLabel* name = plainLabel(a.name, box, TypeSize::body, t.onSurface, QFont::DemiBold);
-                        name->setWordWrap(false);
-                        top->addWidget(name);
+                        top->addWidget(lineLabel(a.name, box, TypeSize::body, t.onSurface, QFont::DemiBold));
                         const QString position = a.position && !a.position->isEmpty() ? *a.position : a.role.value_or(QString());
                         if (!position.isEmpty()) {
-                            QLabel* pill = plainLabel(position, box, TypeSize::caption, colour, QFont::Medium);
-                            pill->setWordWrap(false);
+                            ElidedLabel* pill = lineLabel(position, box, TypeSize::caption, colour, QFont::Medium);
                             pill->setStyleSheet(u"color: %1; background: %2; border-radius: 8px; padding: 1px 8px;"_s.arg(
                                 colorCss(colour), colorCss(ShellStyle::withAlpha(colour, 0.12))));
                             top->addWidget(pill);
                         }
                         top->addStretch(1);
                         lv->addLayout(top);
-                        QLabel* email = plainLabel(a.email, box, TypeSize::label, t.textMuted);
-                        email->setWordWrap(false);
-                        lv->addWidget(email);
+                        lv->addWidget(lineLabel(a.email, box, TypeSize::label, t.textMuted));
                         h->addLayout(lv, 1);
                         v->addWidget(box);
                     }

@@ -1,5 +1,7 @@
 #include "bookings/ui/booking_list.h"
 
+#include "ui/text_fit.h"
+
 #include "bookings/booking_details_format.h"
 #include "bookings/ui/status_stepper.h"
 #include "core/l10n/l10n.h"
@@ -166,7 +168,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         else if (*b->reviewReason == u"DATA_EDITED"_s || *b->reviewReason == u"EDIT_RESPONSE"_s) colour = t.accent;
         QFont badgeFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::DemiBold);
         p->setFont(badgeFont);
-        const double w = p->fontMetrics().horizontalAdvance(badge) + 12;
+        const double w = TextFit::width(p->fontMetrics(), badge) + 12;
         const QRectF pill(right - w, inner.top() + 2, w, 18);
         p->setPen(Qt::NoPen);
         p->setBrush(ShellStyle::withAlpha(colour, 0.15));
@@ -180,7 +182,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setPen(t.onSurface);
     const QRectF nameBox(inner.left() + 26, inner.top(), qMax(0.0, right - inner.left() - 26), 22);
     p->drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft,
-                p->fontMetrics().elidedText(b->companyName, Qt::ElideRight, int(nameBox.width())));
+                TextFit::elided(p->fontMetrics(), b->companyName, int(nameBox.width())));
 
     StatusStepperPainter::Frame frame;
     if (stepper) {

@@ -1,5 +1,7 @@
 #include "bookings/ui/details_widgets.h"
 
+#include "ui/text_fit.h"
+
 #include "bookings/booking_details_format.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -48,7 +50,7 @@ QList<QRectF> ChipsView::layoutFor(int width) const
     double x = 0, y = 0;
     for (int i = 0; i < texts_.size(); ++i) {
         const bool icon = i < icons_.size() && !icons_.at(i).isEmpty();
-        const double w = fm.horizontalAdvance(texts_.at(i)) + 20 + (icon ? kIcon + 4 : 0);
+        const double w = TextFit::width(fm, texts_.at(i)) + 20 + (icon ? kIcon + 4 : 0);
         if (x > 0 && x + w > width) {
             x = 0;
             y += kChipHeight + kChipGap;
@@ -86,7 +88,7 @@ void ChipsView::paintEvent(QPaintEvent*)
         }
         p.setPen(t.onSurface);
         p.drawText(QRectF(x, r.top(), r.right() - x - 8, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   p.fontMetrics().elidedText(texts_.at(i), Qt::ElideRight, int(r.right() - x - 8)));
+                   TextFit::elided(p.fontMetrics(), texts_.at(i), int(r.right() - x - 8)));
     }
 }
 

@@ -173,8 +173,7 @@ void AgendaBuilder::openBlock(std::optional<QJsonObject> existing)
                           u"[Agenda builder] add"_s);
             return;
         }
-        const QJsonValue idValue = existing->value(u"id"_s);
-        const QString blockId = idValue.isDouble() ? QString::number(idValue.toDouble()) : idValue.toString();
+        const QString blockId = agenda_builder::blockIdOf(*existing);
         runAction([=] {
                           JsonBody body;
                           body.insert(u"date"_s, date);
@@ -278,8 +277,7 @@ QWidget* AgendaBuilder::blockRow(const QJsonObject& block)
         QToolButton* edit = button(u"edit"_s, orvo::tr(u"Edit"_s), u"agendaBlockEdit"_s);
         QToolButton* remove = button(u"delete_outline"_s, orvo::tr(u"Remove"_s), u"agendaBlockRemove"_s);
         connect(edit, &QToolButton::clicked, this, [this, block] { openBlock(block); });
-        const QJsonValue idValue = block.value(u"id"_s);
-        const QString blockId = idValue.isDouble() ? QString::number(idValue.toDouble()) : idValue.toString();
+        const QString blockId = agenda_builder::blockIdOf(block);
         connect(remove, &QToolButton::clicked, this, [this, blockId] {
             const QString id = bookingId_;
             runAction([id, blockId] { return booking_outputs_api::deleteAgendaBlock(ApiService::instance(), id, blockId); },

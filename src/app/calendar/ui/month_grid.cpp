@@ -1,5 +1,7 @@
 #include "calendar/ui/month_grid.h"
 
+#include "ui/text_fit.h"
+
 #include "calendar/calendar_data.h"
 #include "calendar/ui/calendar_motion.h"
 #include "core/l10n/l10n.h"
@@ -216,7 +218,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
             p.setPen(QColor::fromRgba(cell.colour));
             const QRectF labelRect(r.x(), numberRect.bottom() + kGap, r.width(), labelMetrics.height());
             p.drawText(labelRect, Qt::AlignHCenter | Qt::AlignVCenter,
-                       labelMetrics.elidedText(orvo::tr(cell.label), Qt::ElideRight, r.width()));
+                       TextFit::elided(QFontMetrics(labelFont), orvo::tr(cell.label), int(r.width())));
         }
     }
 }

@@ -1,5 +1,7 @@
 #include "rooms/ui/room_booking_card.h"
 
+#include "ui/text_fit.h"
+
 #include "rooms/room_booking_record.h"
 #include "rooms/ui/room_status_view.h"
 #include "ui/material_icon.h"
@@ -127,7 +129,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     const QString reason = record_.value(u"reviewReason"_s).toString();
     if (!reason.isEmpty()) {
         const rec::Badge badge = rec::reviewReasonBadge(reason);
-        const double w = QFontMetricsF(badgeFont).horizontalAdvance(badge.label) + 12;
+        const double w = TextFit::width(QFontMetricsF(badgeFont), badge.label) + 12;
         const QRectF pill(right - w, line.center().y() - 9, w, 18);
         QColor tint = badge.color;
         tint.setAlphaF(0.15);
@@ -143,7 +145,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     p.setFont(titleFont);
     p.setPen(t.onSurface);
     p.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft,
-               QFontMetricsF(titleFont).elidedText(titleText(), Qt::ElideRight, titleBox.width()));
+               TextFit::elided(QFontMetrics(titleFont), titleText(), int(titleBox.width())));
 
     const QRectF stepper(box.left() + kPad, line.bottom() + 10, box.width() - 2 * kPad, roomStepperHeight(small));
     paintRoomStepper(p, stepper, status_, pulse_ ? pulse_->currentValue().toDouble() : -1, small);

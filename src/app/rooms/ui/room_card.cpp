@@ -112,7 +112,7 @@ void RoomCard::paintEvent(QPaintEvent*)
                         photo_.isNull() ? ShellStyle::strongColor() : ShellStyle::tokens().onPrimary);
     p.setPen(photo_.isNull() ? ShellStyle::strongColor() : QColor(ShellStyle::tokens().onPrimary));
     p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetricsF(nf).elidedText(RoomBooking::roomLabel(room_), Qt::ElideRight, nameRect.width()));
+               TextFit::elided(QFontMetrics(nf), RoomBooking::roomLabel(room_), int(nameRect.width())));
 
     // Capacity, usage bar and counts.
     const qreal x = card.left() + 12;

@@ -1,5 +1,7 @@
 #include "rooms/ui/room_status_view.h"
 
+#include "ui/text_fit.h"
+
 #include "rooms/room_booking_record.h"
 #include "ui/style.h"
 
@@ -20,8 +22,9 @@ constexpr double kDot = 12.8;
 constexpr double kRingRoom = kDot * 1.3;  // the ring's widest diameter
 
 // The label of one step, centred in `box`, at most two lines with an ellipsis beyond.
-void drawLabel(QPainter& p, const QRectF& box, const QString& text, const QFont& font)
+void drawLabel(QPainter& p, const QRectF& box, const QString& whole, const QFont& font)
 {
+    const QString text = TextFit::bounded(whole);
     p.setFont(font);
     const QFontMetricsF fm(font);
     QTextLayout layout(text, font);
@@ -39,7 +42,7 @@ void drawLabel(QPainter& p, const QRectF& box, const QString& text, const QFont&
     }
     layout.endLayout();
     if (pos < text.size() && !lines.isEmpty())
-        lines.last() = fm.elidedText(lines.last() + text.mid(pos), Qt::ElideRight, box.width());
+        lines.last() = TextFit::elided(QFontMetrics(font), lines.last() + text.mid(pos), int(box.width()));
     double y = box.top();
     for (const QString& line : lines) {
         p.drawText(QRectF(box.left(), y, box.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, line);

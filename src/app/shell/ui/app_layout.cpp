@@ -234,6 +234,7 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     tl->setSpacing(0);
     chipName_ = new QLabel(chipText_);
     chipName_->setObjectName(QStringLiteral("chipName"));
+    chipName_->setTextFormat(Qt::PlainText);
     chipName_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
     tl->addWidget(chipName_);
     chipRole_ = new QLabel(chipText_);

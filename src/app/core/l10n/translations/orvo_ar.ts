@@ -4208,6 +4208,10 @@ for Modern Teams</source>
         <translation>استغرق الخادم وقتًا طويلًا في الرد. حاول مرة أخرى.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>رد الخادم كبير جدًا.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>المساحة</translation>
     </message>

@@ -4208,6 +4208,10 @@ für moderne Teams</translation>
         <translation>Der Server hat zu lange für die Antwort gebraucht. Versuchen Sie es erneut.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>Die Antwort des Servers ist zu groß.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>Der Ort</translation>
     </message>

@@ -4208,6 +4208,10 @@ para equipos modernos</translation>
         <translation>El servidor tardó demasiado en responder. Inténtalo de nuevo.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>La respuesta del servidor es demasiado grande.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>El espacio</translation>
     </message>

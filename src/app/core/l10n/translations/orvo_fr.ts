@@ -4212,6 +4212,10 @@ pour les équipes modernes</translation>
         <translation>Le serveur a mis trop de temps à répondre. Réessayez.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>La réponse du serveur est trop volumineuse.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>L&apos;espace</translation>
     </message>

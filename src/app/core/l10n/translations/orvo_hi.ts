@@ -4220,6 +4220,10 @@ for Modern Teams</source>
         <translation>सर्वर ने जवाब देने में बहुत देर लगाई। फिर से कोशिश करें।</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>सर्वर का उत्तर बहुत बड़ा है।</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>स्पेस</translation>
     </message>

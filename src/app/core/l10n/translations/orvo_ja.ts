@@ -4212,6 +4212,10 @@ for Modern Teams</source>
         <translation>サーバーの応答に時間がかかりすぎています。もう一度お試しください。</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>サーバーの応答が大きすぎます。</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>スペース</translation>
     </message>

@@ -4208,6 +4208,10 @@ for Modern Teams</source>
         <translation>서버 응답이 너무 오래 걸립니다. 다시 시도하세요.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>서버 응답이 너무 큽니다.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>공간</translation>
     </message>

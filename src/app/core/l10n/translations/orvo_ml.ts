@@ -4228,6 +4228,10 @@ for Modern Teams</source>
         <translation>സെർവർ മറുപടി നൽകാൻ വളരെയധികം സമയമെടുത്തു. വീണ്ടും ശ്രമിക്കുക.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>സെർവറിന്റെ മറുപടി വളരെ വലുതാണ്.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>സ്ഥലം</translation>
     </message>

@@ -4204,6 +4204,10 @@ para equipes modernas</translation>
         <translation>O servidor demorou demais para responder. Tente novamente.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>A resposta do servidor é grande demais.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>O espaço</translation>
     </message>

@@ -4204,6 +4204,10 @@ for Modern Teams</source>
         <translation>Сервер слишком долго не отвечал. Попробуйте ещё раз.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>Ответ сервера слишком велик.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>Пространство</translation>
     </message>

@@ -4208,6 +4208,10 @@ for Modern Teams</source>
         <translation>சேவையகம் பதிலளிக்க அதிக நேரம் எடுத்தது. மீண்டும் முயலவும்.</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>சேவையகத்தின் பதில் மிகப் பெரியது.</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>இடம்</translation>
     </message>

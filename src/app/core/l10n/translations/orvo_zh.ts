@@ -4212,6 +4212,10 @@ for Modern Teams</source>
         <translation>服务器响应超时，请重试。</translation>
     </message>
     <message>
+        <source>The server's reply is too large.</source>
+        <translation>服务器的响应过大。</translation>
+    </message>
+    <message>
         <source>The space</source>
         <translation>场地</translation>
     </message>
