@@ -46,24 +46,6 @@ constexpr int kColumns = 3;
 constexpr int kGap = 12;
 constexpr int kThumbnailWidth = 480;  // pictures are kept this wide for their tiles
 
-// A drop-down that the mouse wheel changes only while it has the keyboard: otherwise the wheel
-// scrolls the page under it.
-class WheelNeedsFocus : public QObject {
-public:
-    using QObject::QObject;
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Wheel) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (w && !w->hasFocus()) {
-                event->ignore();
-                return true;
-            }
-        }
-        return false;
-    }
-};
-
 const QList<TicketCategory> kCategories{TicketCategory::BUG, TicketCategory::FEATURE_REQUEST, TicketCategory::QUESTION,
                                         TicketCategory::IMPROVEMENT, TicketCategory::OTHER};
 const QList<TicketPriority> kPriorities{TicketPriority::LOW, TicketPriority::MEDIUM, TicketPriority::HIGH, TicketPriority::URGENT};
@@ -246,7 +228,6 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
-    auto* wheelGuard = new WheelNeedsFocus(this);
     const auto label = [&](const QString& name) {
         auto* l = new QLabel(columnHost);
         l->setObjectName(name);
@@ -266,7 +247,6 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
         auto* c = new QComboBox(columnHost);
         c->setObjectName(name);
         c->setFocusPolicy(Qt::StrongFocus);
-        c->installEventFilter(wheelGuard);
         column->addWidget(c);
         return c;
     };
