@@ -22,10 +22,7 @@
 #include "shell/registry.h"
 #include "shell/ui/shell_pages.h"
 #include "support/ui/support_pages.h"
-#include "support/support_parts.h"
-#include "support/ui/ticket_detail_drawer_content.h"
 #include "ticket_chat/ui/ticket_chat_pages.h"
-#include "ticket_chat/ui/ticket_chat_widget.h"
 #include "shell/ui/router.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/ui/focus_discipline.h"
@@ -78,25 +75,6 @@ void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(f
 
 bool MyApp::hasIntroFilm() { return bool(introFactory()); }
 
-namespace {
-// The ticket drawer shows the conversation that fills the support pages' chat slot; the chat
-// hands every ticket it loads or changes back to the drawer's header.
-void placeChatInTicketDrawer()
-{
-    TicketDetailDrawerContent::setChatFactory([](const QString& ticketId, std::function<void(const QJsonObject&)> onUpdated,
-                                                 bool, QWidget* parent) -> QWidget* {
-        const QList<PartFactory> parts = Registry::instance().parts(QString(support_parts::kTicketChat));
-        QWidget* part = parts.isEmpty()
-                            ? nullptr
-                            : parts.first()(support_parts::chatContext(QJsonObject{{QStringLiteral("id"), ticketId}}, false, true), parent);
-        if (auto* chat = qobject_cast<TicketChatWidget*>(part); chat && onUpdated)
-            QObject::connect(chat, &TicketChatWidget::ticketUpdated, chat,
-                             [onUpdated](const Ticket& ticket) { onUpdated(ticket.toJson().toObject()); });
-        return part ? part : new QWidget(parent);
-    });
-}
-}  // namespace
-
 MyApp::MyApp(bool showIntro, QWidget* parent)
     : QWidget(parent), showIntro_(showIntro && hasIntroFilm()), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
       stack_(nullptr), waiting_(nullptr)
@@ -104,7 +82,6 @@ MyApp::MyApp(bool showIntro, QWidget* parent)
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
     registerFeatures(Registry::instance());
-    placeChatInTicketDrawer();
     BundledFonts::load();
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);

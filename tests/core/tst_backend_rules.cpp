@@ -1093,10 +1093,13 @@ void TstBackendRules::demoDataCoversTheVenue()
 
     // The files the conversations attach are served at their addresses.
     QString fileUrl;
+    qint64 fileSize = -1;
     for (const QJsonObject& t : data.tickets.all()) {
         for (const QJsonValue& m : t.value(u"messages"_s).toArray()) {
-            for (const QJsonValue& a : m.toObject().value(u"attachments"_s).toArray())
+            for (const QJsonValue& a : m.toObject().value(u"attachments"_s).toArray()) {
                 fileUrl = a.toObject().value(u"fileUrl"_s).toString();
+                fileSize = a.toObject().value(u"fileSize"_s).toInteger();
+            }
         }
     }
     QVERIFY(!fileUrl.isEmpty());
@@ -1106,7 +1109,7 @@ void TstBackendRules::demoDataCoversTheVenue()
     QSignalSpy finished(reply.get(), &QNetworkReply::finished);
     QVERIFY(finished.wait());
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
-    QVERIFY(reply->readAll().contains("calendar"));
+    QCOMPARE(reply->readAll().size(), fileSize);
 }
 
 void TstBackendRules::demoDataKeepsToTheCatalogueAndTheSignOffRules_data()

@@ -1,10 +1,13 @@
-// The ticket drawer with a chat that follows its contract: the chat loads the ticket and reports it
-// back, and reports it again whenever it learns of a change.
+// The ticket drawer hosting the ticket chat's part slot: the part gets the ticket, the status-menu
+// switch and the embedded flag; the header follows a change the chat socket announces; without a
+// part the drawer shows the ticket's title and status in the conversation's place.
 #include "signed_in_app.h"
 
+#include "other_client.h"
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "core/url_encoding.h"
+#include "support/support_parts.h"
 #include "support/ui/ticket_detail_drawer_content.h"
 
 #include <QComboBox>
@@ -16,18 +19,16 @@ using namespace orvo::test;
 
 namespace {
 
-// A chat as the drawer expects one: it loads its ticket and hands it to the drawer, and hands it
-// on again on each change it hears of (here: when the test says so).
+// A conversation part as the slot builds one: it keeps what the host handed it and loads its ticket.
 class ContractChat : public QWidget {
 public:
-    ContractChat(QString ticketId, std::function<void(const QJsonObject&)> onTicketUpdated, QWidget* parent)
-        : QWidget(parent), ticketId_(std::move(ticketId)), report_(std::move(onTicketUpdated))
+    ContractChat(const QVariantMap& context, QWidget* parent) : QWidget(parent), context_(context)
     {
         ++created;
         live = this;
         fireAndForget(load(), QStringLiteral("[ContractChat] load"));
     }
-    void hearOf(const QJsonObject& ticket) { report_(ticket); }
+    QVariantMap context() const { return context_; }
 
     static inline int created = 0;
     static inline int reports = 0;
@@ -37,15 +38,22 @@ private:
     QCoro::Task<void> load()
     {
         QPointer<ContractChat> self(this);
-        const QJsonObject ticket = co_await ApiService::instance().get(QStringLiteral("/api/tickets/") + pathSegment(ticketId_));
+        const QString id = context_.value(QStringLiteral("ticket")).toJsonObject().value(QStringLiteral("id")).toString();
+        co_await ApiService::instance().get(QStringLiteral("/api/tickets/") + pathSegment(id));
         if (!self) co_return;
         ++reports;
-        report_(ticket);
     }
 
-    QString ticketId_;
-    std::function<void(const QJsonObject&)> report_;
+    QVariantMap context_;
 };
+
+// Registers the part after the app (which registers every feature afresh) is made.
+void registerPart()
+{
+    Registry::instance().addPart(QString(support_parts::kTicketChat), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        return new ContractChat(context.toMap(), parent);
+    });
+}
 
 }  // namespace
 
@@ -72,10 +80,7 @@ private slots:
     void initTestCase()
     {
         Motion::setEnabled(false);
-        TicketDetailDrawerContent::setChatFactory([](const QString& id, std::function<void(const QJsonObject&)> onUpdated, bool,
-                                             QWidget* parent) { return new ContractChat(id, std::move(onUpdated), parent); });
     }
-    void cleanupTestCase() { TicketDetailDrawerContent::setChatFactory({}); }
     void init()
     {
         ContractChat::created = 0;
@@ -87,23 +92,28 @@ private slots:
         f.reset();
     }
 
-    void updatesInPlaceAndNeverReloads_data()
+    void hostsThePartAndFollowsChanges_data()
     {
         QTest::addColumn<QString>("role");
+        QTest::addColumn<bool>("statusMenu");
         QTest::addColumn<QString>("updatedShows");
-        QTest::newRow("requester: status label") << "USER" << "Resolved";
-        QTest::newRow("support: status menu") << "ADMIN" << "RESOLVED";
+        QTest::newRow("requester: status label") << "USER" << false << "Resolved";
+        QTest::newRow("admin: status menu") << "ADMIN" << true << "RESOLVED";
     }
-    void updatesInPlaceAndNeverReloads()
+    void hostsThePartAndFollowsChanges()
     {
         QFETCH(QString, role);
+        QFETCH(bool, statusMenu);
         QFETCH(QString, updatedShows);
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{role});
+        registerPart();
         const QJsonObject created = await(ApiService::instance().post(
             QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Printer jams")},
                                                      {QStringLiteral("description"), QStringLiteral("Every morning")}}));
         ticketId = created.value(QStringLiteral("id")).toString();
+        await(WebSocketService::instance().connect(app->userId));
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
         f->backend->clearRequests();
 
         TicketDetailDrawerContent drawer(ticketId, {});
@@ -114,25 +124,49 @@ private slots:
         QCOMPARE(ContractChat::created, 1);
         QCOMPARE(ticketGets(), 2);  // the drawer's load and the chat's own
         QCOMPARE(drawer.findChildren<QWidget*>(QStringLiteral("ticketChat")).size(), 1);
+        const QVariantMap context = ContractChat::live->context();
+        QCOMPARE(context.value(QStringLiteral("ticket")).toJsonObject().value(QStringLiteral("id")).toString(), ticketId);
+        QCOMPARE(context.value(QStringLiteral("statusMenu")).toBool(), statusMenu);
+        QCOMPARE(context.value(QStringLiteral("embedded")).toBool(), true);
 
-        // The chat hears the ticket was resolved and reports it: the header follows, the chat stays.
+        // Another client resolves the ticket: the header follows, the chat stays.
         QPointer<ContractChat> chat = ContractChat::live;
-        QJsonObject resolved = created;
-        resolved.insert(QStringLiteral("status"), QStringLiteral("RESOLVED"));
-        resolved.insert(QStringLiteral("title"), QStringLiteral("Printer jams (fixed)"));
-        chat->hearOf(resolved);
-        syncWithBackend();
-        QCOMPARE(shownStatus(drawer), updatedShows);
+        QJsonObject* stored = f->backend->data().tickets.find(ticketId);
+        stored->insert(QStringLiteral("title"), QStringLiteral("Printer jams (fixed)"));
+        const QString supportId = f->addUser(QStringLiteral("sofia"), {QStringLiteral("SUPPORT")});
+        QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(supportId), "PATCH",
+                                 QStringLiteral("/api/tickets/") + ticketId, QJsonObject{{QStringLiteral("status"), QStringLiteral("RESOLVED")}}),
+                 200);
+        QTRY_COMPARE(shownStatus(drawer), updatedShows);
         QCOMPARE(drawer.findChild<QLabel*>(QStringLiteral("ticketDrawerTitle"))->text(), QStringLiteral("Printer jams (fixed)"));
         QVERIFY(chat);
         QCOMPARE(ContractChat::created, 1);
-        QCOMPARE(ticketGets(), 2);
+        QTRY_COMPARE(drawer.ticket()->status, TicketStatus::RESOLVED);
+        syncWithBackend();
+    }
+
+    void withoutAPartShowsTitleAndStatus()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("<b>Wi-Fi</b> down")},
+                                                     {QStringLiteral("description"), QStringLiteral("Room B")}}));
+        TicketDetailDrawerContent drawer(created.value(QStringLiteral("id")).toString(), {});
+        drawer.show();
+        QTRY_VERIFY(drawer.findChild<QLabel*>(QStringLiteral("ticketChatTitle")));
+        auto* title = drawer.findChild<QLabel*>(QStringLiteral("ticketChatTitle"));
+        QCOMPARE(title->text(), QStringLiteral("<b>Wi-Fi</b> down"));
+        QCOMPARE(title->textFormat(), Qt::PlainText);
+        QCOMPARE(drawer.findChild<QLabel*>(QStringLiteral("ticketChatStatus"))->text(), QStringLiteral("Open"));
+        QCOMPARE(ContractChat::created, 0);
     }
 
     void statusChangeUsesTheReply()
     {
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("ADMIN")});
+        registerPart();
         const QJsonObject created = await(ApiService::instance().post(
             QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Wi-Fi down")},
                                                      {QStringLiteral("description"), QStringLiteral("Room B")}}));

@@ -1,6 +1,8 @@
 #include "support/support_api.h"
 
+#include "core/api_errors.h"
 #include "core/api_service.h"
+#include "support/ticket_list_rules.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
 
@@ -20,6 +22,26 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
     body.insert(u"status"_s, enumName(status));
     const QJsonObject reply = co_await api.patch(u"/api/tickets/"_s + pathSegment(ticketId), std::move(body));
     co_return Ticket::fromJson(reply);
+}
+
+QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
+{
+    const QJsonObject reply = co_await api.get(ticket_rules::listPath(search));
+    const QJsonValue list = reply.value(u"data"_s);
+    if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
+    QList<Ticket> tickets;
+    const QJsonArray items = list.toArray();
+    tickets.reserve(items.size());
+    for (const QJsonValue& item : items) {
+        if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
+        tickets.append(Ticket::fromJson(item.toObject()));
+    }
+    co_return tickets;
+}
+
+QCoro::Task<void> createTicket(ApiService& api, JsonBody body)
+{
+    co_await api.post(u"/api/tickets"_s, std::move(body));
 }
 
 }  // namespace orvo::support_api

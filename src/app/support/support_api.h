@@ -3,6 +3,9 @@
 #include "support/ticket.h"
 #include "support/ticket_enums.h"
 
+#include "core/json_body.h"
+
+#include <QList>
 #include <QString>
 #include <QCoro/QCoroTask>
 
@@ -17,6 +20,11 @@ namespace support_api {
 QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId);
 // Sets the ticket's status; the ticket as the backend now has it.
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status);
+// The tickets the backend lists for the signed-in user, filtered by `search` when it is not empty;
+// the list bare or under "data" (FormatException otherwise).
+QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search);
+// Opens a ticket with `body` (see NewTicketForm::requestBody); the reply is not read.
+QCoro::Task<void> createTicket(ApiService& api, JsonBody body);
 
 }  // namespace support_api
 }  // namespace orvo

@@ -709,6 +709,99 @@ void seedTickets(StandInBackend& backend, Dice& dice, const People& people)
     }
 }
 
+// A few hundred more tickets across every status, category and priority, so the lists, their
+// searches and the archived group have something to work through; some hold long conversations
+// with files of every kind (a picture, a video, a voice note, a song, a PDF, a spreadsheet).
+void seedManyTickets(StandInBackend& backend, Dice& dice, const People& people)
+{
+    StandInData& data = backend.data();
+    static const QStringList statuses{u"OPEN"_s, u"IN_PROGRESS"_s, u"WAITING_USER"_s, u"WAITING_ADMIN"_s, u"RESOLVED"_s, u"CLOSED"_s};
+    static const QStringList categories{u"BUG"_s, u"FEATURE_REQUEST"_s, u"QUESTION"_s, u"IMPROVEMENT"_s, u"OTHER"_s};
+    static const QStringList priorities{u"LOW"_s, u"MEDIUM"_s, u"HIGH"_s, u"URGENT"_s};
+    static const QStringList subjects{
+        u"Projector in the Briefing Room flickers"_s, u"Cannot attach a PDF to my booking"_s, u"Agenda shows the wrong room"_s,
+        u"Request: export approvals to a spreadsheet"_s, u"Visitor badge has a typo"_s, u"Calendar is slow in the year view"_s,
+        u"Password change keeps failing"_s, u"Teams link missing from the invite"_s, u"Kiosk shows yesterday's agenda"_s,
+        u"How do I cancel a room booking?"_s, u"Budget totals look off by one cent"_s, u"Notifications arrive twice"_s,
+        u"Dark theme: buttons hard to see"_s, u"Add a reminder the day before a visit"_s, u"Hackathon questionnaire will not save"_s};
+    static const QStringList requesterLines{u"Any news on this?"_s, u"It happened again this morning."_s,
+                                            u"Here is what I see."_s, u"Thanks, that helped."_s, u"Still not working for me."_s,
+                                            u"Could you call me?"_s};
+    static const QStringList supportLines{u"Thanks for reporting, looking into it."_s, u"Could you send a screenshot?"_s,
+                                          u"We deployed a fix, please try again."_s, u"Which browser and version do you use?"_s,
+                                          u"This is planned for the next release."_s, u"Closing this one, reopen if it comes back."_s};
+    // One small file of each kind, stored once and shared by the messages that show it.
+    struct Kind
+    {
+        QString name, mime;
+        QByteArray bytes;
+        qint64 duration;
+    };
+    const QByteArray png = QByteArray::fromBase64(
+        "iVBORw0KGgoAAAANSUhEUgAAABAAAAAQCAIAAACQkWg2AAAAFklEQVR4nGNkYPjPQApgIkn1qIZRDdQCABVfAR9nOlSmAAAAAElFTkSuQmCC");
+    const QList<Kind> kinds{{u"screenshot.png"_s, u"image/png"_s, png, -1},
+                            {u"screen-recording.mp4"_s, u"video/mp4"_s, QByteArray(4096, '\x01'), -1},
+                            {u"audio_1735000000000.m4a"_s, u"audio/mp4"_s, QByteArray(8192, '\x02'), 7000},
+                            {u"ringtone.mp3"_s, u"audio/mpeg"_s, QByteArray(8192, '\x03'), 12000},
+                            {u"error-report.pdf"_s, u"application/pdf"_s, QByteArray("%PDF-1.4\n%%EOF\n"), -1},
+                            {u"usage.xlsx"_s, u"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"_s,
+                             QByteArray(2048, '\x04'), -1}};
+    QStringList urls;
+    for (const Kind& k : kinds)
+        urls.append(data.files.put(u"attachments"_s, data.newId(u"file"_s), {k.bytes, k.mime.toLatin1(), k.name, people.support}));
+    int number = 2001;
+    for (int i = 0; i < 290; ++i) {
+        const QString requester = dice.pick(people.requesters);
+        const QString id = data.newId(u"tk"_s);
+        const QString status = statuses.at(i % statuses.size());
+        const QString createdAt = dice.at(-dice.between(0, 90), dice.between(8, 17), dice.between(0, 59));
+        const bool longTalk = i % 25 == 0;
+        const int count = status == u"OPEN"_s ? dice.between(0, 1) : longTalk ? dice.between(60, 140) : dice.between(1, 8);
+        QJsonArray messages;
+        QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+        for (int m = 0; m < count; ++m) {
+            const bool fromRequester = m % 2 == 0;
+            at = at.addSecs(60 * dice.between(2, 600));
+            const QString when = at.toString(Qt::ISODateWithMs);
+            const QString author = fromRequester ? requester : people.support;
+            QJsonArray attachments;
+            QString content = fromRequester ? dice.pick(requesterLines) : dice.pick(supportLines);
+            if ((longTalk && m % 7 == 3) || (!longTalk && m == 0 && dice.chance(15))) {
+                const int k = (i + m) % int(kinds.size());
+                const Kind& kind = kinds.at(k);
+                attachments.append(QJsonObject{{u"id"_s, data.newId(u"tat"_s)}, {u"fileName"_s, kind.name}, {u"fileUrl"_s, urls.at(k)},
+                                               {u"fileSize"_s, kind.bytes.size()}, {u"mimeType"_s, kind.mime},
+                                               {u"duration"_s, kind.duration < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(kind.duration)},
+                                               {u"uploadedById"_s, author}, {u"createdAt"_s, when}});
+                if (kind.name.startsWith(u"audio_"_s)) content.clear();
+            }
+            const bool read = m + 2 < count || dice.chance(40);
+            messages.append(QJsonObject{{u"id"_s, data.newId(u"msg"_s)}, {u"content"_s, content}, {u"isInternal"_s, false},
+                                        {u"ticketId"_s, id}, {u"authorId"_s, author}, {u"attachments"_s, attachments},
+                                        {u"readAt"_s, read ? QJsonValue(when) : QJsonValue(QJsonValue::Null)},
+                                        {u"createdAt"_s, when}, {u"updatedAt"_s, when}});
+        }
+        const QString last = messages.isEmpty() ? createdAt : messages.last().toObject().value(u"createdAt"_s).toString();
+        const bool finished = status == u"RESOLVED"_s || status == u"CLOSED"_s;
+        data.tickets.add(QJsonObject{{u"id"_s, id},
+                                     {u"title"_s, dice.pick(subjects)},
+                                     {u"description"_s, u"Reported from the desk at the front of the venue; details in the conversation."_s},
+                                     {u"reference"_s, u"TCK-%1"_s.arg(number++)},
+                                     {u"status"_s, status},
+                                     {u"priority"_s, priorities.at((i / 3) % priorities.size())},
+                                     {u"category"_s, categories.at((i / 2) % categories.size())},
+                                     {u"platform"_s, dice.pick(QList<QString>{u"MACOS"_s, u"WINDOWS"_s, u"LINUX"_s, u"WEB"_s, u"IOS"_s, u"ANDROID"_s})},
+                                     {u"deviceInfo"_s, QJsonValue::Null},
+                                     {u"createdById"_s, requester},
+                                     {u"assignedToId"_s, count > 1 ? QJsonValue(people.support) : QJsonValue::Null},
+                                     {u"attachments"_s, QJsonArray()},
+                                     {u"messages"_s, messages},
+                                     {u"createdAt"_s, createdAt},
+                                     {u"updatedAt"_s, last},
+                                     {u"closedAt"_s, finished ? QJsonValue(last) : QJsonValue(QJsonValue::Null)}});
+    }
+}
+
 void seedInvitationsAndLog(StandInBackend& backend, Dice& dice, const People& people)
 {
     StandInData& data = backend.data();
@@ -764,6 +857,7 @@ QList<DemoAccount> generateDemoData(StandInBackend& backend, const DemoCatalogue
     seedBookings(backend, dice, people, catalogue);
     seedRooms(backend, dice, people);
     seedTickets(backend, dice, people);
+    seedManyTickets(backend, dice, people);
     seedInvitationsAndLog(backend, dice, people);
     return people.accounts;
 }

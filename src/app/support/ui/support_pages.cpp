@@ -2,6 +2,9 @@
 
 #include "shell/registry.h"
 #include "support/ui/ticket_detail_drawer_content.h"
+#include "support/ui/create_ticket_screen.h"
+#include "support/ui/ticket_detail_screen.h"
+#include "support/ui/tickets_page.h"
 
 namespace orvo {
 
@@ -9,9 +12,10 @@ using namespace Qt::StringLiterals;
 
 void registerSupportPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/app/support"_s, u"TicketsScreen"_s);
-    registry.addPlaceholder(u"/app/support/create"_s, u"CreateTicketScreen"_s);
-    registry.addPlaceholder(u"/app/support/:id"_s, u"TicketDetailScreen"_s);
+    registry.addPage(u"/app/support"_s, [](const RouteMatch&, QWidget* parent) { return ticketsScreen(parent); });
+    registry.addPage(u"/app/support/create"_s, [](const RouteMatch&, QWidget* parent) { return new CreateTicketScreen(parent); });
+    registry.addPage(u"/app/support/:id"_s,
+                     [](const RouteMatch& match, QWidget* parent) { return new TicketDetailScreen(match.param(u"id"_s), parent); });
     registry.addMenuItem({.path = u"/app/support"_s,
                           .label = u"Support"_s,
                           .icon = u"support_agent"_s,
@@ -21,6 +25,7 @@ void registerSupportPages(Registry& registry)
                          .route = u"/app/support"_s,
                          .icon = u"support_agent"_s,
                          .keyCap = ctrlKey(Qt::Key_J),
+                         .roles = {},
                          .keywords = {u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s},
                          .order = 9});
     registry.addDrawer(DrawerType::ticket,

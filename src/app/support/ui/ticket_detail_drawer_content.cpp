@@ -1,6 +1,8 @@
 #include "support/ui/ticket_detail_drawer_content.h"
 
 #include "support/support_api.h"
+#include "support/ui/ticket_chat_slot.h"
+#include "support/web_socket_service.h"
 
 #include "core/error_message.h"
 #include "session/app_context.h"
@@ -26,18 +28,10 @@ namespace orvo {
 
 namespace {
 
-TicketDetailDrawerContent::ChatFactory& chatFactory()
-{
-    static TicketDetailDrawerContent::ChatFactory factory;
-    return factory;
-}
-
 constexpr int kStatusToastMs = 2000;
 const QList<TicketStatus> kStatuses{TicketStatus::OPEN,          TicketStatus::IN_PROGRESS, TicketStatus::WAITING_USER,
                                     TicketStatus::WAITING_ADMIN, TicketStatus::RESOLVED,    TicketStatus::CLOSED};
 }  // namespace
-
-void TicketDetailDrawerContent::setChatFactory(ChatFactory factory) { chatFactory() = std::move(factory); }
 
 TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent)
     : QWidget(parent), ticketId_(std::move(ticketId)), onClose_(std::move(onClose))
@@ -47,7 +41,35 @@ TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::func
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuild();
+    connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailDrawerContent::onFrame);
+    if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
+        fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
     fireAndForget(loadTicket(), QStringLiteral("[TicketDrawer] load"));
+}
+
+void TicketDetailDrawerContent::onFrame(const QJsonObject& frame)
+{
+    if (loading_ || !ticket_ || frame.value(QStringLiteral("type")).toString() != QStringLiteral("ticket_updated")) return;
+    const QJsonObject data = frame.value(QStringLiteral("data")).toObject();
+    if (data.value(QStringLiteral("ticketId")).toString() != ticket_->id) return;
+    // The echo of a change this drawer made names the status it already shows.
+    const QString status = data.value(QStringLiteral("status")).toString();
+    if (status == enumName(ticket_->status) || (ownChange_ && status == enumName(*ownChange_))) return;
+    fireAndForget(reloadTicket(), QStringLiteral("[TicketDrawer] reload"));
+}
+
+QCoro::Task<void> TicketDetailDrawerContent::reloadTicket()
+{
+    QPointer<TicketDetailDrawerContent> self(this);
+    std::optional<Ticket> loaded;
+    try {
+        loaded = co_await support_api::getTicket(ApiService::instance(), ticketId_);
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[TicketDrawer] reload failed:" << orvo::errorText(e);
+    }
+    if (!self || !loaded) co_return;
+    ticket_ = loaded;
+    showTicket();
 }
 
 QColor TicketDetailDrawerContent::statusColor(TicketStatus status)
@@ -115,6 +137,7 @@ void TicketDetailDrawerContent::rebuild()
         v->addWidget(icon, 0, Qt::AlignHCenter);
         auto* text = new QLabel(error_.value_or(orvo::tr(QStringLiteral("Ticket not found"))), view_);
         text->setObjectName(QStringLiteral("ticketDrawerError"));
+        text->setTextFormat(Qt::PlainText);
         text->setWordWrap(true);
         text->setAlignment(Qt::AlignCenter);
         text->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
@@ -134,6 +157,7 @@ void TicketDetailDrawerContent::rebuild()
     header->addWidget(close, 0, Qt::AlignTop);
     title_ = new QLabel(view_);
     title_->setObjectName(QStringLiteral("ticketDrawerTitle"));
+    title_->setTextFormat(Qt::PlainText);
     title_->setWordWrap(true);
     title_->setMaximumHeight(QFontMetrics(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold)).lineSpacing() * 2 + 2);
     title_->setFont(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold));
@@ -153,23 +177,19 @@ void TicketDetailDrawerContent::rebuild()
             if (index < 0 || index >= kStatuses.size() || !ticket_) return;
             const TicketStatus chosen = kStatuses[index];
             if (chosen == ticket_->status) return;
+            ownChange_ = chosen;
             fireAndForget(updateTicketStatus(chosen), QStringLiteral("[TicketDrawer] status"));
         });
         v->addWidget(statusMenu_, 0, Qt::AlignLeft);
     } else {
         statusLabel_ = new QLabel(view_);
         statusLabel_->setObjectName(QStringLiteral("ticketStatusLabel"));
+        statusLabel_->setTextFormat(Qt::PlainText);
         statusLabel_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
         v->addWidget(statusLabel_);
     }
-    // The chat lives as long as the drawer shows this ticket: it reports the ticket back whenever
-    // it learns of a change (its own load included), and the header follows in place.
-    QPointer<TicketDetailDrawerContent> self(this);
-    const ChatFactory& factory = chatFactory();
-    chat_ = factory ? factory(ticket_->id, [self](const QJsonObject& t) {
-        if (self) self->applyTicketUpdate(t);
-    }, admin, view_) : new QWidget(view_);
-    chat_->setObjectName(QStringLiteral("ticketChat"));
+    // The conversation lives as long as the drawer shows this ticket; the header follows in place.
+    chat_ = ticketChatFor(*ticket_, admin, true, view_);
     v->addWidget(chat_, 1);
     showTicket();
 }
@@ -190,6 +210,7 @@ void TicketDetailDrawerContent::showTicket()
         statusLabel_->setText(ticket_->getStatusLabel());
         statusLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(color)));
     }
+    if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_)) standIn->setTicket(*ticket_);
 }
 
 QCoro::Task<void> TicketDetailDrawerContent::loadTicket()

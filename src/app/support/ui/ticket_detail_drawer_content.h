@@ -14,18 +14,12 @@ class QVBoxLayout;
 namespace orvo {
 
 // The ticket drawer's body: loads the ticket, shows its title and status (a status menu for
-// administrators) above the ticket's chat.
+// administrators) above the ticket's conversation (the part registered for the ticket chat, or
+// its stand-in). The header follows the ticket's changes that the chat socket announces.
 class TicketDetailDrawerContent : public QWidget {
     Q_OBJECT
 public:
     TicketDetailDrawerContent(QString ticketId, std::function<void()> onClose, QWidget* parent = nullptr);
-
-    // The ticket's chat inside the drawer: the ticket's id, the ticket-updated callback (the new
-    // ticket's JSON), whether the status menu is on, the parent. Without one the drawer shows an
-    // empty space where the chat goes.
-    using ChatFactory = std::function<QWidget*(const QString& ticketId, std::function<void(const QJsonObject&)> onTicketUpdated,
-                                               bool statusMenu, QWidget* parent)>;
-    static void setChatFactory(ChatFactory factory);
 
     bool loading() const { return loading_; }
     std::optional<Ticket> ticket() const { return ticket_; }
@@ -40,6 +34,9 @@ public:
 
 private:
     QCoro::Task<void> loadTicket();
+    // A chat frame: a change of this ticket loads it again, in place.
+    void onFrame(const QJsonObject& frame);
+    QCoro::Task<void> reloadTicket();
     QCoro::Task<void> updateTicketStatus(TicketStatus status);
     // Builds the view of the current state (loading, error, or the ticket with its chat).
     void rebuild();
@@ -47,6 +44,8 @@ private:
     void showTicket();
 
     QString ticketId_;
+    // The status this drawer last asked for: the socket's echo of that change reloads nothing.
+    std::optional<TicketStatus> ownChange_;
     std::function<void()> onClose_;
     std::optional<Ticket> ticket_;
     bool loading_ = true;

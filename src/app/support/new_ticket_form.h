@@ -1,0 +1,110 @@
+#pragma once
+
+#include "core/json_body.h"
+#include "support/ticket_enums.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <QVariantMap>
+#include <optional>
+
+namespace orvo {
+
+// The kinds of a file by its extension: the tile's icon and whether a preview shows it.
+enum class FileKind { image, video, audio, pdf, document, spreadsheet, archive, program, other };
+
+namespace ticket_files {
+
+// The lower-cased text after the last dot of `name`; the whole lower-cased name without a dot.
+QString extension(const QString& name);
+FileKind kindOf(const QString& name);
+// The icon glyph of a kind's tile.
+QString iconName(FileKind kind);
+// "1023 B", "1.5 KB", "1.0 MB", "2.0 GB" (1 KB = 1024 bytes), through the text table.
+QString formatSize(qint64 bytes);
+// The last path component of `name` ("C:\\a\\b.png" and "/a/b.png" give "b.png"), so that no
+// folder of the sender travels with a file; "file" when nothing is left.
+QString baseName(const QString& name);
+
+// The kinds the picker offers and the largest file each accepts.
+enum class PickKind { image, video, audio, document, any };
+qint64 maxBytes(PickKind kind);
+// The name filter of the picker's file dialog for a kind ("" for any file).
+QString nameFilter(PickKind kind);
+// The refusal of a file over its kind's limit ("File too large. Maximum size is %sMB"), or none.
+std::optional<QString> refusal(PickKind kind, qint64 size);
+
+}  // namespace ticket_files
+
+// The state of the ticket creation page without widgets: the fields with their defaults, the
+// detected platform and device information, the picked files with their upload state, and the
+// request body.
+class NewTicketForm {
+public:
+    static constexpr int kMaxFiles = 6;
+
+    struct File {
+        enum class State { idle, uploading, uploaded, failed };
+        QByteArray bytes;
+        QString name;
+        State state = State::idle;
+        double progress = 0;       // shown while uploading: 0, 0.3, 1
+        QJsonObject attachment;    // "fileName", "fileUrl", "fileSize", "mimeType" once uploaded
+        QString error;             // why the last upload failed
+    };
+
+    struct Sample {
+        QString title;
+        QString description;
+        TicketCategory category;
+        TicketPriority priority;
+    };
+    static const QList<Sample>& samples();
+
+    QString title;
+    QString description;
+    TicketCategory category = TicketCategory::QUESTION;
+    TicketPriority priority = TicketPriority::MEDIUM;
+    std::optional<Platform> platform;
+    std::optional<QVariantMap> deviceInfo;
+    QList<File> files;
+    bool submitting = false;
+    bool uploading = false;
+    int sampleIndex = 0;
+
+    // Adds a picked file (its base name only). False, and nothing added, with six files already or
+    // while an upload runs.
+    bool addFile(QByteArray bytes, const QString& name);
+    // False while an upload runs or for an index out of range.
+    bool removeFile(int index);
+    bool canAddFiles() const { return files.size() < kMaxFiles && !uploading; }
+    // Indices of the files still to upload (idle or failed), in order.
+    QList<int> pendingUploads() const;
+    bool hasFailedUploads() const;
+
+    // The form's messages: "Please enter a title" / "Please enter a description" for a blank field.
+    std::optional<QString> titleError() const;
+    std::optional<QString> descriptionError() const;
+
+    // Copies the next sample into title, description, category and priority, and moves on (after
+    // the sixth back to the first).
+    void fillSample();
+
+    // The detection's answer: the platform named by its "platform" (WEB when none matches) and the
+    // information kept for the request. A failed detection: WEB and no information.
+    void applyDetection(const QVariantMap& info);
+    void detectionFailed();
+    // What of the device information goes with a ticket: everything but the machine's and the
+    // person's names ("hostName", "userName"), which are not sent unasked.
+    static QVariantMap deviceInfoToSend(const QVariantMap& info);
+
+    // POST /api/tickets: "title" and "description" as typed, "category", "priority", then
+    // "platform", "deviceInfo" and "attachments" (the uploaded files in order) when there are any.
+    JsonBody requestBody() const;
+    // The attachment a successful upload's reply describes.
+    static QJsonObject attachmentFromUpload(const QJsonObject& reply);
+};
+
+}  // namespace orvo

@@ -1,0 +1,161 @@
+#include "support/ticket_list_rules.h"
+
+#include "core/l10n/l10n.h"
+#include "core/url_encoding.h"
+
+#include <algorithm>
+
+namespace orvo::ticket_rules {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool endsWithExtension(const QString& lowerName, std::initializer_list<const char*> extensions)
+{
+    for (const char* ext : extensions)
+        if (lowerName.endsWith(u'.' + QLatin1StringView(ext))) return true;
+    return false;
+}
+
+QString cut(const QString& text) { return text.size() > kMaxShownChars ? text.left(kMaxShownChars) : text; }
+
+}  // namespace
+
+bool isArchived(TicketStatus status) { return status == TicketStatus::RESOLVED || status == TicketStatus::CLOSED; }
+
+QString oneLine(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    bool pendingBlank = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            pendingBlank = !out.isEmpty();
+            continue;
+        }
+        if (pendingBlank) out.append(u' ');
+        pendingBlank = false;
+        out.append(c);
+    }
+    return out;
+}
+
+QString attachmentLabel(const TicketAttachment& attachment)
+{
+    const QString mime = attachment.mimeType.toLower();
+    const QString name = attachment.fileName.toLower();
+    if (mime.startsWith(u"image/"_s) || endsWithExtension(name, {"jpg", "jpeg", "png", "gif", "webp"}))
+        return tr(u"Photo"_s);
+    if (mime.startsWith(u"video/"_s) || endsWithExtension(name, {"mp4", "webm", "mov", "avi"})) return tr(u"Video"_s);
+    if (mime.startsWith(u"audio/"_s) || endsWithExtension(name, {"mp3", "m4a", "wav", "aac", "ogg"}))
+        return name.startsWith(u"audio_"_s) ? tr(u"Voice message"_s) : tr(u"Audio"_s);
+    if (endsWithExtension(name, {"pdf"})) return u"PDF"_s;
+    return tr(u"File"_s);
+}
+
+QString conversationPreview(const QString& description, const std::optional<TicketMessage>& lastMessage)
+{
+    if (lastMessage) {
+        const QString text = oneLine(cut(lastMessage->content));
+        if (!lastMessage->attachments.isEmpty()) {
+            if (!text.isEmpty()) return u"📎 "_s + text;
+            const QString label = attachmentLabel(lastMessage->attachments.first());
+            const qsizetype more = lastMessage->attachments.size() - 1;
+            return more > 0 ? label + u" +"_s + QString::number(more) : label;
+        }
+        if (!text.isEmpty()) return text;
+    }
+    return oneLine(cut(description));
+}
+
+QDateTime lastActivity(const Ticket& ticket)
+{
+    return ticket.messages.isEmpty() ? ticket.createdAt : ticket.messages.last().createdAt;
+}
+
+void sortTickets(QList<Ticket>& tickets)
+{
+    QList<std::pair<QDateTime, qsizetype>> keys;
+    keys.reserve(tickets.size());
+    for (qsizetype i = 0; i < tickets.size(); ++i) keys.append({lastActivity(tickets.at(i)), i});
+    std::stable_sort(keys.begin(), keys.end(), [&tickets](const auto& a, const auto& b) {
+        const Ticket& ta = tickets.at(a.second);
+        const Ticket& tb = tickets.at(b.second);
+        const bool archivedA = isArchived(ta.status), archivedB = isArchived(tb.status);
+        if (archivedA != archivedB) return !archivedA;
+        if (a.first != b.first) return a.first > b.first;
+        if (ta.createdAt != tb.createdAt) return ta.createdAt > tb.createdAt;
+        return ta.id < tb.id;
+    });
+    QList<Ticket> sorted;
+    sorted.reserve(tickets.size());
+    for (const auto& key : keys) sorted.append(std::move(tickets[key.second]));
+    tickets = std::move(sorted);
+}
+
+QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& locale)
+{
+    const qint64 seconds = at.secsTo(now);
+    const qint64 minutes = seconds / 60;
+    if (minutes <= 0) return u"now"_s;
+    const qint64 hours = minutes / 60;
+    if (hours < 1) return QString::number(minutes) + u"m"_s;
+    const qint64 days = hours / 24;
+    if (days < 1) return QString::number(hours) + u"h"_s;
+    if (days == 1) return u"yesterday"_s;
+    const QDateTime local = at.toLocalTime();
+    if (days < 7) return locale.toString(local, u"ddd"_s);
+    return locale.toString(local, u"MMM d"_s);
+}
+
+int unreadCount(const Ticket& ticket, const QString& userId)
+{
+    int n = 0;
+    for (const TicketMessage& m : ticket.messages)
+        if (m.author.id != userId && !m.readAt) ++n;
+    return n;
+}
+
+QString unreadBadge(int count)
+{
+    if (count <= 0) return {};
+    return count >= 100 ? u"99+"_s : QString::number(count);
+}
+
+const User& rowPerson(const Ticket& ticket, bool staffInbox, UserRole viewerRole)
+{
+    if (staffInbox || viewerRole == UserRole::ADMIN || viewerRole == UserRole::SUPPORT) return ticket.createdBy;
+    return ticket.assignedTo ? *ticket.assignedTo : ticket.createdBy;
+}
+
+QString searchText(const Ticket& ticket)
+{
+    const std::optional<TicketMessage> last =
+        ticket.messages.isEmpty() ? std::nullopt : std::optional<TicketMessage>(ticket.messages.last());
+    QStringList parts{cut(ticket.title), ticket.reference.value_or(QString()), cut(ticket.description), ticket.createdBy.name,
+                      ticket.assignedTo ? ticket.assignedTo->name : QString(), conversationPreview({}, last)};
+    return oneLine(parts.join(u' ')).toLower();
+}
+
+bool matchesSearch(const QString& haystack, const QString& query)
+{
+    const QStringList words = oneLine(query).toLower().split(u' ', Qt::SkipEmptyParts);
+    for (const QString& word : words)
+        if (!haystack.contains(word)) return false;
+    return true;
+}
+
+QString listPath(const QString& search)
+{
+    if (search.isEmpty()) return u"/api/tickets"_s;
+    return u"/api/tickets?search="_s + queryComponent(search);
+}
+
+QString shortReference(const QString& code)
+{
+    if (code.size() < 10) return code;
+    return code.left(4) + u"…"_s + code.right(4);
+}
+
+}  // namespace orvo::ticket_rules

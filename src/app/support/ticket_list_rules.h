@@ -1,0 +1,62 @@
+#pragma once
+
+#include "support/ticket.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QLocale>
+#include <QString>
+#include <optional>
+
+namespace orvo::ticket_rules {
+
+// Longest text of a ticket (title, preview, search text) that a row measures; longer texts are cut
+// before they are measured or elided.
+inline constexpr int kMaxShownChars = 400;
+
+// RESOLVED and CLOSED tickets are archived; every other status is active.
+bool isArchived(TicketStatus status);
+
+// `text` without blanks at either end and with every run of blanks (tabs, line breaks and the other
+// Unicode blanks included) made one space.
+QString oneLine(const QString& text);
+// "Photo", "Video", "Voice message" (a sound file named "audio_…"), "Audio", "PDF" or "File", by the
+// MIME type and the file name's extension, compared in lower case.
+QString attachmentLabel(const TicketAttachment& attachment);
+// The one-line preview of a conversation: the last message's text (with "📎 " when it carries
+// files), its first file's label (" +n" for n more) when it has no text, else the description.
+QString conversationPreview(const QString& description, const std::optional<TicketMessage>& lastMessage);
+// The creation time of the last message; the ticket's own creation time without messages.
+QDateTime lastActivity(const Ticket& ticket);
+
+// Active tickets first, then archived ones; each group by last activity, newest first (equal times:
+// newer ticket first, then by id, so the order never depends on the reply's).
+void sortTickets(QList<Ticket>& tickets);
+
+// "now", "5m", "3h", "yesterday", the weekday ("Tue") or "Mar 4" in `locale`, from the last
+// activity `at` to `now` in whole 24-hour days.
+QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& locale);
+
+// Messages of others (author id other than `userId`) without a read instant.
+int unreadCount(const Ticket& ticket, const QString& userId);
+// The unread badge: "" for none, the count up to 99, "99+" from 100.
+QString unreadBadge(int count);
+
+// Whose avatar a row shows: in the staff inbox always the requester; in the requester's list the
+// requester when the viewer acts as staff, else the assignee (the requester while none is assigned).
+const User& rowPerson(const Ticket& ticket, bool staffInbox, UserRole viewerRole);
+
+// What a typed search compares with: the title, reference, description, both people's names and the
+// conversation's preview, in lower case and one line.
+QString searchText(const Ticket& ticket);
+// Whether every word of `query` (split at blanks, case ignored) occurs in `haystack` (a searchText).
+bool matchesSearch(const QString& haystack, const QString& query);
+// The list's request: "/api/tickets", with "?search=" and the encoded text when the text (not
+// trimmed) is not empty.
+QString listPath(const QString& search);
+
+// A reference code as the chip shows it: codes of 10 characters or more as their first 4, "…" and
+// their last 4; shorter codes whole.
+QString shortReference(const QString& code);
+
+}  // namespace orvo::ticket_rules

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/ticket.h"
+
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+#include <optional>
+
+namespace orvo {
+
+// What a ticket list holds (the requester's list and the staff inbox alike): the tickets in list
+// order, the load's state, the selection and the archived group. The pages show it; the chat
+// socket's frames and the loads change it here, without widgets.
+class TicketListState {
+public:
+    QList<Ticket> tickets;  // always in the order of ticket_rules::sortTickets
+    bool loading = true;
+    std::optional<QString> error;
+    // The selected ticket as last known; kept when a later load no longer returns it.
+    std::optional<Ticket> selected;
+    bool archivedOpen = false;  // staff inbox only
+
+    // What a chat frame asks of the list.
+    enum class Effect {
+        none,     // ignored or nothing to change
+        changed,  // the tickets changed in place
+        reload,   // the list must be loaded again (a ticket was created or changed)
+    };
+    // Applies one frame of the chat socket ({"type", "data"}): a new message joins its ticket (once)
+    // and the list is re-sorted; a read mark is copied into its message; "ticket_read" replaces the
+    // messages the list holds; "ticket_created" and "ticket_updated" ask for a reload, as does a
+    // message that does not decode. Frames for tickets the list does not hold change nothing.
+    Effect applyFrame(const QJsonObject& frame);
+
+    // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
+    // a message the reply lacks stays with its ticket, a read mark the reply lacks stays, and a
+    // ticket whose copy here is newer (by update time) keeps it.
+    void applyLoaded(QList<Ticket> loaded);
+
+    // The index of the ticket `id`, or -1.
+    qsizetype indexOf(const QString& id) const;
+    qsizetype archivedCount() const;
+    qsizetype activeCount() const { return tickets.size() - archivedCount(); }
+
+private:
+    void replaceSelected(const Ticket& ticket);
+};
+
+}  // namespace orvo

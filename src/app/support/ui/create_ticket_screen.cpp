@@ -1,0 +1,669 @@
+#include "support/ui/create_ticket_screen.h"
+
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/wire_enum.h"
+#include "session/app_context.h"
+#include "session/quick_fill.h"
+#include "shell/navigation_service.h"
+#include "support/device_info_helper.h"
+#include "support/support_api.h"
+#include "support/ui/attachment_picker.h"
+#include "ui/material_icon.h"
+#include "ui/panel_route.h"
+#include "ui/snack_bar.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QComboBox>
+#include <QDebug>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+using FileState = NewTicketForm::File::State;
+
+namespace {
+
+constexpr int kColumns = 3;
+constexpr int kGap = 12;
+constexpr int kThumbnailWidth = 480;  // pictures are kept this wide for their tiles
+
+const QList<TicketCategory> kCategories{TicketCategory::BUG, TicketCategory::FEATURE_REQUEST, TicketCategory::QUESTION,
+                                        TicketCategory::IMPROVEMENT, TicketCategory::OTHER};
+const QList<TicketPriority> kPriorities{TicketPriority::LOW, TicketPriority::MEDIUM, TicketPriority::HIGH, TicketPriority::URGENT};
+const QList<Platform> kPlatforms{Platform::WINDOWS, Platform::LINUX, Platform::MACOS, Platform::ANDROID, Platform::IOS, Platform::WEB};
+
+QString platformLabel(Platform platform)
+{
+    switch (platform) {
+    case Platform::WINDOWS: return orvo::tr(u"Windows"_s);
+    case Platform::LINUX: return orvo::tr(u"Linux"_s);
+    case Platform::MACOS: return u"macOS"_s;
+    case Platform::ANDROID: return orvo::tr(u"Android"_s);
+    case Platform::IOS: return u"iOS"_s;
+    case Platform::WEB: break;
+    }
+    return orvo::tr(u"Web"_s);
+}
+
+QToolButton* cornerButton(const QString& icon, const QColor& disc, QWidget* parent)
+{
+    auto* b = new QToolButton(parent);
+    b->setFixedSize(24, 24);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setIcon(MaterialIcon::icon(icon, ShellStyle::tokens().onStatus, 16));
+    b->setStyleSheet(u"QToolButton { background: %1; border: none; border-radius: 12px; }"_s.arg(ShellStyle::css(disc)));
+    return b;
+}
+
+}  // namespace
+
+// ---- tile ------------------------------------------------------------------------------------
+
+FileTile::FileTile(QWidget* parent)
+    : QWidget(parent),
+      remove_(cornerButton(u"close"_s, ShellStyle::tokens().danger, this)),
+      retry_(cornerButton(u"refresh"_s, ShellStyle::tokens().info, this))
+{
+    setObjectName(u"fileTile"_s);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumSize(72, 72);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    remove_->setObjectName(u"fileTileRemove"_s);
+    retry_->setObjectName(u"fileTileRetry"_s);
+    connect(remove_, &QToolButton::clicked, this, &FileTile::removeClicked);
+    connect(retry_, &QToolButton::clicked, this, &FileTile::retryClicked);
+}
+
+void FileTile::show(const NewTicketForm::File& file, bool uploading)
+{
+    if (name_ != file.name || picture_.isNull()) {
+        name_ = file.name;
+        picture_ = ticket_files::kindOf(file.name) == FileKind::image ? QImage::fromData(file.bytes) : QImage();
+        if (!picture_.isNull() && picture_.width() > kThumbnailWidth) picture_ = picture_.scaledToWidth(kThumbnailWidth, Qt::SmoothTransformation);
+    }
+    state_ = file.state;
+    progress_ = file.progress;
+    setToolTip(file.name + (file.error.isEmpty() ? QString() : u"\n"_s + file.error.left(200)));
+    // Nothing is added or removed while files upload.
+    remove_->setVisible(!uploading && state_ != FileState::uploading);
+    retry_->setVisible(!uploading && state_ == FileState::failed);
+    remove_->setToolTip(orvo::tr(u"Remove"_s));
+    retry_->setToolTip(orvo::tr(u"Retry"_s));
+    update();
+}
+
+void FileTile::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    remove_->move(rtl ? 4 : width() - remove_->width() - 4, 4);
+    retry_->move(rtl ? width() - retry_->width() - 4 : 4, 4);
+}
+
+void FileTile::paintEvent(QPaintEvent*)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 10, 10);
+    const bool failed = state_ == FileState::failed;
+    if (failed) p.setOpacity(0.5);
+    p.save();
+    p.setClipPath(shape);
+    p.fillRect(r, t.raised);
+    if (!picture_.isNull()) {
+        const QImage cropped = picture_.scaled(r.size().toSize(), Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p.drawImage(QPointF(r.left() - (cropped.width() - r.width()) / 2, r.top() - (cropped.height() - r.height()) / 2), cropped);
+    } else {
+        const FileKind kind = ticket_files::kindOf(name_);
+        const double icon = qMin(r.width(), r.height()) * 0.36;
+        MaterialIcon::paint(p, QRectF(r.center().x() - icon / 2, r.top() + r.height() * 0.22, icon, icon), ticket_files::iconName(kind),
+                            t.textMuted);
+        p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::DemiBold));
+        p.setPen(t.textMuted);
+        const QString ext = ticket_files::extension(name_).toUpper().left(40);
+        const QRectF textBox(r.left() + 6, r.top() + r.height() * 0.62, r.width() - 12, 18);
+        p.drawText(textBox, Qt::AlignCenter, p.fontMetrics().elidedText(ext, Qt::ElideRight, int(textBox.width())));
+        if (kind == FileKind::video && state_ == FileState::idle)
+            MaterialIcon::paint(p, QRectF(r.center().x() - 14, r.center().y() - 14, 28, 28), u"play_circle"_s, t.onSurface);
+    }
+    if (state_ == FileState::uploading || state_ == FileState::uploaded) {
+        p.fillRect(r, ShellStyle::withAlpha(t.scrim, 0.6));
+        const double d = qMin(r.width(), r.height()) * 0.36;
+        const QRectF ring(r.center().x() - d / 2, r.center().y() - d / 2 - 8, d, d);
+        p.setPen(QPen(ShellStyle::withAlpha(t.onStatus, 0.3), 3));
+        p.drawEllipse(ring);
+        p.setPen(QPen(t.onStatus, 3, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(ring, 90 * 16, -int(360 * 16 * progress_));
+        p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
+        p.drawText(QRectF(r.left(), ring.bottom() + 2, r.width(), 18), Qt::AlignCenter,
+                   QString::number(qRound(progress_ * 100)) + u"%"_s);
+    }
+    if (failed) {
+        p.fillRect(r, ShellStyle::withAlpha(t.danger, 0.7));
+        MaterialIcon::paint(p, QRectF(r.center().x() - 14, r.center().y() - 22, 28, 28), u"error_outline"_s, t.onStatus);
+        p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
+        p.setPen(t.onStatus);
+        p.drawText(QRectF(r.left() + 4, r.center().y() + 8, r.width() - 8, 18), Qt::AlignCenter, orvo::tr(u"Upload Failed"_s));
+    }
+    p.restore();
+    p.setOpacity(1);
+    p.setPen(failed ? QPen(t.danger, 2) : QPen(ShellStyle::withAlpha(t.onSurface, 0.12), 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(shape);
+}
+
+void FileTile::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && state_ != FileState::uploading &&
+        state_ != FileState::failed)
+        emit previewClicked();
+    QWidget::mouseReleaseEvent(event);
+}
+
+// ---- page ------------------------------------------------------------------------------------
+
+CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(u"createTicketScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(12, 12, 16, 8);
+    back_ = new QToolButton(this);
+    back_->setObjectName(u"createTicketBack"_s);
+    back_->setAutoRaise(true);
+    connect(back_, &QToolButton::clicked, this, &CreateTicketScreen::leave);
+    bar->addWidget(back_);
+    heading_ = new QLabel(this);
+    heading_->setObjectName(u"createTicketTitle"_s);
+    bar->addWidget(heading_, 1);
+    if (quickFillEnabled(AppContext::auth())) {
+        quickFill_ = new QToolButton(this);
+        quickFill_->setObjectName(u"createTicketQuickFill"_s);
+        quickFill_->setAutoRaise(true);
+        connect(quickFill_, &QToolButton::clicked, this, &CreateTicketScreen::fillSample);
+        bar->addWidget(quickFill_);
+    }
+    root->addLayout(bar);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShellStyle::noTabStop(scroll);
+    auto* body = new QWidget(scroll);
+    body->setObjectName(u"createTicketBody"_s);
+    auto* outer = new QHBoxLayout(body);
+    outer->setContentsMargins(16, 8, 16, 24);
+    auto* columnHost = new QWidget(body);
+    columnHost->setMaximumWidth(720);
+    auto* column = new QVBoxLayout(columnHost);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    outer->addWidget(columnHost, 1, Qt::AlignTop | Qt::AlignHCenter);
+    scroll->setWidget(body);
+    root->addWidget(scroll, 1);
+
+    const auto label = [&](const QString& name) {
+        auto* l = new QLabel(columnHost);
+        l->setObjectName(name);
+        column->addSpacing(8);
+        column->addWidget(l);
+        return l;
+    };
+    const auto errorLine = [&](const QString& name) {
+        auto* l = new QLabel(columnHost);
+        l->setObjectName(name);
+        l->setTextFormat(Qt::PlainText);
+        l->hide();
+        column->addWidget(l);
+        return l;
+    };
+    const auto combo = [&](const QString& name) {
+        auto* c = new QComboBox(columnHost);
+        c->setObjectName(name);
+        c->setFocusPolicy(Qt::StrongFocus);
+        column->addWidget(c);
+        return c;
+    };
+
+    titleLabel_ = label(u"titleLabel"_s);
+    title_ = new QLineEdit(columnHost);
+    title_->setObjectName(u"ticketTitleField"_s);
+    title_->setMaxLength(200);
+    column->addWidget(title_);
+    titleError_ = errorLine(u"ticketTitleError"_s);
+    descriptionLabel_ = label(u"descriptionLabel"_s);
+    description_ = new QPlainTextEdit(columnHost);
+    description_->setObjectName(u"ticketDescriptionField"_s);
+    description_->setTabChangesFocus(true);
+    description_->setFixedHeight(QFontMetrics(description_->font()).lineSpacing() * 6 + 20);
+    column->addWidget(description_);
+    descriptionError_ = errorLine(u"ticketDescriptionError"_s);
+    categoryLabel_ = label(u"categoryLabel"_s);
+    category_ = combo(u"ticketCategory"_s);
+    priorityLabel_ = label(u"priorityLabel"_s);
+    priority_ = combo(u"ticketPriority"_s);
+    platformLabel_ = label(u"platformLabel"_s);
+    platform_ = combo(u"ticketPlatform"_s);
+    filesLabel_ = label(u"filesLabel"_s);
+    addFiles_ = new QPushButton(columnHost);
+    addFiles_->setObjectName(u"addFilesButton"_s);
+    addFiles_->setProperty("role", u"outlined"_s);
+    connect(addFiles_, &QPushButton::clicked, this, [this] { fireAndForget(addFiles(), u"[CreateTicket] pick"_s); });
+    column->addWidget(addFiles_, 0, Qt::AlignLeft);
+    grid_ = new QWidget(columnHost);
+    grid_->setObjectName(u"filesGrid"_s);
+    gridLayout_ = new QGridLayout(grid_);
+    gridLayout_->setContentsMargins(12, 12, 12, 12);
+    gridLayout_->setSpacing(kGap);
+    grid_->hide();
+    column->addWidget(grid_);
+    column->addSpacing(16);
+    auto* actions = new QHBoxLayout;
+    busy_ = new Spinner(columnHost, 18);
+    busy_->hide();
+    submit_ = new QPushButton(columnHost);
+    submit_->setObjectName(u"submitTicket"_s);
+    submit_->setMinimumHeight(44);
+    connect(submit_, &QPushButton::clicked, this, [this] { fireAndForget(submit(), u"[CreateTicket] submit"_s); });
+    actions->addWidget(busy_);
+    actions->addWidget(submit_, 1);
+    cancel_ = new QPushButton(columnHost);
+    cancel_->setObjectName(u"cancelUpload"_s);
+    cancel_->setProperty("role", u"outlined"_s);
+    cancel_->hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        cancelRequested_ = true;
+        cancel_->setEnabled(false);
+    });
+    actions->addWidget(cancel_);
+    column->addLayout(actions);
+    column->addStretch(1);
+
+    connect(category_, qOverload<int>(&QComboBox::activated), this, [this](int i) { form_.category = kCategories.value(i); });
+    connect(priority_, qOverload<int>(&QComboBox::activated), this, [this](int i) { form_.priority = kPriorities.value(i); });
+    connect(platform_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        form_.platform = i <= 0 ? std::nullopt : std::optional<Platform>(kPlatforms.value(i - 1));
+    });
+
+    retranslate();
+    applyLook();
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &CreateTicketScreen::applyLook);
+    showFiles();
+    showBusy();
+    fireAndForget(detectPlatform(), u"[CreateTicket] platform"_s);
+}
+
+CreateTicketScreen::~CreateTicketScreen() = default;
+
+QCoro::Task<void> CreateTicketScreen::detectPlatform()
+{
+    QPointer<CreateTicketScreen> self(this);
+    std::optional<QVariantMap> info;
+    try {
+        info = co_await DeviceInfoHelper::getDeviceInfo();
+    } catch (const std::exception& e) {
+        qDebug().noquote() << "[CreateTicket] Error auto-detecting platform:" << errorText(e);
+    }
+    if (!self) co_return;
+    if (info)
+        form_.applyDetection(*info);
+    else
+        form_.detectionFailed();
+    retranslate();
+}
+
+void CreateTicketScreen::readFields()
+{
+    form_.title = title_->text();
+    form_.description = description_->toPlainText();
+}
+
+void CreateTicketScreen::fillSample()
+{
+    readFields();
+    form_.fillSample();
+    title_->setText(form_.title);
+    description_->setPlainText(form_.description);
+    retranslate();
+    if (triedSubmit_) showErrors();
+}
+
+QCoro::Task<void> CreateTicketScreen::addFiles()
+{
+    QPointer<CreateTicketScreen> self(this);
+    if (form_.files.size() >= NewTicketForm::kMaxFiles) {
+        message(orvo::tr(u"Maximum 6 files allowed"_s), true);
+        co_return;
+    }
+    if (form_.uploading) co_return;
+    const std::optional<PickedAttachment> picked = co_await pickAttachment(this);
+    if (!self || !picked) co_return;
+    if (!form_.addFile(picked->bytes, picked->name)) {
+        message(orvo::tr(u"Maximum 6 files allowed"_s), true);
+        co_return;
+    }
+    showFiles();
+}
+
+void CreateTicketScreen::showFiles()
+{
+    const int n = int(form_.files.size());
+    while (tiles_.size() > n) delete tiles_.takeLast();
+    while (tiles_.size() < n) {
+        auto* tile = new FileTile(grid_);
+        const int at = int(tiles_.size());
+        connect(tile, &FileTile::removeClicked, this, [this, tile] {
+            if (form_.removeFile(int(tiles_.indexOf(tile)))) showFiles();
+        });
+        connect(tile, &FileTile::retryClicked, this, [this, tile] {
+            fireAndForget(retryUpload(int(tiles_.indexOf(tile))), u"[CreateTicket] retry"_s);
+        });
+        connect(tile, &FileTile::previewClicked, this, [this, tile] {
+            fireAndForget(preview(int(tiles_.indexOf(tile))), u"[CreateTicket] preview"_s);
+        });
+        gridLayout_->addWidget(tile, at / kColumns, at % kColumns);
+        tiles_.append(tile);
+    }
+    // Keep the tiles in the grid's order after a removal.
+    for (int i = 0; i < n; ++i) {
+        gridLayout_->removeWidget(tiles_.at(i));
+        gridLayout_->addWidget(tiles_.at(i), i / kColumns, i % kColumns);
+        tiles_.at(i)->show(form_.files.at(i), form_.uploading);
+    }
+    for (int c = 0; c < kColumns; ++c) gridLayout_->setColumnStretch(c, 1);
+    grid_->setVisible(n > 0);
+    addFiles_->setText(n == 0 ? u"Add Media (Up to 6 files)"_s : orvo::trArgs(u"Add More (%s/6)"_s, {n}));
+    addFiles_->setEnabled(form_.canAddFiles());
+}
+
+void CreateTicketScreen::showBusy()
+{
+    const bool busy = form_.submitting || form_.uploading;
+    submit_->setEnabled(!busy);
+    busy_->setVisible(busy);
+    if (form_.uploading)
+        submit_->setText(u"Uploading files..."_s);
+    else if (form_.submitting)
+        submit_->setText(orvo::tr(u"Creating ticket..."_s));
+    else
+        submit_->setText(orvo::tr(u"Submit Ticket"_s));
+    cancel_->setVisible(form_.uploading);
+    cancel_->setEnabled(!cancelRequested_);
+    addFiles_->setEnabled(form_.canAddFiles());
+}
+
+void CreateTicketScreen::showErrors()
+{
+    const std::optional<QString> t = form_.titleError();
+    const std::optional<QString> d = form_.descriptionError();
+    titleError_->setText(t.value_or(QString()));
+    titleError_->setVisible(t.has_value());
+    descriptionError_->setText(d.value_or(QString()));
+    descriptionError_->setVisible(d.has_value());
+}
+
+void CreateTicketScreen::message(const QString& text, bool error)
+{
+    SnackBar::open(this, text, error ? ShellStyle::tokens().danger : ShellStyle::tokens().success);
+}
+
+QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
+{
+    QPointer<CreateTicketScreen> self(this);
+    NewTicketForm::File& start = form_.files[index];
+    start.state = FileState::uploading;
+    start.error.clear();
+    start.progress = 0;
+    showFiles();
+    form_.files[index].progress = 0.3;
+    showFiles();
+    const QByteArray bytes = form_.files.at(index).bytes;
+    const QString name = form_.files.at(index).name;
+    std::optional<QJsonObject> reply;
+    QString failure;
+    try {
+        reply = co_await ApiService::instance().uploadAttachment(bytes, name);
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+        qWarning().noquote() << "[CreateTicket] Failed to upload file" << index << ":" << errorText(e);
+    }
+    if (!self) co_return false;
+    NewTicketForm::File& file = form_.files[index];
+    if (reply) {
+        file.progress = 1;
+        file.state = FileState::uploaded;
+        file.attachment = NewTicketForm::attachmentFromUpload(*reply);
+        qDebug().noquote() << "[CreateTicket] Uploaded file" << index + 1 << "/" << form_.files.size() << ":" << name;
+    } else {
+        file.state = FileState::failed;
+        file.progress = 0;
+        file.error = failure;
+        SnackBar::open(this, orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)}), ShellStyle::tokens().danger);
+    }
+    showFiles();
+    co_return reply.has_value();
+}
+
+QCoro::Task<bool> CreateTicketScreen::uploadPending(QList<int> indices)
+{
+    QPointer<CreateTicketScreen> self(this);
+    cancelRequested_ = false;
+    form_.uploading = true;
+    showBusy();
+    showFiles();
+    bool all = true;
+    for (int index : indices) {
+        if (cancelRequested_) {
+            all = false;
+            break;
+        }
+        const bool ok = co_await uploadOne(index);
+        if (!self) co_return false;
+        all = all && ok;
+    }
+    form_.uploading = false;
+    showFiles();
+    showBusy();
+    co_return all;
+}
+
+QCoro::Task<void> CreateTicketScreen::retryUpload(int index)
+{
+    if (form_.uploading || form_.submitting || index < 0 || index >= form_.files.size()) co_return;
+    QList<int> one;
+    one.append(index);
+    co_await uploadPending(one);
+}
+
+QCoro::Task<void> CreateTicketScreen::submit()
+{
+    QPointer<CreateTicketScreen> self(this);
+    if (form_.submitting || form_.uploading) co_return;
+    readFields();
+    triedSubmit_ = true;
+    showErrors();
+    if (form_.titleError() || form_.descriptionError()) co_return;
+    form_.submitting = true;
+    showBusy();
+    const QList<int> pending = form_.pendingUploads();
+    if (!pending.isEmpty()) {
+        const bool uploaded = co_await uploadPending(pending);
+        if (!self) co_return;
+        if (!uploaded) {
+            // The ticket waits for its files: each failed one shows retry and remove.
+            form_.submitting = false;
+            showBusy();
+            co_return;
+        }
+    }
+    std::optional<QString> failure;
+    try {
+        co_await support_api::createTicket(ApiService::instance(), form_.requestBody());
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    if (!self) co_return;
+    form_.submitting = false;
+    showBusy();
+    if (failure) {
+        message(orvo::trArgs(u"Error creating ticket: %s"_s, {failure->left(300)}), true);
+        co_return;
+    }
+    message(orvo::tr(u"Ticket created successfully!"_s), false);
+    leave();
+}
+
+QCoro::Task<void> CreateTicketScreen::preview(int index)
+{
+    if (index < 0 || index >= form_.files.size()) co_return;
+    const NewTicketForm::File file = form_.files.at(index);
+    const ThemeTokens& t = ShellStyle::tokens();
+    const FileKind kind = ticket_files::kindOf(file.name);
+    auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
+    route->setObjectName(u"filePreview"_s);
+    route->setMaxWidth(kind == FileKind::image ? 900 : 420);
+    route->setSurfaceColor(ShellStyle::panelColor());
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(24, 24, 24, 16);
+    column->setSpacing(12);
+    auto* title = new QLabel(file.name.left(200), content);
+    title->setTextFormat(Qt::PlainText);
+    title->setWordWrap(true);
+    title->setFont(ShellStyle::displayFont(content, TypeSize::title, QFont::DemiBold));
+    title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+    column->addWidget(title);
+    auto* text = new QLabel(content);
+    text->setObjectName(u"filePreviewText"_s);
+    text->setTextFormat(Qt::PlainText);
+    text->setWordWrap(true);
+    text->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    const QImage picture = kind == FileKind::image ? QImage::fromData(file.bytes) : QImage();
+    if (!picture.isNull()) {
+        auto* image = new QLabel(content);
+        image->setObjectName(u"filePreviewImage"_s);
+        image->setAlignment(Qt::AlignCenter);
+        const QSize room = window()->size() * 0.7;
+        image->setPixmap(QPixmap::fromImage(picture.scaled(room.boundedTo(picture.size()), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+        column->addWidget(image, 1);
+    } else if (kind == FileKind::video || kind == FileKind::pdf || kind == FileKind::image) {
+        auto* icon = new QLabel(content);
+        icon->setAlignment(Qt::AlignCenter);
+        icon->setPixmap(MaterialIcon::pixmap(kind == FileKind::video ? u"videocam"_s : u"insert_drive_file"_s, t.textMuted, 64,
+                                             devicePixelRatioF()));
+        column->addWidget(icon);
+        text->setText(orvo::tr(u"Preview not available"_s));
+        text->setAlignment(Qt::AlignCenter);
+        column->addWidget(text);
+    } else {
+        text->setText(orvo::trArgs(u"File type: %s\nSize: %s"_s,
+                             {ticket_files::extension(file.name).toUpper().left(40), ticket_files::formatSize(file.bytes.size())}));
+        column->addWidget(text);
+    }
+    auto* actions = new QHBoxLayout;
+    actions->addStretch(1);
+    auto* close = new QPushButton(orvo::tr(u"Close"_s), content);
+    close->setObjectName(u"filePreviewClose"_s);
+    QObject::connect(close, &QPushButton::clicked, route, [route] { route->close(); });
+    actions->addWidget(close);
+    column->addLayout(actions);
+    route->setContent(content);
+    route->open();
+    co_await route->waitClosed();
+}
+
+void CreateTicketScreen::leave() { NavigationService::instance().navigateTo(u"/app/support"_s); }
+
+void CreateTicketScreen::retranslate()
+{
+    heading_->setText(orvo::tr(u"Create Support Ticket"_s));
+    back_->setToolTip(orvo::tr(u"Back"_s));
+    if (quickFill_) quickFill_->setToolTip(orvo::tr(u"Fill with mock data"_s));
+    titleLabel_->setText(orvo::tr(u"Title"_s));
+    title_->setPlaceholderText(orvo::tr(u"Brief summary of your issue"_s));
+    descriptionLabel_->setText(orvo::tr(u"Description"_s));
+    description_->setPlaceholderText(orvo::tr(u"Detailed description of your issue"_s));
+    categoryLabel_->setText(orvo::tr(u"Category"_s));
+    priorityLabel_->setText(orvo::tr(u"Priority"_s));
+    platformLabel_->setText(orvo::tr(u"Platform (Optional)"_s));
+    filesLabel_->setText(orvo::tr(u"Attachments (Optional)"_s));
+    category_->clear();
+    for (TicketCategory c : kCategories) category_->addItem(ticketCategoryLabel(c), enumName(c));
+    category_->setCurrentIndex(int(kCategories.indexOf(form_.category)));
+    priority_->clear();
+    for (TicketPriority p : kPriorities) priority_->addItem(ticketPriorityLabel(p), enumName(p));
+    priority_->setCurrentIndex(int(kPriorities.indexOf(form_.priority)));
+    platform_->clear();
+    platform_->addItem(orvo::tr(u"Not specified"_s), QString());
+    for (Platform p : kPlatforms) platform_->addItem(platformLabel(p), enumName(p));
+    platform_->setCurrentIndex(form_.platform ? int(kPlatforms.indexOf(*form_.platform)) + 1 : 0);
+    cancel_->setText(orvo::tr(u"Cancel"_s));
+    if (triedSubmit_) showErrors();
+    showBusy();
+}
+
+void CreateTicketScreen::applyLook()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold));
+    heading_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
+    if (quickFill_) quickFill_->setIcon(MaterialIcon::icon(u"flash_on"_s, t.amber, 22));
+    for (QLabel* l : {titleLabel_, descriptionLabel_, categoryLabel_, priorityLabel_, platformLabel_, filesLabel_}) {
+        l->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
+        l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
+    }
+    for (QLabel* l : {titleError_, descriptionError_}) {
+        l->setFont(ShellStyle::font(this, TypeSize::label));
+        l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
+    }
+    addFiles_->setIcon(MaterialIcon::icon(u"attach_file"_s, t.onSurface, 18));
+    grid_->setStyleSheet(u"#filesGrid { border: 1px solid %1; border-radius: 12px; }"_s.arg(ShellStyle::css(t.outline)));
+}
+
+void CreateTicketScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        showFiles();
+    }
+    if (event->type() == QEvent::LayoutDirectionChange) applyLook();
+}
+
+void CreateTicketScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape) {
+        leave();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+}  // namespace orvo

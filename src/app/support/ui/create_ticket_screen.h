@@ -1,0 +1,120 @@
+#pragma once
+
+#include "support/new_ticket_form.h"
+
+#include <QImage>
+#include <QPointer>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QToolButton;
+
+namespace orvo {
+
+class Spinner;
+
+// One picked file as a square tile: the picture (images) or the kind's icon with the extension;
+// while it uploads a dark veil with the progress; a failed upload a red veil with "Upload Failed"
+// and a retry button. The remove button shows whenever no upload runs.
+class FileTile : public QWidget {
+    Q_OBJECT
+public:
+    FileTile(QWidget* parent = nullptr);
+    void show(const NewTicketForm::File& file, bool uploading);
+    QToolButton* removeButton() const { return remove_; }
+    QToolButton* retryButton() const { return retry_; }
+    QSize sizeHint() const override { return {120, 120}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int w) const override { return w; }
+
+signals:
+    void removeClicked();
+    void retryClicked();
+    void previewClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    NewTicketForm::File::State state_ = NewTicketForm::File::State::idle;
+    double progress_ = 0;
+    QString name_;
+    QImage picture_;
+    QToolButton* remove_;
+    QToolButton* retry_;
+};
+
+// The page at "/app/support/create": title, description, category, priority, platform (detected
+// when the page opens) and up to six files. Submitting uploads the files one after another, then
+// creates the ticket. A file that fails to upload stays on the page, marked as failed, with retry
+// and remove; the ticket is created only once every file left on the page has reached the backend
+// (the people sending it chose those files). A failed creation keeps every field and file.
+class CreateTicketScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit CreateTicketScreen(QWidget* parent = nullptr);
+    ~CreateTicketScreen() override;
+
+    const NewTicketForm& form() const { return form_; }
+    QList<FileTile*> tiles() const { return tiles_; }
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QCoro::Task<void> detectPlatform();
+    QCoro::Task<void> addFiles();
+    QCoro::Task<void> submit();
+    // Uploads every file not yet uploaded; false when one failed or the run was cancelled.
+    QCoro::Task<bool> uploadPending(QList<int> indices);
+    QCoro::Task<void> retryUpload(int index);
+    QCoro::Task<bool> uploadOne(int index);
+    QCoro::Task<void> preview(int index);
+    void fillSample();
+    void leave();
+    void readFields();
+    void showFiles();
+    void showBusy();
+    void showErrors();
+    void retranslate();
+    void applyLook();
+    void message(const QString& text, bool error);
+
+    NewTicketForm form_;
+    bool cancelRequested_ = false;
+    bool triedSubmit_ = false;
+    QToolButton* back_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QToolButton* quickFill_ = nullptr;
+    QLabel* titleLabel_ = nullptr;
+    QLineEdit* title_ = nullptr;
+    QLabel* titleError_ = nullptr;
+    QLabel* descriptionLabel_ = nullptr;
+    QPlainTextEdit* description_ = nullptr;
+    QLabel* descriptionError_ = nullptr;
+    QLabel* categoryLabel_ = nullptr;
+    QComboBox* category_ = nullptr;
+    QLabel* priorityLabel_ = nullptr;
+    QComboBox* priority_ = nullptr;
+    QLabel* platformLabel_ = nullptr;
+    QComboBox* platform_ = nullptr;
+    QLabel* filesLabel_ = nullptr;
+    QPushButton* addFiles_ = nullptr;
+    QWidget* grid_ = nullptr;
+    QGridLayout* gridLayout_ = nullptr;
+    QList<FileTile*> tiles_;
+    QPushButton* submit_ = nullptr;
+    QPushButton* cancel_ = nullptr;
+    Spinner* busy_ = nullptr;
+};
+
+}  // namespace orvo

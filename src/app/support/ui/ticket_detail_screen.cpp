@@ -1,0 +1,129 @@
+#include "support/ui/ticket_detail_screen.h"
+
+#include "core/api_service.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
+#include "shell/navigation_service.h"
+#include "support/support_api.h"
+#include "support/ticket_list_rules.h"
+#include "support/ui/ticket_chat_slot.h"
+#include "support/ui/ticket_reference_chip.h"
+#include "support/web_socket_service.h"
+#include "ui/material_icon.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+TicketDetailScreen::TicketDetailScreen(QString ticketId, QWidget* parent)
+    : QWidget(parent), ticketId_(std::move(ticketId)), back_(new QToolButton(this)), title_(new QLabel(this))
+{
+    setObjectName(u"ticketDetailScreen"_s);
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+    bar_ = new QHBoxLayout;
+    bar_->setContentsMargins(12, 10, 16, 10);
+    bar_->setSpacing(10);
+    back_->setObjectName(u"ticketDetailBack"_s);
+    back_->setAutoRaise(true);
+    connect(back_, &QToolButton::clicked, this, [] { NavigationService::instance().navigateTo(u"/app/support"_s); });
+    bar_->addWidget(back_);
+    title_->setObjectName(u"ticketDetailTitle"_s);
+    bar_->addWidget(title_);
+    bar_->addStretch(1);
+    root->addLayout(bar_);
+    body_ = new QVBoxLayout;
+    spinner_ = new Spinner(this);
+    body_->addStretch(1);
+    body_->addWidget(spinner_, 0, Qt::AlignCenter);
+    body_->addStretch(1);
+    root->addLayout(body_, 1);
+    applyLook();
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &TicketDetailScreen::applyLook);
+    connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailScreen::onFrame);
+    if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
+        fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
+    fireAndForget(loadHeader(), u"[TicketDetail] load"_s);
+}
+
+QCoro::Task<void> TicketDetailScreen::loadHeader()
+{
+    QPointer<TicketDetailScreen> self(this);
+    std::optional<Ticket> loaded;
+    try {
+        loaded = co_await support_api::getTicket(ApiService::instance(), ticketId_);
+    } catch (const std::exception&) {
+        // The conversation reports its own failure; the header stays without a chip.
+    }
+    if (!self) co_return;
+    if (loaded) ticket_ = loaded;
+    loading_ = false;
+    render();
+}
+
+void TicketDetailScreen::onFrame(const QJsonObject& frame)
+{
+    if (loading_ || frame.value(u"type"_s).toString() != u"ticket_updated"_s) return;
+    if (frame.value(u"data"_s).toObject().value(u"ticketId"_s).toString() != ticketId_) return;
+    fireAndForget(loadHeader(), u"[TicketDetail] reload"_s);
+}
+
+void TicketDetailScreen::render()
+{
+    if (spinner_) {
+        delete spinner_;
+        spinner_ = nullptr;
+        while (QLayoutItem* item = body_->takeAt(0)) delete item;
+    }
+    const QString reference = ticket_ && ticket_->reference ? *ticket_->reference : QString();
+    if (chip_ && chip_->code() != reference.left(ticket_rules::kMaxShownChars)) delete chip_;
+    if (!chip_ && !reference.isEmpty()) {
+        chip_ = new TicketReferenceChip(reference, this);
+        bar_->insertWidget(2, chip_);
+    }
+    if (!chat_) {
+        AuthProvider* auth = AppContext::auth();
+        const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
+        Ticket shown;
+        if (ticket_) {
+            shown = *ticket_;
+        } else {
+            shown.id = ticketId_;
+        }
+        chat_ = ticketChatFor(shown, admin, false, this);
+        body_->addWidget(chat_, 1);
+    } else if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && ticket_) {
+        standIn->setTicket(*ticket_);
+    }
+}
+
+void TicketDetailScreen::applyLook()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    back_->setToolTip(orvo::tr(u"Back"_s));
+    title_->setText(orvo::tr(u"Support ticket"_s));
+    QFont f = ShellStyle::font(this, TypeSize::body, QFont::DemiBold);
+    title_->setFont(f);
+    title_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
+    if (chip_) chip_->update();
+}
+
+void TicketDetailScreen::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) applyLook();
+}
+
+}  // namespace orvo

@@ -1,0 +1,415 @@
+#include "support/ui/ticket_list_view.h"
+
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/service_clock.h"
+#include "support/ticket_list_rules.h"
+#include "ui/avatar_image_loader.h"
+#include "ui/material_icon.h"
+#include "ui/style.h"
+#include "ui/user_avatar.h"
+
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPointer>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int kSeparatorHeight = 40;
+
+struct StatusLook {
+    QString icon;
+    QColor color;
+};
+
+StatusLook statusLook(TicketStatus status)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    switch (status) {
+    case TicketStatus::RESOLVED: return {u"check_circle"_s, t.success};
+    case TicketStatus::CLOSED: return {u"cancel"_s, t.neutralStatus};
+    case TicketStatus::WAITING_USER: return {u"schedule"_s, t.accent};
+    case TicketStatus::IN_PROGRESS: return {u"pending"_s, t.violet};
+    case TicketStatus::OPEN:
+    case TicketStatus::WAITING_ADMIN: break;
+    }
+    return {u"fiber_manual_record"_s, t.info};
+}
+
+// `r` laid out left to right inside `outer`, placed for the reading direction.
+QRectF placed(const QRectF& r, const QRect& outer, bool rtl)
+{
+    if (!rtl) return r;
+    QRectF m = r;
+    m.moveLeft(outer.left() + outer.right() + 1 - r.right());
+    return m;
+}
+
+}  // namespace
+
+// ---- model -----------------------------------------------------------------------------------
+
+TicketListModel::TicketListModel(bool staffInbox, QObject* parent) : QAbstractListModel(parent), staffInbox_(staffInbox) {}
+
+QVariant TicketListModel::data(const QModelIndex& index, int role) const
+{
+    const Row* row = rowAt(index.row());
+    if (!row || index.parent().isValid()) return {};
+    switch (role) {
+    case KindRole: return int(row->kind);
+    case IdRole: return row->ticket ? row->ticket->id : QString();
+    case RowRole: return QVariant::fromValue(static_cast<const void*>(row));
+    case Qt::DisplayRole:
+    case Qt::AccessibleTextRole:
+        if (row->kind == Kind::ticket) return row->title + u", "_s + row->preview;
+        return orvo::tr(u"Archived Conversations"_s);
+    default: return {};
+    }
+}
+
+void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId)
+{
+    QList<Entry> entries;
+    entries.reserve(tickets.size());
+    for (const Ticket& t : tickets) {
+        Entry e;
+        e.ticket = t;
+        e.archived = ticket_rules::isArchived(t.status);
+        e.haystack = ticket_rules::searchText(t);
+        entries.append(std::move(e));
+    }
+    // The rows point into the entries: fill them once the list has its final place.
+    for (Entry& e : entries) {
+        const Ticket& t = e.ticket;
+        e.row.kind = Kind::ticket;
+        e.row.ticket = &t;
+        e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
+        e.row.preview = ticket_rules::conversationPreview(
+            t.description, t.messages.isEmpty() ? std::nullopt : std::optional<TicketMessage>(t.messages.last()));
+        e.row.lastActivity = ticket_rules::lastActivity(t);
+        e.row.unread = ticket_rules::unreadCount(t, viewerId);
+    }
+    beginResetModel();
+    entries_ = std::move(entries);
+    for (Entry& e : entries_) e.row.ticket = &e.ticket;
+    rebuildRows();
+    endResetModel();
+}
+
+void TicketListModel::setFilter(const QString& query)
+{
+    const QString q = ticket_rules::oneLine(query).toLower();
+    if (q == filter_) return;
+    beginResetModel();
+    filter_ = q;
+    rebuildRows();
+    endResetModel();
+}
+
+void TicketListModel::setArchivedOpen(bool open)
+{
+    if (open == archivedOpen_) return;
+    beginResetModel();
+    archivedOpen_ = open;
+    rebuildRows();
+    endResetModel();
+}
+
+qsizetype TicketListModel::shownTickets() const
+{
+    return std::count_if(rows_.cbegin(), rows_.cend(), [](const Row& r) { return r.kind == Kind::ticket; });
+}
+
+int TicketListModel::rowOf(const QString& ticketId) const
+{
+    for (int i = 0; i < rows_.size(); ++i)
+        if (rows_.at(i).ticket && rows_.at(i).ticket->id == ticketId) return i;
+    return -1;
+}
+
+void TicketListModel::rebuildRows()
+{
+    rows_.clear();
+    rows_.reserve(entries_.size() + 1);
+    QList<const Entry*> archived;
+    archivedCount_ = 0;
+    for (const Entry& e : entries_) {
+        if (!filter_.isEmpty() && !ticket_rules::matchesSearch(e.haystack, filter_)) continue;
+        if (e.archived) {
+            archived.append(&e);
+            continue;
+        }
+        rows_.append(e.row);
+    }
+    archivedCount_ = archived.size();
+    if (archived.isEmpty()) return;
+    Row divider;
+    if (staffInbox_) {
+        divider.kind = Kind::archivedHeader;
+        rows_.append(divider);
+        if (!archivedOpen_) return;
+    } else if (!rows_.isEmpty()) {
+        divider.kind = Kind::separator;
+        rows_.append(divider);
+    }
+    for (const Entry* e : archived) rows_.append(e->row);
+}
+
+// ---- delegate --------------------------------------------------------------------------------
+
+TicketRowDelegate::TicketRowDelegate(bool staffInbox, QObject* parent)
+    : QStyledItemDelegate(parent),
+      staffInbox_(staffInbox),
+      metrics_(staffInbox ? Metrics{48, 18, 14, 10} : Metrics{56, 22, 16, 12})
+{
+}
+
+QSize TicketRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto kind = TicketListModel::Kind(index.data(TicketListModel::KindRole).toInt());
+    const int width = option.rect.width() > 0 ? option.rect.width() : 320;
+    return {width, kind == TicketListModel::Kind::ticket ? rowHeight() : kSeparatorHeight};
+}
+
+void TicketRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
+{
+    const auto* row = static_cast<const TicketListModel::Row*>(index.data(TicketListModel::RowRole).value<const void*>());
+    if (!row) return;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    if (row->kind == TicketListModel::Kind::ticket)
+        paintTicket(p, option, *row);
+    else
+        paintDivider(p, option, *row, index);
+    p->restore();
+}
+
+void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& option, const TicketListModel::Row& row) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const bool dark = t.dark;
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const QRect rect = option.rect;
+    const Ticket& ticket = *row.ticket;
+    const bool unread = row.unread > 0;
+
+    const bool selected = showSelection && ticket.id == selectedId;
+    if (selected) {
+        const double alpha = staffInbox_ ? (dark ? 0.10 : 0.05) : (dark ? 0.05 : 0.03);
+        p->fillRect(rect, ShellStyle::withAlpha(t.onSurface, alpha));
+    } else if (option.state & QStyle::State_MouseOver) {
+        p->fillRect(rect, t.hoverTint);
+    }
+    if (option.state & QStyle::State_HasFocus) {
+        p->setPen(QPen(t.focus, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(rect).adjusted(2, 2, -2, -2), 6, 6);
+    }
+    // The thin line under the row.
+    p->setPen(QPen(ShellStyle::withAlpha(t.onSurface, 0.05), 1));
+    p->drawLine(QPointF(rect.left(), rect.bottom() + 0.5), QPointF(rect.right(), rect.bottom() + 0.5));
+
+    // Avatar with its status badge.
+    const int pad = staffInbox_ ? 12 : 16;
+    const QRectF avatar = placed(QRectF(rect.left() + pad, rect.top() + metrics_.padding, metrics_.avatar, metrics_.avatar), rect, rtl);
+    const User& person = ticket_rules::rowPerson(ticket, staffInbox_, viewerRole);
+    const QUrl url = AvatarImageLoader::resolve(person.avatarUrl);
+    std::optional<QImage> picture = url.isEmpty() ? std::nullopt : AvatarImageLoader::instance().cached(url);
+    QPainterPath circle;
+    circle.addEllipse(avatar);
+    if (picture && !picture->isNull()) {
+        p->save();
+        p->setClipPath(circle);
+        const QImage scaled = picture->scaled(avatar.size().toSize() * p->device()->devicePixelRatioF(),
+                                              Qt::KeepAspectRatioByExpanding, Qt::SmoothTransformation);
+        p->drawImage(avatar, scaled, QRectF(QPointF((scaled.width() - avatar.width() * p->device()->devicePixelRatioF()) / 2,
+                                                    (scaled.height() - avatar.height() * p->device()->devicePixelRatioF()) / 2),
+                                            avatar.size() * p->device()->devicePixelRatioF()));
+        p->restore();
+        p->setPen(QPen(ShellStyle::withAlpha(t.onSurface, 0.10), 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawEllipse(avatar.adjusted(1, 1, -1, -1));
+    } else {
+        if (!url.isEmpty() && wantAvatar) wantAvatar(url);
+        QLinearGradient gradient(avatar.topLeft(), avatar.bottomRight());
+        gradient.setColorAt(0, t.onSurface);
+        gradient.setColorAt(1, t.avatarTo);
+        p->setPen(Qt::NoPen);
+        p->setBrush(gradient);
+        p->drawEllipse(avatar);
+        QFont initialFont = option.font;
+        initialFont.setPixelSize(metrics_.initial);
+        initialFont.setBold(true);
+        p->setFont(initialFont);
+        p->setPen(t.background);
+        const QString name = person.name.trimmed();
+        p->drawText(avatar, Qt::AlignCenter, name.isEmpty() ? u"?"_s : name.left(1).toUpper());
+    }
+    const StatusLook look = statusLook(ticket.status);
+    const double b = metrics_.badgeIcon + 4;
+    const QRectF badge(rtl ? avatar.left() - 2 : avatar.right() - b + 2, avatar.bottom() - b + 2, b, b);
+    p->setPen(Qt::NoPen);
+    p->setBrush(ShellStyle::withAlpha(t.scrim, 0.2));
+    p->drawEllipse(badge.translated(0, 2).adjusted(-1, -1, 1, 1));
+    p->setBrush(t.onStatus);
+    p->drawEllipse(badge);
+    MaterialIcon::paint(*p, badge.adjusted(2, 2, -2, -2), look.icon, look.color);
+
+    // The two lines.
+    const double left = rect.left() + pad + metrics_.avatar + 12;
+    const double right = rect.right() - pad;
+    const double width = qMax(0.0, right - left);
+    const QFont titleFont = ShellStyle::font(option.widget, staffInbox_ ? TypeSize::body : TypeSize::bodyLarge,
+                                             unread ? QFont::Bold : QFont::DemiBold);
+    const QFont timeFont = ShellStyle::font(option.widget, staffInbox_ ? TypeSize::caption : TypeSize::label,
+                                            unread ? QFont::DemiBold : QFont::Normal);
+    const QFont previewFont = ShellStyle::font(option.widget, staffInbox_ ? TypeSize::label : TypeSize::body,
+                                               unread ? QFont::Medium : QFont::Normal);
+    const QFont badgeFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::Bold);
+    const QColor grey = t.textMuted;
+    const QColor timeColor = unread ? t.onSurface : grey;
+    const QColor previewColor = unread ? ShellStyle::withAlpha(t.onSurface, dark ? 0.9 : 0.8) : grey;
+
+    const double lineH = metrics_.avatar / 2.0;
+    const double top = rect.top() + metrics_.padding;
+    const QDateTime current = now ? now() : ServiceClock::instance().now();
+    const QString time = ticket_rules::relativeTime(row.lastActivity, current, QLocale());
+    p->setFont(timeFont);
+    const double timeW = p->fontMetrics().horizontalAdvance(time) + 2;
+    p->setPen(timeColor);
+    p->drawText(placed(QRectF(right - timeW, top, timeW, lineH), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, time);
+    p->setFont(titleFont);
+    p->setPen(t.onSurface);
+    const QRectF titleBox = placed(QRectF(left, top, qMax(0.0, width - timeW - 8), lineH), rect, rtl);
+    p->drawText(titleBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                p->fontMetrics().elidedText(row.title, Qt::ElideRight, int(titleBox.width())));
+
+    double previewRight = right;
+    const QString count = ticket_rules::unreadBadge(row.unread);
+    if (!count.isEmpty()) {
+        p->setFont(badgeFont);
+        const double w = qMax(20.0, p->fontMetrics().horizontalAdvance(count) + 12.0);
+        const QRectF pill = placed(QRectF(right - w, top + lineH + (lineH - 20) / 2, w, 20), rect, rtl);
+        p->setPen(Qt::NoPen);
+        p->setBrush(t.onSurface);
+        p->drawRoundedRect(pill, 10, 10);
+        p->setPen(t.background);
+        p->drawText(pill, Qt::AlignCenter, count);
+        previewRight -= w + 8;
+    }
+    p->setFont(previewFont);
+    p->setPen(previewColor);
+    const QRectF previewBox = placed(QRectF(left, top + lineH, qMax(0.0, previewRight - left), lineH), rect, rtl);
+    p->drawText(previewBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+                p->fontMetrics().elidedText(row.preview, Qt::ElideRight, int(previewBox.width())));
+}
+
+void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& option, const TicketListModel::Row& row,
+                                     const QModelIndex& index) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const QRect rect = option.rect;
+    const bool header = row.kind == TicketListModel::Kind::archivedHeader;
+    if (header && (option.state & QStyle::State_MouseOver)) p->fillRect(rect, t.hoverTint);
+    if (option.state & QStyle::State_HasFocus) {
+        p->setPen(QPen(t.focus, 2));
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(rect).adjusted(2, 2, -2, -2), 6, 6);
+    }
+    const QColor line = ShellStyle::withAlpha(t.onSurface, 0.08);
+    const QColor grey = t.textMuted;
+    QFont font = ShellStyle::font(option.widget, TypeSize::label, QFont::DemiBold);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
+    p->setFont(font);
+    const QString text = orvo::tr(u"Archived Conversations"_s);
+    const double textW = p->fontMetrics().horizontalAdvance(text) + 2;
+    const double cy = rect.center().y() + 0.5;
+    if (header) {
+        p->setPen(QPen(line, 1));
+        p->drawLine(QPointF(rect.left(), rect.top() + 0.5), QPointF(rect.right(), rect.top() + 0.5));
+        p->drawLine(QPointF(rect.left(), rect.bottom() + 0.5), QPointF(rect.right(), rect.bottom() + 0.5));
+        double x = rect.left() + 16;
+        MaterialIcon::paint(*p, placed(QRectF(x, cy - 9, 18, 18), rect, rtl), u"archive"_s, grey);
+        x += 26;
+        p->setPen(grey);
+        p->drawText(placed(QRectF(x, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
+        x += textW + 8;
+        const QString count = QString::number(static_cast<const TicketListModel*>(index.model())->archivedCount());
+        QFont countFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::Bold);
+        p->setFont(countFont);
+        const double w = qMax(20.0, p->fontMetrics().horizontalAdvance(count) + 12.0);
+        const QRectF pill = placed(QRectF(x, cy - 9, w, 18), rect, rtl);
+        p->setPen(Qt::NoPen);
+        p->setBrush(ShellStyle::withAlpha(t.onSurface, 0.08));
+        p->drawRoundedRect(pill, 9, 9);
+        p->setPen(grey);
+        p->drawText(pill, Qt::AlignCenter, count);
+        const bool open = static_cast<const TicketListModel*>(index.model())->archivedOpen();
+        MaterialIcon::paint(*p, placed(QRectF(rect.right() - 16 - 20, cy - 10, 20, 20), rect, rtl),
+                            open ? u"keyboard_arrow_up"_s : u"keyboard_arrow_down"_s, grey);
+        return;
+    }
+    // The separator: lines either side of the icon and the text.
+    const double blockW = 18 + 8 + textW;
+    const double start = rect.left() + (rect.width() - blockW) / 2;
+    p->setPen(QPen(line, 1));
+    p->drawLine(QPointF(rect.left() + 16, cy), QPointF(start - 12, cy));
+    p->drawLine(QPointF(start + blockW + 12, cy), QPointF(rect.right() - 16, cy));
+    MaterialIcon::paint(*p, placed(QRectF(start, cy - 9, 18, 18), rect, rtl), u"archive"_s, grey);
+    p->setPen(grey);
+    p->drawText(placed(QRectF(start + 26, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
+}
+
+// ---- view ------------------------------------------------------------------------------------
+
+TicketListView::TicketListView(TicketListModel* model, QWidget* parent)
+    : QListView(parent), model_(model), delegate_(new TicketRowDelegate(model->staffInbox(), this))
+{
+    setObjectName(u"ticketList"_s);
+    setModel(model);
+    setItemDelegate(delegate_);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_Hover);
+    setUniformItemSizes(false);
+    setLayoutMode(QListView::Batched);
+    setBatchSize(200);
+    viewport()->setAutoFillBackground(false);
+    setStyleSheet(u"QListView { background: transparent; border: none; }"_s);
+    delegate_->wantAvatar = [this](const QUrl& url) { loadAvatar(url); };
+    connect(this, &QListView::clicked, this, &TicketListView::activate);
+    connect(this, &QListView::activated, this, &TicketListView::activate);
+}
+
+void TicketListView::activate(const QModelIndex& index)
+{
+    const auto kind = TicketListModel::Kind(index.data(TicketListModel::KindRole).toInt());
+    if (kind == TicketListModel::Kind::archivedHeader) {
+        emit archivedHeaderToggled();
+        return;
+    }
+    if (kind == TicketListModel::Kind::ticket) emit ticketActivated(index.data(TicketListModel::IdRole).toString());
+}
+
+void TicketListView::loadAvatar(const QUrl& url)
+{
+    if (requested_.contains(url)) return;
+    requested_.insert(url);
+    QPointer<TicketListView> self(this);
+    fireAndForget([](QPointer<TicketListView> view, QUrl address) -> QCoro::Task<void> {
+        const std::optional<QImage> image = co_await AvatarImageLoader::instance().load(address);
+        if (view && image) view->viewport()->update();
+    }(self, url), u"[TicketList] avatar"_s);
+}
+
+}  // namespace orvo

@@ -1,0 +1,516 @@
+#include "support/ui/tickets_page.h"
+
+#include "core/error_message.h"
+#include "core/fire_and_forget.h"
+#include "core/l10n/l10n.h"
+#include "core/api_service.h"
+#include "notifications/unified_notification_service.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
+#include "shell/navigation_service.h"
+#include "support/support_api.h"
+#include "support/ticket_list_rules.h"
+#include "support/ui/ticket_chat_slot.h"
+#include "support/ui/ticket_list_view.h"
+#include "support/web_socket_service.h"
+#include "ui/material_icon.h"
+#include "ui/responsive_helper.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+std::optional<User> signedInUser()
+{
+    AuthProvider* auth = AppContext::auth();
+    return auth ? auth->user() : std::nullopt;
+}
+
+QLabel* iconLabel(const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(parent);
+    label->setProperty("icon", name);
+    label->setAlignment(Qt::AlignCenter);
+    return label;
+}
+
+void paintIcon(QLabel* label, const QColor& color, int size)
+{
+    label->setPixmap(MaterialIcon::pixmap(label->property("icon").toString(), color, size, label->devicePixelRatioF()));
+}
+
+}  // namespace
+
+TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), staffInbox_(staffInbox)
+{
+    setObjectName(staffInbox ? u"ticketsAdminView"_s : u"ticketsUserView"_s);
+    const std::optional<User> user = signedInUser();
+    viewerId_ = user ? user->id : QString();
+
+    auto* root = new QHBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->setSpacing(0);
+
+    // Left: the list column.
+    leftPane_ = new QWidget(this);
+    leftPane_->setObjectName(u"ticketListPane"_s);
+    auto* column = new QVBoxLayout(leftPane_);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* header = new QWidget(leftPane_);
+    header->setObjectName(u"ticketListHeader"_s);
+    auto* headerColumn = new QVBoxLayout(header);
+    headerColumn->setContentsMargins(16, 16, 16, 12);
+    headerColumn->setSpacing(12);
+    headerRow_ = new QWidget(header);
+    auto* titleRow = new QHBoxLayout(headerRow_);
+    titleRow->setContentsMargins(0, 0, 0, 0);
+    heading_ = new QLabel(headerRow_);
+    heading_->setObjectName(u"ticketListTitle"_s);
+    heading_->setWordWrap(true);
+    titleRow->addWidget(heading_, 1);
+    headerNew_ = new QPushButton(headerRow_);
+    headerNew_->setObjectName(u"newTicketButton"_s);
+    connect(headerNew_, &QPushButton::clicked, this, &TicketsPage::newTicket);
+    titleRow->addWidget(headerNew_);
+    headerColumn->addWidget(headerRow_);
+    headerRow_->setVisible(!staffInbox_);
+    search_ = new QLineEdit(header);
+    search_->setObjectName(u"ticketSearch"_s);
+    search_->setClearButtonEnabled(true);
+    search_->setMaxLength(200);
+    headerColumn->addWidget(search_);
+    column->addWidget(header);
+    auto* line = new QFrame(leftPane_);
+    line->setObjectName(u"ticketListLine"_s);
+    line->setFixedHeight(1);
+    column->addWidget(line);
+
+    listArea_ = new QStackedWidget(leftPane_);
+    spinnerPage_ = new QWidget(listArea_);
+    auto* spinnerColumn = new QVBoxLayout(spinnerPage_);
+    spinnerColumn->addStretch(1);
+    spinnerColumn->addWidget(new Spinner(spinnerPage_), 0, Qt::AlignCenter);
+    spinnerColumn->addStretch(1);
+    listArea_->addWidget(spinnerPage_);
+
+    errorPage_ = new QWidget(listArea_);
+    auto* errorColumn = new QVBoxLayout(errorPage_);
+    errorColumn->setContentsMargins(24, 24, 24, 24);
+    errorColumn->addStretch(1);
+    if (!staffInbox_) errorColumn->addWidget(iconLabel(u"error_outline"_s, errorPage_), 0, Qt::AlignHCenter);
+    errorText_ = new QLabel(errorPage_);
+    errorText_->setObjectName(u"ticketListError"_s);
+    errorText_->setTextFormat(Qt::PlainText);
+    errorText_->setWordWrap(true);
+    errorText_->setAlignment(Qt::AlignCenter);
+    errorColumn->addWidget(errorText_);
+    if (!staffInbox_) {
+        retry_ = new QPushButton(errorPage_);
+        retry_->setObjectName(u"ticketListRetry"_s);
+        retry_->setProperty("role", u"outlined"_s);
+        connect(retry_, &QPushButton::clicked, this, [this] { load(true); });
+        errorColumn->addWidget(retry_, 0, Qt::AlignHCenter);
+    }
+    errorColumn->addStretch(1);
+    listArea_->addWidget(errorPage_);
+
+    emptyPage_ = new QWidget(listArea_);
+    auto* emptyColumn = new QVBoxLayout(emptyPage_);
+    emptyColumn->addStretch(1);
+    emptyIcon_ = iconLabel(u"chat_bubble_outline"_s, emptyPage_);
+    emptyColumn->addWidget(emptyIcon_, 0, Qt::AlignHCenter);
+    emptyText_ = new QLabel(emptyPage_);
+    emptyText_->setObjectName(u"ticketListEmpty"_s);
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    emptyColumn->addWidget(emptyText_);
+    emptyColumn->addStretch(1);
+    listArea_->addWidget(emptyPage_);
+
+    model_ = new TicketListModel(staffInbox_, this);
+    view_ = new TicketListView(model_, listArea_);
+    view_->rowDelegate()->viewerRole = user ? user->role : UserRole::USER;
+    listArea_->addWidget(view_);
+    column->addWidget(listArea_, 1);
+    root->addWidget(leftPane_);
+
+    // Right: the open ticket, or a placeholder.
+    rightPane_ = new QWidget(this);
+    rightPane_->setObjectName(u"ticketChatPane"_s);
+    auto* right = new QVBoxLayout(rightPane_);
+    right->setContentsMargins(0, 0, 0, 0);
+    right->setSpacing(0);
+    chatBar_ = new QWidget(rightPane_);
+    auto* bar = new QHBoxLayout(chatBar_);
+    bar->setContentsMargins(8, 8, 8, 0);
+    chatBack_ = new QToolButton(chatBar_);
+    chatBack_->setObjectName(u"ticketChatBack"_s);
+    chatBack_->setAutoRaise(true);
+    connect(chatBack_, &QToolButton::clicked, this, &TicketsPage::clearSelection);
+    bar->addWidget(chatBack_);
+    bar->addStretch(1);
+    chatBar_->hide();
+    right->addWidget(chatBar_);
+    placeholder_ = buildPlaceholder();
+    right->addWidget(placeholder_, 1);
+    root->addWidget(rightPane_, 1);
+
+    floatingNew_ = new QPushButton(this);
+    floatingNew_->setObjectName(u"newTicketFloating"_s);
+    connect(floatingNew_, &QPushButton::clicked, this, &TicketsPage::newTicket);
+    floatingNew_->hide();
+
+    connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        model_->setFilter(text);
+        // An emptied field brings the whole list back from the backend.
+        if (text.isEmpty()) load(false);
+    });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { load(!staffInbox_); });
+    connect(view_, &TicketListView::ticketActivated, this, &TicketsPage::select);
+    connect(view_, &TicketListView::archivedHeaderToggled, this, [this] {
+        state_.archivedOpen = !state_.archivedOpen;
+        model_->setArchivedOpen(state_.archivedOpen);
+    });
+
+    retranslate();
+    applyLook();
+    if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &TicketsPage::applyLook);
+
+    render();
+    load(true);
+    if (!viewerId_.isEmpty()) {
+        WebSocketService& socket = WebSocketService::instance();
+        connect(&socket, &WebSocketService::messageReceived, this, &TicketsPage::onFrame);
+        fireAndForget(socket.connect(viewerId_), u"[TicketList] socket"_s);
+        connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::notificationReceived, this,
+                &TicketsPage::onNotification);
+    }
+}
+
+TicketsPage::~TicketsPage() = default;
+
+QWidget* TicketsPage::buildPlaceholder()
+{
+    auto* box = new QWidget(rightPane_);
+    box->setObjectName(u"ticketPlaceholder"_s);
+    auto* column = new QVBoxLayout(box);
+    column->setContentsMargins(32, 32, 32, 32);
+    column->setSpacing(12);
+    column->addStretch(1);
+    column->addWidget(iconLabel(u"chat_bubble_outline"_s, box), 0, Qt::AlignHCenter);
+    auto* title = new QLabel(box);
+    title->setObjectName(u"ticketPlaceholderTitle"_s);
+    title->setAlignment(Qt::AlignCenter);
+    title->setWordWrap(true);
+    column->addWidget(title);
+    auto* note = new QLabel(box);
+    note->setObjectName(u"ticketPlaceholderNote"_s);
+    note->setAlignment(Qt::AlignCenter);
+    note->setWordWrap(true);
+    column->addWidget(note);
+    auto* button = new QPushButton(box);
+    button->setObjectName(u"ticketPlaceholderNew"_s);
+    connect(button, &QPushButton::clicked, this, &TicketsPage::newTicket);
+    column->addWidget(button, 0, Qt::AlignHCenter);
+    column->addStretch(1);
+    return box;
+}
+
+void TicketsPage::load(bool showSpinner) { fireAndForget(run(showSpinner), u"[TicketList] load"_s); }
+
+QCoro::Task<void> TicketsPage::run(bool showSpinner)
+{
+    QPointer<TicketsPage> self(this);
+    const quint64 generation = ++generation_;
+    state_.error.reset();
+    // The staff inbox keeps its rows while it reloads; a spinner only stands for an empty list.
+    state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
+    render();
+    std::optional<QList<Ticket>> fresh;
+    std::optional<QString> failure;
+    try {
+        fresh = co_await support_api::listTickets(ApiService::instance(), search_->text());
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+    }
+    // Only the newest load speaks: an older search answering late would show rows for words no
+    // longer typed.
+    if (!self || generation != generation_) co_return;
+    if (fresh) {
+        state_.applyLoaded(std::move(*fresh));
+    } else {
+        state_.error = failure;
+        state_.loading = false;
+    }
+    ++loadsDone_;
+    render();
+    emit loaded();
+}
+
+void TicketsPage::onFrame(const QJsonObject& frame)
+{
+    const QString type = frame.value(u"type"_s).toString();
+    // A status change names the new status: it shows at once, and the quiet reload brings the rest.
+    if (type == u"ticket_updated"_s) {
+        const QJsonObject data = frame.value(u"data"_s).toObject();
+        const qsizetype at = state_.indexOf(data.value(u"ticketId"_s).toString());
+        const QJsonValue status = data.value(u"status"_s);
+        if (at >= 0 && status.isString()) {
+            Ticket changed = state_.tickets.at(at);
+            changed.status = enumFromJson<TicketStatus>(status);
+            state_.tickets[at] = changed;
+            if (state_.selected && state_.selected->id == changed.id) state_.selected = changed;
+            ticket_rules::sortTickets(state_.tickets);
+            render();
+        }
+    }
+    switch (state_.applyFrame(frame)) {
+    case TicketListState::Effect::none: return;
+    case TicketListState::Effect::changed: render(); return;
+    case TicketListState::Effect::reload: load(false); return;
+    }
+}
+
+void TicketsPage::onNotification(const QJsonObject& notification)
+{
+    const QJsonObject data = notification.value(u"data"_s).toObject();
+    if (notification.value(u"type"_s).toString().startsWith(u"TICKET"_s) || data.contains(u"ticketId"_s)) load(false);
+}
+
+void TicketsPage::render()
+{
+    if (state_.loading)
+        listArea_->setCurrentWidget(spinnerPage_);
+    else if (state_.error) {
+        errorText_->setText(state_.error->left(ticket_rules::kMaxShownChars));
+        listArea_->setCurrentWidget(errorPage_);
+    } else if (state_.tickets.isEmpty())
+        listArea_->setCurrentWidget(emptyPage_);
+    else
+        listArea_->setCurrentWidget(view_);
+    model_->setTickets(state_.tickets, viewerId_);
+    model_->setArchivedOpen(state_.archivedOpen);
+    view_->rowDelegate()->selectedId = state_.selected ? state_.selected->id : QString();
+    view_->viewport()->update();
+    if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && state_.selected)
+        standIn->setTicket(*state_.selected);
+    // The requester's placeholder changes with an empty list.
+    retranslate();
+    arrange();
+}
+
+void TicketsPage::select(const QString& ticketId)
+{
+    const qsizetype at = state_.indexOf(ticketId);
+    if (at < 0) return;
+    state_.selected = state_.tickets.at(at);
+    view_->rowDelegate()->selectedId = ticketId;
+    view_->viewport()->update();
+    showChat();
+    arrange();
+}
+
+void TicketsPage::clearSelection()
+{
+    state_.selected.reset();
+    view_->rowDelegate()->selectedId.clear();
+    if (chat_) chat_->deleteLater();
+    chat_ = nullptr;
+    chatTicketId_.clear();
+    arrange();
+}
+
+void TicketsPage::showChat()
+{
+    if (!state_.selected) return;
+    if (chat_ && chatTicketId_ == state_.selected->id) return;
+    if (chat_) chat_->deleteLater();
+    // Another ticket gets a new conversation.
+    chat_ = ticketChatFor(*state_.selected, staffInbox_, true, rightPane_);
+    chatTicketId_ = state_.selected->id;
+    static_cast<QVBoxLayout*>(rightPane_->layout())->addWidget(chat_, 1);
+}
+
+void TicketsPage::arrange()
+{
+    narrow_ = ResponsiveHelper::isMobile(this);
+    const bool open = state_.selected.has_value() && chat_;
+    if (narrow_) {
+        leftPane_->setMaximumWidth(QWIDGETSIZE_MAX);
+        leftPane_->setMinimumWidth(0);
+        leftPane_->setVisible(!open);
+        rightPane_->setVisible(open);
+    } else {
+        const int w = qMax(260, width() * 30 / 100);
+        leftPane_->setFixedWidth(w);
+        leftPane_->setVisible(true);
+        rightPane_->setVisible(true);
+    }
+    chatBar_->setVisible(narrow_ && open);
+    placeholder_->setVisible(!open);
+    if (chat_) chat_->setVisible(open);
+    headerRow_->setVisible(!staffInbox_ && !narrow_);
+    // The title and the button side by side when both fit, else the button under the title.
+    if (auto* row = qobject_cast<QBoxLayout*>(headerRow_->layout())) {
+        const int room = leftPane_->width() - 32;
+        const int need = QFontMetrics(heading_->font()).horizontalAdvance(heading_->text()) + headerNew_->sizeHint().width() + 12;
+        row->setDirection(need > room ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+        row->setAlignment(headerNew_, need > room ? Qt::AlignLeading : Qt::Alignment());
+    }
+    view_->rowDelegate()->showSelection = !narrow_;
+    search_->setPlaceholderText(!staffInbox_ && narrow_ ? orvo::tr(u"Search conversations..."_s) : orvo::tr(u"Search..."_s));
+
+    const std::optional<User> user = signedInUser();
+    const bool mayCreate = !staffInbox_ && !(user && user->role == UserRole::ADMIN);
+    floatingNew_->setVisible(mayCreate && narrow_ && !open);
+    if (floatingNew_->isVisible()) {
+        floatingNew_->adjustSize();
+        const QSize s = floatingNew_->sizeHint();
+        const int x = layoutDirection() == Qt::RightToLeft ? 16 : width() - s.width() - 16;
+        floatingNew_->setGeometry(x, height() - s.height() - 16, s.width(), s.height());
+        floatingNew_->raise();
+    }
+}
+
+void TicketsPage::retranslate()
+{
+    heading_->setText(orvo::tr(u"Support Tickets"_s));
+    headerNew_->setText(orvo::tr(u"New Ticket"_s));
+    // The button keeps its whole text; the title beside it wraps.
+    headerNew_->setMinimumWidth(headerNew_->sizeHint().width());
+    floatingNew_->setText(orvo::tr(u"New Ticket"_s));
+    if (retry_) retry_->setText(orvo::tr(u"Retry"_s));
+    emptyText_->setText(staffInbox_ ? orvo::tr(u"No tickets yet"_s) : orvo::tr(u"No conversations yet"_s));
+    auto* title = placeholder_->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
+    auto* note = placeholder_->findChild<QLabel*>(u"ticketPlaceholderNote"_s);
+    auto* button = placeholder_->findChild<QPushButton*>(u"ticketPlaceholderNew"_s);
+    const std::optional<User> user = signedInUser();
+    const bool emptyList = !state_.loading && state_.tickets.isEmpty() && !state_.error;
+    if (staffInbox_) {
+        title->setText(orvo::tr(u"Select a ticket to view conversation"_s));
+        note->hide();
+        button->hide();
+    } else if (emptyList) {
+        title->setText(orvo::tr(u"No conversations yet"_s));
+        note->setText(orvo::tr(u"Open a ticket and the support team answers here."_s));
+        note->show();
+        button->setText(orvo::tr(u"New Ticket"_s));
+        button->setVisible(!(user && user->role == UserRole::ADMIN));
+    } else {
+        title->setText(orvo::tr(u"Select a conversation to start chatting"_s));
+        note->hide();
+        button->hide();
+    }
+    if (auto* icon = placeholder_->findChild<QLabel*>()) {
+        icon->setProperty("icon", !staffInbox_ && emptyList ? u"support_agent"_s : u"chat_bubble_outline"_s);
+        paintIcon(icon, ShellStyle::mutedColor(), 64);
+    }
+    search_->setPlaceholderText(!staffInbox_ && narrow_ ? orvo::tr(u"Search conversations..."_s) : orvo::tr(u"Search..."_s));
+    chatBack_->setToolTip(orvo::tr(u"Back"_s));
+}
+
+void TicketsPage::applyLook()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    heading_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
+    heading_->setMaximumHeight(QFontMetrics(heading_->font()).lineSpacing() * 2 + 2);
+    headerNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
+    floatingNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
+    leftPane_->setStyleSheet(u"#ticketListPane { border-right: 1px solid %1; } #ticketListLine { background: %1; }"_s.arg(
+        ShellStyle::css(ShellStyle::separatorColor())));
+    errorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
+    if (auto* icon = errorPage_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); icon && icon != errorText_)
+        paintIcon(icon, t.danger, 40);
+    emptyText_->setFont(ShellStyle::font(this, narrow_ ? TypeSize::bodyLarge : TypeSize::label));
+    emptyText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    paintIcon(emptyIcon_, t.textFaint, 64);
+    emptyIcon_->setVisible(staffInbox_ || narrow_);
+    if (retry_) retry_->setIcon(MaterialIcon::icon(u"refresh"_s, t.onSurface, 18));
+    chatBack_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    auto* title = placeholder_->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
+    title->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold));
+    title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    auto* note = placeholder_->findChild<QLabel*>(u"ticketPlaceholderNote"_s);
+    note->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textFaint)));
+    auto* button = placeholder_->findChild<QPushButton*>(u"ticketPlaceholderNew"_s);
+    button->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
+    button->setStyleSheet(u"QPushButton { border-radius: 18px; padding: 8px 20px; }"_s);
+    retranslate();
+    view_->viewport()->update();
+}
+
+void TicketsPage::newTicket() { NavigationService::instance().push(u"/app/support/create"_s); }
+
+void TicketsPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool wasNarrow = narrow_;
+    arrange();
+    if (wasNarrow != narrow_) applyLook();
+}
+
+void TicketsPage::hideEvent(QHideEvent* event)
+{
+    QWidget::hideEvent(event);
+    wasHidden_ = true;
+}
+
+void TicketsPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    // Back from the creation page (pushed over this one): whatever happened there, reload.
+    if (wasHidden_) {
+        wasHidden_ = false;
+        load(!staffInbox_);
+    }
+    arrange();
+}
+
+void TicketsPage::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    if (event->type() == QEvent::LayoutDirectionChange) applyLook();
+}
+
+void TicketsPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() == Qt::ControlModifier)) {
+        load(!staffInbox_);
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && state_.selected && narrow_) {
+        clearSelection();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+QWidget* ticketsScreen(QWidget* parent)
+{
+    const std::optional<User> user = signedInUser();
+    if (!user) {
+        auto* empty = new QWidget(parent);
+        empty->setObjectName(u"ticketsEmptyScreen"_s);
+        return empty;
+    }
+    const bool staff = user->role == UserRole::ADMIN || user->role == UserRole::SUPPORT;
+    return new TicketsPage(staff, parent);
+}
+
+}  // namespace orvo

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "support/ticket_list_state.h"
+
+#include <QJsonObject>
+#include <QPointer>
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
+
+namespace orvo {
+
+class TicketListModel;
+class TicketListView;
+
+// The support page's list: the requester's list (every role but ADMIN and SUPPORT) or the staff
+// inbox, chosen by `staffInbox`. Left the tickets (search, rows, the archived tickets after a
+// separator or in a group that opens and closes), right the open ticket's conversation; on a narrow
+// window one or the other. Typing in the search field narrows the rows at once; Enter asks the
+// backend. The list follows the chat socket's events (a new message joins its ticket, read marks,
+// a created or changed ticket reloads quietly) and ticket notifications of the realtime channel.
+class TicketsPage : public QWidget {
+    Q_OBJECT
+public:
+    TicketsPage(bool staffInbox, QWidget* parent = nullptr);
+    ~TicketsPage() override;
+
+    bool staffInbox() const { return staffInbox_; }
+    const TicketListState& state() const { return state_; }
+    TicketListView* listView() const { return view_; }
+    TicketListModel* listModel() const { return model_; }
+    QLineEdit* searchField() const { return search_; }
+    // The conversation of the open ticket (the registered part or its stand-in), or null.
+    QWidget* chat() const { return chat_; }
+    int loadsDone() const { return loadsDone_; }
+
+public slots:
+    // Loads the list with the search field's text. `showSpinner`: the rows give way to a spinner
+    // while it runs (the requester's own reloads); otherwise the rows stay until the answer.
+    void load(bool showSpinner);
+    void select(const QString& ticketId);
+    void clearSelection();
+
+signals:
+    void loaded();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    QCoro::Task<void> run(bool showSpinner);
+    void onFrame(const QJsonObject& frame);
+    void onNotification(const QJsonObject& notification);
+    void render();
+    void arrange();
+    void showChat();
+    void retranslate();
+    void applyLook();
+    void newTicket();
+    QWidget* buildPlaceholder();
+
+    bool staffInbox_;
+    TicketListState state_;
+    QString viewerId_;
+    quint64 generation_ = 0;
+    int loadsDone_ = 0;
+    bool narrow_ = false;
+    bool wasHidden_ = false;
+
+    QWidget* leftPane_ = nullptr;
+    QWidget* rightPane_ = nullptr;
+    QWidget* headerRow_ = nullptr;
+    QLabel* heading_ = nullptr;
+    QPushButton* headerNew_ = nullptr;
+    QLineEdit* search_ = nullptr;
+    QStackedWidget* listArea_ = nullptr;
+    QWidget* spinnerPage_ = nullptr;
+    QWidget* errorPage_ = nullptr;
+    QLabel* errorText_ = nullptr;
+    QPushButton* retry_ = nullptr;
+    QWidget* emptyPage_ = nullptr;
+    QLabel* emptyIcon_ = nullptr;
+    QLabel* emptyText_ = nullptr;
+    TicketListModel* model_ = nullptr;
+    TicketListView* view_ = nullptr;
+    QWidget* chatBar_ = nullptr;
+    QToolButton* chatBack_ = nullptr;
+    QWidget* placeholder_ = nullptr;
+    QPointer<QWidget> chat_;
+    QString chatTicketId_;
+    QPushButton* floatingNew_ = nullptr;
+};
+
+// The page at "/app/support": the staff inbox for ADMIN and SUPPORT, the requester's list for every
+// other role, an empty page without a signed-in user.
+QWidget* ticketsScreen(QWidget* parent);
+
+}  // namespace orvo

@@ -1,0 +1,415 @@
+// The support pages against the stand-in backend, driven as a person would: the requester's list
+// (rows, separator, typed and sent searches, the latest search winning), the staff inbox's archived
+// group, a status change and a message made by another client reaching an open list, the creation
+// page (two files, one failing, retried; a refused file; a failed creation keeping everything) and
+// the ticket page with its reference chip.
+#include "signed_in_app.h"
+
+#include "core_fakes.h"
+#include "other_client.h"
+
+#include "core/motion.h"
+#include "support/support_parts.h"
+#include "support/ticket_list_rules.h"
+#include "support/ui/attachment_picker.h"
+#include "support/ui/create_ticket_screen.h"
+#include "support/ui/ticket_detail_screen.h"
+#include "support/ui/ticket_list_view.h"
+#include "support/ui/ticket_reference_chip.h"
+#include "support/ui/tickets_page.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/snack_bar.h"
+#include "ui/toast_card.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A ticket stored in the stand-in: `minutesAgo` its last activity; messages alternate between
+// the requester and `staffId`, unread.
+QString addTicket(RealtimeFixture& f, const QString& title, const QString& status, const QString& ownerId, int minutesAgo,
+                  const QStringList& lines = {}, const QString& staffId = {})
+{
+    const QString id = f.backend->data().newId(u"tk"_s);
+    const QDateTime at = f.clock.now().addSecs(-60 * minutesAgo);
+    QJsonArray messages;
+    for (int i = 0; i < lines.size(); ++i) {
+        const QString when = at.addSecs(i - lines.size()).toString(Qt::ISODateWithMs);
+        messages.append(QJsonObject{{u"id"_s, f.backend->data().newId(u"msg"_s)}, {u"content"_s, lines.at(i)},
+                                    {u"isInternal"_s, false}, {u"ticketId"_s, id},
+                                    {u"authorId"_s, i % 2 == 0 || staffId.isEmpty() ? ownerId : staffId},
+                                    {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null}, {u"createdAt"_s, when},
+                                    {u"updatedAt"_s, when}});
+    }
+    const QString created = (messages.isEmpty() ? at : at.addSecs(-3600)).toString(Qt::ISODateWithMs);
+    f.backend->data().tickets.add(QJsonObject{
+        {u"id"_s, id}, {u"title"_s, title}, {u"description"_s, u"About "_s + title}, {u"reference"_s, u"TCK-"_s + id.right(4)},
+        {u"status"_s, status}, {u"priority"_s, u"MEDIUM"_s}, {u"category"_s, u"QUESTION"_s}, {u"platform"_s, QJsonValue::Null},
+        {u"deviceInfo"_s, QJsonValue::Null}, {u"createdById"_s, ownerId}, {u"assignedToId"_s, QJsonValue::Null},
+        {u"attachments"_s, QJsonArray()}, {u"messages"_s, messages}, {u"createdAt"_s, created},
+        {u"updatedAt"_s, messages.isEmpty() ? created : messages.last().toObject().value(u"createdAt"_s).toString()},
+        {u"closedAt"_s, QJsonValue::Null}});
+    return id;
+}
+
+// What the list shows, row by row: a ticket's title, "--" for the separator, "[n]" for the header.
+QStringList shownRows(TicketsPage* page)
+{
+    QStringList out;
+    TicketListModel* model = page->listModel();
+    for (int i = 0; i < model->rowCount(); ++i) {
+        const TicketListModel::Row* row = model->rowAt(i);
+        if (row->kind == TicketListModel::Kind::ticket)
+            out.append(row->ticket->title);
+        else if (row->kind == TicketListModel::Kind::separator)
+            out.append(u"--"_s);
+        else
+            out.append(u"[%1]"_s.arg(model->archivedCount()));
+    }
+    return out;
+}
+
+TicketsPage* openList(SignedInApp& app)
+{
+    app.router->go(u"/app/support"_s);
+    TicketsPage* page = nullptr;
+    [&] { QTRY_VERIFY((page = app.window.findChild<TicketsPage*>()) != nullptr); }();
+    [&] { QTRY_VERIFY(page->loadsDone() >= 1); }();
+    return page;
+}
+
+void clickRow(TicketsPage* page, int row)
+{
+    TicketListView* view = page->listView();
+    view->scrollTo(page->listModel()->index(row));
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(page->listModel()->index(row)).center());
+}
+
+// List requests that searched for `search`.
+int searchesFor(RealtimeFixture& f, const QString& search)
+{
+    int n = 0;
+    for (const auto& r : f.backend->requests())
+        if (r.method == "GET" && r.rawPath == "/api/tickets" && r.queryValue(u"search"_s) == search) ++n;
+    return n;
+}
+
+}  // namespace
+
+class TestTicketPages : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<RealtimeFixture> f;
+    std::unique_ptr<SignedInApp> app;
+    QTemporaryDir dir;
+
+    QString writeFile(const QString& name, qint64 size)
+    {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write a test file");
+        if (name.endsWith(u".png"_s)) {
+            QImage image(40, 30, QImage::Format_RGB32);
+            image.fill(Qt::darkCyan);
+            image.save(&file, "PNG");
+        } else {
+            file.resize(size);
+        }
+        return file.fileName();
+    }
+
+    void pick(CreateTicketScreen* page, const QString& path)
+    {
+        setAttachmentFileChooserForTesting([path](ticket_files::PickKind) { return path; });
+        QTest::mouseClick(page->findChild<QPushButton*>(u"addFilesButton"_s), Qt::LeftButton);
+        PanelRoute* picker = nullptr;
+        QTRY_VERIFY((picker = topPanelRoute(&app->window)) != nullptr);
+        auto* option = picker->findChild<QPushButton*>(u"pickKind%1"_s.arg(int(ticket_files::PickKind::any)));
+        QTRY_VERIFY(option->width() > 0);
+        const qsizetype before = page->form().files.size();
+        QTest::mouseClick(option, Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.size(), before + 1);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+        QVERIFY(dir.isValid());
+    }
+    void cleanup()
+    {
+        setAttachmentFileChooserForTesting({});
+        app.reset();
+        f.reset();
+    }
+
+    void requesterListRowsAndSearches()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30, {u"It jams"_s, u"Which tray?"_s}, staff);
+        addTicket(*f, u"<b>Wi-Fi</b> down"_s, u"WAITING_USER"_s, app->userId, 10);
+        addTicket(*f, u"Old badge"_s, u"RESOLVED"_s, app->userId, 1);  // the newest, but archived
+        addTicket(*f, u"Someone else's"_s, u"OPEN"_s, staff, 5);
+        TicketsPage* page = openList(*app);
+        QVERIFY(!page->staffInbox());
+        QCOMPARE(shownRows(page), (QStringList{u"<b>Wi-Fi</b> down"_s, u"Printer jams"_s, u"--"_s, u"Old badge"_s}));
+        QCOMPARE(page->listModel()->rowAt(1)->unread, 1);
+        QCOMPARE(page->listModel()->rowAt(1)->preview, u"Which tray?"_s);
+
+        // Typing narrows the rows at once, without asking the backend.
+        f->backend->clearRequests();
+        QTest::keyClicks(page->searchField(), u"jam"_s);
+        QCOMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+        QCOMPARE(f->backend->countRequests("GET", u"/api/tickets"_s), 0);
+
+        // Enter asks the backend; an older search answering after a newer one is dropped.
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.body = QByteArray("[]"), .hold = true});
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        page->searchField()->setText(u"badge"_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(searchesFor(*f, u"badge"_s), 1);
+        QTRY_COMPARE(page->loadsDone(), 2);
+        QCOMPARE(shownRows(page), (QStringList{u"Old badge"_s}));
+        QSignalSpy answered(f->backend.get(), &standin::StandInBackend::requestAnswered);
+        f->backend->releaseHeld();
+        QTRY_VERIFY(!answered.isEmpty());
+        f->settle();
+        f->settle();
+        QCOMPARE(shownRows(page), (QStringList{u"Old badge"_s}));
+        QCOMPARE(page->loadsDone(), 2);
+        QCOMPARE(searchesFor(*f, u"jam"_s), 1);
+
+        // Emptying the field brings the whole list back.
+        page->searchField()->clear();
+        QTRY_COMPARE(shownRows(page).size(), 4);
+
+        // A row opens the ticket's conversation beside the list (here its stand-in: title, status).
+        clickRow(page, 0);
+        QTRY_VERIFY(page->chat());
+        auto* title = page->chat()->findChild<QLabel*>(u"ticketChatTitle"_s);
+        QCOMPARE(title->text(), u"<b>Wi-Fi</b> down"_s);
+        QCOMPARE(title->textFormat(), Qt::PlainText);
+        QCOMPARE(page->chat()->findChild<QLabel*>(u"ticketChatStatus"_s)->text(), u"Waiting for You"_s);
+    }
+
+    void aFailedLoadShowsRetry()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"<i>down</i>"})")});
+        TicketsPage* page = openList(*app);
+        auto* error = page->findChild<QLabel*>(u"ticketListError"_s);
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->text(), u"<i>down</i>"_s);
+        QCOMPARE(error->textFormat(), Qt::PlainText);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"ticketListRetry"_s), Qt::LeftButton);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+    }
+
+    void staffInboxArchivedGroup()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        addTicket(*f, u"Closed one"_s, u"CLOSED"_s, requester, 20);
+        addTicket(*f, u"Resolved one"_s, u"RESOLVED"_s, requester, 10);
+        TicketsPage* page = openList(*app);
+        QVERIFY(page->staffInbox());
+        // Only archived tickets: the closed header alone, with its count.
+        QCOMPARE(shownRows(page), (QStringList{u"[2]"_s}));
+        clickRow(page, 0);
+        QCOMPARE(shownRows(page), (QStringList{u"[2]"_s, u"Resolved one"_s, u"Closed one"_s}));
+        // A new ticket arrives live: the inbox reloads quietly and the group stays open.
+        addTicket(*f, u"Fresh one"_s, u"OPEN"_s, requester, 0);
+        QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(requester), "POST", u"/api/tickets"_s,
+                                 QJsonObject{{u"title"_s, u"Typed live"_s}, {u"description"_s, u"From the other client"_s}}),
+                 201);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Typed live"_s, u"Fresh one"_s, u"[2]"_s, u"Resolved one"_s, u"Closed one"_s}));
+        clickRow(page, 2);
+        QCOMPARE(shownRows(page), (QStringList{u"Typed live"_s, u"Fresh one"_s, u"[2]"_s}));
+    }
+
+    void liveChangesReachAnOpenList()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        const QString printer = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10);
+        TicketsPage* page = openList(*app);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"Printer jams"_s}));
+        const int loads = page->loadsDone();
+
+        // Support answers on the older ticket: it moves up, with one unread message, at once.
+        const QString staffToken = f->backend->sessionFor(staff);
+        QCOMPARE(otherClientSend(f->backend->origin(), staffToken, "POST", u"/api/tickets/"_s + printer + u"/messages"_s,
+                                 QJsonObject{{u"content"_s, u"Try the\n\nsecond tray"_s}}),
+                 201);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s, u"Wi-Fi down"_s}));
+        QCOMPARE(page->listModel()->rowAt(0)->unread, 1);
+        QCOMPARE(page->listModel()->rowAt(0)->preview, u"Try the second tray"_s);
+        QCOMPARE(page->loadsDone(), loads);
+
+        // Support resolves it: it moves into the archived part without anyone reloading by hand.
+        QCOMPARE(otherClientSend(f->backend->origin(), staffToken, "PATCH", u"/api/tickets/"_s + printer,
+                                 QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
+                 200);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
+        QTRY_VERIFY(page->loadsDone() > loads);
+        QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
+        QCOMPARE(page->state().tickets.last().messages.size(), 1);
+    }
+
+    void creationWithTwoFilesOneFailingThenRetried()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        auto device = std::make_shared<FakeDeviceInfo>();
+        platform::PluginRegistry::instance().add(device);
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);  // laid out
+        // Defaults and the detected platform.
+        QCOMPARE(page->findChild<QComboBox*>(u"ticketCategory"_s)->currentData().toString(), u"QUESTION"_s);
+        QCOMPARE(page->findChild<QComboBox*>(u"ticketPriority"_s)->currentData().toString(), u"MEDIUM"_s);
+        QTRY_COMPARE(page->findChild<QComboBox*>(u"ticketPlatform"_s)->currentData().toString(), u"LINUX"_s);
+
+        // Blank fields are refused without a request.
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QCOMPARE(page->findChild<QLabel*>(u"ticketTitleError"_s)->text(), u"Please enter a title"_s);
+        QCOMPARE(page->findChild<QLabel*>(u"ticketDescriptionError"_s)->text(), u"Please enter a description"_s);
+
+        pick(page, writeFile(u"shot.png"_s, 0));
+        pick(page, writeFile(u"server.log"_s, 2048));
+        QCOMPARE(page->tiles().size(), 2);
+        QCOMPARE(page->findChild<QPushButton*>(u"addFilesButton"_s)->text(), u"Add More (2/6)"_s);
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u" Printer jams "_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+
+        // The first upload fails: its tile is marked, the second still uploads, no ticket yet.
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.status = 500});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.at(1).state, NewTicketForm::File::State::uploaded);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(page->form().files.at(0).state, NewTicketForm::File::State::failed);
+        QCOMPARE(page->tiles().size(), 2);
+        QVERIFY(page->tiles().at(0)->retryButton()->isVisible());
+        QVERIFY(page->tiles().at(0)->removeButton()->isVisible());
+        QVERIFY(!page->tiles().at(1)->retryButton()->isVisible());
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 2);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
+        QVERIFY(SnackBar::shownIn(page));
+        QCOMPARE(SnackBar::shownIn(page)->text(), u"Failed to upload shot.png"_s);
+
+        // Retry on the tile uploads that file alone; submitting then creates the ticket with both.
+        QTest::mouseClick(page->tiles().at(0)->retryButton(), Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::uploaded);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 3);
+        // A failed creation keeps every field and file.
+        f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.status = 500});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(page->tiles().size(), 2);
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u" Printer jams "_s);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 2);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 3);  // nothing uploaded twice
+        const QJsonObject body = f->backend->lastRequest("POST", u"/api/tickets"_s)->jsonObject();
+        QCOMPARE(body.value(u"title"_s).toString(), u" Printer jams "_s);
+        QCOMPARE(body.value(u"platform"_s).toString(), u"LINUX"_s);
+        QCOMPARE(body.value(u"deviceInfo"_s).toObject().value(u"model"_s).toString(), u"Test Box"_s);
+        QVERIFY(!body.value(u"deviceInfo"_s).toObject().contains(u"hostName"_s));
+        const QJsonArray files = body.value(u"attachments"_s).toArray();
+        QCOMPARE(files.size(), 2);
+        QCOMPARE(files.at(0).toObject().value(u"fileName"_s).toString(), u"shot.png"_s);
+        QCOMPARE(files.at(1).toObject().value(u"fileName"_s).toString(), u"server.log"_s);
+        // Created: the page closes onto the list, which shows the new ticket.
+        TicketsPage* list = nullptr;
+        QTRY_VERIFY((list = app->window.findChild<TicketsPage*>()) != nullptr && list->isVisible());
+        QTRY_COMPARE(shownRows(list), (QStringList{u" Printer jams "_s}));
+    }
+
+    void refusedFiles()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);  // laid out
+        // An image over 30 MB is refused before it is read.
+        const QString big = writeFile(u"huge.jpg"_s, 30 * 1024 * 1024 + 1);
+        setAttachmentFileChooserForTesting([big](ticket_files::PickKind) { return big; });
+        QTest::mouseClick(page->findChild<QPushButton*>(u"addFilesButton"_s), Qt::LeftButton);
+        PanelRoute* picker = nullptr;
+        QTRY_VERIFY((picker = topPanelRoute(&app->window)) != nullptr);
+        auto* image = picker->findChild<QPushButton*>(u"pickKind%1"_s.arg(int(ticket_files::PickKind::image)));
+        QTRY_VERIFY(image->width() > 0);
+        QTest::mouseClick(image, Qt::LeftButton);
+        QTRY_VERIFY([&] {
+            for (ToastCard* card : app->window.findChildren<ToastCard*>())
+                if (card->message() == u"File too large. Maximum size is 30MB"_s) return true;
+            return false;
+        }());
+        QCOMPARE(page->tiles().size(), 0);
+        // Six files fill the form: the add button stops.
+        for (int i = 0; i < 6; ++i) pick(page, writeFile(u"f%1.txt"_s.arg(i), 10));
+        auto* add = page->findChild<QPushButton*>(u"addFilesButton"_s);
+        QCOMPARE(add->text(), u"Add More (6/6)"_s);
+        QVERIFY(!add->isEnabled());
+        // Removing the first moves the others up.
+        QTest::mouseClick(page->tiles().at(0)->removeButton(), Qt::LeftButton);
+        QCOMPARE(page->form().files.first().name, u"f1.txt"_s);
+        QVERIFY(add->isEnabled());
+    }
+
+    void ticketPageWithChip()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 5);
+        f->backend->data().tickets.find(id)->insert(u"reference"_s, u"TCK-2025-000123"_s);
+        app->router->go(u"/app/support/"_s + id);
+        TicketDetailScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);
+        QTRY_VERIFY(!page->loading());
+        QCOMPARE(page->findChild<QLabel*>(u"ticketDetailTitle"_s)->text(), u"Support ticket"_s);
+        QVERIFY(page->chip());
+        QCOMPARE(page->chip()->shownText(), u"TCK-…0123"_s);
+        QCOMPARE(page->chip()->toolTip(), u"TCK-2025-000123"_s);
+        QTest::mouseClick(page->chip(), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), u"TCK-2025-000123"_s);
+        QVERIFY(page->chat());
+        QCOMPARE(page->chat()->findChild<QLabel*>(u"ticketChatTitle"_s)->text(), u"Printer jams"_s);
+        // Back, with no page to go back to, leads to the list.
+        QTest::mouseClick(page->findChild<QToolButton*>(u"ticketDetailBack"_s), Qt::LeftButton);
+        QTRY_VERIFY(app->window.findChild<TicketsPage*>() != nullptr);
+    }
+};
+
+QTEST_MAIN(TestTicketPages)
+#include "tst_ticket_pages.moc"

@@ -1,0 +1,414 @@
+// The ticket lists' and the creation page's rules without widgets: previews, order, relative times,
+// unread counts, typed search, the reference chip's short form, the new ticket's defaults, platform
+// detection and request body, file sizes and kinds, and how the list state takes chat frames and loads.
+#include "support/new_ticket_form.h"
+#include "support/ticket_list_rules.h"
+#include "support/ticket_list_state.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+#include <QTimeZone>
+
+using namespace orvo;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QDateTime kNow(QDate(2025, 3, 10), QTime(12, 0), Qt::UTC);
+
+User person(const QString& id, const QString& name = {})
+{
+    User u;
+    u.id = id;
+    u.name = name.isEmpty() ? id : name;
+    return u;
+}
+
+TicketMessage message(const QString& id, const QString& authorId, const QDateTime& at, const QString& content = u"hi"_s,
+                      bool read = false, const QString& ticketId = u"t1"_s)
+{
+    TicketMessage m;
+    m.id = id;
+    m.ticketId = ticketId;
+    m.author = person(authorId);
+    m.content = content;
+    m.createdAt = m.updatedAt = at;
+    if (read) m.readAt = at;
+    return m;
+}
+
+TicketAttachment file(const QString& name, const QString& mime = {})
+{
+    TicketAttachment a;
+    a.fileName = name;
+    a.mimeType = mime;
+    return a;
+}
+
+Ticket ticket(const QString& id, TicketStatus status, const QDateTime& created, QList<TicketMessage> messages = {})
+{
+    Ticket t;
+    t.id = id;
+    t.title = u"Ticket "_s + id;
+    t.description = u"About "_s + id;
+    t.status = status;
+    t.createdBy = person(u"req"_s, u"Rita Requester"_s);
+    t.createdAt = created;
+    t.updatedAt = messages.isEmpty() ? created : messages.last().createdAt;
+    t.messages = std::move(messages);
+    return t;
+}
+
+QJsonObject messageJson(const QString& id, const QString& ticketId, const QString& at)
+{
+    return QJsonObject{{u"id"_s, id},
+                       {u"content"_s, u"new"_s},
+                       {u"isInternal"_s, false},
+                       {u"ticketId"_s, ticketId},
+                       {u"author"_s, QJsonObject{{u"id"_s, u"sup"_s}, {u"email"_s, u"s@x"_s}, {u"name"_s, u"Sofia"_s}}},
+                       {u"attachments"_s, QJsonArray()},
+                       {u"readAt"_s, QJsonValue::Null},
+                       {u"createdAt"_s, at},
+                       {u"updatedAt"_s, at}};
+}
+
+QStringList ids(const QList<Ticket>& tickets)
+{
+    QStringList out;
+    for (const Ticket& t : tickets) out.append(t.id);
+    return out;
+}
+
+}  // namespace
+
+class TestTicketRules : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { qputenv("TZ", "UTC"); }
+
+    void preview_data()
+    {
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<QStringList>("files");  // name|mime
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("blanks folded") << u"  hello\n\nworld "_s << QStringList{} << u"hello world"_s;
+        QTest::newRow("three photos") << u""_s << QStringList{u"IMG_1.PNG|"_s, u"b.jpg|"_s, u"c.jpg|"_s} << u"Photo +2"_s;
+        QTest::newRow("one photo") << u""_s << QStringList{u"IMG_1.PNG|"_s} << u"Photo"_s;
+        QTest::newRow("voice note") << u""_s << QStringList{u"audio_1712345.m4a|"_s} << u"Voice message"_s;
+        QTest::newRow("song") << u""_s << QStringList{u"song.m4a|"_s} << u"Audio"_s;
+        QTest::newRow("pdf") << u""_s << QStringList{u"Report.PDF|"_s} << u"PDF"_s;
+        QTest::newRow("video by mime") << u""_s << QStringList{u"clip|video/mp4"_s} << u"Video"_s;
+        QTest::newRow("text file") << u""_s << QStringList{u"notes.txt|text/plain"_s} << u"File"_s;
+        QTest::newRow("text and a file") << u"see log"_s << QStringList{u"a.log|"_s} << u"📎 see log"_s;
+        QTest::newRow("neither: description") << u"  "_s << QStringList{} << u"The description"_s;
+    }
+    void preview()
+    {
+        QFETCH(QString, content);
+        QFETCH(QStringList, files);
+        QFETCH(QString, expected);
+        TicketMessage m = message(u"m"_s, u"a"_s, kNow, content);
+        for (const QString& f : files) m.attachments.append(file(f.section(u'|', 0, 0), f.section(u'|', 1)));
+        QCOMPARE(ticket_rules::conversationPreview(u"The\n description"_s, m), expected);
+        QCOMPARE(ticket_rules::conversationPreview(u" The\tdescription "_s, std::nullopt), u"The description"_s);
+    }
+
+    void sorting()
+    {
+        const QDateTime d = kNow.addDays(-5);
+        QList<Ticket> list{
+            ticket(u"quiet"_s, TicketStatus::OPEN, d),
+            ticket(u"resolvedNewest"_s, TicketStatus::RESOLVED, d, {message(u"m1"_s, u"a"_s, kNow)}),
+            ticket(u"busy"_s, TicketStatus::WAITING_ADMIN, d, {message(u"m2"_s, u"a"_s, kNow.addSecs(-60))}),
+            ticket(u"closedOld"_s, TicketStatus::CLOSED, d.addDays(-1)),
+            ticket(u"sameTimeNewer"_s, TicketStatus::OPEN, d.addSecs(1), {}),
+        };
+        list[4].createdAt = d;  // same last activity as "quiet": the id decides
+        ticket_rules::sortTickets(list);
+        QCOMPARE(ids(list), (QStringList{u"busy"_s, u"quiet"_s, u"sameTimeNewer"_s, u"resolvedNewest"_s, u"closedOld"_s}));
+        QCOMPARE(ticket_rules::lastActivity(list.at(1)), d);
+    }
+
+    void relativeTime_data()
+    {
+        QTest::addColumn<qint64>("secondsAgo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("30 s") << qint64(30) << u"now"_s;
+        QTest::newRow("future") << qint64(-600) << u"now"_s;
+        QTest::newRow("59 min") << qint64(59 * 60) << u"59m"_s;
+        QTest::newRow("23 h 59") << qint64(23 * 3600 + 59 * 60) << u"23h"_s;
+        QTest::newRow("36 h") << qint64(36 * 3600) << u"yesterday"_s;
+        QTest::newRow("3 days") << qint64(3 * 86400) << u"Fri"_s;
+        QTest::newRow("10 days") << qint64(10 * 86400) << u"Feb 28"_s;
+    }
+    void relativeTime()
+    {
+        QFETCH(qint64, secondsAgo);
+        QFETCH(QString, expected);
+        QCOMPARE(ticket_rules::relativeTime(kNow.addSecs(-secondsAgo), kNow, QLocale(QLocale::English)), expected);
+    }
+
+    void unreadCounts_data()
+    {
+        QTest::addColumn<int>("fromOthersUnread");
+        QTest::addColumn<int>("fromOthersRead");
+        QTest::addColumn<int>("mine");
+        QTest::addColumn<QString>("badge");
+        QTest::newRow("none") << 0 << 3 << 2 << u""_s;
+        QTest::newRow("one") << 1 << 0 << 5 << u"1"_s;
+        QTest::newRow("99") << 99 << 1 << 1 << u"99"_s;
+        QTest::newRow("100") << 100 << 0 << 0 << u"99+"_s;
+    }
+    void unreadCounts()
+    {
+        QFETCH(int, fromOthersUnread);
+        QFETCH(int, fromOthersRead);
+        QFETCH(int, mine);
+        QFETCH(QString, badge);
+        QList<TicketMessage> messages;
+        for (int i = 0; i < fromOthersUnread; ++i) messages.append(message(u"u%1"_s.arg(i), u"sup"_s, kNow));
+        for (int i = 0; i < fromOthersRead; ++i) messages.append(message(u"r%1"_s.arg(i), u"sup"_s, kNow, u"x"_s, true));
+        for (int i = 0; i < mine; ++i) messages.append(message(u"m%1"_s.arg(i), u"me"_s, kNow));
+        const Ticket t = ticket(u"t"_s, TicketStatus::OPEN, kNow, messages);
+        QCOMPARE(ticket_rules::unreadCount(t, u"me"_s), fromOthersUnread);
+        QCOMPARE(ticket_rules::unreadBadge(ticket_rules::unreadCount(t, u"me"_s)), badge);
+    }
+
+    void searchMatching_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<bool>("matches");
+        QTest::newRow("empty") << u""_s << true;
+        QTest::newRow("title word, other case") << u"PRINTER"_s << true;
+        QTest::newRow("two words anywhere") << u"jam  tck-10"_s << true;
+        QTest::newRow("requester's name") << u"rita"_s << true;
+        QTest::newRow("last message") << u"toner"_s << true;
+        QTest::newRow("one word missing") << u"printer wifi"_s << false;
+        QTest::newRow("older message only") << u"hello"_s << false;
+    }
+    void searchMatching()
+    {
+        QFETCH(QString, query);
+        QFETCH(bool, matches);
+        Ticket t = ticket(u"t"_s, TicketStatus::OPEN, kNow,
+                          {message(u"a"_s, u"req"_s, kNow, u"hello"_s), message(u"b"_s, u"sup"_s, kNow, u"Swap the\ntoner"_s)});
+        t.title = u"Printer jams"_s;
+        t.reference = u"TCK-1001"_s;
+        QCOMPARE(ticket_rules::matchesSearch(ticket_rules::searchText(t), query), matches);
+    }
+
+    void listPath()
+    {
+        QCOMPARE(ticket_rules::listPath(u""_s), u"/api/tickets"_s);
+        QCOMPARE(ticket_rules::listPath(u" "_s), u"/api/tickets?search=%20"_s);
+        QCOMPARE(ticket_rules::listPath(u"a&b=c"_s), u"/api/tickets?search=a%26b%3Dc"_s);
+    }
+
+    void chipShortening_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("empty") << u""_s << u""_s;
+        QTest::newRow("9 characters whole") << u"TCK-10011"_s << u"TCK-10011"_s;
+        QTest::newRow("10 characters") << u"ABCDEFGHIJ"_s << u"ABCD…GHIJ"_s;
+        QTest::newRow("long") << u"TICKET-2025-000123"_s << u"TICK…0123"_s;
+    }
+    void chipShortening()
+    {
+        QFETCH(QString, code);
+        QFETCH(QString, shown);
+        QCOMPARE(ticket_rules::shortReference(code), shown);
+    }
+
+    void defaults()
+    {
+        NewTicketForm form;
+        QCOMPARE(form.category, TicketCategory::QUESTION);
+        QCOMPARE(form.priority, TicketPriority::MEDIUM);
+        QVERIFY(!form.platform);
+        QVERIFY(!form.deviceInfo);
+        QVERIFY(form.files.isEmpty());
+        QVERIFY(!form.submitting && !form.uploading);
+        QCOMPARE(form.titleError(), std::optional<QString>(u"Please enter a title"_s));
+        form.title = u"   "_s;
+        QVERIFY(form.titleError());
+        form.title = u"  Printer  "_s;
+        form.description = u"Jams"_s;
+        QVERIFY(!form.titleError() && !form.descriptionError());
+        // Sent as typed, without a platform, device information or attachments.
+        QCOMPARE(form.requestBody().keys(), (QStringList{u"title"_s, u"description"_s, u"category"_s, u"priority"_s}));
+        QCOMPARE(form.requestBody().value(u"title"_s).toString(), u"  Printer  "_s);
+        // Seven presses of the quick-fill: samples 1 to 6, then 1 again.
+        for (int i = 0; i < 7; ++i) form.fillSample();
+        QCOMPARE(form.title, NewTicketForm::samples().first().title);
+        QCOMPARE(form.category, TicketCategory::BUG);
+        QCOMPARE(form.priority, TicketPriority::HIGH);
+        QVERIFY(NewTicketForm::samples().at(1).description.contains(u"\"Submit Booking\""_s));
+    }
+
+    void platformDetection_data()
+    {
+        QTest::addColumn<QString>("reported");
+        QTest::addColumn<bool>("fails");
+        QTest::addColumn<QString>("sent");
+        QTest::newRow("this desktop") << u"LINUX"_s << false << u"LINUX"_s;
+        QTest::newRow("another known name") << u"MACOS"_s << false << u"MACOS"_s;
+        QTest::newRow("unknown name") << u"BEOS"_s << false << u"WEB"_s;
+        QTest::newRow("lower case is unknown") << u"linux"_s << false << u"WEB"_s;
+        QTest::newRow("detection failed") << u""_s << true << u"WEB"_s;
+    }
+    void platformDetection()
+    {
+        QFETCH(QString, reported);
+        QFETCH(bool, fails);
+        QFETCH(QString, sent);
+        NewTicketForm form;
+        form.platform = Platform::WINDOWS;  // chosen before the detection answered: replaced
+        const QVariantMap info{{u"appName"_s, u"Orvo Desk"_s}, {u"platform"_s, reported}, {u"model"_s, u"ThinkPad"_s},
+                               {u"hostName"_s, u"rita-laptop"_s}, {u"userName"_s, u"rita"_s}, {u"kernelVersion"_s, u"6.1"_s}};
+        if (fails)
+            form.detectionFailed();
+        else
+            form.applyDetection(info);
+        const JsonBody body = form.requestBody();
+        QCOMPARE(body.value(u"platform"_s).toString(), sent);
+        QCOMPARE(body.contains(u"deviceInfo"_s), !fails);
+        if (!fails) {
+            const QJsonObject device = body.value(u"deviceInfo"_s).toObject();
+            QCOMPARE(device.value(u"platform"_s).toString(), reported);
+            QCOMPARE(device.value(u"model"_s).toString(), u"ThinkPad"_s);
+            // Names of the machine and the person are not sent unasked.
+            QVERIFY(!device.contains(u"hostName"_s));
+            QVERIFY(!device.contains(u"userName"_s));
+        }
+    }
+
+    void files()
+    {
+        NewTicketForm form;
+        QVERIFY(form.addFile("x", u"/home/rita/secret/../shot.png"_s));
+        QCOMPARE(form.files.first().name, u"shot.png"_s);
+        QVERIFY(form.addFile("x", u"C:\\Users\\rita\\report.pdf"_s));
+        QCOMPARE(form.files.last().name, u"report.pdf"_s);
+        for (int i = 0; i < 4; ++i) QVERIFY(form.addFile("x", u"f%1.txt"_s.arg(i)));
+        QVERIFY(!form.addFile("x", u"seventh.txt"_s));
+        QCOMPARE(form.files.size(), 6);
+        QVERIFY(form.removeFile(0));
+        QCOMPARE(form.files.first().name, u"report.pdf"_s);
+        form.uploading = true;
+        QVERIFY(!form.removeFile(0));
+        QVERIFY(!form.canAddFiles());
+        form.uploading = false;
+        // Only uploaded files travel, in their order.
+        form.files[1].state = NewTicketForm::File::State::uploaded;
+        form.files[1].attachment = NewTicketForm::attachmentFromUpload(
+            QJsonObject{{u"filename"_s, u"f0.txt"_s}, {u"url"_s, u"/uploads/a/1"_s}, {u"size"_s, 1}, {u"type"_s, u"text/plain"_s}});
+        form.files[2].state = NewTicketForm::File::State::failed;
+        QCOMPARE(form.pendingUploads(), (QList<int>{0, 2, 3, 4}));
+        QVERIFY(form.hasFailedUploads());
+        const QJsonArray sent = form.requestBody().value(u"attachments"_s).toArray();
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent.first().toObject().value(u"fileUrl"_s).toString(), u"/uploads/a/1"_s);
+        QCOMPARE(sent.first().toObject().value(u"mimeType"_s).toString(), u"text/plain"_s);
+    }
+
+    void fileSizesAndKinds_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("1023 B") << qint64(1023) << u"1023 B"_s;
+        QTest::newRow("1.5 KB") << qint64(1536) << u"1.5 KB"_s;
+        QTest::newRow("1.0 MB") << qint64(1048576) << u"1.0 MB"_s;
+        QTest::newRow("2.0 GB") << qint64(2) * 1073741824 << u"2.0 GB"_s;
+    }
+    void fileSizesAndKinds()
+    {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(ticket_files::formatSize(bytes), text);
+        QCOMPARE(ticket_files::kindOf(u"README"_s), FileKind::other);
+        QCOMPARE(ticket_files::extension(u"README"_s), u"readme"_s);
+        QCOMPARE(ticket_files::kindOf(u"clip.MOV"_s), FileKind::video);
+        QCOMPARE(ticket_files::kindOf(u"a.tar.gz"_s), FileKind::archive);
+        QVERIFY(!ticket_files::refusal(ticket_files::PickKind::image, 30 * 1024 * 1024));
+        QCOMPARE(ticket_files::refusal(ticket_files::PickKind::image, 30 * 1024 * 1024 + 1),
+                 std::optional<QString>(u"File too large. Maximum size is 30MB"_s));
+        QCOMPARE(ticket_files::refusal(ticket_files::PickKind::document, 21 * 1024 * 1024),
+                 std::optional<QString>(u"File too large. Maximum size is 20MB"_s));
+    }
+
+    void frames()
+    {
+        TicketListState state;
+        const QDateTime d = kNow.addDays(-2);
+        state.applyLoaded({ticket(u"t1"_s, TicketStatus::OPEN, d, {message(u"m1"_s, u"req"_s, d.addSecs(60))}),
+                           ticket(u"t2"_s, TicketStatus::OPEN, d.addSecs(3600)),
+                           ticket(u"t3"_s, TicketStatus::RESOLVED, d)});
+        QCOMPARE(ids(state.tickets), (QStringList{u"t2"_s, u"t1"_s, u"t3"_s}));
+        using E = TicketListState::Effect;
+        const auto frame = [](const QString& type, const QJsonValue& data) { return QJsonObject{{u"type"_s, type}, {u"data"_s, data}}; };
+
+        // A message joins its ticket once, and the ticket moves to the top of its group.
+        const QJsonObject msg = frame(u"ticket_message"_s, messageJson(u"m2"_s, u"t1"_s, kNow.toString(Qt::ISODate)));
+        QCOMPARE(state.applyFrame(msg), E::changed);
+        QCOMPARE(state.applyFrame(msg), E::none);
+        QCOMPARE(ids(state.tickets), (QStringList{u"t1"_s, u"t2"_s, u"t3"_s}));
+        QCOMPARE(state.tickets.first().messages.size(), 2);
+        // On an archived ticket it stays archived, at the top of its group.
+        QCOMPARE(state.applyFrame(frame(u"ticket_message"_s, messageJson(u"m3"_s, u"t3"_s, kNow.toString(Qt::ISODate)))), E::changed);
+        QCOMPARE(ids(state.tickets), (QStringList{u"t1"_s, u"t2"_s, u"t3"_s}));
+        // An older message is placed by its time and the last activity stays.
+        QCOMPARE(state.applyFrame(frame(u"ticket_message"_s, messageJson(u"m0"_s, u"t2"_s, d.toString(Qt::ISODate)))), E::changed);
+        QCOMPARE(ticket_rules::lastActivity(state.tickets.at(1)), d);
+        // A ticket the list does not hold: nothing, no reload.
+        QCOMPARE(state.applyFrame(frame(u"ticket_message"_s, messageJson(u"m9"_s, u"elsewhere"_s, kNow.toString(Qt::ISODate)))),
+                 E::none);
+        // An unreadable message reloads.
+        QCOMPARE(state.applyFrame(frame(u"ticket_message"_s, QJsonObject{{u"id"_s, 5}})), E::reload);
+        QCOMPARE(state.applyFrame(frame(u"ticket_message"_s, QJsonValue())), E::none);
+        QCOMPARE(state.applyFrame(frame(u"ticket_created"_s, QJsonValue())), E::reload);
+        QCOMPARE(state.applyFrame(frame(u"ticket_updated"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}})), E::reload);
+        QCOMPARE(state.applyFrame(frame(u"mark_as_read_success"_s, QJsonObject())), E::none);
+
+        // Read marks: all three values needed, a valid instant, a message the list holds.
+        const QString at = kNow.toString(Qt::ISODate);
+        QCOMPARE(state.applyFrame(frame(u"message_read"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, u"m2"_s}})), E::none);
+        QCOMPARE(state.applyFrame(frame(u"message_read"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, u"m2"_s},
+                                                                       {u"readAt"_s, u"soon"_s}})), E::none);
+        QCOMPARE(state.applyFrame(frame(u"message_read"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, u"zz"_s},
+                                                                       {u"readAt"_s, at}})), E::none);
+        QCOMPARE(ticket_rules::unreadCount(state.tickets.first(), u"req"_s), 1);
+        QCOMPARE(state.applyFrame(frame(u"message_read"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, u"m2"_s},
+                                                                       {u"readAt"_s, at}})), E::changed);
+        QCOMPARE(ticket_rules::unreadCount(state.tickets.first(), u"req"_s), 0);
+    }
+
+    void loadKeepsLiveChanges()
+    {
+        // A reload answered with what the backend had before a live message and a read mark arrived
+        // keeps both; a ticket the reply changed later (newer update time) takes the reply's fields.
+        TicketListState state;
+        const QDateTime d = kNow.addDays(-1);
+        Ticket before = ticket(u"t1"_s, TicketStatus::OPEN, d, {message(u"m1"_s, u"sup"_s, d.addSecs(60))});
+        state.applyLoaded({before});
+        state.applyFrame(QJsonObject{{u"type"_s, u"ticket_message"_s},
+                                     {u"data"_s, messageJson(u"m2"_s, u"t1"_s, kNow.toString(Qt::ISODate))}});
+        state.applyFrame(QJsonObject{{u"type"_s, u"message_read"_s},
+                                     {u"data"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, u"m1"_s},
+                                                             {u"readAt"_s, kNow.toString(Qt::ISODate)}}}});
+        Ticket stale = before;
+        stale.status = TicketStatus::IN_PROGRESS;
+        stale.updatedAt = d.addSecs(120);
+        state.applyLoaded({stale});
+        const Ticket& merged = state.tickets.first();
+        QCOMPARE(merged.status, TicketStatus::IN_PROGRESS);
+        QCOMPARE(merged.messages.size(), 2);
+        QCOMPARE(merged.messages.last().id, u"m2"_s);
+        QVERIFY(merged.messages.first().readAt);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTicketRules)
+#include "tst_ticket_rules.moc"
