@@ -107,6 +107,7 @@ private slots:
     void overlappingLoadsKeepTheLatest();
     void sectionFailuresStayInTheirBlocks();
     void updateDialogAfterTheFirstFrame();
+    void chartsLandWhereTheGeometrySays();
 
 private:
     DashboardScreen* open();
@@ -374,6 +375,82 @@ void TstDashboardScreens::updateDialogAfterTheFirstFrame()
     QCOMPARE(f->backend->countRequests("GET", u"/api/version/current"_s), 1);
     delete dialog;
     UniversalUpdateService::instance().resetForTesting();
+}
+
+// The painted charts checked point by point: each month's value lands on its line, each bar on its
+// rectangle, the donut's radii and gaps, a bar row's sliver; colours are the kinds' tokens.
+void TstDashboardScreens::chartsLandWhereTheGeometrySays()
+{
+    auto near = [](QRgb a, const QColor& b) {
+        return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 && std::abs(qBlue(a) - b.blue()) < 40;
+    };
+    auto grab = [](QWidget& w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    // Lines: 28 units of value labels on the left, 18 of month labels below; x spreads the months
+    // evenly over the plot, y runs from 0 at the plot's bottom to the axis top at its top.
+    XYChartData lines;
+    lines.xLabels = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s};
+    lines.series = {{u"Requests"_s, ChartColor::orange, {2, 8, 4, 6}, 3, 0, 0}};
+    lines.axisStep = 2;
+    lines.axisMax = 8;
+    lines.smoothness = 0;
+    XYChartView lineView(lines);
+    lineView.resize(400, 226);
+    const ChartFrame frame = lineView.frame();
+    QCOMPARE(frame.plot.left(), 34.0);
+    QCOMPARE(frame.plot.bottom(), 226.0 - 18);
+    QCOMPARE(lineView.pointAt(0, 0), QPointF(34, 208));
+    QCOMPARE(lineView.pointAt(3, 8), QPointF(392, 8));
+    QImage image = grab(lineView);
+    const QColor orange = dashboard_look::color(ChartColor::orange);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = lineView.pointAt(i, lines.series.first().values.at(i)).toPoint();
+        QVERIFY2(near(image.pixel(at), orange), qPrintable(u"month %1 at %2,%3"_s.arg(i).arg(at.x()).arg(at.y())));
+    }
+    // Bar groups: three bars 8 wide, 3 apart, centred on each group.
+    XYChartData bars = lines;
+    bars.kind = XYChartData::Kind::barGroups;
+    bars.series = {{u"Engagements"_s, ChartColor::blue, {4, 2, 0, 1}, 0, 0, 0},
+                   {u"Events"_s, ChartColor::orange, {1, 3, 0, 1}, 0, 0, 0},
+                   {u"Room bookings"_s, ChartColor::green, {2, 2, 0, 8}, 0, 0, 0}};
+    XYChartView barView(bars);
+    barView.resize(400, 226);
+    const QRectF first = barView.barAt(0, 0);
+    QCOMPARE(first.width(), 8.0);
+    QCOMPARE(barView.barAt(0, 1).left() - first.right(), 3.0);
+    QCOMPARE((first.left() + barView.barAt(0, 2).right()) / 2, 34 + 358 / 8.0);
+    image = grab(barView);
+    for (int g = 0; g < 4; ++g)
+        for (int sIndex = 0; sIndex < 3; ++sIndex) {
+            const QRectF bar = barView.barAt(g, sIndex);
+            if (bar.height() < 4)
+                continue;
+            QVERIFY(near(image.pixel(bar.center().toPoint()), dashboard_look::color(bars.series.at(sIndex).color)));
+        }
+    // Donut: R = half the smaller side less 6 (held to 24 .. 130), hole 0.44 R, one section per kind.
+    DonutData donut{{{u"Visits"_s, 3, ChartColor::blue, 75}, {u"Room bookings"_s, 1, ChartColor::green, 25}}};
+    DonutChartView donutView(donut, 24, 130, 0.44);
+    donutView.resize(300, 200);
+    QCOMPARE(donutView.outerRadius(), 94.0);
+    QCOMPARE(donutView.innerRadius(), 94 * 0.44);
+    image = grab(donutView);
+    const QPointF c(150, 100);
+    const double mid = (94 + 94 * 0.44) / 2;
+    QVERIFY(near(image.pixel(QPointF(c.x() + mid, c.y()).toPoint()), dashboard_look::color(ChartColor::blue)));   // 3 o'clock: visits
+    QVERIFY(near(image.pixel(QPointF(c.x() - mid, c.y() - 20).toPoint()), dashboard_look::color(ChartColor::green)));  // 10 o'clock
+    QCOMPARE(qAlpha(image.pixel(c.toPoint())), 0);  // the hole
+    QCOMPARE(qAlpha(image.pixel(QPointF(c.x(), c.y() - mid).toPoint())), 0);  // the 3-unit gap at twelve
+    // A bar row of value 0 still shows a sliver of 3.
+    BarRowsView rowsView({{u"Nothing"_s, 0, 5, 0, ChartColor::red, u"0"_s}, {u"Full"_s, 5, 5, 1, ChartColor::green, u"5"_s}});
+    rowsView.resize(400, 80);
+    QCOMPARE(rowsView.fillAt(0).width(), 3.0);
+    QCOMPARE(rowsView.fillAt(1).width(), rowsView.trackAt(1).width());
+    QCOMPARE(rowsView.trackAt(0).left(), 114.0);
+    QCOMPARE(rowsView.trackAt(0).height(), 16.0);
 }
 
 QTEST_MAIN(TstDashboardScreens)

@@ -2,6 +2,7 @@
 
 #include "dashboard/dashboard_format.h"
 #include "dashboard/ui/dashboard_blocks.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 
 #include <QMouseEvent>
@@ -21,7 +22,7 @@ namespace {
 QColor tooltipGround()
 {
     const ThemeTokens& t = ShellStyle::tokens();
-    return t.dark ? t.dashboardCardBorder : QColor(Qt::black);
+    return t.dark ? t.dashboardCardBorder : t.inverseSurface;
 }
 
 QColor gridColor()
@@ -66,7 +67,7 @@ void paintTip(QPainter& p, const QWidget* w, const QPointF& anchor, const QStrin
         } else if (!dots.isEmpty()) {
             x += 12;
         }
-        p.setPen(Qt::white);
+        p.setPen(ShellStyle::tokens().onInverseSurface);
         p.drawText(QRectF(x, y, box.right() - x - 8, lineH), Qt::AlignVCenter | Qt::AlignLeft, lines.at(i));
         p.setPen(Qt::NoPen);
     }
@@ -539,7 +540,8 @@ void LabelValueView::paintEvent(QPaintEvent*)
 
 // ---- colour legend ------------------------------------------------------------------------------------------
 
-ColorLegend::ColorLegend(const QList<LegendEntry>& entries, QWidget* parent) : QWidget(parent), entries_(entries)
+ColorLegend::ColorLegend(const QList<LegendEntry>& entries, bool hideWhenNarrow, QWidget* parent)
+    : QWidget(parent), entries_(entries), hideWhenNarrow_(hideWhenNarrow)
 {
     setObjectName(u"colorLegend"_s);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -547,7 +549,7 @@ ColorLegend::ColorLegend(const QList<LegendEntry>& entries, QWidget* parent) : Q
 
 bool ColorLegend::isShown() const
 {
-    return window()->width() >= 520;
+    return !hideWhenNarrow_ || window()->width() >= ResponsiveHelper::kChartLegendsFrom;
 }
 
 QSize ColorLegend::sizeHint() const

@@ -121,11 +121,12 @@ private:
     QList<LabelValue> rows_;
 };
 
-// Dots and labels side by side, wrapping; nothing at all while the window is narrower than 520.
+// Dots and labels side by side, wrapping; with `hideWhenNarrow`, nothing at all while the window is
+// narrower than 520.
 class ColorLegend : public QWidget {
     Q_OBJECT
 public:
-    explicit ColorLegend(const QList<LegendEntry>& entries, QWidget* parent = nullptr);
+    explicit ColorLegend(const QList<LegendEntry>& entries, bool hideWhenNarrow = true, QWidget* parent = nullptr);
     bool isShown() const;
     QSize sizeHint() const override;
 
@@ -134,6 +135,7 @@ protected:
 
 private:
     QList<LegendEntry> entries_;
+    bool hideWhenNarrow_;
 };
 
 }  // namespace orvo

@@ -26,7 +26,7 @@ SimplePanel::SimplePanel(const DashboardStats& stats, QWidget* parent) : QWidget
     const XYChartData trend = simple_figures::trend(stats_);
     trend_ = new ChartCard(orvo::tr(u"Over time"_s), orvo::tr(u"Requests and how many were approved."_s), u"show_chart"_s, 200,
                            trend.isEmpty() ? static_cast<QWidget*>(new ChartEmpty(nothing)) : new XYChartView(trend),
-                           trend.isEmpty() ? nullptr : new ColorLegend(simple_figures::trendLegend()), this);
+                           trend.isEmpty() ? nullptr : new ColorLegend(simple_figures::trendLegend(), false), this);
     trend_->setObjectName(u"simpleTrend"_s);
 
     const DonutData donut = simple_figures::donut(stats_);
