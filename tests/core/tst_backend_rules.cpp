@@ -910,9 +910,17 @@ void TstBackendRules::dashboardFigures()
     QCOMPARE(stats.value(u"avgAttendees"_s).toDouble(), 10.0);
     QCOMPARE(stats.value(u"topCompanies"_s).toArray().first().toObject(),
              QJsonObject({{u"company"_s, u"Acme"_s}, {u"visits"_s, 2}}));
+    // The trend runs month by month over the period (the first month of the last 30 days to this one)
+    // and counts only the period's requests.
     const QJsonArray trend = stats.value(u"monthlyTrend"_s).toArray();
-    QCOMPARE(trend.size(), 6);
+    const QDate from = today.addDays(-30);
+    QCOMPARE(trend.size(), (today.year() - from.year()) * 12 + today.month() - from.month() + 1);
+    QCOMPARE(trend.first().toObject().value(u"month"_s).toString(), from.toString(u"yyyy-MM"_s));
     QCOMPARE(trend.last().toObject().value(u"month"_s).toString(), today.toString(u"yyyy-MM"_s));
+    int requests = 0;
+    for (const QJsonValue m : trend)
+        requests += m.toObject().value(u"count"_s).toInt();
+    QCOMPARE(requests, 4);
 
     stats = f->ok([](ApiService& a) { return dashboard_api::getDashboardStats(a, u"all"_s, u"EVENT"_s); });
     QCOMPARE(stats.value(u"totalBookings"_s).toInt(), 1);

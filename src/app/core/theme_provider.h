@@ -63,6 +63,12 @@ struct ThemeTokens {
     // a rejected or critical state, the amber of stars, estimates and a restored draft, the purple
     // of an outside partner and the grey of a status still waiting.
     QColor critical, amber, partner, neutralStatus;
+    // The dashboards' charts, the same in both themes: one colour per kind of activity
+    // (engagements: info, events: accent, room bookings and approvals: activity), the purple of a
+    // request waiting for a new date, the yellow of the best fit verdict and the medals of the
+    // three most frequent clients; their cards' own fill and border.
+    QColor activity, chartPurple, chartYellow, medalGold, medalSilver, medalBronze;
+    QColor dashboardCard, dashboardCardBorder;
 };
 
 // The type sizes, in logical pixels: every text is set in one of them (a painted glyph that

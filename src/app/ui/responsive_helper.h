@@ -24,6 +24,8 @@ struct WireEnum<DeviceType> {
 // Width classes: below kTabletFrom mobile, below kDesktopFrom tablet, otherwise desktop.
 class ResponsiveHelper {
 public:
+    // The dashboards' chart cards show their colour legends from here.
+    static constexpr int kChartLegendsFrom = 520;
     // Panels open as centred dialogs from here; below, as bottom sheets (mobile).
     static constexpr int kTabletFrom = 600;
     // The signed-in layout has its sidebar from here; below, a bottom bar.

@@ -125,20 +125,46 @@ QJsonObject AdminEndpoints::dashboardStats(StandInBackend& backend, const QStrin
         newClients += !start.isValid() || QDate::fromString(first, u"yyyy-MM-dd"_s) >= start;
     QJsonObject relationship{{u"new_client"_s, newClients}, {u"returning_client"_s, int(companies.size()) - newClients}};
 
-    // The last six months, oldest first.
+    // Month by month over the range, oldest first: from the period's first month (for everything,
+    // the month of the earliest booking) to the month of the latest booking, at least this month.
+    QDate firstMonth = start.isValid() ? start : today;
+    QDate lastMonth = today;
+    for (const QJsonObject& b : bookings) {
+        const QDate date = QDate::fromString(b.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        if (!date.isValid())
+            continue;
+        if (!start.isValid())
+            firstMonth = qMin(firstMonth, date);
+        lastMonth = qMax(lastMonth, date);
+    }
+    const bool countRooms = kind == u"all"_s;
+    if (countRooms) {
+        for (const QJsonObject& r : backend.data().roomBookings.all()) {
+            const QDate date = QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+            if (date.isValid() && (!start.isValid() || date >= start) && r.value(u"status"_s).toString() != u"CANCELLED"_s) {
+                firstMonth = start.isValid() ? firstMonth : qMin(firstMonth, date);
+                lastMonth = qMax(lastMonth, date);
+            }
+        }
+    }
     QJsonArray trend, spaceUsage;
-    for (int back = 5; back >= 0; --back) {
-        const QString month = today.addMonths(-back).toString(u"yyyy-MM"_s);
+    for (QDate m(firstMonth.year(), firstMonth.month(), 1); m <= lastMonth; m = m.addMonths(1)) {
+        const QString month = m.toString(u"yyyy-MM"_s);
         int count = 0, approved = 0, eng = 0, ev = 0, rooms = 0;
-        for (const QJsonObject& b : backend.data().bookings.all()) {
+        for (const QJsonObject& b : bookings) {
             if (!b.value(u"date"_s).toString().startsWith(month))
                 continue;
             ++count;
             approved += b.value(u"status"_s).toString() == u"APPROVED"_s;
             b.value(u"kind"_s).toString() == u"EVENT"_s ? ++ev : ++eng;
         }
-        for (const QJsonObject& r : backend.data().roomBookings.all())
-            rooms += r.value(u"date"_s).toString().startsWith(month);
+        if (countRooms) {
+            for (const QJsonObject& r : backend.data().roomBookings.all()) {
+                const QDate date = QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+                rooms += r.value(u"date"_s).toString().startsWith(month) && (!start.isValid() || date >= start)
+                    && r.value(u"status"_s).toString() != u"CANCELLED"_s;
+            }
+        }
         trend.append(QJsonObject{{u"month"_s, month}, {u"count"_s, count}, {u"approved"_s, approved}});
         spaceUsage.append(QJsonObject{{u"month"_s, month}, {u"engagements"_s, eng}, {u"events"_s, ev}, {u"roomBookings"_s, rooms}});
     }
@@ -149,7 +175,7 @@ QJsonObject AdminEndpoints::dashboardStats(StandInBackend& backend, const QStrin
         const QDate date = QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
         if ((start.isValid() && date < start) || r.value(u"status"_s).toString() == u"CANCELLED"_s)
             continue;
-        ++roomBookings;
+        roomBookings += countRooms;
         const QTime from = QTime::fromString(r.value(u"startTime"_s).toString(), u"HH:mm"_s);
         const QTime to = QTime::fromString(r.value(u"endTime"_s).toString(), u"HH:mm"_s);
         if (from.isValid() && to.isValid())
@@ -210,6 +236,11 @@ QJsonObject AdminEndpoints::dashboardStats(StandInBackend& backend, const QStrin
         }
     }
 
+    int assessed = 0;
+    for (const QJsonObject& fit : backend.data().fitAssessments.all()) {
+        const QDate made = QDateTime::fromString(fit.value(u"createdAt"_s).toString(), Qt::ISODateWithMs).date();
+        assessed += !start.isValid() || !made.isValid() || made >= start;
+    }
     const int pending = breakdown.value(u"created"_s).toInt() + breakdown.value(u"underReview"_s).toInt()
         + breakdown.value(u"needEdit"_s).toInt() + breakdown.value(u"needReschedule"_s).toInt();
     return QJsonObject{
@@ -242,7 +273,7 @@ QJsonObject AdminEndpoints::dashboardStats(StandInBackend& backend, const QStrin
                                  {u"itensComParceiro"_s, withPartner}, {u"diasParaCotar"_s, 2.5},
                                  {u"diasParaCotarComParceiro"_s, 4.0}, {u"diasParaEnviar"_s, 6.5}, {u"porFormato"_s, byFormat}}},
         {u"roomOccupancy"_s, QJsonObject{{u"porSala"_s, perRoom}}},
-        {u"fitConversion"_s, QJsonObject{{u"avaliadas"_s, int(backend.data().fitAssessments.size())},
+        {u"fitConversion"_s, QJsonObject{{u"avaliadas"_s, assessed},
                                          {u"agendadas"_s, scheduled},
                                          {u"aprovadas"_s, approvedFits},
                                          {u"scoreMedioAprovado"_s, approvedFits ? rounded(approvedScore / approvedFits) : 0.0},

@@ -1,5 +1,6 @@
 #include "dashboard/ui/dashboard_pages.h"
 
+#include "dashboard/ui/dashboard_screen.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -8,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 void registerDashboardPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/app/dashboard"_s, u"DashboardScreen"_s);
+    registry.addPage(u"/app/dashboard"_s, [](const RouteMatch&, QWidget* parent) { return new DashboardScreen(parent); });
     registry.addMenuItem({.path = u"/app/dashboard"_s,
                           .label = u"Dashboard"_s,
                           .icon = u"dashboard"_s,

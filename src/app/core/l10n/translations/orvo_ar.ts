@@ -1170,6 +1170,10 @@ Request</source>
         <translation>اسم المستخدم في الشركة</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>التكلفة والمساحة</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>تعذّر الحجز</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>تعذّر تحميل لوحة المعلومات.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>تعذّر تحميل الأرقام لهذه المرشحات: الأرقام المعروضة تخص المرشحات السابقة.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1544,6 +1552,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>الارتباطات</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>الارتباطات والفعاليات وحجوزات القاعات على محور واحد.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hour.</source>
         <translation>كم العدد؟</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>مدى جاهزية العملاء الذين يجري تقييمهم.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>نتائج تقييم العملاء.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>كيف تُستخدم المساحة</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2394,6 +2414,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>الآن</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>صافي نقاط الترويج (NPS) والجهد لكل فريق</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4120,6 +4144,10 @@ for Modern Teams</source>
         <translation>التقنية والتصميم</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>التقنية والتصميم والتسويق والأعمال جنبًا إلى جنب.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>التركيز التقني</translation>
     </message>
@@ -4194,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>البرنامج</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>قائمة الانتظار ومدى سرعة تقدّمها.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4274,6 +4306,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>قد تُستخدم هذه المواد لعرض ما يحدث في Orvo، داخليًا وعلنًا.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>هذا الشهر</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4580,6 +4616,10 @@ for Modern Teams</source>
         <translation>رسالة صوتية</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>قيد الانتظار</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>بانتظار المسؤول</translation>
     </message>
@@ -4674,6 +4714,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>مرحبًا، %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>كم يكلّف كل نمط، وأي قاعة مشبعة.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

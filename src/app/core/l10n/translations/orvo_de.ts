@@ -1170,6 +1170,10 @@ angefordert</translation>
         <translation>Firmen-Benutzername</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>Kosten und Raum</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>Buchung nicht möglich</translation>
     </message>
@@ -1180,6 +1184,10 @@ angefordert</translation>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>Das Dashboard konnte nicht geladen werden.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>Die Zahlen für diese Filter konnten nicht geladen werden: Die angezeigten gehören zu den vorherigen Filtern.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1544,6 +1552,10 @@ angefordert</translation>
     <message>
         <source>Engagements</source>
         <translation>Kundentermine</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>Engagements, Events und Raumbuchungen auf einer Achse.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ buchbar.</translation>
         <translation>Wie viele?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>Wie bereit die bewerteten Kunden sind.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>Wo die bewerteten Kunden gelandet sind.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>Wie der Raum genutzt wird</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2390,6 +2410,10 @@ buchbar.</translation>
     <message>
         <source>NOW</source>
         <translation>JETZT</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>NPS und Aufwand pro Team</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4120,6 +4144,10 @@ für moderne Teams</translation>
         <translation>Tech &amp; Design</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, Marketing und Business nebeneinander.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>Technologieschwerpunkt</translation>
     </message>
@@ -4194,6 +4222,10 @@ für moderne Teams</translation>
     <message>
         <source>The program</source>
         <translation>Das Programm</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>Die Warteschlange und wie schnell sie vorankommt.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4274,6 +4306,10 @@ für moderne Teams</translation>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Dieses Material kann verwendet werden, um zu zeigen, was bei Orvo passiert – intern und öffentlich.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Dieser Monat</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4580,6 +4616,10 @@ für moderne Teams</translation>
         <translation>Sprachnachricht</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>Wartend</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>Wartet auf Admin</translation>
     </message>
@@ -4674,6 +4714,10 @@ für moderne Teams</translation>
     <message>
         <source>Welcome, %s.</source>
         <translation>Willkommen, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>Was ein Format kostet und welcher Raum ausgelastet ist.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ solicitado</translation>
         <translation>Usuario corporativo</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>Coste y espacio</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>No se pudo reservar</translation>
     </message>
@@ -1180,6 +1184,10 @@ solicitado</translation>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>No se pudo cargar el panel.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>No se pudieron cargar las cifras de estos filtros: las que se muestran son de los filtros anteriores.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1548,6 +1556,10 @@ solicitado</translation>
     <message>
         <source>Engagements</source>
         <translation>Encuentros</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>Compromisos, eventos y reservas de salas en un solo eje.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2044,8 +2056,16 @@ horas.</translation>
         <translation>Cantidad</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>Qué tan preparados están los clientes evaluados.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>Cómo quedaron los clientes evaluados.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>Cómo se usa el espacio</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2398,6 +2418,10 @@ horas.</translation>
     <message>
         <source>NOW</source>
         <translation>AHORA</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>NPS y esfuerzo por equipo</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4120,6 +4144,10 @@ para equipos modernos</translation>
         <translation>Tech &amp; Design</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, Marketing y Negocios, lado a lado.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>Enfoque tecnológico</translation>
     </message>
@@ -4194,6 +4222,10 @@ para equipos modernos</translation>
     <message>
         <source>The program</source>
         <translation>El programa</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>La cola, y qué tan rápido avanza.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4274,6 +4306,10 @@ para equipos modernos</translation>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Este material puede usarse para mostrar lo que ocurre en Orvo, de forma interna y pública.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mes</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4584,6 +4620,10 @@ para equipos modernos</translation>
         <translation>Mensaje de voz</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>En espera</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>Esperando admin</translation>
     </message>
@@ -4678,6 +4718,10 @@ para equipos modernos</translation>
     <message>
         <source>Welcome, %s.</source>
         <translation>Hola, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>Cuánto cuesta cada formato y qué sala está saturada.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1174,6 +1174,10 @@ modification</translation>
         <translation>Identifiant professionnel</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>Coût et espace</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>Réservation impossible</translation>
     </message>
@@ -1184,6 +1188,10 @@ modification</translation>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>Impossible de charger le tableau de bord.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>Impossible de charger les chiffres de ces filtres : ceux affichés correspondent aux filtres précédents.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1548,6 +1556,10 @@ modification</translation>
     <message>
         <source>Engagements</source>
         <translation>Rencontres</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>Engagements, événements et réservations de salles sur un même axe.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2048,8 +2060,16 @@ réservables
         <translation>Combien ?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>À quel point les clients évalués sont prêts.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>Où se situent les clients évalués.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>Comment l'espace est utilisé</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2402,6 +2422,10 @@ réservables
     <message>
         <source>NOW</source>
         <translation>EN COURS</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>NPS et effort par équipe</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4124,6 +4148,10 @@ pour les équipes modernes</translation>
         <translation>Tech &amp; Design</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, Marketing et Business, côte à côte.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>Axe technologique</translation>
     </message>
@@ -4198,6 +4226,10 @@ pour les équipes modernes</translation>
     <message>
         <source>The program</source>
         <translation>Le programme</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>La file, et la vitesse à laquelle elle avance.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4278,6 +4310,10 @@ pour les équipes modernes</translation>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Ces contenus peuvent être utilisés pour montrer ce qui se passe chez Orvo, en interne comme en externe.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Ce mois-ci</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4584,6 +4620,10 @@ pour les équipes modernes</translation>
         <translation>Message vocal</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>En attente</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>En attente de l&apos;admin</translation>
     </message>
@@ -4678,6 +4718,10 @@ pour les équipes modernes</translation>
     <message>
         <source>Welcome, %s.</source>
         <translation>Bienvenue, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>Ce que coûte chaque format, et quelle salle est saturée.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ Request</source>
         <translation>कॉर्पोरेट यूज़र</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>लागत और स्थान</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>बुक नहीं हो सका</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>डैशबोर्ड लोड नहीं हो सका।</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>इन फ़िल्टरों के आँकड़े लोड नहीं हो सके: दिखाए गए आँकड़े पिछले फ़िल्टरों के हैं।</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1548,6 +1556,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>एंगेजमेंट</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>एंगेजमेंट, इवेंट और रूम बुकिंग एक ही अक्ष पर।</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2052,8 +2064,16 @@ hour.</source>
         <translation>कितने लोग?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>आकलन किए जा रहे क्लाइंट कितने तैयार हैं।</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>आकलन किए गए क्लाइंट कहाँ पहुँचे।</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>स्थान का उपयोग कैसे होता है</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2406,6 +2426,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>अभी</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>प्रति टीम NPS और प्रयास</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4132,6 +4156,10 @@ for Modern Teams</source>
         <translation>टेक और डिज़ाइन</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, मार्केटिंग और बिज़नेस, साथ-साथ।</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>टेक्नोलॉजी फ़ोकस</translation>
     </message>
@@ -4206,6 +4234,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>कार्यक्रम</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>कतार, और वह कितनी तेज़ी से बढ़ती है।</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4286,6 +4318,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>इस सामग्री का उपयोग Orvo में होने वाली गतिविधियों को आंतरिक और सार्वजनिक रूप से दिखाने के लिए किया जा सकता है।</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>इस महीने</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4592,6 +4628,10 @@ for Modern Teams</source>
         <translation>वॉइस मैसेज</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>प्रतीक्षा में</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>एडमिन की प्रतीक्षा</translation>
     </message>
@@ -4686,6 +4726,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>स्वागत है, %s।</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>किसी फ़ॉर्मेट की लागत क्या है, और कौन-सा कमरा भरा हुआ है।</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ Request</source>
         <translation>会社のユーザー名</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>コストとスペース</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>予約できませんでした</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>ダッシュボードを読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>このフィルターの数値を読み込めませんでした。表示中の数値は以前のフィルターのものです。</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1540,6 +1548,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>エンゲージメント</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>エンゲージメント、イベント、会議室予約を同じ軸で。</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hour.</source>
         <translation>数量</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>評価中のクライアントの準備度。</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>評価済みクライアントの判定結果。</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>スペースの使われ方</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2394,6 +2414,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>開催中</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>チームごとの NPS と労力</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4124,6 +4148,10 @@ for Modern Teams</source>
         <translation>テック＆デザイン</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design、マーケティング、ビジネスを並べて。</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>技術の重点</translation>
     </message>
@@ -4198,6 +4226,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>プログラム</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>キューと、その進む速さ。</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4278,6 +4310,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>この素材は、Orvo での取り組みを社内外に紹介するために使用されることがあります。</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>今月</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4584,6 +4620,10 @@ for Modern Teams</source>
         <translation>ボイスメッセージ</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>待機中</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>管理者待ち</translation>
     </message>
@@ -4678,6 +4718,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>ようこそ、%s さん。</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>形式ごとのコストと、どの部屋が飽和しているか。</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

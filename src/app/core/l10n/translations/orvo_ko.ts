@@ -1170,6 +1170,10 @@ Request</source>
         <translation>회사 사용자 ID</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>비용과 공간</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>예약할 수 없습니다</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>대시보드를 불러올 수 없습니다.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>이 필터의 수치를 불러오지 못했습니다. 표시된 수치는 이전 필터의 것입니다.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1540,6 +1548,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>인게이지먼트</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>참여, 이벤트, 회의실 예약을 한 축에.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hour.</source>
         <translation>몇 명인가요?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>평가 중인 고객의 준비 정도.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>평가한 고객들의 결과.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>공간 사용 방식</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2394,6 +2414,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>지금</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>팀별 NPS와 노력</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4120,6 +4144,10 @@ for Modern Teams</source>
         <translation>테크 &amp; 디자인</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, 마케팅, 비즈니스를 나란히.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>기술 중점 분야</translation>
     </message>
@@ -4194,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>프로그램</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>대기열과 처리 속도.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4274,6 +4306,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>이 자료는 Orvo에서 어떤 일이 일어나는지 사내외에 소개하는 데 사용될 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>이번 달</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4580,6 +4616,10 @@ for Modern Teams</source>
         <translation>음성 메시지</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>대기 중</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>관리자 대기</translation>
     </message>
@@ -4674,6 +4714,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>환영합니다, %s 님.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>형식별 비용과 포화 상태인 회의실.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ Request</source>
         <translation>കോർപ്പറേറ്റ് ഉപയോക്തൃനാമം</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>ചെലവും സ്ഥലവും</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>ബുക്ക് ചെയ്യാനായില്ല</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>ഡാഷ്ബോർഡ് ലോഡ് ചെയ്യാനായില്ല.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>ഈ ഫിൽട്ടറുകളുടെ കണക്കുകൾ ലോഡ് ചെയ്യാനായില്ല: കാണിക്കുന്നവ മുമ്പത്തെ ഫിൽട്ടറുകളുടേതാണ്.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1548,6 +1556,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>എൻഗേജ്മെന്റുകൾ</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>എൻഗേജ്മെന്റുകൾ, ഇവന്റുകൾ, മുറി ബുക്കിംഗുകൾ ഒരേ അക്ഷത്തിൽ.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2052,8 +2064,16 @@ hour.</source>
         <translation>എത്ര?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>വിലയിരുത്തപ്പെടുന്ന ക്ലയന്റുകൾ എത്രത്തോളം തയ്യാറാണ്.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>വിലയിരുത്തിയ ക്ലയന്റുകളുടെ ഫലങ്ങൾ.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>സ്ഥലം എങ്ങനെ ഉപയോഗിക്കുന്നു</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2410,6 +2430,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>ഇപ്പോൾ</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>ടീം തിരിച്ചുള്ള NPS-ഉം പ്രയത്നവും</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4140,6 +4164,10 @@ for Modern Teams</source>
         <translation>ടെക് &amp; ഡിസൈൻ</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, മാർക്കറ്റിംഗ്, ബിസിനസ് അടുത്തടുത്ത്.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>സാങ്കേതിക ശ്രദ്ധാകേന്ദ്രം</translation>
     </message>
@@ -4214,6 +4242,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>പരിപാടി</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>ക്യൂവും അത് എത്ര വേഗത്തിൽ നീങ്ങുന്നുവെന്നും.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4294,6 +4326,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Orvo-യിൽ നടക്കുന്നത് സ്ഥാപനത്തിനകത്തും പൊതുവായും കാണിക്കാൻ ഈ ദൃശ്യങ്ങൾ ഉപയോഗിച്ചേക്കാം.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>ഈ മാസം</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4604,6 +4640,10 @@ for Modern Teams</source>
         <translation>വോയ്‌സ് സന്ദേശം</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>കാത്തിരിക്കുന്നു</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>അഡ്മിനായി കാത്തിരിക്കുന്നു</translation>
     </message>
@@ -4698,6 +4738,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>സ്വാഗതം, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>ഓരോ ഫോർമാറ്റിനും എത്ര ചെലവാകുന്നു, ഏത് മുറിയാണ് നിറഞ്ഞിരിക്കുന്നത്.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ solicitada</translation>
         <translation>Usuário corporativo</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>Custo e espaço</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>Não foi possível reservar</translation>
     </message>
@@ -1180,6 +1184,10 @@ solicitada</translation>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>Não foi possível carregar o painel.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>Não foi possível carregar os números destes filtros: os exibidos são dos filtros anteriores.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1544,6 +1552,10 @@ solicitada</translation>
     <message>
         <source>Engagements</source>
         <translation>Engajamentos</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>Engajamentos, eventos e reservas de salas em um só eixo.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hora.</translation>
         <translation>Quantidade</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>Quão prontos estão os clientes avaliados.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>Como ficaram os clientes avaliados.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>Como o espaço é usado</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2390,6 +2410,10 @@ hora.</translation>
     <message>
         <source>NOW</source>
         <translation>AGORA</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>NPS e esforço por equipe</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4116,6 +4140,10 @@ para equipes modernas</translation>
         <translation>Tech &amp; Design</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, Marketing e Negócios, lado a lado.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>Foco tecnológico</translation>
     </message>
@@ -4190,6 +4218,10 @@ para equipes modernas</translation>
     <message>
         <source>The program</source>
         <translation>A programação</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>A fila, e a rapidez com que anda.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4270,6 +4302,10 @@ para equipes modernas</translation>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Este material pode ser usado para mostrar o que acontece na Orvo, interna e publicamente.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>Este mês</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4576,6 +4612,10 @@ para equipes modernas</translation>
         <translation>Mensagem de voz</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>Aguardando</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>Aguardando admin</translation>
     </message>
@@ -4670,6 +4710,10 @@ para equipes modernas</translation>
     <message>
         <source>Welcome, %s.</source>
         <translation>Olá, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>Quanto custa cada formato, e qual sala está saturada.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

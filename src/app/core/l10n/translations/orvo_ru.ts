@@ -1170,6 +1170,10 @@ Request</source>
         <translation>Корпоративный логин</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>Затраты и пространство</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>Не удалось забронировать</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>Не удалось загрузить панель мониторинга.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>Не удалось загрузить данные для этих фильтров: показаны данные для предыдущих фильтров.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1544,6 +1552,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>Взаимодействия</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>Встречи, мероприятия и бронирования комнат на одной оси.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hour.</source>
         <translation>Сколько?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>Насколько готовы оцениваемые клиенты.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>Итоги оценки клиентов.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>Как используется пространство</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2390,6 +2410,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>СЕЙЧАС</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>NPS и усилия по командам</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4116,6 +4140,10 @@ for Modern Teams</source>
         <translation>Технологии и дизайн</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, маркетинг и бизнес бок о бок.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>Технологический фокус</translation>
     </message>
@@ -4190,6 +4218,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>Программа</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>Очередь и скорость её движения.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4270,6 +4302,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Эти материалы могут использоваться, чтобы показать, что происходит в Orvo, — внутри компании и публично.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>В этом месяце</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4576,6 +4612,10 @@ for Modern Teams</source>
         <translation>Голосовое сообщение</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>Ожидают</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>Ожидает администратора</translation>
     </message>
@@ -4670,6 +4710,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>Добро пожаловать, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>Сколько стоит формат и какая комната перегружена.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ Request</source>
         <translation>நிறுவனப் பயனர் பெயர்</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>செலவும் இடமும்</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>முன்பதிவு செய்ய முடியவில்லை</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>டாஷ்போர்டை ஏற்ற முடியவில்லை.</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>இந்த வடிகட்டிகளுக்கான எண்களை ஏற்ற முடியவில்லை: காட்டப்படுபவை முந்தைய வடிகட்டிகளுக்கானவை.</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1540,6 +1548,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>ஈடுபாடுகள்</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>ஈடுபாடுகள், நிகழ்வுகள், அறை முன்பதிவுகள் ஒரே அச்சில்.</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2036,8 +2048,16 @@ hour.</source>
         <translation>எத்தனை?</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>மதிப்பிடப்படும் வாடிக்கையாளர்கள் எவ்வளவு தயாராக உள்ளனர்.</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>ஆய்வு செய்யப்பட்ட வாடிக்கையாளர்களின் முடிவுகள்.</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>இடம் எப்படிப் பயன்படுகிறது</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2390,6 +2410,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>இப்போது</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>அணிவாரியாக NPS மற்றும் முயற்சி</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4120,6 +4144,10 @@ for Modern Teams</source>
         <translation>தொழில்நுட்பம் &amp; வடிவமைப்பு</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>Tech &amp; Design, மார்க்கெட்டிங், பிசினஸ் அருகருகே.</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>தொழில்நுட்பக் கவனம்</translation>
     </message>
@@ -4194,6 +4222,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>நிகழ்ச்சித் திட்டம்</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>வரிசையும் அது எவ்வளவு வேகமாக நகர்கிறது என்பதும்.</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4274,6 +4306,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>Orvo-வில் நடப்பவற்றை நிறுவனத்துக்குள்ளும் பொதுவெளியிலும் காட்ட இந்தப் பதிவுகள் பயன்படுத்தப்படலாம்.</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>இந்த மாதம்</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4584,6 +4620,10 @@ for Modern Teams</source>
         <translation>குரல் செய்தி</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>காத்திருக்கிறது</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>நிர்வாகிக்காகக் காத்திருக்கிறது</translation>
     </message>
@@ -4678,6 +4718,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>வருக, %s.</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>ஒரு வடிவத்தின் செலவு என்ன, எந்த அறை நிரம்பியுள்ளது.</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

@@ -1170,6 +1170,10 @@ Request</source>
         <translation>企业用户名</translation>
     </message>
     <message>
+        <source>Cost and space</source>
+        <translation>成本与空间</translation>
+    </message>
+    <message>
         <source>Could not book</source>
         <translation>无法预订</translation>
     </message>
@@ -1180,6 +1184,10 @@ Request</source>
     <message>
         <source>Could not load the dashboard.</source>
         <translation>无法加载仪表板。</translation>
+    </message>
+    <message>
+        <source>Could not load the figures for these filters: the ones shown are for the earlier filters.</source>
+        <translation>无法加载这些筛选条件的数据：当前显示的是之前筛选条件的数据。</translation>
     </message>
     <message>
         <source>Could not load this section.</source>
@@ -1540,6 +1548,10 @@ Request</source>
     <message>
         <source>Engagements</source>
         <translation>客户接洽</translation>
+    </message>
+    <message>
+        <source>Engagements, events and room bookings on one axis.</source>
+        <translation>参与、活动和会议室预订在同一坐标轴上。</translation>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
@@ -2040,8 +2052,16 @@ hour.</source>
         <translation>数量</translation>
     </message>
     <message>
+        <source>How ready the clients being assessed are.</source>
+        <translation>被评估客户的准备程度。</translation>
+    </message>
+    <message>
         <source>How the assessed clients landed.</source>
         <translation>已评估客户的结果分布。</translation>
+    </message>
+    <message>
+        <source>How the space is used</source>
+        <translation>空间使用情况</translation>
     </message>
     <message>
         <source>How urgent it is</source>
@@ -2394,6 +2414,10 @@ hour.</source>
     <message>
         <source>NOW</source>
         <translation>进行中</translation>
+    </message>
+    <message>
+        <source>NPS and effort per team</source>
+        <translation>各团队的 NPS 与投入</translation>
     </message>
     <message>
         <source>Name</source>
@@ -4124,6 +4148,10 @@ for Modern Teams</source>
         <translation>技术与设计</translation>
     </message>
     <message>
+        <source>Tech &amp; Design, Marketing and Business, side by side.</source>
+        <translation>技术与设计、市场和业务，并排对比。</translation>
+    </message>
+    <message>
         <source>Technology focus</source>
         <translation>技术重点</translation>
     </message>
@@ -4198,6 +4226,10 @@ for Modern Teams</source>
     <message>
         <source>The program</source>
         <translation>活动议程</translation>
+    </message>
+    <message>
+        <source>The queue, and how fast it moves.</source>
+        <translation>队列及其推进速度。</translation>
     </message>
     <message>
         <source>The same event can run on days that are not next to each other.</source>
@@ -4278,6 +4310,10 @@ for Modern Teams</source>
     <message>
         <source>This material may be used to show what happens at Orvo, internally and publicly.</source>
         <translation>这些素材可能会在内部及公开场合用于展示 Orvo 的活动。</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
     </message>
     <message>
         <source>This question is required</source>
@@ -4584,6 +4620,10 @@ for Modern Teams</source>
         <translation>语音消息</translation>
     </message>
     <message>
+        <source>Waiting</source>
+        <translation>等待中</translation>
+    </message>
+    <message>
         <source>Waiting Admin</source>
         <translation>等待管理员</translation>
     </message>
@@ -4678,6 +4718,10 @@ for Modern Teams</source>
     <message>
         <source>Welcome, %s.</source>
         <translation>欢迎，%s。</translation>
+    </message>
+    <message>
+        <source>What a format costs, and which room is saturated.</source>
+        <translation>各形式的成本，以及哪个房间已饱和。</translation>
     </message>
     <message>
         <source>What clients want to hit.</source>

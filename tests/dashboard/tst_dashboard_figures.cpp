@@ -1,0 +1,508 @@
+// What the dashboards draw, built from replies without widgets: the card grid's rows, shares that
+// add up to 100, the value axis, money and durations in the chosen language, month labels, and
+// every chart and block of the advanced dashboard from full, empty and odd replies.
+#include "dashboard/advanced_figures.h"
+#include "dashboard/card_grid.h"
+#include "dashboard/chart_data.h"
+#include "dashboard/dashboard_filters.h"
+#include "dashboard/dashboard_format.h"
+#include "dashboard/simple_figures.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+using namespace orvo;
+using namespace Qt::StringLiterals;
+namespace figures = advanced_figures;
+
+Q_DECLARE_METATYPE(QList<int>)
+
+namespace {
+
+QJsonObject json(const char* text)
+{
+    return QJsonDocument::fromJson(QByteArray(text)).object();
+}
+
+QString rowsText(const card_grid::Rows& rows)
+{
+    QStringList out;
+    for (const auto& row : rows) {
+        QStringList cells;
+        for (const card_grid::Cell& c : row)
+            cells << (c.flex == 1 ? QString::number(c.index + 1) : u"%1x%2"_s.arg(c.index + 1).arg(c.flex));
+        out << cells.join(u',');
+    }
+    return out.join(u" | ");
+}
+
+QStringList labels(const QList<BarRowData>& rows)
+{
+    QStringList out;
+    for (const BarRowData& r : rows)
+        out << r.label;
+    return out;
+}
+
+const QLocale en(QLocale::English);
+const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
+
+}  // namespace
+
+class TstDashboardFigures : public QObject {
+    Q_OBJECT
+
+private slots:
+    void gridRows_data();
+    void gridRows();
+    void gridStrip();
+
+    void percentShares_data();
+    void percentShares();
+    void axisStep_data();
+    void axisStep();
+
+    void formats_data();
+    void formats();
+
+    void simpleMonthLabels_data();
+    void simpleMonthLabels();
+    void simpleFigures_data();
+    void simpleFigures();
+
+    void filters();
+    void legend_data();
+    void legend();
+
+    void emptyStats();
+    void figureTiles();
+    void trendLabelsAndScale_data();
+    void trendLabelsAndScale();
+    void activityKeepsOneColourPerKind();
+    void spaceUsage();
+    void distributions();
+    void costAndSpace();
+    void fitBlock();
+    void supportBlock();
+};
+
+void TstDashboardFigures::gridRows_data()
+{
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QList<int>>("spans");
+    QTest::addColumn<QString>("rows");
+    QTest::newRow("4 of 4") << 4 << 4 << QList<int>{} << u"1,2,3,4"_s;
+    QTest::newRow("4 over 3") << 3 << 4 << QList<int>{} << u"1,2 | 3,4"_s;
+    QTest::newRow("5 over 4") << 4 << 5 << QList<int>{} << u"1,2,3 | 4,5"_s;
+    QTest::newRow("6 over 4") << 4 << 6 << QList<int>{} << u"1,2,3 | 4,5,6"_s;
+    QTest::newRow("7 over 4") << 4 << 7 << QList<int>{} << u"1,2,3,4 | 5,6,7"_s;
+    QTest::newRow("9 over 6: threes, not 6 and 3") << 6 << 9 << QList<int>{} << u"1,2,3 | 4,5,6 | 7,8,9"_s;
+    QTest::newRow("14 over 6") << 6 << 14 << QList<int>{} << u"1,2,3,4,5 | 6,7,8,9,10 | 11,12,13,14"_s;
+    QTest::newRow("3 over 1") << 1 << 3 << QList<int>{} << u"1 | 2 | 3"_s;
+    QTest::newRow("none") << 3 << 0 << QList<int>{} << QString();
+    const QList<int> charts{2, 1, 2, 1, 1, 1, 1, 1, 1, 1};
+    QTest::newRow("charts at 3") << 3 << 10 << charts << u"1x2,2 | 3x2,4 | 5,6,7 | 8,9,10"_s;
+    QTest::newRow("charts at 2") << 2 << 10 << charts << u"1x2 | 2 | 3x2 | 4,5 | 6,7 | 8,9 | 10"_s;
+    QTest::newRow("spans of 1 are no spans") << 6 << 9 << QList<int>{1, 1, 1} << u"1,2,3 | 4,5,6 | 7,8,9"_s;
+    QTest::newRow("a span above the columns counts as all") << 2 << 3 << QList<int>{5, 1, 1} << u"1x2 | 2,3"_s;
+}
+
+void TstDashboardFigures::gridRows()
+{
+    QFETCH(int, columns);
+    QFETCH(int, count);
+    QFETCH(QList<int>, spans);
+    QFETCH(QString, rows);
+    QCOMPARE(rowsText(card_grid::rows(columns, count, spans)), rows);
+}
+
+void TstDashboardFigures::gridStrip()
+{
+    // Four tiles, 150 wide at least, at most four columns: one row at 700.
+    QCOMPARE(card_grid::columnCount(700, 150, 4), 4);
+    QVERIFY(!card_grid::isStrip(true, 4, 4));
+    // At most two columns: a strip of 220-wide tiles at 500, of 130-wide tiles at 250.
+    QVERIFY(card_grid::isStrip(true, card_grid::columnCount(500, 150, 2), 4));
+    QCOMPARE(card_grid::stripItemWidth(500), 220.0);
+    QCOMPARE(card_grid::stripItemWidth(250), 130.0);
+    // Two children never make a strip.
+    QVERIFY(!card_grid::isStrip(true, 1, 2));
+    QCOMPARE(card_grid::columnCount(10, 150, 4), 1);
+}
+
+void TstDashboardFigures::percentShares_data()
+{
+    QTest::addColumn<QList<int>>("counts");
+    QTest::addColumn<QList<int>>("shares");
+    QTest::newRow("thirds add up to 100") << QList<int>{1, 1, 1} << QList<int>{34, 33, 33};
+    QTest::newRow("largest remainder wins") << QList<int>{2, 1, 4} << QList<int>{29, 14, 57};
+    QTest::newRow("halves") << QList<int>{1, 1} << QList<int>{50, 50};
+    QTest::newRow("one entry") << QList<int>{7} << QList<int>{100};
+    QTest::newRow("nothing") << QList<int>{0, 0} << QList<int>{0, 0};
+    QTest::newRow("a zero stays 0") << QList<int>{0, 1, 2} << QList<int>{0, 33, 67};
+    QTest::newRow("tiny against large") << QList<int>{1, 999} << QList<int>{0, 100};
+}
+
+void TstDashboardFigures::percentShares()
+{
+    QFETCH(QList<int>, counts);
+    QFETCH(QList<int>, shares);
+    const QList<int> got = chart_data::percentShares(counts);
+    QCOMPARE(got, shares);
+}
+
+void TstDashboardFigures::axisStep_data()
+{
+    QTest::addColumn<double>("largest");
+    QTest::addColumn<int>("step");
+    QTest::newRow("3") << 3.0 << 1;
+    QTest::newRow("0 counts as 1") << 0.0 << 1;
+    QTest::newRow("41") << 41.0 << 20;
+    QTest::newRow("100") << 100.0 << 25;
+    QTest::newRow("2000") << 2000.0 << 500;
+    QTest::newRow("2004") << 2004.0 << 1000;
+}
+
+void TstDashboardFigures::axisStep()
+{
+    QFETCH(double, largest);
+    QFETCH(int, step);
+    QCOMPARE(chart_data::axisStep(largest), step);
+    QVERIFY(chart_data::axisTop(largest, step) >= largest);
+}
+
+void TstDashboardFigures::formats_data()
+{
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("money 123k") << dashboard_format::shortMoney(12345600, en) << u"BRL 123k"_s;
+    QTest::newRow("money 2.5k") << dashboard_format::shortMoney(250000, en) << u"BRL 2.5k"_s;
+    QTest::newRow("money 2,5k in Portuguese") << dashboard_format::shortMoney(250000, ptBR) << u"BRL 2,5k"_s;
+    QTest::newRow("money 999") << dashboard_format::shortMoney(99900, en) << u"BRL 999"_s;
+    QTest::newRow("money 999.99 rounds to 1000 without k") << dashboard_format::shortMoney(99999, en) << u"BRL 1000"_s;
+    QTest::newRow("money 0") << dashboard_format::shortMoney(0, en) << u"BRL 0"_s;
+    QTest::newRow("half an hour") << dashboard_format::shortDuration(0.5, en) << u"30m"_s;
+    QTest::newRow("an hour") << dashboard_format::shortDuration(1, en) << u"1.0h"_s;
+    QTest::newRow("36 hours") << dashboard_format::shortDuration(36, en) << u"36.0h"_s;
+    QTest::newRow("36.5 hours") << dashboard_format::shortDuration(36.5, en) << u"1.5d"_s;
+    QTest::newRow("36.5 hours in Portuguese") << dashboard_format::shortDuration(36.5, ptBR) << u"1,5d"_s;
+    QTest::newRow("no median") << dashboard_format::shortDuration(QJsonValue(), en) << u"—"_s;
+    QTest::newRow("days") << dashboard_format::days(2.46, en) << u"2.5 d"_s;
+    QTest::newRow("days, not a number") << dashboard_format::days(u"x"_s, en) << u"—"_s;
+    QTest::newRow("key words") << dashboard_format::keyWords(u"CONFERENCE_ROOM"_s) << u"Conference Room"_s;
+    QTest::newRow("month name") << dashboard_format::monthName(u"2025-03"_s, en) << u"Mar"_s;
+    QTest::newRow("month 13 stays") << dashboard_format::monthName(u"2025-13"_s, en) << u"2025-13"_s;
+    QTest::newRow("as sent, whole") << dashboard_format::asSent(12.0, en) << u"12"_s;
+    QTest::newRow("as sent, decimals") << dashboard_format::asSent(17.25, ptBR) << u"17,25"_s;
+}
+
+void TstDashboardFigures::formats()
+{
+    QFETCH(QString, got);
+    QFETCH(QString, expected);
+    QCOMPARE(got, expected);
+}
+
+void TstDashboardFigures::simpleMonthLabels_data()
+{
+    QTest::addColumn<QStringList>("months");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("one month: none") << QStringList{u"2025-01"_s} << QStringList{QString()};
+    QTest::newRow("two months: none") << QStringList{u"2025-01"_s, u"2025-02"_s} << QStringList{QString(), QString()};
+    QStringList twelve;
+    for (int m = 1; m <= 12; ++m)
+        twelve << u"2025-%1"_s.arg(m, 2, 10, QLatin1Char('0'));
+    QTest::newRow("twelve: every third, not the ends")
+        << twelve << QStringList{{}, {}, {}, u"2025-04"_s, {}, {}, u"2025-07"_s, {}, {}, u"2025-10"_s, {}, {}};
+    QTest::newRow("long texts from the sixth character")
+        << QStringList{u"2025-03-01"_s, u"2025-03-08"_s, u"2025-03-15"_s} << QStringList{{}, u"03-08"_s, {}};
+}
+
+void TstDashboardFigures::simpleMonthLabels()
+{
+    QFETCH(QStringList, months);
+    QFETCH(QStringList, labels);
+    QList<MonthlyTrend> rows;
+    for (const QString& m : months)
+        rows.append({m, 1, 0});
+    QCOMPARE(simple_figures::monthLabels(rows), labels);
+    // Seventy months: a label every twelve.
+    QList<MonthlyTrend> seventy(70, MonthlyTrend{u"2020-01"_s, 1, 0});
+    const QStringList many = simple_figures::monthLabels(seventy);
+    QCOMPARE(many.count(QString()), 70 - 5);
+    QVERIFY(!many.at(12).isEmpty() && !many.at(60).isEmpty());
+}
+
+void TstDashboardFigures::simpleFigures_data()
+{
+    QTest::addColumn<QList<int>>("kinds");  // engagements, events, rooms
+    QTest::addColumn<QList<int>>("status");  // pending, approved, notApproved
+    QTest::addColumn<QStringList>("donut");  // "label colour percent"
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<QString>("rateHint");
+    QTest::newRow("everything")
+        << QList<int>{1, 1, 1} << QList<int>{3, 2, 1}
+        << QStringList{u"Visits 0 34"_s, u"Events 1 33"_s, u"Room bookings 2 33"_s} << u"67%"_s << u"2 of 3"_s;
+    QTest::newRow("only rooms: still green, 100%")
+        << QList<int>{0, 0, 4} << QList<int>{0, 0, 0} << QStringList{u"Room bookings 2 100"_s} << u"0%"_s << u"0 of 0"_s;
+    QTest::newRow("nothing") << QList<int>{0, 0, 0} << QList<int>{0, 1, 1} << QStringList{} << u"50%"_s << u"1 of 2"_s;
+}
+
+void TstDashboardFigures::simpleFigures()
+{
+    QFETCH(QList<int>, kinds);
+    QFETCH(QList<int>, status);
+    QFETCH(QStringList, donut);
+    QFETCH(QString, rate);
+    QFETCH(QString, rateHint);
+    DashboardStats stats;
+    stats.activityByKind = {kinds[0], kinds[1], kinds[2], kinds[0] + kinds[1] + kinds[2]};
+    stats.statusDistribution = {status[0], status[1], status[2]};
+    QStringList got;
+    for (const DonutEntry& e : simple_figures::donut(stats).entries)
+        got << u"%1 %2 %3"_s.arg(e.label).arg(int(e.color)).arg(e.percent);
+    QCOMPARE(got, donut);
+    const QList<TileData> tiles = simple_figures::tiles(stats);
+    QCOMPARE(tiles.size(), 4);
+    QCOMPARE(tiles.at(3).value, rate);
+    QCOMPARE(tiles.at(3).hint, rateHint);
+    QCOMPARE(tiles.at(2).accent, ChartColor::blue);
+    // No month, or months of zeros: no chart.
+    QVERIFY(simple_figures::trend(stats).isEmpty());
+    stats.monthlyTrend = {{u"2025-01"_s, 0, 0}, {u"2025-02"_s, 0, 0}};
+    QVERIFY(simple_figures::trend(stats).isEmpty());
+    stats.monthlyTrend = {{u"2025-01"_s, 41, 3}, {u"2025-02"_s, 0, 0}};
+    const XYChartData trend = simple_figures::trend(stats);
+    QCOMPARE(trend.axisStep, 20.0);
+    QCOMPARE(trend.axisMax, 60.0);
+    QCOMPARE(trend.series.last().color, ChartColor::orange);  // requests drawn over approvals
+}
+
+void TstDashboardFigures::filters()
+{
+    using namespace dashboard_filters;
+    QStringList sent;
+    for (DashboardPeriod p : periods())
+        sent << u"%1/%2"_s.arg(wirePeriod(p)).arg(days(p));
+    QCOMPARE(sent, (QStringList{u"week/7"_s, u"month/30"_s, u"3months/90"_s, u"6months/180"_s, u"year/365"_s, u"all/3650"_s}));
+    QCOMPARE(wireKind(DashboardKind::events), u"EVENT"_s);
+    QCOMPARE(wireKind(DashboardKind::engagements), u"ENGAGEMENT"_s);
+    QCOMPARE(activeCount(kDefaultPeriod, kDefaultKind), 0);
+    QCOMPARE(activeCount(DashboardPeriod::month, DashboardKind::events), 2);
+}
+
+void TstDashboardFigures::legend_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("legend");
+    QTest::newRow("before the first answer") << QByteArray() << 0 << u"All time · everything"_s;
+    QTest::newRow("null start") << QByteArray(R"({"periodStart":null})") << 2 << u"All time · events"_s;
+    QTest::newRow("a date") << QByteArray(R"({"periodStart":"2025-03-01"})") << 1 << u"Since Mar 1, 2025 · engagements"_s;
+    QTest::newRow("an instant") << QByteArray(R"({"periodStart":"2025-03-01T00:00:00Z"})") << 0 << u"Since Mar 1, 2025 · everything"_s;
+    QTest::newRow("not a date") << QByteArray(R"({"periodStart":"soon"})") << 2 << u"Events"_s;
+    QTest::newRow("not a text") << QByteArray(R"({"periodStart":5})") << 0 << u"Everything"_s;
+}
+
+void TstDashboardFigures::legend()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(int, kind);
+    QFETCH(QString, legend);
+    const std::optional<QJsonObject> stats = reply.isEmpty() ? std::nullopt : std::optional(json(reply.constData()));
+    QCOMPARE(figures::legend(stats, DashboardKind(kind), en), legend);
+}
+
+void TstDashboardFigures::emptyStats()
+{
+    const QJsonObject stats;
+    const QList<TileData> tiles = figures::figureTiles(stats, en);
+    QCOMPARE(tiles.size(), 9);
+    QCOMPARE(tiles.at(0).value, u"0"_s);
+    QCOMPARE(tiles.at(4).value, u"0%"_s);
+    QCOMPARE(tiles.at(4).hint, u"0 of 0"_s);
+    QCOMPARE(tiles.at(5).value, u"0"_s);
+    QVERIFY(tiles.at(5).hint.isEmpty());
+    QCOMPARE(tiles.at(7).value, u"—"_s);
+    QVERIFY(figures::trend(stats, en).isEmpty());
+    QVERIFY(figures::activityRing(stats).isEmpty());
+    QVERIFY(figures::spaceUsage(stats, en).isEmpty());
+    QVERIFY(figures::requestStates(stats).isEmpty());
+    QVERIFY(figures::distribution(stats, u"verticalDistribution"_s, figures::verticalLabel, ChartColor::orange, 6).isEmpty());
+    QVERIFY(figures::topClients(stats).isEmpty());
+    QVERIFY(figures::costPerFormat(stats, en).isEmpty());
+    QVERIFY(figures::budgetCycle(stats, en).isEmpty());
+    QVERIFY(figures::roomUsage(stats).isEmpty());
+    QVERIFY(figures::fitConversion(stats, en).isEmpty());
+}
+
+void TstDashboardFigures::figureTiles()
+{
+    const QJsonObject stats = json(R"({"totalBookings":8,"uniqueClients":5,"newClients":2,"avgAttendees":12.5,
+        "activityByKind":{"engagements":5,"events":3,"roomBookings":4,"total":12},
+        "statusBreakdown":{"approved":3},"attendees":{"fillRate":87.5,"expected":40},
+        "daysOccupied":{"total":9,"setup":2},"cycle":{"avgDaysToDecision":2.46,"awaitingDecision":4,"rescheduled":1,"reopened":2}})");
+    QStringList got;
+    for (const TileData& t : figures::figureTiles(stats, en))
+        got << t.value + u" | "_s + t.hint;
+    QCOMPARE(got, (QStringList{u"12 | 4 rooms"_s, u"3 | "_s, u"5 | "_s, u"5 | 2 new"_s, u"38% | 3 of 8"_s, u"12.5 | 88% of 40 came"_s,
+                               u"9 | 2 setup"_s, u"2.5 | 4 waiting"_s, u"3 | 1 rescheduled"_s}));
+    QCOMPARE(figures::figureTiles(stats, en).at(1).accent, ChartColor::orange);
+}
+
+void TstDashboardFigures::trendLabelsAndScale_data()
+{
+    QTest::addColumn<int>("months");
+    QTest::addColumn<QStringList>("labels");
+    QTest::newRow("six label every month") << 6 << QStringList{u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s, u"May"_s, u"Jun"_s};
+    QTest::newRow("seven label every second")
+        << 7 << QStringList{u"Jan"_s, {}, u"Mar"_s, {}, u"May"_s, {}, u"Jul"_s};
+    QTest::newRow("single month") << 1 << QStringList{u"Jan"_s};
+}
+
+void TstDashboardFigures::trendLabelsAndScale()
+{
+    QFETCH(int, months);
+    QFETCH(QStringList, labels);
+    QJsonArray rows;
+    for (int m = 1; m <= months; ++m)
+        rows.append(QJsonObject{{u"month"_s, u"2025-%1"_s.arg(m, 2, 10, QLatin1Char('0'))}, {u"count"_s, m * 3}, {u"approved"_s, m}});
+    const XYChartData chart = figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en);
+    QCOMPARE(chart.xLabels, labels);
+    QCOMPARE(chart.series.size(), 2);
+    QCOMPARE(chart.series.first().color, ChartColor::orange);
+    QCOMPARE(chart.series.first().values.last(), months * 3.0);
+    QVERIFY(chart.axisMax >= months * 3);
+    // A month key that is no date is shown as it is; a row that is not an object is left out.
+    rows = QJsonArray{QJsonObject{{u"month"_s, u"2025-13"_s}, {u"count"_s, 1}}, 5};
+    QCOMPARE(figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en).xLabels, QStringList{u"2025-13"_s});
+}
+
+void TstDashboardFigures::activityKeepsOneColourPerKind()
+{
+    // Engagements 0: events stay orange and room bookings green, whatever is missing.
+    const DonutData ring = figures::activityRing(json(R"({"activityByKind":{"engagements":0,"events":5,"roomBookings":2}})"));
+    QCOMPARE(ring.entries.size(), 2);
+    QCOMPARE(ring.entries.at(0).color, ChartColor::orange);
+    QCOMPARE(ring.entries.at(1).color, ChartColor::green);
+    QCOMPARE(ring.entries.at(0).percent + ring.entries.at(1).percent, 100);
+    QCOMPARE(figures::spaceUsageLegend().at(2).color, ChartColor::green);
+}
+
+void TstDashboardFigures::spaceUsage()
+{
+    const XYChartData zeros = figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":0,"events":0,"roomBookings":0}]})"), en);
+    QVERIFY(zeros.isEmpty());
+    const XYChartData chart =
+        figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":4,"events":"x"},{"month":"2025-02","roomBookings":8}]})"), en);
+    QCOMPARE(chart.kind, XYChartData::Kind::barGroups);
+    QCOMPARE(chart.xLabels, (QStringList{u"Jan"_s, u"Feb"_s}));
+    QCOMPARE(chart.axisMax, 10.0);
+    QCOMPARE(chart.series.at(1).values, (QList<double>{0, 0}));
+    QCOMPARE(chart.series.at(2).values, (QList<double>{0, 8}));
+}
+
+void TstDashboardFigures::distributions()
+{
+    const QJsonObject stats = json(R"({"timeSlotDistribution":{"08:00":1,"09:00":9,"10:00":3,"11:00":4,"12:00":5,"13:00":6,"14:00":7,
+        "15:00":8,"16:00":2,"17:00":0,"18:00":-3},
+        "statusBreakdown":{"approved":4,"underReview":0,"created":1,"needEdit":2,"needReschedule":1,"notApproved":3},
+        "topCompanies":[{"company":"A","visits":9},{"company":"B"},{"company":"C","visits":7},{"company":"D","visits":1},
+          {"company":"E","visits":1},{"company":"F","visits":1},{"company":"G","visits":1},{"company":"H","visits":1},
+          {"company":"I","visits":1},{"company":"J","visits":1},{"company":"K","visits":1},{"company":"L","visits":1}],
+        "clientsByRelationship":{"NEW_CLIENT":3,"returning_client":5}})");
+    const QList<BarRowData> hours = figures::distribution(stats, u"timeSlotDistribution"_s, [](const QString& k) { return k; },
+                                                          ChartColor::blue, 8);
+    QCOMPARE(labels(hours), (QStringList{u"09:00"_s, u"15:00"_s, u"14:00"_s, u"13:00"_s, u"12:00"_s, u"11:00"_s, u"10:00"_s, u"16:00"_s}));
+    QCOMPARE(hours.first().fraction, 1.0);
+    QCOMPARE(hours.last().maximum, 9);
+    const QList<BarRowData> states = figures::requestStates(stats);
+    QCOMPARE(labels(states), (QStringList{u"Approved"_s, u"Created"_s, u"Needs edit"_s, u"Needs reschedule"_s, u"Not approved"_s}));
+    QCOMPARE(states.at(3).color, ChartColor::purple);
+    QCOMPARE(states.at(4).color, ChartColor::red);
+    const QList<RankRow> top = figures::topClients(stats);
+    QCOMPARE(top.size(), 10);
+    QCOMPARE(top.at(1).company, u"B"_s);
+    QCOMPARE(top.at(1).visits, 0);
+    QCOMPARE(top.last().place, 10);
+    QCOMPARE(labels(figures::distribution(stats, u"clientsByRelationship"_s, dashboard_format::keyWords, ChartColor::blue, 6)),
+             (QStringList{u"returning client"_s, u"New Client"_s}));
+    QCOMPARE(figures::verticalLabel(u"NO_SUCH_VERTICAL"_s), u"NO_SUCH_VERTICAL"_s);
+}
+
+void TstDashboardFigures::costAndSpace()
+{
+    const QJsonObject stats = json(R"({"costs":{"totalCents":250000,"itensTotais":6,"itensSemPreco":2,"itensComParceiro":1,
+          "diasParaCotar":2.5,"diasParaEnviar":null,
+          "porFormato":{"EVENT":{"mediaCents":900000,"eventos":2},"ORVO_VISIT":{"mediaCents":50000,"eventos":3},"HACKATHON":{"mediaCents":0},
+            "A":{"mediaCents":10},"B":{"mediaCents":20},"C":{"mediaCents":30},"D":5}},
+        "roomOccupancy":{"porSala":{"BOARD_ROOM":{"taxa":130,"minutos":600},"LAB":{"taxa":0,"minutos":0},"MAIN_HALL":{"taxa":25.5,"minutos":90}}}})");
+    const QList<BarRowData> costs = figures::costPerFormat(stats, en);
+    QCOMPARE(labels(costs), (QStringList{u"Event at Orvo"_s, u"Orvo Visit"_s, u"C"_s, u"B"_s, u"A"_s}));
+    QCOMPARE(costs.first().valueText, u"BRL 9.0k ·2"_s);
+    QCOMPARE(costs.at(1).valueText, u"BRL 500 ·3"_s);
+    const QList<LabelValue> cycle = figures::budgetCycle(stats, en);
+    QCOMPARE(cycle.size(), 6);
+    QCOMPARE(cycle.at(0).value, u"BRL 2.5k"_s);
+    QCOMPARE(cycle.at(1).value, u"2.5 d"_s);
+    QCOMPARE(cycle.at(2).value, u"—"_s);
+    QCOMPARE(cycle.at(4).value, u"2 / 6"_s);
+    const QList<BarRowData> rooms = figures::roomUsage(stats);
+    QCOMPARE(labels(rooms), (QStringList{u"Board Room"_s, u"Main Hall"_s, u"Lab"_s}));
+    QCOMPARE(rooms.first().fraction, 1.0);
+    QCOMPARE(rooms.first().valueText, u"10h"_s);
+    QCOMPARE(rooms.at(1).valueText, u"2h"_s);  // 1.5 h rounds away from zero
+}
+
+void TstDashboardFigures::fitBlock()
+{
+    QCOMPARE(figures::fitBlock(std::nullopt, false, en).state, figures::BlockState::empty);
+    QCOMPARE(figures::fitBlock(json(R"({"count":3})"), true, en).state, figures::BlockState::failed);
+    // A count of 0 is empty even with verdicts.
+    QCOMPARE(figures::fitBlock(json(R"({"count":0,"byVerdict":{"RACE":4}})"), false, en).state, figures::BlockState::empty);
+    const figures::FitBlock block = figures::fitBlock(
+        json(R"({"count":10,"averageScore":17.5,"readyToRace":4,"byVerdict":{"NOT_READY":3,"RACE":7},
+                 "averageByDimension":{"problem":4,"sponsorship":3,"ambiguity":2.99}})"), false, en);
+    QCOMPARE(block.state, figures::BlockState::shown);
+    QCOMPARE(block.tiles.at(0).value, u"17.5"_s);
+    QCOMPARE(block.tiles.at(3).value, u"3"_s);
+    QCOMPARE(block.tiles.at(3).accent, ChartColor::red);
+    QCOMPARE(block.dimensions.size(), 5);
+    QCOMPARE(block.dimensions.at(0).color, ChartColor::green);
+    QCOMPARE(block.dimensions.at(1).color, ChartColor::orange);
+    QCOMPARE(block.dimensions.at(2).color, ChartColor::red);
+    QCOMPARE(block.dimensions.at(3).valueText, u"0"_s);  // missing: a red sliver and 0
+    QCOMPARE(block.dimensions.at(3).color, ChartColor::red);
+    QCOMPARE(block.verdicts.size(), 4);
+    QCOMPARE(block.verdicts.at(1).value, 0);
+    QCOMPARE(block.verdicts.at(3).color, ChartColor::yellow);
+    QCOMPARE(block.verdicts.at(2).fraction, 0.7);
+    const QList<LabelValue> conversion =
+        figures::fitConversion(json(R"({"fitConversion":{"avaliadas":4,"agendadas":1,"aprovadas":1,"scoreMedioAprovado":18.25}})"), en);
+    QCOMPARE(conversion.at(0).value, u"1 / 4 · 25%"_s);
+    QCOMPARE(conversion.at(2).value, u"18.3 / 25"_s);
+    QCOMPARE(conversion.at(3).value, u"—"_s);
+}
+
+void TstDashboardFigures::supportBlock()
+{
+    QCOMPARE(figures::supportBlock(json(R"({"total":0,"porCategoria":{"BUG":3}})"), false, en).state, figures::BlockState::empty);
+    const figures::SupportBlock block = figures::supportBlock(
+        json(R"({"total":9,"esperandoSuporte":0,"semResposta":3,"resolvidos":4,"horasAtePrimeiraResposta":0.5,
+                 "porCategoria":{"BUG":2,"QUESTION":5,"OTHER":0},"porPrioridade":{"LOW":1,"WHATEVER":2,"URGENT":3}})"), false, en);
+    QCOMPARE(block.tiles.at(0).hint, u"4 resolved"_s);
+    QCOMPARE(block.tiles.at(1).accent, ChartColor::green);  // nobody waiting: default accent, but the hint shows
+    QCOMPARE(block.tiles.at(1).hint, u"3 never answered"_s);
+    QCOMPARE(block.tiles.at(2).value, u"30m"_s);
+    QCOMPARE(block.tiles.at(3).value, u"—"_s);
+    QCOMPARE(labels(block.categories), (QStringList{u"Question"_s, u"Bug"_s}));
+    QCOMPARE(labels(block.priorities), (QStringList{u"Urgent"_s, u"WHATEVER"_s, u"Low"_s}));
+    QCOMPARE(block.priorities.at(0).color, ChartColor::red);
+    QCOMPARE(block.priorities.at(1).color, ChartColor::green);
+    QCOMPARE(block.priorities.at(2).color, ChartColor::green);
+}
+
+QTEST_GUILESS_MAIN(TstDashboardFigures)
+#include "tst_dashboard_figures.moc"

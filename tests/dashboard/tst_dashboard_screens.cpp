@@ -1,0 +1,457 @@
+// The dashboard page against the stand-in backend filled with the demo data: every figure of the
+// Simple and Advanced tabs agrees with counts made here from the stand-in's own records, under
+// several filters; failed loads (first and later, with and without a change of filter); loads that
+// overlap; and the update check the page starts after its first frame.
+#include "../approvals/approvals_fixture.h"
+
+#include "dashboard/advanced_dashboard_state.h"
+#include "dashboard/ui/advanced_dashboard.h"
+#include "dashboard/ui/chart_views.h"
+#include "dashboard/ui/dashboard_blocks.h"
+#include "dashboard/ui/dashboard_screen.h"
+#include "dashboard/ui/simple_panel.h"
+#include "demo_catalogue/demo_catalogue.h"
+#include "demo_data.h"
+#include "updates/universal_update_service.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What the demo data holds for a filter, counted here from the stand-in's records.
+struct Expected {
+    int engagements = 0, events = 0, rooms = 0, approved = 0, notApproved = 0, pending = 0, thisMonth = 0, total = 0;
+    int fits = 0, tickets = 0;
+};
+
+Expected count(RealtimeFixture& f, int days, const QString& kind)
+{
+    Expected e;
+    const QDate today = QDate::currentDate();
+    const QDate start = days > 0 ? today.addDays(-days) : QDate();
+    for (const QJsonObject& b : f.backend->data().bookings.all()) {
+        const QDate date = QDate::fromString(b.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        if (start.isValid() && date < start)
+            continue;
+        if (kind != u"all"_s && b.value(u"kind"_s).toString() != kind)
+            continue;
+        ++e.total;
+        b.value(u"kind"_s).toString() == u"EVENT"_s ? ++e.events : ++e.engagements;
+        const QString status = b.value(u"status"_s).toString();
+        e.approved += status == u"APPROVED"_s;
+        e.notApproved += status == u"NOT_APPROVED"_s;
+        e.pending += status != u"APPROVED"_s && status != u"NOT_APPROVED"_s && status != u"CANCELLED"_s;
+        e.thisMonth += date.year() == today.year() && date.month() == today.month();
+    }
+    if (kind == u"all"_s) {
+        for (const QJsonObject& r : f.backend->data().roomBookings.all()) {
+            const QDate date = QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+            e.rooms += (!start.isValid() || date >= start) && r.value(u"status"_s).toString() != u"CANCELLED"_s;
+        }
+    }
+    const QDateTime since = QDateTime::currentDateTimeUtc().addDays(-(days > 0 ? days : 3650));
+    for (const QJsonObject& fit : f.backend->data().fitAssessments.all())
+        e.fits += QDateTime::fromString(fit.value(u"createdAt"_s).toString(), Qt::ISODateWithMs) >= since;
+    for (const QJsonObject& t : f.backend->data().tickets.all())
+        e.tickets += QDateTime::fromString(t.value(u"createdAt"_s).toString(), Qt::ISODateWithMs) >= since;
+    return e;
+}
+
+// The tiles' values of a section, in order.
+QStringList tileValues(QWidget* within)
+{
+    QStringList out;
+    if (!within)
+        return out;
+    for (StatTile* t : within->findChildren<StatTile*>())
+        out << t->data().value;
+    return out;
+}
+
+QString percent(int part, int whole)
+{
+    return QString::number(whole > 0 ? qRound64(part * 100.0 / whole) : 0) + u"%"_s;
+}
+
+QStringList requestsTo(RealtimeFixture& f, const QString& prefix)
+{
+    QStringList out;
+    for (const auto& r : f.backend->requests())
+        if (r.path.startsWith(prefix))
+            out << r.path + u"?"_s + QString::fromLatin1(r.rawQuery);
+    return out;
+}
+
+}  // namespace
+
+class TstDashboardScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void simpleTabAgreesWithTheDemoData();
+    void advancedTabAgreesWithTheDemoData_data();
+    void advancedTabAgreesWithTheDemoData();
+    void failedLoadsOfTheSimpleTab();
+    void failedReloadUnderANewFilterSaysTheFiguresAreStale();
+    void overlappingLoadsKeepTheLatest();
+    void sectionFailuresStayInTheirBlocks();
+    void updateDialogAfterTheFirstFrame();
+    void chartsLandWhereTheGeometrySays();
+
+private:
+    DashboardScreen* open();
+    AdvancedDashboard* openAdvanced(DashboardScreen* screen);
+
+    std::unique_ptr<RealtimeFixture> f;
+    std::unique_ptr<SignedInApp> app;
+};
+
+void TstDashboardScreens::init()
+{
+    f = std::make_unique<RealtimeFixture>();
+    standin::generateDemoData(*f->backend, standin::clientDemoCatalogue(), 5);
+    app = std::make_unique<SignedInApp>(*f, QStringList{u"ADMIN"_s});
+}
+
+void TstDashboardScreens::cleanup()
+{
+    app.reset();
+    f.reset();
+}
+
+DashboardScreen* TstDashboardScreens::open()
+{
+    app->router->go(u"/app/dashboard"_s);
+    DashboardScreen* screen = nullptr;
+    [&] { QTRY_VERIFY((screen = qobject_cast<DashboardScreen*>(app->router->currentPage()))); }();
+    return screen;
+}
+
+AdvancedDashboard* TstDashboardScreens::openAdvanced(DashboardScreen* screen)
+{
+    click(screen->findChild<QPushButton*>(u"dashboardTabAdvanced"_s));
+    AdvancedDashboard* advanced = screen->advanced();
+    [&] {
+        QVERIFY(advanced);
+        QTRY_VERIFY(advanced->state().stats() && advanced->state().fit() && advanced->state().tickets());
+    }();
+    return advanced;
+}
+
+void TstDashboardScreens::simpleTabAgreesWithTheDemoData()
+{
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<SimplePanel*>());
+    QCOMPARE(requestsTo(*f, u"/api/dashboard/stats"_s), QStringList{u"/api/dashboard/stats?period=all&kind=all"_s});
+    const Expected e = count(*f, 0, u"all"_s);
+    QVERIFY(e.total > 10 && e.rooms > 0);
+    auto* panel = screen->findChild<SimplePanel*>();
+    const int decided = e.approved + e.notApproved;
+    QCOMPARE(tileValues(panel), (QStringList{QString::number(e.engagements + e.events + e.rooms), QString::number(e.thisMonth),
+                                             QString::number(e.pending), percent(e.approved, decided)}));
+    QCOMPARE(panel->findChildren<StatTile*>().at(3)->data().hint, u"%1 of %2"_s.arg(e.approved).arg(decided));
+    auto* donut = panel->findChild<DonutChartView*>();
+    QVERIFY(donut);
+    QStringList sections;
+    int shares = 0;
+    for (const DonutEntry& d : donut->data().entries) {
+        sections << u"%1=%2"_s.arg(d.label).arg(d.count);
+        shares += d.percent;
+    }
+    QCOMPARE(sections, (QStringList{u"Visits=%1"_s.arg(e.engagements), u"Events=%1"_s.arg(e.events), u"Room bookings=%1"_s.arg(e.rooms)}));
+    QCOMPARE(shares, 100);
+    // The trend's months add up to every request.
+    auto* trend = panel->findChild<XYChartView*>();
+    QVERIFY(trend);
+    double requests = 0;
+    for (double v : trend->data().series.last().values)
+        requests += v;
+    QCOMPARE(int(requests), e.total);
+}
+
+void TstDashboardScreens::advancedTabAgreesWithTheDemoData_data()
+{
+    QTest::addColumn<QString>("kindChip");
+    QTest::addColumn<QString>("periodChip");
+    QTest::addColumn<int>("days");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("defaults") << QString() << QString() << 180 << u"all"_s;
+    QTest::newRow("events, 30 days") << u"kind_EVENT"_s << u"period_month"_s << 30 << u"EVENT"_s;
+    QTest::newRow("engagements, a week") << u"kind_ENGAGEMENT"_s << u"period_week"_s << 7 << u"ENGAGEMENT"_s;
+    QTest::newRow("everything, all time") << QString() << u"period_all"_s << 0 << u"all"_s;
+}
+
+void TstDashboardScreens::advancedTabAgreesWithTheDemoData()
+{
+    QFETCH(QString, kindChip);
+    QFETCH(QString, periodChip);
+    QFETCH(int, days);
+    QFETCH(QString, kind);
+    DashboardScreen* screen = open();
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    DashboardFilterBar* bar = advanced->filterBar();
+    if (!kindChip.isEmpty() || !periodChip.isEmpty()) {
+        f->backend->clearRequests();
+        click(bar->findChild<QPushButton*>(u"dashboardFilters"_s));
+        if (!kindChip.isEmpty())
+            click(bar->findChild<QPushButton*>(kindChip));
+        if (!periodChip.isEmpty())
+            click(bar->findChild<QPushButton*>(periodChip));
+    }
+    const int dayCount = days > 0 ? days : 3650;
+    const QString period = days == 180 ? u"6months"_s : days == 30 ? u"month"_s : days == 7 ? u"week"_s : u"all"_s;
+    const Expected e = count(*f, days, kind);
+    auto figuresShown = [&] {
+        return advanced->sections() ? tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s)) : QStringList();
+    };
+    // The last load's three requests, in order, with this filter's values.
+    QTRY_VERIFY(advanced->state().statsPeriod() == advanced->state().period() && advanced->state().statsKind() == advanced->state().kind());
+    QTRY_COMPARE(requestsTo(*f, u"/api/tickets/metrics"_s).value(requestsTo(*f, u"/api/tickets/metrics"_s).size() - 1), u"/api/tickets/metrics?days=%1"_s.arg(dayCount));
+    const QStringList sent = requestsTo(*f, u"/api/"_s).filter(QRegularExpression(u"dashboard/stats|fit/metrics|tickets/metrics"_s));
+    QCOMPARE(sent.mid(sent.size() - 3), (QStringList{u"/api/dashboard/stats?period=%1&kind=%2"_s.arg(period, kind),
+                                                    u"/api/fit/metrics?days=%1"_s.arg(dayCount),
+                                                    u"/api/tickets/metrics?days=%1"_s.arg(dayCount)}));
+    QTRY_COMPARE(figuresShown().mid(0, 3), (QStringList{QString::number(e.engagements + e.events + e.rooms), QString::number(e.events),
+                                                       QString::number(e.engagements)}));
+    QStringList figures = figuresShown();
+    QCOMPARE(figures.size(), 9);
+    QCOMPARE(figures.at(4), percent(e.approved, e.total));
+    // The request states' bars add up to the requests of the range (cancelled ones have no bar).
+    int barred = 0;
+    for (const BarRowData& r : advanced->sections()->findChild<QWidget*>(u"cardStates"_s)->findChild<BarRowsView*>()
+                                   ? advanced->sections()->findChild<QWidget*>(u"cardStates"_s)->findChild<BarRowsView*>()->rows()
+                                   : QList<BarRowData>{})
+        barred += r.value;
+    int cancelled = 0;
+    for (const QJsonObject& b : f->backend->data().bookings.all())
+        cancelled += b.value(u"status"_s).toString() == u"CANCELLED"_s;
+    QVERIFY(barred <= e.total && barred >= e.total - cancelled);
+    // The fit and support blocks: the assessments and tickets of the day count.
+    auto shownIn = [&](const QString& name) { return tileValues(advanced->sections()->findChild<QWidget*>(name)); };
+    QTRY_COMPARE(shownIn(u"sectionFit"_s).value(1), e.fits > 0 ? QString::number(e.fits) : QString());
+    QTRY_COMPARE(shownIn(u"sectionSupport"_s).value(0), e.tickets > 0 ? QString::number(e.tickets) : QString());
+    // The teams' panel of the approvals sits in the last section.
+    QVERIFY(advanced->sections()->findChild<QWidget*>(u"sectionTeams"_s));
+    QCOMPARE(bar->findChild<QPushButton*>(u"dashboardReset"_s)->isVisibleTo(bar), !kindChip.isEmpty() || !periodChip.isEmpty());
+}
+
+void TstDashboardScreens::failedLoadsOfTheSimpleTab()
+{
+    standin::Override fail;
+    fail.status = 500;
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, fail);
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"dashboardFullError"_s)->isVisible());
+    QCOMPARE(screen->findChild<QLabel*>(u"dashboardFullErrorText"_s)->text(), DashboardScreen::loadFailure());
+    QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    click(screen->findChild<QPushButton*>(u"dashboardRetry"_s));
+    QTRY_VERIFY(screen->findChild<SimplePanel*>() && screen->findChild<SimplePanel*>()->isVisible());
+
+    // A reload that fails keeps the figures under the banner; closing it hides it without a load.
+    const QStringList before = tileValues(screen->findChild<SimplePanel*>());
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, fail);
+    QTest::keyClick(screen->findChild<QWidget*>(u"simpleScroll"_s), Qt::Key_F5);
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    QCOMPARE(screen->findChild<QLabel*>(u"dashboardBannerText"_s)->text(), DashboardScreen::loadFailure());
+    QCOMPARE(tileValues(screen->findChild<SimplePanel*>()), before);
+    // The banner shows on the Advanced tab as well.
+    click(screen->findChild<QPushButton*>(u"dashboardTabAdvanced"_s));
+    QVERIFY(screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    click(screen->findChild<QPushButton*>(u"dashboardTabSimple"_s));
+    const int loads = screen->loads();
+    click(screen->findChild<QPushButton*>(u"dashboardBannerClose"_s));
+    QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    QCOMPARE(screen->loads(), loads);
+    QCOMPARE(tileValues(screen->findChild<SimplePanel*>()), before);
+}
+
+void TstDashboardScreens::failedReloadUnderANewFilterSaysTheFiguresAreStale()
+{
+    standin::Override fail;
+    fail.status = 500;
+    // A first load that fails: the error state, and Retry loads all three again.
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->stats());
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, fail);
+    click(screen->findChild<QPushButton*>(u"dashboardTabAdvanced"_s));
+    AdvancedDashboard* advanced = screen->advanced();
+    QTRY_VERIFY(advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
+    QTRY_VERIFY(advanced->state().tickets());
+    click(advanced->findChild<QPushButton*>(u"advancedRetry"_s));
+    QTRY_VERIFY(advanced->sections() && advanced->sections()->isVisible());
+    const QStringList before = tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s));
+
+    // The same filter failing again keeps the figures without a word (they are still right).
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, fail);
+    advanced->state().reload();
+    QTRY_VERIFY(!advanced->state().isLoading() && !advanced->state().error().isEmpty());
+    QVERIFY(!advanced->findChild<QWidget*>(u"dashboardStale"_s)->isVisible());
+
+    // Under a new filter the kept figures are said to be the earlier ones, at full opacity.
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, fail);
+    click(advanced->filterBar()->findChild<QPushButton*>(u"dashboardFilters"_s));
+    click(advanced->filterBar()->findChild<QPushButton*>(u"kind_EVENT"_s));
+    QTRY_VERIFY(advanced->findChild<QWidget*>(u"dashboardStale"_s)->isVisible());
+    QVERIFY(!advanced->isDimmed());
+    QCOMPARE(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s)), before);
+    // Retry brings the events' figures and the notice goes.
+    click(advanced->findChild<QPushButton*>(u"dashboardStaleRetry"_s));
+    QTRY_VERIFY(!advanced->findChild<QWidget*>(u"dashboardStale"_s)->isVisible());
+    QTRY_VERIFY(advanced->state().statsKind() == DashboardKind::events);
+    const Expected e = count(*f, 180, u"EVENT"_s);
+    QTRY_COMPARE(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s)).value(1), QString::number(e.events));
+}
+
+void TstDashboardScreens::overlappingLoadsKeepTheLatest()
+{
+    DashboardScreen* screen = open();
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    f->backend->clearRequests();
+    // The first change's statistics are held back; the second change answers at once.
+    f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, standin::Override{.hold = true});
+    click(advanced->filterBar()->findChild<QPushButton*>(u"dashboardFilters"_s));
+    click(advanced->filterBar()->findChild<QPushButton*>(u"period_week"_s));
+    QTRY_COMPARE(f->backend->heldCount(), 1);
+    QVERIFY(advanced->isDimmed());
+    click(advanced->filterBar()->findChild<QPushButton*>(u"period_all"_s));
+    QTRY_COMPARE(requestsTo(*f, u"/api/tickets/metrics"_s), QStringList{u"/api/tickets/metrics?days=3650"_s});
+    QTRY_VERIFY(advanced->state().tickets());
+    const QStringList latest = tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s));
+    const int dropped = advanced->state().droppedReplies();
+    f->backend->releaseHeld();
+    // The late answer changes nothing and asks for nothing more.
+    QTRY_COMPARE(advanced->state().droppedReplies(), dropped + 1);
+    QCOMPARE(requestsTo(*f, u"/api/fit/metrics"_s), QStringList{u"/api/fit/metrics?days=3650"_s});
+    QCOMPARE(advanced->state().statsPeriod(), DashboardPeriod::all);
+    QCOMPARE(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s)), latest);
+    const Expected e = count(*f, 0, u"all"_s);
+    QCOMPARE(latest.value(0), QString::number(e.engagements + e.events + e.rooms));
+    // The chosen chip again sends nothing.
+    const int sent = int(f->backend->requests().size());
+    click(advanced->filterBar()->findChild<QPushButton*>(u"period_all"_s));
+    QCOMPARE(int(f->backend->requests().size()), sent);
+}
+
+void TstDashboardScreens::sectionFailuresStayInTheirBlocks()
+{
+    standin::Override fail;
+    fail.status = 500;
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->stats());
+    f->backend->overrideNext("GET", u"/api/fit/metrics"_s, fail);
+    f->backend->overrideNext("GET", u"/api/tickets/metrics"_s, fail);
+    click(screen->findChild<QPushButton*>(u"dashboardTabAdvanced"_s));
+    AdvancedDashboard* advanced = screen->advanced();
+    QTRY_VERIFY(!advanced->state().ticketsError().isEmpty());
+    QTRY_VERIFY(advanced->sections());
+    QTRY_VERIFY(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFit"_s)).isEmpty());
+    QCOMPARE(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s)).size(), 9);
+    QVERIFY(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionSupport"_s)).isEmpty());
+    // Neither the page's banner nor the error state: the other sections are unaffected.
+    QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    QVERIFY(!advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
+}
+
+void TstDashboardScreens::updateDialogAfterTheFirstFrame()
+{
+    UniversalUpdateService::instance().resetForTesting();
+    f->env.package->details_.version = u"1.0.0"_s;
+    f->backend->data().version = {{"version", "2.1.0"}, {"minVersion", "2.0.0"},
+                                  {"downloadUrl", QJsonObject{{"linux", "https://downloads.invalid/orvo.tar.gz"}}}};
+    open();
+    QDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = app->window.findChild<QDialog*>(u"blockingUpdateDialog"_s)) && dialog->isVisible());
+    QCOMPARE(f->backend->countRequests("GET", u"/api/version/current"_s), 1);
+    delete dialog;
+    UniversalUpdateService::instance().resetForTesting();
+}
+
+// The painted charts checked point by point: each month's value lands on its line, each bar on its
+// rectangle, the donut's radii and gaps, a bar row's sliver; colours are the kinds' tokens.
+void TstDashboardScreens::chartsLandWhereTheGeometrySays()
+{
+    auto near = [](QRgb a, const QColor& b) {
+        return std::abs(qRed(a) - b.red()) < 40 && std::abs(qGreen(a) - b.green()) < 40 && std::abs(qBlue(a) - b.blue()) < 40;
+    };
+    auto grab = [](QWidget& w) {
+        QImage image(w.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        w.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+        return image;
+    };
+    // Lines: 28 units of value labels on the left, 18 of month labels below; x spreads the months
+    // evenly over the plot, y runs from 0 at the plot's bottom to the axis top at its top.
+    XYChartData lines;
+    lines.xLabels = {u"Jan"_s, u"Feb"_s, u"Mar"_s, u"Apr"_s};
+    lines.series = {{u"Requests"_s, ChartColor::orange, {2, 8, 4, 6}, 3, 0, 0}};
+    lines.axisStep = 2;
+    lines.axisMax = 8;
+    lines.smoothness = 0;
+    XYChartView lineView(lines);
+    lineView.resize(400, 226);
+    const ChartFrame frame = lineView.frame();
+    QCOMPARE(frame.plot.left(), 34.0);
+    QCOMPARE(frame.plot.bottom(), 226.0 - 18);
+    QCOMPARE(lineView.pointAt(0, 0), QPointF(34, 208));
+    QCOMPARE(lineView.pointAt(3, 8), QPointF(392, 8));
+    QImage image = grab(lineView);
+    const QColor orange = dashboard_look::color(ChartColor::orange);
+    for (int i = 0; i < 4; ++i) {
+        const QPoint at = lineView.pointAt(i, lines.series.first().values.at(i)).toPoint();
+        QVERIFY2(near(image.pixel(at), orange), qPrintable(u"month %1 at %2,%3"_s.arg(i).arg(at.x()).arg(at.y())));
+    }
+    // Bar groups: three bars 8 wide, 3 apart, centred on each group.
+    XYChartData bars = lines;
+    bars.kind = XYChartData::Kind::barGroups;
+    bars.series = {{u"Engagements"_s, ChartColor::blue, {4, 2, 0, 1}, 0, 0, 0},
+                   {u"Events"_s, ChartColor::orange, {1, 3, 0, 1}, 0, 0, 0},
+                   {u"Room bookings"_s, ChartColor::green, {2, 2, 0, 8}, 0, 0, 0}};
+    XYChartView barView(bars);
+    barView.resize(400, 226);
+    const QRectF first = barView.barAt(0, 0);
+    QCOMPARE(first.width(), 8.0);
+    QCOMPARE(barView.barAt(0, 1).left() - first.right(), 3.0);
+    QCOMPARE((first.left() + barView.barAt(0, 2).right()) / 2, 34 + 358 / 8.0);
+    image = grab(barView);
+    for (int g = 0; g < 4; ++g)
+        for (int sIndex = 0; sIndex < 3; ++sIndex) {
+            const QRectF bar = barView.barAt(g, sIndex);
+            if (bar.height() < 4)
+                continue;
+            QVERIFY(near(image.pixel(bar.center().toPoint()), dashboard_look::color(bars.series.at(sIndex).color)));
+        }
+    // Donut: R = half the smaller side less 6 (held to 24 .. 130), hole 0.44 R, one section per kind.
+    DonutData donut{{{u"Visits"_s, 3, ChartColor::blue, 75}, {u"Room bookings"_s, 1, ChartColor::green, 25}}};
+    DonutChartView donutView(donut, 24, 130, 0.44);
+    donutView.resize(300, 200);
+    QCOMPARE(donutView.outerRadius(), 94.0);
+    QCOMPARE(donutView.innerRadius(), 94 * 0.44);
+    image = grab(donutView);
+    const QPointF c(150, 100);
+    const double mid = (94 + 94 * 0.44) / 2;
+    QVERIFY(near(image.pixel(QPointF(c.x() + mid, c.y()).toPoint()), dashboard_look::color(ChartColor::blue)));   // 3 o'clock: visits
+    QVERIFY(near(image.pixel(QPointF(c.x() - mid, c.y() - 20).toPoint()), dashboard_look::color(ChartColor::green)));  // 10 o'clock
+    QCOMPARE(qAlpha(image.pixel(c.toPoint())), 0);  // the hole
+    QCOMPARE(qAlpha(image.pixel(QPointF(c.x(), c.y() - mid).toPoint())), 0);  // the 3-unit gap at twelve
+    // A bar row of value 0 still shows a sliver of 3.
+    BarRowsView rowsView({{u"Nothing"_s, 0, 5, 0, ChartColor::red, u"0"_s}, {u"Full"_s, 5, 5, 1, ChartColor::green, u"5"_s}});
+    rowsView.resize(400, 80);
+    QCOMPARE(rowsView.fillAt(0).width(), 3.0);
+    QCOMPARE(rowsView.fillAt(1).width(), rowsView.trackAt(1).width());
+    QCOMPARE(rowsView.trackAt(0).left(), 114.0);
+    QCOMPARE(rowsView.trackAt(0).height(), 16.0);
+}
+
+QTEST_MAIN(TstDashboardScreens)
+#include "tst_dashboard_screens.moc"
