@@ -1,6 +1,8 @@
 #include "account/ui/account_pages.h"
 
+#include "account/account_parts.h"
 #include "account/ui/change_password_page.h"
+#include "account/ui/image_rights_gate.h"
 #include "account/ui/intro_page.h"
 #include "account/ui/landing_page.h"
 #include "account/ui/login_page.h"
@@ -25,6 +27,12 @@ void registerAccountPages(Registry& registry)
     registry.addPage(u"/pending-approval"_s,
                      [](const RouteMatch&, QWidget* parent) { return new PendingApprovalScreen(parent); });
     registry.addPlaceholder(u"/intro-loop"_s, u"IntroLoopScreen"_s);
+    registry.addPart(account_parts::kImageRightsGate, [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        const auto accept = map.value(u"accept"_s).value<account_parts::ImageRightsAccept>();
+        if (!accept) return nullptr;
+        return new ImageRightsGate(map.value(u"name"_s).toString(), accept, parent);
+    });
     registry.setAccountSheet([](QWidget* parent) -> QWidget* { return new ProfileDrawer(parent); });
 }
 
