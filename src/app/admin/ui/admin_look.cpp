@@ -32,7 +32,10 @@ QColor roleColor(UserRole role)
     case UserRole::USER: return t.success;
     case UserRole::KIOSK: break;
     }
-    return ShellStyle::isDark() ? QColor(0x2D, 0xD4, 0xBF) : QColor(0x0D, 0x94, 0x88);
+    // The kiosk's teal: halfway between the blue and the green of the theme.
+    const QColor a = t.info;
+    const QColor b = t.success;
+    return QColor::fromRgbF((a.redF() + b.redF()) / 2, (a.greenF() + b.greenF()) / 2, (a.blueF() + b.blueF()) / 2);
 }
 
 }  // namespace orvo::admin_look

@@ -191,7 +191,7 @@ void UsersScreen::render()
             }
             delete item;
         }
-        const int margin = ResponsiveHelper::isMobile(this) || width() < 768 ? 16 : 24;
+        const int margin = width() < ResponsiveHelper::kSidebarFrom ? 16 : 24;
         list_->setContentsMargins(margin, margin, margin, margin + 64);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
         for (const User& u : users_) list_->addWidget(userCard(u, listHost_));

@@ -3,6 +3,7 @@
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/badge_actions.h"
 #include "core/l10n/l10n.h"
+#include "core/theme_provider.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -26,8 +27,9 @@ PublicBadgePanel::PublicBadgePanel(BadgeData badge, QString fileName, QWidget* p
     v->setSpacing(18);
     v->addWidget(view_);
     // White on the dark page: the public pages keep their dark look in either theme.
-    const QColor light(Qt::white);
-    const QColor dark(0x0A, 0x0A, 0x0A);
+    const ThemeTokens& darkPage = ThemeProvider::darkTheme();
+    const QColor light = darkPage.onSurface;
+    const QColor dark = darkPage.background;
     print_->setObjectName(u"publicBadgePrint"_s);
     print_->setIcon(MaterialIcon::icon(u"print"_s, dark, 18));
     print_->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 22px; padding: 0 20px; font-weight: 600; }"

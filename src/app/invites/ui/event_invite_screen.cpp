@@ -68,7 +68,7 @@ QLabel* dataRow(QWidget* parent, QVBoxLayout* into, const QString& icon, const Q
     auto* i = new QLabel(parent);
     i->setPixmap(MaterialIcon::pixmap(icon, public_look::orange(), 18, parent->devicePixelRatioF()));
     row->addWidget(i, 0, Qt::AlignTop);
-    QLabel* l = public_look::label(parent, public_look::text(), 15);
+    QLabel* l = public_look::label(parent, public_look::text(), TypeSize::body);
     l->setText(text);
     row->addWidget(l, 1);
     into->addLayout(row);
@@ -99,7 +99,7 @@ EventInviteScreen::EventInviteScreen(QString code, QWidget* parent)
     fl->setContentsMargins(0, 80, 0, 0);
     fl->setSpacing(16);
     fl->addWidget(new BrandMark(true, 48, failure), 0, Qt::AlignHCenter);
-    failureText_ = public_look::label(failure, public_look::muted(), 15);
+    failureText_ = public_look::label(failure, public_look::muted(), TypeSize::body);
     failureText_->setObjectName(u"eventFailureText"_s);
     failureText_->setAlignment(Qt::AlignCenter);
     fl->addWidget(failureText_);
@@ -213,7 +213,7 @@ void EventInviteScreen::buildEvent()
     dot->setFixedSize(8, 8);
     dot->setStyleSheet(u"background: %1; border-radius: 4px;"_s.arg(ShellStyle::css(public_look::orange())));
     invited->addWidget(dot);
-    QLabel* invitedText = public_look::label(e1, public_look::orange(), 12, 700);
+    QLabel* invitedText = public_look::label(e1, public_look::orange(), TypeSize::label, QFont::Bold);
     QFont f = invitedText->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     invitedText->setFont(f);
@@ -222,7 +222,7 @@ void EventInviteScreen::buildEvent()
     l1->addLayout(invited);
 
     auto [e2, l2] = element();
-    QLabel* title = public_look::label(e2, public_look::text(), 34, 700);
+    QLabel* title = public_look::label(e2, public_look::text(), TypeSize::display, QFont::Bold);
     title->setObjectName(u"eventTitle"_s);
     title->setFont(ShellStyle::displayFont(e2, TypeSize::display, QFont::Bold));
     title->setText(ev.value(u"title"_s).toString().left(kMaxEventText));
@@ -238,17 +238,17 @@ void EventInviteScreen::buildEvent()
     auto [e4, l4] = element();
     auto [e5, l5] = element();
     if (!programme.isEmpty()) {
-        QLabel* heading = public_look::label(e4, public_look::muted(), 12, 700);
+        QLabel* heading = public_look::label(e4, public_look::muted(), TypeSize::label, QFont::Bold);
         heading->setFont(invitedText->font());
         heading->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(public_look::muted())));
         heading->setText(orvo::tr(u"The program"_s).toUpper());
         l4->setContentsMargins(0, 12, 0, 0);
         l4->addWidget(heading);
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        mono.setPixelSize(13);
+        mono.setPixelSize(typePixels(TypeSize::label));
         for (const public_pages::ProgrammeDay& day : programme) {
             if (programme.size() > 1) {
-                QLabel* dayHeading = public_look::label(e5, public_look::text(), 15, 600);
+                QLabel* dayHeading = public_look::label(e5, public_look::text(), TypeSize::body, QFont::DemiBold);
                 dayHeading->setObjectName(u"eventProgrammeDay"_s);
                 dayHeading->setText(public_pages::dayHeading(day.date, locale));
                 l5->addWidget(dayHeading);
@@ -260,7 +260,7 @@ void EventInviteScreen::buildEvent()
                 auto* h = new QHBoxLayout(row);
                 h->setContentsMargins(0, 0, 0, 0);
                 h->setSpacing(10);
-                QLabel* time = public_look::label(row, public_look::muted(), 13);
+                QLabel* time = public_look::label(row, public_look::muted(), TypeSize::label);
                 time->setFont(mono);
                 time->setWordWrap(false);
                 time->setFixedWidth(QFontMetrics(mono).horizontalAdvance(u"00:00–00:00"_s) + 4);
@@ -269,12 +269,12 @@ void EventInviteScreen::buildEvent()
                 h->addWidget(new TimelineMark(i + 1 == day.entries.size(), row));
                 auto* texts = new QVBoxLayout;
                 texts->setContentsMargins(0, 0, 0, 12);
-                QLabel* what = public_look::label(row, public_look::text(), 14, 500);
+                QLabel* what = public_look::label(row, public_look::text(), TypeSize::body, QFont::Medium);
                 what->setText(orvo::tr(entry.title.left(kMaxEventText)));
                 texts->addWidget(what);
                 const QString area = public_pages::ownerAreaLabelKey(entry.ownerArea);
                 if (!area.isEmpty()) {
-                    QLabel* owner = public_look::label(row, public_look::muted(), 12);
+                    QLabel* owner = public_look::label(row, public_look::muted(), TypeSize::label);
                     owner->setText(orvo::tr(area));
                     texts->addWidget(owner);
                 }
@@ -310,7 +310,7 @@ void EventInviteScreen::buildEvent()
 
     auto* foot = new QHBoxLayout;
     foot->setContentsMargins(0, 28, 0, 0);
-    QLabel* brand = public_look::label(eventHost_, public_look::muted(), 11, 600);
+    QLabel* brand = public_look::label(eventHost_, public_look::muted(), TypeSize::caption, QFont::DemiBold);
     brand->setText(u"ORVO DESK"_s);
     brand->setWordWrap(false);
     foot->addWidget(brand);

@@ -12,6 +12,7 @@
 #include "ui/form_dialog.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
+#include "ui/responsive_helper.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
@@ -354,7 +355,7 @@ void InvitationsScreen::retranslate()
 {
     title_->setText(orvo::tr(u"Invitations"_s));
     // The short label of narrow windows is the same word in every language.
-    newInvitation_->setText(width() >= 768 || width() == 0 ? orvo::tr(u"New Invitation"_s) : u"New"_s);
+    newInvitation_->setText(width() >= ResponsiveHelper::kSidebarFrom || width() == 0 ? orvo::tr(u"New Invitation"_s) : u"New"_s);
     const QStringList labels{orvo::tr(u"All"_s), orvo::tr(u"Active"_s), orvo::tr(u"Used"_s), orvo::tr(u"Expired"_s)};
     for (int i = 0; i < labels.size(); ++i) chipGroup_->button(i)->setText(labels.at(i));
     retry_->setText(orvo::tr(u"Retry"_s));
@@ -366,8 +367,9 @@ void InvitationsScreen::retranslate()
 void InvitationsScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    newInvitation_->setText(width() >= 768 ? orvo::tr(u"New Invitation"_s) : u"New"_s);
-    const int margin = width() >= 768 ? 24 : 16;
+    const bool wide = width() >= ResponsiveHelper::kSidebarFrom;
+    newInvitation_->setText(wide ? orvo::tr(u"New Invitation"_s) : u"New"_s);
+    const int margin = wide ? 24 : 16;
     layout()->setContentsMargins(margin, margin, margin, margin);
 }
 

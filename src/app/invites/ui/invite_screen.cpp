@@ -40,7 +40,7 @@ QWidget* detailRow(QWidget* parent, const QString& icon, const QString& text)
     auto* i = new QLabel(row);
     i->setPixmap(MaterialIcon::pixmap(icon, public_look::orange(), 18, parent->devicePixelRatioF()));
     h->addWidget(i, 0, Qt::AlignTop);
-    QLabel* l = public_look::label(row, public_look::text(), 14);
+    QLabel* l = public_look::label(row, public_look::text(), TypeSize::body);
     l->setText(text);
     h->addWidget(l, 1);
     return row;
@@ -80,10 +80,10 @@ InviteScreen::InviteScreen(QString code, QWidget* parent)
     broken->setPixmap(MaterialIcon::pixmap(u"link_off"_s, public_look::muted(), 48, devicePixelRatioF()));
     broken->setAlignment(Qt::AlignCenter);
     il->addWidget(broken);
-    invalidTitle_ = public_look::label(invalid, public_look::text(), 18, 600);
+    invalidTitle_ = public_look::label(invalid, public_look::text(), TypeSize::title, QFont::DemiBold);
     invalidTitle_->setAlignment(Qt::AlignCenter);
     il->addWidget(invalidTitle_);
-    invalidText_ = public_look::label(invalid, public_look::muted(), 14);
+    invalidText_ = public_look::label(invalid, public_look::muted(), TypeSize::body);
     invalidText_->setAlignment(Qt::AlignCenter);
     il->addWidget(invalidText_);
     il->addStretch(1);
@@ -192,17 +192,17 @@ void InviteScreen::buildBadgeView()
     const std::optional<QString> name =
         r.value(u"name"_s).isString() ? std::optional<QString>(r.value(u"name"_s).toString().left(kMaxVisitorName)) : std::nullopt;
 
-    QLabel* eyebrow = public_look::label(badgeHost_, public_look::orange(), 12, 700);
+    QLabel* eyebrow = public_look::label(badgeHost_, public_look::orange(), TypeSize::label, QFont::Bold);
     QFont f = eyebrow->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
     eyebrow->setFont(f);
     eyebrow->setText(orvo::tr(u"YOUR VISIT TO ORVO"_s));
     badgeLayout_->addWidget(eyebrow);
-    QLabel* welcome = public_look::label(badgeHost_, public_look::text(), 28, 700);
+    QLabel* welcome = public_look::label(badgeHost_, public_look::text(), TypeSize::heading, QFont::Bold);
     welcome->setObjectName(u"inviteWelcome"_s);
     welcome->setText(trArgs(u"Welcome, %s."_s, {public_pages::firstWord(name.value_or(QString()))}));
     badgeLayout_->addWidget(welcome);
-    QLabel* intro = public_look::label(badgeHost_, public_look::muted(), 15);
+    QLabel* intro = public_look::label(badgeHost_, public_look::muted(), TypeSize::body);
     intro->setText(trArgs(u"This is your access badge for %s. Present it at reception — printed or on your phone."_s,
                           {locale.toString(day, u"MMMM d"_s)}));
     badgeLayout_->addWidget(intro);
@@ -216,7 +216,7 @@ void InviteScreen::buildBadgeView()
     badgeLayout_->addWidget(detailRow(badgeHost_, u"event"_s, locale.toString(day, u"dddd, MMMM d, yyyy"_s)));
     badgeLayout_->addWidget(detailRow(badgeHost_, u"schedule"_s, booking.value(u"startTime"_s).toString().left(16)));
     badgeLayout_->addWidget(detailRow(badgeHost_, u"place"_s, QString::fromUtf8(build::kVenueAddress)));
-    QLabel* early = public_look::label(badgeHost_, public_look::muted(), 13);
+    QLabel* early = public_look::label(badgeHost_, public_look::muted(), TypeSize::label);
     early->setText(orvo::tr(u"Please arrive 15 minutes early"_s));
     badgeLayout_->addWidget(early);
     badgeLayout_->addStretch(1);

@@ -20,15 +20,12 @@ QColor text() { return ThemeProvider::darkTheme().onSurface; }
 QColor muted() { return ThemeProvider::darkTheme().textMuted; }
 QColor orange() { return ThemeProvider::darkTheme().accent; }
 
-QLabel* label(QWidget* parent, const QColor& color, int pixelSize, int weight)
+QLabel* label(QWidget* parent, const QColor& color, TypeSize size, QFont::Weight weight)
 {
     auto* l = new QLabel(parent);
     l->setTextFormat(Qt::PlainText);
     l->setWordWrap(true);
-    QFont f = ShellStyle::font(parent, TypeSize::body);
-    f.setPixelSize(pixelSize);
-    f.setWeight(QFont::Weight(weight));
-    l->setFont(f);
+    l->setFont(ShellStyle::font(parent, size, weight));
     l->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(color)));
     return l;
 }
@@ -48,10 +45,7 @@ protected:
         p.setRenderHint(QPainter::Antialiasing);
         p.setPen(QPen(public_look::text(), 1.5));
         p.drawRoundedRect(QRectF(1, 1, 26, 26), 6, 6);
-        QFont f = font();
-        f.setPixelSize(15);
-        f.setBold(true);
-        p.setFont(f);
+        p.setFont(ShellStyle::font(this, TypeSize::body, QFont::Bold));
         p.drawText(QRectF(1, 1, 26, 26), Qt::AlignCenter, u"O"_s);
         p.setPen(Qt::NoPen);
         p.setBrush(public_look::orange());
@@ -73,7 +67,7 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
     bl->setContentsMargins(20, 14, 20, 14);
     bl->setSpacing(10);
     bl->addWidget(new Monogram(bar));
-    auto* name = public_look::label(bar, public_look::text(), 13, 600);
+    auto* name = public_look::label(bar, public_look::text(), TypeSize::label, QFont::DemiBold);
     name->setText(u"ORVO DESK"_s);
     QFont f = name->font();
     f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
@@ -111,7 +105,7 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
 void PublicPageFrame::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), QColor(0x07, 0x07, 0x08));
+    p.fillRect(rect(), ThemeProvider::darkTheme().background);
     const QPointF centre(width() / 2.0, height() * 0.18);
     QRadialGradient glow(centre, qMax(width(), height()) * 0.55);
     QColor orange = public_look::orange();

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/theme_provider.h"
+
+#include <QFont>
 #include <QWidget>
 
 class QLabel;
@@ -33,7 +36,7 @@ QColor text();
 QColor muted();
 QColor orange();
 // A plain-text label in the pages' colours.
-QLabel* label(QWidget* parent, const QColor& color, int pixelSize, int weight = 400);
+QLabel* label(QWidget* parent, const QColor& color, TypeSize size, QFont::Weight weight = QFont::Normal);
 }  // namespace public_look
 
 }  // namespace orvo
