@@ -31,6 +31,29 @@ QCoro::Task<QJsonObject> deleteUser(ApiService& api, QString userId)
     return api.del(u"/api/auth/users/"_s + pathSegment(userId));
 }
 
+QCoro::Task<QJsonObject> setUserRoles(ApiService& api, QString userId, QStringList roles)
+{
+    JsonBody body;
+    body.insert(u"roles"_s, QJsonArray::fromStringList(roles));
+    return api.post(u"/api/auth/users/"_s + pathSegment(userId) + u"/roles"_s, std::move(body));
+}
+
+QCoro::Task<QJsonObject> setUserAreas(ApiService& api, QString userId, QStringList areas)
+{
+    JsonBody body;
+    body.insert(u"areas"_s, QJsonArray::fromStringList(areas));
+    return api.post(u"/api/auth/users/"_s + pathSegment(userId) + u"/areas"_s, std::move(body));
+}
+
+QCoro::Task<QJsonObject> createUser(ApiService& api, QString name, QString nickname, QString role)
+{
+    JsonBody body;
+    body.insert(u"name"_s, name);
+    body.insert(u"nickname"_s, nickname);
+    body.insert(u"role"_s, role);
+    return api.post(u"/api/auth/users"_s, std::move(body));
+}
+
 QCoro::Task<QJsonObject> resetUserPassword(ApiService& api, QString userId, QString password)
 {
     JsonBody body;

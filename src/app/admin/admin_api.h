@@ -23,6 +23,13 @@ QCoro::Task<QJsonObject> approveUser(ApiService& api, QString userId, QStringLis
 // The reason is sent trimmed, and only when not blank.
 QCoro::Task<QJsonObject> rejectAccessRequest(ApiService& api, QString userId, QString reason);
 QCoro::Task<QJsonObject> deleteUser(ApiService& api, QString userId);
+// Replaces an account's roles (names in the order given).
+QCoro::Task<QJsonObject> setUserRoles(ApiService& api, QString userId, QStringList roles);
+// Replaces an account's approval areas (wire names; possibly none).
+QCoro::Task<QJsonObject> setUserAreas(ApiService& api, QString userId, QStringList areas);
+// Creates an approved account with one primary role; the reply holds "user" and, from this
+// backend, the one-time password under "temporaryPassword".
+QCoro::Task<QJsonObject> createUser(ApiService& api, QString name, QString nickname, QString role);
 // Sends the cookie in memory only (ApiService::sendWithMemoryCookie).
 QCoro::Task<QJsonObject> resetUserPassword(ApiService& api, QString userId, QString password);
 // One page of 20 entries under "logs" (or bare under "data"); filters left out when not given.

@@ -52,6 +52,36 @@ BadgeData BadgeData::forAttendee(const Attendee& attendee, const Booking& bookin
     return badge;
 }
 
+QVariantMap BadgeData::toMap() const
+{
+    QVariantMap map{{u"name"_s, name},        {u"company"_s, company},     {u"date"_s, MachineDate::date(date)},
+                    {u"startTime"_s, startTime}, {u"duration"_s, duration}, {u"bookingId"_s, bookingId},
+                    {u"darkInk"_s, darkInk}};
+    if (position) map.insert(u"position"_s, *position);
+    if (attendeeId) map.insert(u"attendeeId"_s, *attendeeId);
+    if (shortCode) map.insert(u"shortCode"_s, *shortCode);
+    return map;
+}
+
+BadgeData BadgeData::fromMap(const QVariantMap& map)
+{
+    const auto optional = [&map](const QString& key) {
+        return map.contains(key) ? std::optional<QString>(map.value(key).toString()) : std::nullopt;
+    };
+    BadgeData b;
+    b.name = map.value(u"name"_s).toString();
+    b.position = optional(u"position"_s);
+    b.attendeeId = optional(u"attendeeId"_s);
+    b.shortCode = optional(u"shortCode"_s);
+    b.company = map.value(u"company"_s).toString();
+    b.date = MachineDate::parseDate(map.value(u"date"_s).toString());
+    b.startTime = map.value(u"startTime"_s).toString();
+    b.duration = map.value(u"duration"_s).toString();
+    b.bookingId = map.value(u"bookingId"_s).toString();
+    b.darkInk = map.value(u"darkInk"_s).toBool();
+    return b;
+}
+
 BadgeData BadgeData::forBatch(const Attendee& attendee, const Booking& booking)
 {
     BadgeData badge = badgeBasics(attendee, booking);

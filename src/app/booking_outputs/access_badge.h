@@ -4,6 +4,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 
 #include <optional>
 
@@ -31,6 +32,11 @@ struct BadgeData {
     // The badge of one attendee in a batch: position or else role, the organisation name or else
     // the company name.
     static BadgeData forBatch(const Attendee& attendee, const Booking& booking);
+
+    // The badge as a plain map (keys named as the members, the date as "yyyy-MM-dd"), for handing it
+    // to another feature's view through the registry; fromMap reads it back (absent texts empty).
+    QVariantMap toMap() const;
+    static BadgeData fromMap(const QVariantMap& map);
 
     // The QR payload: {"id":…,"name":…,"position":…|null,"company":…,"date":"yyyy-MM-dd","time":…},
     // compact, keys in that order; "id" is the attendee id or else the booking id, never the short code.

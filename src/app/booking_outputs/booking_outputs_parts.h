@@ -18,4 +18,11 @@ namespace orvo::booking_outputs_parts {
 // (/app/my-area?bookingId=…&area=…).
 inline constexpr QLatin1StringView kAreaSignOff{"approvals.area.signOff"};
 
+// One visitor's badge with "Print badge" and "Download PDF" under it, as a page outside the
+// signed-in layout shows it (the public badge page). This feature fills the slot; the factory's
+// QVariantMap context:
+//   "badge"     QVariantMap  the badge (BadgeData::toMap)
+//   "fileName"  QString      the name the PDF is saved under (reduced to a bare file name)
+inline constexpr QLatin1StringView kPublicBadge{"booking_outputs.publicBadge"};
+
 }  // namespace orvo::booking_outputs_parts

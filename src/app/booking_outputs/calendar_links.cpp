@@ -63,6 +63,8 @@ QString outlookInstant(const QString& stamp)
            + stamp.mid(11, 2) + u':' + stamp.mid(13, 2) + u'Z';
 }
 
+}  // namespace
+
 QUrl webCalendarLink(const QString& host, const QString& path, const QList<std::pair<QString, QString>>& pairs)
 {
     QUrl url;
@@ -72,8 +74,6 @@ QUrl webCalendarLink(const QString& host, const QString& path, const QList<std::
     url.setQuery(formQuery(pairs), QUrl::StrictMode);
     return url;
 }
-
-}  // namespace
 
 QStringList validInvitees(const QStringList& invitees)
 {

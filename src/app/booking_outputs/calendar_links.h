@@ -56,6 +56,8 @@ QUrl bookingIcsAddress(const QString& bookingId);
 // blank as "+", every other byte as %XX; a pair with an empty value is the key alone.
 QString formEncode(const QString& text);
 QString formQuery(const QList<std::pair<QString, QString>>& pairs);
+// "https://" + host + path + "?" + formQuery(pairs).
+QUrl webCalendarLink(const QString& host, const QString& path, const QList<std::pair<QString, QString>>& pairs);
 
 }  // namespace CalendarLinks
 

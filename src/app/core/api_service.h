@@ -97,6 +97,10 @@ public:
     // Parses any JSON text, bare scalars included; nullopt when it is not JSON.
     static std::optional<QJsonValue> parseJson(const QByteArray& utf8);
 
+    // The backend's address of `path`, built from its parts (see get()); throws ArgumentException
+    // (an AppError) for a path with a "." or ".." segment.
+    static QUrl addressOf(const QString& path);
+
     // Test seams.
     void resetForTesting();
     // Every time limit becomes `ms` (0 restores the real limits).
@@ -113,8 +117,6 @@ private:
     // Posts `multipart` (the reply takes ownership of it) and maps the reply.
     QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
-    // The backend's address of `path`, built from its parts (see get()).
-    static QUrl addressOf(const QString& path);
     QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
     QCoro::Task<void> extractAndSaveCookies(const QList<QByteArray>& setCookieValues);
 

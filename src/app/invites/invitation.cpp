@@ -1,7 +1,9 @@
 #include "invites/invitation.h"
 
 #include "core/l10n/l10n.h"
+#include "core/api_config.h"
 #include "core/json_fields.h"
+#include "core/url_encoding.h"
 
 namespace orvo {
 
@@ -31,12 +33,40 @@ Invitation Invitation::fromJson(const QJsonObject& json)
     return i;
 }
 
+Invitation::StatusKind Invitation::statusKind(const QDateTime& now) const
+{
+    if (usedAt) return StatusKind::used;
+    if (isExpired(now)) return StatusKind::expired;
+    if (isActive) return StatusKind::active;
+    return StatusKind::inactive;
+}
+
 QString Invitation::status(const QDateTime& now) const
 {
-    if (usedAt) return tr(u"Used"_s);
-    if (isExpired(now)) return tr(u"Expired"_s);
-    if (isActive) return tr(u"Active"_s);
+    switch (statusKind(now)) {
+    case StatusKind::used: return tr(u"Used"_s);
+    case StatusKind::expired: return tr(u"Expired"_s);
+    case StatusKind::active: return tr(u"Active"_s);
+    case StatusKind::inactive: break;
+    }
     return tr(u"Inactive"_s);
 }
+
+bool Invitation::linkCopyable(const QDateTime& now) const { return !usedAt && !isExpired(now); }
+
+bool passesFilter(const Invitation& invitation, InvitationFilter filter, const QDateTime& now)
+{
+    switch (filter) {
+    case InvitationFilter::all: return true;
+    case InvitationFilter::active: return invitation.isActive && !invitation.isExpired(now) && !invitation.usedAt;
+    case InvitationFilter::used: return bool(invitation.usedAt);
+    case InvitationFilter::expired: return invitation.isExpired(now) && !invitation.usedAt;
+    }
+    return false;
+}
+
+bool maySeeInvitations(std::optional<UserRole> viewer) { return viewer && isStaffRole(*viewer); }
+
+QString invitationLink(const QString& token) { return ApiConfig::baseUrl() + u"/guest-booking/"_s + pathSegment(token); }
 
 }  // namespace orvo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/user.h"
+
 #include <QDateTime>
 #include <QJsonObject>
 #include <QString>
@@ -34,7 +36,27 @@ struct Invitation {
     // Translated: "Used", else "Expired", else "Active", else "Inactive".
     QString status(const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
 
+    // The status's kind, with the same precedence (the page colours it).
+    enum class StatusKind { used, expired, active, inactive };
+    StatusKind statusKind(const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+    // Whether the link may still be handed on: not used and not expired (inactive ones included).
+    bool linkCopyable(const QDateTime& now = QDateTime::currentDateTimeUtc()) const;
+
     bool operator==(const Invitation&) const = default;
 };
+
+// The filter chips of the invitations page: all; active (active, not expired, not used); used;
+// expired (expired and not used).
+enum class InvitationFilter { all, active, used, expired };
+bool passesFilter(const Invitation& invitation, InvitationFilter filter,
+                  const QDateTime& now = QDateTime::currentDateTimeUtc());
+
+// The invitations page is for administrators and managers (the backend lists and creates
+// invitations for them alone).
+bool maySeeInvitations(std::optional<UserRole> viewer);
+
+// The guest link of a token: the backend's origin, "/guest-booking/" and the token (as one path
+// segment).
+QString invitationLink(const QString& token);
 
 }  // namespace orvo

@@ -63,6 +63,33 @@ std::optional<QStringList> namesFrom(const QJsonValue& value, const QStringList&
     return names;
 }
 
+// Whether an account holds ADMIN or MANAGER: a manager may not reset, delete or re-role it.
+bool holdsStaffRole(const StandInUser& user)
+{
+    return user.role == QStringLiteral("ADMIN") || user.role == QStringLiteral("MANAGER")
+        || user.roles.contains(QStringLiteral("ADMIN")) || user.roles.contains(QStringLiteral("MANAGER"));
+}
+
+// A manager acts on plain accounts only; an administrator on any.
+bool mayActOn(const StandInUser& actor, const StandInUser& target)
+{
+    return actor.role == QStringLiteral("ADMIN") || !holdsStaffRole(target);
+}
+
+// The roles the actor may grant: an administrator any but KIOSK at approval, a manager MANAGER and USER.
+bool mayGrant(const StandInUser& actor, const QStringList& roles, bool approval)
+{
+    for (const QString& role : roles) {
+        if (actor.role == QStringLiteral("ADMIN")) {
+            if (approval && role == QStringLiteral("KIOSK"))
+                return false;
+        } else if (role != QStringLiteral("MANAGER") && role != QStringLiteral("USER")) {
+            return false;
+        }
+    }
+    return true;
+}
+
 QString oneTimePassword()
 {
     static const QString alphabet = QStringLiteral("ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz23456789");
@@ -218,6 +245,8 @@ void installUserAdministration(StandInBackend& backend)
                           return badRequest(QStringLiteral("Invalid nickname"));
                       if (!kRoles.contains(role))
                           return badRequest(QStringLiteral("Invalid role"));
+                      if (actor.role != QStringLiteral("ADMIN") && role != QStringLiteral("USER"))
+                          return forbidden(QStringLiteral("You may not grant these roles"));
                       if (backend.auth().userByEmail(nickname))
                           return Response::error(409, QStringLiteral("A user with this username already exists"));
                       StandInUser user;
@@ -244,6 +273,8 @@ void installUserAdministration(StandInBackend& backend)
                       const std::optional<QStringList> roles = namesFrom(request.jsonObject().value(QLatin1String("roles")), kRoles);
                       if (!roles || roles->isEmpty())
                           return badRequest(QStringLiteral("At least one valid role is required"));
+                      if (!mayGrant(actor, *roles, true))
+                          return forbidden(QStringLiteral("You may not grant these roles"));
                       user->roles = *roles;
                       user->role = roles->first();
                       user->accessStatus = kApproved;
@@ -273,7 +304,7 @@ void installUserAdministration(StandInBackend& backend)
                   }));
 
     backend.route("POST", QStringLiteral("/api/auth/users/{id}/roles"),
-                  withRole(backend, {QStringLiteral("ADMIN"), QStringLiteral("MANAGER")},
+                  withRole(backend, {QStringLiteral("ADMIN")},
                            [&backend](const Request& request, StandInUser& actor) {
                                StandInUser* user = backend.auth().user(request.params.value(QStringLiteral("id")));
                                if (!user)
@@ -291,10 +322,15 @@ void installUserAdministration(StandInBackend& backend)
                            }));
 
     backend.route("POST", QStringLiteral("/api/auth/users/{id}/areas"),
-                  withRole(backend, {QStringLiteral("ADMIN")}, [&backend](const Request& request, StandInUser& actor) {
+                  withRole(backend, staff, [&backend](const Request& request, StandInUser& actor) {
                       StandInUser* user = backend.auth().user(request.params.value(QStringLiteral("id")));
                       if (!user)
                           return notFound(QStringLiteral("User"));
+                      // A manager sets the areas of anyone but an administrator (a manager approving a
+                      // new manager ticks the areas in the same dialog).
+                      if (actor.role != QStringLiteral("ADMIN")
+                          && (user->role == QStringLiteral("ADMIN") || user->roles.contains(QStringLiteral("ADMIN"))))
+                          return forbidden(QStringLiteral("You may not change this account's areas"));
                       const std::optional<QStringList> areas =
                           namesFrom(request.jsonObject().value(QLatin1String("areas")), kAreas);
                       if (!areas)
@@ -310,6 +346,8 @@ void installUserAdministration(StandInBackend& backend)
                       StandInUser* user = backend.auth().user(request.params.value(QStringLiteral("id")));
                       if (!user)
                           return notFound(QStringLiteral("User"));
+                      if (!mayActOn(actor, *user))
+                          return forbidden(QStringLiteral("You may not reset this account's password"));
                       const QJsonValue password = request.jsonObject().value(QLatin1String("password"));
                       if (const std::optional<Response> refused = checkNewPassword(password))
                           return *refused;
@@ -328,6 +366,8 @@ void installUserAdministration(StandInBackend& backend)
                           return notFound(QStringLiteral("User"));
                       if (id == actor.id)
                           return badRequest(QStringLiteral("You cannot delete your own account here"));
+                      if (!mayActOn(actor, *user))
+                          return forbidden(QStringLiteral("You may not delete this account"));
                       const QString email = user->email;
                       const StandInUser actorCopy = actor;  // the list changes below
                       backend.data().notifications.removeUser(id);

@@ -304,7 +304,7 @@ void AdminEndpoints::install(StandInBackend& backend)
         return Response::json(dashboardStats(backend, period, kind));
     }));
 
-    backend.route("GET", u"/api/audit"_s, withRole(backend, kStaff, [&backend](const Request& request, StandInUser&) {
+    backend.route("GET", u"/api/audit"_s, withRole(backend, {u"ADMIN"_s}, [&backend](const Request& request, StandInUser&) {
         const std::optional<int> limit = queryNumber(request, u"limit"_s, 20);
         const std::optional<int> offset = queryNumber(request, u"offset"_s, 0);
         if (!limit || !offset || *limit == 0)

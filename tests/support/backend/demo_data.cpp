@@ -6,6 +6,8 @@
 #include "stand_in_data.h"
 
 #include <QHash>
+#include <algorithm>
+#include <array>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -144,6 +146,8 @@ People seedUsers(StandInBackend& backend, Dice& dice)
         {"lucas.lima", u"Lucas Lima", {u"USER"_s}, {}, "APPROVED", 120},
         {"beatriz.costa", u"Beatriz Costa", {u"USER"_s}, {}, "APPROVED", 90},
         {"pedro.pending", u"Pedro Pending", {u"USER"_s}, {}, "PENDING", 2},
+        {"nina.nova", u"Nina Nova", {u"USER"_s}, {}, "PENDING", 1},
+        {"otavio.ortega", u"Otávio Ortega", {u"USER"_s}, {}, "PENDING", 0},
         {"rita.rejected", u"Rita Rejected", {u"USER"_s}, {}, "REJECTED", 10},
     };
     People people;
@@ -826,12 +830,52 @@ void seedInvitationsAndLog(StandInBackend& backend, Dice& dice, const People& pe
                                          {u"createdById"_s, dice.chance(50) ? people.admin : people.manager},
                                          {u"createdAt"_s, dice.at(-spec.createdDaysAgo, 10)}});
     }
-    // Sign-ins of the last weeks.
+    // Sign-ins, views and sign-outs of the last months: a few hundred entries to page through.
     const QList<QString> active{people.admin, people.manager, people.support, people.multi};
-    for (int day = -14; day <= 0; ++day) {
+    for (int day = -90; day <= 0; ++day) {
         for (const QString& user : active) {
-            if (dice.chance(60))
-                addAudit(backend, user, u"LOGIN"_s, u"SESSION"_s, user, u"Signed in"_s, dice.at(day, dice.between(7, 10), dice.between(0, 59)));
+            if (!dice.chance(60))
+                continue;
+            const int hour = dice.between(7, 10);
+            addAudit(backend, user, u"LOGIN"_s, u"SESSION"_s, user, u"Signed in"_s, dice.at(day, hour, dice.between(0, 59)));
+            if (dice.chance(40))
+                addAudit(backend, user, u"VIEW"_s, u"BOOKING"_s, {}, u"Opened the approvals queue"_s,
+                         dice.at(day, hour + 1, dice.between(0, 59)));
+            if (dice.chance(50))
+                addAudit(backend, user, u"LOGOUT"_s, u"SESSION"_s, user, u"Signed out"_s, dice.at(day, dice.between(16, 19), dice.between(0, 59)));
+        }
+    }
+    // Entries made while acting in a role carry it, as the backend records a role switch.
+    for (QJsonObject& entry : data.audit) {
+        const QString userId = entry.value(u"userId"_s).toString();
+        if (userId == people.multi || userId == people.admin)
+            entry.insert(u"metadata"_s, QJsonObject{{u"activeRole"_s, userId == people.admin ? u"ADMIN"_s : u"MANAGER"_s}});
+    }
+    // Public invitation pages of the approved events, with a programme run by the areas.
+    int eventNumber = 0;
+    for (const QJsonObject& booking : data.bookings.all()) {
+        if (booking.value(u"kind"_s).toString() != u"EVENT"_s || booking.value(u"status"_s).toString() != u"APPROVED"_s)
+            continue;
+        const QString code = u"EV%1"_s.arg(++eventNumber, 3, 10, QLatin1Char('0'));
+        const QString id = booking.value(u"id"_s).toString();
+        if (QJsonObject* stored = data.bookings.find(id))
+            stored->insert(u"publicCode"_s, code);
+        const QString date = booking.value(u"date"_s).toString();
+        const QList<std::array<QString, 4>> programme{
+            {u"09:00"_s, u"09:30"_s, u"Welcome and coffee"_s, u"MARKETING"_s},
+            {u"09:30"_s, u"11:00"_s, u"Opening keynote"_s, u"BUSINESS"_s},
+            {u"11:00"_s, u"12:30"_s, u"Hands-on demos"_s, u"TECH_DESIGN"_s},
+            {u"14:00"_s, u"16:00"_s, u"Workshops"_s, u"TECH_DESIGN"_s},
+            {u"16:00"_s, u"17:00"_s, u"Closing and networking"_s, u"MARKETING"_s}};
+        const bool alreadyPlanned = std::any_of(data.agendaBlocks.all().cbegin(), data.agendaBlocks.all().cend(),
+                                                [&](const QJsonObject& b) { return b.value(u"bookingId"_s).toString() == id; });
+        for (const auto& item : programme) {
+            if (alreadyPlanned)
+                break;
+            data.agendaBlocks.add(QJsonObject{{u"id"_s, data.newId(u"blk"_s)}, {u"bookingId"_s, id}, {u"date"_s, date},
+                                              {u"startTime"_s, item[0]}, {u"endTime"_s, item[1]}, {u"title"_s, item[2]},
+                                              {u"ownerArea"_s, item[3]}, {u"room"_s, QJsonValue::Null},
+                                              {u"roomBookingId"_s, QJsonValue::Null}});
         }
     }
     // The audit log reads newest last, like entries arriving over time.

@@ -6,6 +6,7 @@
 #include "stand_in_data.h"
 #include "account_endpoints.h"
 #include "admin_endpoints.h"
+#include "public_endpoints.h"
 #include "booking_endpoints.h"
 #include "display_endpoints.h"
 #include "engagement_endpoints.h"
@@ -57,6 +58,7 @@ StandInBackend::StandInBackend(QObject* parent)
     RoomEndpoints::install(*this);
     TicketEndpoints::install(*this);
     AdminEndpoints::install(*this);
+    PublicEndpoints::install(*this);
     RealtimeEvents::install(*this);
     ShellEndpoints::install(*this);
     DisplayEndpoints::install(*this);

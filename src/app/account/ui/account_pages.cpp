@@ -2,6 +2,7 @@
 
 #include "account/account_parts.h"
 #include "account/ui/change_password_page.h"
+#include "account/ui/image_rights_gate.h"
 #include "account/ui/landing_page.h"
 #include "account/ui/login_page.h"
 #include "account/ui/pending_approval_page.h"
@@ -26,6 +27,12 @@ void registerAccountPages(Registry& registry)
                      [](const RouteMatch&, QWidget* parent) { return new PendingApprovalScreen(parent); });
     registry.addPart(QString(account_parts::kSessionExpiredNotice),
                      [](const QVariant&, QWidget* parent) -> QWidget* { return new SessionExpiredNotice(parent); });
+    registry.addPart(account_parts::kImageRightsGate, [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        const auto accept = map.value(u"accept"_s).value<account_parts::ImageRightsAccept>();
+        if (!accept) return nullptr;
+        return new ImageRightsGate(map.value(u"name"_s).toString(), accept, parent);
+    });
     registry.setAccountSheet([](QWidget* parent) -> QWidget* { return new ProfileDrawer(parent); });
 }
 

@@ -1,5 +1,7 @@
 #include "admin/ui/admin_pages.h"
 
+#include "admin/ui/audit_log_screen.h"
+#include "admin/ui/users_screen.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -8,8 +10,8 @@ using namespace Qt::StringLiterals;
 
 void registerAdminPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/app/users"_s, u"UsersScreen"_s);
-    registry.addPlaceholder(u"/app/audit"_s, u"ActivityLogsScreen"_s);
+    registry.addPage(u"/app/users"_s, [](const RouteMatch&, QWidget* parent) { return new UsersScreen(parent); });
+    registry.addPage(u"/app/audit"_s, [](const RouteMatch&, QWidget* parent) { return new AuditLogScreen(parent); });
     registry.addMenuItem({.path = u"/app/users"_s,
                           .label = u"Users"_s,
                           .icon = u"group"_s,
@@ -20,6 +22,7 @@ void registerAdminPages(Registry& registry)
     registry.addCommand({.label = u"Users"_s,
                          .route = u"/app/users"_s,
                          .icon = u"people"_s,
+                         .keyCap = std::nullopt,
                          .roles = {UserRole::ADMIN, UserRole::MANAGER},
                          .keywords = {u"acesso"_s, u"aprovar usuario"_s, u"people"_s},
                          .order = 8});

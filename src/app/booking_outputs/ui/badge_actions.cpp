@@ -90,7 +90,7 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
     return true;
 }
 
-QString download(QWidget* context, const QList<BadgeData>& badges)
+QString download(QWidget* context, const QList<BadgeData>& badges, const QString& fileName)
 {
     QString error;
     const std::optional<QByteArray> bytes = BadgeSheet::pdf(badges, &error);
@@ -99,7 +99,8 @@ QString download(QWidget* context, const QList<BadgeData>& badges)
         return QString();
     }
     try {
-        const QString path = downloadFile(BadgeSheet::fileName(badges), *bytes);
+        const QString base = QFileInfo(QString(fileName).replace(u'\\', u'/')).fileName();
+        const QString path = downloadFile(base.isEmpty() ? BadgeSheet::fileName(badges) : base, *bytes);
         if (context)
             ToastNotification::show(context, trArgs(u"Downloaded: %s"_s, {QFileInfo(path).fileName()}), ToastType::success);
         return path;

@@ -26,7 +26,9 @@ void copyLink(QWidget* context, const BadgeData& badge);
 bool print(QWidget* context, const QList<BadgeData>& badges);
 // The PDF of the badges saved in the Downloads folder under a free name (an existing file is never
 // replaced). Returns the path written, or an empty text after telling why nothing was saved.
-QString download(QWidget* context, const QList<BadgeData>& badges);
+// `fileName`, when given, names the file instead of the badges' own name (reduced to a bare, safe
+// file name all the same).
+QString download(QWidget* context, const QList<BadgeData>& badges, const QString& fileName = {});
 
 // Test seam: replaces the print dialog. The function gets the printer to set up and answers whether
 // to go on (false: cancelled). Null restores the dialog.

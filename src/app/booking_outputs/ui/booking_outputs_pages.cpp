@@ -1,5 +1,8 @@
 #include "booking_outputs/ui/booking_outputs_pages.h"
 
+#include "booking_outputs/booking_outputs_parts.h"
+#include "booking_outputs/ui/public_badge_panel.h"
+
 #include "booking_outputs/calendar_links.h"
 #include "booking_outputs/device_calendar.h"
 #include "booking_outputs/ui/access_badge_view.h"
@@ -137,6 +140,10 @@ void registerBookingOutputsPages(Registry& registry)
         return new BookingEditRoute(match.param(u"id"_s), parent);
     });
 
+    registry.addPart(booking_outputs_parts::kPublicBadge, [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        return new PublicBadgePanel(BadgeData::fromMap(map.value(u"badge"_s).toMap()), map.value(u"fileName"_s).toString(), parent);
+    });
     registry.addPart(booking_parts::kDetailsSection, [](const QVariant& context, QWidget* parent) -> QWidget* {
         const std::optional<Booking> booking = outputsBookingOf(context);
         if (!booking || booking->isEvent()) return nullptr;

@@ -1,5 +1,8 @@
 #include "invites/ui/invites_pages.h"
 
+#include "invites/ui/event_invite_screen.h"
+#include "invites/ui/invitations_screen.h"
+#include "invites/ui/invite_screen.h"
 #include "shell/registry.h"
 
 namespace orvo {
@@ -8,10 +11,12 @@ using namespace Qt::StringLiterals;
 
 void registerInvitesPages(Registry& registry)
 {
-    registry.addPlaceholder(u"/b/:code"_s, u"InviteScreen"_s);
-    registry.addPlaceholder(u"/e/:code"_s, u"EventInviteScreen"_s);
-    registry.addPlaceholder(u"/attendee/:id"_s, u"InviteScreen"_s);
-    registry.addPlaceholder(u"/app/invitations"_s, u"InvitationsScreen"_s);
+    registry.addPage(u"/b/:code"_s, [](const RouteMatch& match, QWidget* parent) { return new InviteScreen(match.param(u"code"_s), parent); });
+    registry.addPage(u"/attendee/:id"_s,
+                     [](const RouteMatch& match, QWidget* parent) { return new InviteScreen(match.param(u"id"_s), parent); });
+    registry.addPage(u"/e/:code"_s,
+                     [](const RouteMatch& match, QWidget* parent) { return new EventInviteScreen(match.param(u"code"_s), parent); });
+    registry.addPage(u"/app/invitations"_s, [](const RouteMatch&, QWidget* parent) { return new InvitationsScreen(parent); });
 }
 
 }  // namespace orvo

@@ -332,6 +332,10 @@ week.</source>
         <translation>مسؤول الحساب</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>الإجراء</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>نشطة</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>اكتملت جميع الاعتمادات (%s).</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>كل الإجراءات</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>كل الموارد</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>متابعة</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>تم النسخ إلى الحافظة</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2826,6 +2842,10 @@ Reschedule</source>
         <translation>حرف كبير واحد</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>كلمة مرور لمرة واحدة</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>لا يمكن اختيار سوى الأيام التي لا تزال متاحة.</translation>
     </message>
@@ -2988,6 +3008,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>الشريك، إن كنت تعرفه</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>سلّم كلمة المرور هذه إلى %s. لا تظهر إلا الآن ولا يمكن استعادتها لاحقًا.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3624,6 +3648,10 @@ Walk in.</source>
         <translation>تم الحل</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>المورد</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>إعادة المحاولة</translation>
     </message>
@@ -4234,6 +4262,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>طبقة الجدولة التي يستخدمها شركاء العملاء ومديرو علاقات الأعمال (BRM) لتخطيط الارتباطات وحجز المساحة وإدخال كل زائر.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>لم يؤكد الخادم الحساب الجديد.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

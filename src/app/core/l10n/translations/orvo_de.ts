@@ -332,6 +332,10 @@ Woche.</translation>
         <translation>Account-Verantwortliche(r)</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>Aktion</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Aktiv</translation>
     </message>
@@ -450,6 +454,14 @@ Woche.</translation>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>Alle %s Freigaben liegen vor.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>Alle Aktionen</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>Alle Ressourcen</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ angefordert</translation>
     <message>
         <source>Continue</source>
         <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>In die Zwischenablage kopiert</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2822,6 +2838,10 @@ nötig</translation>
         <translation>Ein Großbuchstabe</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>Einmalpasswort</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>Nur Tage, die noch frei sind, können gewählt werden.</translation>
     </message>
@@ -2984,6 +3004,10 @@ nötig</translation>
     <message>
         <source>Partner, if you know it</source>
         <translation>Partner, falls bekannt</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>Gib dieses Passwort an %s weiter. Es wird nur jetzt angezeigt und kann später nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3624,6 +3648,10 @@ Eintreten.</translation>
         <translation>Gelöst</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>Ressource</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Erneut versuchen</translation>
     </message>
@@ -4234,6 +4262,10 @@ für moderne Teams</translation>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>Die Planungsebene, mit der Client Partner und BRMs Kundentermine planen, Räume reservieren und jeden Besucher durch die Tür bringen.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>Der Server hat das neue Konto nicht bestätigt.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ entera.</translation>
         <translation>Responsable de la cuenta</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>Acción</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Activa</translation>
     </message>
@@ -450,6 +454,14 @@ entera.</translation>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>Ya están las %s firmas.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>Todas las acciones</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>Todos los recursos</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ solicitado</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado al portapapeles</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2830,6 +2846,10 @@ necesaria</translation>
         <translation>Una letra mayúscula</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>Contraseña de un solo uso</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>Solo se pueden elegir los días que siguen disponibles.</translation>
     </message>
@@ -2992,6 +3012,10 @@ necesaria</translation>
     <message>
         <source>Partner, if you know it</source>
         <translation>Socio, si lo conoces</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>Entrega esta contraseña a %s. Solo se muestra ahora y no se puede recuperar después.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3624,6 +3648,10 @@ Entra.</translation>
         <translation>Resuelto</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>Recurso</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Reintentar</translation>
     </message>
@@ -4234,6 +4262,10 @@ para equipos modernos</translation>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>La plataforma de programación que usan los Client Partners y BRMs para planificar encuentros, reservar el espacio y garantizar la entrada de cada visitante.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>El servidor no confirmó la nueva cuenta.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -336,6 +336,10 @@ une semaine.</translation>
         <translation>Responsable du compte</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>Action</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Active</translation>
     </message>
@@ -454,6 +458,14 @@ une semaine.</translation>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>Les %s validations ont toutes été reçues.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>Toutes les actions</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>Toutes les ressources</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1156,6 +1168,10 @@ modification</translation>
     <message>
         <source>Continue</source>
         <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copié dans le presse-papiers</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2834,6 +2850,10 @@ reprogrammer</translation>
         <translation>Une majuscule</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>Mot de passe à usage unique</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>Seuls les jours encore disponibles peuvent être choisis.</translation>
     </message>
@@ -2996,6 +3016,10 @@ reprogrammer</translation>
     <message>
         <source>Partner, if you know it</source>
         <translation>Partenaire, si vous le connaissez</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>Transmettez ce mot de passe à %s. Il n&apos;est affiché que maintenant et ne pourra pas être récupéré plus tard.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3628,6 +3652,10 @@ Entrez.</translation>
         <translation>Résolu</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>Ressource</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Réessayer</translation>
     </message>
@@ -4238,6 +4266,10 @@ pour les équipes modernes</translation>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>L&apos;outil de planification qu&apos;utilisent les responsables clients et les BRM pour organiser les rencontres, réserver les espaces et accueillir chaque visiteur.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>Le serveur n&apos;a pas confirmé le nouveau compte.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ week.</source>
         <translation>खाता स्वामी</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>कार्रवाई</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>सक्रिय</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>सभी %s साइन-ऑफ़ मिल गए हैं।</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>सभी कार्रवाइयाँ</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>सभी संसाधन</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>जारी रखें</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>क्लिपबोर्ड पर कॉपी किया गया</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2838,6 +2854,10 @@ Reschedule</source>
         <translation>एक बड़ा अक्षर</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>एक-बार का पासवर्ड</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>केवल वही दिन चुने जा सकते हैं जो अभी खुले हैं।</translation>
     </message>
@@ -3000,6 +3020,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>पार्टनर, अगर आपको पता हो</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>यह पासवर्ड %s को दें। यह केवल अभी दिखाया जा रहा है और बाद में वापस नहीं पाया जा सकता।</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3636,6 +3660,10 @@ Walk in.</source>
         <translation>हल हो गया</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>संसाधन</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>फिर से कोशिश करें</translation>
     </message>
@@ -4246,6 +4274,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>वह शेड्यूलिंग प्लेटफ़ॉर्म जिससे क्लाइंट पार्टनर और BRM एंगेजमेंट की योजना बनाते हैं, स्पेस आरक्षित करते हैं और हर आगंतुक का प्रवेश सुनिश्चित करते हैं।</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>सर्वर ने नए खाते की पुष्टि नहीं की।</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ week.</source>
         <translation>アカウント担当者</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>有効</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>%s 件のサインオフがすべて揃いました。</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>すべての操作</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>すべてのリソース</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>続行</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>クリップボードにコピーしました</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2826,6 +2842,10 @@ Reschedule</source>
         <translation>大文字 1 文字</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>ワンタイムパスワード</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>まだ空きのある日のみ選択できます。</translation>
     </message>
@@ -2988,6 +3008,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>パートナー（わかれば）</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>このパスワードを %s に伝えてください。表示されるのは今だけで、後から取り出すことはできません。</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3628,6 +3652,10 @@ Walk in.</source>
         <translation>解決済み</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>リソース</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>再試行</translation>
     </message>
@@ -4238,6 +4266,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>クライアントパートナーや BRM がエンゲージメントを計画し、スペースを確保し、すべての来訪者を迎え入れるためのスケジューリング基盤。</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>サーバーが新しいアカウントを確認しませんでした。</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ week.</source>
         <translation>계정 담당자</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>작업</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>활성</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>%s개 부문의 서명이 모두 완료되었습니다.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>모든 작업</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>모든 리소스</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>계속</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>클립보드에 복사됨</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2826,6 +2842,10 @@ Reschedule</source>
         <translation>대문자 1개</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>일회용 비밀번호</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>아직 열려 있는 날짜만 선택할 수 있습니다.</translation>
     </message>
@@ -2988,6 +3008,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>파트너 (알고 있는 경우)</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>이 비밀번호를 %s에게 전달하세요. 지금만 표시되며 나중에 다시 확인할 수 없습니다.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3624,6 +3648,10 @@ Walk in.</source>
         <translation>해결됨</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>리소스</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>다시 시도</translation>
     </message>
@@ -4234,6 +4262,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>클라이언트 파트너와 BRM이 인게이지먼트를 계획하고, 공간을 예약하고, 모든 방문객을 맞이하는 데 사용하는 일정 관리 플랫폼.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>서버가 새 계정을 확인하지 않았습니다.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

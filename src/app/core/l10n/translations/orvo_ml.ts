@@ -332,6 +332,10 @@ week.</source>
         <translation>അക്കൗണ്ട് ഉടമ</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>പ്രവർത്തനം</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>സജീവം</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>എല്ലാ %s ഒപ്പുകളും ലഭിച്ചു.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>എല്ലാ പ്രവർത്തനങ്ങളും</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>എല്ലാ റിസോഴ്സുകളും</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>തുടരുക</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>ക്ലിപ്പ്ബോർഡിലേക്ക് പകർത്തി</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2842,6 +2858,10 @@ Reschedule</source>
         <translation>ഒരു വലിയക്ഷരം</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>ഒറ്റത്തവണ പാസ്‌വേഡ്</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>ഇപ്പോഴും ഒഴിവുള്ള ദിവസങ്ങൾ മാത്രമേ തിരഞ്ഞെടുക്കാനാകൂ.</translation>
     </message>
@@ -3004,6 +3024,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>പങ്കാളി, അറിയാമെങ്കിൽ</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>ഈ പാസ്‌വേഡ് %s-ന് കൈമാറുക. ഇത് ഇപ്പോൾ മാത്രമേ കാണിക്കൂ, പിന്നീട് വീണ്ടെടുക്കാനാവില്ല.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3644,6 +3668,10 @@ Walk in.</source>
         <translation>പരിഹരിച്ചു</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>റിസോഴ്സ്</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>വീണ്ടും ശ്രമിക്കുക</translation>
     </message>
@@ -4254,6 +4282,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>എൻഗേജ്മെന്റുകൾ ആസൂത്രണം ചെയ്യാനും സ്ഥലം റിസർവ് ചെയ്യാനും ഓരോ സന്ദർശകനെയും അകത്തെത്തിക്കാനും ക്ലയന്റ് പാർട്ണർമാരും BRM-മാരും ഉപയോഗിക്കുന്ന ഷെഡ്യൂളിംഗ് സംവിധാനം.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>സെർവർ പുതിയ അക്കൗണ്ട് സ്ഥിരീകരിച്ചില്ല.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ inteira.</translation>
         <translation>Responsável pela conta</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>Ação</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Ativo</translation>
     </message>
@@ -450,6 +454,14 @@ inteira.</translation>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>Todas as %s assinaturas foram registradas.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>Todas as ações</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>Todos os recursos</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ solicitada</translation>
     <message>
         <source>Continue</source>
         <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Copiado para a área de transferência</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2822,6 +2838,10 @@ necessário</translation>
         <translation>Uma letra maiúscula</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>Senha de uso único</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>Só é possível escolher dias que ainda estão disponíveis.</translation>
     </message>
@@ -2984,6 +3004,10 @@ necessário</translation>
     <message>
         <source>Partner, if you know it</source>
         <translation>Parceiro, se você souber</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>Repasse esta senha para %s. Ela é mostrada só agora e não pode ser recuperada depois.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3620,6 +3644,10 @@ Entre.</translation>
         <translation>Resolvido</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>Recurso</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Tentar novamente</translation>
     </message>
@@ -4230,6 +4258,10 @@ para equipes modernas</translation>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>A plataforma de agendamento que Client Partners e BRMs usam para planejar engajamentos, reservar o espaço e garantir a entrada de cada visitante.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>O servidor não confirmou a nova conta.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

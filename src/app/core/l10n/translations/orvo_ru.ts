@@ -332,6 +332,10 @@ week.</source>
         <translation>Ответственный за клиента</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>Действие</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>Активно</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>Все согласования (%s) получены.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>Все действия</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>Все ресурсы</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>Скопировано в буфер обмена</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2822,6 +2838,10 @@ Reschedule</source>
         <translation>Одна заглавная буква</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>Одноразовый пароль</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>Можно выбрать только свободные дни.</translation>
     </message>
@@ -2984,6 +3004,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>Партнёр, если известен</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>Передайте этот пароль пользователю %s. Он показан только сейчас, и восстановить его позже нельзя.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3620,6 +3644,10 @@ Walk in.</source>
         <translation>Решено</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>Ресурс</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>Повторить</translation>
     </message>
@@ -4230,6 +4258,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>Система планирования, с помощью которой клиентские партнёры и BRM планируют взаимодействия, бронируют пространство и обеспечивают проход каждого посетителя.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>Сервер не подтвердил новую учётную запись.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

@@ -332,6 +332,10 @@ week.</source>
         <translation>கணக்கு பொறுப்பாளர்</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>செயல்</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>செயலில்</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>அனைத்து %s கையொப்பங்களும் கிடைத்துவிட்டன.</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>அனைத்து செயல்களும்</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>அனைத்து வளங்களும்</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>தொடர்</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>கிளிப்போர்டுக்கு நகலெடுக்கப்பட்டது</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2822,6 +2838,10 @@ Reschedule</source>
         <translation>ஒரு பேரெழுத்து</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>ஒருமுறை கடவுச்சொல்</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>இன்னும் திறந்திருக்கும் நாட்களை மட்டுமே தேர்ந்தெடுக்க முடியும்.</translation>
     </message>
@@ -2984,6 +3004,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>பங்குதாரர், தெரிந்தால்</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>இந்தக் கடவுச்சொல்லை %s இடம் கொடுங்கள். இது இப்போது மட்டுமே காட்டப்படும், பின்னர் மீட்டெடுக்க முடியாது.</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3624,6 +3648,10 @@ Walk in.</source>
         <translation>தீர்க்கப்பட்டது</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>வளம்</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>மீண்டும் முயல்</translation>
     </message>
@@ -4234,6 +4262,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>ஈடுபாடுகளைத் திட்டமிட, இடத்தை ஒதுக்க, ஒவ்வொரு வருகையாளரையும் உள்ளே அழைத்துவர கிளையன்ட் பார்ட்னர்களும் BRM-களும் பயன்படுத்தும் திட்டமிடல் தளம்.</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>சர்வர் புதிய கணக்கை உறுதிப்படுத்தவில்லை.</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

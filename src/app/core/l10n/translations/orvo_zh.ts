@@ -332,6 +332,10 @@ week.</source>
         <translation>客户负责人</translation>
     </message>
     <message>
+        <source>Action</source>
+        <translation>操作</translation>
+    </message>
+    <message>
         <source>Active</source>
         <translation>有效</translation>
     </message>
@@ -450,6 +454,14 @@ week.</source>
     <message>
         <source>All %s sign-offs are in.</source>
         <translation>全部 %s 项签核均已完成。</translation>
+    </message>
+    <message>
+        <source>All Actions</source>
+        <translation>所有操作</translation>
+    </message>
+    <message>
+        <source>All Resources</source>
+        <translation>所有资源</translation>
     </message>
     <message>
         <source>All caught up!</source>
@@ -1152,6 +1164,10 @@ Request</source>
     <message>
         <source>Continue</source>
         <translation>继续</translation>
+    </message>
+    <message>
+        <source>Copied to clipboard</source>
+        <translation>已复制到剪贴板</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -2826,6 +2842,10 @@ Reschedule</source>
         <translation>一个大写字母</translation>
     </message>
     <message>
+        <source>One-time password</source>
+        <translation>一次性密码</translation>
+    </message>
+    <message>
         <source>Only days that are still open can be picked.</source>
         <translation>只能选择仍可预订的日期。</translation>
     </message>
@@ -2988,6 +3008,10 @@ Reschedule</source>
     <message>
         <source>Partner, if you know it</source>
         <translation>合作伙伴（如已知）</translation>
+    </message>
+    <message>
+        <source>Pass this password on to %s. It is shown only now and cannot be recovered later.</source>
+        <translation>请将此密码转交给 %s。它仅在此时显示，之后无法找回。</translation>
     </message>
     <message>
         <source>Password</source>
@@ -3628,6 +3652,10 @@ Walk in.</source>
         <translation>已解决</translation>
     </message>
     <message>
+        <source>Resource</source>
+        <translation>资源</translation>
+    </message>
+    <message>
         <source>Retry</source>
         <translation>重试</translation>
     </message>
@@ -4238,6 +4266,10 @@ for Modern Teams</source>
     <message>
         <source>The scheduling layer Client Partners and BRMs use to plan engagements, reserve the space and get every visitor through the door.</source>
         <translation>客户经理和 BRM 用来规划客户接洽、预留场地并让每位访客顺利入场的日程平台。</translation>
+    </message>
+    <message>
+        <source>The server did not confirm the new account.</source>
+        <translation>服务器未确认新账户。</translation>
     </message>
     <message>
         <source>The server took too long to answer. Try again.</source>

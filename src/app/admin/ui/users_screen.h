@@ -1,0 +1,66 @@
+#pragma once
+
+#include "session/user.h"
+
+#include <QWidget>
+#include <QCoro/QCoroTask>
+
+class QLabel;
+class QPushButton;
+class QScrollArea;
+class QStackedWidget;
+class QVBoxLayout;
+
+namespace orvo {
+
+// The users page (/app/users), for administrators and managers: the pending access requests
+// (approve with roles and areas, or reject with a reason) above every account, each with the
+// actions the viewer's role allows, and "New User". F5 or Ctrl+R reloads. Any other role sees a
+// refusal and nothing is asked of the backend.
+class UsersScreen : public QWidget {
+    Q_OBJECT
+public:
+    explicit UsersScreen(QWidget* parent = nullptr);
+
+    bool isLoading() const { return loading_; }
+    QString errorText() const { return error_; }
+    const QList<User>& users() const { return users_; }
+    const QList<User>& pending() const { return pending_; }
+    bool refused() const { return refused_; }
+    void reload();
+
+signals:
+    void loaded();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QCoro::Task<void> load();
+    void render();
+    void retranslate();
+    QWidget* pendingSection();
+    QWidget* pendingCard(const User& user, QWidget* parent);
+    QWidget* userCard(const User& user, QWidget* parent);
+
+    QList<User> users_;
+    QList<User> pending_;
+    bool loading_ = true;
+    bool refused_ = false;
+    QString error_;
+    int generation_ = 0;
+
+    QStackedWidget* body_;
+    QLabel* errorText_ = nullptr;
+    QPushButton* retry_ = nullptr;
+    QLabel* emptyText_ = nullptr;
+    QLabel* refusedText_ = nullptr;
+    QScrollArea* scroll_ = nullptr;
+    QWidget* listHost_ = nullptr;
+    QVBoxLayout* list_ = nullptr;
+    QPushButton* newUser_;
+};
+
+}  // namespace orvo

@@ -1,0 +1,94 @@
+#include "invites/public_client.h"
+
+#include "core/api_errors.h"
+#include "core/api_service.h"
+#include "core/http_client_factory.h"
+#include "core/url_encoding.h"
+
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QTimer>
+#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroSignal>
+
+#include <memory>
+
+namespace orvo::public_client {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+int timeoutOverrideMs = 0;
+
+QNetworkAccessManager& client()
+{
+    static QNetworkAccessManager* manager = HttpClientFactory::plainClient(nullptr);
+    return *manager;
+}
+
+QString pathOf(const QString& prefix, const QString& code, const QString& suffix = {})
+{
+    if (code.isEmpty()) throw AppError(u"ArgumentException: an empty code"_s);
+    // ApiService::addressOf refuses a "." or ".." segment; every other character of the code is
+    // encoded into its one segment.
+    return prefix + pathSegment(code) + suffix;
+}
+
+struct DeleteLater {
+    void operator()(QNetworkReply* r) const { r->deleteLater(); }
+};
+
+QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
+{
+    QNetworkRequest request(ApiService::addressOf(path));
+    request.setTransferTimeout(0);
+    std::unique_ptr<QNetworkReply, DeleteLater> reply(verb == "POST" ? client().post(request, QByteArray())
+                                                                     : client().get(request));
+    bool timedOut = false;
+    QTimer timer;
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, reply.get(), [&timedOut, r = reply.get()] {
+        timedOut = true;
+        r->abort();
+    });
+    timer.start(timeoutOverrideMs > 0 ? timeoutOverrideMs : kTimeoutSeconds * 1000);
+    if (!reply->isFinished()) co_await qCoro(reply.get(), &QNetworkReply::finished);
+    timer.stop();
+    if (timedOut) throw TimeoutException(kTimeoutSeconds);
+    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
+    const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    const QByteArray body = reply->readAll();
+    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    if (status < 200 || status > 299) {
+        const QJsonValue message = doc.object().value(u"message"_s);
+        throw ApiException(message.isString() && !message.toString().isEmpty() ? message.toString()
+                                                                                : u"HTTP %1"_s.arg(status));
+    }
+    if (verb == "POST") co_return QJsonObject();
+    if (!doc.isObject()) throw FormatException(u"the reply is not a JSON object"_s);
+    co_return doc.object();
+}
+
+}  // namespace
+
+QCoro::Task<QJsonObject> getAttendee(QString code)
+{
+    co_return co_await send("GET", pathOf(u"/api/bookings/attendee/"_s, code));
+}
+
+QCoro::Task<void> acceptImageRights(QString code)
+{
+    co_await send("POST", pathOf(u"/api/bookings/attendee/"_s, code, u"/image-rights"_s));
+}
+
+QCoro::Task<QJsonObject> getEvent(QString code)
+{
+    co_return co_await send("GET", pathOf(u"/api/public/event/"_s, code));
+}
+
+void setTimeoutForTesting(int ms) { timeoutOverrideMs = ms; }
+
+}  // namespace orvo::public_client

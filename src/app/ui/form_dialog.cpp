@@ -1,0 +1,185 @@
+#include "ui/form_dialog.h"
+
+#include "core/l10n/l10n.h"
+#include "ui/focus_drop.h"
+#include "ui/panel_route.h"
+#include "ui/spinner.h"
+#include "ui/style.h"
+
+#include <QAbstractButton>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr const char* kDialogProperty = "orvoFormDialog";
+}
+
+FormDialog::FormDialog(QWidget* context, const QString& objectName, const QString& title, const QString& text, int maxWidth)
+{
+    route_ = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route_->setObjectName(objectName);
+    route_->setMaxWidth(maxWidth);
+    route_->setSurfaceColor(ShellStyle::panelColor());
+    route_->setEscapeAllowed([this] { return !busy_; });
+    content_ = new QWidget;
+    content_->setProperty(kDialogProperty, QVariant::fromValue(static_cast<void*>(this)));
+    // The dialog's state goes with its content.
+    QObject::connect(content_, &QObject::destroyed, [this] { delete this; });
+    column_ = new QVBoxLayout(content_);
+    column_->setContentsMargins(24, 24, 24, 16);
+    column_->setSpacing(12);
+    auto* heading = new QLabel(title, content_);
+    heading->setObjectName(u"dialogTitle"_s);
+    heading->setTextFormat(Qt::PlainText);
+    heading->setWordWrap(true);
+    heading->setFont(ShellStyle::displayFont(content_, TypeSize::title, QFont::DemiBold));
+    heading->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+    column_->addWidget(heading);
+    if (!text.isEmpty()) {
+        text_ = new QLabel(text, content_);
+        text_->setObjectName(u"dialogText"_s);
+        text_->setTextFormat(Qt::PlainText);
+        text_->setWordWrap(true);
+        text_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        column_->addWidget(text_);
+    }
+}
+
+QLabel* FormDialog::addCaption(const QString& text)
+{
+    auto* l = new QLabel(text, content_);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(ShellStyle::font(content_, TypeSize::label, QFont::DemiBold));
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
+    column_->addWidget(l);
+    return l;
+}
+
+QLabel* FormDialog::addNote(const QString& text)
+{
+    auto* l = new QLabel(text, content_);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(ShellStyle::font(content_, TypeSize::label));
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    column_->addWidget(l);
+    return l;
+}
+
+QLabel* FormDialog::addErrorLine(const QString& objectName)
+{
+    auto* l = new QLabel(content_);
+    l->setObjectName(objectName);
+    l->setTextFormat(Qt::PlainText);
+    l->setWordWrap(true);
+    l->setFont(ShellStyle::font(content_, TypeSize::label));
+    l->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
+    l->hide();
+    column_->addWidget(l);
+    return l;
+}
+
+QString FormDialog::fieldStyle()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    return u"QPlainTextEdit, QLineEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 6px; }"
+           u"QPlainTextEdit:focus, QLineEdit:focus { border-color: %4; }"
+           u"QPlainTextEdit:disabled, QLineEdit:disabled { color: %5; }"_s.arg(
+               ShellStyle::css(t.inputFill), ShellStyle::css(t.onSurface), ShellStyle::css(t.inputBorder),
+               ShellStyle::css(t.inputBorderFocused), ShellStyle::css(t.textFaint));
+}
+
+QPushButton* FormDialog::addButtons(const QString& confirmLabel, Tone tone)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    auto* row = new QHBoxLayout;
+    row->addStretch(1);
+    cancel_ = new QPushButton(tr(u"Cancel"_s), content_);
+    cancel_->setObjectName(u"dialogCancel"_s);
+    cancel_->setCursor(Qt::PointingHandCursor);
+    cancel_->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }"
+                           u"QPushButton:disabled { color: %2; }"_s.arg(ShellStyle::css(t.onSurface), ShellStyle::css(t.textFaint)));
+    row->addWidget(cancel_);
+    confirmLabel_ = confirmLabel;
+    confirm_ = new QPushButton(confirmLabel, content_);
+    confirm_->setObjectName(u"dialogConfirm"_s);
+    confirm_->setCursor(Qt::PointingHandCursor);
+    QColor bg = t.buttonBackground;
+    QColor fg = t.buttonText;
+    if (tone == Tone::danger) {
+        bg = t.danger;
+        fg = t.onStatus;
+    } else if (tone == Tone::success) {
+        bg = t.success;
+        fg = t.onStatus;
+    }
+    QColor off = bg;
+    off.setAlphaF(0.5);
+    confirm_->setMinimumWidth(96);
+    confirm_->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px; font-weight: 600; }"
+                            u"QPushButton:disabled { background: %3; }"_s.arg(ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(off)));
+    auto* inner = new QHBoxLayout(confirm_);
+    inner->setContentsMargins(0, 0, 0, 0);
+    spinner_ = new Spinner(confirm_, 16, 2.0, fg);
+    spinner_->setObjectName(u"dialogSpinner"_s);
+    inner->addWidget(spinner_, 0, Qt::AlignCenter);
+    spinner_->hide();
+    row->addWidget(confirm_);
+    column_->addLayout(row);
+    QPointer<PanelRoute> route = route_;
+    QObject::connect(cancel_, &QPushButton::clicked, content_, [route] {
+        if (route) route->close();
+    });
+    return confirm_;
+}
+
+void FormDialog::setBusy(bool busy)
+{
+    busy_ = busy;
+    if (route_) route_->setDismissible(!busy);
+    for (QWidget* w : content_->findChildren<QWidget*>()) {
+        if (qobject_cast<QAbstractButton*>(w) || qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w))
+            w->setEnabled(!busy);
+    }
+    if (confirm_) {
+        confirm_->setText(busy ? QString() : confirmLabel_);
+        spinner_->setVisible(busy);
+    }
+}
+
+void FormDialog::open(QWidget* first)
+{
+    route_->setContent(content_);
+    route_->open();
+    if (first)
+        focusSoon(first);
+    else
+        dropFocusSoon();
+}
+
+bool FormDialog::isOpen() const { return route_ && !route_->isClosing(); }
+
+void FormDialog::close(std::optional<QVariant> result)
+{
+    if (route_) route_->close(std::move(result));
+}
+
+FormDialog* FormDialog::of(const QWidget* widget)
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kDialogProperty);
+        if (v.isValid()) return static_cast<FormDialog*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+}  // namespace orvo

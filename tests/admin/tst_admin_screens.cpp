@@ -1,0 +1,513 @@
+// The administration pages against the stand-in backend, driven as a person does: the audit log's
+// paging, search and filters; the users page's actions by role (a table), approving an access
+// request with roles and areas after which the person signs in, each dialog's request, a refused
+// (403) request that keeps the dialog and its choices, and a new account's one-time password.
+#include "signed_in_app.h"
+
+#include "admin/ui/audit_log_screen.h"
+#include "admin/ui/audit_log_view.h"
+#include "admin/ui/users_screen.h"
+#include "core/motion.h"
+#include "stand_in_backend.h"
+#include "stand_in_data.h"
+#include "ui/form_dialog.h"
+#include "ui/adaptive_panel.h"
+#include "ui/panel_route.h"
+#include "ui/toast_card.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+template <typename T>
+T* page(SignedInApp& app)
+{
+    T* p = nullptr;
+    [&] { QTRY_VERIFY((p = qobject_cast<T*>(app.router->currentPage()))); }();
+    return p;
+}
+
+void click(QWidget* w)
+{
+    [&] { QTRY_VERIFY(w && w->isVisible() && !w->size().isEmpty()); }();
+    QTest::mouseClick(w, Qt::LeftButton);
+}
+
+// A tick box is ticked where its box is.
+void tick(QCheckBox* box)
+{
+    [&] { QTRY_VERIFY(box && box->isVisible() && !box->size().isEmpty()); }();
+    QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(8, box->height() / 2));
+}
+
+PanelRoute* dialog(SignedInApp& app, const QString& name)
+{
+    PanelRoute* route = nullptr;
+    [&] { QTRY_VERIFY((route = topPanelRoute(&app.window)) && route->objectName() == name && !route->isClosing()); }();
+    return route;
+}
+
+bool dialogOpen(SignedInApp& app, const QString& name)
+{
+    PanelRoute* route = topPanelRoute(&app.window);
+    return route && route->objectName() == name && !route->isClosing();
+}
+
+QList<QJsonObject> bodiesOf(RealtimeFixture& f, const QByteArray& method, const QString& path)
+{
+    QList<QJsonObject> out;
+    for (const auto& r : f.backend->requests())
+        if (r.method == method && r.path == path) out.append(QJsonDocument::fromJson(r.body).object());
+    return out;
+}
+
+QStringList toasts()
+{
+    QStringList out;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (ToastCard* card : top->findChildren<ToastCard*>()) out << card->message();
+    return out;
+}
+
+// An account waiting for approval, with a password it signs in with once approved.
+QString addPending(RealtimeFixture& f, const QString& userName)
+{
+    standin::StandInUser user;
+    user.email = userName;
+    user.name = u"Pedro Pending"_s;
+    user.password = u"Pending#2025"_s;
+    user.roles = {u"USER"_s};
+    user.accessStatus = u"PENDING"_s;
+    return f.backend->addUser(user).value(u"id"_s).toString();
+}
+
+void addAudit(RealtimeFixture& f, int count)
+{
+    for (int i = 0; i < count; ++i)
+        f.backend->data().audit.append(QJsonObject{
+            {u"id"_s, u"log%1"_s.arg(i)}, {u"action"_s, i % 2 ? u"LOGIN"_s : u"UPDATE"_s}, {u"resource"_s, i % 2 ? u"SESSION"_s : u"USER"_s},
+            {u"description"_s, i % 3 ? u"Signed in"_s : u"Roles of ana changed"_s}, {u"metadata"_s, QJsonValue::Null},
+            {u"user"_s, QJsonObject{{u"id"_s, u"u1"_s}, {u"name"_s, u"Ana Admin"_s}, {u"email"_s, u"ana.admin"_s}}},
+            {u"ipAddress"_s, u"10.0.0.%1"_s.arg(i)}, {u"createdAt"_s, u"2025-03-12T09:%1:00.000Z"_s.arg(i % 60, 2, 10, QLatin1Char('0'))}});
+}
+
+QStringList auditQueries(RealtimeFixture& f)
+{
+    QStringList out;
+    for (const auto& r : f.backend->requests())
+        if (r.path == u"/api/audit"_s) out << QString::fromUtf8(r.rawQuery);
+    return out;
+}
+
+}  // namespace
+
+class TstAdminScreens : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        Motion::setEnabled(false);
+        qputenv("TZ", "UTC");
+    }
+
+    void auditPagesSearchesAndFilters();
+    void auditIsRefusedToOtherRoles();
+    void cardActionsByRole_data();
+    void cardActionsByRole();
+    void approveWithRolesAndAreasThenSignIn();
+    void dialogsSendTheirBodies_data();
+    void dialogsSendTheirBodies();
+    void refusedRequestKeepsTheDialog();
+    void newAccountShowsItsPasswordOnce();
+    void createReplyWithoutUserIsNoSuccess();
+};
+
+void TstAdminScreens::auditPagesSearchesAndFilters()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    f.backend->data().audit.clear();
+    addAudit(f, 45);
+    app.router->go(u"/app/audit"_s);
+    auto* screen = page<AuditLogScreen>(app);
+    QTRY_COMPARE(screen->state().entries.size(), 20);
+    auto* count = screen->findChild<QLabel*>(u"auditCount"_s);
+    QTRY_VERIFY(count->isVisible());
+    QCOMPARE(count->text(), u"Showing 20 of 45 logs"_s);
+    QVERIFY(!screen->findChild<QPushButton*>(u"auditClearFilters"_s)->isVisible());
+
+    click(screen->list()->loadMoreButton());
+    QTRY_COMPARE(screen->state().entries.size(), 40);
+    click(screen->list()->loadMoreButton());
+    QTRY_COMPARE(screen->state().entries.size(), 45);
+    QVERIFY(!screen->list()->loadMoreButton());  // all shown: no Load More row
+    QCOMPARE(auditQueries(f), (QStringList{u"limit=20&offset=0"_s, u"limit=20&offset=20"_s, u"limit=20&offset=40"_s}));
+
+    // The action filter by keys: "All Actions", then LOGIN.
+    auto* action = screen->findChild<QComboBox*>(u"auditAction"_s);
+    action->setFocus();
+    QTest::keyClick(action, Qt::Key_Down);
+    QTRY_COMPARE(auditQueries(f).size(), 4);
+    QCOMPARE(auditQueries(f).last(), u"limit=20&offset=0"_s);  // "All Actions" sends no action
+    QTest::keyClick(action, Qt::Key_Down);
+    QTRY_COMPARE(auditQueries(f).size(), 5);
+    QCOMPARE(auditQueries(f).last(), u"action=LOGIN&limit=20&offset=0"_s);
+    QTRY_COMPARE(screen->state().total, 22);
+
+    // The search runs when submitted, trimmed; blanks alone send none.
+    auto* search = screen->findChild<QLineEdit*>(u"auditSearch"_s);
+    QTest::keyClicks(search, u"  roles of "_s);
+    QCOMPARE(auditQueries(f).size(), 5);  // typing sends nothing
+    QTest::keyClick(search, Qt::Key_Return);
+    QTRY_COMPARE(auditQueries(f).size(), 6);
+    QCOMPARE(auditQueries(f).last(), u"action=LOGIN&search=roles%20of&limit=20&offset=0"_s);
+    QTRY_VERIFY(!screen->state().loading);
+
+    auto* clear = screen->findChild<QPushButton*>(u"auditClearFilters"_s);
+    QVERIFY(clear->isVisible());
+    click(clear);
+    QTRY_COMPARE(auditQueries(f).size(), 7);
+    QCOMPARE(auditQueries(f).last(), u"limit=20&offset=0"_s);
+    QTRY_COMPARE(screen->state().entries.size(), 20);
+    QVERIFY(search->text().isEmpty());
+    QCOMPARE(action->currentIndex(), -1);
+
+    // A failed Load More shows the error; Retry loads the first page again.
+    f.backend->overrideNext("GET", u"/api/audit"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Audit is down"})")});
+    click(screen->list()->loadMoreButton());
+    auto* retry = screen->findChild<QPushButton*>(u"auditRetry"_s);
+    QTRY_VERIFY(retry->isVisible());
+    QCOMPARE(screen->findChild<QLabel*>(u"auditRetryText"_s)->text(), u"Audit is down"_s);
+    QCOMPARE(auditQueries(f).last(), u"limit=20&offset=20"_s);
+    click(retry);
+    QTRY_COMPARE(auditQueries(f).size(), 9);
+    QCOMPARE(auditQueries(f).last(), u"limit=20&offset=0"_s);
+    QTRY_VERIFY(screen->list()->isVisible() && !screen->state().loading);
+}
+
+void TstAdminScreens::auditIsRefusedToOtherRoles()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"MANAGER"_s});
+    app.router->go(u"/app/audit"_s);
+    auto* screen = page<AuditLogScreen>(app);
+    QVERIFY(screen->refused());
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"pageRefused"_s)->isVisible());
+    f.settle();
+    QVERIFY(auditQueries(f).isEmpty());
+}
+
+// Which card shows which action: ADMIN everything on others; MANAGER only Reset Password and
+// Delete User, and only on accounts without a staff role; nobody on their own card.
+void TstAdminScreens::cardActionsByRole_data()
+{
+    QTest::addColumn<QString>("viewer");
+    QTest::addColumn<QString>("target");  // the target's roles, "+"-joined; "self" for the viewer's own card
+    QTest::addColumn<QString>("actions");  // r roles, a areas, p password, d delete
+    QTest::newRow("admin on a user") << u"ADMIN"_s << u"USER"_s << u"rapd"_s;
+    QTest::newRow("admin on a manager") << u"ADMIN"_s << u"MANAGER"_s << u"rapd"_s;
+    QTest::newRow("admin on self") << u"ADMIN"_s << u"self"_s << QString();
+    QTest::newRow("manager on a user") << u"MANAGER"_s << u"USER"_s << u"pd"_s;
+    QTest::newRow("manager on support") << u"MANAGER"_s << u"SUPPORT"_s << u"pd"_s;
+    QTest::newRow("manager on an admin") << u"MANAGER"_s << u"ADMIN"_s << QString();
+    QTest::newRow("manager on a user who also manages") << u"MANAGER"_s << u"USER+MANAGER"_s << QString();
+    QTest::newRow("manager on self") << u"MANAGER"_s << u"self"_s << QString();
+}
+
+void TstAdminScreens::cardActionsByRole()
+{
+    QFETCH(QString, viewer);
+    QFETCH(QString, target);
+    QFETCH(QString, actions);
+    RealtimeFixture f;
+    SignedInApp app(f, {viewer});
+    const QString id = target == u"self"_s ? app.userId : f.addUser(u"tess"_s, target.split(u'+'));
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    QWidget* card = screen->findChild<QWidget*>(u"user_"_s + id);
+    QVERIFY(card);
+    QString shown;
+    for (const auto& [mark, name] : QList<std::pair<QChar, QString>>{{u'r', u"roles_"_s}, {u'a', u"areas_"_s}, {u'p', u"reset_"_s}, {u'd', u"delete_"_s}})
+        if (card->findChild<QToolButton*>(name + id)) shown += mark;
+    QCOMPARE(shown, actions);
+    QCOMPARE(bool(card->findChild<QLabel*>(u"youBadge"_s)), target == u"self"_s);
+}
+
+void TstAdminScreens::approveWithRolesAndAreasThenSignIn()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString pedro = addPending(f, u"pedro.pending"_s);
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_COMPARE(screen->pending().size(), 1);
+    QCOMPARE(screen->findChild<QLabel*>(u"usersPendingTitle"_s)->text(), u"Pending Approval (1)"_s);
+
+    // Waiting, the person cannot sign in.
+    QVERIFY_THROWS_EXCEPTION(std::exception, await(ApiService::instance().post(
+                                                 u"/api/auth/login"_s, JsonBody{{u"email"_s, u"pedro.pending"_s}, {u"password"_s, u"Pending#2025"_s}})));
+
+    click(screen->findChild<QToolButton*>(u"approve_"_s + pedro));
+    PanelRoute* d = dialog(app, u"approveDialog"_s);
+    // The areas show only while ADMIN or MANAGER is ticked.
+    QWidget* areas = d->findChild<QWidget*>(u"approveAreas"_s);
+    QVERIFY(!areas->isVisible());
+    tick(d->findChild<QCheckBox*>(u"role_MANAGER"_s));
+    QTRY_VERIFY(areas->isVisible());
+    tick(d->findChild<QCheckBox*>(u"area_BUSINESS"_s));
+    tick(d->findChild<QCheckBox*>(u"area_TECH_DESIGN"_s));
+    tick(d->findChild<QCheckBox*>(u"role_USER"_s));  // unticked: MANAGER alone
+    tick(d->findChild<QCheckBox*>(u"role_MANAGER"_s));  // the last one: refused
+    QVERIFY(d->findChild<QCheckBox*>(u"role_MANAGER"_s)->isChecked());
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_VERIFY(!dialogOpen(app, u"approveDialog"_s));
+    const QList<QJsonObject> approvals = bodiesOf(f, "POST", u"/api/auth/users/"_s + pedro + u"/approve"_s);
+    QCOMPARE(approvals.size(), 1);
+    QCOMPARE(approvals.first(), QJsonObject({{u"roles"_s, QJsonArray{u"MANAGER"_s}}}));
+    const QList<QJsonObject> areasSent = bodiesOf(f, "POST", u"/api/auth/users/"_s + pedro + u"/areas"_s);
+    QCOMPARE(areasSent.size(), 1);
+    QCOMPARE(areasSent.first(), QJsonObject({{u"areas"_s, QJsonArray{u"BUSINESS"_s, u"TECH_DESIGN"_s}}}));
+    QTRY_VERIFY(toasts().contains(u"User approved successfully!"_s));
+    QTRY_VERIFY(!screen->isLoading() && screen->pending().isEmpty());
+
+    // Approved, the person signs in with the password they chose, with the roles and areas given.
+    const QJsonObject signedIn = await(ApiService::instance().post(
+        u"/api/auth/login"_s, JsonBody{{u"email"_s, u"pedro.pending"_s}, {u"password"_s, u"Pending#2025"_s}}));
+    const QJsonObject user = signedIn.value(u"user"_s).toObject();
+    QCOMPARE(user.value(u"accessStatus"_s).toString(), u"APPROVED"_s);
+    QCOMPARE(user.value(u"role"_s).toString(), u"MANAGER"_s);
+    QCOMPARE(user.value(u"areas"_s).toArray(), (QJsonArray{u"BUSINESS"_s, u"TECH_DESIGN"_s}));
+}
+
+// Each dialog's request, as a table: what is done in the dialog and what reaches the backend.
+void TstAdminScreens::dialogsSendTheirBodies_data()
+{
+    QTest::addColumn<int>("steps");
+    QTest::addColumn<QByteArray>("method");
+    QTest::addColumn<QString>("path");  // "%1": the target's id
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("toast");
+    QTest::newRow("approve as is: USER, no areas")
+        << 0 << QByteArray("POST") << u"/api/auth/users/%1/approve"_s << QByteArray(R"({"roles":["USER"]})") << u"User approved successfully!"_s;
+    QTest::newRow("approve: areas hidden again are not sent")
+        << 1 << QByteArray("POST") << u"/api/auth/users/%1/approve"_s << QByteArray(R"({"roles":["USER"]})") << u"User approved successfully!"_s;
+    QTest::newRow("reject with a reason in blanks") << 2 << QByteArray("POST") << u"/api/auth/users/%1/reject"_s
+                                                    << QByteArray(R"({"reason":"Ask your manager"})") << u"Access request rejected"_s;
+    QTest::newRow("reject with blanks only") << 3 << QByteArray("POST") << u"/api/auth/users/%1/reject"_s << QByteArray("{}")
+                                             << u"Access request rejected"_s;
+    QTest::newRow("roles: KIOSK added last") << 4 << QByteArray("POST") << u"/api/auth/users/%1/roles"_s
+                                             << QByteArray(R"({"roles":["MANAGER","USER","KIOSK"]})") << u"Roles updated successfully!"_s;
+    QTest::newRow("areas: all unticked") << 5 << QByteArray("POST") << u"/api/auth/users/%1/areas"_s << QByteArray(R"({"areas":[]})")
+                                         << u"Areas updated successfully!"_s;
+    QTest::newRow("reset password") << 6 << QByteArray("PATCH") << u"/api/auth/users/%1/password"_s
+                                    << QByteArray(R"({"password":"        "})") << u"Password reset successfully!"_s;
+    QTest::newRow("delete") << 7 << QByteArray("DELETE") << u"/api/auth/users/%1"_s << QByteArray() << u"User deleted successfully!"_s;
+}
+
+void TstAdminScreens::dialogsSendTheirBodies()
+{
+    QFETCH(int, steps);
+    QFETCH(QByteArray, method);
+    QFETCH(QString, path);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, toast);
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QString pending = addPending(f, u"pedro.pending"_s);
+    const QString target = f.addUser(u"marta"_s, {u"MANAGER"_s, u"USER"_s});
+    f.backend->auth().user(target)->areas = {u"MARKETING"_s};
+    const QString id = steps <= 3 ? pending : target;
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    PanelRoute* d = nullptr;
+    switch (steps) {
+    case 0:
+        click(screen->findChild<QToolButton*>(u"approve_"_s + id));
+        d = dialog(app, u"approveDialog"_s);
+        break;
+    case 1:
+        click(screen->findChild<QToolButton*>(u"approve_"_s + id));
+        d = dialog(app, u"approveDialog"_s);
+        tick(d->findChild<QCheckBox*>(u"role_ADMIN"_s));
+        tick(d->findChild<QCheckBox*>(u"area_MARKETING"_s));
+        tick(d->findChild<QCheckBox*>(u"role_ADMIN"_s));
+        break;
+    case 2:
+    case 3:
+        click(screen->findChild<QToolButton*>(u"reject_"_s + id));
+        d = dialog(app, u"rejectDialog"_s);
+        QTest::keyClicks(d->findChild<QPlainTextEdit*>(u"rejectReason"_s), steps == 2 ? u"  Ask your manager  "_s : u"    "_s);
+        break;
+    case 4:
+        click(screen->findChild<QToolButton*>(u"roles_"_s + id));
+        d = dialog(app, u"rolesDialog"_s);
+        tick(d->findChild<QCheckBox*>(u"role_KIOSK"_s));
+        break;
+    case 5:
+        click(screen->findChild<QToolButton*>(u"areas_"_s + id));
+        d = dialog(app, u"areasDialog"_s);
+        QVERIFY(d->findChild<QCheckBox*>(u"area_MARKETING"_s)->isChecked());
+        tick(d->findChild<QCheckBox*>(u"area_MARKETING"_s));
+        break;
+    case 6: {
+        // The manager's own password is reset by an administrator: seven characters are refused first.
+        click(screen->findChild<QToolButton*>(u"reset_"_s + id));
+        d = dialog(app, u"passwordDialog"_s);
+        auto* field = d->findChild<QLineEdit*>(u"newPassword"_s);
+        QTest::keyClicks(field, u"1234567"_s);
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+        QCOMPARE(d->findChild<QLabel*>(u"passwordError"_s)->text(), u"Password must be at least 8 characters"_s);
+        field->clear();
+        QTest::keyClicks(field, u"        "_s);
+        break;
+    }
+    case 7:
+        click(screen->findChild<QToolButton*>(u"delete_"_s + id));
+        d = dialog(app, u"deleteDialog"_s);
+        break;
+    }
+    const QString name = d->objectName();
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_VERIFY(!dialogOpen(app, name));
+    QList<QByteArray> sent;
+    for (const auto& r : f.backend->requests())
+        if (r.method == method && r.path == path.arg(id)) sent << r.body;
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(QJsonDocument::fromJson(sent.first()), QJsonDocument::fromJson(body));
+    QTRY_VERIFY(toasts().contains(toast));
+    if (steps == 0) QVERIFY(bodiesOf(f, "POST", u"/api/auth/users/"_s + id + u"/areas"_s).isEmpty());
+}
+
+// A refused request keeps the dialog open with its choices: a forced 403 on the roles, and the
+// backend's own 403 when the account became a manager's while a manager had its delete dialog open.
+void TstAdminScreens::refusedRequestKeepsTheDialog()
+{
+    RealtimeFixture f;
+    {
+        SignedInApp app(f, {u"ADMIN"_s});
+        const QString target = f.addUser(u"tess"_s, {u"USER"_s});
+        app.router->go(u"/app/users"_s);
+        auto* screen = page<UsersScreen>(app);
+        QTRY_VERIFY(!screen->isLoading());
+        click(screen->findChild<QToolButton*>(u"roles_"_s + target));
+        PanelRoute* d = dialog(app, u"rolesDialog"_s);
+        tick(d->findChild<QCheckBox*>(u"role_SUPPORT"_s));
+        f.backend->overrideNext("POST", u"/api/auth/users/"_s + target + u"/roles"_s,
+                                standin::Override{.status = 403, .body = QByteArray(R"({"message":"Forbidden"})"), .hold = true});
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+        // While the request runs: disabled, Esc and a click outside leave it open.
+        QTRY_VERIFY(FormDialog::of(d->content())->isBusy());
+        QVERIFY(!d->findChild<QCheckBox*>(u"role_SUPPORT"_s)->isEnabled());
+        QTest::keyClick(d, Qt::Key_Escape);
+        QTest::mouseClick(d, Qt::LeftButton, {}, QPoint(2, 2));
+        QVERIFY(dialogOpen(app, u"rolesDialog"_s));
+        QTRY_COMPARE(bodiesOf(f, "POST", u"/api/auth/users/"_s + target + u"/roles"_s).size(), 1);  // held on arrival
+        f.backend->releaseHeld();
+        QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+        QVERIFY(dialogOpen(app, u"rolesDialog"_s));
+        QVERIFY(d->findChild<QCheckBox*>(u"role_SUPPORT"_s)->isChecked());
+        QVERIFY(d->findChild<QCheckBox*>(u"role_USER"_s)->isChecked());
+        QTRY_VERIFY(toasts().contains(u"You don't have permission for this."_s));
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));  // sent again, as chosen
+        QTRY_VERIFY(!dialogOpen(app, u"rolesDialog"_s));
+        QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users/"_s + target + u"/roles"_s).last(),
+                 QJsonObject({{u"roles"_s, QJsonArray{u"USER"_s, u"SUPPORT"_s}}}));
+    }
+    {
+        SignedInApp app(f, {u"MANAGER"_s}, u"mona"_s);
+        const QString target = f.addUser(u"tom"_s, {u"USER"_s});
+        app.router->go(u"/app/users"_s);
+        auto* screen = page<UsersScreen>(app);
+        QTRY_VERIFY(!screen->isLoading());
+        click(screen->findChild<QToolButton*>(u"delete_"_s + target));
+        PanelRoute* d = dialog(app, u"deleteDialog"_s);
+        f.backend->auth().user(target)->roles = {u"USER"_s, u"MANAGER"_s};  // promoted meanwhile
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+        QTRY_VERIFY(toasts().contains(u"You may not delete this account"_s));
+        QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+        QVERIFY(dialogOpen(app, u"deleteDialog"_s));
+        QVERIFY(f.backend->auth().user(target));
+        QCOMPARE(f.backend->requests().last().path, u"/api/auth/users/"_s + target);
+    }
+}
+
+void TstAdminScreens::newAccountShowsItsPasswordOnce()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    click(screen->findChild<QPushButton*>(u"usersNewUser"_s));
+    PanelRoute* d = dialog(app, u"createUserDialog"_s);
+    QVERIFY(!d->findChild<QCheckBox*>(u"role_SUPPORT"_s));  // an administrator offers ADMIN, MANAGER, USER
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createName"_s), u"  Nina Nova "_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u"nina-nova"_s);
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QCOMPARE(d->findChild<QLabel*>(u"createNicknameError"_s)->text(), u"Only letters, numbers, dots and underscores"_s);
+    QVERIFY(bodiesOf(f, "POST", u"/api/auth/users"_s).isEmpty());
+    d->findChild<QLineEdit*>(u"createNickname"_s)->clear();
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u" nina.nova "_s);
+    tick(d->findChild<QCheckBox*>(u"role_ADMIN"_s));
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    PanelRoute* shown = dialog(app, u"oneTimePasswordDialog"_s);
+    const QList<QJsonObject> creates = bodiesOf(f, "POST", u"/api/auth/users"_s);
+    QCOMPARE(creates.size(), 1);
+    QCOMPARE(creates.first(), QJsonObject({{u"name"_s, u"Nina Nova"_s}, {u"nickname"_s, u"nina.nova"_s}, {u"role"_s, u"ADMIN"_s}}));
+    const standin::StandInUser* nina = f.backend->auth().userByEmail(u"nina.nova"_s);
+    QVERIFY(nina);
+    const QList<QJsonObject> roleCalls = bodiesOf(f, "POST", u"/api/auth/users/"_s + nina->id + u"/roles"_s);
+    QCOMPARE(roleCalls.size(), 1);
+    QCOMPARE(roleCalls.first(), QJsonObject({{u"roles"_s, QJsonArray{u"USER"_s, u"ADMIN"_s}}}));
+    QCOMPARE(shown->findChild<QLabel*>(u"oneTimePassword"_s)->text(), nina->password);
+    click(shown->findChild<QPushButton*>(u"copyOneTimePassword"_s));
+    QCOMPARE(QGuiApplication::clipboard()->text(), nina->password);
+    QVERIFY(toasts().contains(u"User created successfully!"_s));
+    for (const QString& t : toasts()) QVERIFY(!t.contains(nina->password));  // only in its own dialog
+    click(shown->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_VERIFY(!topPanelRoute(&app.window) || topPanelRoute(&app.window)->isClosing());
+}
+
+// A create reply without a user object claims no success: the dialog stays with what was typed.
+void TstAdminScreens::createReplyWithoutUserIsNoSuccess()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"MANAGER"_s});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    click(screen->findChild<QPushButton*>(u"usersNewUser"_s));
+    PanelRoute* d = dialog(app, u"createUserDialog"_s);
+    QVERIFY(!d->findChild<QCheckBox*>(u"role_ADMIN"_s) && !d->findChild<QCheckBox*>(u"role_MANAGER"_s));  // a manager offers USER alone
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createName"_s), u"Nina Nova"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u"nina.nova"_s);
+    f.backend->overrideNext("POST", u"/api/auth/users"_s, standin::Override{.status = 201, .body = QByteArray(R"({"success":true})")});
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_VERIFY(toasts().contains(u"The server did not confirm the new account."_s));
+    QVERIFY(!toasts().contains(u"User created successfully!"_s));
+    QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+    QVERIFY(dialogOpen(app, u"createUserDialog"_s));
+    QCOMPARE(d->findChild<QLineEdit*>(u"createNickname"_s)->text(), u"nina.nova"_s);
+    QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).first().value(u"role"_s).toString(), u"USER"_s);
+}
+
+QTEST_MAIN(TstAdminScreens)
+#include "tst_admin_screens.moc"
