@@ -23,7 +23,6 @@ set(ORVO_VENUE_NAME_CITY "Orvo Innovation Hub, São Paulo" CACHE STRING "Venue n
 set(ORVO_VENUE_NAME_CITY_DOT "Orvo Innovation Hub · São Paulo" CACHE STRING "Venue name and city joined by a middle dot")
 set(ORVO_VENUE_LOCATION_LINE "📍 Location: Orvo Innovation Hub, São Paulo" CACHE STRING "Location line naming the venue")
 set(ORVO_OFFICE_LABEL "São Paulo office" CACHE STRING "Label of the venue's office")
-set(ORVO_VENUE_CITY "São Paulo" CACHE STRING "The venue's city, beside the product word on public pages")
 set(ORVO_SAMPLE_GUEST_EMAIL "guest@example.com" CACHE STRING "Sample guest e-mail address used as an input hint")
 
 set(ORVO_GENERATED_DIR "${CMAKE_BINARY_DIR}/generated")
