@@ -47,9 +47,14 @@ private:
     QVariantMap context_;
 };
 
-// Registers the part after the app (which registers every feature afresh) is made.
+// The app registers every feature afresh, the real conversation among them: the drawer is tested
+// against a slot that holds only what a test puts there.
+void emptyTheSlots() { Registry::instance().clearParts(QString(support_parts::kTicketChat)); }
+
+// Registers the part after the app is made, as the slot's only part.
 void registerPart()
 {
+    emptyTheSlots();
     Registry::instance().addPart(QString(support_parts::kTicketChat), [](const QVariant& context, QWidget* parent) -> QWidget* {
         return new ContractChat(context.toMap(), parent);
     });
@@ -149,6 +154,7 @@ private slots:
     {
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        emptyTheSlots();
         const QJsonObject created = await(ApiService::instance().post(
             QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("<b>Wi-Fi</b> down")},
                                                      {QStringLiteral("description"), QStringLiteral("Room B")}}));

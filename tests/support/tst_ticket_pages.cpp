@@ -84,8 +84,13 @@ QStringList shownRows(TicketsPage* page)
     return out;
 }
 
+// The pages are tried with the conversation's stand-in (title and status) in the chat's place: the
+// chat, which the app registers in that slot, has tests of its own.
+void withoutTheChat() { Registry::instance().clearParts(QString(support_parts::kTicketChat)); }
+
 TicketsPage* openList(SignedInApp& app)
 {
+    withoutTheChat();
     app.router->go(u"/app/support"_s);
     TicketsPage* page = nullptr;
     [&] { QTRY_VERIFY((page = app.window.findChild<TicketsPage*>()) != nullptr); }();
@@ -393,6 +398,7 @@ private slots:
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
         const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 5);
         f->backend->data().tickets.find(id)->insert(u"reference"_s, u"TCK-2025-000123"_s);
+        withoutTheChat();
         app->router->go(u"/app/support/"_s + id);
         TicketDetailScreen* page = nullptr;
         QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);

@@ -86,6 +86,8 @@ public:
     // a slot may hold several, kept in registration order. The host names its slots next to its page.
     void addPart(const QString& slot, PartFactory factory) { parts_[slot].append(std::move(factory)); }
     QList<PartFactory> parts(const QString& slot) const { return parts_.value(slot); }
+    // Empties one slot (a host tested against the pieces it is given, not the features' own).
+    void clearParts(const QString& slot) { parts_.remove(slot); }
 
     // The sheet the account chip opens.
     void setAccountSheet(WidgetFactory factory) { accountSheet_ = std::move(factory); }
