@@ -35,7 +35,7 @@ QList<Booking> yearOfBookings()
 }
 
 struct Page {
-    CalendarScreen screen{CalendarScreen::Options{.picking = true}};
+    CalendarScreen screen{CalendarScreen::Options{.draftId = {}, .picking = true}};
     QImage frame{1280, 820, QImage::Format_ARGB32_Premultiplied};
     Page()
     {

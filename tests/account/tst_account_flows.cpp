@@ -78,7 +78,7 @@ class TestAccountFlows : public QObject {
         if (!chip) return nullptr;
         QTest::mouseClick(chip, Qt::LeftButton);
         ProfileDrawer* profile = nullptr;
-        QTest::qWaitFor([&] { return (profile = f->app->findChild<ProfileDrawer*>()) != nullptr; });
+        if (!QTest::qWaitFor([&] { return (profile = f->app->findChild<ProfileDrawer*>()) != nullptr; })) return nullptr;
         return profile;
     }
 

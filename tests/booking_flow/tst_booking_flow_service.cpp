@@ -152,7 +152,12 @@ class TestBookingFlowService : public QObject {
     {
         BookingFlowService::setNextKind(kind);
         std::optional<User> user;
-        if (signedIn) user = User{userId, u"carla@orvo.test"_s, u" Carla Dias "_s};
+        if (signedIn) {
+            user.emplace();
+            user->id = userId;
+            user->email = u"carla@orvo.test"_s;
+            user->name = u" Carla Dias "_s;
+        }
         flow = BookingFlowService::create(std::make_unique<RecordingPresenter>(screen), user);
         flow->start();
         return flow;

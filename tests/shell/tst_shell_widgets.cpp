@@ -1095,13 +1095,13 @@ private slots:
         // deleted, and lays the new ones out on the next pass of the event loop).
         const auto card = [landing](int index) {
             QWidget* found = nullptr;
-            QTest::qWaitFor([&] {
+            const bool shown = QTest::qWaitFor([&] {
                 found = nullptr;
                 for (QWidget* c : landing->findChildren<QWidget*>(QStringLiteral("platformCard")))
                     if (c->property("index").toInt() == index) found = c;
                 return found && found->isVisible() && !found->size().isEmpty();
             });
-            return found;
+            return shown ? found : nullptr;
         };
         // Every card takes room on screen (the grid once collapsed to nothing).
         for (int i = 0; i < LandingScreen::platformCards().size(); ++i) QVERIFY(card(i) && card(i)->width() > 100);

@@ -26,7 +26,13 @@ DetailsPart section(const QString& titleKey, QList<InfoRow> rows = {})
 
 InfoRow row(const QString& icon, const QString& labelKey, const QString& value)
 {
-    return InfoRow{icon, tr(labelKey), value};
+    return InfoRow{icon, tr(labelKey), value, false, RowPanel::none, {}, {}};
+}
+
+// A part of `kind` with its heading, text and note (each empty when not given) and no rows.
+DetailsPart part(DetailsBlock kind, const QString& title = {}, const QString& text = {}, const QString& note = {})
+{
+    return DetailsPart{kind, title, text, note, {}};
 }
 
 }  // namespace
@@ -69,27 +75,27 @@ QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewe
 {
     using S = BookingStatus;
     QList<DetailsPart> out;
-    out.append(DetailsPart{DetailsBlock::status});
+    out.append(part(DetailsBlock::status));
 
     if (b.status == S::CANCELLED && b.cancellationReason) {
-        out.append(DetailsPart{DetailsBlock::cancellation, tr(u"Cancellation Reason"_s), *b.cancellationReason,
-                               b.cancelledAt ? trArgs(u"Cancelled on %s"_s, {stamp(*b.cancelledAt)}) : QString()});
+        out.append(part(DetailsBlock::cancellation, tr(u"Cancellation Reason"_s), *b.cancellationReason,
+                        b.cancelledAt ? trArgs(u"Cancelled on %s"_s, {stamp(*b.cancelledAt)}) : QString()));
     }
     if (b.status == S::NOT_APPROVED && b.rejectionReason) {
-        out.append(DetailsPart{DetailsBlock::rejection, tr(u"Rejection Reason"_s), *b.rejectionReason,
-                               b.rejectedAt ? trArgs(u"Rejected on %s"_s, {stamp(*b.rejectedAt)}) : QString()});
+        out.append(part(DetailsBlock::rejection, tr(u"Rejection Reason"_s), *b.rejectionReason,
+                        b.rejectedAt ? trArgs(u"Rejected on %s"_s, {stamp(*b.rejectedAt)}) : QString()));
     }
     if (b.status == S::NEED_EDIT) {
-        out.append(DetailsPart{DetailsBlock::changeRequest, tr(u"Change request from manager"_s),
-                               present(b.editRequestMessage)
-                                   ? *b.editRequestMessage
-                                   : tr(u"Please review and make the necessary changes to this booking."_s)});
+        out.append(part(DetailsBlock::changeRequest, tr(u"Change request from manager"_s),
+                        present(b.editRequestMessage)
+                            ? *b.editRequestMessage
+                            : tr(u"Please review and make the necessary changes to this booking."_s)));
     }
     if (b.status == S::NEED_RESCHEDULE) {
-        out.append(DetailsPart{DetailsBlock::rescheduleRequest, tr(u"Manager requested reschedule"_s),
-                               present(b.rescheduleRequestMessage)
-                                   ? *b.rescheduleRequestMessage
-                                   : tr(u"Please reschedule this booking to a different date/time."_s)});
+        out.append(part(DetailsBlock::rescheduleRequest, tr(u"Manager requested reschedule"_s),
+                        present(b.rescheduleRequestMessage)
+                            ? *b.rescheduleRequestMessage
+                            : tr(u"Please reschedule this booking to a different date/time."_s)));
     }
 
     DetailsPart requester = section(u"Requester Information"_s);
@@ -206,16 +212,16 @@ QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewe
         out.append(deal);
     }
     if (b.attachments && !b.attachments->isEmpty()) {
-        DetailsPart files{DetailsBlock::section, trArgs(u"Attachments (%s)"_s, {b.attachments->size()})};
+        DetailsPart files = part(DetailsBlock::section, trArgs(u"Attachments (%s)"_s, {b.attachments->size()}));
         InfoRow grid;
         grid.panel = RowPanel::attachments;
         grid.items = *b.attachments;
         files.rows << grid;
         out.append(files);
     }
-    out.append(DetailsPart{DetailsBlock::areaParts});
+    out.append(part(DetailsBlock::areaParts));
     if (b.attendees && !b.attendees->isEmpty()) {
-        DetailsPart people{DetailsBlock::section, trArgs(u"Attendees (%s)"_s, {b.attendees->size()})};
+        DetailsPart people = part(DetailsBlock::section, trArgs(u"Attendees (%s)"_s, {b.attendees->size()}));
         InfoRow cards;
         cards.panel = RowPanel::attendeeCards;
         people.rows << cards;
@@ -237,17 +243,17 @@ QList<DetailsPart> BookingDetailsView::parts(const Booking& b, const ActionViewe
                     << row(u"login"_s, u"Check-in"_s, tr(u"Please arrive 15 minutes early"_s))
                     << row(u"call"_s, u"Reception"_s, venue.receptionPhone);
         out.append(access);
-        out.append(DetailsPart{DetailsBlock::accessParts});
+        out.append(part(DetailsBlock::accessParts));
     }
     if (viewer.role == UserRole::ADMIN) {
         DetailsPart meta = section(u"Metadata"_s);
         meta.rows << row(u"add_circle"_s, u"Created"_s, stamp(b.createdAt));
         meta.rows << row(u"update"_s, u"Updated"_s, stamp(b.updatedAt));
         if (b.approvedAt) meta.rows << row(u"check_circle"_s, u"Approved"_s, stamp(*b.approvedAt));
-        meta.rows << InfoRow{u"tag"_s, u"ID"_s, b.id.size() > 8 ? b.id.left(8) : b.id};
+        meta.rows << InfoRow{u"tag"_s, u"ID"_s, b.id.size() > 8 ? b.id.left(8) : b.id, false, RowPanel::none, {}, {}};
         out.append(meta);
     }
-    out.append(DetailsPart{DetailsBlock::actions});
+    out.append(part(DetailsBlock::actions));
     return out;
 }
 

@@ -40,6 +40,8 @@ void registerApprovalsPages(Registry& registry)
     registry.addCommand({.label = u"My Area"_s,
                          .route = u"/app/my-area"_s,
                          .icon = u"workspaces"_s,
+                         .keyCap = std::nullopt,
+                         .roles = {},  // every role
                          .keywords = {u"frente"_s, u"time"_s, u"assinar"_s, u"sign"_s, u"prontidao"_s},
                          .order = 4});
     registry.addCommand({.label = u"Pending"_s,

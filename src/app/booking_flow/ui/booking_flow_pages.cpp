@@ -138,6 +138,7 @@ void registerBookingFlowPages(Registry& registry)
                          .route = u"/app/book"_s,
                          .icon = u"add_circle_outline"_s,
                          .keyCap = ctrlKey(Qt::Key_N),
+                         .roles = {},  // every role
                          .keywords = {u"novo"_s, u"new"_s, u"criar"_s, u"create"_s, u"visita"_s, u"visit"_s,
                                       u"engajamento"_s, u"engagement"_s, u"evento"_s, u"event"_s, u"sala"_s, u"room"_s},
                          .order = 1});

@@ -31,6 +31,7 @@ void registerBookingsPages(Registry& registry)
                          .route = u"/app/my-bookings"_s,
                          .icon = u"event_note"_s,
                          .keyCap = ctrlKey(Qt::Key_B),
+                         .roles = {},  // every role
                          .keywords = {u"agenda"_s, u"reservas"_s, u"bookings"_s},
                          .order = 2});
 }

@@ -196,9 +196,12 @@ QCoro::Task<void> AgendaBuilder::suggest()
         runAction([id] { return booking_outputs_api::suggestAgenda(ApiService::instance(), id, false); }, u"[Agenda builder] suggest"_s);
         co_return;
     }
-    ConfirmDialog ask{orvo::tr(u"Replace the agenda?"_s),
-                      orvo::tr(u"The current blocks go away, and the rooms they had booked are released."_s),
-                      orvo::tr(u"Cancel"_s), orvo::tr(u"Replace"_s), true};
+    ConfirmDialog ask;
+    ask.title = orvo::tr(u"Replace the agenda?"_s);
+    ask.text = orvo::tr(u"The current blocks go away, and the rooms they had booked are released."_s);
+    ask.cancelLabel = orvo::tr(u"Cancel"_s);
+    ask.confirmLabel = orvo::tr(u"Replace"_s);
+    ask.destructive = true;
     const bool replace = co_await ask.ask(this);
     if (!self || !replace)
         co_return;

@@ -66,12 +66,14 @@ void registerCalendarPages(Registry& registry)
     registry.addCommand({.label = u"Calendar"_s,
                          .route = u"/app/book/engagement"_s,
                          .icon = u"calendar_month"_s,
+                         .keyCap = std::nullopt,
                          .roles = {UserRole::USER, UserRole::MANAGER, UserRole::ADMIN},
                          .keywords = {u"calendario"_s, u"calendar"_s, u"disponibilidade"_s, u"availability"_s, u"data"_s, u"date"_s},
                          .order = 11});
     registry.addCommand({.label = u"Agenda"_s,
                          .route = u"/app/agenda"_s,
                          .icon = u"view_timeline"_s,
+                         .keyCap = std::nullopt,
                          .roles = {UserRole::ADMIN, UserRole::MANAGER},
                          .keywords = {u"calendario"_s, u"calendar"_s, u"dia"_s},
                          .order = 7});

@@ -33,7 +33,7 @@ void registerDisplayModesPages(Registry& registry)
                          .route = u"/watch"_s,
                          .icon = u"watch"_s,
                          .keyCap = std::nullopt,
-                         .roles = {},
+                         .roles = {},  // every role
                          .keywords = {u"wear"_s, u"pulso"_s, u"watch"_s},
                          .order = 10});
 }

@@ -44,6 +44,7 @@ void registerNotificationsPages(Registry& registry)
                          .route = u"/app/notifications"_s,
                          .icon = u"notifications_none"_s,
                          .keyCap = ctrlKey(Qt::Key_I),
+                         .roles = {},  // every role
                          .keywords = {u"alertas"_s, u"inbox"_s, u"caixa"_s},
                          .order = 3});
 }

@@ -111,7 +111,7 @@ QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerR
         closePanel(view, QVariant(hours->currentData().toInt() * 60 + minutes->currentData().toInt()));
     });
     // From the keyboard: the arrows turn the hour wheel at once, Tab moves to the minutes, Enter is Done.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)}) {
         auto* enter = new QShortcut(key, view);
         enter->setContext(Qt::WidgetWithChildrenShortcut);
         QObject::connect(enter, &QShortcut::activated, done, &QPushButton::click);

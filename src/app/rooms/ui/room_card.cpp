@@ -56,7 +56,6 @@ void RoomCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const bool dark = ShellStyle::isDark();
     const QRectF card = QRectF(rect()).adjusted(1, 1, -1, -1);
     QPainterPath outline;
     outline.addRoundedRect(card, 12, 12);

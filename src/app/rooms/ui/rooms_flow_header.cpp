@@ -35,7 +35,6 @@ QToolButton* iconButton(QWidget* parent, const QString& icon, const QString& tip
 QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& subtitle, const QString& stepLabel,
                          std::function<void()> onBack, const QList<QWidget*>& actions)
 {
-    const bool dark = ShellStyle::isDark();
     auto* bar = new QFrame(parent);
     bar->setObjectName(u"roomsFlowHeader"_s);
     bar->setStyleSheet(u"#roomsFlowHeader { border: none; border-bottom: 1px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor())));

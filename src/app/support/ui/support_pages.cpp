@@ -25,7 +25,7 @@ void registerSupportPages(Registry& registry)
                          .route = u"/app/support"_s,
                          .icon = u"support_agent"_s,
                          .keyCap = ctrlKey(Qt::Key_J),
-                         .roles = {},
+                         .roles = {},  // every role
                          .keywords = {u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s},
                          .order = 9});
     registry.addDrawer(DrawerType::ticket,
