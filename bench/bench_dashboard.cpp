@@ -30,15 +30,15 @@ QJsonObject yearOfStats(int salt)
     }
     for (int i = 0; i < 10; ++i)
         top.append(QJsonObject{{"company", QStringLiteral("Client %1 Holdings").arg(i + salt)}, {"visits", 30 - i}});
-    QJsonObject slots, domains, experiences, verticals, formats, rooms;
+    QJsonObject hourSlots, domains, experiences, verticals, formats, rooms;
     for (int h = 8; h < 19; ++h)
-        slots.insert(QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')), (h * 13 + salt) % 40 + 1);
+        hourSlots.insert(QStringLiteral("%1:00").arg(h, 2, 10, QLatin1Char('0')), (h * 13 + salt) % 40 + 1);
     for (const char* k : {"AI", "CLOUD", "SECURITY", "DATA", "IOT", "5G", "QUANTUM"})
-        domains.insert(QLatin1String(k), (qHash(QLatin1String(k)) + salt) % 50 + 1);
+        domains.insert(QLatin1String(k), int((qHash(QLatin1String(k)) + salt) % 50) + 1);
     for (const char* k : {"ROBOTICS", "VR_TOUR", "AI_LAB", "CLOUD_DEMO", "SMART_STORE", "DRONES", "HOLOGRAM"})
-        experiences.insert(QLatin1String(k), (qHash(QLatin1String(k)) + salt) % 60 + 1);
+        experiences.insert(QLatin1String(k), int((qHash(QLatin1String(k)) + salt) % 60) + 1);
     for (const char* k : {"BANKING", "RETAIL", "HEALTH", "ENERGY", "TELECOM", "GOVERNMENT", "AGRIBUSINESS"})
-        verticals.insert(QLatin1String(k), (qHash(QLatin1String(k)) + salt) % 70 + 1);
+        verticals.insert(QLatin1String(k), int((qHash(QLatin1String(k)) + salt) % 70) + 1);
     for (const char* k : {"EVENT", "ORVO_VISIT", "INNOVATION_EXCHANGE", "HACKATHON"})
         formats.insert(QLatin1String(k), QJsonObject{{"mediaCents", 1500000 + int(qHash(QLatin1String(k)) % 900000)}, {"eventos", 12}});
     for (const char* k : {"MAIN_HALL", "BOARD_ROOM", "AGILE_SPACE", "LAB", "STUDIO", "LOUNGE"})
@@ -51,7 +51,7 @@ QJsonObject yearOfStats(int salt)
         {"attendees", QJsonObject{{"fillRate", 86.2}, {"expected", 9800}}},
         {"daysOccupied", QJsonObject{{"total", 240}, {"setup", 22}}},
         {"cycle", QJsonObject{{"avgDaysToDecision", 3.4}, {"awaitingDecision", 51}, {"rescheduled", 12}, {"reopened", 7}}},
-        {"monthlyTrend", trend}, {"spaceUsage", usage}, {"topCompanies", top}, {"timeSlotDistribution", slots},
+        {"monthlyTrend", trend}, {"spaceUsage", usage}, {"topCompanies", top}, {"timeSlotDistribution", hourSlots},
         {"techDomainDistribution", domains}, {"demoSelectionDistribution", experiences}, {"verticalDistribution", verticals},
         {"clientsByRelationship", QJsonObject{{"NEW_CLIENT", 38}, {"RETURNING_CLIENT", 102}}},
         {"costs", QJsonObject{{"totalCents", 412345600}, {"itensTotais", 900}, {"itensSemPreco", 40}, {"itensComParceiro", 120},
