@@ -43,6 +43,20 @@ void forEachObject(const uint8_t* data, size_t size, Decode decode)
     }
 }
 
+// The input as one JSON document: an object, an array or nothing (not JSON, or a bare value).
+inline QJsonDocument document(const uint8_t* data, size_t size)
+{
+    return QJsonDocument::fromJson(bytes(data, size));
+}
+
+// The list the input holds: the top-level array, or the member `key` of a top-level object when it
+// is a list; empty otherwise.
+inline QJsonArray listIn(const QJsonDocument& doc, QLatin1StringView key)
+{
+    if (doc.isArray()) return doc.array();
+    return doc.object().value(key).toArray();
+}
+
 // Runs `step`, accepting only FormatException as the refusal of malformed data.
 template <typename Step>
 void refusesOnlyWithFormatErrors(Step step)

@@ -125,42 +125,46 @@ QCoro::Task<void> RealtimeService::disconnect()
     co_return;
 }
 
-void RealtimeService::onMessage(const QString& text)
+std::optional<RealtimeService::Message> RealtimeService::readMessage(const QString& text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject()) return;
+    if (!doc.isObject()) return std::nullopt;
     const QJsonObject message = doc.object();
     const QJsonValue typeValue = message.value(QLatin1String("type"));
-    if (!typeValue.isString()) return;
+    if (!typeValue.isString()) return std::nullopt;
     const QString type = typeValue.toString();
     const QJsonValue dataValue = message.value(QLatin1String("data"));
-    if (!dataValue.isObject()) return;
+    if (!dataValue.isObject()) return std::nullopt;
     const QJsonObject data = dataValue.toObject();
 
-    const auto objectField = [&](const char* key) -> std::optional<QJsonObject> {
+    // An event's member of the wanted type; absent, null or of another type reads as no message.
+    const auto event = [&](List list, const char* key, bool text) -> std::optional<Message> {
         const QJsonValue v = data.value(QLatin1String(key));
-        if (!v.isObject()) return std::nullopt;  // absent, null or of another type
-        return v.toObject();
+        if (text ? !v.isString() : !v.isObject()) return std::nullopt;
+        return Message{list, v};
     };
 
-    if (type == QLatin1String("notification")) {
-        if (onNotification_) {
-            try {
-                onNotification_(data);
-            } catch (...) {
-            }
+    if (type == QLatin1String("notification")) return Message{std::nullopt, data};
+    if (type == QLatin1String("booking_created")) return event(List::BookingCreated, "booking", false);
+    if (type == QLatin1String("booking_updated")) return event(List::BookingUpdated, "booking", false);
+    if (type == QLatin1String("booking_approved")) return event(List::BookingApproved, "booking", false);
+    if (type == QLatin1String("booking_deleted")) return event(List::BookingDeleted, "bookingId", true);
+    if (type == QLatin1String("room_booking_created") || type == QLatin1String("room_booking_updated"))
+        return event(List::RoomBookingChanged, "roomBooking", false);
+    return std::nullopt;
+}
+
+void RealtimeService::onMessage(const QString& text)
+{
+    const std::optional<Message> message = readMessage(text);
+    if (!message) return;
+    if (message->list) {
+        deliver(*message->list, message->value);
+    } else if (onNotification_) {
+        try {
+            onNotification_(message->value.toObject());
+        } catch (...) {
         }
-    } else if (type == QLatin1String("booking_created")) {
-        if (auto booking = objectField("booking")) deliver(List::BookingCreated, *booking);
-    } else if (type == QLatin1String("booking_updated")) {
-        if (auto booking = objectField("booking")) deliver(List::BookingUpdated, *booking);
-    } else if (type == QLatin1String("booking_approved")) {
-        if (auto booking = objectField("booking")) deliver(List::BookingApproved, *booking);
-    } else if (type == QLatin1String("booking_deleted")) {
-        const QJsonValue id = data.value(QLatin1String("bookingId"));
-        if (id.isString()) deliver(List::BookingDeleted, id);
-    } else if (type == QLatin1String("room_booking_created") || type == QLatin1String("room_booking_updated")) {
-        if (auto room = objectField("roomBooking")) deliver(List::RoomBookingChanged, *room);
     }
 }
 

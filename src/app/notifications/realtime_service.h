@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,16 @@ public:
     void addDeletedListener(QObject* owner, const QByteArray& key, std::function<void(const QString&)> handler);
     void removeListener(List list, QObject* owner, const QByteArray& key) { remove(list, owner, key); }
     int listenerCount(List list) const;
+
+    // One message of the channel as read: a notification (its data) or an event for one listener
+    // list (a booking or room booking object, or the deleted booking's id).
+    struct Message {
+        std::optional<List> list;  // none: a notification
+        QJsonValue value;
+    };
+    // Reads a text message; none for anything the channel does not know (not JSON, no text "type",
+    // no object "data", an unknown type, or an event without its object or id).
+    static std::optional<Message> readMessage(const QString& text);
 
     // The channel's address for a backend origin, without the query.
     static QString socketAddress(const QString& origin);
