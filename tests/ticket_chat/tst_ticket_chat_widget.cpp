@@ -418,8 +418,10 @@ private slots:
         for (int i = 0; i < media.size(); ++i) {
             const QString kind = viewer->page()->objectName();
             if (kind == QStringLiteral("viewerPdf")) QTRY_VERIFY(viewer->findChild<QWidget*>(QStringLiteral("viewerPdfView")));
-            if (kind == QStringLiteral("viewerVideo"))
-                QTest::qWaitFor([&] { auto* v = viewer->findChild<QWidget*>(QStringLiteral("viewerVideoSurface")); return v && v->isVisible(); }, 5000);
+            // Without a video decoder the page shows its failure state instead: the shot is taken either way.
+            if (kind == QStringLiteral("viewerVideo")
+                && !QTest::qWaitFor([&] { auto* v = viewer->findChild<QWidget*>(QStringLiteral("viewerVideoSurface")); return v && v->isVisible(); }, 5000))
+                qWarning("the video surface did not show; shooting the viewer as it is");
             if (kind == QStringLiteral("viewerAudio"))
                 QTRY_VERIFY(viewer->findChild<QWidget*>(QStringLiteral("audioPlay"))->isVisible());  // at the latest after 2 seconds
             shot(kind);
