@@ -23,6 +23,7 @@
 #include "stand_in_data.h"
 
 #include <QJsonArray>
+#include <QTimeZone>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -1082,12 +1083,23 @@ void TstBackendRules::demoDataCoversTheVenue()
 
     QSet<QString> ticketStatuses;
     int conversations = 0;
+    // A ticket's history lies before the day the data was made for: no message from the future.
+    const QDateTime dayStart(QDate(2026, 5, 13), QTime(0, 0), QTimeZone::utc());
     for (const QJsonObject& t : data.tickets.all()) {
         ticketStatuses.insert(t.value(u"status"_s).toString());
         conversations += t.value(u"messages"_s).toArray().size() >= 3;
+        QStringList times{t.value(u"createdAt"_s).toString(), t.value(u"updatedAt"_s).toString()};
+        for (const QJsonValue& m : t.value(u"messages"_s).toArray()) times.append(m.toObject().value(u"createdAt"_s).toString());
+        for (const QString& time : times)
+            QVERIFY2(QDateTime::fromString(time, Qt::ISODateWithMs) < dayStart, qPrintable(t.value(u"id"_s).toString() + u' ' + time));
     }
     QCOMPARE(ticketStatuses.size(), 6);
     QVERIFY(conversations >= 3);
+    for (const QJsonObject& entry : data.audit) {
+        if (entry.value(u"resource"_s).toString() == u"SESSION"_s)
+            QVERIFY2(QDateTime::fromString(entry.value(u"createdAt"_s).toString(), Qt::ISODateWithMs) < dayStart,
+                     qPrintable(entry.value(u"createdAt"_s).toString()));
+    }
     QVERIFY(data.roomBookings.size() >= 20);
 
     // Every role has an inbox, with unread entries to show on the bell.

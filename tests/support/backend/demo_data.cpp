@@ -613,6 +613,36 @@ void seedRooms(StandInBackend& backend, Dice& dice, const People& people)
     }
 }
 
+// A conversation is made forward from its opening and may run past the start of today: then the
+// whole ticket moves back so that its last message comes before today. A seeded history never
+// lies in the future.
+void keepBeforeToday(const Dice& dice, QString& createdAt, QJsonArray& messages, QString& last)
+{
+    const QDateTime limit(dice.today(), QTime(0, 0), QTimeZone::utc());
+    const QDateTime end = QDateTime::fromString(last, Qt::ISODateWithMs);
+    if (end < limit) return;
+    const qint64 back = end.secsTo(limit) - 3600;
+    const auto move = [back](const QJsonValue& value) {
+        if (!value.isString()) return value;
+        return QJsonValue(QDateTime::fromString(value.toString(), Qt::ISODateWithMs).addSecs(back).toString(Qt::ISODateWithMs));
+    };
+    createdAt = move(createdAt).toString();
+    last = move(last).toString();
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        QJsonObject message = messages.at(i).toObject();
+        for (const QString& key : {u"createdAt"_s, u"updatedAt"_s, u"readAt"_s})
+            message.insert(key, move(message.value(key)));
+        QJsonArray attachments = message.value(u"attachments"_s).toArray();
+        for (qsizetype a = 0; a < attachments.size(); ++a) {
+            QJsonObject attachment = attachments.at(a).toObject();
+            attachment.insert(u"createdAt"_s, move(attachment.value(u"createdAt"_s)));
+            attachments.replace(a, attachment);
+        }
+        message.insert(u"attachments"_s, attachments);
+        messages.replace(i, message);
+    }
+}
+
 void seedTickets(StandInBackend& backend, Dice& dice, const People& people)
 {
     StandInData& data = backend.data();
@@ -654,7 +684,7 @@ void seedTickets(StandInBackend& backend, Dice& dice, const People& people)
         const QString requester = dice.pick(people.requesters);
         const QString id = data.newId(u"tk"_s);
         const int startDay = -dice.between(1, 20);
-        const QString createdAt = dice.at(startDay, dice.between(8, 16), dice.between(0, 59));
+        QString createdAt = dice.at(startDay, dice.between(8, 16), dice.between(0, 59));
         // A ticket nobody answered yet is open; the others go through the later statuses.
         const QString status = story.lines.size() <= 1 ? statuses.first() : statuses.at(1 + i % (statuses.size() - 1));
         QJsonArray messages;
@@ -689,6 +719,7 @@ void seedTickets(StandInBackend& backend, Dice& dice, const People& people)
                                         {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null},
                                         {u"createdAt"_s, last}, {u"updatedAt"_s, last}});
         }
+        keepBeforeToday(dice, createdAt, messages, last);
         const bool finished = status == u"RESOLVED"_s || status == u"CLOSED"_s;
         data.tickets.add(QJsonObject{{u"id"_s, id},
                                      {u"title"_s, QString::fromUtf16(story.title)},
@@ -758,7 +789,7 @@ void seedManyTickets(StandInBackend& backend, Dice& dice, const People& people)
         const QString requester = dice.pick(people.requesters);
         const QString id = data.newId(u"tk"_s);
         const QString status = statuses.at(i % statuses.size());
-        const QString createdAt = dice.at(-dice.between(0, 90), dice.between(8, 17), dice.between(0, 59));
+        QString createdAt = dice.at(-dice.between(0, 90), dice.between(8, 17), dice.between(0, 59));
         const bool longTalk = i % 25 == 0;
         const int count = status == u"OPEN"_s ? dice.between(0, 1) : longTalk ? dice.between(60, 140) : dice.between(1, 8);
         QJsonArray messages;
@@ -785,7 +816,8 @@ void seedManyTickets(StandInBackend& backend, Dice& dice, const People& people)
                                         {u"readAt"_s, read ? QJsonValue(when) : QJsonValue(QJsonValue::Null)},
                                         {u"createdAt"_s, when}, {u"updatedAt"_s, when}});
         }
-        const QString last = messages.isEmpty() ? createdAt : messages.last().toObject().value(u"createdAt"_s).toString();
+        QString last = messages.isEmpty() ? createdAt : messages.last().toObject().value(u"createdAt"_s).toString();
+        keepBeforeToday(dice, createdAt, messages, last);
         const bool finished = status == u"RESOLVED"_s || status == u"CLOSED"_s;
         data.tickets.add(QJsonObject{{u"id"_s, id},
                                      {u"title"_s, dice.pick(subjects)},
@@ -830,9 +862,10 @@ void seedInvitationsAndLog(StandInBackend& backend, Dice& dice, const People& pe
                                          {u"createdById"_s, dice.chance(50) ? people.admin : people.manager},
                                          {u"createdAt"_s, dice.at(-spec.createdDaysAgo, 10)}});
     }
-    // Sign-ins, views and sign-outs of the last months: a few hundred entries to page through.
+    // Sign-ins, views and sign-outs of the last months, up to yesterday: a few hundred entries to page
+    // through.
     const QList<QString> active{people.admin, people.manager, people.support, people.multi};
-    for (int day = -90; day <= 0; ++day) {
+    for (int day = -90; day < 0; ++day) {
         for (const QString& user : active) {
             if (!dice.chance(60))
                 continue;
