@@ -1,0 +1,135 @@
+// A ticket list of 5,000 tickets, offscreen, as the staff inbox shows it: painting one frame at a
+// scrolled place (goal: under 8 ms), laying the list out and painting, and a typed search word
+// re-filtering the rows and painting the result (goal: under 16 ms).
+#include "core/motion.h"
+#include "support/ticket.h"
+#include "support/ui/ticket_list_view.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QPainter>
+#include <QScrollBar>
+#include <benchmark/benchmark.h>
+
+using namespace orvo;
+
+namespace {
+
+constexpr int kTickets = 5000;
+
+QList<Ticket> tickets()
+{
+    const QStringList statuses{QStringLiteral("OPEN"), QStringLiteral("IN_PROGRESS"), QStringLiteral("WAITING_USER"),
+                               QStringLiteral("WAITING_ADMIN"), QStringLiteral("RESOLVED"), QStringLiteral("CLOSED")};
+    const QStringList words{QStringLiteral("printer"), QStringLiteral("badge"), QStringLiteral("projector"),
+                            QStringLiteral("wi-fi"), QStringLiteral("parking"), QStringLiteral("catering")};
+    const QDateTime start(QDate(2025, 1, 6), QTime(8, 0), Qt::UTC);
+    QList<Ticket> out;
+    out.reserve(kTickets);
+    for (int i = 0; i < kTickets; ++i) {
+        const QString when = start.addSecs(qint64(i) * 731).toString(Qt::ISODateWithMs);
+        const QJsonObject person{{QStringLiteral("id"), QStringLiteral("u%1").arg(i % 60)},
+                                 {QStringLiteral("name"), QStringLiteral("Person %1 Lastname").arg(i % 60)},
+                                 {QStringLiteral("email"), QStringLiteral("person.%1@corp.example").arg(i % 60)},
+                                 {QStringLiteral("role"), QStringLiteral("USER")}};
+        const QJsonObject message{{QStringLiteral("id"), QStringLiteral("m%1").arg(i)},
+                                  {QStringLiteral("content"), QStringLiteral("The %1 in room %2 stopped again this morning, can someone look?")
+                                                                  .arg(words.at(i % words.size()))
+                                                                  .arg(i % 40)},
+                                  {QStringLiteral("ticketId"), QStringLiteral("t%1").arg(i)},
+                                  {QStringLiteral("author"), person},
+                                  {QStringLiteral("createdAt"), when},
+                                  {QStringLiteral("updatedAt"), when}};
+        const QJsonObject json{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
+                               {QStringLiteral("title"), QStringLiteral("The %1 does not work (%2)").arg(words.at(i % words.size())).arg(i)},
+                               {QStringLiteral("description"), QStringLiteral("Seen on floor %1 near the lifts").arg(i % 9)},
+                               {QStringLiteral("reference"), QStringLiteral("TCK-2025-%1").arg(i, 6, 10, QLatin1Char('0'))},
+                               {QStringLiteral("status"), statuses.at(i % statuses.size())},
+                               {QStringLiteral("priority"), QStringLiteral("MEDIUM")},
+                               {QStringLiteral("category"), QStringLiteral("TECHNICAL")},
+                               {QStringLiteral("createdBy"), person},
+                               {QStringLiteral("messages"), QJsonArray{message}},
+                               {QStringLiteral("createdAt"), when},
+                               {QStringLiteral("updatedAt"), when}};
+        out.append(Ticket::fromJson(json));
+    }
+    std::reverse(out.begin(), out.end());  // newest activity first, as the list sorts them
+    return out;
+}
+
+struct Window {
+    QWidget window;
+    TicketListModel model{true};
+    TicketListView* view;
+    QImage frame{1280, 820, QImage::Format_ARGB32_Premultiplied};
+    Window() : view(new TicketListView(&model, &window))
+    {
+        window.resize(1280, 820);
+        view->setGeometry(0, 120, 420, 700);
+        view->rowDelegate()->now = [] { return QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC); };
+        view->rowDelegate()->viewerRole = UserRole::SUPPORT;
+        model.setTickets(tickets(), QStringLiteral("u0"));
+        model.setArchivedOpen(true);
+        window.show();
+    }
+    void paint()
+    {
+        QPainter p(&frame);
+        window.render(&p);
+    }
+};
+
+void BM_PaintFrame(benchmark::State& state)
+{
+    Window w;
+    w.view->doItemsLayout();
+    int step = 0;
+    for (auto _ : state) {
+        w.view->verticalScrollBar()->setValue((step++ * 9973) % qMax(1, w.view->verticalScrollBar()->maximum()));
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
+
+void BM_LayOutAndPaint(benchmark::State& state)
+{
+    Window w;
+    for (auto _ : state) {
+        w.view->doItemsLayout();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_LayOutAndPaint)->Unit(benchmark::kMillisecond);
+
+// One keystroke of a search: the word grows by a letter, the rows are filtered, the list painted.
+void BM_TypeSearchWord(benchmark::State& state)
+{
+    Window w;
+    const QStringList typed{QStringLiteral("p"), QStringLiteral("pr"), QStringLiteral("pro"), QStringLiteral("proj"),
+                            QStringLiteral("room 1"), QString()};
+    int step = 0;
+    for (auto _ : state) {
+        w.model.setFilter(typed.at(step++ % typed.size()));
+        w.view->doItemsLayout();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_TypeSearchWord)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Motion::setEnabled(false);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
