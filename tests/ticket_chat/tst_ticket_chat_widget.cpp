@@ -29,6 +29,7 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -154,6 +155,13 @@ private slots:
         QVERIFY(chat);
         auto* send = chat->findChild<QToolButton*>(QStringLiteral("chatSend"));
         QVERIFY(!send->isVisible());  // nothing typed: the record button
+        // The field grows to five lines before it scrolls: no scroll bar beside a short text.
+        QPlainTextEdit* composerEdit = chat->composer();
+        QVERIFY(!composerEdit->verticalScrollBar()->isVisible());
+        for (int line = 0; line < 7; ++line) QTest::keyClick(chat->composer(), Qt::Key_Return, Qt::ShiftModifier);
+        QTRY_VERIFY(composerEdit->verticalScrollBar()->isVisible());
+        chat->composer()->clear();
+        QTRY_VERIFY(!composerEdit->verticalScrollBar()->isVisible());
         QTest::keyClicks(chat->composer(), QStringLiteral("   "));
         QVERIFY(!send->isVisible());  // blanks alone are no text
         chat->composer()->clear();

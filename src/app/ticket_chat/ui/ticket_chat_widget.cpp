@@ -120,9 +120,10 @@ public:
         setObjectName(u"chatComposer"_s);
         setTabChangesFocus(true);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fit(); });
+        // Emptying the field (after a send) changes no document size the layout reports.
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
         fit();
     }
     std::function<void()> onEnter;
@@ -147,8 +148,12 @@ private:
     void fit()
     {
         const int line = fontMetrics().lineSpacing();
-        const int lines = std::clamp(int(document()->size().height()), 1, 5);
+        const int written = int(document()->size().height());
+        const int lines = std::clamp(written, 1, 5);
         setFixedHeight(lines * line + 18);
+        // Until the text outgrows the five lines the field grows instead: no scroll bar (the field's
+        // padding would otherwise leave a sliver of one beside a single line).
+        setVerticalScrollBarPolicy(written > 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
 };
 
