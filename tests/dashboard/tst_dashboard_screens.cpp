@@ -4,6 +4,7 @@
 // overlap; and the update check the page starts after its first frame.
 #include "../approvals/approvals_fixture.h"
 
+#include "core/l10n/l10n.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/chart_views.h"
@@ -226,6 +227,12 @@ void TstDashboardScreens::advancedTabAgreesWithTheDemoData()
                                                        QString::number(e.engagements)}));
     QStringList figures = figuresShown();
     QCOMPARE(figures.size(), 9);
+    // The filter bar's line follows a change of language, as the sections do.
+    const QString legend = bar->legend();
+    L10n::setLanguage(u"pt"_s);
+    QTRY_VERIFY(bar->legend() != legend);
+    L10n::setLanguage(u"en"_s);
+    QTRY_COMPARE(bar->legend(), legend);
     QCOMPARE(figures.at(4), percent(e.approved, e.total));
     // The request states' bars add up to the requests of the range (cancelled ones have no bar).
     int barred = 0;

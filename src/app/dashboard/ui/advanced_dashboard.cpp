@@ -286,6 +286,7 @@ void AdvancedDashboard::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         retranslate();
         rebuild();
+        render();  // the filter bar's line names the period in the new language too
     }
 }
 
