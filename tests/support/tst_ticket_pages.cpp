@@ -296,6 +296,8 @@ private slots:
         CreateTicketScreen* page = nullptr;
         QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
         QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);  // laid out
+        // The form takes the width the page gives it, up to its column's 720.
+        QCOMPARE(page->findChild<QPushButton*>(u"submitTicket"_s)->width(), std::min(720, page->width() - 32));
         // Defaults and the detected platform.
         QCOMPARE(page->findChild<QComboBox*>(u"ticketCategory"_s)->currentData().toString(), u"QUESTION"_s);
         QCOMPARE(page->findChild<QComboBox*>(u"ticketPriority"_s)->currentData().toString(), u"MEDIUM"_s);

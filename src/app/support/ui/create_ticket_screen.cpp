@@ -224,7 +224,12 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
     auto* column = new QVBoxLayout(columnHost);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(6);
-    outer->addWidget(columnHost, 1, Qt::AlignTop | Qt::AlignHCenter);
+    // Centred and as wide as the page allows up to that width: the column takes nearly all the
+    // room, the two stretches what it leaves (centred with an alignment, it kept the narrow width
+    // its fields ask for).
+    outer->addStretch(1);
+    outer->addWidget(columnHost, 1000, Qt::AlignTop);
+    outer->addStretch(1);
     scroll->setWidget(body);
     root->addWidget(scroll, 1);
 
