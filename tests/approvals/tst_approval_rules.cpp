@@ -615,14 +615,25 @@ void TstApprovalRules::areaQueueCards()
     QCOMPARE(q.waitingOnMe, 1);
     QCOMPARE(q.waitingOnRequester, 0);
     QCOMPARE(q.signedOff, 2);
-    QCOMPARE(area_queue::visibleBookings(q, true).size(), 1);
-    QCOMPARE(area_queue::visibleBookings(q, false).size(), 2);
+    const auto ids = [&q](bool waiting, const QStringList& areas) {
+        QStringList out;
+        for (const QJsonObject& b : area_queue::visibleBookings(q, waiting, areas))
+            out << b.value(u"id"_s).toString();
+        return out;
+    };
+    // Waiting: the user's bookings with a row still open; signed off: every shown row READY.
+    QCOMPARE(ids(true, q.areas), QStringList{u"a"_s});
+    QCOMPARE(ids(true, {u"MARKETING"_s}), QStringList());
+    QCOMPARE(ids(false, {u"TECH_DESIGN"_s}), QStringList{u"b"_s});
+    QCOMPARE(ids(false, {u"MARKETING"_s}), QStringList{u"a"_s});
+    QCOMPARE(ids(false, q.areas), QStringList{u"b"_s});
     const QList<AreaQueueRow> rows = area_queue::rowsOf(q.bookings.at(0), {u"TECH_DESIGN"_s});
     QCOMPARE(rows.size(), 1);
     QCOMPARE(rows.first().ticked, 2);
     QCOMPARE(rows.first().total, 17);  // experiences included
     QCOMPARE(area_queue::rowsOf(q.bookings.at(0), q.areas).size(), 2);  // the unknown area gives no row
-    QVERIFY(area_queue::rowsOf(q.bookings.at(1), {u"TECH_DESIGN"_s}).isEmpty());  // all READY: no card
+    QCOMPARE(area_queue::rowsOf(q.bookings.at(1), {u"TECH_DESIGN"_s}).size(), 1);
+    QVERIFY(area_queue::rowsOf(q.bookings.at(1), {u"TECH_DESIGN"_s}).first().ready);
     QVERIFY(area_queue::rowsOf(q.bookings.at(0), {u"BUSINESS"_s}).isEmpty());
     QCOMPARE(area_queue::titleOf(q.bookings.at(0)), u"Acme"_s);
     QCOMPARE(area_queue::titleOf(q.bookings.at(1)), u"Orvo Visit"_s);

@@ -5,6 +5,8 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -63,37 +65,37 @@ QStringList visibleAreas(const AreaQueue& queue, const std::optional<QString>& t
     return tab ? QStringList{*tab} : queue.areas;
 }
 
-QList<QJsonObject> visibleBookings(const AreaQueue& queue, bool onlyWaitingOnMe)
+QList<QJsonObject> visibleBookings(const AreaQueue& queue, bool onlyWaitingOnMe, const QStringList& areas)
 {
-    if (!onlyWaitingOnMe)
-        return queue.bookings;
     QList<QJsonObject> out;
-    for (const QJsonObject& b : queue.bookings)
-        if (b.value(u"esperandoMim"_s).toBool())
+    for (const QJsonObject& b : queue.bookings) {
+        const QList<AreaQueueRow> rows = rowsOf(b, areas);
+        if (rows.isEmpty())
+            continue;
+        const bool allReady = std::all_of(rows.cbegin(), rows.cend(), [](const AreaQueueRow& r) { return r.ready; });
+        if (onlyWaitingOnMe ? b.value(u"esperandoMim"_s).toBool() && !allReady : allReady)
             out.append(b);
+    }
     return out;
 }
 
 QList<AreaQueueRow> rowsOf(const QJsonObject& booking, const QStringList& areas)
 {
     QList<AreaQueueRow> rows;
-    bool anyOpen = false;
     for (const QJsonValue v : booking.value(u"areaApprovals"_s).toArray()) {
         const QJsonObject e = v.toObject();
         const QString wire = e.value(u"area"_s).toString();
         if (!areas.contains(wire))
             continue;
-        const bool ready = e.value(u"status"_s).toString() == u"READY"_s;
-        anyOpen = anyOpen || !ready;
         const auto area = approval_area::fromWire(wire);
         if (!area)
             continue;
-        AreaQueueRow row{*area, ready, 0, approval_area::itemCount(*area)};
+        AreaQueueRow row{*area, e.value(u"status"_s).toString() == u"READY"_s, 0, approval_area::itemCount(*area)};
         for (const QJsonValue t : e.value(u"checklist"_s).toObject().value(u"itens"_s).toObject())
             row.ticked += t.isBool() && t.toBool();
         rows.append(row);
     }
-    return anyOpen ? rows : QList<AreaQueueRow>();
+    return rows;
 }
 
 QString titleOf(const QJsonObject& booking)

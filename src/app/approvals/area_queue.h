@@ -39,9 +39,11 @@ int pendingFor(const AreaQueue& queue, const QString& area);
 // the area with the most pending bookings, the earlier on a tie.
 std::optional<QString> chooseTab(const AreaQueue& queue, const std::optional<QString>& previous);
 QStringList visibleAreas(const AreaQueue& queue, const std::optional<QString>& tab);
-QList<QJsonObject> visibleBookings(const AreaQueue& queue, bool onlyWaitingOnMe);
-// The card's rows: entries of a known area among `areas`; empty (no card) when none is left or
-// all of them are READY.
+// The bookings of one view, in the reply's order, for the shown `areas`: while `onlyWaitingOnMe`,
+// those waiting on the user with a row of theirs still open; otherwise the ones signed off, whose
+// rows for the shown areas are all READY (so that a sign-off can be withdrawn from there).
+QList<QJsonObject> visibleBookings(const AreaQueue& queue, bool onlyWaitingOnMe, const QStringList& areas);
+// The card's rows: the entries of a known area among `areas`, in the reply's order.
 QList<AreaQueueRow> rowsOf(const QJsonObject& booking, const QStringList& areas);
 QString titleOf(const QJsonObject& booking);
 // Calendar days from `today` to the booking's date; none without a readable date.

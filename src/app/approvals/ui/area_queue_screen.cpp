@@ -23,6 +23,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -111,8 +112,19 @@ void AreaQueueScreen::keyPressEvent(QKeyEvent* event)
 void AreaQueueScreen::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && !loading_)
-        render();
+    const QEvent::Type type = event->type();
+    if (type != QEvent::LanguageChange && type != QEvent::PaletteChange && type != QEvent::StyleChange)
+        return;
+    // The cards, counters and tabs carry the theme's colours and the language's texts: built anew,
+    // once for the palette and the style sheet that a change of theme brings together.
+    if (restylePending_)
+        return;
+    restylePending_ = true;
+    QTimer::singleShot(0, this, [this] {
+        restylePending_ = false;
+        if (!loading_)
+            render();
+    });
 }
 
 void AreaQueueScreen::render()
@@ -188,7 +200,7 @@ void AreaQueueScreen::render()
             e->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().dangerText)));
             v->addWidget(e);
         } else {
-            const QList<QJsonObject> visible = area_queue::visibleBookings(queue_, onlyMine_);
+            const QList<QJsonObject> visible = area_queue::visibleBookings(queue_, onlyMine_, area_queue::visibleAreas(queue_, tab_));
             if (!visible.isEmpty()) {
                 for (const QJsonObject& b : visible)
                     if (QWidget* c = card(b, content))
@@ -211,8 +223,19 @@ void AreaQueueScreen::render()
         }
         v->addStretch(1);
     }
+    // A reload (after a save in a panel, say) keeps the list where the user left it.
+    const int place = scroll->verticalScrollBar()->value();
     scroll->setWidget(content);
     content_ = content;
+    scroll->verticalScrollBar()->setValue(place);
+    if (scroll->verticalScrollBar()->value() != place) {
+        // The range grows once the new content is laid out.
+        QPointer<QScrollArea> guard(scroll);
+        QTimer::singleShot(0, scroll, [guard, place] {
+            if (guard)
+                guard->verticalScrollBar()->setValue(place);
+        });
+    }
 }
 
 QList<QWidget*> AreaQueueScreen::explainers(QWidget* parent)
