@@ -7,6 +7,7 @@
 
 #include "approvals/approvals_api.h"
 #include "approvals/approvals_parts.h"
+#include "bookings/booking_parts.h"
 #include "approvals/ui/approvals_board.h"
 #include "approvals/ui/approvals_screen.h"
 #include "approvals/ui/area_queue_screen.h"
@@ -105,6 +106,8 @@ private slots:
     void cleanup() { DrawerService::instance().resetForTesting(); }
 
     void queueSectionsAndBadges();
+    void roomRowsAreTheRoomBookingCard_data();
+    void roomRowsAreTheRoomBookingCard();
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
     void queueFailureAndRetry();
@@ -116,6 +119,7 @@ private slots:
     void areaQueueShowsTheProcessExplainer();
     void areaQueueOpensThePanelByAddress();
     void areaQueueLongTitleKeepsThePageWidth();
+    void areaQueueSaveKeepsTheScrollPlace();
     void journeyCountsTheAreas();
     void journeyPingsAnAreaOnTeams();
     void feedbackOnlyForWhoMayRate();
@@ -142,6 +146,55 @@ void TstApprovalsScreens::queueSectionsAndBadges()
     // The waiting room booking comes before the open booking.
     QCOMPARE(screen->board()->newRequests()->model()->index(0, 0).data(ApprovalRowModel::KindRole).toString(), u"room"_s);
     QCOMPARE(screen->board()->newRequests()->model()->index(1, 0).data().toString(), u"Open One"_s);
+}
+
+// A room booking row is the room booking card the own bookings show (purpose, review reason, the
+// stepper with its labels), drawn in the row: the row's pixels are the registered card's.
+void TstApprovalsScreens::roomRowsAreTheRoomBookingCard_data()
+{
+    QTest::addColumn<QString>("status");
+    QTest::addColumn<bool>("history");
+    QTest::newRow("waiting, with its review reason") << u"PENDING"_s << false;
+    QTest::newRow("settled, on the muted surface") << u"CANCELLED"_s << true;
+}
+
+void TstApprovalsScreens::roomRowsAreTheRoomBookingCard()
+{
+    QFETCH(QString, status);
+    QFETCH(bool, history);
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    const QJsonObject record{{u"id"_s, u"rb-1"_s},           {u"room"_s, u"AGILE_SPACE"_s},    {u"date"_s, u"2025-03-12"_s},
+                             {u"startTime"_s, u"10:00"_s},    {u"endTime"_s, u"11:00"_s},       {u"status"_s, status},
+                             {u"purpose"_s, u"Sprint review"_s}, {u"reviewReason"_s, u"RESCHEDULED"_s}, {u"bookedById"_s, owner},
+                             {u"updatedAt"_s, u"2025-03-01T10:00:00.000Z"_s}};
+    f.backend->data().roomBookings.add(record);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QListView* list = history ? screen->board()->history() : screen->board()->newRequests();
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    QVERIFY(!row.isEmpty());
+
+    // The card the own bookings show for the record as the list received it, as wide as the row.
+    const QList<PartFactory> parts = Registry::instance().parts(QString(booking_parts::kOwnRoomCard));
+    QCOMPARE(parts.size(), 1);
+    const QJsonObject received = *static_cast<ApprovalRowModel*>(list->model())->rowAt(0).room;
+    QCOMPARE(received.value(u"purpose"_s).toString(), u"Sprint review"_s);
+    std::unique_ptr<QWidget> card(parts.first()(QVariant(received), nullptr));
+    QVERIFY(card);
+    card->setFixedWidth(row.width() - 2);
+    const QImage expected = card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage shown = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    // Inside the card's rounded frame, every pixel matches.
+    const int top = row.top() + std::max(0, (row.height() - card->height()) / 2) + 4;
+    int differing = 0;
+    for (int y = 16; y < card->height() - 26; ++y)
+        for (int x = 16; x < card->width() - 16; ++x)
+            differing += expected.pixel(x, y) != shown.pixel(row.left() + 1 + x, top + y);
+    QCOMPARE(differing, 0);
 }
 
 void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow_data()
@@ -327,11 +380,30 @@ void TstApprovalsScreens::areaQueueTabsCountersAndReload()
     QCOMPARE(queue->selectedTab(), u"MARKETING"_s);
 
     QCOMPARE(badgeOf(u"MARKETING"_s), u"1"_s);
+    click(panel->findChild<QToolButton*>(u"signOffClose"_s));
+    QTRY_VERIFY(!panelOpen(app));
 
-    // "Signed off" shows every booking; Acme's only Marketing row is ready, so it has no card.
+    // "Signed off" shows what Marketing signed: Acme only, and its panel offers the withdrawal.
     click(queue->findChild<QPushButton*>(u"counterSigned"_s));
     QTRY_VERIFY(!queue->onlyWaitingOnMe());
-    QCOMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
+    QTRY_COMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 1);
+    QVERIFY(queue->findChild<QFrame*>(u"areaCard_"_s + a));
+    QTRY_VERIFY((row = queue->findChild<QPushButton*>(u"areaRow_MARKETING"_s)) && row->isVisible() && !row->size().isEmpty());
+    click(row);
+    panel = openedPanel(app);
+    QCOMPARE(panel->findChild<QLabel*>(u"signOffTitle"_s)->text(), u"Acme"_s);
+    auto* withdraw = panel->findChild<QPushButton*>(u"signOffWithdraw"_s);
+    QTRY_VERIFY(withdraw->isVisible());
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s)->isVisible());
+    click(withdraw);
+    QTRY_VERIFY(!panelOpen(app));
+    QTRY_COMPARE(f.backend->data().areaApprovals.value(standin::StandInData::areaKey(a, u"MARKETING"_s)).value(u"status"_s).toString(),
+                 u"PENDING"_s);
+    // Withdrawn, it leaves the signed-off view and waits on the area again.
+    QTRY_VERIFY(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).isEmpty());
+    QCOMPARE(queue->findChild<QLabel*>(u"areaQueueNothing"_s)->text(), u"Nothing here yet."_s);
+    click(queue->findChild<QPushButton*>(u"counterWaiting"_s));
+    QTRY_COMPARE(queue->findChildren<QFrame*>(QRegularExpression(u"^areaCard_"_s)).size(), 2);
 }
 
 void TstApprovalsScreens::areaQueueShowsTheProcessExplainer()
@@ -430,6 +502,41 @@ void TstApprovalsScreens::areaQueueLongTitleKeepsThePageWidth()
     QVERIFY(!scroll->horizontalScrollBar()->isVisible());
     QVERIFY2(title->text() != name && title->text().endsWith(u"…"_s), qPrintable(title->text()));
     QCOMPARE(title->toolTip(), name);
+}
+
+// Save progress reloads the queue behind the panel; the list stays where the user scrolled it.
+void TstApprovalsScreens::areaQueueSaveKeepsTheScrollPlace()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    setAreas(f, app.userId, {u"MARKETING"_s});
+    await(app.auth->checkAuth(true));
+    QString last;
+    for (int i = 0; i < 14; ++i)
+        last = addEngagement(f, owner, u"Company %1"_s.arg(i)).value(u"id"_s).toString();
+    app.router->go(u"/app/my-area"_s);
+    auto* queue = page<AreaQueueScreen>(app);
+    QTRY_VERIFY(!queue->isLoading());
+    auto* scroll = queue->findChild<QScrollArea*>(u"areaQueueScroll"_s);
+    QFrame* card = nullptr;
+    QTRY_VERIFY((card = queue->findChild<QFrame*>(u"areaCard_"_s + last)) && card->isVisible());
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    scroll->ensureWidgetVisible(card);
+    const int place = scroll->verticalScrollBar()->value();
+    QVERIFY(place > 0);
+
+    click(card->findChild<QPushButton*>(u"areaRow_MARKETING"_s));
+    AreaSignOffPanel* panel = openedPanel(app);
+    click(panel->findChild<QAbstractButton*>(u"item_lunch"_s));
+    const int requests = int(bodiesOf(f, "GET", u"/api/areas"_s).size());
+    click(panel->findChild<QPushButton*>(u"signOffSave"_s));
+    QTRY_VERIFY(bodiesOf(f, "GET", u"/api/areas"_s).size() > requests);
+    QTRY_COMPARE(queue->findChild<QFrame*>(u"areaCard_"_s + last)->findChild<QLabel*>(u"areaRowCount"_s)->text(), u"1 / 22"_s);
+    QTRY_COMPARE(scroll->verticalScrollBar()->value(), place);
+    // Still there once the posted layout work has run (no late jump to the top).
+    QCoreApplication::processEvents();
+    QCOMPARE(scroll->verticalScrollBar()->value(), place);
 }
 
 void TstApprovalsScreens::journeyCountsTheAreas()

@@ -49,7 +49,9 @@ inline constexpr QLatin1StringView kDetailsEditFlow{"booking.details.editFlow"};
 
 // The card of one room booking in the own-bookings list. Context: the room booking's QJsonObject
 // as the backend sent it (at least "id" and "status"). The widget emits a signal "clicked()" on
-// a tap; the list then opens the room booking's drawer and reloads quietly when it closes.
+// a tap; the list then opens the room booking's drawer and reloads quietly when it closes. Its
+// property "record" (QJsonObject) shows another record in place, so that a painted list can
+// render one card for each of its rows.
 inline constexpr QLatin1StringView kOwnRoomCard{"bookings.own.roomCard"};
 
 // The day picker of the reschedule drawer: the engagement calendar in picking mode. Context: a

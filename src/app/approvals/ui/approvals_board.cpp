@@ -2,9 +2,11 @@
 
 #include "approvals/ui/approvals_look.h"
 #include "bookings/booking_details_format.h"
+#include "bookings/booking_parts.h"
 #include "core/l10n/l10n.h"
 #include "rooms/room_booking.h"
 #include "rooms/room_booking_record.h"
+#include "shell/registry.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
@@ -114,17 +116,70 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 
 }  // namespace
 
+ApprovalRowDelegate::ApprovalRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+
+ApprovalRowDelegate::~ApprovalRowDelegate() { delete roomCard_; }
+
+QWidget* ApprovalRowDelegate::roomCard() const
+{
+    if (!roomCard_ && !roomCardTried_) {
+        roomCardTried_ = true;
+        const QJsonObject placeholder{{u"id"_s, QString()}, {u"status"_s, u"PENDING"_s}};
+        for (const PartFactory& part : Registry::instance().parts(QString(booking_parts::kOwnRoomCard))) {
+            if ((roomCard_ = part(QVariant(placeholder), nullptr)))
+                break;
+        }
+    }
+    return roomCard_;
+}
+
+bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionViewItem& option, const QJsonObject& record) const
+{
+    QWidget* card = roomCard();
+    if (!card)
+        return false;
+    // Its own height (it keeps a gap under itself), as wide as the row.
+    card->setProperty("record", QVariant(record));
+    card->setLayoutDirection(option.direction);
+    card->setFixedWidth(option.rect.width() - 2);
+    painter->save();
+    const int top = option.rect.top() + std::max(0, (option.rect.height() - card->height()) / 2) + 4;
+    // Drawn into a picture first: rendered straight into the view's painter, the card would land
+    // where the window's backing store puts it, not in the row.
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    QPixmap picture(card->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    painter->drawPixmap(QPoint(option.rect.left() + 1, top), picture);
+    if (option.state & QStyle::State_HasFocus) {
+        painter->setRenderHint(QPainter::Antialiasing);
+        painter->setPen(QPen(ShellStyle::tokens().accent, 2));
+        painter->setBrush(Qt::NoBrush);
+        // The card leaves a gap of 10 under itself.
+        painter->drawRoundedRect(QRectF(option.rect.left() + 2, top + 1, card->width() - 2, card->height() - 12), 11, 11);
+    }
+    painter->restore();
+    return true;
+}
+
 QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
 {
-    // As wide as the list's viewport: the cards never scroll sideways.
+    // As wide as the list's viewport: the cards never scroll sideways. One height for every row
+    // (the views keep uniform sizes), tall enough for the room booking card too.
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    return {view ? view->viewport()->width() : option.rect.width(), kRowHeight};
+    int height = kRowHeight;
+    if (QWidget* card = roomCard())
+        height = std::max(height, card->sizeHint().height() + 8);
+    return {view ? view->viewport()->width() : option.rect.width(), height};
 }
 
 void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* model = static_cast<const ApprovalRowModel*>(index.model());
     const ApprovalRowModel::Row& row = model->rowAt(index.row());
+    if (row.room && paintRoomCard(painter, option, *row.room))
+        return;
     const ThemeTokens& t = ShellStyle::tokens();
     painter->save();
     painter->setRenderHint(QPainter::Antialiasing);

@@ -34,13 +34,24 @@ private:
 };
 
 // Paints a row as a card: a booking with its company, review badge, date and status stepper
-// (open bookings on a brighter card); a room booking with its room, day, time and status.
+// (open bookings on a brighter card); a room booking as the room booking card the own bookings
+// show (the registered card, rendered for each row: purpose, review reason, step labels), or, when
+// none is registered, with its room, day, time and status.
 class ApprovalRowDelegate : public QStyledItemDelegate {
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit ApprovalRowDelegate(QObject* parent = nullptr);
+    ~ApprovalRowDelegate() override;
     static constexpr int kRowHeight = 96;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+
+private:
+    // The one card every room row is rendered with; made on first use, never shown.
+    QWidget* roomCard() const;
+    bool paintRoomCard(QPainter* painter, const QStyleOptionViewItem& option, const QJsonObject& record) const;
+
+    mutable QWidget* roomCard_ = nullptr;
+    mutable bool roomCardTried_ = false;
 };
 
 // The two sections of the approvals screen, New Requests and Recent History, side by side from

@@ -16,6 +16,7 @@ namespace orvo {
 // settled one lies on a muted surface. A click, Enter or Space runs the tap action and emits clicked().
 class RoomBookingCard : public QWidget {
     Q_OBJECT
+    Q_PROPERTY(QJsonObject record READ record WRITE setRecord)
 public:
     explicit RoomBookingCard(QJsonObject record, std::function<void()> onTap = {}, QWidget* parent = nullptr);
 
