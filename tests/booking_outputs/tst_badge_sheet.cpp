@@ -70,6 +70,8 @@ private slots:
     void nothingToWrite();
     void screenBadgeWithoutCode();
     void fileNames();
+    void frontGivesTheValuesThreeLines_data();
+    void frontGivesTheValuesThreeLines();
 
 private:
     QTemporaryDir dir;
@@ -223,6 +225,47 @@ void TstBadgeSheet::fileNames()
     QCOMPARE(BadgeSheet::fileName({badge(u"Ana Souza"_s)}), u"badge-ana-souza.pdf"_s);
     QCOMPARE(BadgeSheet::fileName({badge(u"../../etc/passwd"_s)}), u"badge--etc-passwd.pdf"_s);
     QCOMPARE(BadgeSheet::fileName({badge(), badge()}), u"badges-f7a8b9c0.pdf"_s);
+}
+
+
+void TstBadgeSheet::frontGivesTheValuesThreeLines_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("position");
+    QTest::addColumn<int>("nameLines");
+    QTest::addColumn<int>("positionLines");
+    QTest::addColumn<bool>("gapsShrink");
+    const QString longName = u"Maria Fernanda Albuquerque de Vasconcelos Cavalcanti"_s;
+    const QString threeLines = u"Senior Product Manager, Strategic Partnerships and Alliances"_s;
+    QTest::newRow("short") << u"Ana Souza"_s << u"CTO"_s << 1 << 1 << false;
+    QTest::newRow("two lines") << u"Ana Souza"_s << u"Senior Product Manager"_s << 1 << 2 << true;
+    QTest::newRow("three lines") << u"Ana Souza"_s << threeLines << 1 << 3 << true;
+    QTest::newRow("two-line name, three-line position") << longName << threeLines << 2 << 3 << true;
+    QTest::newRow("endless position") << longName << threeLines.repeated(20) << 2 << 3 << true;
+}
+
+// The position keeps up to three lines whatever the name takes, and nothing leaves the card: the
+// gaps give way, the boxes stay above the reference and the reference above the foot bar.
+void TstBadgeSheet::frontGivesTheValuesThreeLines()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, position);
+    QFETCH(int, nameLines);
+    QFETCH(int, positionLines);
+    QFETCH(bool, gapsShrink);
+    BadgeData b = badge(name);
+    b.position = position;
+    b.company = u"Acme"_s;
+    const BadgePainter::SheetFrontLayout layout = BadgePainter::sheetFrontLayout(b);
+    QCOMPARE(layout.nameLines, nameLines);
+    QCOMPARE(layout.positionLines, positionLines);
+    QCOMPARE(layout.companyLines, 1);
+    QCOMPARE(layout.gapScale < 1, gapsShrink);
+    QVERIFY(layout.gapScale >= 0.25);
+    QVERIFY(layout.valuesTop < layout.valuesBottom);
+    QVERIFY(layout.valuesBottom < layout.infoTop);
+    QVERIFY2(layout.infoBottom <= layout.referenceTop, qPrintable(u"%1 > %2"_s.arg(layout.infoBottom).arg(layout.referenceTop)));
+    QVERIFY(layout.referenceBottom <= 400 - 4);
 }
 
 QTEST_MAIN(TstBadgeSheet)

@@ -270,84 +270,125 @@ void paintSide(QPainter& painter, const BadgeInks& inks, Content content)
     paintCutMarks(painter, inks);
 }
 
+// The front of the paper badge, measured and, with a painter, drawn. The position and the company
+// take up to three lines each; when the card is short of room for them (a two-line name, long
+// values), the gaps between the blocks shrink first, down to a quarter, and only then do the values
+// give up lines. The reference stands at the foot.
+SheetFrontLayout sheetFront(QPainter* painter, const BadgeData& badge, const BadgeInks& inks)
+{
+    SheetFrontLayout out;
+    const double left = 20;
+    const double width = kSideWidth - 40;
+    const double half = (width - 12) / 2;
+    const QFont titleFont = sans(10, true, 2);
+    const QFont venueFont = sans(12, true);
+    const QFont visitorFont = sans(10, true, 2);
+    const QFont labelFont = sans(10, true, 2);
+    const QFont valueFont = sans(14, true);
+    const QFont refFont = sans(10, false, 1);
+    const QString values[2] = {badge.shownPosition(), badge.company};
+    const auto linesOf = [](double height, const QFont& font) { return int(std::lround(height / lineHeight(font))); };
+
+    // Measure: the name, each value at up to three lines, the boxes of date, time and length.
+    out.nameLines = linesOf(paragraph(nullptr, {}, width, nameFont(23), inks.ink, badge.name, 2), nameFont(23));
+    const int wanted = std::max(linesOf(paragraph(nullptr, {}, half, valueFont, inks.soft, values[0], 3), valueFont),
+                                linesOf(paragraph(nullptr, {}, half, valueFont, inks.soft, values[1], 3), valueFont));
+    const double infoHeight = lineHeight(sans(9, true, 1.5)) + 6 + lineHeight(sans(14, true)) + 2 + lineHeight(sans(10));
+    const double top = kPunchZone + 4;
+    out.referenceBottom = kSideHeight - 20;
+    out.referenceTop = out.referenceBottom - lineHeight(refFont);
+    // The gaps that may shrink: under the code row, under the accent, under "VISITOR", under the
+    // name, under the values, under the divider and above the reference.
+    constexpr double kGaps = 16 + 16 + 8 + 12 + 12 + 12 + 12;
+    constexpr double kLeastScale = 0.25;
+    const auto fixedHeight = [&](int valueLines) {
+        return 96 + 2.6 + lineHeight(visitorFont) + out.nameLines * lineHeight(nameFont(23)) + lineHeight(labelFont) + 6
+               + valueLines * lineHeight(valueFont) + 1 + infoHeight;
+    };
+    int valueLines = std::max(1, wanted);
+    while (valueLines > 1 && (out.referenceTop - top - fixedHeight(valueLines)) / kGaps < kLeastScale)
+        --valueLines;
+    out.gapScale = std::clamp((out.referenceTop - top - fixedHeight(valueLines)) / kGaps, kLeastScale, 1.0);
+    const auto gap = [&out](double g) { return g * out.gapScale; };
+
+    double y = top;
+    // 1. Mark, title and venue on the left; the QR tile on the right.
+    const QRectF tile(left + width - 96, y, 96, 96);
+    const double leftWidth = width - 96 - 8;
+    const double columnHeight = 22 + 4 + lineHeight(titleFont) + 2 * lineHeight(venueFont);
+    double ly = y + (96 - columnHeight) / 2;
+    if (painter) {
+        paintMark(*painter, QRectF(left, ly, 100, 22), badge.darkInk, Qt::AlignLeft);
+        ly += 26;
+        ly += paragraph(painter, {left, ly}, leftWidth, titleFont, inks.muted, tr(u"ACCESS TICKET"_s), 1);
+        paragraph(painter, {left, ly}, leftWidth, venueFont, inks.soft, venueName(), 2);
+        if (badge.hasScannableCode()) {
+            painter->setPen(Qt::NoPen);
+            painter->setBrush(Qt::white);
+            painter->drawRoundedRect(tile, 8, 8);
+            paintQr(*painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()), Qt::black, Qt::white);
+        } else {
+            paintMissingQr(*painter, tile, inks.rule, inks.muted);
+        }
+    }
+    y += 96 + gap(16);
+    // 2. The accent and its rule.
+    if (painter) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(inks.accent);
+        painter->drawRoundedRect(QRectF(left, y, 30, 2.6), 1.5, 1.5);
+        painter->fillRect(QRectF(left + 30, y + 0.9, width - 30, 0.8), inks.rule);
+    }
+    y += 2.6 + gap(16);
+    // 3–4. The visitor.
+    y += paragraph(painter, {left, y}, width, visitorFont, inks.accent, u"VISITOR"_s, 1);
+    y += gap(8);
+    y += paragraph(painter, {left, y}, width, nameFont(23), inks.ink, badge.name, 2);
+    y += gap(12);
+    // 5. Position and company.
+    out.valuesTop = y;
+    double columns = 0;
+    for (int i = 0; i < 2; ++i) {
+        const double x = left + i * (half + 12);
+        double cy = y;
+        cy += paragraph(painter, {x, cy}, half, labelFont, inks.muted, i == 0 ? u"POSITION"_s : u"COMPANY"_s, 1);
+        cy += 6;
+        const double h = paragraph(painter, {x, cy}, half, valueFont, inks.soft, values[i], valueLines);
+        (i == 0 ? out.positionLines : out.companyLines) = linesOf(h, valueFont);
+        columns = std::max(columns, cy + h - y);
+    }
+    y += columns;
+    out.valuesBottom = y;
+    y += gap(12);
+    // 6. Divider.
+    if (painter)
+        painter->fillRect(QRectF(left, y, width, 1), inks.rule);
+    y += 1 + gap(12);
+    // 7. Date, time, length.
+    out.infoTop = y;
+    const double third = width / 3;
+    const QString rows[3][3] = {
+        {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
+        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
+        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
+    };
+    double boxes = 0;
+    for (int i = 0; i < 3; ++i)
+        boxes = std::max(boxes, infoBox(painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1], rows[i][2],
+                                        9, 14, 10, 1.5));
+    out.infoBottom = y + boxes;
+    // 8. Reference and authorisation.
+    paragraph(painter, {left, out.referenceTop}, width, refFont, inks.muted, badge.reference(), 1);
+    paragraph(painter, {left, out.referenceTop}, width, sans(9, true, 1), inks.muted, tr(u"AUTHORIZED ACCESS"_s), 1, Qt::AlignRight);
+    // The foot bar.
+    if (painter)
+        painter->fillRect(QRectF(0, kSideHeight - 4, kSideWidth, 4), inks.ink);
+    return out;
+}
+
 void paintSheetFront(QPainter& painter, const BadgeData& badge, const BadgeInks& inks)
 {
-    paintSide(painter, inks, [&] {
-        const double left = 20;
-        const double width = kSideWidth - 40;
-        double y = kPunchZone + 4;
-        // 1. Mark, title and venue on the left; the QR tile on the right.
-        const QRectF tile(left + width - 96, y, 96, 96);
-        const QFont titleFont = sans(10, true, 2);
-        const QFont venueFont = sans(12, true);
-        const double leftWidth = width - 96 - 8;
-        const double columnHeight = 22 + 4 + lineHeight(titleFont) + 2 * lineHeight(venueFont);
-        double ly = y + (96 - columnHeight) / 2;
-        paintMark(painter, QRectF(left, ly, 100, 22), badge.darkInk, Qt::AlignLeft);
-        ly += 26;
-        ly += paragraph(&painter, {left, ly}, leftWidth, titleFont, inks.muted, tr(u"ACCESS TICKET"_s), 1);
-        paragraph(&painter, {left, ly}, leftWidth, venueFont, inks.soft, venueName(), 2);
-        if (badge.hasScannableCode()) {
-            painter.setPen(Qt::NoPen);
-            painter.setBrush(Qt::white);
-            painter.drawRoundedRect(tile, 8, 8);
-            paintQr(painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()), Qt::black, Qt::white);
-        } else {
-            paintMissingQr(painter, tile, inks.rule, inks.muted);
-        }
-        y += 96 + 16;
-        // 2. The accent and its rule.
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(inks.accent);
-        painter.drawRoundedRect(QRectF(left, y, 30, 2.6), 1.5, 1.5);
-        painter.fillRect(QRectF(left + 30, y + 0.9, width - 30, 0.8), inks.rule);
-        y += 2.6 + 16;
-        // 3–4. The visitor.
-        y += paragraph(&painter, {left, y}, width, sans(10, true, 2), inks.accent, u"VISITOR"_s, 1);
-        y += 8;
-        y += paragraph(&painter, {left, y}, width, nameFont(23), inks.ink, badge.name, 2);
-        y += 12;
-        // 5. Position and company, in what the rows below leave: the reference stands at the
-        // foot and the values give up lines before anything is pushed off the card.
-        const QFont refFont = sans(10, false, 1);
-        const double refY = kSideHeight - 20 - lineHeight(refFont);
-        const double boxesHeight = lineHeight(sans(9, true, 1.5)) + 6 + lineHeight(sans(14, true)) + 2
-                                   + lineHeight(sans(10));
-        const QFont labelFont = sans(10, true, 2);
-        const QFont valueFont = sans(14, true);
-        const double valueRoom = refY - 12 - boxesHeight - 12 - 1 - 12 - (y + lineHeight(labelFont) + 6);
-        // The gap above the reference may shrink to 4 before a line is given up.
-        const int valueLines = std::clamp(int((valueRoom + 8) / lineHeight(valueFont)), 1, 3);
-        const double half = (width - 12) / 2;
-        double columns = 0;
-        for (int i = 0; i < 2; ++i) {
-            const double x = left + i * (half + 12);
-            double cy = y;
-            cy += paragraph(&painter, {x, cy}, half, labelFont, inks.muted, i == 0 ? u"POSITION"_s : u"COMPANY"_s, 1);
-            cy += 6;
-            cy += paragraph(&painter, {x, cy}, half, valueFont, inks.soft, i == 0 ? badge.shownPosition() : badge.company,
-                            valueLines);
-            columns = std::max(columns, cy - y);
-        }
-        y += columns + 12;
-        // 6. Divider.
-        painter.fillRect(QRectF(left, y, width, 1), inks.rule);
-        y += 1 + 12;
-        // 7. Date, time, length.
-        const double third = width / 3;
-        const QString rows[3][3] = {
-            {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
-            {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
-            {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
-        };
-        for (int i = 0; i < 3; ++i)
-            infoBox(&painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1], rows[i][2], 9, 14, 10, 1.5);
-        // 8. Reference and authorisation.
-        paragraph(&painter, {left, refY}, width, refFont, inks.muted, badge.reference(), 1);
-        paragraph(&painter, {left, refY}, width, sans(9, true, 1), inks.muted, tr(u"AUTHORIZED ACCESS"_s), 1, Qt::AlignRight);
-        // The foot bar.
-        painter.fillRect(QRectF(0, kSideHeight - 4, kSideWidth, 4), inks.ink);
-    });
+    paintSide(painter, inks, [&] { sheetFront(&painter, badge, inks); });
 }
 
 void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& inks)
@@ -374,6 +415,8 @@ void paintSheetBack(QPainter& painter, const BadgeData& badge, const BadgeInks& 
 }  // namespace
 
 QString nameFamily() { return u"Quicksand"_s; }
+
+SheetFrontLayout sheetFrontLayout(const BadgeData& badge) { return sheetFront(nullptr, badge, inksFor(badge.darkInk)); }
 
 void paintShadow(QPainter& painter, const QRectF& card)
 {

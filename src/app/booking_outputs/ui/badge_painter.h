@@ -34,6 +34,24 @@ void paintShadow(QPainter& painter, const QRectF& card);
 QColor veilColor(double opacity);
 QColor onVeilColor(int alpha = 255);
 
+// Where the front of the paper badge puts its blocks, in the side's own points (280 × 400, the
+// punch zone at the top): how many lines the name and the two values take, how far the gaps
+// between the blocks shrank to make room for them, and the extent of the values, of the boxes of
+// date, time and length, and of the reference at the foot.
+struct SheetFrontLayout {
+    int nameLines = 0;
+    int positionLines = 0;
+    int companyLines = 0;
+    double gapScale = 1;
+    double valuesTop = 0;
+    double valuesBottom = 0;
+    double infoTop = 0;
+    double infoBottom = 0;
+    double referenceTop = 0;
+    double referenceBottom = 0;
+};
+SheetFrontLayout sheetFrontLayout(const BadgeData& badge);
+
 // The A4 sheet of one badge, in PDF points (595.28 × 841.89), at the painter's origin.
 void paintSheet(QPainter& painter, const BadgeData& badge);
 constexpr double kSheetWidth = 595.28;
