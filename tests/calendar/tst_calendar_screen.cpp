@@ -5,7 +5,7 @@
 // opened with a draft, the page opens that booking's edit.
 #include "signed_in_app.h"
 
-#include "booking_flow/ui/base_info_step.h"
+#include "booking_outputs/ui/booking_edit_page.h"
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
@@ -359,6 +359,13 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     RealtimeFixture f;
     SignedInApp app(f, {u"USER"_s});
     const QJsonObject mine = seed(f, app.userId, u"2025-04-16"_s, u"13:00"_s, u"TWO_HOURS"_s, u"NEED_EDIT"_s);
+    // What the one-screen edit form asks for before it saves.
+    QJsonObject* stored = f.backend->data().bookings.find(mine.value(u"id"_s).toString());
+    for (const auto& [key, value] : {std::pair{u"organizationName"_s, u"Globex"_s}, {u"requesterName"_s, u"Ana"_s},
+                                     {u"employeeId"_s, u"E1"_s}, {u"vertical"_s, u"BFSI"_s}, {u"organizationType"_s, u"PROSPECT"_s}})
+        stored->insert(key, value);
+    stored->insert(u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, u"Bia Costa"_s},
+                                                         {u"email"_s, u"bia@globex.io"_s}, {u"position"_s, u"CTO"_s}}});
 
     // Opened plainly, the page starts a new engagement flow over the calendar.
     CalendarScreen* screen = openCalendar(app);
@@ -377,21 +384,33 @@ void TstCalendarScreen::pageStartsTheFlowUnlessADraftIsOpened()
     QCOMPARE(screen->findChild<QLabel*>(u"calendarFlowCaption"_s)->text(), u"ENGAGEMENT · EDITING"_s);
     QTRY_COMPARE(requestsTo(f, u"/api/bookings/availability/2025-04-16"_s), 1);
 
-    // Over it the booking's edit opens, seeded from the booking: the two steps of an edit, with its
-    // organisation and day already there.
-    BaseInfoStep* base = nullptr;
-    QTRY_VERIFY(topPanelRoute(&app.window) && (base = topPanelRoute(&app.window)->findChild<BaseInfoStep*>()));
-    QCOMPARE(base->frame()->stepLabelText(), u"STEP 1 OF 2"_s);
-    QCOMPARE(base->form().organizationName, u"Globex"_s);
-    QCOMPARE(base->form().days, QList<QDate>{QDate(2025, 4, 16)});
-    closePanel(topPanelRoute(&app.window));
-    QTRY_VERIFY(topPanelRoute(&app.window) == nullptr);
+    // Over it the booking's one-screen edit form opens, filled from the booking; no flow panel.
+    BookingEditPage* form = nullptr;
+    QTRY_VERIFY((form = app.window.findChild<BookingEditPage*>()) && form->isVisible());
+    QVERIFY(topPanelRoute(&app.window) == nullptr);
+    QCOMPARE(form->form().organizationName, u"Globex"_s);
+    QCOMPARE(form->window(), &app.window);
+    QCOMPARE(form->parentWidget()->geometry(), app.window.rect());
+    // Saved, it closes and the calendar reloads its bookings.
+    const int loads = requestsTo(f, u"/api/bookings/availability"_s);
+    QPushButton* primary = form->findChild<QPushButton*>(u"editPrimary"_s);
+    QCOMPARE(primary->text(), u"Update Booking"_s);
+    QTest::mouseClick(primary, Qt::LeftButton);
+    QTRY_VERIFY(app.window.findChild<BookingEditPage*>() == nullptr);
+    QVERIFY(f.backend->lastRequest("PATCH", u"/api/bookings/"_s + mine.value(u"id"_s).toString()));
+    QTRY_VERIFY(requestsTo(f, u"/api/bookings/availability"_s) > loads);
+    QVERIFY(topPanelRoute(&app.window) == nullptr);
 
     // A draft that cannot be read says so; the calendar stays usable.
     app.router->go(u"/app/book/engagement?draftId=nope"_s);
     screen = qobject_cast<CalendarScreen*>(app.router->currentPage());
-    QTRY_VERIFY(!app.window.findChildren<ToastCard*>().isEmpty());
-    QVERIFY(app.window.findChildren<ToastCard*>().last()->message().startsWith(u"Error loading draft: "_s));
+    const auto draftError = [&app] {
+        for (const ToastCard* toast : app.window.findChildren<ToastCard*>())
+            if (toast->message().startsWith(u"Error loading draft: "_s))
+                return true;
+        return false;
+    };
+    QTRY_VERIFY(draftError());
     QTRY_VERIFY(screen->findChild<QWidget*>(u"calendarContent"_s)->isVisible());
 }
 

@@ -25,4 +25,12 @@ inline constexpr QLatin1StringView kAreaSignOff{"approvals.area.signOff"};
 //   "fileName"  QString      the name the PDF is saved under (reduced to a bare file name)
 inline constexpr QLatin1StringView kPublicBadge{"booking_outputs.publicBadge"};
 
+// The one-screen edit form of an engagement booking, which the calendar page opened with a
+// "draftId" shows for that booking. This feature fills the slot; the factory's QVariantMap context:
+//   "booking"   QJsonObject  the booking as the backend sent it
+//   "receiver"  QObject*     the calendar page; its invokable "reload()" is called after a save
+// It opens the form as a full-window page over `parent`'s window, which closes when the form is done
+// (saved or discarded), and returns null.
+inline constexpr QLatin1StringView kDraftEditForm{"booking_outputs.draftEditForm"};
+
 }  // namespace orvo::booking_outputs_parts

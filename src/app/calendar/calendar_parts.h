@@ -38,8 +38,8 @@ inline constexpr QLatin1StringView kSignOffAgenda{"approvals.signoff.agenda"};
 
 // Hosted by the calendar page "/app/book/engagement": what starts the booking flow over the page.
 // The calendar builds the slot's parts once after its first frame with a QVariantMap context:
-//   "action" "start" (a new engagement flow) or "edit" (with "booking", the QJsonObject of the
-//   booking named by the page's "draftId", read back from the backend);
+//   "action" "start" (a new engagement flow; a page opened with a "draftId" asks for none and shows
+//   that booking's one-screen edit form, booking_outputs_parts::kDraftEditForm);
 //   "receiver" QObject* (the calendar page) whose invokable "reload()" a flow may call after a save.
 // A factory opens what it opens over `parent` and returns null.
 inline constexpr QLatin1StringView kEngagementFlow{"calendar.engagement.flow"};

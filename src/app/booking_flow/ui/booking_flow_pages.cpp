@@ -43,33 +43,6 @@ QJsonObject withSchedule(QJsonObject seed, const QJsonObject& booking)
     return seed;
 }
 
-// What the booking's edit starts from, read from the booking as the backend sends it: the same seed
-// as the booking details' Edit (base information with the days and hours, attendees, answers).
-// A booking that does not decode gives none.
-std::optional<BookingFlowService::EditRequest> editRequestOf(const QJsonObject& json)
-{
-    Booking b;
-    try {
-        b = Booking::fromJson(json);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[edit] unreadable booking:" << e.what();
-        return std::nullopt;
-    }
-    BookingFlowService::EditRequest request;
-    request.bookingId = b.id;
-    if (b.engagementType) request.engagementType = b.engagementTypeName();
-    request.kind = b.kind;
-    request.baseInfo = BookingFlowState::orderedBaseInfo(editBaseInfoSeed(b).toObject());
-    for (const Attendee& a : b.attendees.value_or(QList<Attendee>{}))
-        request.attendees.append(QJsonObject{{u"name"_s, a.name}, {u"email"_s, a.email},
-                                             {u"position"_s, a.position ? QJsonValue(*a.position)
-                                                                        : (a.role ? QJsonValue(*a.role) : QJsonValue::Null)}});
-    if (b.questionnaireAnswers)
-        for (auto it = b.questionnaireAnswers->begin(); it != b.questionnaireAnswers->end(); ++it)
-            request.answers.insert(it.key(), it.value().isString() ? it.value().toString() : ApiService::jsonTextForm(it.value()));
-    return request;
-}
-
 // Calls the host's invokable reload() after a saved edit, if the host is still there.
 std::function<void()> reloadOf(const QVariantMap& context)
 {
@@ -94,19 +67,10 @@ void registerBookingFlowPages(Registry& registry)
         return celebrationClosingItsPanel(parent);
     });
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
-    // The calendar page asks for a new engagement flow once it has shown its first frame, or, opened
-    // with a draft, for the edit of that booking.
+    // The calendar page asks for a new engagement flow once it has shown its first frame (opened with
+    // a draft, it shows the booking's one-screen edit form instead).
     registry.addPart(QString(calendar_parts::kEngagementFlow), [](const QVariant& context, QWidget* parent) -> QWidget* {
-        const QVariantMap map = context.toMap();
-        const QString action = map.value(u"action"_s).toString();
-        if (action == u"start"_s) {
-            showEngagementCalendarPanel(parent);
-        } else if (action == u"edit"_s) {
-            if (std::optional<BookingFlowService::EditRequest> request = editRequestOf(map.value(u"booking"_s).toJsonObject())) {
-                request->onDone = reloadOf(map);
-                startBookingEdit(parent, std::move(*request));
-            }
-        }
+        if (context.toMap().value(u"action"_s).toString() == u"start"_s) showEngagementCalendarPanel(parent);
         return nullptr;
     });
     // The booking details' "Edit": the edit flow of the booking, seeded from the drawer.

@@ -2,6 +2,7 @@
 
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/badge_actions.h"
+#include "booking_outputs/ui/window_cover.h"
 #include "bookings/bookings_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -173,40 +174,16 @@ void BadgesPage::applyLook()
     count_->setStyleSheet(muted);
     message_->setStyleSheet(muted);
     for (QPushButton* pill : {previous_, next_, printOne_, downloadOne_, printAll_, downloadAll_}) stylePill(pill, t);
-    if (overlay_) overlay_->setStyleSheet(u"QWidget#badgesCover { background: %1; }"_s.arg(ShellStyle::css(t.background)));
 }
 
 BadgesPage* BadgesPage::openOver(QWidget* context, const QString& bookingId)
 {
-    QWidget* window = context ? context->window() : nullptr;
-    if (!window) return nullptr;
-    auto* cover = new QWidget(window);
-    cover->setObjectName(u"badgesCover"_s);
-    cover->setAttribute(Qt::WA_StyledBackground);
-    cover->setAttribute(Qt::WA_DeleteOnClose);
-    auto* layout = new QVBoxLayout(cover);
-    layout->setContentsMargins(0, 0, 0, 0);
+    WindowCover* cover = WindowCover::open(context, u"badgesCover"_s);
+    if (!cover) return nullptr;
     auto* page = new BadgesPage(bookingId, cover);
     page->overlay_ = cover;
     page->applyLook();
-    layout->addWidget(page);
-    cover->setGeometry(window->rect());
-    // The cover follows the window's size.
-    class Follower : public QObject {
-    public:
-        Follower(QWidget* cover, QWidget* window) : QObject(cover), cover_(cover) { window->installEventFilter(this); }
-        bool eventFilter(QObject* watched, QEvent* event) override
-        {
-            if (event->type() == QEvent::Resize) cover_->setGeometry(static_cast<QWidget*>(watched)->rect());
-            return false;
-        }
-
-    private:
-        QWidget* cover_;
-    };
-    new Follower(cover, window);
-    cover->show();
-    cover->raise();
+    cover->layout()->addWidget(page);
     page->setFocus();
     return page;
 }

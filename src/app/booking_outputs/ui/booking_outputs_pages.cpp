@@ -11,6 +11,7 @@
 #include "booking_outputs/ui/badges_page.h"
 #include "booking_outputs/ui/booking_edit_page.h"
 #include "booking_outputs/ui/readiness_view.h"
+#include "booking_outputs/ui/window_cover.h"
 #include "bookings/booking.h"
 #include "bookings/booking_parts.h"
 #include "bookings/bookings_api.h"
@@ -140,6 +141,28 @@ void registerBookingOutputsPages(Registry& registry)
         return new BookingEditRoute(match.param(u"id"_s), parent);
     });
 
+    registry.addPart(booking_outputs_parts::kDraftEditForm, [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        const QJsonObject json = map.value(u"booking"_s).toJsonObject();
+        Booking booking;
+        try {
+            booking = Booking::fromJson(json.value(u"booking"_s).isObject() ? json.value(u"booking"_s).toObject() : json);
+        } catch (...) {
+            return nullptr;
+        }
+        if (booking.id.isEmpty()) return nullptr;
+        WindowCover* cover = WindowCover::open(parent, u"draftEditCover"_s);
+        if (!cover) return nullptr;
+        auto* page = new BookingEditPage(booking.date.date(), QTime::fromString(booking.startTime, u"HH:mm"_s), booking, cover);
+        cover->layout()->addWidget(page);
+        QPointer<QObject> receiver = map.value(u"receiver"_s).value<QObject*>();
+        QObject::connect(page, &BookingEditPage::finished, cover, [cover, receiver](bool saved) {
+            if (saved && receiver) QMetaObject::invokeMethod(receiver, "reload");
+            cover->close();
+        });
+        page->setFocus();
+        return nullptr;
+    });
     registry.addPart(booking_outputs_parts::kPublicBadge, [](const QVariant& context, QWidget* parent) -> QWidget* {
         const QVariantMap map = context.toMap();
         return new PublicBadgePanel(BadgeData::fromMap(map.value(u"badge"_s).toMap()), map.value(u"fileName"_s).toString(), parent);

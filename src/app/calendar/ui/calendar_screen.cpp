@@ -3,6 +3,7 @@
 #include "bookings/time_formatter.h"
 #include "bookings/bookings_api.h"
 #include "calendar/calendar_data.h"
+#include "booking_outputs/booking_outputs_parts.h"
 #include "calendar/calendar_parts.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -209,9 +210,15 @@ QCoro::Task<void> CalendarScreen::openDraft()
     state_.showMonthOf(day);
     refresh();
     data_->loadDay(day);
+    // The one-screen edit form of the booking, over the page; a save reloads the calendar.
     QTimer::singleShot(0, this, [self, json] {
-        if (self)
-            self->runFlowParts({{u"action"_s, u"edit"_s}, {u"booking"_s, json}});
+        if (!self)
+            return;
+        const QVariantMap context{{u"booking"_s, json}, {u"receiver"_s, QVariant::fromValue(static_cast<QObject*>(self.data()))}};
+        for (const PartFactory& factory : Registry::instance().parts(QString(booking_outputs_parts::kDraftEditForm))) {
+            if (QWidget* shown = factory(context, self))
+                shown->deleteLater();
+        }
     });
 }
 
