@@ -303,8 +303,14 @@ void TstAreaSignOff::budgetByArea()
 
     // Declare: a quantity of 0 is refused with a message and the dialog stays; 2 goes through.
     click(child<QPushButton>(budget, u"budgetDeclare"_s));
-    QDialog* dialog = nullptr;
-    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"declareDialog"_s)) && dialog->isVisible());
+    PanelRoute* dialog = nullptr;
+    QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"declareDialog"_s && dialog->isVisible());
+    // The one dialog look: over a dimming barrier across the window, on top of the sign-off panel,
+    // Cancel before the confirming button.
+    QCOMPARE(dialog->geometry(), app.window.rect());
+    QTRY_VERIFY(dialog->findChild<QPushButton*>(u"dialogCancel"_s)->isVisible());
+    QVERIFY(dialog->findChild<QPushButton*>(u"dialogCancel"_s)->mapTo(dialog, QPoint()).x()
+            < dialog->findChild<QPushButton*>(u"dialogConfirm"_s)->mapTo(dialog, QPoint()).x());
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareWhat"_s), u"VR headsets"_s);
     auto* count = dialog->findChild<QLineEdit*>(u"declareCount"_s);
     count->setText(u"0"_s);
@@ -312,11 +318,11 @@ void TstAreaSignOff::budgetByArea()
     // The currency stands before the estimate while it is typed.
     QCOMPARE(dialog->findChild<QLabel*>(u"declareEstimateCurrency"_s)->text(), u"BRL"_s);
     QVERIFY(dialog->findChild<QLabel*>(u"declareEstimateCurrency"_s)->isVisible());
-    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
     QCOMPARE(dialog->findChild<QLabel*>(u"declareProblem"_s)->text(), u"Enter a quantity of at least 1."_s);
     QVERIFY(dialog->isVisible());
     count->setText(u"2"_s);
-    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
     QTRY_COMPARE(budget->budget().items.size(), 1);
     const QJsonObject declared = bodiesOf(f, "POST", u"/api/budget/"_s + id).first();
     QCOMPARE(declared.value(u"quantity"_s).toInt(), 2);
@@ -337,18 +343,18 @@ void TstAreaSignOff::budgetByArea()
     QVERIFY(child<QPushButton>(budget, u"budgetSend"_s));
     QVERIFY(child<QLabel>(budget, u"budgetBlocker"_s));
     click(price);
-    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"priceDialog"_s && dialog->isVisible());
     auto* value = dialog->findChild<QLineEdit*>(u"priceValue"_s);
     QCOMPARE(value->text(), u"1234.50"_s);  // the estimate, in currency units with "."
     QCOMPARE(dialog->findChild<QLabel*>(u"priceValueCurrency"_s)->text(), u"BRL"_s);
     value->setText(u"abc"_s);
-    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
     f.settle();
     QVERIFY(bodiesOf(f, "PATCH", u"/api/budget/%1/%2/quote"_s.arg(id, budget->budget().items.first().id)).isEmpty());
     click(child<QPushButton>(budget, u"budgetPrice"_s));
-    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"priceDialog"_s && dialog->isVisible());
     dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"1500"_s);
-    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
     QTRY_COMPARE(budget->budget().items.first().status, u"QUOTED"_s);
     QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));
     QCOMPARE(child<QLabel>(budget, u"budgetTotal"_s)->text(), u"BRL 3,000.00"_s);
@@ -356,9 +362,9 @@ void TstAreaSignOff::budgetByArea()
     // A refused change keeps what was shown and frees the actions again.
     f.backend->overrideNext("PATCH", u"/api/budget/{bookingId}/{itemId}/quote"_s, standin::Override{.status = 500});
     click(child<QPushButton>(budget, u"budgetPrice"_s));
-    QTRY_VERIFY((dialog = budget->findChild<QDialog*>(u"priceDialog"_s)) && dialog->isVisible());
+    QTRY_VERIFY((dialog = PanelRoute::topOf(&app.window)) && dialog->objectName() == u"priceDialog"_s && dialog->isVisible());
     dialog->findChild<QLineEdit*>(u"priceValue"_s)->setText(u"9"_s);
-    click(dialog->findChild<QPushButton*>(u"dialogOk"_s));
+    click(dialog->findChild<QPushButton*>(u"dialogConfirm"_s));
     QTRY_VERIFY(bodiesOf(f, "PATCH", u"/api/budget/%1/%2/quote"_s.arg(id, budget->budget().items.first().id)).size() == 2);
     QTRY_VERIFY(!budget->isBusy());
     QCOMPARE(budget->budget().items.first().unitCents, qint64(150000));

@@ -136,11 +136,11 @@ BadgeData sampleBadge()
     return data;
 }
 
-QWidget* visibleTopLevel(const QString& name)
+// The print preview open over `window` (a dialog of the window, not a window of its own).
+QWidget* openPreview(QWidget* window)
 {
-    for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->objectName() == name && top->isVisible()) return top;
-    return nullptr;
+    PanelRoute* top = PanelRoute::topOf(window);
+    return top && top->objectName() == u"badgePrintPreview"_s && top->isVisible() ? top : nullptr;
 }
 
 bool toastStartsWith(const QString& prefix)
@@ -876,11 +876,10 @@ void TstBookingOutputsScreens::printPreviewPrintsTheBadgeItself()
     QVERIFY(full);
     QTest::mouseClick(full->findChild<QPushButton*>(u"badgeFullScreenPrint"_s), Qt::LeftButton);
     QWidget* preview = nullptr;
-    QTRY_VERIFY((preview = [] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == u"badgePrintPreview"_s && top->isVisible()) return top;
-        return static_cast<QWidget*>(nullptr);
-    }()));
+    QTRY_VERIFY((preview = openPreview(&host)));
+    // One dialog look: over a barrier that dims the whole window, above the full-screen view.
+    QCOMPARE(preview->geometry(), host.rect());
+    QCOMPARE(PanelRoute::topOf(&host), preview);
     shoot(preview, u"badge-print-preview"_s);
     QTest::mouseClick(preview->findChild<QPushButton*>(u"badgePrintNow"_s), Qt::LeftButton);
     QTRY_VERIFY(QFileInfo(out).size() > 1000);
@@ -915,7 +914,7 @@ void TstBookingOutputsScreens::printDialogOutlivesTheViewThatAsked()
     }
     QTest::mouseClick(print, Qt::LeftButton);
     QWidget* preview = nullptr;
-    QTRY_VERIFY((preview = visibleTopLevel(u"badgePrintPreview"_s)));
+    QTRY_VERIFY((preview = openPreview(&window)));
     // Answered from inside the dialog's own loop: first the view goes, then the dialog is cancelled.
     QPointer<QPrintDialog> seen;
     QTimer answer;

@@ -1,5 +1,6 @@
 #include "ui/confirm_dialog.h"
 
+#include "ui/dialog_actions.h"
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
@@ -52,26 +53,15 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     textLabel->setTextFormat(Qt::PlainText);
     textLabel->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::mutedColor().name()));
     layout->addWidget(textLabel);
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = new QPushButton(cancelLabel, content);
-    cancel->setObjectName(QStringLiteral("confirmCancel"));
-    cancel->setFlat(true);
-    cancel->setCursor(Qt::PointingHandCursor);
-    cancel->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }").arg(fg.name()));
-    actions->addWidget(cancel);
     // A notice has one action only.
-    cancel->setVisible(!cancelLabel.isEmpty());
-    auto* confirm = new QPushButton(confirmLabel, content);
-    confirm->setObjectName(QStringLiteral("confirmAccept"));
-    confirm->setCursor(Qt::PointingHandCursor);
     const bool coloured = destructive || confirmBackground.isValid();
-    const QColor bg = confirmBackground.isValid() ? confirmBackground : destructive ? t.danger : t.buttonBackground;
-    const QColor text = coloured ? t.onStatus : t.buttonText;
-    confirm->setStyleSheet(QStringLiteral("QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px;"
-                                          " font-weight: 600; }").arg(ShellStyle::css(text), ShellStyle::css(bg)));
-    actions->addWidget(confirm);
-    layout->addLayout(actions);
+    const DialogActions actions = DialogActions::make(content, cancelLabel, confirmLabel,
+                                                      coloured ? (confirmBackground.isValid() ? confirmBackground : t.danger) : QColor());
+    QPushButton* cancel = actions.cancel;
+    QPushButton* confirm = actions.confirm;
+    cancel->setObjectName(QStringLiteral("confirmCancel"));
+    confirm->setObjectName(QStringLiteral("confirmAccept"));
+    layout->addLayout(actions.row);
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
     QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
     route->setContent(content);

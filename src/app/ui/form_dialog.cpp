@@ -1,6 +1,7 @@
 #include "ui/form_dialog.h"
 
 #include "core/l10n/l10n.h"
+#include "ui/dialog_actions.h"
 #include "ui/focus_drop.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
@@ -101,40 +102,21 @@ QString FormDialog::fieldStyle()
 QPushButton* FormDialog::addButtons(const QString& confirmLabel, Tone tone)
 {
     const ThemeTokens& t = ShellStyle::tokens();
-    auto* row = new QHBoxLayout;
-    row->addStretch(1);
-    cancel_ = new QPushButton(tr(u"Cancel"_s), content_);
+    const QColor fill = tone == Tone::danger ? t.danger : tone == Tone::success ? t.success : QColor();
+    const QColor fg = fill.isValid() ? t.onStatus : t.buttonText;
+    const DialogActions actions = DialogActions::make(content_, tr(u"Cancel"_s), confirmLabel, fill, 96);
+    cancel_ = actions.cancel;
     cancel_->setObjectName(u"dialogCancel"_s);
-    cancel_->setCursor(Qt::PointingHandCursor);
-    cancel_->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }"
-                           u"QPushButton:disabled { color: %2; }"_s.arg(ShellStyle::css(t.onSurface), ShellStyle::css(t.textFaint)));
-    row->addWidget(cancel_);
     confirmLabel_ = confirmLabel;
-    confirm_ = new QPushButton(confirmLabel, content_);
+    confirm_ = actions.confirm;
     confirm_->setObjectName(u"dialogConfirm"_s);
-    confirm_->setCursor(Qt::PointingHandCursor);
-    QColor bg = t.buttonBackground;
-    QColor fg = t.buttonText;
-    if (tone == Tone::danger) {
-        bg = t.danger;
-        fg = t.onStatus;
-    } else if (tone == Tone::success) {
-        bg = t.success;
-        fg = t.onStatus;
-    }
-    QColor off = bg;
-    off.setAlphaF(0.5);
-    confirm_->setMinimumWidth(96);
-    confirm_->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px; font-weight: 600; }"
-                            u"QPushButton:disabled { background: %3; }"_s.arg(ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(off)));
     auto* inner = new QHBoxLayout(confirm_);
     inner->setContentsMargins(0, 0, 0, 0);
     spinner_ = new Spinner(confirm_, 16, 2.0, fg);
     spinner_->setObjectName(u"dialogSpinner"_s);
     inner->addWidget(spinner_, 0, Qt::AlignCenter);
     spinner_->hide();
-    row->addWidget(confirm_);
-    column_->addLayout(row);
+    column_->addLayout(actions.row);
     QPointer<PanelRoute> route = route_;
     QObject::connect(cancel_, &QPushButton::clicked, content_, [route] {
         if (route) route->close();

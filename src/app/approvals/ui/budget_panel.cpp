@@ -9,16 +9,14 @@
 #include "core/l10n/l10n.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "ui/form_dialog.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
 #include <QCheckBox>
-#include <QDialog>
-#include <QDialogButtonBox>
 #include <QEvent>
-#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -49,37 +47,20 @@ QPushButton* smallAction(const QString& text, const QString& icon, const QColor&
 }
 
 // A small dialog of the panel: a title, rows of fields, and two buttons.
-QDialog* actionDialog(QWidget* parent, const QString& name, const QString& title, const QString& okText, QFormLayout** form)
-{
-    auto* d = new QDialog(parent);
-    d->setObjectName(name);
-    d->setWindowTitle(title);
-    d->setAttribute(Qt::WA_DeleteOnClose);
-    d->setMinimumWidth(420);
-    auto* v = new QVBoxLayout(d);
-    auto* heading = new QLabel(title, d);
-    heading->setFont(ShellStyle::font(d, TypeSize::title, QFont::DemiBold));
-    v->addWidget(heading);
-    *form = new QFormLayout;
-    (*form)->setRowWrapPolicy(QFormLayout::WrapAllRows);
-    v->addLayout(*form);
-    auto* buttons = new QDialogButtonBox(d);
-    auto* cancel = buttons->addButton(orvo::tr(u"Cancel"_s), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(u"dialogCancel"_s);
-    auto* ok = buttons->addButton(okText, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(u"dialogOk"_s);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, d, &QDialog::reject);
-    QObject::connect(buttons, &QDialogButtonBox::accepted, d, &QDialog::accept);
-    v->addWidget(buttons);
-    return d;
-}
-
 QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent, const QString& text = {})
 {
     auto* e = new QLineEdit(text, parent);
     e->setObjectName(name);
     e->setMaxLength(maxLength);
+    e->setStyleSheet(FormDialog::fieldStyle());
     return e;
+}
+
+// A field under its caption in a dialog's column.
+void addField(FormDialog& dialog, const QString& caption, QWidget* field)
+{
+    dialog.addCaption(caption);
+    dialog.column()->addWidget(field);
 }
 
 // A money field: the currency's code stands before the input and stays while one types.
@@ -431,42 +412,36 @@ void BudgetPanel::openDeclare()
 {
     if (busy_)
         return;
-    QFormLayout* form = nullptr;
-    QDialog* d = actionDialog(this, u"declareDialog"_s, orvo::tr(u"Declare what you need"_s), orvo::tr(u"Add"_s), &form);
-    auto* what = lineEdit(u"declareWhat"_s, 300, d);
+    auto* d = new FormDialog(this, u"declareDialog"_s, orvo::tr(u"Declare what you need"_s));
+    QWidget* box = d->content();
+    auto* what = lineEdit(u"declareWhat"_s, 300, box);
     what->setPlaceholderText(orvo::tr(u"Robot rental, 4 people travelling…"_s));
-    form->addRow(orvo::tr(u"What do you need?"_s), what);
-    auto* count = lineEdit(u"declareCount"_s, 7, d, u"1"_s);
+    addField(*d, orvo::tr(u"What do you need?"_s), what);
+    auto* count = lineEdit(u"declareCount"_s, 7, box, u"1"_s);
     count->setInputMethodHints(Qt::ImhDigitsOnly);
-    form->addRow(orvo::tr(u"How many?"_s), count);
-    auto* estimate = lineEdit(u"declareEstimate"_s, 20, d);
+    addField(*d, orvo::tr(u"How many?"_s), count);
+    auto* estimate = lineEdit(u"declareEstimate"_s, 20, box);
     estimate->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    form->addRow(orvo::tr(u"Estimated unit cost (optional)"_s), withCurrency(u"BRL"_s, estimate, d));
-    form->addRow(look::mutedLabel(orvo::tr(u"Marketing confirms the final price."_s), d));
-    auto* partnerBox = new QCheckBox(orvo::tr(u"Needs an external partner"_s), d);
+    addField(*d, orvo::tr(u"Estimated unit cost (optional)"_s), withCurrency(u"BRL"_s, estimate, box));
+    d->addNote(orvo::tr(u"Marketing confirms the final price."_s));
+    auto* partnerBox = new QCheckBox(orvo::tr(u"Needs an external partner"_s), box);
     partnerBox->setObjectName(u"declarePartnerBox"_s);
-    form->addRow(partnerBox);
-    form->addRow(look::mutedLabel(orvo::tr(u"Renting or hiring from outside takes longer."_s), d));
-    auto* partner = lineEdit(u"declarePartner"_s, 160, d);
-    auto* partnerLabel = new QLabel(orvo::tr(u"Partner, if you know it"_s), d);
-    form->addRow(partnerLabel, partner);
+    d->column()->addWidget(partnerBox);
+    d->addNote(orvo::tr(u"Renting or hiring from outside takes longer."_s));
+    QLabel* partnerLabel = d->addCaption(orvo::tr(u"Partner, if you know it"_s));
+    auto* partner = lineEdit(u"declarePartner"_s, 160, box);
+    d->column()->addWidget(partner);
     partner->setVisible(false);
     partnerLabel->setVisible(false);
-    connect(partnerBox, &QCheckBox::toggled, d, [partner, partnerLabel](bool on) {
+    connect(partnerBox, &QCheckBox::toggled, box, [partner, partnerLabel](bool on) {
         partner->setVisible(on);
         partnerLabel->setVisible(on);
     });
-    auto* problem = new QLabel(d);
-    problem->setObjectName(u"declareProblem"_s);
-    problem->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(look::red())));
-    problem->hide();
-    form->addRow(problem);
+    QLabel* problem = d->addErrorLine(u"declareProblem"_s);
     // "Add" checks first: a quantity below 1 is refused with a message and the dialog stays open.
-    auto* ok = d->findChild<QPushButton*>(u"dialogOk"_s);
-    auto* buttons = d->findChild<QDialogButtonBox*>();
-    disconnect(buttons, &QDialogButtonBox::accepted, d, &QDialog::accept);
+    QPushButton* ok = d->addButtons(orvo::tr(u"Add"_s));
     QPointer<BudgetPanel> self(this);
-    connect(ok, &QPushButton::clicked, d, [=] {
+    connect(ok, &QPushButton::clicked, box, [=] {
         const QString description = what->text().trimmed();
         const budget::Quantity quantity = budget::parseQuantity(count->text());
         if (!quantity.value) {
@@ -474,78 +449,83 @@ void BudgetPanel::openDeclare()
             problem->show();
             return;
         }
-        d->accept();
-        if (description.size() < 2 || !self)
-            return;
         const auto cents = budget::parseMoney(estimate->text(), QLocale(L10n::intlLocale()));
         const QString partnerName = partner->text().trimmed();
         const int n = *quantity.value;
         const bool needsPartner = partnerBox->isChecked();
+        d->close();
+        if (description.size() < 2 || !self)
+            return;
         self->act([b = self->bookingId_, area = self->area_, description, n, needsPartner, partnerName, cents] {
             return approvals_api::addBudgetItem(ApiService::instance(), b, approval_area::wireName(area), description, n, needsPartner,
                                                 partnerName, cents);
         });
     });
-    d->open();
+    d->open(what);
 }
 
 void BudgetPanel::openPrice(const BudgetItem& item)
 {
     if (busy_)
         return;
-    QFormLayout* form = nullptr;
-    QDialog* d = actionDialog(this, u"priceDialog"_s, orvo::tr(u"Price this item"_s), orvo::tr(u"Save"_s), &form);
-    auto* what = new QLabel(d);
+    auto* d = new FormDialog(this, u"priceDialog"_s, orvo::tr(u"Price this item"_s));
+    QWidget* box = d->content();
+    auto* what = new QLabel(box);
     what->setTextFormat(Qt::PlainText);
     what->setText(item.description);
-    what->setFont(ShellStyle::font(d, TypeSize::body, QFont::Bold));
+    what->setFont(ShellStyle::font(box, TypeSize::body, QFont::Bold));
     what->setWordWrap(true);
-    form->addRow(what);
-    auto* price = lineEdit(u"priceValue"_s, 20, d, budget::priceEditText(item.unitCents));
+    d->column()->addWidget(what);
+    auto* price = lineEdit(u"priceValue"_s, 20, box, budget::priceEditText(item.unitCents));
     price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
-    form->addRow(orvo::tr(u"Unit price"_s), withCurrency(item.currency, price, d));
-    auto* partner = lineEdit(u"pricePartner"_s, 160, d, item.partnerName);
-    form->addRow(orvo::tr(u"Supplier or partner"_s), partner);
+    addField(*d, orvo::tr(u"Unit price"_s), withCurrency(item.currency, price, box));
+    auto* partner = lineEdit(u"pricePartner"_s, 160, box, item.partnerName);
+    addField(*d, orvo::tr(u"Supplier or partner"_s), partner);
+    QPushButton* ok = d->addButtons(orvo::tr(u"Save"_s));
     QPointer<BudgetPanel> self(this);
     const QString id = item.id;
     const QString currency = item.currency;
-    connect(d, &QDialog::accepted, this, [=] {
-        if (!self)
-            return;
+    const QString shownPrice = price->text();
+    const std::optional<qint64> shownCents = item.unitCents;
+    connect(ok, &QPushButton::clicked, box, [=] {
         // The field starts with "." as the decimal mark; what people type reads in their language.
         auto cents = budget::parseMoney(price->text(), QLocale(L10n::intlLocale()));
-        if (price->text() == budget::priceEditText(item.unitCents))
-            cents = item.unitCents;
+        if (price->text() == shownPrice)
+            cents = shownCents;
+        const QString partnerName = partner->text().trimmed();
+        d->close();
+        if (!self)
+            return;
         if (!cents) {
             ToastNotification::show(self, orvo::tr(u"Enter a valid price."_s), ToastType::error);
             return;
         }
-        const QString partnerName = partner->text().trimmed();
         self->act([b = self->bookingId_, id, c = *cents, currency, partnerName] {
             return approvals_api::quoteBudgetItem(ApiService::instance(), b, id, c, currency, partnerName);
         });
     });
-    d->open();
+    d->open(price);
 }
 
 void BudgetPanel::openSend()
 {
     if (busy_)
         return;
-    QFormLayout* form = nullptr;
-    QDialog* d = actionDialog(this, u"sendDialog"_s, orvo::tr(u"Send proposal to QARN"_s), orvo::tr(u"Send"_s), &form);
-    form->addRow(look::mutedLabel(orvo::tr(u"The account that funds this event."_s), d));
-    auto* account = lineEdit(u"sendAccount"_s, 120, d, budget_.account);
+    auto* d = new FormDialog(this, u"sendDialog"_s, orvo::tr(u"Send proposal to QARN"_s),
+                             orvo::tr(u"The account that funds this event."_s));
+    auto* account = lineEdit(u"sendAccount"_s, 120, d->content(), budget_.account);
     account->setPlaceholderText(trArgs(u"e.g. %s"_s, {u"BFSI-2026-014"_s}));
-    form->addRow(orvo::tr(u"QARN account"_s), account);
+    addField(*d, orvo::tr(u"QARN account"_s), account);
+    QPushButton* ok = d->addButtons(orvo::tr(u"Send"_s));
     QPointer<BudgetPanel> self(this);
-    connect(d, &QDialog::accepted, this, [=] {
+    connect(ok, &QPushButton::clicked, d->content(), [=] {
         const QString value = account->text().trimmed();
+        d->close();
         if (!self || value.isEmpty())
             return;
         self->act([b = self->bookingId_, value] { return approvals_api::submitBudget(ApiService::instance(), b, value); });
     });
-    d->open();
+    d->open(account);
 }
 
 }  // namespace orvo

@@ -3,11 +3,12 @@
 #include "booking_outputs/ui/badge_actions.h"
 #include "booking_outputs/ui/badge_painter.h"
 #include "core/l10n/l10n.h"
+#include "ui/focus_drop.h"
 #include "ui/material_icon.h"
+#include "ui/panel_route.h"
 #include "ui/style.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -61,19 +62,23 @@ QLabel* previewCaption(const QString& text, QWidget* parent)
 
 QWidget* open(QWidget* context, const BadgeData& badge)
 {
-    auto* dialog = new QDialog(context ? context->window() : nullptr);
-    dialog->setObjectName(u"badgePrintPreview"_s);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowTitle(tr(u"Print Preview"_s));
-    dialog->setMaximumWidth(800);
-    dialog->setStyleSheet(u"QDialog#badgePrintPreview { background: %1; }"_s.arg(ShellStyle::css(ShellStyle::panelColor())));
+    if (!context || !context->window()) return nullptr;
+    // The one dialog look: a framed surface over a dimming barrier across the window.
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(u"badgePrintPreview"_s);
+    route->setMaxWidth(560);
+    route->setSurfaceColor(ShellStyle::panelColor());
+    auto* dialog = new QWidget;
+    dialog->setAccessibleName(tr(u"Print Preview"_s));
     auto* layout = new QVBoxLayout(dialog);
     layout->setContentsMargins(24, 20, 24, 24);
     auto* head = new QHBoxLayout;
     auto* titles = new QVBoxLayout;
     auto* title = new QLabel(tr(u"Print Preview"_s), dialog);
-    title->setFont(ShellStyle::font(dialog, TypeSize::title, QFont::Bold));
+    title->setFont(ShellStyle::displayFont(dialog, TypeSize::title, QFont::DemiBold));
+    title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
     auto* subtitle = new QLabel(tr(u"Review both sides before printing"_s), dialog);
+    subtitle->setWordWrap(true);
     subtitle->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     titles->addWidget(title);
     titles->addWidget(subtitle);
@@ -83,7 +88,8 @@ QWidget* open(QWidget* context, const BadgeData& badge)
     close->setIcon(MaterialIcon::icon(u"close"_s, ShellStyle::strongColor(), 22));
     close->setAutoRaise(true);
     close->setToolTip(tr(u"Close"_s));
-    QObject::connect(close, &QToolButton::clicked, dialog, &QDialog::reject);
+    close->setCursor(Qt::PointingHandCursor);
+    QObject::connect(close, &QToolButton::clicked, route, [route] { route->close(); });
     head->addWidget(close, 0, Qt::AlignTop);
     layout->addLayout(head);
 
@@ -93,37 +99,43 @@ QWidget* open(QWidget* context, const BadgeData& badge)
     auto* scroll = new QScrollArea(dialog);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
-    scroll->setMaximumHeight(600);
+    scroll->viewport()->setAutoFillBackground(false);
+    scroll->setMinimumHeight(240);
     auto* body = new QWidget(scroll);
+    body->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(body);
     column->addWidget(previewCaption(u"FRONT"_s, body));
     column->addWidget(new PreviewSideView(shown, false, body), 0, Qt::AlignHCenter);
     auto* rule = new QFrame(body);
-    rule->setFrameShape(QFrame::HLine);
+    rule->setFixedHeight(1);
+    rule->setStyleSheet(u"background: %1;"_s.arg(ShellStyle::css(ShellStyle::separatorColor())));
     column->addWidget(rule);
     column->addWidget(previewCaption(u"BACK"_s, body));
     column->addWidget(new PreviewSideView(shown, true, body), 0, Qt::AlignHCenter);
     scroll->setWidget(body);
     layout->addWidget(scroll, 1);
 
-    auto* printNow = new QPushButton(MaterialIcon::icon(u"print"_s, ShellStyle::tokens().onPrimary, 20), tr(u"Print now"_s), dialog);
+    auto* printNow = new QPushButton(MaterialIcon::icon(u"print"_s, ShellStyle::tokens().buttonText, 20), tr(u"Print now"_s), dialog);
     printNow->setObjectName(u"badgePrintNow"_s);
     printNow->setMinimumHeight(44);
+    printNow->setCursor(Qt::PointingHandCursor);
+    printNow->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px; font-weight: 600; }"_s.arg(
+        ShellStyle::css(ShellStyle::tokens().buttonText), ShellStyle::css(ShellStyle::tokens().buttonBackground)));
     QPointer<QWidget> owner(context);
-    QPointer<QWidget> window(context ? context->window() : nullptr);
-    QObject::connect(printNow, &QPushButton::clicked, dialog, [dialog, owner, window, badge] {
-        dialog->accept();
+    QPointer<QWidget> window(context->window());
+    QObject::connect(printNow, &QPushButton::clicked, route, [route, owner, window, badge] {
+        route->close(QVariant(true));
         // Printed after the preview has gone, with the badge's own ink. The view that opened the
-        // preview may close before then (a click on the full-screen veil): the badge is printed
-        // all the same, over its window.
+        // preview may have closed before then: the badge is printed all the same, over its window.
         QTimer::singleShot(0, qApp, [owner, window, badge] {
             if (QWidget* context = owner ? owner.data() : window.data()) BadgeActions::print(context, {badge});
         });
     });
     layout->addWidget(printNow);
-    dialog->resize(560, 760);
-    dialog->open();
-    return dialog;
+    route->setContent(dialog);
+    route->open();
+    focusSoon(printNow);
+    return route;
 }
 
 }  // namespace orvo::BadgePrintPreview

@@ -10,7 +10,7 @@ namespace orvo {
 // now", which closes the preview and prints the badge with its own ink (the printed sheet never
 // follows the theme).
 namespace BadgePrintPreview {
-// Opens the dialog over `context` and returns it (deleted when closed).
+// Opens the dialog over `context`'s window, as every dialog opens, and returns it (deleted once closed).
 QWidget* open(QWidget* context, const BadgeData& badge);
 }  // namespace BadgePrintPreview
 

@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "ticket_chat/chat_status.h"
+#include "ui/dialog_actions.h"
 #include "ui/focus_drop.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -79,19 +80,12 @@ QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, Tic
         }
         counter->setText(u"%1/%2"_s.arg(current.size()).arg(kMaxNote));
     });
-    auto* actions = new QHBoxLayout;
-    actions->addStretch(1);
-    auto* cancel = new QPushButton(orvo::tr(u"Cancel"_s), content);
+    const DialogActions actions = DialogActions::make(content, orvo::tr(u"Cancel"_s), orvo::tr(u"Confirm"_s), color);
+    QPushButton* cancel = actions.cancel;
+    QPushButton* confirm = actions.confirm;
     cancel->setObjectName(u"closingCancel"_s);
-    cancel->setFlat(true);
-    cancel->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: none; padding: 8px 14px; }"_s.arg(fg.name()));
-    actions->addWidget(cancel);
-    auto* confirm = new QPushButton(orvo::tr(u"Confirm"_s), content);
     confirm->setObjectName(u"closingConfirm"_s);
-    confirm->setStyleSheet(u"QPushButton { color: %1; background: %2; border: none; border-radius: 8px; padding: 8px 16px; font-weight: 600; }"_s
-                               .arg(ShellStyle::css(t.onStatus), ShellStyle::css(color)));
-    actions->addWidget(confirm);
-    layout->addLayout(actions);
+    layout->addLayout(actions.row);
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
     QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
     route->setContent(content);
