@@ -24,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (tab && !queue.areas.contains(*tab)) fuzz::failure("a tab chosen outside the user's areas");
             const QStringList visible = area_queue::visibleAreas(queue, tab);
             for (const bool onlyMine : {false, true}) {
-                for (const QJsonObject& booking : area_queue::visibleBookings(queue, onlyMine)) {
+                for (const QJsonObject& booking : area_queue::visibleBookings(queue, onlyMine, visible)) {
                     for (const AreaQueueRow& row : area_queue::rowsOf(booking, visible))
                         if (row.ticked < 0 || row.total < 0) fuzz::failure("a row with a negative count");
                     (void)area_queue::titleOf(booking);
