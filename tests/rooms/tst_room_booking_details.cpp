@@ -31,6 +31,8 @@
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QScopeGuard>
+
+#include <cmath>
 #include <QGuiApplication>
 #include <QJsonDocument>
 #include <QLabel>
@@ -153,6 +155,8 @@ private slots:
     void settledCardRecedesInEitherTheme();
     void ownBookingsSlotHoldsTheCard();
     void bookingEntryOpensTheRoomsFlow();
+    void actionTilesReadInEitherTheme_data();
+    void actionTilesReadInEitherTheme();
 };
 
 void TstRoomBookingDetails::drawerShowsTheRecord()
@@ -635,6 +639,53 @@ void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()
     QCOMPARE(made.value(u"room"_s).toString(), u"BRIEFING_ROOM"_s);
     QCOMPARE(made.value(u"startTime"_s).toString(), u"15:00"_s);
     QCOMPARE(made.value(u"status"_s).toString(), u"PENDING"_s);
+}
+
+void TstRoomBookingDetails::actionTilesReadInEitherTheme_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("dark") << true;
+    QTest::newRow("light") << false;
+}
+
+// Every action tile, the red Cancel and the green Approve among them, keeps its label and icon at a
+// contrast of at least 4.5 to 1 against its own surface.
+void TstRoomBookingDetails::actionTilesReadInEitherTheme()
+{
+    QFETCH(bool, dark);
+    ThemeProvider theme;
+    if (theme.isDark() != dark)
+        theme.toggleTheme();
+    ThemeProvider::setCurrent(&theme);
+    const auto restore = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+    RealtimeFixture f;
+    const QString otto = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QJsonObject r = addRoomBooking(f, otto, u"PENDING"_s);
+    Drawer d = openDrawer(app, r.value(u"id"_s).toString());
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    QWidget* actions = d.view->findChild<QWidget*>(u"roomActions"_s);
+    QVERIFY(actions);
+    const QList<QToolButton*> tiles = actions->findChildren<QToolButton*>();
+    QVERIFY(tiles.size() >= 2);
+    for (QToolButton* tile : tiles) {
+        QTRY_VERIFY(tile->isVisible() && !tile->size().isEmpty());
+        const QImage face = tile->grab().toImage();
+        const QColor surface = face.pixelColor(face.width() / 2, 4);
+        // The ink is the pixel that stands out most from the surface (glyphs reach their full colour).
+        double best = 1;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                best = std::max(best, contrast(face.pixelColor(x, y), surface));
+        QVERIFY2(best >= 4.5, qPrintable(u"%1: %2"_s.arg(tile->objectName()).arg(best)));
+    }
 }
 
 QTEST_MAIN(TstRoomBookingDetails)

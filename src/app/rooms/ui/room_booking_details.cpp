@@ -363,12 +363,14 @@ QWidget* RoomBookingDetails::actionTiles(QWidget* parent)
         const TileLook look = tileLook(a);
         QColor bg = t.raised;
         QColor fg = t.onSurface;
+        // A tinted tile carries the ink made for its surface: green or red on a surface of the same
+        // hue reads poorly in either theme.
         if (look.tint == TileLook::Green) {
             bg = t.successSurface;
-            fg = t.success;
+            fg = t.onSuccessSurface;
         } else if (look.tint == TileLook::Red) {
             bg = t.errorSurface;
-            fg = t.dangerText;
+            fg = t.onErrorSurface;
         }
         auto* tile = new QToolButton(box);
         tile->setObjectName(actionName(a));
