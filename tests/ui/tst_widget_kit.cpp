@@ -16,6 +16,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <utility>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
@@ -176,6 +178,29 @@ private slots:
         // The ring's outline is drawn in the focus colour, nothing of it in the information blue.
         QTRY_VERIFY(pixelsOf(window.grab().toImage(), t.focus) > 2 * second->width());
         QCOMPARE(pixelsOf(window.grab().toImage(), t.info), 0);
+    }
+
+    // With the ring, the platform style draws no focus frame of its own: a focused check box or
+    // radio button looks as it does unfocused (no dotted rectangle around its label).
+    void noNativeFocusFrameBesideTheRing()
+    {
+        FocusRing ring;
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        auto* box = new QCheckBox(QStringLiteral("Needs an external partner"));
+        auto* radio = new QRadioButton(QStringLiteral("Pick a day"));
+        row->addWidget(box);
+        row->addWidget(radio);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(radio)}) {
+            w->clearFocus();
+            const QImage before = w->grab().toImage();
+            w->setFocus(Qt::TabFocusReason);
+            QTRY_VERIFY(w->hasFocus());
+            QCOMPARE(w->grab().toImage(), before);
+        }
     }
 
     void paintedTextEndsInAnEllipsis_data()

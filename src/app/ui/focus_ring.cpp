@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -24,6 +25,19 @@ FocusRing*& current()
     static FocusRing* ring = nullptr;
     return ring;
 }
+
+// The platform style without its own focus frames (the dotted rectangle of buttons, check boxes
+// and item views): the ring is the one focus look.
+class NoNativeFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == PE_FrameFocusRect)
+            return;
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+};
 
 // The outline itself: a child of the focused control's window, above its siblings, that lets
 // the mouse through.
@@ -76,6 +90,8 @@ bool isActivationKey(const QKeyEvent* key)
 FocusRing::FocusRing(QObject* parent) : QObject(parent)
 {
     current() = this;
+    if (!dynamic_cast<NoNativeFocusStyle*>(QApplication::style()))
+        QApplication::setStyle(new NoNativeFocusStyle(QApplication::style()->name()));
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { retarget(now); });
     retarget(QApplication::focusWidget());
