@@ -66,14 +66,6 @@ double shareOf(QWidget& window, const QSet<QRgb>& colours)
         for (int x = 0; x < image.width(); ++x)
             hits += colours.contains(line[x] | 0xFF000000u);
     }
-    if (qEnvironmentVariableIsSet("ORVO_THEME_MASK")) {
-        QImage mask = image;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (colours.contains(image.pixel(x, y) | 0xFF000000u))
-                    mask.setPixel(x, y, qRgb(255, 0, 255));
-        mask.save(qEnvironmentVariable("ORVO_THEME_MASK"));
-    }
     return double(hits) / (qint64(image.width()) * image.height());
 }
 
@@ -90,7 +82,7 @@ bool spinning()
 void settle(RealtimeFixture& f)
 {
     qsizetype before = -1;
-    for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
+    for (int round = 0; round < 5 && before != f.backend->requests().size(); ++round) {
         before = f.backend->requests().size();
         f.settle();
         QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
@@ -114,7 +106,7 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("path");
-        QTest::addColumn<bool>("startDark");
+
         const QList<std::pair<const char*, const char*>> pages{
             {"ana.admin", "/app/dashboard"},  {"ana.admin", "/app/pending"},      {"ana.admin", "/app/my-bookings"},
             {"ana.admin", "/app/book"},       {"ana.admin", "/app/book/rooms"},   {"ana.admin", "/app/agenda"},
@@ -122,16 +114,13 @@ private slots:
             {"ana.admin", "/app/support"},    {"bruno.business", "/app/my-area"}, {"joao.user", "/app/my-bookings"},
         };
         for (const auto& [account, path] : pages)
-            for (const bool dark : {true, false})
-                QTest::addRow("%s %s, %s to %s", account, path, dark ? "dark" : "light", dark ? "light" : "dark")
-                    << QString::fromLatin1(account) << QString::fromLatin1(path) << dark;
+            QTest::addRow("%s %s", account, path) << QString::fromLatin1(account) << QString::fromLatin1(path);
     }
 
     void everyPageFollowsALiveThemeChange()
     {
         QFETCH(QString, account);
         QFETCH(QString, path);
-        QFETCH(bool, startDark);
         RealtimeFixture f;
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
         const standin::StandInUser* user = f.backend->auth().userByEmail(account);
@@ -146,8 +135,6 @@ private slots:
         new QVBoxLayout(&window);
         window.layout()->setContentsMargins(0, 0, 0, 0);
         ThemeProvider theme;
-        if (theme.isDark() != startDark)
-            theme.toggleTheme();
         ThemeProvider::setCurrent(&theme);
         ThemeApplier applier(theme, &window);
         applier.apply();
@@ -165,15 +152,17 @@ private slots:
         router->go(path);
         settle(f);
         QCOMPARE(router->path(), path);
-        // Drawn in the first theme.
-        QVERIFY2(shareOf(window, surfacesOf(startDark)) > 0.3, qPrintable(QString::number(shareOf(window, surfacesOf(startDark)))));
-
-        theme.toggleTheme();
-        settle(f);
-        // Nothing of the first theme's surfaces is left (text and hairlines may share a colour).
-        const QSet<QRgb> leftovers = surfacesOnlyOf(startDark);
-        QTRY_VERIFY2(shareOf(window, leftovers) < 0.002, qPrintable(u"%1 of the window keeps the old theme"_s.arg(shareOf(window, leftovers))));
-        QVERIFY2(shareOf(window, surfacesOf(!startDark)) > 0.3, qPrintable(QString::number(shareOf(window, surfacesOf(!startDark)))));
+        // Dark to light and back, with the page shown all along.
+        for (int round = 0; round < 2; ++round) {
+            const bool was = theme.isDark();
+            QVERIFY2(shareOf(window, surfacesOf(was)) > 0.3, qPrintable(QString::number(shareOf(window, surfacesOf(was)))));
+            theme.toggleTheme();
+            settle(f);
+            // Nothing of the first theme's surfaces is left (text and hairlines may share a colour).
+            const QSet<QRgb> leftovers = surfacesOnlyOf(was);
+            QTRY_VERIFY2(shareOf(window, leftovers) < 0.002,
+                         qPrintable(u"%1 of the window keeps the old theme"_s.arg(shareOf(window, leftovers))));
+        }
     }
 };
 

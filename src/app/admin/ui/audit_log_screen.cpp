@@ -12,6 +12,7 @@
 #include "ui/page_states.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
+#include "ui/theme_follower.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -101,6 +102,14 @@ AuditLogScreen::AuditLogScreen(QWidget* parent)
 
     count_->setObjectName(u"auditCount"_s);
     count_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    // The filters carry the theme's colours: styled anew when it changes.
+    followThemeChanges(this, [this] {
+        clear_->setStyleSheet(page_states::pillStyle(false));
+        search_->setStyleSheet(page_states::fieldStyle());
+        for (QComboBox* box : {action_, resource_}) box->setStyleSheet(page_states::fieldStyle());
+        count_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+        retranslate();
+    });
     root->addWidget(count_);
 
     body_->addWidget(page_states::spinnerView(body_));

@@ -13,6 +13,7 @@
 #include "ui/page_states.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
+#include "ui/theme_follower.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -117,9 +118,17 @@ UsersScreen::UsersScreen(QWidget* parent) : QWidget(parent), body_(new QStackedW
     newUser_->setObjectName(u"usersNewUser"_s);
     newUser_->setCursor(Qt::PointingHandCursor);
     newUser_->setMinimumHeight(48);
-    newUser_->setIcon(MaterialIcon::icon(u"person_add"_s, ShellStyle::tokens().buttonText, 20));
-    newUser_->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 24px; padding: 0 22px; font-weight: 600; }"_s.arg(
-        ShellStyle::css(ShellStyle::tokens().buttonBackground), ShellStyle::css(ShellStyle::tokens().buttonText)));
+    const auto styleNewUser = [this] {
+        newUser_->setIcon(MaterialIcon::icon(u"person_add"_s, ShellStyle::tokens().buttonText, 20));
+        newUser_->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 24px; padding: 0 22px; font-weight: 600; }"_s.arg(
+            ShellStyle::css(ShellStyle::tokens().buttonBackground), ShellStyle::css(ShellStyle::tokens().buttonText)));
+    };
+    styleNewUser();
+    // The cards and the button carry the theme's colours: made anew when it changes.
+    followThemeChanges(this, [this, styleNewUser] {
+        styleNewUser();
+        render();
+    });
     QPointer<UsersScreen> self(this);
     connect(newUser_, &QPushButton::clicked, this, [this, self] { user_dialogs::create(this, [self] { if (self) self->reload(); }); });
     newUser_->raise();

@@ -14,6 +14,7 @@
 #include "ui/clamped_label.h"
 #include "ui/elided_label.h"
 #include "ui/style.h"
+#include "ui/theme_follower.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -51,6 +52,11 @@ AreaQueueScreen::AreaQueueScreen(const RouteMatch& match, QWidget* parent) : QWi
     scroll->viewport()->setAutoFillBackground(false);
     stack_->addWidget(scroll);
     outer->addWidget(stack_);
+    // The cards, counters and tabs carry the theme's colours: built anew when it changes.
+    followThemeChanges(this, [this] {
+        if (!loading_)
+            render();
+    });
     reload();
     openFromQuery(match);
 }
@@ -112,19 +118,8 @@ void AreaQueueScreen::keyPressEvent(QKeyEvent* event)
 void AreaQueueScreen::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    const QEvent::Type type = event->type();
-    if (type != QEvent::LanguageChange && type != QEvent::PaletteChange && type != QEvent::StyleChange)
-        return;
-    // The cards, counters and tabs carry the theme's colours and the language's texts: built anew,
-    // once for the palette and the style sheet that a change of theme brings together.
-    if (restylePending_)
-        return;
-    restylePending_ = true;
-    QTimer::singleShot(0, this, [this] {
-        restylePending_ = false;
-        if (!loading_)
-            render();
-    });
+    if (event->type() == QEvent::LanguageChange && !loading_)
+        render();
 }
 
 void AreaQueueScreen::render()

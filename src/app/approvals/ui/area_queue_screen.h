@@ -53,7 +53,6 @@ private:
     AreaQueue queue_;
     bool loading_ = true;
     bool everLoaded_ = false;
-    bool restylePending_ = false;
     QString error_;
     std::optional<QString> tab_;
     bool onlyMine_ = true;

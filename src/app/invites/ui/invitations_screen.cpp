@@ -14,8 +14,10 @@
 #include "ui/page_states.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
+#include "ui/theme_follower.h"
 #include "ui/toast_notification.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QEvent>
@@ -114,11 +116,12 @@ InvitationsScreen::InvitationsScreen(QWidget* parent)
     auto* chipRow = new QHBoxLayout(chips_);
     chipRow->setContentsMargins(0, 0, 0, 0);
     chipRow->setSpacing(8);
-    const ThemeTokens& t = ShellStyle::tokens();
-    const QString chipStyle =
-        u"QPushButton { color: %1; background: transparent; border: 1px solid %2; border-radius: 16px; padding: 6px 14px; }"
-        u"QPushButton:checked { color: %3; background: %4; border-color: %4; font-weight: 600; }"_s.arg(
-            ShellStyle::css(t.onSurface), ShellStyle::css(t.outline), ShellStyle::css(t.buttonText), ShellStyle::css(t.buttonBackground));
+    const auto chipStyle = [] {
+        const ThemeTokens& t = ShellStyle::tokens();
+        return u"QPushButton { color: %1; background: transparent; border: 1px solid %2; border-radius: 16px; padding: 6px 14px; }"
+               u"QPushButton:checked { color: %3; background: %4; border-color: %4; font-weight: 600; }"_s.arg(
+                   ShellStyle::css(t.onSurface), ShellStyle::css(t.outline), ShellStyle::css(t.buttonText), ShellStyle::css(t.buttonBackground));
+    };
     const QList<std::pair<InvitationFilter, QString>> chips{{InvitationFilter::all, u"invitationsFilterAll"_s},
                                                             {InvitationFilter::active, u"invitationsFilterActive"_s},
                                                             {InvitationFilter::used, u"invitationsFilterUsed"_s},
@@ -128,7 +131,7 @@ InvitationsScreen::InvitationsScreen(QWidget* parent)
         chip->setObjectName(name);
         chip->setCheckable(true);
         chip->setCursor(Qt::PointingHandCursor);
-        chip->setStyleSheet(chipStyle);
+        chip->setStyleSheet(chipStyle());
         chipGroup_->addButton(chip, int(value));
         chipRow->addWidget(chip);
     }
@@ -158,6 +161,14 @@ InvitationsScreen::InvitationsScreen(QWidget* parent)
     connect(retry_, &QPushButton::clicked, this, &InvitationsScreen::reload);
     root->addWidget(body_, 1);
 
+    // The pill, the chips and the cards carry the theme's colours: made anew when it changes.
+    followThemeChanges(this, [this, chipStyle] {
+        newInvitation_->setIcon(MaterialIcon::icon(u"add"_s, ShellStyle::tokens().buttonText, 18));
+        newInvitation_->setStyleSheet(page_states::pillStyle(true));
+        for (QAbstractButton* chip : chipGroup_->buttons())
+            chip->setStyleSheet(chipStyle());
+        render();
+    });
     retranslate();
     refused_ = !maySeeInvitations(viewerRole());
     if (refused_) {

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+
+namespace orvo {
+
+// Rebuilds what a page painted with the theme's colours once the theme changes while it is shown:
+// the palette and the style sheet that a change of theme brings arrive together, so `rebuild` runs
+// once, in the next turn of the event loop, and never after the page has gone.
+void followThemeChanges(QWidget* page, std::function<void()> rebuild);
+
+}  // namespace orvo
