@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
+#include "ui/theme_follower.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -95,6 +96,8 @@ ProcessExplainer::ProcessExplainer(std::optional<ApprovalArea> viewerArea, bool 
         applyOpen();
     });
     build();
+    // Its texts and tiles carry the theme's colours: built anew when it changes.
+    followThemeChanges(this, [this] { rebuild(); });
 }
 
 void ProcessExplainer::build()
@@ -254,17 +257,21 @@ bool ProcessExplainer::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+void ProcessExplainer::rebuild()
+{
+    if (!layout()) return;
+    rows_.clear();
+    const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    for (QWidget* w : children) w->deleteLater();
+    delete layout();
+    build();
+}
+
 void ProcessExplainer::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange && layout()) {
-        // Texts come again in the new language.
-        rows_.clear();
-        const auto children = findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
-        for (QWidget* w : children) w->deleteLater();
-        delete layout();
-        build();
-    }
+    // Texts come again in the new language.
+    if (event->type() == QEvent::LanguageChange) rebuild();
 }
 
 }  // namespace orvo

@@ -43,6 +43,7 @@ protected:
 
 private:
     void build();
+    void rebuild();
     void applyOpen();
 
     std::optional<areas::ApprovalArea> area_;
