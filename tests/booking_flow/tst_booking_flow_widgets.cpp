@@ -1,5 +1,6 @@
 // The booking flow's widgets: the step frame, the engagement type step, the booking entry page's
 // layout, and the flow driven from the entry page through its panel against the stand-in backend.
+#include "display_modes/ui/intro_screen.h"
 #include "booking_flow/draft_store.h"
 #include "booking_flow/ui/book_layout.h"
 #include "booking_flow/ui/book_screen.h"
@@ -686,6 +687,11 @@ private slots:
         QCOMPARE(notice != nullptr, expiry);
         if (expiry) {
             QCOMPARE(notice->text(), u"Your session expired. Please sign in again."_s);
+            // On the intro it stands clear of the chapter bars and the main button.
+            if (auto* intro = f->app->findChild<IntroScreen*>()) {
+                QVERIFY(!QRectF(notice->geometry()).intersects(intro->footerBarsRect()));
+                QVERIFY(!notice->geometry().intersects(intro->findChild<QPushButton*>(u"introMain"_s)->geometry()));
+            }
             // The sign-in page says so as well, until someone signs in.
             tap(visible<QPushButton>(f->app.get(), u"introSkip"_s));
             QTRY_COMPARE(f->location(), u"/login"_s);

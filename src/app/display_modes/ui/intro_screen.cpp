@@ -219,7 +219,9 @@ void IntroScreen::placeChildren()
     place(main_, QRect(m, bottom - requestHeight - gap - mainHeight, column, mainHeight));
     if (expiredNotice_) {
         const int noticeHeight = expiredNotice_->heightForWidth(column);
-        place(expiredNotice_, QRect(m, main_->y() - 12 - noticeHeight, column, noticeHeight));
+        // Above the chapter bars, which stand above the main button.
+        const int barsTop = int(footerBarsRect().top());
+        place(expiredNotice_, QRect(m, barsTop - 12 - noticeHeight, column, noticeHeight));
     }
 
     const int top = low() ? 12 : 22;

@@ -21,6 +21,8 @@ class LanguageSelector;
 class IntroScreen : public QWidget {
     Q_OBJECT
 public:
+    // Where the chapter bars are painted, above the main button.
+    QRectF footerBarsRect() const;
     explicit IntroScreen(QWidget* parent = nullptr);
 
     // The pager's position in pages, fractional while it moves.
@@ -61,7 +63,6 @@ private:
     bool low() const { return intro_pager::lowWindow(height()); }
     int margin() const;
     QRectF chapterArea() const;
-    QRectF footerBarsRect() const;
     QRectF phoneBounds() const;
 
     void paintGrid(QPainter& p);
