@@ -1,6 +1,7 @@
 // The approvals queue with 1,000 bookings (and 40 room bookings), offscreen: laying the two
 // sections out and painting one frame of the window (goal: under 8 ms), painting a frame again
 // while the New Requests list scrolls, and a reload's sorting and filling of both lists.
+#include "widget_bench_main.h"
 #include "approvals/approval_queue.h"
 #include "approvals/ui/approvals_board.h"
 #include "core/motion.h"
@@ -110,13 +111,4 @@ BENCHMARK(BM_ReloadSortAndFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }

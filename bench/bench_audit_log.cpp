@@ -1,6 +1,7 @@
 // The audit log with 10,000 entries, offscreen: painting one frame of the window at a scrolled
 // place (goal: under 8 ms), laying the list out and painting, and filling the model (the texts of
 // every card worked out once when the entries arrive).
+#include "widget_bench_main.h"
 #include "admin/ui/audit_log_view.h"
 #include "core/motion.h"
 
@@ -95,13 +96,4 @@ BENCHMARK(BM_FillModel)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }

@@ -2,6 +2,7 @@
 // header, month grid and the selected day's list) with a year of 2,000 approved bookings loaded:
 // a frame from the cached month page (what a hover or the selection costs; goal: under 8 ms), a
 // frame right after a load (the month's cells computed again), and the month grid alone.
+#include "widget_bench_main.h"
 #include "calendar/calendar_data.h"
 #include "calendar/ui/calendar_screen.h"
 #include "calendar/ui/month_grid.h"
@@ -87,13 +88,4 @@ BENCHMARK(BM_MonthGridFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen") : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }

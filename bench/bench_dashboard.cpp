@@ -1,6 +1,7 @@
 // The advanced dashboard with a year of figures, offscreen at 1280x820: laying the whole panel out
 // and painting one frame of the window (goal: under 8 ms), and a change of filter once its reply is
 // in: the sections rebuilt from the new reply, laid out and painted (goal: under 16 ms).
+#include "widget_bench_main.h"
 #include "core/api_service.h"
 #include "core/motion.h"
 #include "dashboard/advanced_dashboard_state.h"
@@ -121,13 +122,4 @@ BENCHMARK(BM_FilterChangeRepaint)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }

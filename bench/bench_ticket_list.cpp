@@ -1,6 +1,7 @@
 // A ticket list of 5,000 tickets, offscreen, as the staff inbox shows it: painting one frame at a
 // scrolled place (goal: under 8 ms), laying the list out and painting, and a typed search word
 // re-filtering the rows and painting the result (goal: under 16 ms).
+#include "widget_bench_main.h"
 #include "core/motion.h"
 #include "support/ticket.h"
 #include "support/ui/ticket_list_view.h"
@@ -123,13 +124,4 @@ BENCHMARK(BM_TypeSearchWord)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }
