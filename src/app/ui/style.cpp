@@ -101,6 +101,12 @@ QString applicationStyleSheet(const ThemeTokens& t)
                  "QMenu::item:selected { background: %4; }\n"
                  "QMenu::separator { height: 1px; background: %3; margin: 4px 8px; }\n")
                  .arg(css(t.surface), css(t.onSurface), css(t.outline), css(t.raised));
+    // Drop-down lists open on the theme's surface, not the platform's black list.
+    sheet += QStringLiteral(
+                 "QComboBox QAbstractItemView { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 4px;"
+                 " outline: none; selection-background-color: %4; selection-color: %2; }\n"
+                 "QComboBox QAbstractItemView::item { min-height: 28px; padding: 0 10px; border-radius: 6px; }\n")
+                 .arg(css(t.surface), css(t.onSurface), css(t.outline), css(t.raised));
     sheet += scrollBarStyleSheet(t);
     return sheet;
 }
