@@ -1,7 +1,8 @@
-// A ticket's conversation of 10,000 messages, offscreen: opening it (the ticket decoded, the
-// newest page laid out and painted: goal under 100 ms) and one frame painted while scrolling
-// through all 10,000 once every older page has been added (goal: under 8 ms). Run on one core:
-// taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
+// A ticket's conversation of 10,000 messages, offscreen: opening it, timed from the reply's bytes
+// to the newest page painted (the reply parsed as the API client parses it, the ticket decoded,
+// the newest page laid out and painted: goal under 100 ms), and one frame painted while
+// scrolling through all 10,000 once every older page has been added (goal: under 8 ms). Run on
+// one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "core/motion.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
@@ -9,12 +10,16 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <benchmark/benchmark.h>
+#include <QTimer>
+#include <QCoro/QCoroTimer>
 
 using namespace orvo;
 
@@ -57,14 +62,23 @@ QJsonObject bigTicket()
             {QStringLiteral("updatedAt"), start.toString(Qt::ISODateWithMs)}};
 }
 
-// Answers the ticket from memory, at once.
+// Answers the ticket from memory: at once, or when released (held). The reply's bytes are parsed
+// as the API client parses them, on the window's thread.
 class MemoryChannel : public ChatChannel {
 public:
-    QJsonObject ticket = bigTicket();
+    QByteArray reply = QJsonDocument(bigTicket()).toJson(QJsonDocument::Compact);
+    bool hold = false;
+    QTimer release;  // started: the held reply arrives
+    MemoryChannel()
+    {
+        release.setSingleShot(true);
+        release.setInterval(0);
+    }
     QCoro::Task<QJsonObject> get(QString) override
     {
-        QJsonObject copy = ticket;
-        co_return copy;
+        if (hold) co_await release;
+        QJsonObject parsed = QJsonDocument::fromJson(reply).object();
+        co_return parsed;
     }
     QCoro::Task<QJsonObject> post(QString, JsonBody) override { co_return QJsonObject(); }
     QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }
@@ -98,14 +112,21 @@ struct Window {
 void BM_OpenNewestPage(benchmark::State& state)
 {
     auto channel = std::make_shared<MemoryChannel>();
+    channel->hold = true;
     for (auto _ : state) {
         Window w(channel);
+        // The chat is built and waits for its reply.
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        channel->release.start();
         while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         w.paint();
         benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
     }
 }
-BENCHMARK(BM_OpenNewestPage)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_OpenNewestPage)->Unit(benchmark::kMillisecond)->Iterations(10)->UseManualTime();
 
 void BM_ScrollFrameOf10000(benchmark::State& state)
 {

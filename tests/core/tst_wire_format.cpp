@@ -4,6 +4,7 @@
 #include "session/user.h"
 #include "model_json.h"
 #include "bookings/time_formatter.h"
+#include "core/local_times.h"
 #include "core/wire_format.h"
 
 #include <QLocale>
@@ -193,6 +194,38 @@ private slots:
         const User user = User::fromJson(json);
         QCOMPARE(user.toJson().value(QStringLiteral("createdAt")).toString(), written);
         QCOMPARE(User::fromJson(user.toJson()), user);
+    }
+
+    // Local days and clock times read with one zone agree with the C library's answer, across
+    // both changes of summer time, around midnight, and for instants held as local time.
+    void localTimesAgreeWithTheSystem_data()
+    {
+        QTest::addColumn<QString>("zone");
+        QTest::addColumn<QString>("instant");
+        for (const char* zone : {"Europe/Berlin", "America/Sao_Paulo", "Asia/Kolkata"}) {
+            for (const char* at : {"2026-03-29T00:59:59Z", "2026-03-29T01:00:00Z", "2026-10-25T00:59:00Z", "2026-10-25T01:00:00Z",
+                                   "2026-06-30T22:30:00Z", "2026-12-31T23:59:59.999Z", "2026-07-01T23:30:00-03:00",
+                                   "2026-07-01T08:15:00"})
+                QTest::addRow("%s %s", zone, at) << QString::fromLatin1(zone) << QString::fromLatin1(at);
+        }
+    }
+    void localTimesAgreeWithTheSystem()
+    {
+        QFETCH(QString, zone);
+        QFETCH(QString, instant);
+        const QByteArray before = qgetenv("TZ");
+        qputenv("TZ", zone.toLatin1());
+        tzset();
+        const QDateTime at = parseIsoInstant(instant);
+        QVERIFY(at.isValid());
+        const LocalTimes times;
+        const QDateTime expected = at.toLocalTime();
+        QCOMPARE(times.day(at), expected.date());
+        QCOMPARE(times.time(at), expected.time());
+        QCOMPARE(times.hoursMinutes(at), expected.toString(QStringLiteral("HH:mm")));
+        QCOMPARE(LocalTimes(QTimeZone(zone.toLatin1())).day(at), expected.date());
+        qputenv("TZ", before);
+        tzset();
     }
 };
 

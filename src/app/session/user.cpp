@@ -79,7 +79,9 @@ User User::fromJson(const QJsonObject& json)
     }
     const QJsonValue created = json.value(QStringLiteral("createdAt"));
     u.createdAt = parseIsoInstant(created.isString() ? created.toString() : QString());
-    if (!u.createdAt.isValid()) u.createdAt = QDateTime::currentDateTime();
+    // Now, as a UTC instant: reading the local clock looks the time zone up again for every
+    // author of a long conversation.
+    if (!u.createdAt.isValid()) u.createdAt = QDateTime::currentDateTimeUtc();
     u.avatarUrl = optionalString(json, QStringLiteral("avatarUrl"));
     u.mustChangePassword = optionalBool(json, QStringLiteral("mustChangePassword")).value_or(false);
     u.accessStatus = optionalString(json, QStringLiteral("accessStatus")).value_or(enumName(AccessStatus::APPROVED));

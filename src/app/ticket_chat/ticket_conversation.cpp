@@ -2,6 +2,7 @@
 
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "core/service_clock.h"
 #include "core/url_encoding.h"
@@ -12,6 +13,9 @@
 #include "ticket_chat/voice_note_folder.h"
 
 #include <QFileInfo>
+#include <QPromise>
+#include <QThreadPool>
+#include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QPointer>
 #include <algorithm>
@@ -30,6 +34,60 @@ QCoro::Task<void> postQuietly(std::shared_ptr<ChatChannel> channel, QString path
         co_await channel->post(std::move(path), std::move(body));
     } catch (...) {
     }
+}
+
+// A ticket with its whole conversation (the catch-up after a reconnection) is decoded on a worker
+// thread: thousands of messages must not hold the window. A failure is thrown again here, as it
+// was thrown there.
+struct DecodedTicket {
+    std::optional<Ticket> ticket;
+    std::exception_ptr failure;
+};
+
+QCoro::Task<Ticket> decodeTicket(QJsonObject json)
+{
+    auto promise = std::make_shared<QPromise<DecodedTicket>>();
+    QFuture<DecodedTicket> future = promise->future();
+    const std::function<void()> decode = [promise, json] {
+        DecodedTicket out;
+        try {
+            out.ticket = Ticket::fromJson(json);
+        } catch (...) {
+            out.failure = std::current_exception();
+        }
+        promise->start();
+        promise->addResult(std::move(out));
+        promise->finish();
+    };
+    QThreadPool::globalInstance()->start(decode);
+    DecodedTicket decoded = co_await future;
+    if (decoded.failure) std::rethrow_exception(decoded.failure);
+    co_return std::move(*decoded.ticket);
+}
+
+// The ticket with only its newest `page` messages decoded, and the reply's whole list as it came:
+// a long conversation shows its newest page without decoding thousands of messages first, and
+// older pages are decoded as they join (TicketConversation::loadMore).
+struct NewestPage {
+    Ticket ticket;         // its messages: the newest page
+    QJsonArray all;        // every message of the reply, oldest first, undecoded
+};
+
+QList<TicketMessage> decodeMessages(const QJsonArray& all, qsizetype from, qsizetype to)
+{
+    QJsonArray slice;
+    for (qsizetype i = from; i < to; ++i) slice.append(all.at(i));
+    return json::objectList<TicketMessage>(slice, "messages"_L1, &TicketMessage::fromJson);
+}
+
+NewestPage decodeNewestPage(QJsonObject json, qsizetype page)
+{
+    NewestPage out;
+    if (const auto list = json::optionalList(json, "messages"_L1)) out.all = *list;
+    json.remove(u"messages"_s);
+    out.ticket = Ticket::fromJson(json);
+    out.ticket.messages = decodeMessages(out.all, std::max<qsizetype>(0, out.all.size() - page), out.all.size());
+    return out;
 }
 
 void sortByCreation(QList<TicketMessage>& messages)
@@ -144,12 +202,12 @@ QCoro::Task<void> TicketConversation::load()
     emit changed();
     QPointer<TicketConversation> self(this);
     const std::shared_ptr<ChatChannel> channel = channel_;
-    std::optional<Ticket> fetched;
+    std::optional<NewestPage> fetched;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
     try {
         const QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
-        fetched = Ticket::fromJson(json);
+        fetched = decodeNewestPage(json, kPageSize);
     } catch (const std::exception& e) {
         if (!self || closed_) co_return;
         error_ = errorMessage(e);
@@ -157,12 +215,12 @@ QCoro::Task<void> TicketConversation::load()
         emit changed();
         co_return;
     }
-    emit ticketUpdated(*fetched);
+    emit ticketUpdated(fetched->ticket);
     if (!self || closed_) co_return;
-    ticket_ = std::move(fetched);
-    const qsizetype n = ticket_->messages.size();
-    const qsizetype first = std::max<qsizetype>(0, n - kPageSize);
-    messages_ = ticket_->messages.mid(first);
+    ticket_ = std::move(fetched->ticket);
+    allMessages_ = std::move(fetched->all);
+    const qsizetype n = allMessages_.size();
+    messages_ = ticket_->messages;
     loadedCount_ = int(messages_.size());
     hasMore_ = n > kPageSize;
     loading_ = false;
@@ -178,7 +236,7 @@ void TicketConversation::loadMore()
 {
     if (loadingMore_ || !hasMore_ || !ticket_) return;
     loadingMore_ = true;
-    const qsizetype end = ticket_->messages.size() - loadedCount_;
+    const qsizetype end = allMessages_.size() - loadedCount_;
     if (end <= 0) {
         hasMore_ = false;
         loadingMore_ = false;
@@ -186,7 +244,17 @@ void TicketConversation::loadMore()
         return;
     }
     const qsizetype start = std::max<qsizetype>(0, end - kPageSize);
-    const QList<TicketMessage> older = ticket_->messages.mid(start, end - start);
+    QList<TicketMessage> older;
+    try {
+        older = decodeMessages(allMessages_, start, end);
+    } catch (const std::exception& e) {
+        // A message of the reply that does not decode ends it, as it would have ended the load.
+        loadingMore_ = false;
+        hasMore_ = false;
+        error_ = errorMessage(e);
+        emit changed();
+        return;
+    }
     messages_ = older + messages_;
     loadedCount_ += int(older.size());
     hasMore_ = start > 0;
@@ -202,7 +270,9 @@ QCoro::Task<void> TicketConversation::catchUp()
     Ticket fresh;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
     try {
-        fresh = Ticket::fromJson(co_await channel->get(path));
+        const QJsonObject json = co_await channel->get(path);
+        if (!self || closed_) co_return;
+        fresh = co_await decodeTicket(json);
     } catch (...) {
         co_return;  // the next reconnection or reload tries again
     }
@@ -527,10 +597,15 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     JsonBody body{{u"status"_s, enumName(status)}};
     if (note) body.insert(u"resolutionNote"_s, *note);
     std::optional<Ticket> updated;
+    QJsonArray replyMessages;
     std::optional<QString> failure;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
     try {
-        updated = Ticket::fromJson(co_await channel->patch(path, std::move(body)));
+        const QJsonObject json = co_await channel->patch(path, std::move(body));
+        if (!self || closed_) co_return;
+        NewestPage page = decodeNewestPage(json, kPageSize);
+        updated = std::move(page.ticket);
+        replyMessages = std::move(page.all);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }
@@ -544,6 +619,7 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     // The messages stay as loaded: older pages keep coming from the loaded ticket's list, which
     // the status reply holds as well.
     ticket_ = std::move(updated);
+    allMessages_ = std::move(replyMessages);
     emit changed();
     emit ticketUpdated(*ticket_);
     if (self && note) co_await load();

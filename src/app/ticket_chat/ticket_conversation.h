@@ -4,6 +4,7 @@
 #include "support/ticket.h"
 #include "ticket_chat/pending_entry.h"
 
+#include <QJsonArray>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -51,6 +52,8 @@ public:
 
     QString ticketId() const { return ticketId_; }
     const std::optional<User>& me() const { return me_; }
+    // The ticket as last loaded; of its messages only the newest page is decoded (older pages are
+    // decoded as they join the window).
     const std::optional<Ticket>& ticket() const { return ticket_; }
     // The shown messages, oldest first.
     const QList<TicketMessage>& messages() const { return messages_; }
@@ -111,7 +114,7 @@ signals:
     void changed();
     // A load finished: the view may show the conversation (the skeleton leaves).
     void loaded();
-    // The ticket as loaded or changed, for the host.
+    // The ticket as loaded or changed, for the host (of its messages, the newest page).
     void ticketUpdated(const Ticket& ticket);
     // A failure to show to the person (already translated).
     void failed(const QString& message);
@@ -147,7 +150,8 @@ private:
     std::optional<User> me_;
     Timing timing_;
 
-    std::optional<Ticket> ticket_;
+    std::optional<Ticket> ticket_;  // its messages: the newest page as loaded
+    QJsonArray allMessages_;        // the loaded ticket's messages as they came, decoded by page
     QList<TicketMessage> messages_;
     QList<PendingEntry> pending_;
     int loadedCount_ = 0;

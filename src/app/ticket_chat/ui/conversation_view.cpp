@@ -112,6 +112,7 @@ bool ConversationModel::rebuild()
     const QList<TicketMessage>& messages = conversation_->messages();
     const QList<PendingEntry>& pending = conversation_->pending();
     rows.reserve(messages.size() * 11 / 10 + pending.size() + 2);
+    localTimes_ = LocalTimes();
     if (messages.isEmpty() && pending.isEmpty()) {
         rows.append({Row::Kind::openingCard, -1, {}, u"card"_s});
         rows.append({Row::Kind::emptyNote, -1, {}, u"empty"_s});
@@ -120,7 +121,7 @@ bool ConversationModel::rebuild()
         else if (!conversation_->hasMoreMessages()) rows.append({Row::Kind::openingCard, -1, {}, u"card"_s});
         QDate lastDay;
         for (int i = 0; i < messages.size(); ++i) {
-            const QDate day = messages.at(i).createdAt.toLocalTime().date();
+            const QDate day = localTimes_.day(messages.at(i).createdAt);
             if (day != lastDay) {
                 rows.append({Row::Kind::day, -1, day, u"day:"_s + day.toString(Qt::ISODate)});
                 lastDay = day;
@@ -552,7 +553,7 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     }
     const QFont f = smallFont(QFont());
     p.setFont(f);
-    const QString time = m.createdAt.toLocalTime().toString(u"HH:mm"_s);
+    const QString time = model_->localTimes().hoursMinutes(m.createdAt);
     const int tw = QFontMetrics(f).horizontalAdvance(time);
     const int x = l.own ? l.meta.right() - tw - 20 : l.meta.left() + 2;
     p.setPen(t.textFaint);
@@ -711,7 +712,7 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     MaterialIcon::paint(p, QRectF(l.footer.left(), l.footer.top() + 2, 16, 16), u"person"_s, t.textMuted);
     p.setFont(small);
     p.setPen(t.textMuted);
-    const QString when = QLocale(L10n::intlLocale()).toString(ticket->createdAt.toLocalTime(), u"MMM d, HH:mm"_s);
+    const QString when = QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket->createdAt), u"MMM d, HH:mm"_s);
     p.drawText(l.footer.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(small).elidedText(ticket->createdBy.name, Qt::ElideRight, l.footer.width() / 2));
     p.drawText(l.footer, Qt::AlignRight | Qt::AlignVCenter, when);
@@ -791,18 +792,26 @@ void ConversationView::refresh()
     QScrollBar* bar = verticalScrollBar();
     const bool atNewest = isAtNewest() || model_->rowCount() == 0;
     const int fromBottom = bar->maximum() - bar->value();
-    if (model_->rebuild()) {
-        doItemsLayout();
-        if (atNewest) scrollToNewest();
-        else bar->setValue(bar->maximum() - fromBottom);
-    } else {
-        viewport()->update();
-    }
+    if (model_->rebuild()) relayout(atNewest, fromBottom);
+    else viewport()->update();
+}
+
+void ConversationView::relayout(bool atNewest, int fromBottom)
+{
+    const bool nested = relayingOut_;
+    relayingOut_ = true;
+    doItemsLayout();
+    QScrollBar* bar = verticalScrollBar();
+    if (atNewest) scrollToNewest();
+    else bar->setValue(bar->maximum() - fromBottom);
+    relayingOut_ = nested;
 }
 
 void ConversationView::maybeLoadMore()
 {
-    // Near the top, older messages join (from the ticket already loaded).
+    // Near the top, older messages join (from the ticket already loaded); one page per scroll,
+    // never while the rows are being laid out or the list is not shown.
+    if (relayingOut_ || !isVisible()) return;
     if (verticalScrollBar()->value() < kLoadMoreDistance && conversation_->hasMoreMessages() && !conversation_->isLoadingMore()
         && conversation_->ticket() && model_->rowCount() > 0 && verticalScrollBar()->maximum() > 0)
         conversation_->loadMore();
@@ -821,9 +830,12 @@ void ConversationView::resizeEvent(QResizeEvent* event)
         lastWidth_ = viewport()->width();
         delegate_->clearMeasures();
     }
+    const int fromBottom = verticalScrollBar()->maximum() - verticalScrollBar()->value();
+    const bool nested = relayingOut_;
+    relayingOut_ = true;
     QListView::resizeEvent(event);
-    doItemsLayout();
-    if (atNewest) scrollToNewest();
+    relayingOut_ = nested;
+    relayout(atNewest, fromBottom);
 }
 
 void ConversationView::changeEvent(QEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/local_times.h"
 #include "support/ticket_attachment.h"
 
 #include <QAbstractListModel>
@@ -49,10 +50,13 @@ public:
     // Rebuilds the rows from the conversation; false when nothing about them changed.
     bool rebuild();
     int rowOfMessage(const QString& id) const;
+    // Local times of the rows, with the zone read at the last rebuild.
+    const LocalTimes& localTimes() const { return localTimes_; }
 
 private:
     TicketConversation* conversation_;
     QList<Row> rows_;
+    LocalTimes localTimes_;
 };
 
 // What a click on a part of a row does.
@@ -164,6 +168,9 @@ protected:
 private:
     void toggleAudio(const QString& url);
     void maybeLoadMore();
+    // Lays the rows out again and puts the place back: the range changes on the way are not a
+    // person scrolling to the top, and load nothing older.
+    void relayout(bool atNewest, int fromBottom);
 
     TicketConversation* conversation_;
     ConversationModel* model_;
@@ -172,6 +179,7 @@ private:
     QMediaPlayer* audio_ = nullptr;
     QAudioOutput* audioOutput_ = nullptr;
     int lastWidth_ = 0;
+    bool relayingOut_ = false;
 };
 
 }  // namespace orvo
