@@ -133,6 +133,7 @@ private slots:
         QCOMPARE(context.value(QStringLiteral("ticket")).toJsonObject().value(QStringLiteral("id")).toString(), ticketId);
         QCOMPARE(context.value(QStringLiteral("statusMenu")).toBool(), statusMenu);
         QCOMPARE(context.value(QStringLiteral("embedded")).toBool(), true);
+        QCOMPARE(context.value(QStringLiteral("hostHeader")).toBool(), true);  // the drawer's header stands for the chat's
 
         // Another client resolves the ticket: the header follows, the chat stays.
         QPointer<ContractChat> chat = ContractChat::live;

@@ -8,6 +8,7 @@
 #include "core/motion.h"
 #include "shell/registry.h"
 #include "support/support_parts.h"
+#include "support/ui/ticket_detail_drawer_content.h"
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/conversation_view.h"
@@ -16,6 +17,7 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "core/theme_provider.h"
 #include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ui/elided_label.h"
 #include "ui/panel_route.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QProcess>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -286,6 +289,99 @@ private slots:
         GifSearch::setConfigForTesting({});
         QVERIFY(chat);
         QVERIFY(!chat->findChild<QToolButton*>(QStringLiteral("chatGif"))->isVisible());
+    }
+
+    // Older pages join one per scroll to the top: laying out a page that joined is no scroll, so
+    // opening a long conversation shows only the newest page.
+    void olderPagesJoinOnePerScroll()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Long one")},
+                                                     {QStringLiteral("description"), QStringLiteral("Many replies")}}));
+        ticketId = created.value(QStringLiteral("id")).toString();
+        QJsonObject* stored = f->backend->data().tickets.find(ticketId);
+        QJsonArray list;
+        const QDateTime start = QDateTime::currentDateTimeUtc().addDays(-3);
+        for (int i = 0; i < 120; ++i) {
+            const QString at = start.addSecs(i * 600).toString(Qt::ISODateWithMs);
+            list.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("lm%1").arg(i)}, {QStringLiteral("content"), QStringLiteral("Reply %1").arg(i)},
+                                    {QStringLiteral("isInternal"), false}, {QStringLiteral("ticketId"), ticketId},
+                                    {QStringLiteral("authorId"), app->userId}, {QStringLiteral("attachments"), QJsonArray()},
+                                    {QStringLiteral("readAt"), at}, {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}});
+        }
+        stored->insert(QStringLiteral("messages"), list);
+        app->window.resize(900, 700);
+        const QList<PartFactory> parts = Registry::instance().parts(QString(support_parts::kTicketChat));
+        auto* chat = qobject_cast<TicketChatWidget*>(parts.first()(support_parts::chatContext(*stored, false, true), &app->window));
+        QVERIFY(chat);
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        QTRY_VERIFY(!chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        QTRY_VERIFY(chat->conversationView()->isAtNewest());
+        QApplication::processEvents();
+        QCOMPARE(chat->conversation()->messages().size(), 50);
+        QVERIFY(chat->conversation()->hasMoreMessages());
+        QScrollBar* bar = chat->conversationView()->verticalScrollBar();
+        const QString newest = QStringLiteral("Reply 119");
+        QCOMPARE(chat->conversation()->messages().last().content, newest);
+        for (const int shown : {100, 120}) {
+            bar->setValue(0);  // to the oldest shown
+            QCOMPARE(chat->conversation()->messages().size(), shown);
+            QApplication::processEvents();
+            QCOMPARE(chat->conversation()->messages().size(), shown);
+            // The place stays on the message that was at the top, clear of the top's band.
+            QVERIFY(bar->value() > ConversationView::kLoadMoreDistance);
+        }
+        QVERIFY(!chat->conversation()->hasMoreMessages());
+        QCOMPARE(chat->conversation()->messages().first().content, QStringLiteral("Reply 0"));
+    }
+
+    // In the ticket drawer the drawer's header names the ticket and its status: the conversation
+    // below shows no second title, status or status menu. Beside a list it keeps its own.
+    void headerOnlyWhereTheHostHasNone_data()
+    {
+        QTest::addColumn<bool>("inDrawer");
+        QTest::newRow("ticket drawer") << true;
+        QTest::newRow("beside the inbox") << false;
+    }
+    void headerOnlyWhereTheHostHasNone()
+    {
+        QFETCH(bool, inDrawer);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("ADMIN")});
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Badge printer offline")},
+                                                     {QStringLiteral("description"), QStringLiteral("Lobby")}}));
+        ticketId = created.value(QStringLiteral("id")).toString();
+        QWidget* host = nullptr;
+        if (inDrawer) {
+            host = new TicketDetailDrawerContent(ticketId, {}, &app->window);
+        } else {
+            const QList<PartFactory> parts = Registry::instance().parts(QString(support_parts::kTicketChat));
+            host = parts.first()(support_parts::chatContext(created, true, true), &app->window);
+        }
+        app->window.layout()->addWidget(host);
+        host->show();
+        TicketChatWidget* chat = nullptr;
+        QTRY_VERIFY((chat = host->findChild<TicketChatWidget*>()) || (chat = qobject_cast<TicketChatWidget*>(host)));
+        QTRY_VERIFY(!chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        const auto shownTitles = [&] {
+            int n = 0;
+            for (QWidget* w : host->findChildren<QWidget*>()) {
+                if (!w->isVisible()) continue;
+                if (auto* elided = qobject_cast<ElidedLabel*>(w)) n += elided->fullText() == QStringLiteral("Badge printer offline");
+                else if (auto* label = qobject_cast<QLabel*>(w)) n += label->text() == QStringLiteral("Badge printer offline");
+            }
+            return n;
+        };
+        QCOMPARE(shownTitles(), 1);
+        QCOMPARE(chat->findChild<QWidget*>(QStringLiteral("chatHeader"))->isVisible(), !inDrawer);
+        QCOMPARE(chat->findChild<QWidget*>(QStringLiteral("chatStatus"))->isVisible(), !inDrawer);
+        QCOMPARE(chat->findChild<QWidget*>(QStringLiteral("chatStatusMenu"))->isVisible(), !inDrawer);
+        // The composer stays in both.
+        QVERIFY(chat->composer()->isVisible());
     }
 
     void viewersOpenEachKind()

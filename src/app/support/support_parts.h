@@ -16,12 +16,15 @@ inline constexpr QLatin1StringView kTicketChat{"support.ticket.chat"};
 
 // "ticket": the ticket's JSON as the host last loaded it; "statusMenu": whether the conversation
 // offers the status menu (staff who may change the status); "embedded": true inside a list's or
-// the drawer's split view, false on the ticket's own page.
-inline QVariant chatContext(const QJsonObject& ticket, bool statusMenu, bool embedded)
+// the drawer's split view, false on the ticket's own page; "hostHeader": true when the host shows
+// the ticket's title and status (and its status menu) right above the conversation, which then
+// leaves out a header of its own.
+inline QVariant chatContext(const QJsonObject& ticket, bool statusMenu, bool embedded, bool hostHeader = false)
 {
     return QVariantMap{{QStringLiteral("ticket"), ticket},
                        {QStringLiteral("statusMenu"), statusMenu},
-                       {QStringLiteral("embedded"), embedded}};
+                       {QStringLiteral("embedded"), embedded},
+                       {QStringLiteral("hostHeader"), hostHeader}};
 }
 
 }  // namespace orvo::support_parts

@@ -10,8 +10,9 @@ namespace orvo {
 
 // Where a ticket's conversation goes (a list's open ticket, the ticket page, the ticket drawer): the
 // part registered for support_parts::kTicketChat, built for the ticket; with none registered (or
-// none that builds one), a small view of the ticket's title and status in its place.
-QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent);
+// none that builds one), a small view of the ticket's title and status in its place. `hostHeader`:
+// the host shows the ticket's title and status above it (support_parts::chatContext).
+QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader = false);
 
 // The stand-in shown while no conversation part is registered.
 class TicketChatStandIn : public QWidget {

@@ -189,7 +189,8 @@ void TicketDetailDrawerContent::rebuild()
         v->addWidget(statusLabel_);
     }
     // The conversation lives as long as the drawer shows this ticket; the header follows in place.
-    chat_ = ticketChatFor(*ticket_, admin, true, view_);
+    // The drawer's header (title, status, the admins' status menu) stands for the conversation's own.
+    chat_ = ticketChatFor(*ticket_, admin, true, view_, true);
     v->addWidget(chat_, 1);
     showTicket();
 }

@@ -24,6 +24,7 @@ void registerTicketChatPages(Registry& registry)
         TicketChatWidget::Options options;
         options.statusMenu = map.value(u"statusMenu"_s).toBool();
         options.embedded = map.value(u"embedded"_s).toBool();
+        options.hostHeader = map.value(u"hostHeader"_s).toBool();
         return new TicketChatWidget(id, options, parent);
     });
     // A file whose chat was closed while it was sent, and that could not be posted after all.

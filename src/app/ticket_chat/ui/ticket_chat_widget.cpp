@@ -232,6 +232,8 @@ void TicketChatWidget::build()
     // Header.
     auto* header = new QWidget(chatPage_);
     header->setObjectName(u"chatHeader"_s);
+    header_ = header;
+    header->setVisible(!options_.hostHeader);
     auto* hl = new QHBoxLayout(header);
     hl->setContentsMargins(8, 8, 12, 8);
     back_ = iconButton(u"chatBack"_s, header);

@@ -33,6 +33,7 @@ public:
     struct Options {
         bool statusMenu = false;  // staff who may change the status
         bool embedded = false;    // inside a list's or the drawer's split view
+        bool hostHeader = false;  // the host shows the title, status and status menu: no header here
         std::function<void()> onBack;
         std::shared_ptr<ChatChannel> channel;  // the application's when empty
     };
@@ -80,6 +81,7 @@ private:
     QLabel* errorText_ = nullptr;
     QWidget* notFoundPage_ = nullptr;
     QWidget* chatPage_ = nullptr;
+    QWidget* header_ = nullptr;
     QToolButton* back_ = nullptr;
     ElidedLabel* title_ = nullptr;
     QLabel* status_ = nullptr;
