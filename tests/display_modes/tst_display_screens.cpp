@@ -6,6 +6,8 @@
 #include "display_modes/ui/intro_loop_screen.h"
 #include "display_modes/ui/kiosk_room_card.h"
 #include "display_modes/ui/kiosk_screen.h"
+#include "display_modes/launch_film.h"
+#include "display_modes/ui/tv_film_scene.h"
 #include "display_modes/ui/tv_screen.h"
 #include "display_modes/ui/watch_pairing_dialog.h"
 #include "display_modes/watch_pairing.h"
@@ -166,6 +168,57 @@ private slots:
         QTRY_COMPARE(tv->snapshot().view.todays.size(), 1);
         // Today's scene now has content and joins the rotation.
         QVERIFY(tv_rules::scenesWithContent(tv->snapshot().view).contains(tv_rules::Scene::today));
+    }
+
+    // The film is fetched once and loops from its local copy: two loops later it still plays,
+    // the stand-in was asked once, and the next film scene plays without asking again. A film
+    // the stand-in does not have shows the failure state, and a later scene asks again.
+    void tvFilmLoopsFromOneFetch()
+    {
+        if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty()) QSKIP("ffmpeg is not installed (scripts/install-deps)");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(u"film.mp4"_s);
+        QProcess ffmpeg;
+        ffmpeg.start(u"ffmpeg"_s, {u"-y"_s, u"-loglevel"_s, u"error"_s, u"-f"_s, u"lavfi"_s, u"-i"_s, u"testsrc2=size=160x90:rate=25"_s,
+                                   u"-t"_s, u"1"_s, u"-pix_fmt"_s, u"yuv420p"_s, u"-c:v"_s, u"mpeg4"_s, path});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+        QFile made(path);
+        QVERIFY(made.open(QIODevice::ReadOnly));
+        RealtimeFixture f;
+        LaunchFilm::instance().reset();
+        const QString filmPath = u"/uploads/orvo-launch.mp4"_s;
+        {
+            TvFilmScene missing(TvSnapshot{});
+            missing.resize(1280, 720);
+            missing.show();
+            QTRY_COMPARE(missing.filmState(), TvFilmScene::FilmState::failed);
+        }
+        QCOMPARE(f.backend->countRequests("GET", filmPath), 1);
+        f.backend->data().launchFilm = made.readAll();
+        TvFilmScene scene(TvSnapshot{});
+        scene.resize(1280, 720);
+        scene.show();
+        QTRY_COMPARE_WITH_TIMEOUT(scene.filmState(), TvFilmScene::FilmState::ready, 20000);
+        QVERIFY(scene.playedSource().isLocalFile());
+        const QFileInfo copy(scene.playedSource().toLocalFile());
+        QCOMPARE(copy.size(), f.backend->data().launchFilm.size());
+        QCOMPARE(copy.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+        qint64 last = 0;
+        int loops = 0;
+        const bool looped = QTest::qWaitFor([&] {
+            const qint64 at = scene.position();
+            if (at + 300 < last) ++loops;
+            last = at;
+            return loops >= 2 || scene.filmState() != TvFilmScene::FilmState::ready;
+        }, 20000);
+        QVERIFY2(looped && loops >= 2, qPrintable(u"loops seen: %1"_s.arg(loops)));
+        QCOMPARE(scene.filmState(), TvFilmScene::FilmState::ready);
+        QCOMPARE(f.backend->countRequests("GET", filmPath), 2);
+        TvFilmScene next(TvSnapshot{});
+        next.show();
+        QTRY_COMPARE_WITH_TIMEOUT(next.filmState(), TvFilmScene::FilmState::ready, 20000);
+        QCOMPARE(f.backend->countRequests("GET", filmPath), 2);
+        LaunchFilm::instance().reset();
     }
 
     void pairingApprovedAndRefused()

@@ -1,13 +1,12 @@
 #include "display_modes/ui/tv_film_scene.h"
 
 #include "booking_outputs/qr_code.h"
-#include "core/api_config.h"
+#include "display_modes/launch_film.h"
 #include "core/l10n/l10n.h"
 #include "display_modes/ui/display_style.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 
-#include <QAudioOutput>
 #include <QLinearGradient>
 #include <QLocale>
 #include <QMediaPlayer>
@@ -51,20 +50,23 @@ TvFilmScene::TvFilmScene(const TvSnapshot& snapshot, QWidget* parent)
 
 TvFilmScene::~TvFilmScene()
 {
-    if (player_) player_->stop();
+    // What the player and the film say while they stop reaches no scene half destroyed.
+    disconnect(&LaunchFilm::instance(), nullptr, this, nullptr);
+    if (sink_) sink_->disconnect(this);
+    if (player_) {
+        player_->disconnect(this);
+        player_->stop();
+    }
 }
 
-QUrl TvFilmScene::filmUrl() { return QUrl(ApiConfig::baseUrl() + u"/uploads/orvo-launch.mp4"_s); }
+QUrl TvFilmScene::filmUrl() { return LaunchFilm::url(); }
 
 void TvFilmScene::startFilm()
 {
     player_ = new QMediaPlayer(this);
     sink_ = new QVideoSink(this);
-    // No audio output: the wall is silent.
-    auto* audio = new QAudioOutput(this);
-    audio->setVolume(0);
-    audio->setMuted(true);
-    player_->setAudioOutput(audio);
+    // No audio output at all: the wall is silent. (A muted output still opened the sound server
+    // at every loop, and where none answers the player failed after the first loop.)
     player_->setVideoSink(sink_);
     player_->setLoops(QMediaPlayer::Infinite);
     connect(sink_, &QVideoSink::videoFrameChanged, this, &TvFilmScene::frameArrived);
@@ -83,9 +85,26 @@ void TvFilmScene::startFilm()
         fail();
         return;
     }
-    player_->setSource(filmUrl());
+    // The film plays and loops from the copy fetched once for the run.
+    LaunchFilm& film = LaunchFilm::instance();
+    connect(&film, &LaunchFilm::stateChanged, this, &TvFilmScene::playLocalCopy);
+    film.fetch();
+    playLocalCopy();
+}
+
+void TvFilmScene::playLocalCopy()
+{
+    const LaunchFilm& film = LaunchFilm::instance();
+    if (film.state() == LaunchFilm::State::failed) {
+        fail();
+        return;
+    }
+    if (film.state() != LaunchFilm::State::ready || !player_ || !player_->source().isEmpty() || state_ == FilmState::failed) return;
+    player_->setSource(QUrl::fromLocalFile(film.localPath()));
     player_->play();
 }
+
+QUrl TvFilmScene::playedSource() const { return player_ ? player_->source() : QUrl(); }
 
 void TvFilmScene::fail()
 {

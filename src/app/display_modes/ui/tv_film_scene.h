@@ -18,8 +18,9 @@ class Spinner;
 
 // The film scene of the TV wall: the venue's launch film, played muted and looping, beside a column
 // of this week's days and three figures of the week with a QR code to book a room. The wall builds
-// a new scene each time, so the film starts from its beginning. When the film cannot be played (no
-// file, no connection, no decoder) the panel shows a crossed-out camera and the venue line.
+// a new scene each time, so the film starts from its beginning; it plays from the copy LaunchFilm
+// fetched once. When the film cannot be played (no file, no connection, no decoder) the panel
+// shows a crossed-out camera and the venue line.
 class TvFilmScene : public QWidget {
     Q_OBJECT
 public:
@@ -28,10 +29,14 @@ public:
     TvFilmScene(const TvSnapshot& snapshot, QWidget* parent = nullptr);
     ~TvFilmScene() override;
 
-    // The film's address: the backend's origin and "/uploads/orvo-launch.mp4".
+    // The film's address: the backend's origin and "/uploads/orvo-launch.mp4" (LaunchFilm).
     static QUrl filmUrl();
+    // What the player plays: the local copy of the film.
+    QUrl playedSource() const;
 
     FilmState filmState() const { return state_; }
+    // Where the film is, in milliseconds (from the player).
+    qint64 position() const { return position_; }
     void setSnapshot(const TvSnapshot& snapshot);
     // Paints this picture as the film's current frame (benchmarks and tests without a decoder).
     void showFrameForTesting(const QImage& frame, qint64 positionMs, qint64 durationMs);
@@ -45,6 +50,7 @@ protected:
 
 private:
     void startFilm();
+    void playLocalCopy();
     void fail();
     void frameArrived(const QVideoFrame& frame);
     QRectF filmRect() const;
