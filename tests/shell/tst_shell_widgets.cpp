@@ -941,6 +941,13 @@ private slots:
         // Esc asks; Esc again keeps the screen.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->app.get(), Qt::Key_Escape);
         QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("confirmAccept"));
+        // It says where the screen goes: the welcome pages (the intro), as it does below.
+        const auto says = [&](const QString& text) {
+            for (QLabel* label : f->app->findChildren<QLabel*>())
+                if (label->isVisible() && label->text() == text) return true;
+            return false;
+        };
+        QVERIFY(says(QStringLiteral("The screen goes back to the welcome pages.")));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTRY_VERIFY(!PanelRoute::topOf(f->app.get()));
         QCOMPARE(f->location(), QStringLiteral("/tv"));

@@ -124,7 +124,7 @@ void WayOut::leave()
         [](QPointer<WayOut> self, QPointer<QWidget> page, QPointer<AuthProvider> auth) -> QCoro::Task<void> {
             ConfirmDialog dialog;
             dialog.title = orvo::tr(QStringLiteral("Sign out of this screen?"));
-            dialog.text = orvo::tr(QStringLiteral("The screen goes back to the sign-in page."));
+            dialog.text = orvo::tr(QStringLiteral("The screen goes back to the welcome pages."));
             dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
             dialog.confirmLabel = orvo::tr(QStringLiteral("Sign out"));
             const bool yes = page ? co_await dialog.ask(page) : false;

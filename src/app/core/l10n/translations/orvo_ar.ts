@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>تسجيل الخروج من هذه الشاشة؟</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>ستعود الشاشة إلى صفحة تسجيل الدخول.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>ستعود الشاشة إلى صفحات الترحيب.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ für moderne Teams</translation>
         <translation>Von diesem Bildschirm abmelden?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>Der Bildschirm kehrt zur Anmeldeseite zurück.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>Der Bildschirm kehrt zu den Willkommensseiten zurück.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ para equipos modernos</translation>
         <translation>¿Cerrar sesión en esta pantalla?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>La pantalla vuelve a la página de inicio de sesión.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>La pantalla vuelve a las páginas de bienvenida.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

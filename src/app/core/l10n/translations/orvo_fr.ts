@@ -5724,8 +5724,8 @@ pour les équipes modernes</translation>
         <translation>Se déconnecter de cet écran ?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>L’écran revient à la page de connexion.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>L’écran revient aux pages d’accueil.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>इस स्क्रीन से साइन आउट करें?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>स्क्रीन साइन-इन पेज पर लौट जाएगी।</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>स्क्रीन स्वागत पृष्ठों पर लौट जाएगी।</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>この画面からサインアウトしますか？</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>画面はサインインページに戻ります。</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>画面はようこそページに戻ります。</translation>
     </message>
     <message>
         <source>Attendee full name</source>

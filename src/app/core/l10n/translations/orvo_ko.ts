@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>이 화면에서 로그아웃할까요?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>화면이 로그인 페이지로 돌아갑니다.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>화면이 환영 페이지로 돌아갑니다.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>ഈ സ്ക്രീനിൽ നിന്ന് സൈൻ ഔട്ട് ചെയ്യണോ?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>സ്ക്രീൻ സൈൻ-ഇൻ പേജിലേക്ക് മടങ്ങും.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>സ്ക്രീൻ സ്വാഗത പേജുകളിലേക്ക് മടങ്ങും.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

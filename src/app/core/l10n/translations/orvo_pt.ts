@@ -5724,8 +5724,8 @@ para equipes modernas</translation>
         <translation>Sair desta tela?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>A tela volta para a página de entrada.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>A tela volta para as páginas de boas-vindas.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>Выйти с этого экрана?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>Экран вернётся на страницу входа.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>Экран вернётся к страницам приветствия.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>இந்தத் திரையிலிருந்து வெளியேறவா?</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>திரை உள்நுழைவுப் பக்கத்திற்குத் திரும்பும்.</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>திரை வரவேற்பு பக்கங்களுக்குத் திரும்பும்.</translation>
     </message>
     <message>
         <source>Attendee full name</source>

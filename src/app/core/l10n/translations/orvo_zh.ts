@@ -5724,8 +5724,8 @@ for Modern Teams</source>
         <translation>要从此屏幕退出登录吗？</translation>
     </message>
     <message>
-        <source>The screen goes back to the sign-in page.</source>
-        <translation>屏幕将回到登录页面。</translation>
+        <source>The screen goes back to the welcome pages.</source>
+        <translation>屏幕将返回欢迎页面。</translation>
     </message>
     <message>
         <source>Attendee full name</source>
