@@ -131,6 +131,8 @@ private slots:
     void demoDataCoversTheVenue();
     void demoDataKeepsToTheCatalogueAndTheSignOffRules_data();
     void demoDataKeepsToTheCatalogueAndTheSignOffRules();
+    void manyBookingsAreReproducible();
+    void manyBookingsSpreadInProportion();
 
 private:
     QJsonObject createVisit(const QString& date, const QString& start, const QString& duration,
@@ -1130,6 +1132,82 @@ void TstBackendRules::demoDataCoversTheVenue()
     QVERIFY(finished.wait());
     QCOMPARE(reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt(), 200);
     QCOMPARE(reply->readAll().size(), fileSize);
+}
+
+void TstBackendRules::manyBookingsAreReproducible()
+{
+    const QDate day(2026, 5, 13);
+    standin::StandInBackend a, b, c;
+    for (auto [backend, seed] : {std::pair{&a, 42u}, std::pair{&b, 42u}, std::pair{&c, 43u}}) {
+        standin::generateDemoData(*backend, standin::clientDemoCatalogue(), seed, day);
+        standin::generateManyBookings(*backend, standin::clientDemoCatalogue(), 500, seed, day);
+    }
+    QCOMPARE(dump(a), dump(b));
+    QVERIFY(dump(a) != dump(c));
+}
+
+void TstBackendRules::manyBookingsSpreadInProportion()
+{
+    const QDate today(2026, 5, 13);
+    standin::StandInBackend demo;
+    standin::generateDemoData(demo, standin::clientDemoCatalogue(), 7, today);
+    auto& data = demo.data();
+    const qsizetype bookingsBefore = data.bookings.all().size(), roomsBefore = data.roomBookings.size(),
+                    ticketsBefore = data.tickets.size();
+    const standin::BulkCounts added = standin::generateManyBookings(demo, standin::clientDemoCatalogue(), 2000, 7, today);
+    QCOMPARE(added.bookings, 2000);
+    QCOMPARE(added.roomBookings, 600);
+    QCOMPARE(added.tickets, 100);
+    QCOMPARE(data.bookings.all().size() - bookingsBefore, 2000);
+    QCOMPARE(data.roomBookings.size() - roomsBefore, 600);
+    QCOMPARE(data.tickets.size() - ticketsBefore, 100);
+
+    QSet<QString> ids;
+    QHash<QString, int> perOwner, perStatus;
+    QSet<QString> months, types;
+    int future = 0;
+    const QList<QJsonObject> bookings = data.bookings.all().mid(bookingsBefore);
+    for (const QJsonObject& booking : bookings) {
+        ids.insert(booking.value(u"id"_s).toString());
+        ++perOwner[booking.value(u"createdById"_s).toString()];
+        ++perStatus[booking.value(u"status"_s).toString()];
+        months.insert(booking.value(u"date"_s).toString().left(7));
+        types.insert(booking.value(u"engagementType"_s).toString());
+        const QDate date = QDate::fromString(booking.value(u"date"_s).toString(), u"yyyy-MM-dd"_s);
+        QVERIFY(date.isValid() && date.dayOfWeek() < 6);
+        future += date >= today;
+    }
+    QCOMPARE(ids.size(), 2000);
+    // Every requester gets a share (six requesters: about a sixth each), every status appears,
+    // most of them in the past, over many months.
+    int requesters = 0;
+    for (const standin::StandInUser& u : demo.auth().users())
+        requesters += u.roles.value(0) == u"USER"_s && u.accessStatus == u"APPROVED"_s;
+    QCOMPARE(perOwner.size(), requesters);
+    for (auto it = perOwner.cbegin(); it != perOwner.cend(); ++it)
+        QVERIFY2(it.value() > 2000 / requesters / 2, qPrintable(it.key()));
+    QCOMPARE(perStatus.size(), 7);
+    QVERIFY2(perStatus.value(u"APPROVED"_s) >= 200, qPrintable(QString::number(perStatus.value(u"APPROVED"_s))));
+    QVERIFY(months.size() >= 8);
+    QVERIFY(future > 200 && future < 800);
+    QCOMPARE(types, QSet<QString>({u"ORVO_VISIT"_s, u"INNOVATION_EXCHANGE"_s, u"HACKATHON"_s}));
+
+    // Approved bookings never share a half-day, old or new.
+    for (const QJsonObject& booking : data.bookings.all()) {
+        if (booking.value(u"status"_s).toString() == u"APPROVED"_s)
+            QVERIFY2(!data.bookings.conflictFor(booking), qPrintable(booking.value(u"id"_s).toString()));
+    }
+    // Nor approved room bookings a room's time.
+    QHash<QString, QList<std::pair<QString, QString>>> held;
+    for (const QJsonObject& r : data.roomBookings.all()) {
+        if (r.value(u"status"_s).toString() != u"APPROVED"_s)
+            continue;
+        const QString key = r.value(u"room"_s).toString() + u'|' + r.value(u"date"_s).toString();
+        const QString start = r.value(u"startTime"_s).toString(), end = r.value(u"endTime"_s).toString();
+        for (const auto& [otherStart, otherEnd] : held.value(key))
+            QVERIFY2(end <= otherStart || start >= otherEnd, qPrintable(key + u' ' + start));
+        held[key].append({start, end});
+    }
 }
 
 void TstBackendRules::demoDataKeepsToTheCatalogueAndTheSignOffRules_data()

@@ -51,7 +51,10 @@ int main(int argc, char* argv[])
                                         QStringLiteral("port"), QStringLiteral("7777"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the demo data."),
                                         QStringLiteral("number"), QStringLiteral("1"));
-    parser.addOptions({hostOption, portOption, seedOption});
+    const QCommandLineOption bookingsOption(QStringLiteral("bookings"),
+                                            QStringLiteral("Adds this many bookings of a large account (with room bookings and tickets in proportion) to the demo data."),
+                                            QStringLiteral("count"), QStringLiteral("0"));
+    parser.addOptions({hostOption, portOption, seedOption, bookingsOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -64,13 +67,17 @@ int main(int argc, char* argv[])
         err << "orvo-devserver: --host must be a loopback address\n";
         return 2;
     }
-    if (!portOk || port > 65535 || !seedOk) {
-        err << "orvo-devserver: --port and --seed take numbers\n";
+    bool bookingsOk = false;
+    const int manyBookings = parser.value(bookingsOption).toInt(&bookingsOk);
+    if (!portOk || port > 65535 || !seedOk || !bookingsOk || manyBookings < 0 || manyBookings > 1'000'000) {
+        err << "orvo-devserver: --port, --seed and --bookings take numbers (--bookings at most 1000000)\n";
         return 2;
     }
 
     StandInBackend backend;
     const QList<DemoAccount> accounts = seedDemoData(backend, seed);
+    if (manyBookings > 0)
+        orvo::standin::generateManyBookings(backend, orvo::standin::clientDemoCatalogue(), manyBookings, seed, QDate::currentDate());
     // The launch film the build made beside this program (a test pattern), when there is one.
     QFile film(QCoreApplication::applicationDirPath() + QStringLiteral("/orvo-launch.mp4"));
     if (film.open(QIODevice::ReadOnly))

@@ -59,6 +59,24 @@ bool isApproved(const QJsonObject& booking)
 
 QJsonObject BookingStore::add(QJsonObject booking)
 {
+    booking = withDefaults(std::move(booking));
+    const QString id = booking.value(u"id"_s).toString();
+    if (QJsonObject* existing = find(id))
+        *existing = booking;
+    else
+        m_items.append(booking);
+    return booking;
+}
+
+QJsonObject BookingStore::addNew(QJsonObject booking)
+{
+    booking = withDefaults(std::move(booking));
+    m_items.append(booking);
+    return booking;
+}
+
+QJsonObject BookingStore::withDefaults(QJsonObject booking)
+{
     const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
     if (!booking.contains(u"status"_s))
         booking.insert(u"status"_s, u"CREATED"_s);
@@ -68,11 +86,6 @@ QJsonObject BookingStore::add(QJsonObject booking)
         booking.insert(u"createdAt"_s, now);
     if (!booking.contains(u"updatedAt"_s))
         booking.insert(u"updatedAt"_s, booking.value(u"createdAt"_s));
-    const QString id = booking.value(u"id"_s).toString();
-    if (QJsonObject* existing = find(id))
-        *existing = booking;
-    else
-        m_items.append(booking);
     return booking;
 }
 

@@ -23,6 +23,9 @@ public:
     // Adds a booking; "id" must be set. Missing "status" becomes CREATED, missing "kind"
     // ENGAGEMENT, missing times now. Returns the stored record.
     QJsonObject add(QJsonObject booking);
+    // The same for a booking whose id is known to be new (just made by StandInData::newId), without
+    // looking for it first: for filling the store with thousands of bookings.
+    QJsonObject addNew(QJsonObject booking);
     QJsonObject* find(const QString& id);
     const QJsonObject* find(const QString& id) const;
     QList<QJsonObject> all() const { return m_items; }
@@ -52,6 +55,9 @@ public:
     QJsonObject dayAvailability(const QDate& day, const QString& engagementType) const;
 
 private:
+    // Missing "status", "kind" and times filled in as add() documents.
+    static QJsonObject withDefaults(QJsonObject booking);
+
     QList<QJsonObject> m_items;
 };
 

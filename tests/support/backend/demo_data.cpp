@@ -296,7 +296,7 @@ QString statusFor(Dice& dice, int index, int dayOffset)
 }
 
 QJsonObject fitFor(StandInBackend& backend, Dice& dice, const QString& organization, const QString& vertical,
-                   const QString& ownerId, const QString& createdAt, const QString& wanted)
+                   const QString& ownerId, const QString& createdAt, const QString& wanted, bool many = false)
 {
     QJsonObject answers;
     const int base = wanted == u"HACKATHON"_s || wanted == u"INNOVATION_EXCHANGE"_s ? 4 : 3;
@@ -309,7 +309,10 @@ QJsonObject fitFor(StandInBackend& backend, Dice& dice, const QString& organizat
     fit.insert(u"totalScore"_s, fit.value(u"total"_s));
     fit.insert(u"createdById"_s, ownerId);
     fit.insert(u"createdAt"_s, createdAt);
-    backend.data().fitAssessments.add(fit);
+    if (many)
+        backend.data().fitAssessments.addNew(fit);
+    else
+        backend.data().fitAssessments.add(fit);
     return fit;
 }
 
@@ -925,6 +928,305 @@ void seedInvitationsAndLog(StandInBackend& backend, Dice& dice, const People& pe
     }
 }
 
+// The weekday before `day`.
+QDate weekdayBefore(QDate day)
+{
+    do
+        day = day.addDays(-1);
+    while (day.dayOfWeek() >= 6);
+    return day;
+}
+
+// Which half-days approved bookings hold, kept while a large account is made so that each new
+// approval is checked in constant time (the store's own check looks at every booking). Bit 1 is
+// the morning, bit 2 the afternoon; an innovation exchange also holds the afternoon before it, as
+// BookingStore::useOf counts it.
+class ApprovedHalves
+{
+public:
+    explicit ApprovedHalves(const BookingStore& store)
+    {
+        for (const QJsonObject& b : store.all()) {
+            if (b.value(u"status"_s).toString() == u"APPROVED"_s)
+                take(b);
+        }
+    }
+    bool isFree(const QJsonObject& booking) const
+    {
+        const int wanted = halves(booking);
+        const QList<QDate> days = BookingStore::daysOf(booking);
+        for (const QDate& day : days) {
+            if (m_taken.value(day) & wanted)
+                return false;
+        }
+        // The preparation half-day must be free too, or the booking holding it would conflict.
+        return !holdsPreparation(booking, days) || !(m_taken.value(weekdayBefore(days.first())) & 2);
+    }
+    void take(const QJsonObject& booking)
+    {
+        const QList<QDate> days = BookingStore::daysOf(booking);
+        for (const QDate& day : days)
+            m_taken[day] |= halves(booking);
+        if (holdsPreparation(booking, days))
+            m_taken[weekdayBefore(days.first())] |= 2;
+    }
+
+private:
+    static bool holdsPreparation(const QJsonObject& booking, const QList<QDate>& days)
+    {
+        return booking.value(u"engagementType"_s).toString() == u"INNOVATION_EXCHANGE"_s && !days.isEmpty()
+            && booking.value(u"startTime"_s).toString() < u"13:00"_s;
+    }
+    static int halves(const QJsonObject& booking)
+    {
+        const auto [morning, afternoon] = BookingStore::halvesOf(booking);
+        return (morning ? 1 : 0) | (afternoon ? 2 : 0);
+    }
+    QHash<QDate, int> m_taken;
+};
+
+// The weekdays a large account's records fall on: `span` of them, four fifths before today.
+QList<QDate> bulkWeekdays(const QDate& today, int span)
+{
+    QList<QDate> days;
+    days.reserve(span);
+    QDate day = today;
+    for (int back = span * 4 / 5; back > 0; --back) {
+        day = weekdayBefore(day);
+        days.prepend(day);
+    }
+    for (day = today; days.size() < span; day = day.addDays(1)) {
+        if (day.dayOfWeek() < 6)
+            days.append(day);
+    }
+    return days;
+}
+
+QString clockTime(int minutes)
+{
+    return u"%1:%2"_s.arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+void seedBulkBookings(StandInBackend& backend, Dice& dice, const QStringList& requesters, const DemoCatalogue& catalogue,
+                      const QList<QDate>& days, int count)
+{
+    StandInData& data = backend.data();
+    ApprovedHalves approved(data.bookings);
+    static const QStringList closedInstead{u"CANCELLED"_s, u"NOT_APPROVED"_s};
+    static const QStringList openInstead{u"UNDER_REVIEW"_s, u"CREATED"_s, u"NEED_EDIT"_s};
+    for (int index = 0; index < count; ++index) {
+        const QDate day = dice.pick(days);
+        const int offset = int(dice.today().daysTo(day));
+        const bool event = dice.chance(12);
+        const int kindRoll = dice.between(1, 100);
+        const QString type = event ? u"ORVO_VISIT"_s : kindRoll <= 70 ? u"ORVO_VISIT"_s : kindRoll <= 88 ? u"INNOVATION_EXCHANGE"_s : u"HACKATHON"_s;
+        const bool wholeDay = event || type != u"ORVO_VISIT"_s;
+        const Company& company = dice.pick(kCompanies);
+        const QString companyName = QString::fromUtf16(company.name);
+        const QString ownerId = dice.pick(requesters);
+        const StandInUser* owner = backend.auth().user(ownerId);
+        const int createdDaysBefore = dice.between(4, 40);
+        const QString createdAt = dice.at(qMin(offset, 0) - createdDaysBefore, dice.between(8, 18), dice.between(0, 59));
+        const QString startTime = wholeDay ? u"09:00"_s : dice.pick(QList<QString>{u"09:00"_s, u"10:00"_s, u"13:00"_s, u"14:00"_s, u"15:00"_s});
+        const QString contact = personName(dice);
+        QJsonObject booking{
+            {u"id"_s, data.newId(u"bk"_s)},
+            {u"date"_s, day.toString(u"yyyy-MM-dd"_s)},
+            {u"startTime"_s, startTime},
+            {u"duration"_s, wholeDay ? u"EIGHT_HOURS"_s : dice.pick(QList<QString>{u"TWO_HOURS"_s, u"THREE_HOURS"_s})},
+            {u"kind"_s, event ? u"EVENT"_s : u"ENGAGEMENT"_s},
+            {u"engagementType"_s, type},
+            {u"requesterName"_s, owner ? owner->name : QString()},
+            {u"employeeId"_s, u"E%1"_s.arg(dice.between(10000, 99999))},
+            {u"createdById"_s, ownerId},
+            {u"createdAt"_s, createdAt},
+            {u"updatedAt"_s, createdAt},
+            {u"expectedAttendees"_s, dice.between(3, event ? 60 : 18)},
+            {u"attachHeadApproval"_s, dice.chance(30)},
+        };
+        if (event) {
+            booking.insert(u"eventName"_s, dice.pick(kEventNames));
+            booking.insert(u"eventType"_s, dice.chance(70) ? u"ZUV"_s : u"PARTNER"_s);
+            booking.insert(u"companyName"_s, u"Orvo"_s);
+            booking.insert(u"accountName"_s, u"Orvo"_s);
+        } else {
+            booking.insert(u"organizationName"_s, companyName);
+            booking.insert(u"companyName"_s, companyName);
+            booking.insert(u"accountName"_s, companyName);
+            booking.insert(u"organizationType"_s, QString::fromUtf16(company.type));
+            booking.insert(u"vertical"_s, QString::fromUtf16(company.vertical));
+            booking.insert(u"objectiveInterest"_s, u"Explore how %1 can speed up its roadmap."_s.arg(companyName));
+            booking.insert(u"targetAudience"_s, QJsonArray{dice.pick(kAudiences)});
+            booking.insert(u"demoSelections"_s, dice.pickSome(catalogue.experiences, dice.between(1, 2)));
+            booking.insert(u"techDomains"_s, dice.pickSome(catalogue.domains, 2));
+            booking.insert(u"dealStatus"_s, dice.chance(40) ? u"WON"_s : u"QARN"_s);
+            booking.insert(u"contactName"_s, contact);
+            booking.insert(u"contactEmail"_s, emailOf(contact, domainOf(companyName)));
+            booking.insert(u"contactPosition"_s, dice.pick(kPositions));
+            QJsonArray attendees;
+            for (int a = dice.between(0, 3); a > 0; --a) {
+                const QString name = personName(dice);
+                attendees.append(QJsonObject{{u"name"_s, name}, {u"email"_s, emailOf(name, domainOf(companyName))},
+                                             {u"position"_s, dice.pick(kPositions)}});
+            }
+            booking.insert(u"attendees"_s, attendees);
+            const QJsonObject fit = fitFor(backend, dice, companyName, QString::fromUtf16(company.vertical), ownerId, createdAt, type, true);
+            booking.insert(u"fitAssessments"_s,
+                           QJsonArray{QJsonObject{{u"id"_s, fit.value(u"id"_s)}, {u"totalScore"_s, fit.value(u"total"_s)},
+                                                  {u"verdict"_s, fit.value(u"verdict"_s)}, {u"canProceed"_s, fit.value(u"canProceed"_s)},
+                                                  {u"createdAt"_s, createdAt}}});
+        }
+        QString status = statusFor(dice, index, offset);
+        booking.insert(u"status"_s, status);
+        booking = BookingEndpoints::completed(backend, booking);
+        if (status == u"APPROVED"_s) {
+            if (approved.isFree(booking)) {
+                approved.take(booking);
+            } else {
+                status = offset < 0 ? dice.pick(closedInstead) : dice.pick(openInstead);
+                booking.insert(u"status"_s, status);
+            }
+        }
+        const QString decidedAt = dice.at(qMin(offset, 0) - qMax(1, createdDaysBefore / 2), 11);
+        if (status == u"APPROVED"_s) {
+            booking.insert(u"approvedAt"_s, decidedAt);
+        } else if (status == u"CANCELLED"_s) {
+            booking.insert(u"cancelledAt"_s, decidedAt);
+            booking.insert(u"cancelledById"_s, ownerId);
+            booking.insert(u"cancellationReason"_s, u"The client postponed the initiative."_s);
+        } else if (status == u"NOT_APPROVED"_s) {
+            booking.insert(u"rejectedAt"_s, decidedAt);
+            booking.insert(u"rejectionReason"_s, u"The venue is committed to a partner event that week."_s);
+        } else if (status == u"NEED_EDIT"_s) {
+            booking.insert(u"editRequestMessage"_s, u"Please add the attendees' positions."_s);
+        } else if (status == u"NEED_RESCHEDULE"_s) {
+            booking.insert(u"rescheduleRequestMessage"_s, u"That day is taken by a hackathon; could it be the next week?"_s);
+        } else {
+            booking.insert(u"reviewReason"_s, u"NEW"_s);
+        }
+        if (status != u"CREATED"_s)
+            booking.insert(u"updatedAt"_s, decidedAt);
+        data.bookings.addNew(booking);
+    }
+}
+
+void seedBulkRooms(StandInBackend& backend, Dice& dice, const QStringList& requesters, const QList<QDate>& days, int count)
+{
+    StandInData& data = backend.data();
+    static const QStringList purposes{u"Sprint planning"_s, u"Client call"_s, u"Design review"_s, u"Interview"_s,
+                                      u"Team retrospective"_s, u"Workshop dry run"_s, u"1:1"_s};
+    // The half-hours from 08:00 to 19:00 that approved room bookings hold, per room and day.
+    QHash<QString, quint32> held;
+    const auto slotKey = [](const QString& room, const QString& date) { return room + u'|' + date; };
+    const auto minutesOf = [](const QString& time) { return time.left(2).toInt() * 60 + time.mid(3, 2).toInt(); };
+    const auto halfHours = [&](int start, int end) {
+        quint32 bits = 0;
+        for (int m = start; m < end; m += 30)
+            bits |= 1u << qBound(0, (m - 8 * 60) / 30, 21);
+        return bits;
+    };
+    for (const QJsonObject& r : data.roomBookings.all()) {
+        if (r.value(u"status"_s).toString() == u"APPROVED"_s)
+            held[slotKey(r.value(u"room"_s).toString(), r.value(u"date"_s).toString())] |=
+                halfHours(minutesOf(r.value(u"startTime"_s).toString()), minutesOf(r.value(u"endTime"_s).toString()));
+    }
+    for (int i = 0; i < count; ++i) {
+        const QDate day = dice.pick(days);
+        const int offset = int(dice.today().daysTo(day));
+        const QString room = dice.pick(kRooms);
+        const QString date = day.toString(u"yyyy-MM-dd"_s);
+        const int start = 8 * 60 + dice.between(0, 18) * 30;
+        const int end = qMin(19 * 60, start + dice.between(1, 4) * 30);
+        const int roll = dice.between(1, 100);
+        QString status = roll <= 65 ? u"APPROVED"_s
+            : offset < 0           ? (roll <= 85 ? u"CANCELLED"_s : u"REJECTED"_s)
+            : roll <= 80           ? u"PENDING"_s
+            : roll <= 88           ? u"NEED_EDIT"_s
+            : roll <= 94           ? u"NEED_RESCHEDULE"_s
+                                   : u"CANCELLED"_s;
+        if (status == u"APPROVED"_s) {
+            quint32& taken = held[slotKey(room, date)];
+            if (taken & halfHours(start, end))
+                status = offset < 0 ? u"CANCELLED"_s : u"PENDING"_s;
+            else
+                taken |= halfHours(start, end);
+        }
+        const QString createdAt = dice.at(qMin(offset, 0) - dice.between(1, 6), dice.between(8, 17), dice.between(0, 59));
+        QJsonObject record{{u"id"_s, data.newId(u"rb"_s)},
+                           {u"room"_s, room},
+                           {u"date"_s, date},
+                           {u"startTime"_s, clockTime(start)},
+                           {u"endTime"_s, clockTime(end)},
+                           {u"purpose"_s, dice.pick(purposes)},
+                           {u"attendees"_s, dice.between(1, 8)},
+                           {u"vertical"_s, dice.chance(40) ? QJsonValue(QString::fromUtf16(dice.pick(kCompanies).vertical)) : QJsonValue::Null},
+                           {u"status"_s, status},
+                           {u"reviewReason"_s, status == u"PENDING"_s ? QJsonValue(u"NEW"_s) : QJsonValue::Null},
+                           {u"bookedById"_s, dice.pick(requesters)},
+                           {u"createdAt"_s, createdAt},
+                           {u"updatedAt"_s, createdAt}};
+        if (status == u"NEED_EDIT"_s)
+            record.insert(u"editRequestMessage"_s, u"How many people exactly?"_s);
+        if (status == u"NEED_RESCHEDULE"_s)
+            record.insert(u"rescheduleRequestMessage"_s, u"The room is needed for a client visit; could you move it?"_s);
+        data.roomBookings.addNew(record);
+    }
+}
+
+void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& requesters, const QString& support,
+                     const QList<QDate>& days, int count)
+{
+    StandInData& data = backend.data();
+    static const QStringList statuses{u"OPEN"_s, u"IN_PROGRESS"_s, u"WAITING_USER"_s, u"WAITING_ADMIN"_s, u"RESOLVED"_s, u"CLOSED"_s};
+    static const QStringList categories{u"BUG"_s, u"FEATURE_REQUEST"_s, u"QUESTION"_s, u"IMPROVEMENT"_s, u"OTHER"_s};
+    static const QStringList priorities{u"LOW"_s, u"MEDIUM"_s, u"HIGH"_s, u"URGENT"_s};
+    static const QStringList subjects{u"Projector in the Briefing Room flickers"_s, u"Agenda shows the wrong room"_s,
+                                      u"Visitor badge has a typo"_s, u"Calendar is slow in the year view"_s,
+                                      u"How do I cancel a room booking?"_s, u"Notifications arrive twice"_s};
+    static const QStringList lines{u"Any news on this?"_s, u"Thanks for reporting, looking into it."_s,
+                                   u"It happened again this morning."_s, u"We deployed a fix, please try again."_s};
+    const QDate last = dice.today();
+    for (int i = 0; i < count; ++i) {
+        QDate day = dice.pick(days);
+        if (day > last)
+            day = last;
+        const QString requester = dice.pick(requesters);
+        const QString id = data.newId(u"tk"_s);
+        const QString status = statuses.at(i % statuses.size());
+        const QString createdAt = dice.at(int(last.daysTo(day)), dice.between(8, 17), dice.between(0, 59));
+        QJsonArray messages;
+        QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
+        const int talk = status == u"OPEN"_s ? 0 : dice.between(1, 4);
+        for (int m = 0; m < talk; ++m) {
+            at = at.addSecs(60 * dice.between(2, 600));
+            const QString when = at.toString(Qt::ISODateWithMs);
+            messages.append(QJsonObject{{u"id"_s, data.newId(u"msg"_s)}, {u"content"_s, lines.at(m % lines.size())},
+                                        {u"isInternal"_s, false}, {u"ticketId"_s, id},
+                                        {u"authorId"_s, m % 2 == 0 || support.isEmpty() ? requester : support},
+                                        {u"attachments"_s, QJsonArray()}, {u"readAt"_s, when},
+                                        {u"createdAt"_s, when}, {u"updatedAt"_s, when}});
+        }
+        const QString updated = messages.isEmpty() ? createdAt : messages.last().toObject().value(u"createdAt"_s).toString();
+        const bool finished = status == u"RESOLVED"_s || status == u"CLOSED"_s;
+        data.tickets.addNew(QJsonObject{{u"id"_s, id},
+                                     {u"title"_s, dice.pick(subjects)},
+                                     {u"description"_s, u"Reported from the desk at the front of the venue; details in the conversation."_s},
+                                     {u"reference"_s, u"TCK-B%1"_s.arg(i + 1)},
+                                     {u"status"_s, status},
+                                     {u"priority"_s, dice.pick(priorities)},
+                                     {u"category"_s, dice.pick(categories)},
+                                     {u"platform"_s, u"LINUX"_s},
+                                     {u"deviceInfo"_s, QJsonValue::Null},
+                                     {u"createdById"_s, requester},
+                                     {u"assignedToId"_s, talk > 1 && !support.isEmpty() ? QJsonValue(support) : QJsonValue::Null},
+                                     {u"attachments"_s, QJsonArray()},
+                                     {u"messages"_s, messages},
+                                     {u"createdAt"_s, createdAt},
+                                     {u"updatedAt"_s, updated},
+                                     {u"closedAt"_s, finished ? QJsonValue(updated) : QJsonValue(QJsonValue::Null)}});
+    }
+}
+
 } // namespace
 
 QList<DemoAccount> generateDemoData(StandInBackend& backend, const DemoCatalogue& catalogue, quint32 seed, const QDate& today)
@@ -937,6 +1239,39 @@ QList<DemoAccount> generateDemoData(StandInBackend& backend, const DemoCatalogue
     seedManyTickets(backend, dice, people);
     seedInvitationsAndLog(backend, dice, people);
     return people.accounts;
+}
+
+
+BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& catalogue, int count, quint32 seed, const QDate& today)
+{
+    BulkCounts added;
+    if (count <= 0)
+        return added;
+    // Another stream than the demo month's for the same seed.
+    Dice dice(seed ^ 0x5eed0b0cu, today);
+    QStringList requesters, approvedUsers;
+    QString support;
+    for (const StandInUser& user : backend.auth().users()) {
+        if (user.accessStatus != u"APPROVED"_s)
+            continue;
+        approvedUsers.append(user.id);
+        if (user.roles.value(0) == u"USER"_s)
+            requesters.append(user.id);
+        if (support.isEmpty() && user.roles.contains(u"SUPPORT"_s))
+            support = user.id;
+    }
+    if (requesters.isEmpty())
+        requesters = approvedUsers;
+    if (requesters.isEmpty())
+        return added;
+    const QList<QDate> days = bulkWeekdays(today, qMax(60, (count + 7) / 8));
+    added.bookings = count;
+    added.roomBookings = count * 3 / 10;
+    added.tickets = count / 20;
+    seedBulkBookings(backend, dice, requesters, catalogue, days, added.bookings);
+    seedBulkRooms(backend, dice, requesters, days, added.roomBookings);
+    seedBulkTickets(backend, dice, requesters, support, days, added.tickets);
+    return added;
 }
 
 } // namespace orvo::standin

@@ -28,6 +28,9 @@ public:
             m_items.append(record);
         return record;
     }
+    // Adds a record whose id is known to be new (one just made by StandInData::newId) without
+    // looking for it first: for filling the store with thousands of records.
+    void addNew(const QJsonObject& record) { m_items.append(record); }
     QJsonObject* find(const QString& id)
     {
         for (QJsonObject& r : m_items) {
