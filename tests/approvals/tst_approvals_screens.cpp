@@ -4,6 +4,7 @@
 // channel, the area queue (tabs, counters, a failed first load with a retry, the panel opened by
 // address, reloading after a save), and the journey, ratings and metrics of a booking.
 #include "approvals_fixture.h"
+#include "realtime_events.h"
 
 #include "approvals/approvals_api.h"
 #include "approvals/approvals_parts.h"
@@ -111,6 +112,7 @@ private slots:
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
     void queueFailureAndRetry();
+    void queueReloadsInPlace();
     void queueOpensTheDrawerOfItsQuery();
     void threeAreasApproveAndTheQueueHears();
     void approvalReachesAnOpenBookingDrawer();
@@ -254,6 +256,52 @@ void TstApprovalsScreens::queueFailureAndRetry()
     QVERIFY(screen->errorText().isEmpty());
     QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
     QCOMPARE(screen->lists().open.size(), 1);
+}
+
+// A reload changes the rows that changed and nothing else: the current row (the one the keyboard
+// is on; the list selects nothing) stays on its booking and the list stays where it was scrolled.
+void TstApprovalsScreens::queueReloadsInPlace()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    QStringList ids;
+    for (int i = 0; i < 40; ++i)
+        ids.append(addEngagement(f, owner, u"Open %1"_s.arg(i), u"UNDER_REVIEW"_s, u"2025-03-%1"_s.arg(10 + i % 18)).value(u"id"_s).toString());
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QListView* list = screen->board()->newRequests();
+    auto* model = qobject_cast<ApprovalRowModel*>(list->model());
+    QVERIFY(model);
+    QTRY_COMPARE(model->rowCount(), 40);
+    QTRY_VERIFY(list->verticalScrollBar()->maximum() > 0);
+    const QModelIndex chosen = model->index(25, 0);
+    const QString chosenId = model->rowAt(25).booking->id;
+    list->setCurrentIndex(chosen);
+    list->scrollTo(chosen, QAbstractItemView::PositionAtCenter);
+    const int scrolled = list->verticalScrollBar()->value();
+    QVERIFY(scrolled > 0);
+
+    // One booking decided (it leaves), one edited (its row changes), one new (it joins).
+    auto& data = f.backend->data();
+    data.bookings.find(ids.at(3))->insert(u"status"_s, u"APPROVED"_s);
+    data.bookings.find(ids.at(30))->insert(u"companyName"_s, u"Open 30, renamed"_s);
+    addEngagement(f, owner, u"Newcomer"_s, u"UNDER_REVIEW"_s);
+    standin::RealtimeEvents::bookingUpdated(*f.backend, *data.bookings.find(ids.at(30)));
+    QTRY_COMPARE(screen->loads(), 2);
+    QCOMPARE(model->rowCount(), 40);
+    QCOMPARE(model->lastChanges(), (ApprovalRowModel::Changes{1, 1, 0, 1}));
+    QVERIFY(list->currentIndex().isValid());
+    QCOMPARE(model->rowAt(list->currentIndex().row()).booking->id, chosenId);
+    QCOMPARE(list->verticalScrollBar()->value(), scrolled);
+
+    // Nothing changed: nothing moves.
+    standin::RealtimeEvents::bookingUpdated(*f.backend, *data.bookings.find(ids.at(30)));
+    QTRY_COMPARE(screen->loads(), 3);
+    QCOMPARE(model->lastChanges(), ApprovalRowModel::Changes{});
 }
 
 void TstApprovalsScreens::queueOpensTheDrawerOfItsQuery()

@@ -59,33 +59,45 @@ bool OwnBookingsState::beginLoad(bool quiet)
 
 bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonArray& roomBookings, QStringList* skipped)
 {
+    Decoded decoded = decode(bookingsReply, roomBookings);
+    if (skipped) skipped->append(decoded.skipped);
+    return finishLoad(std::move(decoded));
+}
+
+OwnBookingsState::Decoded OwnBookingsState::decode(const QJsonObject& bookingsReply, const QJsonArray& roomBookings)
+{
+    Decoded out;
     const QJsonValue list = bookingsReply.value(u"bookings"_s);
-    if (!list.isArray()) {
-        failLoad(errorMessage(u"FormatException: the reply holds no list of bookings"_s), false);
-        return false;
-    }
-    QList<Booking> open, closed;
-    int unreadable = 0;
+    if (!list.isArray()) return out;
+    out.hasList = true;
     for (const QJsonValue& item : list.toArray()) {
         try {
             Booking booking = Booking::fromJson(item.toObject());
-            (isOpen(booking.status) ? open : closed).append(std::move(booking));
+            (isOpen(booking.status) ? out.open : out.closed).append(std::move(booking));
         } catch (const std::exception& e) {
             const QString id = item.toObject().value(u"id"_s).toString();
             qCWarning(lcOwnBookings) << "skipping an unreadable booking" << id << e.what();
-            if (skipped) skipped->append(id);
-            ++unreadable;
+            out.skipped.append(id);
         }
     }
     const auto newestFirst = [](const Booking& a, const Booking& b) { return a.updatedAt > b.updatedAt; };
-    std::stable_sort(open.begin(), open.end(), newestFirst);
-    std::stable_sort(closed.begin(), closed.end(), newestFirst);
-    open_ = std::move(open);
-    closed_ = std::move(closed);
-    unreadable_ = unreadable;
-    rooms_.clear();
+    std::stable_sort(out.open.begin(), out.open.end(), newestFirst);
+    std::stable_sort(out.closed.begin(), out.closed.end(), newestFirst);
     for (const QJsonValue& r : roomBookings)
-        if (r.isObject()) rooms_.append(r.toObject());
+        if (r.isObject()) out.rooms.append(r.toObject());
+    return out;
+}
+
+bool OwnBookingsState::finishLoad(Decoded decoded)
+{
+    if (!decoded.hasList) {
+        failLoad(errorMessage(u"FormatException: the reply holds no list of bookings"_s), false);
+        return false;
+    }
+    open_ = std::move(decoded.open);
+    closed_ = std::move(decoded.closed);
+    unreadable_ = int(decoded.skipped.size());
+    rooms_ = std::move(decoded.rooms);
     loading_ = false;
     firstLoad_ = false;
     error_.reset();

@@ -40,6 +40,16 @@ public:
     // The replies of a load. Items that do not read as bookings are left out, counted and named in
     // `skipped` (the rest still shows); a reply without a "bookings" list is a failure (false).
     bool finishLoad(const QJsonObject& bookingsReply, const QJsonArray& roomBookings, QStringList* skipped = nullptr);
+    // The same in two steps: the replies read into plain values (on any thread; a large account's
+    // thousands of bookings are read off the window's thread), then taken in.
+    struct Decoded {
+        bool hasList = false;  // the reply held a "bookings" list
+        QList<Booking> open, closed;
+        QList<QJsonObject> rooms;
+        QStringList skipped;
+    };
+    static Decoded decode(const QJsonObject& bookingsReply, const QJsonArray& roomBookings);
+    bool finishLoad(Decoded decoded);
     // A failed load. Returns the delay before a retry (a normal load) when the failure is a
     // dropped connection or a time-out and fewer than three retries were made; otherwise the
     // error view shows `message`.

@@ -6,6 +6,7 @@
 #include "core/fire_and_forget.h"
 #include "core/json_fields.h"
 #include "core/machine_date.h"
+#include "core/off_thread.h"
 #include "core/service_clock.h"
 #include "notifications/realtime_service.h"
 
@@ -144,7 +145,14 @@ QCoro::Task<void> AgendaModel::load(QDate month)
     QString failure;
     try {
         const QJsonObject reply = co_await bookings_api::getConfirmedBookings(ApiService::instance(), MachineDate::month(month));
-        bookings = json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson);
+        // Read and sorted on a worker: a busy month does not hold the window.
+        const auto decode = [reply] {
+            QList<Booking> out =
+                json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson);
+            agenda::sortByTime(out);
+            return out;
+        };
+        bookings = co_await offThread(decode);
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }
@@ -153,7 +161,6 @@ QCoro::Task<void> AgendaModel::load(QDate month)
         co_return;
     loading_ = false;
     if (failure.isEmpty()) {
-        agenda::sortByTime(bookings);
         bookings_ = std::move(bookings);
     } else {
         error_ = failure;

@@ -7,6 +7,7 @@
 #include "core/fire_and_forget.h"
 #include "core/json_fields.h"
 #include "core/machine_date.h"
+#include "core/off_thread.h"
 #include "core/service_clock.h"
 #include "notifications/realtime_service.h"
 #include "session/app_context.h"
@@ -80,7 +81,7 @@ QCoro::Task<void> CalendarData::load(bool showLoading)
     error_.clear();
     emit changed();
     const bool staff = viewer().isStaff();
-    QList<Booking> bookings;
+    availability::Availability next;
     QString failure;
     try {
         QJsonObject reply;
@@ -88,7 +89,12 @@ QCoro::Task<void> CalendarData::load(bool showLoading)
             reply = co_await calendar_api::getBookingsAvailabilityForAdmins(ApiService::instance());
         else
             reply = co_await calendar_api::getBookingsAvailability(ApiService::instance());
-        bookings = json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson);
+        // Years of bookings are read, sorted and indexed on a worker; the window keeps drawing.
+        const auto index = [reply] {
+            return availability::Availability(
+                json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson));
+        };
+        next = co_await offThread(index);
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }
@@ -99,7 +105,6 @@ QCoro::Task<void> CalendarData::load(bool showLoading)
     loading_ = false;
     if (failure.isEmpty()) {
         // The day answers stay: they are the backend's word on those days.
-        availability::Availability next(std::move(bookings));
         for (auto it = dayAnswers_.cbegin(); it != dayAnswers_.cend(); ++it)
             next.setDayAvailability(it.key(), it.value());
         availability_ = std::move(next);

@@ -4,6 +4,7 @@
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
+#include "core/off_thread.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -165,11 +166,32 @@ QString ApiService::jsonTextForm(const QJsonValue& value)
     return QString::fromUtf8(text.mid(1, text.size() - 2));
 }
 
+std::optional<QJsonValue> ApiService::parseBody(const RawReply& reply)
+{
+    if (reply.body.isEmpty()) return std::nullopt;
+    return parseJson(isUtf8(reply.contentType) ? reply.body : decodeBody(reply.body, reply.contentType).toUtf8());
+}
+
 QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
 {
+    return mapParsed(reply, parseBody(reply), mayEndSession);
+}
+
+QCoro::Task<QJsonObject> ApiService::mapLargeReply(RawReply reply, bool mayEndSession)
+{
+    // A large successful body is parsed on a worker: the window keeps drawing meanwhile.
+    if (reply.status >= 200 && reply.status <= 299 && reply.body.size() >= kOffThreadParseBytes) {
+        const RawReply body = reply;
+        const auto parse = [body] { return parseBody(body); };
+        const std::optional<QJsonValue> json = co_await offThread(parse);
+        co_return mapParsed(reply, json, mayEndSession);
+    }
+    co_return mapReply(reply, mayEndSession);
+}
+
+QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJsonValue>& json, bool mayEndSession)
+{
     const bool empty = reply.body.isEmpty();
-    const std::optional<QJsonValue> json = empty ? std::nullopt
-        : parseJson(isUtf8(reply.contentType) ? reply.body : decodeBody(reply.body, reply.contentType).toUtf8());
 
     if (reply.status >= 200 && reply.status <= 299) {
         if (empty) return {};
@@ -292,7 +314,7 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
     // A late answer for a session already gone neither sets nor ends the one running now.
     const bool current = period == sessionPeriod_;
     if (current) co_await extractAndSaveCookies(setCookies);
-    co_return mapReply(raw, current);
+    co_return co_await mapLargeReply(raw, current);
 }
 
 QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)
@@ -302,7 +324,7 @@ QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QStri
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_return mapReply(raw, period == sessionPeriod_);
+    co_return co_await mapLargeReply(raw, period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }

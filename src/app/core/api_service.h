@@ -41,6 +41,8 @@ public:
     // A reply body larger than this is refused (the transfer stops there) with an ApiException
     // saying so: no answer of the backend comes near it, and holding more would only exhaust memory.
     static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
+    // A successful reply body at least this large is parsed on a worker thread (see offThread).
+    static constexpr qint64 kOffThreadParseBytes = 256 * 1024;
 
     // The store the cookie is read from on first use and written to on every change.
     void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }
@@ -118,6 +120,12 @@ private:
     QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
     QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
+    // The JSON of a body in its character set; none when empty or not JSON. Safe on any thread.
+    static std::optional<QJsonValue> parseBody(const RawReply& reply);
+    // mapReply with the body already parsed.
+    static QJsonObject mapParsed(const RawReply& reply, const std::optional<QJsonValue>& json, bool mayEndSession);
+    // mapReply, parsing a large successful body on a worker thread.
+    static QCoro::Task<QJsonObject> mapLargeReply(RawReply reply, bool mayEndSession);
     QCoro::Task<void> extractAndSaveCookies(const QList<QByteArray>& setCookieValues);
 
     QNetworkAccessManager* client_ = nullptr;

@@ -25,18 +25,16 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 namespace look = approvals_look;
 
-void ApprovalRowModel::setRows(QList<Row> rows)
+QString ApprovalRowModel::idOf(const ApprovalRow& row) const
 {
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    return row.booking ? u"b:"_s + row.booking->id : u"r:"_s + row.room->value(u"id"_s).toString();
 }
 
 QVariant ApprovalRowModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size())
+    if (!index.isValid() || index.row() >= rowCount())
         return {};
-    const Row& r = rows_.at(index.row());
+    const Row& r = rowAt(index.row());
     switch (role) {
     case KindRole: return r.booking ? u"booking"_s : u"room"_s;
     case Qt::DisplayRole:

@@ -2,6 +2,8 @@
 
 #include "approvals/approval_queue.h"
 
+#include "ui/in_place_list_model.h"
+
 #include <QAbstractListModel>
 #include <QStyledItemDelegate>
 #include <QWidget>
@@ -13,24 +15,27 @@ class QStackedWidget;
 
 namespace orvo {
 
-// One section's rows: room bookings and bookings, painted by ApprovalRowDelegate.
-class ApprovalRowModel : public QAbstractListModel {
+// One row of the approvals board: a booking or a room booking.
+struct ApprovalRow {
+    std::optional<Booking> booking;
+    std::optional<QJsonObject> room;
+    bool operator==(const ApprovalRow&) const = default;
+};
+
+// One section's rows: room bookings and bookings, painted by ApprovalRowDelegate, changed in place
+// on every reload (see InPlaceListModel).
+class ApprovalRowModel : public InPlaceListModel<ApprovalRow> {
     Q_OBJECT
 public:
     enum Role { BookingRole = Qt::UserRole + 1, RoomRole, KindRole };
-    struct Row {
-        std::optional<Booking> booking;
-        std::optional<QJsonObject> room;
-    };
+    using Row = ApprovalRow;
 
-    using QAbstractListModel::QAbstractListModel;
-    void setRows(QList<Row> rows);
-    const Row& rowAt(int row) const { return rows_.at(row); }
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
+    using InPlaceListModel<ApprovalRow>::InPlaceListModel;
     QVariant data(const QModelIndex& index, int role) const override;
 
-private:
-    QList<Row> rows_;
+protected:
+    // A booking and a room booking never share an id: each kind keeps its own.
+    QString idOf(const ApprovalRow& row) const override;
 };
 
 // Paints a row as a card: a booking with its company, review badge, date and status stepper

@@ -7,6 +7,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
 #include "notifications/realtime_service.h"
 #include "rooms/rooms_api.h"
 #include "shell/navigation_service.h"
@@ -195,8 +196,16 @@ QCoro::Task<void> ApprovalsScreen::load()
     QList<Booking> bookings;
     try {
         const QJsonObject reply = co_await bookings_api::getBookings(ApiService::instance());
-        for (const QJsonValue v : reply.value(u"bookings"_s).toArray())
-            bookings.append(Booking::fromJson(v.toObject()));
+        // A queue of thousands is read on a worker; the window keeps drawing.
+        const auto decode = [reply] {
+            QList<Booking> out;
+            const QJsonArray list = reply.value(u"bookings"_s).toArray();
+            out.reserve(list.size());
+            for (const QJsonValue v : list)
+                out.append(Booking::fromJson(v.toObject()));
+            return out;
+        };
+        bookings = co_await offThread(decode);
     } catch (...) {
         if (!self)
             co_return;
@@ -218,9 +227,13 @@ QCoro::Task<void> ApprovalsScreen::load()
     }
     if (!self)
         co_return;
-    bookings_ = bookings;
-    rooms_ = rooms;
-    lists_ = approval_queue::categorize(bookings_, rooms_);
+    const auto sort = [bookings, rooms] { return approval_queue::categorize(bookings, rooms); };
+    ApprovalLists lists = co_await offThread(sort);
+    if (!self)
+        co_return;
+    bookings_ = std::move(bookings);
+    rooms_ = std::move(rooms);
+    lists_ = std::move(lists);
     loading_ = false;
     everLoaded_ = true;
     ++loads_;

@@ -28,72 +28,14 @@ constexpr int kPulseMs = 2000;
 
 QVariant BookingListModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= bookings_.size()) return {};
-    const Booking& b = bookings_.at(index.row());
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const Booking& b = rowAt(index.row());
     switch (role) {
     case BookingRole: return QVariant::fromValue(static_cast<const void*>(&b));
     case IdRole: return b.id;
     case Qt::DisplayRole: return b.companyName;
     case Qt::AccessibleTextRole: return b.companyName + u", "_s + BookingCardDelegate::whenText(b);
     default: return {};
-    }
-}
-
-void BookingListModel::setBookings(const QList<Booking>& target)
-{
-    changes_ = {};
-    if (bookings_.isEmpty() || target.isEmpty()) {
-        // A first fill (or emptying) in one go.
-        if (bookings_.isEmpty() && target.isEmpty()) return;
-        beginResetModel();
-        changes_.inserted = int(target.size());
-        changes_.removed = int(bookings_.size());
-        bookings_ = target;
-        endResetModel();
-        return;
-    }
-    QSet<QString> wanted;
-    for (const Booking& b : target) wanted.insert(b.id);
-    // Rows that leave, from the bottom up.
-    for (int row = int(bookings_.size()) - 1; row >= 0; --row) {
-        if (wanted.contains(bookings_.at(row).id)) continue;
-        beginRemoveRows({}, row, row);
-        bookings_.removeAt(row);
-        endRemoveRows();
-        ++changes_.removed;
-    }
-    for (int i = 0; i < target.size(); ++i) {
-        const Booking& want = target.at(i);
-        if (i < bookings_.size() && bookings_.at(i).id == want.id) {
-            if (!(bookings_.at(i) == want)) {
-                bookings_[i] = want;
-                emit dataChanged(index(i), index(i));
-                ++changes_.changed;
-            }
-            continue;
-        }
-        int from = -1;
-        for (int j = i + 1; j < bookings_.size(); ++j)
-            if (bookings_.at(j).id == want.id) {
-                from = j;
-                break;
-            }
-        if (from >= 0) {
-            beginMoveRows({}, from, from, {}, i);
-            bookings_.move(from, i);
-            endMoveRows();
-            ++changes_.moved;
-            if (!(bookings_.at(i) == want)) {
-                bookings_[i] = want;
-                emit dataChanged(index(i), index(i));
-                ++changes_.changed;
-            }
-        } else {
-            beginInsertRows({}, i, i);
-            bookings_.insert(i, want);
-            endInsertRows();
-            ++changes_.inserted;
-        }
     }
 }
 

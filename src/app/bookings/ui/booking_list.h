@@ -2,6 +2,7 @@
 
 #include "bookings/booking.h"
 #include "bookings/ui/status_stepper.h"
+#include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
 #include <QElapsedTimer>
@@ -17,29 +18,20 @@ namespace orvo {
 // Booking cards in a list: a model of the bookings, a delegate that paints each card (no widget
 // per row, so thousands stay smooth) and a view that runs the cards' entrance and the pulse of
 // the steppers of the rows in sight.
-class BookingListModel : public QAbstractListModel {
+class BookingListModel : public InPlaceListModel<Booking> {
     Q_OBJECT
 public:
     enum Role { BookingRole = Qt::UserRole + 1, IdRole };
-    // What the last setBookings changed.
-    struct Changes {
-        int inserted = 0, removed = 0, moved = 0, changed = 0;
-        bool operator==(const Changes&) const = default;
-    };
 
-    using QAbstractListModel::QAbstractListModel;
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(bookings_.size()); }
+    using InPlaceListModel<Booking>::InPlaceListModel;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    // Makes the list `bookings` in place: rows of the same id that did not change stay as they
-    // are (no reset), changed ones report dataChanged, others are inserted, moved or removed.
-    void setBookings(const QList<Booking>& bookings);
-    const QList<Booking>& bookings() const { return bookings_; }
-    const Changes& lastChanges() const { return changes_; }
+    // Makes the list `bookings` in place (see InPlaceListModel::setRows).
+    void setBookings(const QList<Booking>& bookings) { setRows(bookings); }
+    const QList<Booking>& bookings() const { return rows(); }
 
-private:
-    QList<Booking> bookings_;
-    Changes changes_;
+protected:
+    QString idOf(const Booking& booking) const override { return booking.id; }
 };
 
 // Paints one booking card: the surface (muted once decided), the company, the review-reason badge,

@@ -9,6 +9,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
 #include "notifications/realtime_service.h"
 #include "shell/navigation_service.h"
 #include "ui/material_icon.h"
@@ -299,10 +300,16 @@ QCoro::Task<void> MyBookingsScreen::run(bool)
         }
     }
     if (!self) co_return;
-    std::optional<int> retryIn;
+    std::optional<OwnBookingsState::Decoded> decoded;
     if (failure.isNull()) {
-        QStringList skipped;
-        state_.finishLoad(bookings, rooms, &skipped);
+        // Thousands of bookings are read on a worker; the window keeps drawing.
+        const auto decode = [bookings, rooms] { return OwnBookingsState::decode(bookings, rooms); };
+        decoded = co_await offThread(decode);
+        if (!self) co_return;
+    }
+    std::optional<int> retryIn;
+    if (decoded) {
+        state_.finishLoad(std::move(*decoded));
     } else {
         retryIn = state_.failLoad(failure, transport);
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QFuture>
+#include <QPromise>
+#include <QThreadPool>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
+
+#include <exception>
+#include <memory>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+// Work that would hold the window's thread longer than a frame (reading and decoding a large
+// reply, sorting thousands of rows) runs on a worker of the global thread pool; the coroutine
+// that awaits it resumes on its own thread with the plain value the work made. The work must
+// touch no widget and no object of another thread: it takes its inputs by value (implicitly
+// shared Qt values such as QJsonObject or QByteArray may be handed over as they are) and returns
+// a value. An exception the work throws is thrown again where the result is awaited.
+namespace orvo {
+
+template <typename Work>
+QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
+{
+    using Result = std::invoke_result_t<Work&>;
+    static_assert(!std::is_void_v<Result>, "offThread's work returns the value it made");
+    struct Outcome {
+        std::optional<Result> value;
+        std::exception_ptr failure;
+    };
+    auto promise = std::make_shared<QPromise<std::shared_ptr<Outcome>>>();
+    QFuture<std::shared_ptr<Outcome>> future = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+        auto outcome = std::make_shared<Outcome>();
+        try {
+            outcome->value.emplace(work());
+        } catch (...) {
+            outcome->failure = std::current_exception();
+        }
+        promise->addResult(std::move(outcome));
+        promise->finish();
+    });
+    const std::shared_ptr<Outcome> outcome = co_await future;
+    if (outcome->failure) std::rethrow_exception(outcome->failure);
+    co_return std::move(*outcome->value);
+}
+
+}  // namespace orvo

@@ -1,0 +1,35 @@
+#include "ui/frame_log.h"
+
+#include <QEvent>
+#include <QTime>
+#include <QWidget>
+
+namespace orvo {
+
+bool FrameLog::requested()
+{
+    const QByteArray value = qgetenv("ORVO_FRAME_LOG");
+    return !value.isEmpty() && value != "0";
+}
+
+bool FrameLog::isFrame(QObject* receiver, QEvent* event)
+{
+    return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+}
+
+void FrameLog::leave(bool outermost, bool frame, qint64 start)
+{
+    --depth_;
+    if (!outermost && !frame) return;
+    const qint64 took = clock_.nsecsElapsed() - start;
+    if (outermost && took > longestNs_) longestNs_ = took;
+    if (!frame) return;
+    // The paint itself counts in the gap only when it was the outermost event.
+    const QByteArray at = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+    std::fprintf(out_, "[Frame] at %s paint %.2f ms, longest gap %.2f ms\n", at.constData(), double(took) / 1e6,
+                 double(qMax(longestNs_, took)) / 1e6);
+    std::fflush(out_);
+    longestNs_ = 0;
+}
+
+}  // namespace orvo

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QThread>
+#include <cstdio>
+
+class QEvent;
+class QObject;
+
+namespace orvo {
+
+// The opt-in frame log: with ORVO_FRAME_LOG=1 in the environment the client writes one line to
+// standard error for every frame its windows paint,
+//
+//   [Frame] at 10:42:07.315 paint 3.10 ms, longest gap 41.77 ms
+//
+// the wall-clock time the frame ended, how long the frame took to lay out, paint and flush, and
+// the longest time the window's event loop spent in one event (the paint included) since the
+// previous line: while one event runs, the window can neither paint nor answer. Without the
+// variable nothing is measured: the application object holds no log and checks one pointer per
+// event.
+class FrameLog {
+public:
+    // Whether the environment asks for the log: ORVO_FRAME_LOG set to anything but "" or "0".
+    static bool requested();
+
+    // Measures the events of the thread that makes it (the window's).
+    explicit FrameLog(std::FILE* out = stderr) : out_(out), thread_(QThread::currentThread()) { clock_.start(); }
+
+    // The application object delivers each event through this: it times the outermost event
+    // deliveries of the window's thread and the frames (a top-level window's update request).
+    template <typename Deliver>
+    bool deliver(QObject* receiver, QEvent* event, Deliver&& send)
+    {
+        if (QThread::currentThread() != thread_) return send();
+        const bool outermost = depth_++ == 0;
+        const bool frame = isFrame(receiver, event);
+        const qint64 start = (outermost || frame) ? clock_.nsecsElapsed() : 0;
+        struct Leave {
+            FrameLog& log;
+            bool outermost, frame;
+            qint64 start;
+            ~Leave() { log.leave(outermost, frame, start); }
+        } leave{*this, outermost, frame, start};
+        return send();
+    }
+
+    // The longest gap since the last line, in milliseconds (tests).
+    double pendingGapMs() const { return double(longestNs_) / 1e6; }
+
+private:
+    static bool isFrame(QObject* receiver, QEvent* event);
+    void leave(bool outermost, bool frame, qint64 start);
+
+    std::FILE* out_;
+    QThread* thread_;
+    QElapsedTimer clock_;
+    int depth_ = 0;
+    qint64 longestNs_ = 0;
+};
+
+}  // namespace orvo
