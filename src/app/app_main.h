@@ -1,5 +1,7 @@
 #pragma once
 
+#include "session/auth_provider.h"
+
 #include <QtGlobal>
 
 namespace orvo {
@@ -13,6 +15,9 @@ Q_DECL_EXPORT void appMain();
 class StartUp {
 public:
     static void installErrorHooks();
+    // What a sign-out releases of the user it signs out, beyond the screens it closes: the avatar
+    // pictures kept while they were signed in.
+    static AuthProvider::SessionServices userDataRelease();
 };
 
 }  // namespace orvo

@@ -8,6 +8,7 @@
 #include "platform/push_core.h"
 #include "platform/push_messaging.h"
 #include "platform/window_manager.h"
+#include "ui/avatar_image_loader.h"
 #include "core/l10n/locale_provider.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
@@ -94,6 +95,7 @@ QCoro::Task<void> startUp()
     ApiService::instance().setCookieStore(&TokenStorage::instance());
     AuthProvider::addSessionServices(WebSocketService::sessionServices());
     AuthProvider::addSessionServices(UnifiedNotificationService::sessionServices());
+    AuthProvider::addSessionServices(StartUp::userDataRelease());
 
     // Push messaging: this desktop may have none. A failure here must not keep the window from
     // opening, so the client goes on without push messages.
@@ -131,6 +133,16 @@ QCoro::Task<void> startUp()
 }
 
 }  // namespace
+
+AuthProvider::SessionServices StartUp::userDataRelease()
+{
+    AuthProvider::SessionServices services;
+    services.stop = []() -> QCoro::Task<void> {
+        AvatarImageLoader::instance().clear();
+        co_return;
+    };
+    return services;
+}
 
 void StartUp::installErrorHooks()
 {

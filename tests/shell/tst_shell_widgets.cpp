@@ -17,6 +17,7 @@
 #include "shell/ui/app_layout.h"
 #include "ui/user_avatar.h"
 #include "ui/avatar_image_loader.h"
+#include "app_main.h"
 #include "shell/ui/shortcut_layer.h"
 #include "shell/command.h"
 #include "shell/menu_rules.h"
@@ -31,6 +32,7 @@
 #include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QBuffer>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 #include <QDir>
@@ -540,6 +542,52 @@ private slots:
         QTRY_VERIFY(!broken.loading());
         QVERIFY(f->backend->lastRequest("GET", QStringLiteral("/uploads/avatars/missing.png")));
         QVERIFY(!broken.showsImage());
+    }
+
+    // The pictures kept are bounded (one larger than the whole budget is shown but not kept), and a
+    // sign-out releases them: the next user starts without the people the last one saw.
+    void avatarsAreBoundedAndReleasedAtSignOut()
+    {
+        auto& loader = AvatarImageLoader::instance();
+        loader.clearCacheForTesting();
+        AuthProvider::clearSessionServices();
+        AuthProvider::addSessionServices(StartUp::userDataRelease());
+        auto forget = qScopeGuard([] { AuthProvider::clearSessionServices(); });
+        const auto serve = [this](const QString& path, const QImage& image) {
+            QByteArray bytes;
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            image.save(&buffer, "PNG");
+            f->backend->route("GET", path, [bytes](const standin::Request&) {
+                standin::Response r;
+                r.body = bytes;
+                r.headers.append(qMakePair(QByteArray("Content-Type"), QByteArray("image/png")));
+                return r;
+            });
+        };
+        QImage small(64, 64, QImage::Format_ARGB32);
+        small.fill(Qt::darkCyan);
+        QImage huge(2400, 2400, QImage::Format_ARGB32);  // 22 MB decoded
+        huge.fill(Qt::darkRed);
+        serve(QStringLiteral("/uploads/avatars/small.png"), small);
+        serve(QStringLiteral("/uploads/avatars/huge.png"), huge);
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QVERIFY(f->app->auth().isSignedIn());
+
+        const QUrl smallUrl = AvatarImageLoader::resolve(QStringLiteral("/uploads/avatars/small.png"));
+        const QUrl hugeUrl = AvatarImageLoader::resolve(QStringLiteral("/uploads/avatars/huge.png"));
+        QVERIFY(test::await(loader.load(smallUrl)).has_value());
+        QCOMPARE(test::await(loader.load(hugeUrl)).value_or(QImage()).size(), huge.size());
+        QCOMPARE(loader.cachedCount(), 1);
+        QVERIFY(loader.cached(smallUrl) && !loader.cached(hugeUrl));
+        QVERIFY(loader.cachedKb() <= AvatarImageLoader::kCacheBytes / 1024);
+
+        test::await(f->app->auth().logout());
+        QVERIFY(!f->app->auth().isSignedIn());
+        QCOMPARE(loader.cachedCount(), 0);
+        QVERIFY(!loader.cached(smallUrl));
     }
 
     // The header's chip shows the same avatar at its own size, with a ring while the picture loads.

@@ -24,7 +24,7 @@ AvatarImageLoader& AvatarImageLoader::instance()
 }
 
 AvatarImageLoader::AvatarImageLoader(QObject* parent)
-    : QObject(parent), network_(HttpClientFactory::plainClient(this))
+    : QObject(parent), network_(HttpClientFactory::plainClient(this)), cache_(qsizetype(kCacheBytes / 1024))
 {
 }
 
@@ -40,9 +40,8 @@ QUrl AvatarImageLoader::resolve(const std::optional<QString>& avatarUrl)
 
 std::optional<QImage> AvatarImageLoader::cached(const QUrl& url) const
 {
-    const auto it = cache_.constFind(url);
-    if (it == cache_.constEnd()) return std::nullopt;
-    return *it;
+    if (const QImage* image = cache_.object(url)) return *image;
+    return std::nullopt;
 }
 
 QCoro::Task<std::optional<QImage>> AvatarImageLoader::load(QUrl url, std::function<void(qint64, qint64)> progress)
@@ -65,7 +64,7 @@ QCoro::Task<std::optional<QImage>> AvatarImageLoader::load(QUrl url, std::functi
     const QByteArray bytes = reply->read(kMaxBytes);
     QImage image;
     if (!image.loadFromData(bytes)) co_return std::nullopt;
-    cache_.insert(url, image);
+    cache_.insert(url, new QImage(image), qMax<qsizetype>(1, qsizetype(image.sizeInBytes() / 1024)));
     co_return image;
 }
 

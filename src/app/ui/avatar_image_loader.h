@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QHash>
+#include <QCache>
 #include <QImage>
 #include <QObject>
 #include <QUrl>
@@ -12,8 +12,10 @@ class QNetworkAccessManager;
 
 namespace orvo {
 
-// Fetches avatar pictures with plain requests that carry no session cookie, and keeps the
-// decoded pictures for the rest of the run.
+// Fetches avatar pictures with plain requests that carry no session cookie, and keeps the most
+// recently used decoded pictures, up to kCacheBytes in all (a picture larger than that is not
+// kept), until clear(): the composition root clears it at every sign-out, so the people a user saw
+// do not stay in memory for the next one.
 class AvatarImageLoader : public QObject {
     Q_OBJECT
 public:
@@ -28,12 +30,19 @@ public:
     // (received, total) while bytes arrive; total is -1 when unknown.
     QCoro::Task<std::optional<QImage>> load(QUrl url, std::function<void(qint64, qint64)> progress = {});
 
-    void clearCacheForTesting() { cache_.clear(); }
+    // Forgets every picture kept.
+    void clear() { cache_.clear(); }
+    void clearCacheForTesting() { clear(); }
+    // How many pictures are kept now, and their size in kilobytes.
+    int cachedCount() const { return int(cache_.count()); }
+    qint64 cachedKb() const { return cache_.totalCost(); }
+
+    static constexpr qint64 kCacheBytes = qint64(16) * 1024 * 1024;
 
 private:
     explicit AvatarImageLoader(QObject* parent = nullptr);
     QNetworkAccessManager* network_;
-    QHash<QUrl, QImage> cache_;
+    QCache<QUrl, QImage> cache_;  // cost: kilobytes
 };
 
 }  // namespace orvo
