@@ -1185,7 +1185,8 @@ void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& req
                                       u"How do I cancel a room booking?"_s, u"Notifications arrive twice"_s};
     static const QStringList lines{u"Any news on this?"_s, u"Thanks for reporting, looking into it."_s,
                                    u"It happened again this morning."_s, u"We deployed a fix, please try again."_s};
-    const QDate last = dice.today();
+    // Tickets and their conversations end before the day the data is made for.
+    const QDate last = weekdayBefore(dice.today());
     for (int i = 0; i < count; ++i) {
         QDate day = dice.pick(days);
         if (day > last)
@@ -1193,12 +1194,12 @@ void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& req
         const QString requester = dice.pick(requesters);
         const QString id = data.newId(u"tk"_s);
         const QString status = statuses.at(i % statuses.size());
-        const QString createdAt = dice.at(int(last.daysTo(day)), dice.between(8, 17), dice.between(0, 59));
+        const QString createdAt = dice.at(int(dice.today().daysTo(day)), dice.between(8, 15), dice.between(0, 59));
         QJsonArray messages;
         QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
         const int talk = status == u"OPEN"_s ? 0 : dice.between(1, 4);
         for (int m = 0; m < talk; ++m) {
-            at = at.addSecs(60 * dice.between(2, 600));
+            at = at.addSecs(60 * dice.between(2, 90));
             const QString when = at.toString(Qt::ISODateWithMs);
             messages.append(QJsonObject{{u"id"_s, data.newId(u"msg"_s)}, {u"content"_s, lines.at(m % lines.size())},
                                         {u"isInternal"_s, false}, {u"ticketId"_s, id},
