@@ -3,6 +3,7 @@
 // the newest page laid out and painted: goal under 100 ms), and one frame painted while
 // scrolling through all 10,000 once every older page has been added (goal: under 8 ms). Run on
 // one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
+#include "widget_bench_main.h"
 #include "core/motion.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
@@ -151,12 +152,4 @@ BENCHMARK(BM_ScrollFrameOf10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }

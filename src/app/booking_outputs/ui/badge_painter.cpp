@@ -166,6 +166,23 @@ double infoBox(QPainter* painter, const QRectF& column, const BadgeInks& inks, c
     return y - column.y();
 }
 
+// The row of the three boxes (date, time, length) across `width` from (left, top); its height.
+double infoRow(QPainter* painter, double left, double top, double width, const BadgeInks& inks, const BadgeData& badge,
+               double labelSize, double valueSize, double secondSize)
+{
+    const double third = width / 3;
+    const QString rows[3][3] = {
+        {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
+        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
+        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
+    };
+    double boxes = 0;
+    for (int i = 0; i < 3; ++i)
+        boxes = std::max(boxes, infoBox(painter, QRectF(left + i * third, top, third, 0), inks, rows[i][0], rows[i][1],
+                                        rows[i][2], labelSize, valueSize, secondSize, 1.5));
+    return boxes;
+}
+
 // ---- the visitor instructions (the back of the sheet's badge and of the screen's) ----------------
 
 // The instructions' text column in a panel `panelWidth` wide: the panel's padding, the number disc and its gap.
@@ -366,16 +383,7 @@ SheetFrontLayout sheetFront(QPainter* painter, const BadgeData& badge, const Bad
     y += 1 + gap(12);
     // 7. Date, time, length.
     out.infoTop = y;
-    const double third = width / 3;
-    const QString rows[3][3] = {
-        {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
-        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
-        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
-    };
-    double boxes = 0;
-    for (int i = 0; i < 3; ++i)
-        boxes = std::max(boxes, infoBox(painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1], rows[i][2],
-                                        9, 14, 10, 1.5));
+    const double boxes = infoRow(painter, left, y, width, inks, badge, 9, 14, 10);
     out.infoBottom = y + boxes;
     // 8. Reference and authorisation.
     paragraph(painter, {left, out.referenceTop}, width, refFont, inks.muted, badge.reference(), 1);
@@ -525,16 +533,7 @@ void paintScreenFront(QPainter& painter, const BadgeData& badge)
     painter.fillRect(QRectF(left, y, width, 1), inks.rule);
     y += 1 + 12;
     // 6. Date, time, length.
-    const double third = width / 3;
-    const QString rows[3][3] = {
-        {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
-        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
-        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
-    };
-    double boxes = 0;
-    for (int i = 0; i < 3; ++i)
-        boxes = std::max(boxes, infoBox(&painter, QRectF(left + i * third, y, third, 0), inks, rows[i][0], rows[i][1],
-                                        rows[i][2], 10, 16, 11, 1.5));
+    infoRow(&painter, left, y, width, inks, badge, 10, 16, 11);
     // 7. Reference and authorisation, above the foot bar.
     const double refY = BadgeGeometry::kHeight - 4 - 16 - 14;
     paragraph(&painter, {left, refY}, width, monospace(10), inks.muted, badge.reference(), 1);
@@ -548,7 +547,6 @@ void paintScreenFront(QPainter& painter, const BadgeData& badge)
     painter.setBrush(Qt::NoBrush);
     painter.drawRoundedRect(card.adjusted(0.5, 0.5, -0.5, -0.5), 16, 16);
     painter.restore();
-    Q_UNUSED(boxes)
 }
 
 void paintScreenBack(QPainter& painter, const BadgeData& badge)
