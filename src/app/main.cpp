@@ -15,6 +15,7 @@
 #include "session/auth_provider.h"
 #include "session/token_storage.h"
 #include "session/app_version.h"
+#include "shell/start_location.h"
 #include "notifications/tray_service.h"
 #include "notifications/unified_notification_service.h"
 #include "support/web_socket_service.h"
@@ -127,7 +128,10 @@ QCoro::Task<void> startUp()
         auto* layout = new QVBoxLayout(view);
         layout->setContentsMargins(0, 0, 0, 0);
     }
-    auto* root = new MyApp(showIntro, view);
+    // An address asked for on the command line (a lobby machine opens on its kiosk).
+    const StartLocation start = StartLocation::fromArguments(QCoreApplication::arguments());
+    if (!start.error.isEmpty()) std::fputs(("Orvo Desk: " + start.error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
+    auto* root = new MyApp(showIntro, view, start.location);
     view->layout()->addWidget(root);
     root->show();
 }

@@ -75,8 +75,8 @@ void MyApp::setIntroFactory(IntroFactory factory) { introFactory() = std::move(f
 
 bool MyApp::hasIntroFilm() { return bool(introFactory()); }
 
-MyApp::MyApp(bool showIntro, QWidget* parent)
-    : QWidget(parent), showIntro_(showIntro && hasIntroFilm()), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
+MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
+    : QWidget(parent), showIntro_(showIntro && hasIntroFilm()), startLocation_(startLocation), theme_(nullptr), themeApplier_(nullptr), auth_(nullptr),
       stack_(nullptr), waiting_(nullptr)
 {
     setObjectName(QStringLiteral("MyApp"));
@@ -121,7 +121,7 @@ void MyApp::rebuild()
         return;
     }
     if (!router_) {
-        router_ = new Router(*auth_, this);
+        router_ = new Router(*auth_, this, startLocation_);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);
         // The full-window pages (watch, TV wall, kiosk) always have a way back or out.

@@ -31,7 +31,8 @@ public:
     // is not marked as seen and the waiting screen shows its spinner.
     static bool hasIntroFilm();
 
-    MyApp(bool showIntro, QWidget* parent = nullptr);
+    // `startLocation`: the first address the router is asked for ("/" when empty).
+    MyApp(bool showIntro, QWidget* parent = nullptr, const QString& startLocation = QString());
     ~MyApp() override;
 
     AuthProvider& auth() const { return *auth_; }
@@ -54,6 +55,7 @@ private:
     void startIntro();
 
     bool showIntro_;
+    QString startLocation_;
     ThemeProvider* theme_;
     ThemeApplier* themeApplier_;
     AuthProvider* auth_;

@@ -3,6 +3,7 @@
 #include "session/user.h"
 #include "shell/redirects.h"
 #include "shell/route_table.h"
+#include "shell/start_location.h"
 
 #include <QTest>
 
@@ -154,6 +155,49 @@ private slots:
         QFETCH(QString, location);
         QFETCH(QString, final);
         QCOMPARE(Redirects::resolve(userOfKind(user), loading, location).value_or(QStringLiteral("<loop>")), final);
+    }
+
+    // The address asked for on the command line, then judged like any other address.
+    void startLocationFromCommandLine_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("final");
+        const QString program = QStringLiteral("Orvo_Desk");
+        QTest::newRow("none") << QStringList{program} << "user" << "/" << false << "/app/book";
+        QTest::newRow("kiosk account on its kiosk") << QStringList{program, "--open", "/kiosk/briefing_room"} << "kiosk"
+                                                    << "/kiosk/briefing_room" << false << "/kiosk/briefing_room";
+        QTest::newRow("with =, trailing slash") << QStringList{program, "--open=/kiosk/"} << "kiosk" << "/kiosk" << false
+                                                << "/kiosk";
+        QTest::newRow("signed out goes to the intro") << QStringList{program, "--open", "/kiosk"} << "out" << "/kiosk"
+                                                      << false << "/intro";
+        QTest::newRow("kiosk account elsewhere") << QStringList{program, "--open", "/app/users"} << "kiosk"
+                                                 << "/app/users" << false << "/tv";
+        QTest::newRow("query kept") << QStringList{program, "--open", "/app/my-bookings?bookingId=7"} << "user"
+                                    << "/app/my-bookings?bookingId=7" << false << "/app/my-bookings?bookingId=7";
+        QTest::newRow("missing address") << QStringList{program, "--open"} << "user" << "/" << true << "/app/book";
+        QTest::newRow("another site") << QStringList{program, "--open", "//evil.example/x"} << "user" << "/" << true
+                                      << "/app/book";
+        QTest::newRow("a web address") << QStringList{program, "--open=https://evil.example/"} << "user" << "/" << true
+                                       << "/app/book";
+        QTest::newRow("no slash") << QStringList{program, "--open", "kiosk"} << "kiosk" << "/" << true << "/tv";
+        QTest::newRow("other options ignored") << QStringList{program, "--verbose"} << "admin" << "/" << false
+                                               << "/app/dashboard";
+    }
+
+    void startLocationFromCommandLine()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, user);
+        QFETCH(QString, location);
+        QFETCH(bool, refused);
+        QFETCH(QString, final);
+        const StartLocation start = StartLocation::fromArguments(arguments);
+        QCOMPARE(start.location, location);
+        QCOMPARE(!start.error.isEmpty(), refused);
+        QCOMPARE(Redirects::resolve(userOfKind(user), false, start.location).value_or(QStringLiteral("<loop>")), final);
     }
 
     void routeTableMatches_data()

@@ -6,6 +6,7 @@
 #include "display_modes/ui/display_style.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
+#include "ui/video_frame_image.h"
 
 #include <QLinearGradient>
 #include <QLocale>
@@ -120,7 +121,7 @@ void TvFilmScene::fail()
 void TvFilmScene::frameArrived(const QVideoFrame& frame)
 {
     if (state_ == FilmState::failed || !frame.isValid()) return;
-    frame_ = frame.toImage();
+    frame_ = videoFrameImage(frame);
     if (state_ != FilmState::ready) {
         state_ = FilmState::ready;
         spinner_->hide();

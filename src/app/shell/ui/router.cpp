@@ -42,7 +42,7 @@ QString Router::shellKeyFor(const std::optional<User>& user)
 
 // ---- the router ---------------------------------------------------------------------------------
 
-Router::Router(AuthProvider& auth, QWidget* parent)
+Router::Router(AuthProvider& auth, QWidget* parent, const QString& startLocation)
     : QObject(parent), auth_(auth), view_(new PageArea(PageArea::Style::Slide, parent)),
       resumeTimer_(ServiceClock::instance().createTimer(this))
 {
@@ -65,7 +65,7 @@ Router::Router(AuthProvider& auth, QWidget* parent)
         QWidget* page = guard ? guard->currentPage() : nullptr;
         return page && page->window() == window ? page : nullptr;
     });
-    navigate(QStringLiteral("/"), Op::Go);
+    navigate(startLocation.isEmpty() ? QStringLiteral("/") : startLocation, Op::Go);
 }
 
 Router::~Router() { NavigationService::instance().detach(this); }

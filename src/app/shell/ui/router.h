@@ -37,7 +37,8 @@ public:
     // The key of the signed-in shell: a new key (another role) builds a new shell.
     static QString shellKeyFor(const std::optional<User>& user);
 
-    Router(AuthProvider& auth, QWidget* parent);
+    // `startLocation` is the first address asked for; the redirects judge it like any other.
+    Router(AuthProvider& auth, QWidget* parent, const QString& startLocation = QStringLiteral("/"));
     ~Router() override;
 
     // The widget that shows the routed pages.

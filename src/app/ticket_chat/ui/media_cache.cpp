@@ -2,6 +2,7 @@
 
 #include "core/http_client_factory.h"
 #include "ticket_chat/attachment_kinds.h"
+#include "ui/video_frame_image.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
@@ -170,7 +171,7 @@ void MediaCache::nextVideo()
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
     };
     connect(videoSink_, &QVideoSink::videoFrameChanged, guard, [this, url, finish](const QVideoFrame& frame) {
-        const QImage image = frame.toImage();
+        const QImage image = videoFrameImage(frame);
         if (image.isNull()) return;
         videoFrames_.insert(url, coverScaled(image, videoSize_));
         videoDurations_.insert(url, videoPlayer_->duration());

@@ -1,0 +1,39 @@
+#include "shell/start_location.h"
+
+#include "shell/route_table.h"
+
+#include <optional>
+
+namespace orvo {
+
+StartLocation StartLocation::fromArguments(const QStringList& arguments)
+{
+    static const QString option = QStringLiteral("--open");
+    StartLocation start{QStringLiteral("/"), QString()};
+    std::optional<QString> asked;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument == option) {
+            if (i + 1 >= arguments.size()) {
+                start.error = QStringLiteral("--open needs an address, e.g. --open /kiosk");
+                return start;
+            }
+            asked = arguments.at(++i);
+        } else if (argument.startsWith(option + QLatin1Char('='))) {
+            asked = argument.mid(option.size() + 1);
+        }
+    }
+    if (!asked) return start;
+    const QString path = asked->trimmed();
+    // One leading slash: "//host/x" would name another site, "kiosk" or "https://…" no address of ours.
+    const bool ours = path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")) &&
+                      !path.contains(QLatin1Char('\\')) && path.size() <= 2048;
+    if (!ours) {
+        start.error = QStringLiteral("--open takes an address of this program beginning with \"/\", e.g. /kiosk");
+        return start;
+    }
+    start.location = RouteTable::normalized(path);
+    return start;
+}
+
+}  // namespace orvo

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace orvo {
+
+// Where the window opens, taken from the command line: `--open <path>` or `--open=<path>`, e.g.
+// `Orvo_Desk --open /kiosk/AUDITORIO` on a lobby machine. Only an address of this program counts
+// (a path beginning with one "/"); the redirects judge it like any other address, so a signed-out
+// window still opens on the intro and an account sees only what it may.
+struct StartLocation {
+    QString location;  // "/" when none was asked for (or the one asked for was refused)
+    QString error;     // why the asked address was refused; empty when it was taken or none was asked
+
+    static StartLocation fromArguments(const QStringList& arguments);
+};
+
+}  // namespace orvo

@@ -1,0 +1,91 @@
+// Video frames read as images on the processor: each layout the players deliver gives the picture
+// the media framework's own conversion gives (its processor path, the one this platform runs).
+#include "ui/video_frame_image.h"
+
+#include <QGuiApplication>
+#include <QTest>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <cstdlib>
+
+using namespace orvo;
+
+Q_DECLARE_METATYPE(QVideoFrameFormat::PixelFormat)
+
+namespace {
+
+// A frame whose every plane holds a pattern that crosses the whole 0–255 scale, so clamping,
+// chroma siting and the plane order all show in the colours.
+QVideoFrame patternFrame(QVideoFrameFormat::PixelFormat layout, QSize size)
+{
+    QVideoFrame frame(QVideoFrameFormat(size, layout));
+    if (!frame.map(QVideoFrame::WriteOnly)) return {};
+    for (int plane = 0; plane < frame.planeCount(); ++plane) {
+        uchar* bits = frame.bits(plane);
+        const int stride = frame.bytesPerLine(plane);
+        const int rows = plane == 0 ? size.height() : (size.height() + 1) / 2;
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < stride; ++x) bits[y * stride + x] = uchar((x * 7 + y * 13 + plane * 91) & 0xff);
+    }
+    frame.unmap();
+    return frame;
+}
+
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q))});
+        }
+    return worst;
+}
+
+}  // namespace
+
+class TestVideoFrames : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutsMatchTheFrameworksPicture_data()
+    {
+        QTest::addColumn<QVideoFrameFormat::PixelFormat>("layout");
+        QTest::newRow("I420") << QVideoFrameFormat::Format_YUV420P;
+        QTest::newRow("YV12") << QVideoFrameFormat::Format_YV12;
+        QTest::newRow("NV12") << QVideoFrameFormat::Format_NV12;
+        QTest::newRow("NV21") << QVideoFrameFormat::Format_NV21;
+        QTest::newRow("RGBX") << QVideoFrameFormat::Format_RGBX8888;
+        QTest::newRow("BGRA") << QVideoFrameFormat::Format_BGRA8888;
+        QTest::newRow("UYVY, the framework's own") << QVideoFrameFormat::Format_UYVY;
+    }
+
+    void layoutsMatchTheFrameworksPicture()
+    {
+        QFETCH(QVideoFrameFormat::PixelFormat, layout);
+        const QVideoFrame frame = patternFrame(layout, QSize(38, 22));
+        QVERIFY(frame.isValid());
+        const QImage ours = videoFrameImage(frame);
+        const QImage theirs = frame.toImage();
+        QCOMPARE(ours.size(), QSize(38, 22));
+        QCOMPARE(theirs.size(), ours.size());
+        // Rounding differs by a step or two between fixed-point and the framework's tables.
+        QVERIFY2(largestDifference(ours, theirs) <= 3, qPrintable(QString::number(largestDifference(ours, theirs))));
+    }
+
+    void unreadableFramesGiveNoPicture()
+    {
+        QVERIFY(videoFrameImage(QVideoFrame()).isNull());
+    }
+};
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    TestVideoFrames test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_video_frames.moc"
