@@ -105,6 +105,32 @@ private slots:
         QCOMPARE(kiosk->todaysBookings().size(), 1);
     }
 
+    // The room cards fill the grid's height between them (no gaps a room's name could fall into),
+    // tall enough that the status pill never paints over the room's name.
+    void kioskCardsShareTheGrid()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(!kiosk->isLoading());
+        const QList<KioskRoomCard*> cards = kiosk->findChildren<KioskRoomCard*>();
+        QVERIFY(cards.size() >= 2);
+        QTRY_VERIFY(cards.first()->isVisible());
+        QWidget* grid = cards.first()->parentWidget();
+        QSet<int> rowTops;
+        int lowest = 0;
+        for (KioskRoomCard* card : cards) {
+            QVERIFY(card->height() >= 170);
+            rowTops.insert(card->y());
+            lowest = std::max(lowest, card->geometry().bottom());
+        }
+        QVERIFY2(grid->height() - lowest <= 2, qPrintable(u"%1 of %2"_s.arg(lowest).arg(grid->height())));
+        QVERIFY(rowTops.size() >= 2);
+    }
+
     // Signed in as anyone but the kiosk account, the kiosk shows the rooms and books nothing.
     void kioskBooksAsTheKioskOnly()
     {

@@ -977,6 +977,30 @@ private slots:
         QTRY_COMPARE(f->location(), QStringLiteral("/app/book"));
     }
 
+    // On a wall nobody touches, the button steps aside from the page's foot; the next move of
+    // the mouse or a key brings it back.
+    void wayOutStepsAsideAtRest()
+    {
+        const QString id = f->addUser(QStringLiteral("kiosk.hall"), QStringLiteral("KIOSK"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_COMPARE(f->location(), QStringLiteral("/tv"));
+        auto* wayOut = f->app->findChild<WayOut*>();
+        QVERIFY(wayOut);
+        QPushButton* button = nullptr;
+        QTRY_VERIFY((button = f->find(QStringLiteral("wayOut"))) && button->isVisible());
+        QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        wayOut->setRestMs(30);
+        QTRY_VERIFY(!button->isVisible());
+        QWidget* page = f->router()->currentPage();
+        QTest::mouseMove(page, page->rect().center() + QPoint(5, 5));
+        QTRY_VERIFY(button->isVisible());
+        QTRY_VERIFY(!button->isVisible());
+        QTest::keyClick(page, Qt::Key_Shift);
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(f->location(), QStringLiteral("/tv"));
+    }
+
     void kioskSignsOutFromItsScreen()
     {
         const QString id = f->addUser(QStringLiteral("kiosk.hall"), QStringLiteral("KIOSK"));

@@ -21,7 +21,10 @@ KioskRoomCard::KioskRoomCard(RoomType room, QWidget* parent) : QAbstractButton(p
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
     photo_.load(room_rules::photoOf(room));
-    setMinimumSize(160, 120);
+    // The cards share the grid's height (a button would keep its hint's height and leave gaps);
+    // below the least height the name and the status pill would paint over each other.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setMinimumSize(160, 170);
 }
 
 void KioskRoomCard::setState(const State& state)

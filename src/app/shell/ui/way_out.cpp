@@ -19,6 +19,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
 
 namespace orvo {
 
@@ -42,8 +43,14 @@ bool isBackKey(const QKeyEvent* key)
 
 }  // namespace
 
-WayOut::WayOut(Router* router, AuthProvider* auth) : QObject(router), router_(router), auth_(auth), hold_(new QTimer(this))
+WayOut::WayOut(Router* router, AuthProvider* auth)
+    : QObject(router), router_(router), auth_(auth), hold_(new QTimer(this)), rest_(new QTimer(this))
 {
+    rest_->setSingleShot(true);
+    rest_->setInterval(kRestMs);
+    connect(rest_, &QTimer::timeout, this, [this] {
+        if (button_ && !button_->underMouse()) button_->hide();
+    });
     hold_->setSingleShot(true);
     hold_->setInterval(kHoldMs);
     connect(hold_, &QTimer::timeout, this, [this] {
@@ -68,6 +75,22 @@ void WayOut::setHoldMs(int ms)
     hold_->setInterval(ms);
 }
 
+void WayOut::setRestMs(int ms)
+{
+    rest_->setInterval(ms);
+    if (rest_->isActive()) rest_->start();
+}
+
+void WayOut::reveal()
+{
+    if (!button_) return;
+    if (!button_->isVisible()) {
+        button_->show();
+        button_->raise();
+    }
+    rest_->start();
+}
+
 bool WayOut::leavesBySigningOut() const
 {
     const std::optional<User> user = auth_ ? auth_->user() : std::nullopt;
@@ -84,12 +107,15 @@ void WayOut::pageShown(QWidget* page)
     if (button_) button_->deleteLater();
     page_ = nullptr;
     hold_->stop();
+    rest_->stop();
     if (!router_ || !page || !isFullWindow(router_->path())) return;
     page_ = page;
     // The foot of the page says how to leave, and is itself a way out for the mouse.
     auto* button = new QPushButton(page);
     button->setObjectName(QStringLiteral("wayOut"));
     button->setCursor(Qt::PointingHandCursor);
+    // The keys above are the keyboard's way out; the button is the mouse's and never holds focus.
+    button->setFocusPolicy(Qt::NoFocus);
     const ThemeTokens& t = ThemeProvider::darkTheme();
     button->setStyleSheet(QStringLiteral("QPushButton#wayOut { background: %1; color: %2; border: 1px solid %3; border-radius: 16px;"
                                          " padding: 6px 14px; %4 }"
@@ -106,6 +132,7 @@ void WayOut::pageShown(QWidget* page)
     connect(button, &QPushButton::clicked, this, &WayOut::leave);
     page->installEventFilter(this);
     button_ = button;
+    rest_->start();
 }
 
 void WayOut::leave()
@@ -141,7 +168,15 @@ bool WayOut::eventFilter(QObject* watched, QEvent* event)
         if (watched == page_ && button_)
             button_->move((page_->width() - button_->width()) / 2, page_->height() - button_->height() - kButtonMargin);
         break;
+    case QEvent::MouseMove:
+        // Every move reaches the window, whichever widget is under the pointer.
+        if (page_ && button_ && watched == page_->window()->windowHandle()) reveal();
+        break;
     case QEvent::KeyPress:
+        if (page_ && button_) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && w->window() == page_->window()) reveal();
+        }
         if (applies() && !asking_ && isBackKey(static_cast<QKeyEvent*>(event))) {
             auto* w = qobject_cast<QWidget*>(watched);
             // Keys meant for a dialog or panel over the page are theirs.
@@ -153,6 +188,10 @@ bool WayOut::eventFilter(QObject* watched, QEvent* event)
         }
         break;
     case QEvent::MouseButtonPress:
+        if (page_ && button_) {
+            auto* w = qobject_cast<QWidget*>(watched);
+            if (w && (w == page_ || page_->isAncestorOf(w))) reveal();
+        }
         if (applies() && leavesBySigningOut() && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
             auto* w = qobject_cast<QWidget*>(watched);
             if (w && (w == page_ || page_->isAncestorOf(w))) hold_->start();
