@@ -992,6 +992,9 @@ private slots:
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
         wayOut->setRestMs(30);
         QTRY_VERIFY(!button->isVisible());
+        // Long enough to be seen between two looks of the checks below (a real display delivers
+        // the move a little later).
+        wayOut->setRestMs(400);
         QWidget* page = f->router()->currentPage();
         QTest::mouseMove(page, page->rect().center() + QPoint(5, 5));
         QTRY_VERIFY(button->isVisible());
