@@ -1002,6 +1002,19 @@ private slots:
         QTest::keyClick(page, Qt::Key_Shift);
         QTRY_VERIFY(button->isVisible());
         QCOMPARE(f->location(), QStringLiteral("/tv"));
+        // On the kiosk the button keeps clear of the page's own controls (its Book button sits at
+        // the foot): a press on them never lands on the way out.
+        f->router()->go(QStringLiteral("/kiosk/conference_room"));
+        QTRY_COMPARE(f->location(), QStringLiteral("/kiosk/conference_room"));
+        QTRY_VERIFY((button = f->find(QStringLiteral("wayOut"))) && button->isVisible());
+        page = f->router()->currentPage();
+        QWidget* book = page->findChild<QWidget*>(QStringLiteral("kioskBook"));
+        QTRY_VERIFY(book && book->isVisible());
+        for (QWidget* control : page->findChildren<QWidget*>()) {
+            if (control == button || !control->isVisible() || control->focusPolicy() == Qt::NoFocus) continue;
+            const QRect at(control->mapTo(page, QPoint(0, 0)), control->size());
+            QVERIFY2(!at.intersects(button->geometry()), qPrintable(control->objectName()));
+        }
     }
 
     void kioskSignsOutFromItsScreen()

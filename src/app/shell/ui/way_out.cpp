@@ -25,6 +25,9 @@ namespace orvo {
 
 namespace {
 
+constexpr const char* kReservedProperty = "wayOutReserve";
+
+
 constexpr int kButtonMargin = 24;
 
 bool isBackKey(const QKeyEvent* key)
@@ -126,6 +129,15 @@ void WayOut::pageShown(QWidget* page)
     button->setText(leavesBySigningOut() ? orvo::tr(QStringLiteral("Esc or a two-second press: sign out"))
                                          : orvo::tr(QStringLiteral("Esc: back")));
     button->adjustSize();
+    // The page keeps a strip at its foot for the button, so it never sits over the page's own
+    // controls (the kiosk's Book button is there).
+    if (!page->property(kReservedProperty).isValid()) {
+        QMargins margins = page->contentsMargins();
+        const int reserve = button->height() + kButtonMargin;
+        margins.setBottom(margins.bottom() + reserve);
+        page->setContentsMargins(margins);
+        page->setProperty(kReservedProperty, reserve);
+    }
     button->move((page->width() - button->width()) / 2, page->height() - button->height() - kButtonMargin);
     button->show();
     button->raise();
