@@ -120,7 +120,8 @@ void WayOut::pageShown(QWidget* page)
     // The keys above are the keyboard's way out; the button is the mouse's and never holds focus.
     button->setFocusPolicy(Qt::NoFocus);
     const ThemeTokens& t = ThemeProvider::darkTheme();
-    button->setStyleSheet(QStringLiteral("QPushButton#wayOut { background: %1; color: %2; border: 1px solid %3; border-radius: 16px;"
+    // A radius over half the button's height is dropped by the style sheet (square corners).
+    button->setStyleSheet(QStringLiteral("QPushButton#wayOut { background: %1; color: %2; border: 1px solid %3; border-radius: 13px;"
                                          " padding: 6px 14px; %4 }"
                                          "QPushButton#wayOut:hover { background: %5; }")
                               .arg(ShellStyle::css(ShellStyle::withAlpha(t.surface, 0.85)), ShellStyle::css(t.textMuted),
