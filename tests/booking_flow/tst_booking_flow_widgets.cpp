@@ -1,10 +1,16 @@
 // The booking flow's widgets: the step frame, the engagement type step, the booking entry page's
-// layout, and the flow driven from the entry page through its panel against the stand-in backend.
+// layout, the one focus look of its buttons and cards, and the flow driven from the entry page
+// through its panel against the stand-in backend.
 #include "display_modes/ui/intro_screen.h"
 #include "booking_flow/draft_store.h"
 #include "booking_flow/ui/book_layout.h"
 #include "booking_flow/ui/book_screen.h"
+#include "booking_flow/ui/attendees_step.h"
 #include "booking_flow/ui/engagement_type_step.h"
+#include "booking_flow/ui/event_dates_picker.h"
+#include "booking_flow/ui/fit_question_card.h"
+#include "booking_flow/ui/fit_step_parts.h"
+#include "booking_flow/ui/flow_chip.h"
 #include "booking_flow/ui/flow_panel_shell.h"
 #include "booking_flow/ui/flow_steps.h"
 #include "ui/style.h"
@@ -14,6 +20,7 @@
 #include "stand_in_data.h"
 #include "ui/adaptive_panel.h"
 #include "ui/clamped_label.h"
+#include "ui/focus_ring.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
 
@@ -26,6 +33,8 @@
 #include <QStyle>
 #include <QGuiApplication>
 #include <QToolButton>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QTest>
 
 using namespace orvo;
@@ -151,6 +160,83 @@ private slots:
         FlowSteps::reset();
         registerBuiltFlowSteps();
         f.reset();
+    }
+
+    // ---- one focus look -----------------------------------------------------------------------
+
+    // The flow's buttons and cards show keyboard focus only through the application's ring: focused,
+    // each is drawn exactly as it is unfocused (no dotted or dashed frame of its own, no native
+    // focus rectangle), and the ring is around it.
+    void focusShowsOnlyAsTheRing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"hour card", "fit option", "chip", "filled button", "engagement card", "entry card",
+                                 "Pick a day", "Add another attendee"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void focusShowsOnlyAsTheRing()
+    {
+        QFETCH(QString, kind);
+        QVERIFY(startOnTheBookingPage());
+        QVERIFY(FocusRing::instance());
+        auto* window = new QWidget(f->app.get());
+        window->setObjectName(u"focusProbe"_s);
+        window->setGeometry(0, 0, 700, 600);
+        window->setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(window);
+        column->setContentsMargins(24, 24, 24, 24);
+        QWidget* target = nullptr;
+        if (kind == u"hour card") {
+            target = new HourCard(u"wb_sunny"_s);
+        } else if (kind == u"fit option") {
+            target = new FitOptionRow(1, u"Small"_s);
+        } else if (kind == u"chip") {
+            target = new FlowChip(u"Hi-Tech"_s, QString(), FlowChip::Look::tinted);
+        } else if (kind == u"filled button") {
+            auto* button = new FilledButton(u"arrow_forward"_s, false);
+            button->setText(u"Continue"_s);
+            target = button;
+        } else if (kind == u"engagement card") {
+            target = new EngagementTypeCard(u"FAST_TRACK"_s, u"Fast track"_s, u"Two days"_s, u"bolt"_s, false);
+        } else if (kind == u"entry card") {
+            target = new BookCard(bookOptions().at(0));
+            target->setMinimumSize(320, 240);
+        } else if (kind == u"Pick a day") {
+            auto* picker = new EventDatesPicker({}, u"event"_s, std::nullopt, false, std::nullopt, {});
+            column->addWidget(picker);
+            target = picker->addButton();
+            QCOMPARE(static_cast<QPushButton*>(target)->text(), u"Pick a day"_s);
+        } else {
+            StepInputs in;
+            in.step = FlowStep::attendees;
+            auto* step = new AttendeesStep(in, nullptr);
+            column->addWidget(step);
+            target = step->findChild<QPushButton*>(u"attendeeAdd"_s);
+            QVERIFY(target);
+        }
+        if (!target->parentWidget()) column->addWidget(target);
+        column->addStretch(1);
+        window->show();
+        window->raise();
+        QTRY_VERIFY(target->isVisible() && !target->size().isEmpty());
+        for (QWidget* w = target->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(target);
+        target->clearFocus();
+        QTRY_VERIFY(!target->hasFocus());
+        const QImage unfocused = target->grab().toImage();
+        target->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(target, Qt::Key_Shift);  // the keyboard is what was used last
+        QTRY_VERIFY(target->hasFocus());
+        QTRY_VERIFY(FocusRing::instance()->isShown() && FocusRing::instance()->target() == target);
+        QCOMPARE(target->grab().toImage(), unfocused);
+        // The add buttons' outline is one solid line, not the dotted pattern of a focus frame.
+        if (qobject_cast<QPushButton*>(target)) {
+            const int y = 0;
+            const QColor line = unfocused.pixelColor(unfocused.width() / 2, y);
+            QVERIFY(line != unfocused.pixelColor(unfocused.width() / 2, 4));
+            for (int x = unfocused.width() / 4; x < unfocused.width() * 3 / 4; ++x)
+                QCOMPARE(unfocused.pixelColor(x, y), line);
+        }
     }
 
     // ---- the step frame ---------------------------------------------------------------------

@@ -3,6 +3,7 @@
 // what each sends, the refusals that leave the drawer as it was, a failed load, a drawer closed
 // while its request runs; the card's look per status; and the room booking flow opened from the
 // booking entry, its three steps in one panel with Back to the rooms and a clash on the way.
+#include "contrast.h"
 #include "signed_in_app.h"
 
 #include "booking_flow/rooms_entry_slot.h"
@@ -663,14 +664,6 @@ void TstRoomBookingDetails::actionTilesReadInEitherTheme()
     SignedInApp app(f, {u"ADMIN"_s});
     const QJsonObject r = addRoomBooking(f, otto, u"PENDING"_s);
     Drawer d = openDrawer(app, r.value(u"id"_s).toString());
-    const auto luminance = [](const QColor& c) {
-        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-    };
-    const auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
     QWidget* actions = d.view->findChild<QWidget*>(u"roomActions"_s);
     QVERIFY(actions);
     const QList<QToolButton*> tiles = actions->findChildren<QToolButton*>();
@@ -683,7 +676,7 @@ void TstRoomBookingDetails::actionTilesReadInEitherTheme()
         double best = 1;
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
-                best = std::max(best, contrast(face.pixelColor(x, y), surface));
+                best = std::max(best, test::contrastRatio(face.pixelColor(x, y), surface));
         QVERIFY2(best >= 4.5, qPrintable(u"%1: %2"_s.arg(tile->objectName()).arg(best)));
     }
 }

@@ -1,5 +1,6 @@
-// The widget kit's shared looks: the keyboard's focus ring in the theme's focus colour, and the one
-// way a text that does not fit is shown (cut with an ellipsis, the whole text as tooltip).
+// The widget kit's shared looks: the keyboard's focus ring in the theme's focus colour, check boxes
+// that read on a dialog in either theme, and the one way a text that does not fit is shown (cut with
+// an ellipsis, the whole text as tooltip).
 #include "test_environment.h"
 #include "core/motion.h"
 #include "core/theme_provider.h"
@@ -11,12 +12,16 @@
 #include "ui/material_icon.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
+#include "contrast.h"
 #include "cut_texts.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <utility>
 #include <QCheckBox>
+#include <QScopeGuard>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QRadioButton>
 #include <QHBoxLayout>
 #include <QImage>
@@ -201,6 +206,61 @@ private slots:
             QTRY_VERIFY(w->hasFocus());
             QCOMPARE(w->grab().toImage(), before);
         }
+    }
+
+    // Check boxes and radio buttons read on a dialog's surface in either theme: the box's outline
+    // (unticked) and its fill (ticked) stand out from the surface by at least 3 to 1, and they
+    // follow a live change of theme.
+    void checkBoxesReadOnADialog_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+    void checkBoxesReadOnADialog()
+    {
+        QFETCH(bool, dark);
+        ThemeProvider theme;
+        if (theme.isDark() != dark) theme.toggleTheme();
+        ThemeProvider::setCurrent(&theme);
+        const auto restore = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+        const ThemeTokens& t = ThemeProvider::tokensOf(dark);
+        FocusRing ring;
+        QWidget dialog;
+        dialog.setAutoFillBackground(true);
+        QPalette ground = ThemeProvider::palette(t);
+        ground.setColor(QPalette::Window, t.panel);
+        dialog.setPalette(ground);
+        auto* column = new QVBoxLayout(&dialog);
+        auto* off = new QCheckBox(QStringLiteral("Technical Team"));
+        auto* on = new QCheckBox(QStringLiteral("C-Level"));
+        on->setChecked(true);
+        auto* radio = new QRadioButton(QStringLiteral("Morning"));
+        for (QWidget* w : {static_cast<QWidget*>(off), static_cast<QWidget*>(on), static_cast<QWidget*>(radio)}) column->addWidget(w);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        // The strongest pixel of the indicator against the dialog's surface.
+        const auto indicatorContrast = [&](QAbstractButton* box) {
+            QStyleOptionButton option;
+            option.initFrom(box);
+            const QRect indicator = box->style()->subElementRect(qobject_cast<QRadioButton*>(box) ? QStyle::SE_RadioButtonIndicator
+                                                                                                  : QStyle::SE_CheckBoxIndicator,
+                                                                 &option, box);
+            const QImage image = box->grab().toImage();
+            double best = 1;
+            for (int y = indicator.top(); y <= indicator.bottom(); ++y)
+                for (int x = indicator.left(); x <= indicator.right(); ++x)
+                    best = std::max(best, test::contrastRatio(image.pixelColor(x, y), t.panel));
+            return best;
+        };
+        for (QAbstractButton* box : {static_cast<QAbstractButton*>(off), static_cast<QAbstractButton*>(on), static_cast<QAbstractButton*>(radio)})
+            QVERIFY2(indicatorContrast(box) >= 3.0, qPrintable(box->text() + QStringLiteral(": %1").arg(indicatorContrast(box))));
+        // Ticked, the box is filled: most of it is not the surface.
+        QStyleOptionButton option;
+        option.initFrom(on);
+        const QRect indicator = on->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, on);
+        const QImage ticked = on->grab().toImage();
+        QVERIFY(test::contrastRatio(ticked.pixelColor(indicator.left() + 3, indicator.top() + 3), t.panel) >= 3.0);
     }
 
     void paintedTextEndsInAnEllipsis_data()

@@ -1,5 +1,6 @@
 #include "ui/focus_ring.h"
 
+#include "ui/app_style.h"
 #include "ui/style.h"
 
 #include <QAbstractButton>
@@ -12,7 +13,6 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
-#include <QProxyStyle>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -25,19 +25,6 @@ FocusRing*& current()
     static FocusRing* ring = nullptr;
     return ring;
 }
-
-// The platform style without its own focus frames (the dotted rectangle of buttons, check boxes
-// and item views): the ring is the one focus look.
-class NoNativeFocusStyle : public QProxyStyle {
-public:
-    using QProxyStyle::QProxyStyle;
-    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
-    {
-        if (element == PE_FrameFocusRect)
-            return;
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-    }
-};
 
 // The outline itself: a child of the focused control's window, above its siblings, that lets
 // the mouse through.
@@ -90,8 +77,8 @@ bool isActivationKey(const QKeyEvent* key)
 FocusRing::FocusRing(QObject* parent) : QObject(parent)
 {
     current() = this;
-    if (!dynamic_cast<NoNativeFocusStyle*>(QApplication::style()))
-        QApplication::setStyle(new NoNativeFocusStyle(QApplication::style()->name()));
+    // The platform style draws no focus frame of its own beside the ring.
+    AppStyle::install();
     qApp->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { retarget(now); });
     retarget(QApplication::focusWidget());

@@ -92,11 +92,6 @@ protected:
         p.drawRoundedRect(box.adjusted(0.75, 0.75, -0.75, -0.75), 6, 6);
         if (isChecked())
             MaterialIcon::paint(p, box, u"check"_s, green);
-        if (hasFocus()) {
-            p.setPen(QPen(ShellStyle::tokens().accent, 1));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 8, 8);
-        }
         const QRect text = rtl ? QRect(6, 6, width() - 44, height() - 6) : QRect(38, 6, width() - 44, height() - 6);
         p.setPen(ShellStyle::strongColor());
         p.setFont(labelFont());

@@ -101,8 +101,8 @@ AttendeesStep::AttendeesStep(StepInputs inputs, QScrollArea* scrollController, Q
     add_->setCursor(Qt::PointingHandCursor);
     add_->setIcon(MaterialIcon::icon(u"add"_s, FlowStyle::green(), 18));
     add_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
-    add_->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: 1px dashed %1; border-radius: 10px;"
-                        " padding: 10px; }"_s.arg(ShellStyle::css(FlowStyle::green())));
+    add_->setStyleSheet(FlowStyle::addButtonStyleSheet(10, u"10px"_s));
+    add_->setProperty("focusRadius", 10);
     connect(add_, &QPushButton::clicked, this, [this] {
         add({});
         refresh();

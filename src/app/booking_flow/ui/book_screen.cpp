@@ -51,6 +51,7 @@ BookCard::BookCard(const BookOption& option, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", FlowStyle::kEntryCardRadius);
     setAttribute(Qt::WA_Hover);
     for (QWidget* w : std::initializer_list<QWidget*>{title_, subtitle_, action_, arrow_})
         w->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -259,10 +260,6 @@ void BookCard::paintEvent(QPaintEvent*)
     p.setPen(QPen(border, hover_ > 0.5 ? 1.5 : 1.0));
     p.setBrush(Qt::NoBrush);
     p.drawRoundedRect(b, radius, radius);
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(accent, 0.6), 1, Qt::DashLine));
-        p.drawRoundedRect(b.adjusted(4, 4, -4, -4), radius - 4, radius - 4);
-    }
 }
 
 // ---- BookScreen ---------------------------------------------------------------------------------

@@ -62,6 +62,7 @@ EngagementTypeCard::EngagementTypeCard(const QString& typeName, const QString& t
     setObjectName(u"engagementType-"_s + typeName);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 14);
     setAccessibleName(title);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -174,11 +175,6 @@ void EngagementTypeCard::paintEvent(QPaintEvent*)
         p.setBrush(FlowStyle::tokens().selectedSurface);
         p.setPen(Qt::NoPen);
         p.drawRoundedRect(box, 14, 14);
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(FlowStyle::green(), 0.45), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 11, 11);
     }
 }
 

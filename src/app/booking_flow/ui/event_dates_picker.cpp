@@ -201,6 +201,7 @@ HourCard::HourCard(const QString& icon, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 12);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         share_ = v.toDouble();
@@ -254,11 +255,6 @@ void HourCard::paintEvent(QPaintEvent*)
         p.setBrush(ShellStyle::withAlpha(green, 0.12 * t));
         p.drawRoundedRect(box, 12, 12);
     }
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(green, 0.6), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 9, 9);
-    }
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     QRectF icon(12, (height() - 22) / 2.0, 22, 22);
     if (rtl) icon.moveLeft(width() - 12 - 22);
@@ -309,8 +305,8 @@ EventDatesPicker::EventDatesPicker(QList<QDate> days, QString kind, std::optiona
     add_->setCursor(Qt::PointingHandCursor);
     add_->setIcon(MaterialIcon::icon(u"event"_s, FlowStyle::green(), 18));
     add_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
-    add_->setStyleSheet(u"QPushButton { color: %1; background: transparent; border: 1px dashed %1; border-radius: 17px;"
-                        " padding: 6px 14px; }"_s.arg(ShellStyle::css(FlowStyle::green())));
+    add_->setStyleSheet(FlowStyle::addButtonStyleSheet(17, u"6px 14px"_s));
+    add_->setProperty("focusRadius", 17);
     connect(add_, &QPushButton::clicked, this, [this] { fireAndForget(addDay(), u"dates picker"_s); });
     column->addWidget(chipsBox_);
 

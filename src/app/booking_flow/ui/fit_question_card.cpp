@@ -24,6 +24,7 @@ FitOptionRow::FitOptionRow(int value, const QString& text, QWidget* parent)
     setObjectName(u"fitOption-"_s + QString::number(value));
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 10);
     setAccessibleName(text);
     QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     policy.setHeightForWidth(true);
@@ -86,11 +87,6 @@ void FitOptionRow::paintEvent(QPaintEvent*)
     p.setPen(QPen(answered_ ? green : FlowStyle::neutralBorder(), answered_ ? 1.5 : 1));
     p.setBrush(answered_ ? ShellStyle::withAlpha(green, 0.10) : (underMouse() ? FlowStyle::tokens().hoverTint : QColor(Qt::transparent)));
     p.drawRoundedRect(box, 10, 10);
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(green, 0.6), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), 7, 7);
-    }
 }
 
 FitQuestionCard::FitQuestionCard(int index, std::optional<int> answer, std::function<void(int)> onPick, QWidget* parent)

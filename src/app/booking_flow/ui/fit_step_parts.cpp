@@ -53,6 +53,7 @@ FilledButton::FilledButton(const QString& icon, bool iconFirst, QWidget* parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", FlowStyle::kButtonRadius);
     setFont(FlowStyle::font(FlowStyle::kButton, QFont::DemiBold));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     spinner_ = new Spinner(this, kFilledButtonIcon, 2.0, FlowStyle::onGreen());
@@ -86,11 +87,6 @@ void FilledButton::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(isEnabled() || busy_ ? color_ : ShellStyle::withAlpha(color_, 0.5));
     p.drawRoundedRect(box, FlowStyle::kButtonRadius, FlowStyle::kButtonRadius);
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(FlowStyle::onGreen(), 0.7), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(3, 3, -3, -3), FlowStyle::kButtonRadius - 3, FlowStyle::kButtonRadius - 3);
-    }
     const QFontMetricsF metrics(font());
     const double textWidth = metrics.horizontalAdvance(text());
     const double total = textWidth + 8 + kFilledButtonIcon;

@@ -41,6 +41,7 @@ FlowChip::FlowChip(const QString& label, const QString& icon, Look look, QWidget
     setAccessibleName(label);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 999);  // a pill: the ring follows its round ends
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     animation_->setEasingCurve(QEasingCurve::OutCubic);
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
@@ -146,11 +147,6 @@ void FlowChip::paintEvent(QPaintEvent*)
         p.setPen(Qt::NoPen);
         p.setBrush(ShellStyle::withAlpha(green, 0.12 * t));
         p.drawRoundedRect(box, radius, radius);
-    }
-    if (hasFocus()) {
-        p.setPen(QPen(ShellStyle::withAlpha(green, 0.6), 1, Qt::DashLine));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(box.adjusted(2, 2, -2, -2), radius - 2, radius - 2);
     }
     const QColor textColor = filled ? chipMix(FlowStyle::strongText(), FlowStyle::onGreen(), t) : FlowStyle::strongText();
     const bool rtl = layoutDirection() == Qt::RightToLeft;

@@ -49,6 +49,16 @@ inline QColor engagementAccent() { return tokens().selected; }
 inline QColor eventAccent() { return tokens().accent; }
 inline QColor roomAccent() { return tokens().info; }
 // The tint behind a choice's picture: its accent at 7 % (dark) or 5 % (light).
+// The look of a step's "add" buttons ("Pick a day", "Add another attendee"): green text in a solid
+// green outline, tinted under the mouse. Solid, so that it is never taken for a focus frame: the
+// focus shows as the application's ring.
+inline QString addButtonStyleSheet(int radius, const QString& padding)
+{
+    return QStringLiteral("QPushButton { color: %1; background: transparent; border: 1px solid %2; border-radius: %3px;"
+                          " padding: %4; } QPushButton:hover { background: %5; }")
+        .arg(ShellStyle::css(green()), ShellStyle::css(ShellStyle::withAlpha(green(), 0.6)), QString::number(radius), padding,
+             ShellStyle::css(ShellStyle::withAlpha(green(), 0.10)));
+}
 inline QColor pictureTint(const QColor& accent) { return ShellStyle::withAlpha(accent, tokens().dark ? 0.07 : 0.05); }
 
 // Step frame.

@@ -190,7 +190,7 @@ void NotificationCard::paintEvent(QPaintEvent*)
     const ThemeTokens& t = ShellStyle::tokens();
     p.fillPath(path, t.raised);
     QColor border = notification_.isRead ? t.separator : t.info;
-    if (hasFocus() || underMouse()) border = t.accent;
+    if (underMouse()) border = t.accent;
     p.setPen(QPen(border, notification_.isRead ? 1.0 : 2.0));
     p.drawPath(path);
 }

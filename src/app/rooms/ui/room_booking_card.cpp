@@ -31,6 +31,7 @@ RoomBookingCard::RoomBookingCard(QJsonObject record, std::function<void()> onTap
 {
     setObjectName(u"roomBookingCard"_s);
     setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 12);
     setCursor(Qt::PointingHandCursor);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     setRecord(std::move(record));
@@ -106,10 +107,6 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     p.fillPath(path, fill);
     p.setPen(QPen(border, 1));
     p.drawPath(path);
-    if (hasFocus()) {
-        p.setPen(QPen(t.accent, 2));
-        p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 11, 11);
-    }
 
     // The first line: icon, title, badge, day and span.
     const QFont titleFont = ShellStyle::font(this, TypeSize::body, QFont::Bold);

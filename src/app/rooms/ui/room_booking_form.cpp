@@ -166,9 +166,9 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
         b->setMinimumHeight(44);
         b->setCursor(Qt::PointingHandCursor);
-        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; color: %3; background: %4; }"
-                         u"QPushButton:focus { border: 2px solid %2; }"_s.arg(ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().accent),
-                                                    ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().inputFill)));
+        // The focus shows as the application's ring, not as a border of its own.
+        b->setStyleSheet(u"QPushButton { text-align: left; padding: 0 12px; border: 1px solid %1; border-radius: 8px; color: %2; background: %3; }"_s.arg(
+            ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().inputFill)));
         b->setFont(ShellStyle::font(b, TypeSize::bodyLarge));
         connect(b, &QPushButton::clicked, this, [this, isStart] { pickTime(isStart); });
         box->addWidget(b);
@@ -217,9 +217,8 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     submitButton_->setObjectName(u"roomSubmit"_s);
     submitButton_->setMinimumHeight(48);
     submitButton_->setCursor(Qt::PointingHandCursor);
-    submitButton_->setStyleSheet(u"QPushButton { background: %2; color: %3; border: none; border-radius: 10px; font-weight: 600; }"
-                                 u"QPushButton:disabled { background: %4; }"
-                                 u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary), ShellStyle::css(ShellStyle::withAlpha(ShellStyle::tokens().accent, 0.5))));
+    submitButton_->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 10px; font-weight: 600; }"
+                                 u"QPushButton:disabled { background: %3; }"_s.arg(ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary), ShellStyle::css(ShellStyle::withAlpha(ShellStyle::tokens().accent, 0.5))));
     auto* submitRow = new QHBoxLayout(submitButton_);
     spinner_ = new Spinner(submitButton_, 20, 2.0, ShellStyle::tokens().onPrimary);
     spinner_->hide();

@@ -148,12 +148,10 @@ void RoomCard::paintEvent(QPaintEvent*)
     if (approved_ > 0)
         count(approved_, room_rules::toneColor(room_rules::Tone::Green));
 
-    // Border: red and thicker while the room is busy; the focus ring in the brand colour.
-    QColor border = busy_ ? ShellStyle::withAlpha(ShellStyle::tokens().danger, 0.6) : ShellStyle::tokens().outline;
-    if (hasFocus())
-        border = ShellStyle::tokens().accent;
+    // Border: red and thicker while the room is busy (the focus shows as the application's ring).
+    const QColor border = busy_ ? ShellStyle::withAlpha(ShellStyle::tokens().danger, 0.6) : ShellStyle::tokens().outline;
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(border, busy_ || hasFocus() ? 2 : 1));
+    p.setPen(QPen(border, busy_ ? 2 : 1));
     p.drawPath(outline);
 }
 

@@ -107,11 +107,6 @@ protected:
             p.setBrush(Qt::NoBrush);
             p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), 10, 10);
         }
-        if (hasFocus()) {
-            p.setPen(QPen(t.accent, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(box.adjusted(1, 1, -1, -1), 9, 9);
-        }
         p.setOpacity(cell_.opacity);
         p.setPen(filled ? t.background : t.onSurface);
         const QFont small = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);

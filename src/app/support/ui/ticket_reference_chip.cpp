@@ -29,6 +29,7 @@ TicketReferenceChip::TicketReferenceChip(const QString& code, QWidget* parent)
     setToolTip(code_);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setProperty("focusRadius", 6);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
@@ -57,11 +58,6 @@ void TicketReferenceChip::paintEvent(QPaintEvent*)
     p.setPen(Qt::NoPen);
     p.setBrush(ShellStyle::withAlpha(grey, 0.12));
     p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 6, 6);
-    if (hasFocus()) {
-        p.setPen(QPen(t.focus, 2));
-        p.setBrush(Qt::NoBrush);
-        p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
-    }
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     p.setFont(codeFont());
     p.setPen(grey);

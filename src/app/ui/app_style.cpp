@@ -1,0 +1,95 @@
+#include "ui/app_style.h"
+
+#include "core/theme_provider.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QPainterPath>
+#include <QStyleOption>
+
+namespace orvo {
+
+namespace {
+
+struct IndicatorLook {
+    QColor border, fill, mark;
+};
+
+// Unticked: the theme's input fill inside a muted border that reads on every surface of the theme;
+// ticked: filled like the theme's buttons, the mark in their text colour.
+IndicatorLook indicatorLook(const QStyleOption* option)
+{
+    const ThemeTokens& t = ThemeProvider::currentTokens();
+    const bool on = option->state & (QStyle::State_On | QStyle::State_NoChange);
+    IndicatorLook look;
+    look.border = on ? t.buttonBackground : (option->state & QStyle::State_MouseOver ? t.onSurface : t.textMuted);
+    look.fill = on ? t.buttonBackground : t.inputFill;
+    look.mark = t.buttonText;
+    if (!(option->state & QStyle::State_Enabled)) {
+        for (QColor* c : {&look.border, &look.fill, &look.mark}) c->setAlphaF(c->alphaF() * 0.4f);
+    }
+    return look;
+}
+
+void drawCheck(const QStyleOption* option, QPainter* p)
+{
+    const IndicatorLook look = indicatorLook(option);
+    const QRectF box = QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(look.border, 1.5));
+    p->setBrush(look.fill);
+    p->drawRoundedRect(box, 3, 3);
+    const double w = box.width(), h = box.height();
+    QPen mark(look.mark, std::max(1.5, w / 7.0), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p->setPen(mark);
+    p->setBrush(Qt::NoBrush);
+    if (option->state & QStyle::State_NoChange) {
+        p->drawLine(QPointF(box.left() + w * 0.25, box.center().y()), QPointF(box.right() - w * 0.25, box.center().y()));
+    } else if (option->state & QStyle::State_On) {
+        QPainterPath tick;
+        tick.moveTo(box.left() + w * 0.22, box.top() + h * 0.52);
+        tick.lineTo(box.left() + w * 0.42, box.top() + h * 0.72);
+        tick.lineTo(box.left() + w * 0.78, box.top() + h * 0.30);
+        p->drawPath(tick);
+    }
+    p->restore();
+}
+
+void drawRadio(const QStyleOption* option, QPainter* p)
+{
+    IndicatorLook look = indicatorLook(option);
+    const QRectF box = QRectF(option->rect).adjusted(0.75, 0.75, -0.75, -0.75);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(QPen(look.border, 1.5));
+    p->setBrush(ThemeProvider::currentTokens().inputFill);
+    p->drawEllipse(box);
+    if (option->state & QStyle::State_On) {
+        p->setPen(Qt::NoPen);
+        p->setBrush(look.fill);
+        const double inset = box.width() * 0.25;
+        p->drawEllipse(box.adjusted(inset, inset, -inset, -inset));
+    }
+    p->restore();
+}
+
+}  // namespace
+
+void AppStyle::install()
+{
+    if (!dynamic_cast<AppStyle*>(QApplication::style())) QApplication::setStyle(new AppStyle(QApplication::style()->name()));
+}
+
+void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const
+{
+    switch (element) {
+    case PE_FrameFocusRect: return;
+    case PE_IndicatorCheckBox:
+    case PE_IndicatorItemViewItemCheck: drawCheck(option, painter); return;
+    case PE_IndicatorRadioButton: drawRadio(option, painter); return;
+    default: QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+}  // namespace orvo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProxyStyle>
+
+namespace orvo {
+
+// The platform style as this client draws it: no native focus frames (FocusRing is the one focus
+// look), and check boxes and radio buttons in the theme's colours, read at paint time so that they
+// follow a live change of theme. The platform's own indicators take their border from the window
+// colour, which leaves them all but invisible on the dark theme's dialogs.
+class AppStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+
+    // Makes it the application's style, once.
+    static void install();
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
+};
+
+}  // namespace orvo
