@@ -2,7 +2,8 @@
 // whether they played, were skipped by a click or a key, or were cut short by reduced motion; the
 // step against the stand-in backend shows each verdict for answers that produce it, blocks the way
 // on for a verdict that does not allow it, drops a scoring reply for answers changed since it was
-// asked, saves the fit on Continue and hands its unfinished entries over when its panel closes.
+// asked, saves the fit on Continue and hands its unfinished entries over when its panel closes; its
+// questions scroll above a footer that stays, and the last one leaves at once for the result.
 #include "booking_flow/fit_questions.h"
 #include "booking_flow/ui/booking_created_celebration.h"
 #include "booking_flow/ui/fit_assessment_step.h"
@@ -17,6 +18,7 @@
 #include "platform/haptics.h"
 #include "platform/plugin_registry.h"
 #include "ui/adaptive_panel.h"
+#include "ui/dialog_scroll_body.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 
@@ -26,6 +28,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -86,14 +89,14 @@ class TestFitWidgets : public QObject {
         in.onPartialFit = [this](const QJsonObject& p) { partials << p; };
         return in;
     }
-    // The step alone in a scrolling window, as the flow's dialog shows it.
+    // The step alone in the window, in the scrolling body the flow's dialog gives it.
     FitAssessmentStep* openStep(std::optional<QJsonObject> partial = std::nullopt)
     {
-        auto* scroll = new QScrollArea(window.get());
-        scroll->setWidgetResizable(true);
-        scroll->resize(window->size());
-        auto* step = new FitAssessmentStep(inputs(std::move(partial)), scroll);
-        scroll->setWidget(step);
+        FitAssessmentStep* step = nullptr;
+        auto* body = new DialogScrollBody([&](QScrollArea* controller) {
+            return step = new FitAssessmentStep(inputs(std::move(partial)), controller);
+        }, window.get());
+        body->resize(window->size());
         window->show();
         return step;
     }
@@ -322,6 +325,47 @@ private slots:
         auto* coaching = panel->findChild<QLabel*>(u"fitCoaching"_s);
         QVERIFY(coaching && coaching->text().contains(u"&lt;i&gt;Ask&lt;/i&gt;"_s));
         QVERIFY(panel->continueButton());
+    }
+
+    // The questions scroll inside the step's rounded surface and the footer stays below them: in a
+    // short window, scrolling to the end moves the questions and leaves the footer where it was,
+    // and the scroll bar lies inside the step, clear of its round corners and above the footer.
+    void footerStaysWhileTheQuestionsScroll()
+    {
+        window->resize(600, 420);
+        FitAssessmentStep* step = openStep();
+        QTRY_VERIFY(step->isVisible() && step->questionCard());
+        QScrollBar* bar = step->scrollArea()->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->isVisible());
+        QVERIFY(step->isAncestorOf(bar));
+        QVERIFY(step->footer()->isVisible());
+        const QPoint footerAt = step->footer()->mapTo(window.get(), QPoint(0, 0));
+        const int cardAt = step->questionCard()->mapTo(window.get(), QPoint(0, 0)).y();
+        bar->setValue(bar->maximum());
+        QTRY_VERIFY(step->questionCard()->mapTo(window.get(), QPoint(0, 0)).y() < cardAt);
+        QCOMPARE(step->footer()->mapTo(window.get(), QPoint(0, 0)), footerAt);
+        QVERIFY(step->footer()->geometry().bottom() <= step->rect().bottom());
+        const QRect barRect(bar->mapTo(step, QPoint(0, 0)), bar->size());
+        QVERIFY2(step->rect().adjusted(0, 8, -4, 0).contains(barRect), qPrintable(u"%1,%2 %3x%4"_s.arg(barRect.x()).arg(barRect.y()).arg(barRect.width()).arg(barRect.height())));
+        QVERIFY(barRect.bottom() < step->footer()->geometry().top());
+    }
+
+    // As the result appears, nothing of the last question stays on screen: no fading picture of
+    // it over the result's header, and the card itself is gone at once.
+    void lastQuestionLeavesWhenTheResultAppears()
+    {
+        FitAssessmentStep* step = openStep();
+        answerAll(step, {3, 3, 3, 3});
+        FitQuestionCard* last = step->questionCard();
+        QVERIFY(last);
+        QTest::mouseClick(last->options().at(2), Qt::LeftButton);
+        QTRY_VERIFY(step->resultPanel());
+        for (FitQuestionCard* card : step->findChildren<FitQuestionCard*>()) QVERIFY(!card->isVisible());
+        QWidget* body = step->scrollArea()->widget();
+        for (QWidget* parent : {static_cast<QWidget*>(step), body})
+            for (QLabel* label : parent->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+                QVERIFY2(!label->isVisible() || label->pixmap().isNull(), qPrintable(label->objectName()));
+        QTRY_VERIFY_WITH_TIMEOUT(!window->findChild<PanelRoute*>(u"fitRevealOverlay"_s), 15000);
     }
 
     // The result panel's header band rounds only its top corners and is tinted down to its foot.

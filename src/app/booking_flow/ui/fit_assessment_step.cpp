@@ -17,6 +17,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
+#include "ui/dialog_scroll_body.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
@@ -47,6 +48,8 @@ constexpr int kFitBarGap = 5;
 constexpr int kResultScrollMs = 420;
 constexpr double kResultTopShare = 0.08;
 constexpr double kSwapSlideShare = 0.05;
+// How far the scroll area (and its bar) keeps from the rounded surface's top, end and bottom.
+constexpr int kScrollInset = 8;
 }  // namespace
 
 // ---- FitProgressBars ----------------------------------------------------------------------------
@@ -184,14 +187,19 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     color(hint_, FlowStyle::mutedText());
     spinner_->hide();
     auto* footerRow = new QHBoxLayout(footer_);
-    footerRow->setContentsMargins(0, 4, 0, 0);
+    footerRow->setContentsMargins(24, 10, 24 - kScrollInset, 24 - kScrollInset);
     footerRow->addWidget(back_);
     footerRow->addStretch(1);
     footerRow->addWidget(spinner_);
     footerRow->addWidget(hint_);
 
-    auto* column = new QVBoxLayout(this);
-    column->setContentsMargins(24, 20, 24, 24);
+    // The questions scroll inside the step's rounded surface (its scroll bar too); the footer stays
+    // below them.
+    body_ = new QWidget;
+    body_->setObjectName(u"fitBody"_s);
+    body_->setAutoFillBackground(false);
+    auto* column = new QVBoxLayout(body_);
+    column->setContentsMargins(24, 20 - kScrollInset, 24 - kScrollInset, 0);
     column->setSpacing(0);
     column->addWidget(stepLabel_);
     auto* titleRow = new QHBoxLayout;
@@ -217,7 +225,21 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     content_->setSpacing(0);
     column->addLayout(content_);
     column->addSpacing(14);
-    column->addWidget(footer_);
+
+    if (!scroll_) scroll_ = new FittingScrollArea(this);
+    scroll_->setParent(this);
+    scroll_->setObjectName(u"fitScroll"_s);
+    scroll_->setWidgetResizable(true);
+    scroll_->setFrameShape(QFrame::NoFrame);
+    scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_->viewport()->setAutoFillBackground(false);
+    scroll_->setWidget(body_);
+    scroll_->show();
+    auto* frame = new QVBoxLayout(this);
+    frame->setContentsMargins(0, kScrollInset, kScrollInset, kScrollInset);
+    frame->setSpacing(0);
+    frame->addWidget(scroll_, 1);
+    frame->addWidget(footer_);
 
     retranslate();
     showCurrent();
@@ -250,11 +272,17 @@ void FitAssessmentStep::showCurrent()
 {
     if (swap_) swap_->setCurrentTime(swap_->duration());  // a swap still running ends first
     QWidget* old = card_ ? static_cast<QWidget*>(card_) : panel_;
-    const bool animate = old && old->isVisible() && Motion::enabled();
+    // The verdict's reveal is the way into the result: the last question leaves at once, so that
+    // no picture of it lingers over the result's header.
+    const bool animate = old && old->isVisible() && Motion::enabled() && !state_.result();
     const QPixmap picture = animate ? old->grab() : QPixmap();
     const QRect oldRect = old ? old->geometry() : QRect();
-    if (card_) card_->deleteLater();
-    if (panel_) panel_->deleteLater();
+    // Out of sight at once: a widget waiting for its deletion still paints where it was.
+    for (QWidget* leaving : {static_cast<QWidget*>(card_), static_cast<QWidget*>(panel_)}) {
+        if (!leaving) continue;
+        leaving->hide();
+        leaving->deleteLater();
+    }
     card_ = nullptr;
     panel_ = nullptr;
     if (const std::optional<QJsonObject>& result = state_.result()) {
@@ -274,7 +302,8 @@ void FitAssessmentStep::showCurrent()
 
 void FitAssessmentStep::playSwap(const QPixmap& old, const QRect& oldRect, QWidget* next)
 {
-    auto* ghost = new QLabel(this);
+    // The picture scrolls with the content and is clipped with it.
+    auto* ghost = new QLabel(body_);
     ghost->setAttribute(Qt::WA_TransparentForMouseEvents);
     ghost->setPixmap(old);
     ghost->setGeometry(oldRect);
@@ -285,7 +314,7 @@ void FitAssessmentStep::playSwap(const QPixmap& old, const QRect& oldRect, QWidg
     auto* fade = new QGraphicsOpacityEffect(next);
     fade->setOpacity(0.0);
     next->setGraphicsEffect(fade);
-    layout()->activate();
+    body_->layout()->activate();
     const QPoint home = next->pos();
     const double slide = next->width() * kSwapSlideShare;
     QPointer<QWidget> guard(next);
@@ -307,7 +336,7 @@ void FitAssessmentStep::playSwap(const QPixmap& old, const QRect& oldRect, QWidg
             guard->setGraphicsEffect(nullptr);
             guard->move(home);
         }
-        layout()->invalidate();
+        body_->layout()->invalidate();
     });
     swap_ = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

@@ -62,6 +62,8 @@ public:
     QLineEdit* companyField() const { return company_; }
     QList<FlowChip*> verticalChips() const { return chips_; }
     QToolButton* backButton() const { return back_; }
+    QWidget* footer() const { return footer_; }
+    QScrollArea* scrollArea() const { return scroll_; }
     QString footerText() const;
     QString counterText() const;
 
@@ -106,6 +108,7 @@ private:
     QList<FlowChip*> chips_;
     FitProgressBars* bars_;
     QLabel* counter_;
+    QWidget* body_;  // what scrolls: the header, the questions and the result
     QVBoxLayout* content_;
     FitQuestionCard* card_ = nullptr;
     FitResultPanel* panel_ = nullptr;
