@@ -3,7 +3,8 @@
 // its body, closes the drawer, and the realtime echo moves the booking in the own list; an open
 // drawer follows another client's change and closes when its booking is deleted; the reason
 // dialog's rule; an unreadable booking leaves the rest of
-// the page in place; a quiet reload keeps unchanged rows.
+// the page in place; a quiet reload keeps unchanged rows; in a small window both lists show their cards.
+#include "shell_fixture.h"
 #include "signed_in_app.h"
 
 #include "booking_outputs/ui/access_badge_view.h"
@@ -127,6 +128,53 @@ int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
 class TestBookingDrawer : public QObject {
     Q_OBJECT
 private slots:
+    // At 880 by 620 the two lists stand one above the other and the page scrolls as one: each
+    // section shows its cards whole (at least three of four), none squeezed into a half-height box.
+    void ownBookingsUseTheHeightOfASmallWindow()
+    {
+        test::ShellFixture f;
+        const QString me = f.addUser(u"carla.user"_s, u"USER"_s);
+        f.storeSessionOf(me);
+        for (int i = 0; i < 8; ++i) {
+            QJsonObject b{{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"date"_s, u"2025-03-20"_s},
+                          {u"startTime"_s, u"09:00"_s}, {u"duration"_s, u"TWO_HOURS"_s},
+                          {u"status"_s, i < 4 ? u"UNDER_REVIEW"_s : u"NOT_APPROVED"_s}, {u"kind"_s, u"ENGAGEMENT"_s},
+                          {u"engagementType"_s, u"ORVO_VISIT"_s}, {u"companyName"_s, u"Acme %1"_s.arg(i)},
+                          {u"createdById"_s, me}, {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s},
+                          {u"updatedAt"_s, u"2025-03-05T10:00:00Z"_s}};
+            f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
+        }
+        QVERIFY(f.start({880, 620}));
+        f.router()->go(u"/app/my-bookings"_s);
+        MyBookingsScreen* page = nullptr;
+        QTRY_VERIFY((page = f.page<MyBookingsScreen>()) && page->loadsDone() > 0);
+        QCOMPARE(page->state().openBookings().size(), 4);
+        QCOMPARE(page->state().closedBookings().size(), 4);
+        QCOMPARE(f.app->size(), QSize(880, 620));
+        QScrollArea* scroll = page->pageScroll();
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        // The cards of a list that lie whole inside the page's view, for the page scrolled to `value`.
+        const auto wholeCards = [&](BookingListView* list, int value) {
+            scroll->verticalScrollBar()->setValue(value);
+            QCoreApplication::processEvents();
+            const QRect view(scroll->viewport()->mapToGlobal(QPoint(0, 0)), scroll->viewport()->size());
+            int whole = 0;
+            for (int row = 0; row < list->model()->rowCount(); ++row) {
+                const QRect card = list->visualRect(list->model()->index(row, 0));
+                const QRect shown(list->viewport()->mapToGlobal(card.topLeft()), card.size());
+                // Inside the view, and inside the list's own box (no inner scrolling cuts it).
+                const auto within = [](const QRect& outer, const QRect& inner) {
+                    return inner.top() >= outer.top() && inner.bottom() <= outer.bottom();
+                };
+                if (within(view, shown) && within(list->viewport()->rect(), card)) ++whole;
+            }
+            return whole;
+        };
+        QTRY_VERIFY(wholeCards(page->openList(), 0) >= 3);
+        const int historyTop = page->closedList()->mapTo(scroll->widget(), QPoint(0, 0)).y();
+        QVERIFY(wholeCards(page->closedList(), std::min(historyTop, scroll->verticalScrollBar()->maximum())) >= 3);
+    }
+
     void init() { DrawerService::instance().resetForTesting(); }
 
     void drawerNamedInTheAddressOpensOnStart()

@@ -2,8 +2,10 @@
 // approved elsewhere turns a free half-day taken without a reload by hand; picking mode hands the
 // tapped day to its host and the year view leads back to a month; overlapping loads keep the
 // latest reply; a quiet reload that fails keeps the calendar, a failed first load shows Retry;
-// opened with a draft, the page opens that booking's edit.
+// opened with a draft, the page opens that booking's edit; a small window keeps each week's labels
+// whole and inside their week.
 #include "signed_in_app.h"
+#include "shell_fixture.h"
 
 #include "booking_outputs/ui/booking_edit_page.h"
 #include "booking_flow/ui/flow_panel_shell.h"
@@ -16,6 +18,7 @@
 #include "calendar/ui/calendar_screen.h"
 #include "calendar/ui/month_grid.h"
 #include "calendar/ui/year_grid.h"
+#include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "core/theme_provider.h"
 #include "notifications/realtime_service.h"
@@ -33,6 +36,7 @@
 #include <QJsonArray>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
@@ -113,6 +117,8 @@ private slots:
     void pageKeysTurnThePage();
     void mouseDragTurnsThePage_data();
     void mouseDragTurnsThePage();
+    void weeksKeepTheirLabelsInASmallWindow_data();
+    void weeksKeepTheirLabelsInASmallWindow();
 };
 
 void TstCalendarScreen::realtimeApprovalTakesAHalfDay()
@@ -755,6 +761,48 @@ void TstCalendarScreen::newThemeKeepsTheViewAndTakesItsColours()
     QCOMPARE(screen->viewState().selected, kThursday);
     QCOMPARE(screen->findChild<QLabel*>(u"calendarTitle"_s)->text(), u"April 2025"_s);
     ThemeProvider::setCurrent(nullptr);
+}
+
+void TstCalendarScreen::weeksKeepTheirLabelsInASmallWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << u"en"_s;
+    QTest::newRow("Arabic") << u"ar"_s;  // taller faces
+}
+
+// In a window of 880 by 620 each week is as tall as its numbers and labels need: every label is
+// drawn whole (not cut to a dot) inside its own day, above the next week's number, and the window
+// keeps its size (the page scrolls if it must).
+void TstCalendarScreen::weeksKeepTheirLabelsInASmallWindow()
+{
+    QFETCH(QString, language);
+    test::ShellFixture f;
+    f.storeSessionOf(f.addUser(u"carla.user"_s, u"USER"_s));
+    QVERIFY(f.start({880, 620}));
+    LocaleProvider::instance().setLocale(language);
+    const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+    f.router()->go(u"/app/book/engagement"_s);
+    CalendarScreen* screen = nullptr;
+    QTRY_VERIFY((screen = f.page<CalendarScreen>()) && screen->data().hasLoaded());
+    MonthGrid* grid = screen->monthGrid();
+    QTRY_VERIFY(grid->isVisible() && grid->height() > MonthGrid::kWeekdayRowHeight);
+    QCOMPARE(f.app->size(), QSize(880, 620));
+    int labelled = 0;
+    const QDate first = grid->month();
+    for (int d = 1; d <= first.daysInMonth(); ++d) {
+        const QDate day(first.year(), first.month(), d);
+        if (grid->cellOf(day).label.isEmpty())
+            continue;
+        ++labelled;
+        const MonthGrid::CellLayout placed = grid->cellLayout(day);
+        QVERIFY2(!placed.label.isEmpty(), qPrintable(day.toString(Qt::ISODate)));
+        const QRectF cell = grid->dayRect(day);
+        QVERIFY(cell.contains(placed.number) && cell.contains(placed.label));
+        const QDate below = day.addDays(7);
+        if (below.month() == day.month())
+            QVERIFY(grid->cellLayout(below).number.top() >= placed.label.bottom());
+    }
+    QVERIFY(labelled > 7);
 }
 
 QTEST_MAIN(TstCalendarScreen)

@@ -104,7 +104,21 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     stack_->addWidget(emptyPage_);
 
     listsPage_ = new QWidget(this);
-    auto* listsColumn = new QVBoxLayout(listsPage_);
+    auto* pageLayout = new QVBoxLayout(listsPage_);
+    pageLayout->setContentsMargins(0, 0, 0, 0);
+    pageScroll_ = new QScrollArea(listsPage_);
+    pageScroll_->setObjectName(u"ownPageScroll"_s);
+    pageScroll_->setWidgetResizable(true);
+    pageScroll_->setFrameShape(QFrame::NoFrame);
+    pageScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    pageScroll_->viewport()->setAutoFillBackground(false);
+    pageScroll_->setStyleSheet(u"QScrollArea#ownPageScroll { background: transparent; }"_s);
+    ShellStyle::noTabStop(pageScroll_);
+    pageLayout->addWidget(pageScroll_);
+    auto* listsBody = new QWidget;
+    listsBody->setObjectName(u"ownListsBody"_s);
+    listsBody->setAutoFillBackground(false);
+    auto* listsColumn = new QVBoxLayout(listsBody);
     listsColumn->setContentsMargins(24, 24, 24, 24);
     listsColumn->setSpacing(16);
     // Bookings of the reply that could not be read: the rest shows, and this says so.
@@ -193,7 +207,10 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         (*list)->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         BookingListModel* m = *model;
         BookingListView* l = *list;
-        const auto fit = [m, l] { l->setFixedHeight(m->rowCount() * (BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap)); };
+        const auto fit = [this, m, l] {
+            l->setFixedHeight(m->rowCount() * (BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap));
+            QTimer::singleShot(0, this, &MyBookingsScreen::fitSections);
+        };
         connect(m, &QAbstractItemModel::rowsInserted, l, fit);
         connect(m, &QAbstractItemModel::rowsRemoved, l, fit);
         connect(m, &QAbstractItemModel::modelReset, l, fit);
@@ -202,6 +219,8 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         cv->addWidget(*list);
         cv->addStretch(1);
         scroll->setWidget(content);
+        content->installEventFilter(this);
+        sectionScrolls_ << scroll;
         v->addWidget(scroll, 1);
         return box;
     };
@@ -210,6 +229,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
                               &closedModel_, &closedList_);
     sections_->addWidget(newSection_, 1);
     sections_->addWidget(historySection_, 1);
+    pageScroll_->setWidget(listsBody);
     stack_->addWidget(listsPage_);
     arrange();
     applyLook();
@@ -338,6 +358,7 @@ void MyBookingsScreen::fillRoomCards(QBoxLayout* layout, const QList<QJsonObject
             layout->addWidget(card);
         }
     }
+    QTimer::singleShot(0, this, &MyBookingsScreen::fitSections);
 }
 
 void MyBookingsScreen::render()
@@ -378,6 +399,26 @@ void MyBookingsScreen::arrange()
     const bool wide = (w ? w->width() : width()) >= ResponsiveHelper::kTwoListsFrom;
     sections_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
     sections_->setSpacing(wide ? 24 : 32);
+    stacked_ = !wide;
+    fitSections();
+}
+
+void MyBookingsScreen::fitSections()
+{
+    // One above the other, a section is as tall as its cards (the page scrolls); side by side,
+    // each takes the page's height and scrolls its own cards.
+    for (QScrollArea* scroll : std::as_const(sectionScrolls_)) {
+        const int needed = stacked_ && scroll->widget() ? scroll->widget()->sizeHint().height() : 0;
+        scroll->setVerticalScrollBarPolicy(stacked_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        if (scroll->minimumHeight() != needed) scroll->setMinimumHeight(needed);
+    }
+}
+
+bool MyBookingsScreen::eventFilter(QObject* watched, QEvent* event)
+{
+    // A section's cards changed (a load, a live event): it takes its new height.
+    if (event->type() == QEvent::LayoutRequest && stacked_) QTimer::singleShot(0, this, &MyBookingsScreen::fitSections);
+    return QWidget::eventFilter(watched, event);
 }
 
 void MyBookingsScreen::resizeEvent(QResizeEvent* event)

@@ -10,6 +10,7 @@
 
 class QBoxLayout;
 class QLabel;
+class QScrollArea;
 class QStackedLayout;
 class QToolButton;
 
@@ -32,6 +33,9 @@ public:
     const OwnBookingsState& state() const { return state_; }
     BookingListView* openList() const { return openList_; }
     BookingListView* closedList() const { return closedList_; }
+    // The page's own scroll area: one list above the other (a narrow window), the page scrolls as
+    // one and each section is as tall as its cards; side by side, each section scrolls on its own.
+    QScrollArea* pageScroll() const { return pageScroll_; }
     // Loads finished since the screen was made (for tests).
     int loadsDone() const { return loadsDone_; }
 
@@ -49,6 +53,7 @@ private slots:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -57,6 +62,7 @@ private:
     void onBookingDeleted(const QString&);
     void render();
     void arrange();
+    void fitSections();
     void openFromAddress();
     QCoro::Task<void> openRoomBooking(QString id);
     QCoro::Task<void> openBookingDrawer(QString id);
@@ -74,6 +80,9 @@ private:
     QLabel* unreadableText_ = nullptr;
     QWidget* emptyPage_ = nullptr;
     QWidget* listsPage_ = nullptr;
+    QScrollArea* pageScroll_ = nullptr;
+    QList<QScrollArea*> sectionScrolls_;
+    bool stacked_ = false;
     QBoxLayout* sections_ = nullptr;
     QWidget* newSection_ = nullptr;
     QWidget* historySection_ = nullptr;

@@ -120,6 +120,25 @@ private:
 };
 }  // namespace
 
+namespace {
+// The page's scroll area leaves Page Up and Page Down to the calendar, which turns its pages with
+// them; the wheel goes on to the calendar too whenever the page has nothing to scroll.
+class PageScrollArea : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        if (event->key() == Qt::Key_PageUp || event->key() == Qt::Key_PageDown) {
+            event->ignore();
+            return;
+        }
+        QScrollArea::keyPressEvent(event);
+    }
+};
+}  // namespace
+
 CalendarScreen::CalendarScreen(Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)), data_(new CalendarData(this))
 {
@@ -256,8 +275,19 @@ void CalendarScreen::buildUi()
     el->addStretch(1);
     stack_->addWidget(errorPage_);
 
-    content_ = new QWidget(stack_);
+    // The month's weeks are as tall as their numbers and labels need: a window too short for
+    // them scrolls the page rather than pressing the weeks into each other.
+    contentScroll_ = new PageScrollArea(stack_);
+    contentScroll_->setObjectName(u"calendarScroll"_s);
+    contentScroll_->setWidgetResizable(true);
+    contentScroll_->setFrameShape(QFrame::NoFrame);
+    contentScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    contentScroll_->viewport()->setAutoFillBackground(false);
+    contentScroll_->setStyleSheet(u"QScrollArea#calendarScroll { background: transparent; }"_s);
+    ShellStyle::noTabStop(contentScroll_);
+    content_ = new QWidget;
     content_->setObjectName(u"calendarContent"_s);
+    content_->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -304,7 +334,8 @@ void CalendarScreen::buildUi()
     dayScroll_->setWidget(dayEntries_);
     dl->addWidget(dayScroll_, 1);
     column->addWidget(dayListPane_, 30);
-    stack_->addWidget(content_);
+    contentScroll_->setWidget(content_);
+    stack_->addWidget(contentScroll_);
 
     connect(monthGrid_, &MonthGrid::dayActivated, this, &CalendarScreen::onMonthDay);
     connect(monthGrid_, &MonthGrid::monthStepRequested, this, [this](int, const QDate& day) {
@@ -470,7 +501,7 @@ void CalendarScreen::refresh()
         errorText_->setText(data_->error());
         stack_->setCurrentWidget(errorPage_);
     } else
-        stack_->setCurrentWidget(content_);
+        stack_->setCurrentWidget(contentScroll_);
     const bool month = state_.view == CalendarViewState::View::month;
     monthButton_->setChecked(month);
     yearButton_->setChecked(!month);

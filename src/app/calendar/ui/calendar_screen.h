@@ -99,6 +99,7 @@ private:
     QWidget* errorPage_ = nullptr;
     QLabel* errorText_ = nullptr;
     QPushButton* retry_ = nullptr;
+    QScrollArea* contentScroll_ = nullptr;
     QWidget* content_ = nullptr;
     QWidget* flowBar_ = nullptr;
     QLabel* flowCaption_ = nullptr;

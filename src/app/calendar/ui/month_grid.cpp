@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -23,6 +24,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kWeekRows = 6;
+// The space around a day's block inside its cell, and between its number and its label.
+constexpr qreal kCellInset = 3;
+constexpr qreal kLabelGap = 8;
+constexpr qreal kLabelGapMin = 2;
+constexpr qreal kDotSize = 5;
 // Column of a day: Sunday 0 … Saturday 6.
 int columnOf(const QDate& day) { return day.dayOfWeek() % 7; }
 }  // namespace
@@ -133,6 +139,68 @@ QDate MonthGrid::dayAt(const QPoint& pos) const
     return {};
 }
 
+namespace {
+
+QFont numberFontOf(const QWidget* w)
+{
+    return ShellStyle::font(w, TypeSize::bodyLarge, QFont::DemiBold);
+}
+
+QFont selectedFontOf(const QWidget* w)
+{
+    QFont f = numberFontOf(w);
+    f.setPixelSize(qRound(QFontInfo(numberFontOf(w)).pixelSize() * 1.1));
+    return f;
+}
+
+QFont labelFontOf(const QWidget* w)
+{
+    return ShellStyle::font(w, TypeSize::caption, QFont::Medium);
+}
+
+}  // namespace
+
+int MonthGrid::fullRowHeight() const
+{
+    // The selected number is the tallest one.
+    return qCeil(2 * kCellInset + QFontMetricsF(selectedFontOf(this)).height() + kLabelGapMin +
+                 QFontMetricsF(labelFontOf(this)).height());
+}
+
+QSize MonthGrid::sizeHint() const
+{
+    return {560, std::max(420, kWeekdayRowHeight + kWeekRows * fullRowHeight())};
+}
+
+QSize MonthGrid::minimumSizeHint() const
+{
+    return {280, kWeekdayRowHeight + kWeekRows * fullRowHeight()};
+}
+
+MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day) const
+{
+    CellLayout out;
+    const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
+    if (r.isEmpty()) return out;
+    const bool selected = day == selected_;
+    const qreal numberHeight = QFontMetricsF(selected ? selectedFontOf(this) : numberFontOf(this)).height();
+    const qreal labelHeight = QFontMetricsF(labelFontOf(this)).height();
+    const bool labelled = !cellOf(day).label.isEmpty();
+    const qreal room = r.height() - numberHeight;
+    const bool labelFits = labelled && room >= kLabelGapMin + labelHeight;
+    const qreal gap = std::clamp(room - labelHeight, kLabelGapMin, kLabelGap);
+    // The number and the label sit as one block in the middle of the cell, each as tall as its
+    // font needs (Arabic and Indic faces are taller than Latin ones).
+    const qreal block = numberHeight + (labelFits ? gap + labelHeight : labelled ? kLabelGapMin + kDotSize : 0);
+    const qreal top = r.y() + std::max<qreal>(0, (r.height() - block) / 2);
+    out.number = QRectF(r.x(), top, r.width(), numberHeight);
+    if (labelFits)
+        out.label = QRectF(r.x(), out.number.bottom() + gap, r.width(), labelHeight);
+    else if (labelled && room >= kLabelGapMin + kDotSize)
+        out.dot = QRectF(r.center().x() - kDotSize / 2, out.number.bottom() + kLabelGapMin, kDotSize, kDotSize);
+    return out;
+}
+
 void MonthGrid::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
@@ -155,18 +223,17 @@ void MonthGrid::paintEvent(QPaintEvent*)
     // Dragged days follow the pointer and fade as they go; the weekday names stay.
     p.setClipRect(QRectF(0, kWeekdayRowHeight, width(), height() - kWeekdayRowHeight));
     motion_->place(p);
-    const QFont numberFont = ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold);
-    QFont selectedFont = numberFont;
-    selectedFont.setPixelSize(qRound(QFontInfo(numberFont).pixelSize() * 1.1));
+    const QFont numberFont = numberFontOf(this);
+    const QFont selectedFont = selectedFontOf(this);
     // The selected number grows from its plain size to the selected font's; its underline from nothing.
     const QEasingCurve ease(QEasingCurve::OutCubic);
     const qreal growth = ease.valueForProgress(std::min(1.0, selectionElapsed_ / qreal(kNumberGrowthMs)));
     const qreal underline = ease.valueForProgress(selectionElapsed_ / qreal(kSelectionMs));
-    const QFont labelFont = ShellStyle::font(this, TypeSize::caption, QFont::Medium);
+    const QFont labelFont = labelFontOf(this);
     for (int d = 1; d <= month_.daysInMonth(); ++d) {
         const QDate day(month_.year(), month_.month(), d);
         const availability::MonthCell& cell = pg.cells.at(d - 1);
-        const QRectF r = QRectF(dayRect(day)).adjusted(3, 3, -3, -3);
+        const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
         const bool selected = day == selected_;
         if (day == hover_ && cell.tappable) {
             p.setPen(Qt::NoPen);
@@ -180,14 +247,9 @@ void MonthGrid::paintEvent(QPaintEvent*)
         }
         QColor number = t.onSurface;
         number.setAlphaF(cell.dimmed ? 0.35 : 1.0);
-        // The number and the label sit as one block in the middle of the cell, each as tall as its
-        // font needs (Arabic and Indic faces are taller than Latin ones).
         const QFontMetricsF numberMetrics(selected ? selectedFont : numberFont);
-        const QFontMetricsF labelMetrics(labelFont);
-        constexpr qreal kGap = 8;
-        const qreal block = numberMetrics.height() + (cell.label.isEmpty() ? 0 : kGap + labelMetrics.height());
-        const qreal top = r.y() + std::max<qreal>(0, (r.height() - block) / 2);
-        const QRectF numberRect(r.x(), top, r.width(), numberMetrics.height());
+        const CellLayout placed = cellLayout(day);
+        const QRectF numberRect = placed.number;
         p.setPen(number);
         p.setFont(selected ? selectedFont : numberFont);
         const QString dayText = locale.toString(d);
@@ -213,12 +275,16 @@ void MonthGrid::paintEvent(QPaintEvent*)
             const qreal full = textWidth + 8;
             p.fillRect(QRectF(r.center().x() - full * underline / 2, numberRect.bottom() + 4, full * underline, 2), t.onSurface);
         }
-        if (!cell.label.isEmpty()) {
+        if (!placed.label.isEmpty()) {
             p.setFont(labelFont);
             p.setPen(QColor::fromRgba(cell.colour));
-            const QRectF labelRect(r.x(), numberRect.bottom() + kGap, r.width(), labelMetrics.height());
-            p.drawText(labelRect, Qt::AlignHCenter | Qt::AlignVCenter,
+            p.drawText(placed.label, Qt::AlignHCenter | Qt::AlignVCenter,
                        TextFit::elided(QFontMetrics(labelFont), orvo::tr(cell.label), int(r.width())));
+        } else if (!placed.dot.isEmpty()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(QColor::fromRgba(cell.colour));
+            p.drawEllipse(placed.dot);
+            p.setBrush(Qt::NoBrush);
         }
     }
 }
@@ -308,8 +374,12 @@ void MonthGrid::keyPressEvent(QKeyEvent* event)
 
 void MonthGrid::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange ||
+        event->type() == QEvent::FontChange) {
+        // Another language's faces may be taller: the weeks ask for their height again.
+        updateGeometry();
         update();
+    }
     QWidget::changeEvent(event);
 }
 

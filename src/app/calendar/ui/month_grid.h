@@ -46,8 +46,21 @@ public:
     // Height of the weekday names' row above the days.
     static constexpr int kWeekdayRowHeight = 28;
 
-    QSize sizeHint() const override { return {560, 420}; }
-    QSize minimumSizeHint() const override { return {280, 240}; }
+    // Where a day's number and label are drawn inside its cell. The label takes the line under the
+    // number when the cell is tall enough for both (from the fonts' metrics); a shorter cell shows
+    // a dot in the label's colour instead, so that nothing runs into the next week.
+    struct CellLayout {
+        QRectF number;
+        QRectF label;  // empty when the label does not fit
+        QRectF dot;    // in place of a label that does not fit
+    };
+    CellLayout cellLayout(const QDate& day) const;
+    // The height of a week that shows its labels whole: the grid asks for no less (a page too
+    // short for it scrolls).
+    int fullRowHeight() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
 
 signals:
     void dayActivated(const QDate& day);
