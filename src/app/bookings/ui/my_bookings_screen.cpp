@@ -15,6 +15,7 @@
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
 #include "ui/spinner.h"
+#include "ui/page_scroll.h"
 #include "ui/style.h"
 
 #include <QBoxLayout>
@@ -107,13 +108,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     auto* pageLayout = new QVBoxLayout(listsPage_);
     pageLayout->setContentsMargins(0, 0, 0, 0);
     pageScroll_ = new QScrollArea(listsPage_);
-    pageScroll_->setObjectName(u"ownPageScroll"_s);
-    pageScroll_->setWidgetResizable(true);
-    pageScroll_->setFrameShape(QFrame::NoFrame);
-    pageScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    pageScroll_->viewport()->setAutoFillBackground(false);
-    pageScroll_->setStyleSheet(u"QScrollArea#ownPageScroll { background: transparent; }"_s);
-    ShellStyle::noTabStop(pageScroll_);
+    setUpPageScroll(pageScroll_, u"ownPageScroll"_s);
     pageLayout->addWidget(pageScroll_);
     auto* listsBody = new QWidget;
     listsBody->setObjectName(u"ownListsBody"_s);

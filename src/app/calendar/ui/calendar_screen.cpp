@@ -18,6 +18,7 @@
 #include "shell/registry.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
+#include "ui/page_scroll.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
@@ -278,13 +279,7 @@ void CalendarScreen::buildUi()
     // The month's weeks are as tall as their numbers and labels need: a window too short for
     // them scrolls the page rather than pressing the weeks into each other.
     contentScroll_ = new PageScrollArea(stack_);
-    contentScroll_->setObjectName(u"calendarScroll"_s);
-    contentScroll_->setWidgetResizable(true);
-    contentScroll_->setFrameShape(QFrame::NoFrame);
-    contentScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    contentScroll_->viewport()->setAutoFillBackground(false);
-    contentScroll_->setStyleSheet(u"QScrollArea#calendarScroll { background: transparent; }"_s);
-    ShellStyle::noTabStop(contentScroll_);
+    setUpPageScroll(contentScroll_, u"calendarScroll"_s);
     content_ = new QWidget;
     content_->setObjectName(u"calendarContent"_s);
     content_->setAutoFillBackground(false);
