@@ -18,4 +18,10 @@ void setUpPageScroll(QScrollArea* area, const QString& objectName)
     ShellStyle::noTabStop(area);
 }
 
+void setPageContent(QScrollArea* area, QWidget* content)
+{
+    area->setWidget(content);
+    content->setAutoFillBackground(false);
+}
+
 }  // namespace orvo

@@ -305,8 +305,8 @@ EventDatesPicker::EventDatesPicker(QList<QDate> days, QString kind, std::optiona
     add_->setCursor(Qt::PointingHandCursor);
     add_->setIcon(MaterialIcon::icon(u"event"_s, FlowStyle::green(), 18));
     add_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
-    add_->setStyleSheet(FlowStyle::addButtonStyleSheet(17, u"6px 14px"_s));
-    add_->setProperty("focusRadius", 17);
+    add_->setStyleSheet(FlowStyle::addButtonStyleSheet(14, u"6px 14px"_s));
+    add_->setProperty("focusRadius", 14);
     connect(add_, &QPushButton::clicked, this, [this] { fireAndForget(addDay(), u"dates picker"_s); });
     column->addWidget(chipsBox_);
 

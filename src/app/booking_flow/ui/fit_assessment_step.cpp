@@ -197,7 +197,6 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     // below them.
     body_ = new QWidget;
     body_->setObjectName(u"fitBody"_s);
-    body_->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(body_);
     column->setContentsMargins(24, 20 - kScrollInset, 24 - kScrollInset, 0);
     column->setSpacing(0);
@@ -234,6 +233,7 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     scroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_->viewport()->setAutoFillBackground(false);
     scroll_->setWidget(body_);
+    body_->setAutoFillBackground(false);  // the step's surface shows through
     scroll_->show();
     auto* frame = new QVBoxLayout(this);
     frame->setContentsMargins(0, kScrollInset, kScrollInset, kScrollInset);

@@ -112,7 +112,6 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     pageLayout->addWidget(pageScroll_);
     auto* listsBody = new QWidget;
     listsBody->setObjectName(u"ownListsBody"_s);
-    listsBody->setAutoFillBackground(false);
     auto* listsColumn = new QVBoxLayout(listsBody);
     listsColumn->setContentsMargins(24, 24, 24, 24);
     listsColumn->setSpacing(16);
@@ -224,7 +223,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
                               &closedModel_, &closedList_);
     sections_->addWidget(newSection_, 1);
     sections_->addWidget(historySection_, 1);
-    pageScroll_->setWidget(listsBody);
+    setPageContent(pageScroll_, listsBody);
     stack_->addWidget(listsPage_);
     arrange();
     applyLook();

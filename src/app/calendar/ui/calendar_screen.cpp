@@ -127,6 +127,15 @@ namespace {
 class PageScrollArea : public QScrollArea {
 public:
     using QScrollArea::QScrollArea;
+    // As tall as the page would like (a sheet or dialog holding the calendar takes that, up to the
+    // window's height, and the page scrolls in what it gets).
+    QSize sizeHint() const override
+    {
+        if (!widget())
+            return QScrollArea::sizeHint();
+        const int frame = 2 * frameWidth();
+        return widget()->sizeHint() + QSize(frame, frame);
+    }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override
@@ -282,7 +291,6 @@ void CalendarScreen::buildUi()
     setUpPageScroll(contentScroll_, u"calendarScroll"_s);
     content_ = new QWidget;
     content_->setObjectName(u"calendarContent"_s);
-    content_->setAutoFillBackground(false);
     auto* column = new QVBoxLayout(content_);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(12);
@@ -329,7 +337,7 @@ void CalendarScreen::buildUi()
     dayScroll_->setWidget(dayEntries_);
     dl->addWidget(dayScroll_, 1);
     column->addWidget(dayListPane_, 30);
-    contentScroll_->setWidget(content_);
+    setPageContent(contentScroll_, content_);
     stack_->addWidget(contentScroll_);
 
     connect(monthGrid_, &MonthGrid::dayActivated, this, &CalendarScreen::onMonthDay);

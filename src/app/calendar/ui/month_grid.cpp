@@ -250,6 +250,9 @@ void MonthGrid::paintEvent(QPaintEvent*)
         const QFontMetricsF numberMetrics(selected ? selectedFont : numberFont);
         const CellLayout placed = cellLayout(day);
         const QRectF numberRect = placed.number;
+        // Today's bar and the selection's underline sit in the gap under the number; where the
+        // gap is narrow they rise into the number's descent rather than touch the label.
+        const qreal lift = placed.label.isEmpty() ? 0 : std::max<qreal>(0, 6 - (placed.label.top() - numberRect.bottom()));
         p.setPen(number);
         p.setFont(selected ? selectedFont : numberFont);
         const QString dayText = locale.toString(d);
@@ -269,11 +272,11 @@ void MonthGrid::paintEvent(QPaintEvent*)
         if (day == today) {
             QColor bar = t.onSurface;
             bar.setAlphaF(0.25);
-            p.fillRect(QRectF(r.center().x() - 8, numberRect.bottom() + 1, 16, 2), bar);
+            p.fillRect(QRectF(r.center().x() - 8, numberRect.bottom() + 1 - lift, 16, 2), bar);
         }
         if (selected && underline > 0) {
             const qreal full = textWidth + 8;
-            p.fillRect(QRectF(r.center().x() - full * underline / 2, numberRect.bottom() + 4, full * underline, 2), t.onSurface);
+            p.fillRect(QRectF(r.center().x() - full * underline / 2, numberRect.bottom() + 4 - lift, full * underline, 2), t.onSurface);
         }
         if (!placed.label.isEmpty()) {
             p.setFont(labelFont);
