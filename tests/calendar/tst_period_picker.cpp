@@ -1,12 +1,16 @@
 // The period picker as its hosts build it (the registry part): which periods can be chosen, what
-// Confirm hands on for each engagement type and start text, the empty day, the close button.
+// Confirm hands on for each engagement type and start text, the empty day, the close button, and
+// the cards' one focus look.
 #include "calendar/calendar_parts.h"
 #include "calendar/ui/calendar_pages.h"
 #include "calendar/ui/period_picker.h"
 #include "core/motion.h"
 #include "shell/registry.h"
+#include "ui/focus_ring.h"
 #include "ui/spinner.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QLabel>
@@ -70,6 +74,7 @@ private slots:
     void unavailablePeriodsCannotBeChosen();
     void emptyDaySaysSoAndDoesNotSpin();
     void closeEmitsClosed();
+    void focusShowsOnlyAsTheRing();
 };
 
 void TstPeriodPicker::confirmHandsOnStartAndHours_data()
@@ -141,6 +146,25 @@ void TstPeriodPicker::closeEmitsClosed()
     QSignalSpy closed(picker.get(), SIGNAL(closed()));
     QTest::mouseClick(picker->findChild<QToolButton*>(u"periodPickerClose"_s), Qt::LeftButton);
     QCOMPARE(closed.size(), 1);
+}
+
+// A period card shows keyboard focus only through the application's ring: focused, it is drawn
+// exactly as unfocused (no border of its own in another colour).
+void TstPeriodPicker::focusShowsOnlyAsTheRing()
+{
+    FocusRing ring;
+    auto picker = build(QJsonArray{period(u"MORNING"_s, u"09:00"_s, true), period(u"AFTERNOON"_s, u"13:00"_s, true)}, u"ORVO_VISIT"_s);
+    QVERIFY(QTest::qWaitForWindowExposed(picker.get()));
+    QApplication::setActiveWindow(picker.get());
+    QWidget* card = cards(picker.get()).at(1);
+    QTRY_VERIFY(card->isVisible() && !card->size().isEmpty());
+    card->clearFocus();
+    const QImage unfocused = card->grab().toImage();
+    card->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(card, Qt::Key_Shift);  // the keyboard is what was used last
+    QTRY_VERIFY(card->hasFocus());
+    QTRY_VERIFY(ring.isShown() && ring.target() == card);
+    QCOMPARE(card->grab().toImage(), unfocused);
 }
 
 QTEST_MAIN(TstPeriodPicker)

@@ -72,18 +72,15 @@ QString cardStyle(const QString& objectName, const QColor& border, const QColor&
 QString filledButtonStyle(const QColor& color)
 {
     return u"QPushButton { background: %1; color: %2; border: none; border-radius: 10px; font-weight: 600; padding: 0 16px; }"
-           u"QPushButton:disabled { background: %3; color: %4; }"
-           u"QPushButton:focus { border: 2px solid %5; }"_s.arg(
+           u"QPushButton:disabled { background: %3; color: %4; }"_s.arg(
                ShellStyle::css(color), ShellStyle::css(ShellStyle::tokens().onStatus),
-               ShellStyle::css(ShellStyle::withAlpha(ShellStyle::mutedColor(), 0.25)), ShellStyle::css(ShellStyle::tokens().textFaint),
-               ShellStyle::css(ShellStyle::strongColor()));
+               ShellStyle::css(ShellStyle::withAlpha(ShellStyle::mutedColor(), 0.25)), ShellStyle::css(ShellStyle::tokens().textFaint));
 }
 
 QString outlinedButtonStyle()
 {
     return u"QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 10px; font-weight: 600; padding: 0 16px; }"
-           u"QPushButton:disabled { color: %3; }"
-           u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()),
+           u"QPushButton:disabled { color: %3; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()),
                                                                  ShellStyle::css(ShellStyle::tokens().outline),
                                                                  ShellStyle::css(ShellStyle::tokens().textFaint));
 }
@@ -92,8 +89,7 @@ QString textButtonStyle(const QColor& color)
 {
     return u"QPushButton { background: transparent; color: %1; border: none; font-weight: 600; padding: 4px 8px; }"
            u"QPushButton:disabled { color: %2; }"
-           u"QPushButton:hover { background: %3; border-radius: 8px; }"
-           u"QPushButton:focus { border: 1px solid %1; border-radius: 8px; }"_s.arg(
+           u"QPushButton:hover { background: %3; border-radius: 8px; }"_s.arg(
                ShellStyle::css(color), ShellStyle::css(ShellStyle::tokens().textFaint), ShellStyle::css(ShellStyle::tokens().hoverTint));
 }
 

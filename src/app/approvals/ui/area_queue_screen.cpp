@@ -291,9 +291,9 @@ QWidget* AreaQueueScreen::counters(QWidget* parent)
         const QColor numberColor = t.count >= 1 && t.accent.isValid() ? t.accent : ShellStyle::mutedColor();
         const QColor border = t.highlighted ? t.accent : ShellStyle::separatorColor();
         const QColor fill = t.highlighted ? ShellStyle::withAlpha(t.accent, 0.07) : ShellStyle::tokens().card;
-        tile->setStyleSheet(u"QPushButton { background: %1; border: %2 solid %3; border-radius: 12px; text-align: left; }"
-                            u"QPushButton:focus { border-color: %4; }"_s.arg(ShellStyle::css(fill), t.highlighted ? u"1.5px"_s : u"1px"_s,
-                                                                             ShellStyle::css(border), ShellStyle::css(ShellStyle::strongColor())));
+        tile->setStyleSheet(u"QPushButton { background: %1; border: %2 solid %3; border-radius: 12px; text-align: left; }"_s.arg(
+            ShellStyle::css(fill), t.highlighted ? u"1.5px"_s : u"1px"_s, ShellStyle::css(border)));
+        tile->setProperty("focusRadius", 12);
         auto* tv = new QVBoxLayout(tile);
         tv->setContentsMargins(14, 10, 14, 10);
         auto* n = new QLabel(QString::number(t.count), tile);
@@ -415,7 +415,7 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
         r->setCursor(Qt::PointingHandCursor);
         r->setMinimumHeight(40);
         r->setStyleSheet(u"QPushButton { background: transparent; border: none; border-top: 1px solid %1; text-align: left; }"
-                         u"QPushButton:hover { background: %2; } QPushButton:focus { background: %2; }"_s.arg(
+                         u"QPushButton:hover { background: %2; }"_s.arg(
                              ShellStyle::css(ShellStyle::separatorColor()), ShellStyle::css(ShellStyle::tokens().hoverTint)));
         auto* h = new QHBoxLayout(r);
         h->setContentsMargins(2, 4, 2, 4);

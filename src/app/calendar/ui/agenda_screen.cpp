@@ -60,9 +60,9 @@ public:
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         const ThemeTokens& t = ShellStyle::tokens();
-        setStyleSheet(u"#agendaBookingCard { background: %1; border: 1px solid %2; border-radius: 12px; }"
-                      u"#agendaBookingCard:focus { border: 2px solid %3; }"_s.arg(ShellStyle::css(t.raised), ShellStyle::css(t.separator),
-                                                                                   ShellStyle::css(t.accent)));
+        setStyleSheet(u"#agendaBookingCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
+            ShellStyle::css(t.raised), ShellStyle::css(t.separator)));
+        setProperty("focusRadius", 12);
         auto* column = new QVBoxLayout(this);
         column->setContentsMargins(12, 10, 12, 10);
         column->setSpacing(4);

@@ -97,9 +97,9 @@ public:
             setCursor(Qt::PointingHandCursor);
         setFocusPolicy(onTap_ ? Qt::StrongFocus : Qt::NoFocus);
         const ThemeTokens& t = ShellStyle::tokens();
-        setStyleSheet(u"#calendarDayCard { background: %1; border: 1px solid %2; border-radius: 12px; }"
-                      u"#calendarDayCard:focus { border: 2px solid %3; }"_s.arg(ShellStyle::css(t.card), ShellStyle::css(t.separator),
-                                                                                ShellStyle::css(t.accent)));
+        setStyleSheet(u"#calendarDayCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
+            ShellStyle::css(t.card), ShellStyle::css(t.separator)));
+        setProperty("focusRadius", 12);
     }
 
 protected:

@@ -163,10 +163,9 @@ void PeriodPicker::rebuild()
         auto* card = new PeriodCard(list_, p.available, [this, i] { select(i); });
         card->setProperty("periodIndex", i);
         card->setProperty("selected", chosen);
-        card->setStyleSheet(u"#periodCard { background: %1; border: %2px solid %3; border-radius: 14px; }"
-                            u"#periodCard:focus { border-color: %4; }"_s.arg(
-                                ShellStyle::css(chosen ? t.selectedSurface : t.card), chosen ? u"2"_s : u"1"_s,
-                                ShellStyle::css(chosen ? green : t.separator), ShellStyle::css(chosen ? green : t.accent)));
+        card->setStyleSheet(u"#periodCard { background: %1; border: %2px solid %3; border-radius: 14px; }"_s.arg(
+            ShellStyle::css(chosen ? t.selectedSurface : t.card), chosen ? u"2"_s : u"1"_s, ShellStyle::css(chosen ? green : t.separator)));
+        card->setProperty("focusRadius", 14);
         if (chosen) {
             auto* glow = new QGraphicsDropShadowEffect(card);
             glow->setColor(ShellStyle::withAlpha(green, 0.35));

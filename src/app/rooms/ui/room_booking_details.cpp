@@ -383,8 +383,8 @@ QWidget* RoomBookingDetails::actionTiles(QWidget* parent)
         tile->setCursor(Qt::PointingHandCursor);
         tile->setFont(ShellStyle::font(box, TypeSize::label, QFont::DemiBold));
         tile->setStyleSheet(u"QToolButton { color: %1; background: %2; border: none; border-radius: 12px; padding: 8px; }"
-                            u"QToolButton:focus { border: 2px solid %3; } QToolButton:disabled { color: %4; }"_s.arg(
-                                ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(t.accent), ShellStyle::css(t.textFaint)));
+                            u"QToolButton:disabled { color: %3; }"_s.arg(ShellStyle::css(fg), ShellStyle::css(bg), ShellStyle::css(t.textFaint)));
+        tile->setProperty("focusRadius", 12);
         connect(tile, &QToolButton::clicked, this, [this, a] { trigger(a); });
         const bool lone = i == shownActions_.size() - 1 && i % 2 == 0;
         grid->addWidget(tile, i / 2, i % 2, 1, lone ? 2 : 1);

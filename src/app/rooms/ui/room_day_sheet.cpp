@@ -96,8 +96,8 @@ RoomDaySheet::RoomDaySheet(RoomType room, QList<QJsonObject> booked, QDate date,
     book->setObjectName(u"roomBook"_s);
     book->setMinimumHeight(48);
     book->setCursor(Qt::PointingHandCursor);
-    book->setStyleSheet(u"QPushButton { background: %2; color: %3; border: none; border-radius: 10px; font-weight: 600; }"
-                        u"QPushButton:focus { border: 2px solid %1; }"_s.arg(ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary)));
+    book->setStyleSheet(u"QPushButton { background: %1; color: %2; border: none; border-radius: 10px; font-weight: 600; }"_s.arg(
+        ShellStyle::css(ShellStyle::tokens().accent), ShellStyle::css(ShellStyle::tokens().onPrimary)));
     connect(book, &QPushButton::clicked, this, [onBook = std::move(onBook)] { onBook(); });
     bottomRow->addWidget(book);
     column->addWidget(bottom);

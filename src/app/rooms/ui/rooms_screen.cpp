@@ -192,11 +192,9 @@ RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow
     // Outlined: the icon and the label in the strong colour on the screen's own background.
     todayButton_->setStyleSheet(u"QPushButton#roomsToday { background: transparent; color: %1; border: 1px solid %2;"
                                 u" border-radius: 8px; padding: 6px 12px; }"
-                                u"QPushButton#roomsToday:disabled { color: %3; border-color: %4; }"
-                                u"QPushButton#roomsToday:focus { border: 2px solid %5; }"_s.arg(
+                                u"QPushButton#roomsToday:disabled { color: %3; border-color: %4; }"_s.arg(
                                     ShellStyle::css(ShellStyle::strongColor()), ShellStyle::css(ShellStyle::tokens().outline),
-                                    ShellStyle::css(ShellStyle::mutedColor()), ShellStyle::css(ShellStyle::separatorColor()),
-                                    ShellStyle::css(ShellStyle::tokens().accent)));
+                                    ShellStyle::css(ShellStyle::mutedColor()), ShellStyle::css(ShellStyle::separatorColor())));
     connect(todayButton_, &QPushButton::clicked, this, [this] { selectDate(today()); });
     top->addWidget(todayButton_);
     column->addLayout(top);
