@@ -3,7 +3,8 @@
 // its body, closes the drawer, and the realtime echo moves the booking in the own list; an open
 // drawer follows another client's change and closes when its booking is deleted; the reason
 // dialog's rule; an unreadable booking leaves the rest of
-// the page in place; a quiet reload keeps unchanged rows; in a small window both lists show their cards.
+// the page in place; a quiet reload keeps unchanged rows; in a small window both lists show their cards;
+// the page follows a live change of language.
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
@@ -17,6 +18,8 @@
 #include "bookings/ui/my_bookings_screen.h"
 #include "bookings/ui/reschedule_drawer.h"
 #include "bookings/ui/status_stepper.h"
+#include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "core_fakes.h"
 #include "platform/plugin_registry.h"
@@ -43,6 +46,7 @@
 #include <QPushButton>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -128,6 +132,30 @@ int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
 class TestBookingDrawer : public QObject {
     Q_OBJECT
 private slots:
+    // The page stays through a change of language and its own texts follow it.
+    void ownBookingsFollowALiveLanguageChange()
+    {
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QVERIFY(page);
+        QTRY_VERIFY(page->loadsDone() > 0);
+        const auto titles = [page] {
+            QStringList out;
+            for (QLabel* l : page->findChildren<QLabel*>(u"sectionTitle"_s)) out << l->text();
+            return out;
+        };
+        QCOMPARE(titles(), (QStringList{u"New Requests"_s, u"Recent History"_s}));
+        const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+        LocaleProvider::instance().setLocale(u"pt"_s);
+        QCOMPARE(app.router->currentPage(), page);
+        const QStringList translated{orvo::tr(u"New Requests"_s), orvo::tr(u"Recent History"_s)};
+        QVERIFY(translated.first() != u"New Requests"_s);
+        QTRY_COMPARE(titles(), translated);
+    }
+
     // At 880 by 620 the two lists stand one above the other and the page scrolls as one: each
     // section shows its cards whole (at least three of four), none squeezed into a half-height box.
     void ownBookingsUseTheHeightOfASmallWindow()

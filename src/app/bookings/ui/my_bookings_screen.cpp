@@ -59,21 +59,22 @@ QWidget* iconWidget(const QString& icon, const QColor& colour, int size, QWidget
 }
 
 // A centred sign, heading and line.
-QWidget* notice(const QString& icon, const QString& title, const QString& text, QWidget* parent, QLabel** textOut = nullptr)
+QWidget* notice(const QString& icon, QWidget* parent, QLabel** headingOut, QLabel** textOut)
 {
     const ThemeTokens& t = ShellStyle::tokens();
     auto* page = new QWidget(parent);
     auto* v = new QVBoxLayout(page);
     v->addStretch(1);
     v->addWidget(iconWidget(icon, t.textMuted, 48, page), 0, Qt::AlignCenter);
-    QLabel* heading = textLabel(title, page, TypeSize::title, t.onSurface, QFont::DemiBold);
+    QLabel* heading = textLabel(QString(), page, TypeSize::title, t.onSurface, QFont::DemiBold);
     heading->setAlignment(Qt::AlignCenter);
     v->addWidget(heading);
-    QLabel* line = textLabel(text, page, TypeSize::body, t.textMuted);
+    QLabel* line = textLabel(QString(), page, TypeSize::body, t.textMuted);
     line->setAlignment(Qt::AlignCenter);
     v->addWidget(line);
     v->addStretch(1);
-    if (textOut) *textOut = line;
+    *headingOut = heading;
+    *textOut = line;
     return page;
 }
 
@@ -91,16 +92,25 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     sv->addWidget(new Spinner(spinnerPage_, 32), 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage_);
 
-    errorPage_ = notice(u"error_outline"_s, orvo::tr(u"Error Loading Bookings"_s), QString(), this, &errorText_);
+    QLabel* errorTitle = nullptr;
+    errorPage_ = notice(u"error_outline"_s, this, &errorTitle, &errorText_);
+    texts_ << [errorTitle] { errorTitle->setText(orvo::tr(u"Error Loading Bookings"_s)); };
     errorText_->setObjectName(u"ownError"_s);
-    auto* retry = new QPushButton(orvo::tr(u"Retry"_s), errorPage_);
+    auto* retry = new QPushButton(errorPage_);
+    texts_ << [retry] { retry->setText(orvo::tr(u"Retry"_s)); };
     retry->setObjectName(u"ownRetry"_s);
     retry->setCursor(Qt::PointingHandCursor);
     connect(retry, &QPushButton::clicked, this, [this] { load(false); });
     static_cast<QVBoxLayout*>(errorPage_->layout())->insertWidget(4, retry, 0, Qt::AlignCenter);
     stack_->addWidget(errorPage_);
 
-    emptyPage_ = notice(u"event_note"_s, orvo::tr(u"No Bookings Yet"_s), orvo::tr(u"Your bookings will appear here"_s), this);
+    QLabel* emptyTitle = nullptr;
+    QLabel* emptyLine = nullptr;
+    emptyPage_ = notice(u"event_note"_s, this, &emptyTitle, &emptyLine);
+    texts_ << [emptyTitle, emptyLine] {
+        emptyTitle->setText(orvo::tr(u"No Bookings Yet"_s));
+        emptyLine->setText(orvo::tr(u"Your bookings will appear here"_s));
+    };
     emptyPage_->setObjectName(u"ownEmpty"_s);
     stack_->addWidget(emptyPage_);
 
@@ -122,10 +132,12 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     uh->setContentsMargins(14, 10, 10, 10);
     uh->setSpacing(10);
     uh->addWidget(iconWidget(u"warning_amber"_s, t.warning, 20, unreadable_));
-    unreadableText_ = textLabel(orvo::tr(u"Some bookings could not be shown."_s), unreadable_, TypeSize::body, t.onSurface);
+    unreadableText_ = textLabel(QString(), unreadable_, TypeSize::body, t.onSurface);
+    texts_ << [this] { unreadableText_->setText(orvo::tr(u"Some bookings could not be shown."_s)); };
     unreadableText_->setObjectName(u"ownUnreadableText"_s);
     uh->addWidget(unreadableText_, 1);
-    auto* unreadableRetry = new QPushButton(orvo::tr(u"Retry"_s), unreadable_);
+    auto* unreadableRetry = new QPushButton(unreadable_);
+    texts_ << [unreadableRetry] { unreadableRetry->setText(orvo::tr(u"Retry"_s)); };
     unreadableRetry->setObjectName(u"ownUnreadableRetry"_s);
     unreadableRetry->setCursor(Qt::PointingHandCursor);
     connect(unreadableRetry, &QPushButton::clicked, this, [this] { load(false); });
@@ -135,7 +147,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     sections_ = new QBoxLayout(QBoxLayout::LeftToRight);
     sections_->setContentsMargins(0, 0, 0, 0);
     listsColumn->addLayout(sections_, 1);
-    const auto section = [&](const QString& title, bool open, QLabel** count, QWidget** empty, QBoxLayout** rooms,
+    const auto section = [&](std::function<QString()> title, bool open, QLabel** count, QWidget** empty, QBoxLayout** rooms,
                              BookingListModel** model, BookingListView** list) {
         auto* box = new QWidget(listsPage_);
         box->setObjectName(open ? u"newRequests"_s : u"recentHistory"_s);
@@ -143,7 +155,10 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         v->setContentsMargins(0, 0, 0, 0);
         v->setSpacing(12);
         auto* head = new QHBoxLayout;
-        head->addWidget(textLabel(title, box, TypeSize::title, t.onSurface, QFont::Bold));
+        QLabel* heading = textLabel(QString(), box, TypeSize::title, t.onSurface, QFont::Bold);
+        heading->setObjectName(u"sectionTitle"_s);
+        texts_ << [heading, title] { heading->setText(title()); };
+        head->addWidget(heading);
         *count = textLabel(QString(), box, TypeSize::label, t.onStatus, QFont::Bold);
         (*count)->setObjectName(u"sectionCount"_s);
         (*count)->setWordWrap(false);
@@ -156,8 +171,10 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
             // The desktop's pull to refresh: this button, F5 or Ctrl+R, a quiet reload.
             refresh_ = new QToolButton(box);
             refresh_->setObjectName(u"ownRefresh"_s);
-            refresh_->setToolTip(orvo::tr(u"Refresh"_s));
-            refresh_->setAccessibleName(orvo::tr(u"Refresh"_s));
+            texts_ << [this] {
+                refresh_->setToolTip(orvo::tr(u"Refresh"_s));
+                refresh_->setAccessibleName(orvo::tr(u"Refresh"_s));
+            };
             refresh_->setCursor(Qt::PointingHandCursor);
             refresh_->setIconSize(QSize(20, 20));
             refresh_->setFixedSize(32, 32);
@@ -173,9 +190,10 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         auto* ev = new QVBoxLayout(emptyBox);
         ev->setContentsMargins(16, 28, 16, 28);
         ev->addWidget(iconWidget(open ? u"check_circle"_s : u"history"_s, t.textMuted, 32, emptyBox), 0, Qt::AlignCenter);
-        QLabel* emptyText = textLabel(open ? orvo::tr(u"All caught up!"_s) : orvo::tr(u"No history yet"_s), emptyBox,
+        QLabel* emptyText = textLabel(QString(), emptyBox,
                                       TypeSize::body, t.textMuted);
         emptyText->setAlignment(Qt::AlignCenter);
+        texts_ << [emptyText, open] { emptyText->setText(open ? orvo::tr(u"All caught up!"_s) : orvo::tr(u"No history yet"_s)); };
         ev->addWidget(emptyText);
         v->addWidget(emptyBox);
         *empty = emptyBox;
@@ -218,8 +236,8 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         v->addWidget(scroll, 1);
         return box;
     };
-    newSection_ = section(orvo::tr(u"New Requests"_s), true, &newCount_, &newEmpty_, &newRooms_, &openModel_, &openList_);
-    historySection_ = section(orvo::tr(u"Recent History"_s), false, &historyCount_, &historyEmpty_, &historyRooms_,
+    newSection_ = section([] { return orvo::tr(u"New Requests"_s); }, true, &newCount_, &newEmpty_, &newRooms_, &openModel_, &openList_);
+    historySection_ = section([] { return orvo::tr(u"Recent History"_s); }, false, &historyCount_, &historyEmpty_, &historyRooms_,
                               &closedModel_, &closedList_);
     sections_->addWidget(newSection_, 1);
     sections_->addWidget(historySection_, 1);
@@ -238,6 +256,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     realtime.addBookingDeletedListener(this, &MyBookingsScreen::onBookingDeleted);
     realtime.addRoomBookingChangedListener(this, &MyBookingsScreen::onBookingEvent);
 
+    retranslate();
     render();
     load(false);
     QTimer::singleShot(0, this, &MyBookingsScreen::openFromAddress);
@@ -406,6 +425,18 @@ void MyBookingsScreen::fitSections()
         scroll->setVerticalScrollBarPolicy(stacked_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
         if (scroll->minimumHeight() != needed) scroll->setMinimumHeight(needed);
     }
+}
+
+void MyBookingsScreen::retranslate()
+{
+    for (const std::function<void()>& setText : std::as_const(texts_)) setText();
+}
+
+void MyBookingsScreen::changeEvent(QEvent* event)
+{
+    // The page stays through a change of language: its own texts follow.
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    QWidget::changeEvent(event);
 }
 
 bool MyBookingsScreen::eventFilter(QObject* watched, QEvent* event)

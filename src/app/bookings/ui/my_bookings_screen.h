@@ -5,6 +5,8 @@
 
 #include <QPointer>
 #include <QWidget>
+
+#include <functional>
 #include <QCoro/QCoroTask>
 #include <optional>
 
@@ -54,6 +56,7 @@ private slots:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
@@ -63,6 +66,7 @@ private:
     void render();
     void arrange();
     void fitSections();
+    void retranslate();
     void openFromAddress();
     QCoro::Task<void> openRoomBooking(QString id);
     QCoro::Task<void> openBookingDrawer(QString id);
@@ -99,6 +103,8 @@ private:
     QList<QJsonObject> shownNewRooms_, shownHistoryRooms_;
     QToolButton* refresh_ = nullptr;
     int loadsDone_ = 0;
+    // Sets each of the page's own texts in the current language.
+    QList<std::function<void()>> texts_;
 };
 
 }  // namespace orvo
