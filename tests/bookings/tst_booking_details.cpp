@@ -295,7 +295,7 @@ private slots:
         while (gallery.next()) {}
         QCOMPARE(gallery.index(), int(gallery.images().size()) - 1);
         QVERIFY(!gallery.canGoForward());
-        QCOMPARE(gallery.position(), u"3 of 3"_s);
+        QCOMPARE(gallery.position(), u"3 / 3"_s);
         QCOMPARE(gallery.fileName(), u"d.jpeg"_s);
         QVERIFY(!gallery.goTo(7));
     }

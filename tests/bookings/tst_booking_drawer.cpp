@@ -14,6 +14,7 @@
 #include "bookings/ui/attachment_gallery.h"
 #include "bookings/ui/booking_details_screen.h"
 #include "bookings/ui/details_widgets.h"
+#include "ui/zoomable_image.h"
 #include "bookings/ui/booking_list.h"
 #include "bookings/ui/my_bookings_screen.h"
 #include "bookings/ui/reschedule_drawer.h"
@@ -607,8 +608,6 @@ private slots:
     {
         RealtimeFixture f;
         SignedInApp app(f, {u"USER"_s});
-        auto opener = std::make_shared<FakeOpenFile>();
-        platform::PluginRegistry::instance().add(opener);
         // Every file the stand-in serves is a 40 × 20 picture; it knows nothing under /missing.
         QImage image(40, 20, QImage::Format_RGB32);
         image.fill(Qt::darkCyan);
@@ -618,6 +617,7 @@ private slots:
         standin::Override file;
         file.status = 200;
         file.body = png.data();
+        file.headers = {{"Content-Type", "image/png"}};
         f.backend->setOverride("GET", u"/files/{name}"_s, file);
         const QString origin = f.backend->origin().toString();
         QJsonObject b = addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s);
@@ -636,35 +636,19 @@ private slots:
         AttachmentGallery* gallery = nullptr;
         QTRY_VERIFY((gallery = app.window.findChild<AttachmentGallery*>()));
         QCOMPARE(gallery->gallery().images(), (QStringList{attachments.at(0), attachments.at(2), attachments.at(3)}));
-        QCOMPARE(gallery->findChild<QLabel*>(u"galleryName"_s)->text(), u"stage.jpg"_s);
-        QCOMPARE(gallery->findChild<QLabel*>(u"galleryPosition"_s)->text(), u"2 of 3"_s);
-        QTRY_COMPARE(gallery->picture().size(), QSize(40, 20));
+        QCOMPARE(gallery->index(), 1);
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryTitle"_s)->text(), u"2 / 3"_s);
+        QTRY_COMPARE(gallery->currentImage()->image().size(), QSize(40, 20));
 
-        // It was fetched into the private folder, and the desktop's program gets that file.
-        auto* open = gallery->findChild<QToolButton*>(u"galleryOpen"_s);
-        QVERIFY(open->isEnabled());
-        QTest::mouseClick(open, Qt::LeftButton);
-        QTRY_COMPARE(opener->opened.size(), 1);
-        QCOMPARE(QFileInfo(opener->opened.first()).fileName(), u"stage.jpg"_s);
-        QCOMPARE(QFileInfo(opener->opened.first()).absolutePath(), QFileInfo(AttachmentFiles::folder()).canonicalFilePath());
-
-        // Keys and buttons move; the ends stay put.
+        // Keys move; the ends stay put; a picture the server refuses says so.
         QTest::keyClick(gallery, Qt::Key_Left);
-        QCOMPARE(gallery->findChild<QLabel*>(u"galleryName"_s)->text(), u"plan.PNG"_s);
-        QVERIFY(!gallery->findChild<QToolButton*>(u"galleryPrevious"_s)->isEnabled());
+        QCOMPARE(gallery->index(), 0);
         QTest::keyClick(gallery, Qt::Key_Left);
-        QCOMPARE(gallery->gallery().index(), 0);
-        QTRY_VERIFY(!gallery->picture().isNull());
+        QCOMPARE(gallery->index(), 0);
+        QTRY_VERIFY(!gallery->currentImage()->image().isNull());
         QTest::keyClick(gallery, Qt::Key_End);
-        QCOMPARE(gallery->findChild<QLabel*>(u"galleryPosition"_s)->text(), u"3 of 3"_s);
-        QVERIFY(!gallery->findChild<QToolButton*>(u"galleryNext"_s)->isEnabled());
-        // A picture the server refuses says why, and offers nothing to open.
-        QTRY_VERIFY(!gallery->failure().isEmpty());
-        QVERIFY(gallery->picture().isNull());
-        QVERIFY(!open->isEnabled());
-        QTest::mouseClick(gallery->findChild<QToolButton*>(u"galleryPrevious"_s), Qt::LeftButton);
-        QCOMPARE(gallery->gallery().index(), 1);
-        QTRY_VERIFY(!gallery->picture().isNull());
+        QCOMPARE(gallery->findChild<QLabel*>(u"galleryTitle"_s)->text(), u"3 / 3"_s);
+        QTRY_COMPARE(gallery->failure(), u"Failed to load image"_s);
 
         // Esc closes the gallery and leaves the drawer.
         QTest::keyClick(gallery, Qt::Key_Escape);

@@ -1,6 +1,7 @@
 #include "bookings/attachment_files.h"
 
 #include "core/absolute_url.h"
+#include "core/api_config.h"
 #include "core/api_errors.h"
 #include "core/file_utils.h"
 #include "documents/download_file.h"
@@ -29,12 +30,20 @@ QString AttachmentFiles::fileNameFor(const QString& url)
 
 QCoro::Task<QString> AttachmentFiles::fetch(QString url)
 {
-    // A path the backend sent is a file on its own origin.
-    FileDownload download{QUrl(getAbsoluteUrl(url))};
-    const QByteArray bytes = co_await download.run();
+    const QByteArray bytes = co_await download(url);
     const QString where = folder();
     if (where.isEmpty()) throw AppError(u"FileSystemException: no private folder for attachments"_s);
     co_return saveFileInto(where, fileNameFor(url), bytes);
+}
+
+QCoro::Task<QByteArray> AttachmentFiles::download(QString url, Progress progress)
+{
+    // A path the backend sent is a file on its own origin; a full address is fetched only there.
+    const QUrl address(getAbsoluteUrl(url));
+    if (!ApiConfig::isBackendUrl(address)) throw NetworkException(u"Refused address: "_s + address.host());
+    FileDownload transfer{address};
+    if (progress) QObject::connect(&transfer, &FileDownload::progress, &transfer, progress);
+    co_return co_await transfer.run();
 }
 
 }  // namespace orvo

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QCoro/QCoroTask>
+#include <functional>
 
 namespace orvo {
 
@@ -14,8 +16,14 @@ public:
     // The private folder; empty when it cannot be made.
     static QString folder();
     // Downloads the address (a plain GET without the session cookie) into the folder and returns
-    // the file's path. Fails like FileDownload::run and saveFileInto.
+    // the file's path. Fails like download and saveFileInto.
     static QCoro::Task<QString> fetch(QString url);
+    // The body of the address (a path of the backend's or a full address), fetched with a plain GET
+    // without the session cookie, only from the backend's origin: any other origin fails with a
+    // NetworkException before anything is sent. `progress` hears the bytes received and the
+    // expected total (-1 while unknown). Otherwise fails like FileDownload::run.
+    using Progress = std::function<void(qint64 received, qint64 total)>;
+    static QCoro::Task<QByteArray> download(QString url, Progress progress = {});
     // The name the file gets for an address: its last path segment, percent-decoded, made safe.
     static QString fileNameFor(const QString& url);
 };

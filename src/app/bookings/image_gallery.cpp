@@ -2,7 +2,6 @@
 
 #include "bookings/attachment_files.h"
 #include "core/file_utils.h"
-#include "core/l10n/l10n.h"
 
 namespace orvo {
 
@@ -23,7 +22,7 @@ QString ImageGallery::fileName() const { return images_.isEmpty() ? QString() : 
 
 QString ImageGallery::position() const
 {
-    return images_.isEmpty() ? QString() : trArgs(u"%s of %s"_s, {index_ + 1, int(images_.size())});
+    return images_.isEmpty() ? QString() : u"%1 / %2"_s.arg(index_ + 1).arg(images_.size());
 }
 
 bool ImageGallery::previous() { return goTo(index_ - 1); }

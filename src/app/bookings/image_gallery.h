@@ -20,7 +20,7 @@ public:
     QString current() const;
     // The shown file's name as it is saved (AttachmentFiles::fileNameFor).
     QString fileName() const;
-    // "%s of %s": the shown image's place and the number of images.
+    // "i / n": the shown image's place and the number of images.
     QString position() const;
     bool canGoBack() const { return index_ > 0; }
     bool canGoForward() const { return index_ + 1 < images_.size(); }

@@ -235,18 +235,19 @@ QString bookingLink(const QString& path, const QString& key, const QString& id)
 }
 
 // The statuses of the first bookings are fixed so that every one of them appears.
-// A small PNG picture of a room (a wall, a window, a floor), written by hand: the stand-in has no
-// image library.
-QByteArray roomPicture()
+// A small PNG picture of a room (a wall, a window, a floor) in the given size and colours (hex RGB),
+// written by hand: the stand-in has no image library.
+QByteArray roomPicture(int width = 160, int height = 110, const char* wall = "E8E4DC", const char* floor = "8B6B4A",
+                       const char* window = "9CC9F0")
 {
-    const int width = 160, height = 110;
     QByteArray raw;
+    const QByteArray wallRgb = QByteArray::fromHex(wall), floorRgb = QByteArray::fromHex(floor), windowRgb = QByteArray::fromHex(window);
     for (int y = 0; y < height; ++y) {
         raw.append(char(0));  // no filter
         for (int x = 0; x < width; ++x) {
-            QByteArray rgb = QByteArray::fromHex("E8E4DC");
-            if (y >= 70) rgb = QByteArray::fromHex("8B6B4A");
-            else if (y >= 15 && y < 55 && x >= 95 && x < 145) rgb = QByteArray::fromHex("9CC9F0");
+            QByteArray rgb = wallRgb;
+            if (y * 110 >= 70 * height) rgb = floorRgb;
+            else if (y * 110 >= 15 * height && y * 110 < 55 * height && x * 160 >= 95 * width && x * 160 < 145 * width) rgb = windowRgb;
             raw.append(rgb);
         }
     }
@@ -387,9 +388,20 @@ void seedBookings(StandInBackend& backend, Dice& dice, const People& people, con
                     // The agenda and a photo of the room, as the requester attached them.
                     static const QByteArray pdf("%PDF-1.4\n1 0 obj<</Type/Catalog/Pages 2 0 R>>endobj 2 0 obj<</Type/Pages/Kids[]/Count 0>>endobj\ntrailer<</Root 1 0 R>>\n%%EOF\n");
                     static const QByteArray png = roomPicture();
-                    booking.insert(u"attachments"_s,
-                                   QJsonArray{data.files.put(u"attachments"_s, data.newId(u"file"_s), {pdf, "application/pdf", u"agenda.pdf"_s, ownerId}),
-                                              data.files.put(u"attachments"_s, data.newId(u"file"_s), {png, "image/png", u"room.png"_s, ownerId})});
+                    QJsonArray attachments{data.files.put(u"attachments"_s, data.newId(u"file"_s), {pdf, "application/pdf", u"agenda.pdf"_s, ownerId}),
+                                           data.files.put(u"attachments"_s, data.newId(u"file"_s), {png, "image/png", u"room.png"_s, ownerId})};
+                    if (index % 6 == 0) {
+                        // Some bring more pictures for the gallery: the stage, the lobby, and, now and
+                        // then, one the server has lost. (Named after the booking, so the ids handed
+                        // out after it stay as they were.)
+                        static const QByteArray stage = roomPicture(960, 540, "2B2F3A", "6B4F3A", "F05E1B");
+                        static const QByteArray lobby = roomPicture(360, 640, "DDE7E2", "9A9A9A", "A7D3F5");
+                        const QString tag = u"%1_%2"_s.arg(ownerId).arg(index);
+                        attachments.append(data.files.put(u"attachments"_s, u"stage_"_s + tag, {stage, "image/png", u"stage.png"_s, ownerId}));
+                        attachments.append(data.files.put(u"attachments"_s, u"lobby_"_s + tag, {lobby, "image/png", u"lobby.png"_s, ownerId}));
+                        if (index % 12 == 0) attachments.append(u"/uploads/attachments/lost_"_s + tag + u".jpg"_s);
+                    }
+                    booking.insert(u"attachments"_s, attachments);
                 }
                 const QJsonObject fit = fitFor(backend, dice, companyName, QString::fromUtf16(company.vertical), ownerId,
                                                createdAt, type);

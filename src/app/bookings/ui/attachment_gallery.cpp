@@ -2,256 +2,531 @@
 
 #include "bookings/attachment_files.h"
 #include "core/error_message.h"
+#include "core/file_utils.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
-#include "platform/open_file.h"
-#include "platform/plugin_registry.h"
+#include "core/motion.h"
 #include "ui/adaptive_panel.h"
+#include "ui/file_icon.h"
 #include "ui/material_icon.h"
-#include "ui/spinner.h"
+#include "ui/panel_route.h"
+#include "ui/progress_ring.h"
 #include "ui/style.h"
-#include "ui/toast_notification.h"
+#include "ui/zoomable_image.h"
 
-#include <QFile>
-#include <QHBoxLayout>
+#include <QApplication>
+#include <QBuffer>
 #include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
 #include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+#include <algorithm>
+#include <cmath>
 
 namespace orvo {
 
 using namespace Qt::StringLiterals;
 
-namespace {
+// The gallery is drawn on black in both themes.
+namespace gallery_look {
 
-QToolButton* roundButton(const QString& icon, const QString& tip, const QString& name, QWidget* parent, int size = 40)
+QColor black(double alpha = 1.0) { return QColor(0, 0, 0, int(std::lround(alpha * 255))); }
+QColor white(double alpha = 1.0) { return QColor(255, 255, 255, int(std::lround(alpha * 255))); }
+QString css(const QColor& c) { return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()); }
+
+constexpr double kFailedAlpha = 0.54;
+constexpr int kSlideMs = 260;
+
+// The picture in `bytes`, turned as its file says; null when it cannot be read.
+QImage decodePicture(const QByteArray& bytes)
 {
-    const ThemeTokens& t = ShellStyle::tokens();
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setIcon(MaterialIcon::icon(icon, t.onSurface, 22));
-    button->setIconSize(QSize(22, 22));
-    button->setToolTip(tip);
-    button->setAccessibleName(tip);
-    button->setCursor(Qt::PointingHandCursor);
-    button->setFixedSize(size, size);
-    button->setFocusPolicy(Qt::TabFocus);
-    button->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: %3px; }"
-                          " QToolButton:hover { background: %4; } QToolButton:disabled { background: transparent; border-color: transparent; }"_s
-                              .arg(ShellStyle::css(t.raised), ShellStyle::css(t.outline), QString::number(size / 2),
-                                   ShellStyle::css(t.hoverTint)));
-    return button;
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setAutoTransform(true);
+    return reader.read();
 }
 
-QCoro::Task<void> runPanel(QWidget* context, ContentBuilder builder, PanelOptions options)
-{
-    co_await showAdaptivePanel(context, builder, options);
-}
+}  // namespace gallery_look
 
-}  // namespace
+namespace gl = gallery_look;
 
-AttachmentGallery::AttachmentGallery(ImageGallery gallery, QWidget* parent) : QWidget(parent), gallery_(std::move(gallery))
+// One picture's page: the zoomable picture, the loaded fraction while it loads, or the file's icon
+// and "Failed to load image".
+class AttachmentGallery::Page : public QWidget {
+public:
+    enum class State { idle, loading, loaded, failed };
+
+    Page(QString url, QWidget* parent) : QWidget(parent), url_(std::move(url))
+    {
+        setObjectName(u"galleryPage"_s);
+        image_ = new ZoomableImage(this);
+        image_->setObjectName(u"galleryImage"_s);
+        spinner_ = new ProgressRing(this, 40, 3, gl::white());
+        spinner_->setObjectName(u"gallerySpinner"_s);
+        spinner_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        spinner_->hide();
+        failed_ = new QWidget(this);
+        failed_->setObjectName(u"galleryFailed"_s);
+        failed_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        auto* column = new QVBoxLayout(failed_);
+        column->setContentsMargins(24, 24, 24, 24);
+        column->setSpacing(16);
+        column->addStretch(1);
+        icon_ = new QLabel(failed_);
+        icon_->setObjectName(u"galleryFailureIcon"_s);
+        icon_->setAlignment(Qt::AlignCenter);
+        column->addWidget(icon_);
+        text_ = new QLabel(failed_);
+        text_->setObjectName(u"galleryFailure"_s);
+        text_->setTextFormat(Qt::PlainText);
+        text_->setAlignment(Qt::AlignCenter);
+        text_->setWordWrap(true);
+        text_->setStyleSheet(u"color: %1;"_s.arg(gl::css(gl::white(gl::kFailedAlpha))));
+        column->addWidget(text_);
+        column->addStretch(1);
+        failed_->hide();
+    }
+
+    const QString& url() const { return url_; }
+    State state() const { return state_; }
+    ZoomableImage* image() const { return image_; }
+    std::optional<double> fraction() const { return state_ == State::loading ? std::optional(spinner_->value()) : std::nullopt; }
+    QString failureText() const { return state_ == State::failed ? text_->text() : QString(); }
+
+    void startLoading()
+    {
+        state_ = State::loading;
+        spinner_->setValue(0);
+        spinner_->show();
+    }
+    // Bytes received and the expected total; an unknown total counts as 1.
+    void setProgress(qint64 received, qint64 total)
+    {
+        if (state_ == State::loading) spinner_->setValue(AttachmentGallery::loadedFraction(received, total));
+    }
+    void setLoaded(const QImage& picture)
+    {
+        state_ = State::loaded;
+        spinner_->hide();
+        image_->setImage(picture);
+    }
+    void setFailed()
+    {
+        state_ = State::failed;
+        spinner_->hide();
+        image_->hide();
+        icon_->setPixmap(MaterialIcon::pixmap(fileIconGlyph(FileUtils::getFileIcon(url_)), gl::white(gl::kFailedAlpha), 64,
+                                              devicePixelRatioF()));
+        retranslate();
+        failed_->show();
+    }
+    void retranslate()
+    {
+        text_->setFont(ShellStyle::font(this, TypeSize::body));
+        text_->setText(orvo::tr(u"Failed to load image"_s));
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        image_->setGeometry(rect());
+        failed_->setGeometry(rect());
+        spinner_->move(rect().center() - spinner_->rect().center());
+    }
+
+private:
+    QString url_;
+    State state_ = State::idle;
+    ZoomableImage* image_;
+    ProgressRing* spinner_;
+    QWidget* failed_;
+    QLabel* icon_;
+    QLabel* text_;
+};
+
+// The page dots: 8 by 8 with 4 on each side, white for the shown picture and white at 40 % for the
+// others, in a pill of black at 50 %.
+class AttachmentGallery::Dots : public QWidget {
+public:
+    explicit Dots(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName(u"galleryDots"_s);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    void set(int count, int current)
+    {
+        count_ = count;
+        current_ = current;
+        setFixedSize(2 * kPadX + count_ * (kDot + 2 * kGap), 2 * kPadY + kDot);
+        update();
+    }
+    int current() const { return current_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(Qt::NoPen);
+        p.setBrush(gl::black(0.5));
+        p.drawRoundedRect(QRectF(rect()), std::min(20.0, height() / 2.0), std::min(20.0, height() / 2.0));
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        for (int i = 0; i < count_; ++i) {
+            const int slot = rtl ? count_ - 1 - i : i;
+            p.setBrush(i == current_ ? gl::white() : gl::white(0.4));
+            p.drawEllipse(QRectF(kPadX + slot * (kDot + 2 * kGap) + kGap, kPadY, kDot, kDot));
+        }
+    }
+
+private:
+    static constexpr int kDot = 8, kGap = 4, kPadX = 16, kPadY = 8;
+    int count_ = 0;
+    int current_ = 0;
+};
+
+AttachmentGallery::AttachmentGallery(ImageGallery gallery, QWidget* parent)
+    : QWidget(parent), gallery_(std::move(gallery)), position_(gallery_.index()), slide_(new QVariantAnimation(this))
 {
-    const ThemeTokens& t = ShellStyle::tokens();
     setObjectName(u"attachmentGallery"_s);
     setFocusPolicy(Qt::StrongFocus);
-    auto* v = new QVBoxLayout(this);
-    v->setContentsMargins(16, 12, 16, 16);
-    v->setSpacing(10);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    for (const QString& url : gallery_.images()) {
+        auto* page = new Page(url, this);
+        // A click on a zoomed picture does not reach the gallery; the picture tells it.
+        connect(page->image(), &ZoomableImage::tapped, this, &AttachmentGallery::toggleControls);
+        pages_.append(page);
+    }
 
-    auto* header = new QHBoxLayout;
-    header->setSpacing(10);
-    QToolButton* close = roundButton(u"close"_s, orvo::tr(u"Close"_s), u"galleryClose"_s, this, 36);
-    connect(close, &QToolButton::clicked, this, [this] { closePanel(this); });
-    header->addWidget(close);
-    name_ = new QLabel(this);
-    name_->setObjectName(u"galleryName"_s);
-    name_->setTextFormat(Qt::PlainText);  // a file's name is shown as it is
-    name_->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold));
-    name_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
-    name_->setMinimumWidth(40);
-    header->addWidget(name_, 1);
-    position_ = new QLabel(this);
-    position_->setObjectName(u"galleryPosition"_s);
-    position_->setFont(ShellStyle::font(this, TypeSize::label));
-    position_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
-    header->addWidget(position_);
-    open_ = roundButton(u"open_in_new"_s, orvo::tr(u"Open"_s), u"galleryOpen"_s, this, 36);
-    connect(open_, &QToolButton::clicked, this, [this] { fireAndForget(openInApp(), u"[Gallery] open"_s); });
-    header->addWidget(open_);
-    v->addLayout(header);
+    topBar_ = new QWidget(this);
+    topBar_->setObjectName(u"galleryBar"_s);
+    topBar_->setAttribute(Qt::WA_StyledBackground);
+    topBar_->setStyleSheet(u"QWidget#galleryBar { background: %1; }"_s.arg(gl::css(gl::black(0.5))));
+    close_ = new QToolButton(topBar_);
+    close_->setObjectName(u"galleryClose"_s);
+    close_->setAutoRaise(true);
+    close_->setIcon(MaterialIcon::icon(u"close"_s, gl::white(), 24));
+    close_->setIconSize(QSize(24, 24));
+    close_->setFixedSize(40, 40);
+    close_->setCursor(Qt::PointingHandCursor);
+    close_->setFocusPolicy(Qt::TabFocus);
+    close_->setStyleSheet(u"QToolButton { border: none; border-radius: 20px; } QToolButton:hover { background: %1; }"_s.arg(
+        gl::css(gl::white(0.12))));
+    connect(close_, &QToolButton::clicked, this, [this] { closePanel(this); });
+    title_ = new QLabel(topBar_);
+    title_->setObjectName(u"galleryTitle"_s);
+    title_->setTextFormat(Qt::PlainText);
+    title_->setAlignment(Qt::AlignCenter);
+    title_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    title_->setStyleSheet(u"color: %1;"_s.arg(gl::css(gl::white())));
 
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(12);
-    previous_ = roundButton(u"chevron_left"_s, orvo::tr(u"Previous"_s), u"galleryPrevious"_s, this);
-    connect(previous_, &QToolButton::clicked, this, [this] { step(-1); });
-    middle->addWidget(previous_);
-    auto* stage = new QWidget(this);
-    stage->setObjectName(u"galleryStage"_s);
-    stage->setStyleSheet(u"QWidget#galleryStage { background: %1; border-radius: 12px; }"_s.arg(
-        ShellStyle::css(t.dark ? t.background : t.raised)));
-    auto* stageLayout = new QVBoxLayout(stage);
-    stageLayout->setContentsMargins(8, 8, 8, 8);
-    canvas_ = new QLabel(stage);
-    canvas_->setObjectName(u"galleryPicture"_s);
-    canvas_->setAlignment(Qt::AlignCenter);
-    canvas_->setMinimumSize(120, 120);
-    canvas_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
-    stageLayout->addWidget(canvas_, 1);
-    spinner_ = new Spinner(stage, 32, 3);
-    spinner_->setObjectName(u"gallerySpinner"_s);
-    stageLayout->addWidget(spinner_, 0, Qt::AlignCenter);
-    message_ = new QLabel(stage);
-    message_->setObjectName(u"galleryFailure"_s);
-    message_->setTextFormat(Qt::PlainText);
-    message_->setWordWrap(true);
-    message_->setAlignment(Qt::AlignCenter);
-    message_->setFont(ShellStyle::font(this, TypeSize::body));
-    message_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
-    stageLayout->addWidget(message_, 0, Qt::AlignCenter);
-    middle->addWidget(stage, 1);
-    next_ = roundButton(u"chevron_right"_s, orvo::tr(u"Next"_s), u"galleryNext"_s, this);
-    connect(next_, &QToolButton::clicked, this, [this] { step(1); });
-    middle->addWidget(next_);
-    v->addLayout(middle, 1);
+    dots_ = new Dots(this);
+    hint_ = new QLabel(this);
+    hint_->setObjectName(u"galleryHint"_s);
+    hint_->setTextFormat(Qt::PlainText);
+    hint_->setAlignment(Qt::AlignCenter);
+    hint_->setWordWrap(true);
+    hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    hint_->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px 16px; font-size: 12px; }"_s.arg(
+        gl::css(gl::white()), gl::css(gl::black(0.5))));
 
-    // A gallery of one picture needs no way to move.
-    previous_->setVisible(gallery_.images().size() > 1);
-    next_->setVisible(gallery_.images().size() > 1);
-    position_->setVisible(gallery_.images().size() > 1);
-    showCurrent();
+    slide_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(slide_, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
+        position_ = value.toDouble();
+        layoutPages();
+    });
+
+    retranslate();
+    refreshControls();
+    loadAround(gallery_.index());
 }
 
-void AttachmentGallery::open(QWidget* context, const ImageGallery& gallery)
+AttachmentGallery::~AttachmentGallery() = default;
+
+AttachmentGallery* AttachmentGallery::open(QWidget* context, const ImageGallery& gallery)
 {
-    if (gallery.isEmpty()) return;
-    PanelOptions options;
-    options.desktopMaxWidth = 1100;
-    options.desktopMaxHeightFactor = 0.92;
-    const ContentBuilder builder = [gallery](QWidget* parent) -> QWidget* { return new AttachmentGallery(gallery, parent); };
-    fireAndForget(runPanel(context, builder, options), u"[Gallery] panel"_s);
+    if (!context || gallery.isEmpty()) return nullptr;
+    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    route->setObjectName(u"galleryRoute"_s);
+    route->setMaxWidth(100000);
+    route->setMaxHeightFactor(1.0);
+    route->setSurfaceColor(gl::black());
+    route->setCornerRadius(0);
+    route->setBarrierOpacity(0.9);
+    auto* view = new AttachmentGallery(gallery);
+    view->setMinimumSize(context->window()->size() - QSize(48, 48));
+    route->setContent(view);
+    route->open();
+    view->setFocus(Qt::OtherFocusReason);
+    return view;
 }
 
-QString AttachmentGallery::failure() const { return failures_.value(gallery_.current()); }
-
-void AttachmentGallery::step(int delta)
+ZoomableImage* AttachmentGallery::currentImage() const
 {
-    if (delta < 0 ? gallery_.previous() : gallery_.next()) showCurrent();
+    return pages_.isEmpty() ? nullptr : pages_.at(gallery_.index())->image();
 }
 
-void AttachmentGallery::showCurrent()
+std::optional<double> AttachmentGallery::loadingFraction() const
 {
-    const QString url = gallery_.current();
-    name_->setText(gallery_.fileName());
-    name_->setToolTip(gallery_.fileName());
-    position_->setText(gallery_.position());
-    previous_->setEnabled(gallery_.canGoBack());
-    next_->setEnabled(gallery_.canGoForward());
-    shownPicture_ = {};
-    canvas_->clear();
-    const QString failed = failures_.value(url);
-    const QString path = paths_.value(url);
-    open_->setEnabled(!path.isEmpty());
-    message_->setText(failed);
-    message_->setVisible(!failed.isEmpty());
-    if (!failed.isEmpty()) {
-        spinner_->hide();
-        canvas_->hide();
+    return pages_.isEmpty() ? std::nullopt : pages_.at(gallery_.index())->fraction();
+}
+
+QString AttachmentGallery::failure() const { return pages_.isEmpty() ? QString() : pages_.at(gallery_.index())->failureText(); }
+
+double AttachmentGallery::loadedFraction(qint64 received, qint64 total)
+{
+    // An answer of unknown size counts its total as 1, so any byte shows the ring full.
+    return std::clamp(double(received) / double(total > 0 ? total : 1), 0.0, 1.0);
+}
+
+void AttachmentGallery::toggleControls()
+{
+    controlsShown_ = !controlsShown_;
+    refreshControls();
+}
+
+void AttachmentGallery::goTo(int index)
+{
+    const int previous = gallery_.index();
+    if (gallery_.goTo(std::clamp(index, 0, int(pages_.size()) - 1))) {
+        // A picture left behind is fitted again for when it comes back.
+        pages_.at(previous)->image()->resetZoom();
+        refreshControls();
+        loadAround(gallery_.index());
+        emit indexChanged(gallery_.index());
+        if (pages_.at(gallery_.index())->state() == Page::State::loaded) emit pictureShown();
+    }
+    slideTo(gallery_.index());
+}
+
+void AttachmentGallery::slideTo(double position)
+{
+    slide_->stop();
+    const int ms = Motion::duration(gl::kSlideMs);
+    if (ms <= 0 || std::abs(position - position_) < 1e-6) {
+        position_ = position;
+        layoutPages();
         return;
     }
-    if (path.isEmpty()) {
-        canvas_->hide();
-        spinner_->show();
-        fireAndForget(load(url), u"[Gallery] load"_s);
-        return;
-    }
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    const QImage image = reader.read();
-    if (image.isNull()) {
-        failures_.insert(url, orvo::trArgs(u"Failed to open document: %s"_s, {reader.errorString()}));
-        showCurrent();
-        return;
-    }
-    shownPicture_ = QPixmap::fromImage(image);
-    spinner_->hide();
-    canvas_->show();
-    fitPicture();
-    emit pictureShown();
+    slide_->setDuration(ms);
+    slide_->setStartValue(position_);
+    slide_->setEndValue(position);
+    slide_->start();
 }
 
-QCoro::Task<void> AttachmentGallery::load(QString url)
+void AttachmentGallery::loadAround(int index)
+{
+    // The shown picture first, then its neighbours, so a swipe seldom lands on a spinner.
+    for (int i : {index, index + 1, index - 1})
+        if (i >= 0 && i < pages_.size() && pages_.at(i)->state() == Page::State::idle) fireAndForget(load(i), u"[Gallery] load"_s);
+}
+
+QCoro::Task<void> AttachmentGallery::load(int index)
 {
     QPointer<AttachmentGallery> self(this);
-    QString path, failure;
+    Page* page = pages_.at(index);
+    page->startLoading();
+    const QString url = page->url();
+    QImage picture;
     try {
-        path = co_await AttachmentFiles::fetch(url);
+        // (Named before the co_await: GCC 12 may destroy a temporary of an awaited call twice.)
+        const AttachmentFiles::Progress progress = [self, index](qint64 received, qint64 total) {
+            if (self) self->pages_.at(index)->setProgress(received, total);
+        };
+        const QByteArray bytes = co_await AttachmentFiles::download(url, progress);
+        if (!self) co_return;
+        // A large picture is decoded off the window's thread.
+        picture = co_await QtConcurrent::run(gl::decodePicture, bytes);
+        if (picture.isNull()) qWarning().noquote() << "[Gallery] The picture could not be read";
     } catch (...) {
-        failure = orvo::trArgs(u"Failed to open document: %s"_s, {errorMessage(std::current_exception())});
+        qWarning().noquote() << "[Gallery] The picture could not be loaded:" << errorMessage(std::current_exception()).left(300);
     }
     if (!self) co_return;
-    if (failure.isEmpty())
-        paths_.insert(url, path);
-    else
-        failures_.insert(url, failure);
-    // Another picture may be shown by now; this one is ready when it comes back.
-    if (gallery_.current() == url) showCurrent();
-}
-
-QCoro::Task<void> AttachmentGallery::openInApp()
-{
-    const QString path = paths_.value(gallery_.current());
-    auto* opener = platform::PluginRegistry::instance().get<platform::OpenFile>();
-    if (path.isEmpty() || !opener) co_return;
-    QPointer<AttachmentGallery> self(this);
-    const std::optional<QString> refusal = co_await opener->open(path);
-    if (refusal && self) ToastNotification::show(this, *refusal, ToastType::error);
-}
-
-void AttachmentGallery::fitPicture()
-{
-    if (shownPicture_.isNull() || canvas_->width() <= 0) return;
-    const qreal ratio = devicePixelRatioF();
-    const QSize box = canvas_->size() * ratio;
-    // Fitted, never blown up past its own size.
-    QPixmap fitted = shownPicture_.width() > box.width() || shownPicture_.height() > box.height()
-                         ? shownPicture_.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation)
-                         : shownPicture_;
-    fitted.setDevicePixelRatio(ratio);
-    canvas_->setPixmap(fitted);
-}
-
-void AttachmentGallery::keyPressEvent(QKeyEvent* event)
-{
-    switch (event->key()) {
-    case Qt::Key_Left:
-    case Qt::Key_PageUp: step(-1); break;
-    case Qt::Key_Right:
-    case Qt::Key_PageDown:
-    case Qt::Key_Space: step(1); break;
-    case Qt::Key_Home:
-        if (gallery_.goTo(0)) showCurrent();
-        break;
-    case Qt::Key_End:
-        if (gallery_.goTo(int(gallery_.images().size()) - 1)) showCurrent();
-        break;
-    default: QWidget::keyPressEvent(event); return;
+    if (picture.isNull()) {
+        page->setFailed();
+        co_return;
     }
-    event->accept();
+    page->setLoaded(picture);
+    if (index == gallery_.index()) emit pictureShown();
+}
+
+void AttachmentGallery::retranslate()
+{
+    close_->setToolTip(orvo::tr(u"Close"_s));
+    close_->setAccessibleName(orvo::tr(u"Close"_s));
+    title_->setFont(ShellStyle::font(this, TypeSize::title, QFont::Medium));
+    hint_->setText(orvo::tr(u"Swipe to navigate • Pinch to zoom • Tap to hide"_s));
+    for (Page* page : std::as_const(pages_))
+        if (page->state() == Page::State::failed) page->retranslate();
+    refreshControls();
+}
+
+void AttachmentGallery::refreshControls()
+{
+    const int count = int(pages_.size());
+    const bool several = count >= 2;
+    title_->setText(several ? gallery_.position() : QString());
+    Page* shownPage = pages_.value(gallery_.index());
+    if (shownPage) shownPage->image()->setAccessibleName(gallery_.fileName());
+    dots_->set(count, gallery_.index());
+    topBar_->setVisible(controlsShown_);
+    title_->setVisible(several);
+    dots_->setVisible(controlsShown_ && several);
+    hint_->setVisible(controlsShown_ && several);
+    layoutControls();
+}
+
+void AttachmentGallery::layoutPages()
+{
+    const int w = width();
+    const int direction = rightToLeft() ? -1 : 1;
+    for (int i = 0; i < pages_.size(); ++i) {
+        Page* page = pages_.at(i);
+        const double along = i - position_;
+        page->setGeometry(int(std::lround(direction * along * w)), 0, w, height());
+        page->setVisible(std::abs(along) < 1.0);
+    }
+}
+
+void AttachmentGallery::layoutControls()
+{
+    const bool rtl = rightToLeft();
+    topBar_->setGeometry(0, 0, width(), 56);
+    close_->move(rtl ? width() - 8 - close_->width() : 8, (56 - close_->height()) / 2);
+    title_->setGeometry(56, 0, std::max(0, width() - 112), 56);
+    dots_->move((width() - dots_->width()) / 2, height() - 40 - dots_->height());
+    const int hintWidth = std::min(hint_->sizeHint().width(), std::max(80, width() - 32));
+    hint_->setFixedWidth(hintWidth);
+    hint_->setFixedHeight(hint_->heightForWidth(hintWidth));
+    hint_->move((width() - hintWidth) / 2, 60);
+    topBar_->raise();
+    dots_->raise();
+    hint_->raise();
+}
+
+void AttachmentGallery::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), gl::black());
 }
 
 void AttachmentGallery::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    fitPicture();
+    layoutPages();
+    layoutControls();
+}
+
+void AttachmentGallery::keyPressEvent(QKeyEvent* event)
+{
+    const int forward = rightToLeft() ? -1 : 1;
+    ZoomableImage* image = currentImage();
+    switch (event->key()) {
+    case Qt::Key_Left: goTo(gallery_.index() - forward); break;
+    case Qt::Key_Right: goTo(gallery_.index() + forward); break;
+    case Qt::Key_PageUp: goTo(gallery_.index() - 1); break;
+    case Qt::Key_PageDown:
+    case Qt::Key_Space: goTo(gallery_.index() + 1); break;
+    case Qt::Key_Home: goTo(0); break;
+    case Qt::Key_End: goTo(int(pages_.size()) - 1); break;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+        if (image) image->zoomBy(1.25);
+        break;
+    case Qt::Key_Minus:
+        if (image) image->zoomBy(0.8);
+        break;
+    case Qt::Key_0:
+        if (image) image->resetZoom();
+        break;
+    case Qt::Key_Escape: closePanel(this); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void AttachmentGallery::mousePressEvent(QMouseEvent* event)
+{
+    // What reaches here is a press on a fitted picture, a page or the black around it.
+    if (event->button() != Qt::LeftButton) {
+        QWidget::mousePressEvent(event);
+        return;
+    }
+    pressed_ = true;
+    dragging_ = false;
+    pressedAt_ = lastAt_ = event->position();
+    velocity_ = 0;
+    lastTime_ = event->timestamp();
+}
+
+void AttachmentGallery::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!pressed_ || pages_.isEmpty()) return;
+    const double dx = event->position().x() - pressedAt_.x();
+    if (!dragging_ && std::abs(dx) < QApplication::startDragDistance()) return;
+    if (!dragging_) {
+        dragging_ = true;
+        slide_->stop();
+    }
+    const qint64 ms = std::max<qint64>(1, qint64(event->timestamp() - lastTime_));
+    lastTime_ = event->timestamp();
+    velocity_ = 0.6 * velocity_ + 0.4 * (event->position().x() - lastAt_.x()) * 1000.0 / double(ms);
+    lastAt_ = event->position();
+    // Following the pointer; past either end it gives only a third of the way (the bounce).
+    const double last = double(pages_.size() - 1);
+    double at = gallery_.index() - (rightToLeft() ? -1 : 1) * dx / std::max(1, width());
+    if (at < 0) at /= 3;
+    else if (at > last) at = last + (at - last) / 3;
+    position_ = at;
+    layoutPages();
+}
+
+void AttachmentGallery::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (!pressed_ || event->button() != Qt::LeftButton) {
+        QWidget::mouseReleaseEvent(event);
+        return;
+    }
+    pressed_ = false;
+    if (!dragging_) {
+        toggleControls();
+        return;
+    }
+    dragging_ = false;
+    // A quarter of a page or a flick goes on to the next page in that direction.
+    const int forward = rightToLeft() ? -1 : 1;
+    const double moved = forward * -(event->position().x() - pressedAt_.x()) / std::max(1, width());
+    const double flick = forward * -velocity_;
+    int target = gallery_.index();
+    if (moved > 0.25 || flick > 400) ++target;
+    else if (moved < -0.25 || flick < -400) --target;
+    goTo(target);
+}
+
+void AttachmentGallery::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange) retranslate();
+    else if (event->type() == QEvent::LayoutDirectionChange) {
+        layoutPages();
+        layoutControls();
+        dots_->update();
+    }
 }
 
 void AttachmentGallery::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    layoutPages();
+    layoutControls();
     setFocus(Qt::OtherFocusReason);
 }
 

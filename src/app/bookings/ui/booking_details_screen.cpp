@@ -12,9 +12,7 @@
 #include "bookings/ui/reason_dialog.h"
 #include "bookings/ui/reschedule_drawer.h"
 #include "bookings/ui/status_stepper.h"
-#include "core/absolute_url.h"
 #include "core/api_service.h"
-#include "documents/file_download.h"
 #include "core/error_message.h"
 #include "core/file_utils.h"
 #include "core/fire_and_forget.h"
@@ -30,6 +28,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/confirm_dialog.h"
 #include "ui/elided_label.h"
+#include "ui/file_icon.h"
 #include "ui/material_icon.h"
 #include "ui/wrapping_label.h"
 #include "ui/spinner.h"
@@ -532,12 +531,7 @@ QWidget* BookingDetailsScreen::buildView()
                         tile->setMinimumSize(96, 110);
                         tile->setMaximumHeight(140);
                         tile->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-                        static const QHash<int, QString> glyphs{{int(FileUtils::FileIcon::image), u"image"_s},
-                                                                 {int(FileUtils::FileIcon::pdf), u"picture_as_pdf"_s},
-                                                                 {int(FileUtils::FileIcon::document), u"description"_s},
-                                                                 {int(FileUtils::FileIcon::table), u"table_chart"_s},
-                                                                 {int(FileUtils::FileIcon::file), u"insert_drive_file"_s}};
-                        tile->setIcon(MaterialIcon::icon(glyphs.value(int(FileUtils::getFileIcon(url))),
+                        tile->setIcon(MaterialIcon::icon(fileIconGlyph(FileUtils::getFileIcon(url)),
                                                          FileUtils::getFileIconColor(url), 36));
                         tile->setIconSize(QSize(36, 36));
                         tile->setText(AttachmentFiles::fileNameFor(url));
@@ -971,8 +965,7 @@ QCoro::Task<void> BookingDetailsScreen::loadThumbnail(QPointer<QToolButton> tile
     // The picture in its tile; the file icon stays when it cannot be loaded.
     QByteArray bytes;
     try {
-        FileDownload download{QUrl(getAbsoluteUrl(url))};
-        bytes = co_await download.run();
+        bytes = co_await AttachmentFiles::download(url);
     } catch (...) {
         co_return;
     }

@@ -13,6 +13,7 @@
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/zoomable_image.h"
 
 #include <QAudioOutput>
 #include <QBuffer>
@@ -32,7 +33,6 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVideoWidget>
-#include <QWheelEvent>
 #include <QCoro/QCoroNetworkReply>
 
 namespace orvo {
@@ -74,102 +74,6 @@ QLabel* whiteLabel(const QString& text, int px, QWidget* parent, double alpha = 
     l->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(chat_palette::css(chat_palette::white(alpha))).arg(px));
     return l;
 }
-
-// A picture that can be zoomed (wheel, +/-) from fitting the page up to three times the scale
-// that covers it, and moved by dragging; a double click fits it again.
-class ZoomableImage : public QWidget {
-public:
-    explicit ZoomableImage(QWidget* parent) : QWidget(parent)
-    {
-        setObjectName(u"viewerImage"_s);
-        setCursor(Qt::OpenHandCursor);
-        setFocusPolicy(Qt::NoFocus);
-    }
-    void setImage(const QImage& image)
-    {
-        image_ = image;
-        scale_ = 0;
-        offset_ = {};
-        update();
-    }
-    void setFailed()
-    {
-        failed_ = true;
-        update();
-    }
-    double fitScale() const
-    {
-        if (image_.isNull()) return 1;
-        return std::min(1.0 * width() / image_.width(), 1.0 * height() / image_.height());
-    }
-    double maxScale() const
-    {
-        if (image_.isNull()) return 1;
-        return 3.0 * std::max(1.0 * width() / image_.width(), 1.0 * height() / image_.height());
-    }
-    double scale() const { return scale_ > 0 ? scale_ : fitScale(); }
-    void zoomBy(double factor, QPointF at)
-    {
-        const double old = scale();
-        const double next = std::clamp(old * factor, fitScale(), maxScale());
-        // Keeps the point under the pointer where it is.
-        const QPointF centre(width() / 2.0, height() / 2.0);
-        offset_ = (offset_ - (at - centre)) * (next / old) + (at - centre);
-        scale_ = next;
-        clampOffset();
-        update();
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        if (failed_) {
-            MaterialIcon::paint(p, QRectF(width() / 2.0 - 32, height() / 2.0 - 32, 64, 64), u"broken_image"_s, chat_palette::white());
-            return;
-        }
-        if (image_.isNull()) return;
-        p.setRenderHint(QPainter::SmoothPixmapTransform);
-        const QSizeF size = QSizeF(image_.size()) * scale();
-        const QRectF target(QPointF(width() / 2.0, height() / 2.0) + offset_ - QPointF(size.width() / 2, size.height() / 2), size);
-        p.drawImage(target, image_);
-    }
-    void wheelEvent(QWheelEvent* event) override
-    {
-        zoomBy(event->angleDelta().y() > 0 ? 1.15 : 1 / 1.15, event->position());
-        event->accept();
-    }
-    void mousePressEvent(QMouseEvent* event) override { last_ = event->position(); }
-    void mouseMoveEvent(QMouseEvent* event) override
-    {
-        if (!(event->buttons() & Qt::LeftButton)) return;
-        offset_ += event->position() - last_;
-        last_ = event->position();
-        clampOffset();
-        update();
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override
-    {
-        scale_ = 0;
-        offset_ = {};
-        update();
-    }
-    void resizeEvent(QResizeEvent*) override { clampOffset(); }
-
-private:
-    void clampOffset()
-    {
-        const QSizeF size = QSizeF(image_.size()) * scale();
-        const double mx = std::max(0.0, (size.width() - width()) / 2), my = std::max(0.0, (size.height() - height()) / 2);
-        offset_.setX(std::clamp(offset_.x(), -mx, mx));
-        offset_.setY(std::clamp(offset_.y(), -my, my));
-    }
-    QImage image_;
-    double scale_ = 0;
-    QPointF offset_;
-    QPointF last_;
-    bool failed_ = false;
-};
 
 // The 50 bars of the full-screen audio card.
 class Waveform : public QWidget {
@@ -427,6 +331,7 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
 QWidget* imagePage(const ChatMedia& media, QWidget* parent)
 {
     auto* image = new ZoomableImage(parent);
+    image->setObjectName(u"viewerImage"_s);
     const auto load = [](QPointer<ZoomableImage> view, QString url) -> QCoro::Task<void> {
         QImage decoded;
         try {
@@ -435,7 +340,7 @@ QWidget* imagePage(const ChatMedia& media, QWidget* parent)
         } catch (...) {
         }
         if (!view) co_return;
-        if (decoded.isNull()) view->setFailed();
+        if (decoded.isNull()) view->setFailed(chat_palette::white());
         else view->setImage(decoded);
     };
     fireAndForget(load(QPointer<ZoomableImage>(image), media.url), u"[MediaViewer] image"_s);
@@ -578,7 +483,7 @@ void MediaViewer::keyPressEvent(QKeyEvent* event)
     else if (event->key() == Qt::Key_Right) step(rtl ? -1 : 1);
     else if (kind() == ak::ViewerKind::image && (event->key() == Qt::Key_Plus || event->key() == Qt::Key_Minus)) {
         if (auto* image = dynamic_cast<ZoomableImage*>(page_))
-            image->zoomBy(event->key() == Qt::Key_Plus ? 1.25 : 0.8, QPointF(image->width() / 2.0, image->height() / 2.0));
+            image->zoomBy(event->key() == Qt::Key_Plus ? 1.25 : 0.8);
     } else QWidget::keyPressEvent(event);
 }
 
