@@ -48,6 +48,7 @@ bool isExempt(const QString& relativePath)
         QStringLiteral("bookings/fit_verdict.cpp"),    // the fit verdicts' own colours
         QStringLiteral("booking_flow/fit_palette.cpp"),  // the fit scores' and scenes' own colours
         QStringLiteral("booking_outputs/ui/badge_painter.cpp"),  // the printed badge's own inks and sizes
+        QStringLiteral("ui/media_look.cpp"),             // pictures on black in either theme
         QStringLiteral("ticket_chat/chat_palette.cpp"),  // the chat's read mark, voice notes and media on black
         QStringLiteral("ticket_chat/chat_status.cpp"),   // the tickets' status and priority colours
         QStringLiteral("ticket_chat/attachment_options.cpp"),  // the picker's tints of the kinds of file

@@ -9,6 +9,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/file_icon.h"
 #include "ui/material_icon.h"
+#include "ui/media_look.h"
 #include "ui/panel_route.h"
 #include "ui/progress_ring.h"
 #include "ui/style.h"
@@ -37,9 +38,9 @@ using namespace Qt::StringLiterals;
 // The gallery is drawn on black in both themes.
 namespace gallery_look {
 
-QColor black(double alpha = 1.0) { return QColor(0, 0, 0, int(std::lround(alpha * 255))); }
-QColor white(double alpha = 1.0) { return QColor(255, 255, 255, int(std::lround(alpha * 255))); }
-QString css(const QColor& c) { return u"rgba(%1, %2, %3, %4)"_s.arg(c.red()).arg(c.green()).arg(c.blue()).arg(c.alpha()); }
+using media_look::black;
+using media_look::white;
+using ShellStyle::css;
 
 constexpr double kFailedAlpha = 0.54;
 constexpr int kSlideMs = 260;
@@ -235,7 +236,7 @@ AttachmentGallery::AttachmentGallery(ImageGallery gallery, QWidget* parent)
     hint_->setAlignment(Qt::AlignCenter);
     hint_->setWordWrap(true);
     hint_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    hint_->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px 16px; font-size: 12px; }"_s.arg(
+    hint_->setStyleSheet(u"QLabel { color: %1; background: %2; border-radius: 8px; padding: 8px 16px; }"_s.arg(
         gl::css(gl::white()), gl::css(gl::black(0.5))));
 
     slide_->setEasingCurve(QEasingCurve::OutCubic);
@@ -363,6 +364,7 @@ void AttachmentGallery::retranslate()
     close_->setToolTip(orvo::tr(u"Close"_s));
     close_->setAccessibleName(orvo::tr(u"Close"_s));
     title_->setFont(ShellStyle::font(this, TypeSize::title, QFont::Medium));
+    hint_->setFont(ShellStyle::font(this, TypeSize::label));
     hint_->setText(orvo::tr(u"Swipe to navigate • Pinch to zoom • Tap to hide"_s));
     for (Page* page : std::as_const(pages_))
         if (page->state() == Page::State::failed) page->retranslate();
