@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPushButton>
 #include <QStyleOption>
 
 namespace orvo {
@@ -90,6 +91,25 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
     case PE_IndicatorRadioButton: drawRadio(option, painter); return;
     default: QProxyStyle::drawPrimitive(element, option, painter, widget);
     }
+}
+
+// Every push button with an icon and a label (styled by a style sheet or not) places its icon and
+// then its label's box beside it, and hands the label here aligned towards the icon: on the left of
+// its box left to right, on the right of it right to left. That side is already the one on screen,
+// but the text painter reads it once more for the layout direction and moved an Arabic label to the
+// far end of a wide button, away from its icon. The label is painted where the button asked, in its
+// own direction.
+void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled, const QString& text,
+                            QPalette::ColorRole role) const
+{
+    const auto* button = dynamic_cast<const QPushButton*>(painter->device());
+    if (button && !button->icon().isNull() && !button->text().isEmpty() && !(flags & Qt::AlignAbsolute) &&
+        (flags & (Qt::AlignLeft | Qt::AlignRight)) && !(flags & Qt::AlignHCenter)) {
+        flags |= Qt::AlignAbsolute;
+        flags &= ~(Qt::TextForceLeftToRight | Qt::TextForceRightToLeft);
+        flags |= text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    }
+    QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
 }
 
 }  // namespace orvo
