@@ -4,7 +4,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QStyle>
 #include <QTextLayout>
 
 namespace orvo {
@@ -113,10 +112,10 @@ void ClampedLabel::paintEvent(QPaintEvent*)
     const int spacing = QFontMetrics(textFont_).lineSpacing();
     const Lines lines = layoutFor(width());
     p.setLayoutDirection(layoutDirection());
-    const Qt::Alignment align = QStyle::visualAlignment(layoutDirection(), alignment_) | Qt::AlignVCenter;
+    const int align = int((alignment_ & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
     int y = 0;
     for (const QString& line : lines.lines) {
-        p.drawText(QRect(0, y, width(), spacing), int(align), line);
+        TextFit::draw(p, QRect(0, y, width(), spacing), align, line);
         y += spacing;
     }
 }

@@ -11,17 +11,7 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    followDirection();
-}
-
-void ElidedLabel::followDirection()
-{
-    // A label's text sits at the interface's leading edge whatever its own script: a Latin name in
-    // a right-to-left sheet sits on the right, next to what it belongs to. Centred labels stay.
-    const Qt::Alignment horizontal = alignment() & Qt::AlignHorizontal_Mask;
-    if (horizontal & (Qt::AlignHCenter | Qt::AlignJustify)) return;
-    const Qt::Alignment side = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
-    setAlignment(Qt::AlignAbsolute | side | (alignment() & Qt::AlignVertical_Mask));
+    TextFit::followLayoutDirection(this);
 }
 
 void ElidedLabel::setFullText(const QString& text)
@@ -49,13 +39,14 @@ QSize ElidedLabel::minimumSizeHint() const
 void ElidedLabel::resizeEvent(QResizeEvent* event)
 {
     QLabel::resizeEvent(event);
+    TextFit::followLayoutDirection(this);
     elide();
 }
 
 void ElidedLabel::changeEvent(QEvent* event)
 {
     QLabel::changeEvent(event);
-    if (event->type() == QEvent::LayoutDirectionChange) followDirection();
+    if (event->type() == QEvent::LayoutDirectionChange) TextFit::followLayoutDirection(this);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
         updateGeometry();
         elide();

@@ -26,7 +26,6 @@ protected:
 
 private:
     void elide();
-    void followDirection();
 
     QString full_;
 };

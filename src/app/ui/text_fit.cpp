@@ -1,5 +1,6 @@
 #include "ui/text_fit.h"
 
+#include <QLabel>
 #include <QPainter>
 #include <QRectF>
 #include <QTextDocument>
@@ -87,10 +88,58 @@ bool fits(const QFontMetrics& metrics, const QString& text, int width)
     return text.size() <= kLineLength && elided(metrics, text, width) == text;
 }
 
+namespace {
+
+// The horizontal part of `align` as the interface reads it in `layout`, made absolute.
+Qt::Alignment visualAlignment(Qt::LayoutDirection layout, Qt::Alignment align)
+{
+    if (align & Qt::AlignAbsolute) return align;
+    if (!(align & Qt::AlignHorizontal_Mask)) align |= Qt::AlignLeft;
+    if (layout == Qt::RightToLeft && (align & (Qt::AlignLeft | Qt::AlignRight))) align ^= (Qt::AlignLeft | Qt::AlignRight);
+    return align | Qt::AlignAbsolute;
+}
+
+}  // namespace
+
+int directedFlags(const QString& text, Qt::LayoutDirection layout, int flags)
+{
+    constexpr int kAlignment = int(Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask);
+    constexpr int kDirection = Qt::TextForceLeftToRight | Qt::TextForceRightToLeft;
+    const Qt::Alignment align = visualAlignment(layout, Qt::Alignment(flags & kAlignment));
+    const int direction = text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    return (flags & ~(kAlignment | kDirection)) | int(align) | direction;
+}
+
+void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text)
+{
+    painter.drawText(rect, directedFlags(text, painter.layoutDirection(), flags), text);
+}
+
+void followLayoutDirection(QLabel* label)
+{
+    const Qt::Alignment align = label->alignment();
+    if (align & (Qt::AlignHCenter | Qt::AlignJustify)) return;
+    // The side asked for is kept the first time (Qt::AlignRight: the trailing edge); an absolute
+    // alignment this did not set is the caller's own choice and stays.
+    const QVariant kept = label->property("orvoTrailingEdge");
+    bool trailing = false;
+    if (!(align & Qt::AlignAbsolute)) {
+        trailing = align & Qt::AlignRight;
+        label->setProperty("orvoTrailingEdge", trailing);
+    } else if (kept.isValid()) {
+        trailing = kept.toBool();
+    } else {
+        return;
+    }
+    const bool rtl = label->layoutDirection() == Qt::RightToLeft;
+    const Qt::Alignment side = rtl != trailing ? Qt::AlignRight : Qt::AlignLeft;
+    label->setAlignment(Qt::AlignAbsolute | side | (align & Qt::AlignVertical_Mask));
+}
+
 bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::TextElideMode mode)
 {
     const QString shown = elided(painter.fontMetrics(), text, int(rect.width()), mode);
-    painter.drawText(rect, flags & ~Qt::TextWordWrap, shown);
+    draw(painter, rect, flags & ~Qt::TextWordWrap, shown);
     return shown != text;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 #include <Qt>
 
+class QLabel;
 class QPainter;
 class QRectF;
 
@@ -39,8 +40,23 @@ QString plainToolTip(const QString& text);
 QString elided(const QFontMetrics& metrics, const QString& text, int width, Qt::TextElideMode mode = Qt::ElideRight);
 // Whether `text` shows whole in `width`.
 bool fits(const QFontMetrics& metrics, const QString& text, int width);
+// Right to left: every text is shaped in its own direction and placed by the interface's. `flags`
+// for painting `text` in a row laid out in `layout`: the text keeps its own direction (a Latin
+// "Hello!" keeps its mark at the end in an Arabic row, an Arabic text reads right to left in an
+// English one) and a horizontal alignment that is not Qt::AlignAbsolute is read as the interface
+// reads it (left is the leading edge: the right one in a right-to-left layout).
+int directedFlags(const QString& text, Qt::LayoutDirection layout, int flags);
+// Paints `text` in `rect` with the painter's font and directedFlags() for the painter's layout
+// direction. Every painted text of a row goes through here or drawElided.
+void draw(QPainter& painter, const QRectF& rect, int flags, const QString& text);
+// A label's text sits at the interface's leading edge whatever its own script (a Latin value under
+// an Arabic caption sits on the right, next to it), or at its trailing edge when the label asks for
+// Qt::AlignRight; centred labels stay. Labels that show outside text call this when built and on
+// QEvent::LayoutDirectionChange.
+void followLayoutDirection(QLabel* label);
+
 // Paints `text` on one line in `rect` with the painter's font and `flags` (alignment), cut with an
-// ellipsis to the rect's width. Returns whether it was cut.
+// ellipsis to the rect's width, in its own direction (see draw()). Returns whether it was cut.
 bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
 // The width `text` takes on one line, bounded first.
 qreal width(const QFontMetricsF& metrics, const QString& text);

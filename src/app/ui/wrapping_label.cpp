@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
@@ -16,6 +17,20 @@ WrappingLabel::WrappingLabel(const QString& text, QWidget* parent) : QLabel(pare
     setTextFormat(Qt::PlainText);
     setWordWrap(true);
     setSourceText(text);
+    TextFit::followLayoutDirection(this);
+}
+
+void WrappingLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) TextFit::followLayoutDirection(this);
+}
+
+void WrappingLabel::showEvent(QShowEvent* event)
+{
+    // An alignment set after the label was built is placed for the layout direction too.
+    TextFit::followLayoutDirection(this);
+    QLabel::showEvent(event);
 }
 
 void WrappingLabel::setSourceText(const QString& text)

@@ -123,8 +123,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->setFont(name);
     p->setPen(t.onSurface);
     const QRectF nameBox(inner.left() + 26, inner.top(), qMax(0.0, right - inner.left() - 26), 22);
-    p->drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft,
-                TextFit::elided(p->fontMetrics(), b->companyName, int(nameBox.width())));
+    TextFit::drawElided(*p, nameBox, Qt::AlignVCenter | Qt::AlignLeft, b->companyName);
 
     StatusStepperPainter::Frame frame;
     if (stepper) {
@@ -224,7 +223,7 @@ QRegion BookingListView::animatedRegion() const
             region += BookingCardDelegate::stepperRect(row).toAlignedRect();
         else if (StatusStepperPainter::isWaiting(b->status))
             region += BookingCardDelegate::stepperRect(row).toAlignedRect().intersected(
-                StatusStepperPainter::haloRect(BookingCardDelegate::stepperRect(row), b->status).toAlignedRect());
+                StatusStepperPainter::haloRect(BookingCardDelegate::stepperRect(row), b->status, layoutDirection()).toAlignedRect());
     }
     return region.intersected(area);
 }

@@ -87,8 +87,7 @@ void ChipsView::paintEvent(QPaintEvent*)
             x += kIcon + 4;
         }
         p.setPen(t.onSurface);
-        p.drawText(QRectF(x, r.top(), r.right() - x - 8, r.height()), Qt::AlignVCenter | Qt::AlignLeft,
-                   TextFit::elided(p.fontMetrics(), texts_.at(i), int(r.right() - x - 8)));
+        TextFit::drawElided(p, QRectF(x, r.top(), r.right() - x - 8, r.height()), Qt::AlignVCenter | Qt::AlignLeft, texts_.at(i));
     }
 }
 

@@ -141,8 +141,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     const QRectF titleBox(line.left() + 28, line.top(), std::max(0.0, right - line.left() - 28), line.height());
     p.setFont(titleFont);
     p.setPen(t.onSurface);
-    p.drawText(titleBox, Qt::AlignVCenter | Qt::AlignLeft,
-               TextFit::elided(QFontMetrics(titleFont), titleText(), int(titleBox.width())));
+    TextFit::drawElided(p, titleBox, Qt::AlignVCenter | Qt::AlignLeft, titleText());
 
     const QRectF stepper(box.left() + kPad, line.bottom() + 10, box.width() - 2 * kPad, roomStepperHeight(small));
     paintRoomStepper(p, stepper, status_, pulse_ ? pulse_->currentValue().toDouble() : -1, small);

@@ -4,6 +4,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/service_clock.h"
 #include "rooms/rooms_api.h"
@@ -16,6 +17,7 @@
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/snack_bar.h"
+#include "ui/wrapping_label.h"
 
 #include <QClipboard>
 #include <QFrame>
@@ -35,13 +37,9 @@ using Action = rec::Action;
 
 namespace {
 
-QLabel* plain(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setWordWrap(true);
-    return l;
-}
+// Plain wrapped text at the drawer's leading edge, whatever its own script (a Latin value under an
+// Arabic caption sits on the right, next to it).
+QLabel* plain(const QString& text, QWidget* parent) { return new WrappingLabel(text, parent); }
 
 // An icon, a small grey caption and the value under it.
 QWidget* infoRow(QWidget* parent, const QString& icon, const QString& caption, const QString& value, const QString& name,
@@ -298,7 +296,7 @@ void RoomBookingDetails::rebuild()
     QVBoxLayout* info = section(column, content, orvo::tr(u"Room Information"_s), u"roomInfoSection"_s);
     info->addWidget(infoRow(content, u"meeting_room"_s, orvo::tr(u"Room"_s), room, u"roomRowRoom"_s));
     if (record_.contains(u"capacity"_s) && record_.value(u"capacity"_s).isDouble())
-        info->addWidget(infoRow(content, u"people"_s, orvo::tr(u"Capacity"_s), QString::number(record_.value(u"capacity"_s).toInt()),
+        info->addWidget(infoRow(content, u"people"_s, orvo::tr(u"Capacity"_s), LocalFormat::number(record_.value(u"capacity"_s).toInt()),
                                 u"roomRowCapacity"_s));
 
     const QString reason = record_.value(u"reviewReason"_s).toString();
@@ -326,7 +324,7 @@ void RoomBookingDetails::rebuild()
     const QString purpose = record_.value(u"purpose"_s).toString();
     if (!purpose.isEmpty())
         details->addWidget(infoRow(content, u"description"_s, orvo::tr(u"Purpose"_s), purpose, u"roomRowPurpose"_s));
-    details->addWidget(infoRow(content, u"groups"_s, orvo::tr(u"Attendees"_s), QString::number(record_.value(u"attendees"_s).toInt()),
+    details->addWidget(infoRow(content, u"groups"_s, orvo::tr(u"Attendees"_s), LocalFormat::number(record_.value(u"attendees"_s).toInt()),
                                u"roomRowAttendees"_s));
     const QString vertical = record_.value(u"vertical"_s).toString();
     if (!vertical.isEmpty())

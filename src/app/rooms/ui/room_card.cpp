@@ -1,6 +1,7 @@
 #include "rooms/ui/room_card.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "rooms/room_rules.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -110,8 +111,7 @@ void RoomCard::paintEvent(QPaintEvent*)
     MaterialIcon::paint(p, QRectF(photoRect.left() + 10, photoRect.bottom() - 29, 20, 20), room_rules::iconOf(room_),
                         photo_.isNull() ? ShellStyle::strongColor() : ShellStyle::tokens().onPrimary);
     p.setPen(photo_.isNull() ? ShellStyle::strongColor() : QColor(ShellStyle::tokens().onPrimary));
-    p.drawText(nameRect, Qt::AlignLeft | Qt::AlignVCenter,
-               TextFit::elided(QFontMetrics(nf), RoomBooking::roomLabel(room_), int(nameRect.width())));
+    TextFit::drawElided(p, nameRect, Qt::AlignLeft | Qt::AlignVCenter, RoomBooking::roomLabel(room_));
 
     // Capacity, usage bar and counts.
     const qreal x = card.left() + 12;
@@ -132,7 +132,7 @@ void RoomCard::paintEvent(QPaintEvent*)
     p.drawText(QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, usageText());
     qreal right = x + w;
     auto count = [&](int n, const QColor& color) {
-        const QString text = QString::number(n);
+        const QString text = LocalFormat::number(n);
         const qreal tw = p.fontMetrics().horizontalAdvance(text);
         right -= tw;
         p.setPen(ShellStyle::strongColor());

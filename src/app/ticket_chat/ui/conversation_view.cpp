@@ -1,6 +1,7 @@
 #include "ticket_chat/ui/conversation_view.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
 #include "ticket_chat/chat_status.h"
@@ -8,6 +9,7 @@
 #include "ticket_chat/ui/media_cache.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QAudioOutput>
 #include <QEvent>
@@ -549,7 +551,7 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        p.drawText(l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+        TextFit::draw(p, l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
     }
     const QFont f = smallFont(QFont());
     p.setFont(f);
@@ -621,7 +623,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        p.drawText(l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+        TextFit::draw(p, l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
     }
     if (!l.failedText.isEmpty()) {
         MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
@@ -630,7 +632,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
         p.drawText(l.failed.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, l.failedText);
     }
     p.setFont(small);
-    const QString time = e.timestamp.toString(u"HH:mm"_s);
+    const QString time = LocalFormat::time(e.timestamp.time());
     const int tw = QFontMetrics(small).horizontalAdvance(time);
     const int x = l.meta.right() - tw - 20;
     p.setPen(t.textFaint);
