@@ -1,18 +1,23 @@
 // Wire formats: ISO 8601 instants, dates, months and times, independent of the display locale.
 #include "core/l10n/l10n.h"
+#include "approvals/area_queue.h"
 #include "bookings/booking.h"
+#include "bookings/booking_details_format.h"
 #include "session/user.h"
 #include "model_json.h"
 #include "bookings/time_formatter.h"
+#include "core/l10n/local_format.h"
 #include "core/local_times.h"
 #include "core/wire_format.h"
 
+#include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
 #include <QTest>
 #include <ctime>
 
 using namespace orvo;
+using namespace Qt::StringLiterals;
 
 class TestWireFormat : public QObject {
     Q_OBJECT
@@ -173,6 +178,49 @@ private slots:
         QCOMPARE(texts.at(2), "09:05");
         QVERIFY(body.contains(R"("date":"2025-03-09")"));
         QVERIFY(body.contains(R"("endDate":"2025-03-11")"));
+    }
+
+    // One number policy per language: every date, time and number of a line shown to people comes
+    // from the locale's own digits, so a line never mixes two shapes (Arabic writes Arabic-Indic
+    // digits throughout, as its locale does; the others Latin ones).
+    void shownLinesUseOneDigitFamily_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("arabicDigits");
+        QTest::newRow("Arabic") << u"ar"_s << true;
+        QTest::newRow("English") << u"en"_s << false;
+        QTest::newRow("Portuguese") << u"pt"_s << false;
+        QTest::newRow("Hindi") << u"hi"_s << false;
+    }
+    void shownLinesUseOneDigitFamily()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, arabicDigits);
+        L10n::setLanguage(language);
+        L10n::applyDateLocale();
+        const Booking booking = Booking::fromJson(modeltest::object(
+            R"({"id":"b","date":"2025-03-09","startTime":"09:30","endTime":"11:00","duration":"TWO_HOURS",
+                "createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-01T12:00:00Z"})"));
+        const QJsonObject queued = modeltest::object(R"({"date":"2025-03-09","startTime":"14:05"})");
+        const QStringList lines{
+            BookingDetailsFormat::scheduleText(booking),
+            BookingDetailsFormat::formatDate(booking.date, u"MMM d, yyyy - HH:mm"_s),
+            area_queue::dateLine(queued, LocalFormat::locale()),
+            LocalTimes().hoursMinutes(QDateTime(QDate(2025, 3, 9), QTime(7, 45))),
+            LocalFormat::date(QDate(2025, 3, 9), u"d MMMM yyyy"_s) + u" · "_s + LocalFormat::timeRange(u"09:00"_s, u"17:30"_s),
+            LocalFormat::number(1250) + u" · "_s + LocalFormat::time(u"9:05"_s),
+        };
+        QLocale::setDefault(QLocale::c());
+        L10n::setLanguage(u"en"_s);
+
+        static const QRegularExpression latin(u"[0-9]"_s);
+        static const QRegularExpression arabic(u"[\\x{0660}-\\x{0669}]"_s);
+        for (const QString& line : lines) {
+            QVERIFY2(line.contains(arabicDigits ? arabic : latin), qPrintable(line));
+            QVERIFY2(!line.contains(arabicDigits ? latin : arabic), qPrintable(line));
+        }
+        if (arabicDigits) QCOMPARE(lines.at(3), u"٠٧:٤٥"_s);
+        else QCOMPARE(lines.at(3), u"07:45"_s);
     }
 
     // The user record shares these helpers: created-at instants keep their kind through a round trip.

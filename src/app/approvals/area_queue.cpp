@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 #include <QJsonArray>
 
@@ -125,8 +126,8 @@ QString dateLine(const QJsonObject& booking, const QLocale& locale)
     const QString start = booking.value(u"startTime"_s).toString();
     const QDate d = QDate::fromString(booking.value(u"date"_s).toString().left(10), u"yyyy-MM-dd"_s);
     if (!d.isValid())
-        return start;
-    return locale.toString(d, u"ddd, MMM d"_s) + u" · "_s + start;
+        return LocalFormat::digits(start);
+    return locale.toString(d, u"ddd, MMM d"_s) + u" · "_s + LocalFormat::digits(start);
 }
 
 }  // namespace area_queue

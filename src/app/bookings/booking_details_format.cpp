@@ -2,6 +2,7 @@
 
 #include "bookings/occupied_days.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -70,7 +71,7 @@ QString BookingDetailsFormat::scheduleText(const Booking& booking)
     const QString start = booking.startTime;
     const QString end = booking.endTime.value_or(addHours(start, durationHours(enumName(booking.duration))));
     if (start == u"08:00"_s && end == u"19:00"_s) return tr(u"All day"_s);
-    return start + u" – "_s + end;
+    return LocalFormat::digits(start + u" – "_s + end);
 }
 
 std::optional<QString> BookingDetailsFormat::reviewReasonText(const Booking& booking)
@@ -111,7 +112,7 @@ QString BookingDetailsFormat::initials(const QString& name)
 
 QString BookingDetailsFormat::formatDate(const QDateTime& when, const QString& pattern)
 {
-    return QLocale(L10n::intlLocale()).toString(when, pattern);
+    return LocalFormat::date(when, pattern);
 }
 
 QString BookingDetailsFormat::shareLink(const Booking& booking, const QString& origin)

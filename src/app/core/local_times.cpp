@@ -1,5 +1,7 @@
 #include "core/local_times.h"
 
+#include "core/l10n/local_format.h"
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -20,6 +22,6 @@ QDateTime LocalTimes::wallClock(const QDateTime& instant) const
     return utc.addSecs(zone_.offsetFromUtc(utc));
 }
 
-QString LocalTimes::hoursMinutes(const QDateTime& instant) const { return wallClock(instant).time().toString(u"HH:mm"_s); }
+QString LocalTimes::hoursMinutes(const QDateTime& instant) const { return LocalFormat::time(wallClock(instant).time()); }
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include "bookings/booking_details_format.h"
 #include "bookings/booking_parts.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "rooms/room_booking.h"
 #include "rooms/room_booking_record.h"
 #include "shell/registry.h"
@@ -344,8 +345,8 @@ void ApprovalsBoard::setLists(const ApprovalLists& lists)
     for (qsizetype i = 0; i < std::min<qsizetype>(approval_queue::kHistoryShown, lists.history.size()); ++i)
         past.append({lists.history.at(i).booking, lists.history.at(i).roomBooking});
     historyModel_->setRows(past);
-    look::setPill(newBadge_, QString::number(lists.newCount()), look::orange());
-    look::setPill(historyBadge_, QString::number(lists.history.size()), ShellStyle::mutedColor());
+    look::setPill(newBadge_, LocalFormat::number(lists.newCount()), look::orange());
+    look::setPill(historyBadge_, LocalFormat::number(lists.history.size()), ShellStyle::mutedColor());
     newStack_->setCurrentIndex(fresh.isEmpty() ? 1 : 0);
     historyStack_->setCurrentIndex(past.isEmpty() ? 1 : 0);
 }

@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/service_clock.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -296,7 +297,7 @@ QWidget* AreaQueueScreen::counters(QWidget* parent)
         tile->setProperty("focusRadius", 12);
         auto* tv = new QVBoxLayout(tile);
         tv->setContentsMargins(14, 10, 14, 10);
-        auto* n = new QLabel(QString::number(t.count), tile);
+        auto* n = new QLabel(LocalFormat::number(t.count), tile);
         n->setObjectName(t.name + u"Count"_s);
         n->setFont(ShellStyle::displayFont(tile, TypeSize::heading, QFont::Bold));
         n->setStyleSheet(u"color: %1; background: transparent; border: none;"_s.arg(ShellStyle::css(numberColor)));
@@ -338,7 +339,7 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
         tab->setMinimumHeight(40);
         tab->setCursor(Qt::PointingHandCursor);
         const QString label = approval_area::labelOfWire(area);
-        tab->setAccessibleName(pending > 0 ? label + u" "_s + QString::number(pending) : label);
+        tab->setAccessibleName(pending > 0 ? label + u" "_s + LocalFormat::number(pending) : label);
         const QColor fg = selected ? ShellStyle::tokens().background : ShellStyle::strongColor();
         const QColor bg = selected ? ShellStyle::strongColor() : ShellStyle::tokens().card;
         tab->setStyleSheet(u"QPushButton { background: %1; border: 1px solid %2; border-radius: 10px; }"_s.arg(
@@ -359,7 +360,7 @@ QWidget* AreaQueueScreen::tabs(QWidget* parent)
         if (pending > 0) {
             const QColor badgeText = selected ? fg : look::green();
             const QColor badgeFill = selected ? ShellStyle::withAlpha(fg, 0.18) : ShellStyle::withAlpha(look::green(), 0.12);
-            auto* badge = new QLabel(QString::number(pending), tab);
+            auto* badge = new QLabel(LocalFormat::number(pending), tab);
             badge->setObjectName(u"tabBadge"_s);
             badge->setFont(ShellStyle::font(tab, TypeSize::label, QFont::Bold));
             badge->setStyleSheet(u"color: %1; background: %2; border: none; border-radius: 8px; padding: 1px 7px;"_s.arg(

@@ -7,6 +7,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -352,7 +353,7 @@ QWidget* AreaFeedbackCard::areaBox(const FeedbackArea& a, QWidget* parent)
     auto* head = new QHBoxLayout;
     areaHeading(a.area, box, head);
     if (a.average) {
-        auto* avg = look::pill(u"★ "_s + area_reports::plainNumber(*a.average) + u" ("_s + QString::number(a.count) + u")"_s, look::amber(), box);
+        auto* avg = look::pill(u"★ "_s + area_reports::plainNumber(*a.average) + u" ("_s + LocalFormat::number(a.count) + u")"_s, look::amber(), box);
         avg->setObjectName(u"feedbackAverage"_s);
         head->addWidget(avg);
     }
@@ -657,7 +658,7 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
                       : m.band == u"critico"_s                        ? look::red()
                                                                       : ShellStyle::strongColor();
     auto* scoreRow = new QHBoxLayout;
-    auto* score = new QLabel(m.npsScore ? QString::number(*m.npsScore) : u"—"_s, card);
+    auto* score = new QLabel(m.npsScore ? LocalFormat::number(*m.npsScore) : u"—"_s, card);
     score->setObjectName(u"metricsScore"_s);
     QFont display = ShellStyle::displayFont(card, TypeSize::display, QFont::Bold);
     score->setFont(display);
@@ -696,8 +697,8 @@ QWidget* AreaMetricsPanel::areaCard(const AreaMetrics& m, QWidget* parent)
     v->addWidget(bar);
     const QList<QPair<QString, QString>> rows{
         {orvo::tr(u"Avg. days to sign off"_s), m.avgDaysToSignOff ? area_reports::plainNumber(*m.avgDaysToSignOff) : u"—"_s},
-        {orvo::tr(u"Checklist items done"_s), QString::number(m.itemsDone)},
-        {orvo::tr(u"Change requests raised"_s), QString::number(m.changeRequests)},
+        {orvo::tr(u"Checklist items done"_s), LocalFormat::number(m.itemsDone)},
+        {orvo::tr(u"Change requests raised"_s), LocalFormat::number(m.changeRequests)},
     };
     for (const auto& [label, value] : rows) {
         auto* r = new QHBoxLayout;

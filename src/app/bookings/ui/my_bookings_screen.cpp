@@ -9,6 +9,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/off_thread.h"
 #include "notifications/realtime_service.h"
 #include "shell/navigation_service.h"
@@ -394,8 +395,8 @@ void MyBookingsScreen::render()
     if (historyRooms != shownHistoryRooms_) fillRoomCards(historyRooms_, shownHistoryRooms_ = historyRooms);
     const int newCount = int(state_.openBookings().size() + newRooms.size());
     const int historyCount = int(state_.closedBookings().size() + historyRooms.size());
-    newCount_->setText(QString::number(newCount));
-    historyCount_->setText(QString::number(historyCount));
+    newCount_->setText(LocalFormat::number(newCount));
+    historyCount_->setText(LocalFormat::number(historyCount));
     newCount_->setVisible(newCount > 0);
     historyCount_->setVisible(historyCount > 0);
     newEmpty_->setVisible(newCount == 0);

@@ -2,6 +2,7 @@
 
 #include "calendar/agenda.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/theme_provider.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
@@ -70,7 +71,7 @@ public:
         auto* clock = new QLabel(this);
         clock->setPixmap(MaterialIcon::pixmap(u"schedule"_s, ShellStyle::mutedColor(), 16, devicePixelRatioF()));
         first->addWidget(clock);
-        first->addWidget(agendaText(this, booking.startTime + u"  ·  "_s + QString::number(hoursOf(booking.duration)) + u"h"_s,
+        first->addWidget(agendaText(this, LocalFormat::digits(booking.startTime + u"  ·  "_s + QString::number(hoursOf(booking.duration)) + u"h"_s),
                                     TypeSize::label, QFont::Medium, ShellStyle::mutedColor(), u"agendaTime"_s),
                          1);
         column->addLayout(first);

@@ -3,6 +3,7 @@
 #include "approvals/approvals_parts.h"
 #include "core/api_service.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/theme_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/advanced_figures.h"
@@ -94,13 +95,13 @@ protected:
         p.drawRoundedRect(square, 6, 6);
         p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
         p.setPen(c);
-        p.drawText(square, Qt::AlignCenter, QString::number(row_.place));
+        p.drawText(square, Qt::AlignCenter, LocalFormat::number(row_.place));
         double x = 30;
         if (medal) {
             MaterialIcon::paint(p, flip(QRectF(x, 6, 14, 14)), u"emoji_events"_s, c);
             x += 20;
         }
-        const QString visits = trArgs(u"%s visits"_s, {QString::number(row_.visits)});
+        const QString visits = trArgs(u"%s visits"_s, {LocalFormat::number(row_.visits)});
         p.setFont(ShellStyle::font(this, TypeSize::caption));
         const double vw = p.fontMetrics().horizontalAdvance(visits) + 4;
         p.setPen(dashboard_look::secondaryText());

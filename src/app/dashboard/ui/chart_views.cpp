@@ -1,5 +1,6 @@
 #include "dashboard/ui/chart_views.h"
 
+#include "core/l10n/local_format.h"
 #include "dashboard/dashboard_format.h"
 #include "dashboard/ui/dashboard_blocks.h"
 #include "ui/responsive_helper.h"
@@ -32,7 +33,7 @@ QColor gridColor()
 
 QString valueText(double v)
 {
-    return v == std::trunc(v) ? QString::number(qint64(v)) : QString::number(v, 'f', 1);
+    return v == std::trunc(v) ? LocalFormat::number(qint64(v)) : LocalFormat::locale().toString(v, 'f', 1);
 }
 
 // A tooltip box of lines near `anchor`, kept inside `bounds`.
@@ -359,7 +360,7 @@ void DonutChartView::paintEvent(QPaintEvent*)
     if (hovered_ >= 0 && hovered_ < data_.entries.size()) {
         const DonutEntry& e = data_.entries.at(hovered_);
         paintTip(p, this, mapFromGlobal(QCursor::pos()).toPointF(),
-                 {e.label + u": "_s + QString::number(e.count) + u" ("_s + QString::number(e.percent) + u"%)"_s},
+                 {e.label + u": "_s + LocalFormat::number(e.count) + u" ("_s + LocalFormat::number(e.percent) + u"%)"_s},
                  {dashboard_look::color(e.color)}, QRectF(rect()));
     }
 }
@@ -413,14 +414,14 @@ void DonutLegend::paintEvent(QPaintEvent*)
         if (style_ == Style::shares) {
             p.setFont(bold);
             p.setPen(t.onSurface);
-            p.drawText(QRectF(text.left(), y + 2, text.width(), 20), align | Qt::AlignVCenter, QString::number(e.percent) + u"%"_s);
+            p.drawText(QRectF(text.left(), y + 2, text.width(), 20), align | Qt::AlignVCenter, LocalFormat::number(e.percent) + u"%"_s);
             p.setFont(small);
             p.setPen(dashboard_look::secondaryText());
             p.drawText(QRectF(text.left(), y + 22, text.width(), 20), align | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(e.label, Qt::ElideRight, int(text.width())));
         } else {
             p.setFont(bold);
-            const QString count = QString::number(e.count);
+            const QString count = LocalFormat::number(e.count);
             const double cw = QFontMetrics(bold).horizontalAdvance(count) + 8;
             p.setPen(t.onSurface);
             p.drawText(QRectF(text.left(), y, text.width(), 24), (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, count);

@@ -1,6 +1,7 @@
 #include "dashboard/ui/dashboard_blocks.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "dashboard/card_grid.h"
 #include "ui/clamped_label.h"
 #include "ui/flow_layout.h"
@@ -614,7 +615,7 @@ void DashboardFilterBar::restyle()
     const ThemeTokens& t = ShellStyle::tokens();
     const int active = dashboard_filters::activeCount(period_, kind_);
     const QColor green = t.activity;
-    toggle_->setText(active > 0 ? orvo::tr(u"Filters"_s) + u"  "_s + QString::number(active) : orvo::tr(u"Filters"_s));
+    toggle_->setText(active > 0 ? orvo::tr(u"Filters"_s) + u"  "_s + LocalFormat::number(active) : orvo::tr(u"Filters"_s));
     toggle_->setIcon(MaterialIcon::icon(u"tune"_s, t.onSurface, 18));
     const bool outlined = expanded_ || active > 0;
     toggle_->setStyleSheet(

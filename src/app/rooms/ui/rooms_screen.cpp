@@ -5,6 +5,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/service_clock.h"
 #include "notifications/realtime_service.h"
@@ -84,7 +85,7 @@ public:
     void setDay(const QString& weekday, int day, const room_rules::DayCell& cell)
     {
         weekday_ = weekday;
-        day_ = QString::number(day);
+        day_ = LocalFormat::number(day);
         cell_ = cell;
         setText(weekday + u" "_s + day_);
         update();

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QDate>
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QTime>
+
+namespace orvo {
+
+// The one number policy: every date, time and number shown to people is written with the digits
+// of the chosen language's locale (L10n::intlLocale()): Arabic with
+// its own Arabic-Indic digits (٠١٢٣٤٥٦٧٨٩), the other languages with Latin ones. A line built of
+// several values (a date and a time, a start and an end) takes each of them from here, so that it
+// never mixes two shapes of digits. Wire values (a stored "09:30", a reference code) are never
+// passed through here: only what is shown.
+namespace LocalFormat {
+
+// The locale for people (dates, month names, digits).
+QLocale locale();
+// `text`, built from Latin digits (a stored time, a count written by QString::number), with its
+// digits in the locale's shape; nothing else changes.
+QString digits(const QString& text);
+// A whole number in the locale's digits (no group marks).
+QString number(qint64 value);
+// A time of day on the 24-hour clock, "HH:mm", in the locale's digits.
+QString time(const QTime& time);
+// A stored time ("HH:mm" or "HH:mm:ss") shown as time(); a text that does not read as a time is
+// shown as it is, its digits in the locale's shape.
+QString time(const QString& stored);
+// "start – end" from two stored times.
+QString timeRange(const QString& start, const QString& end);
+// A date or an instant in a date pattern ("MMM d, yyyy", "dddd, MMMM d"), with the locale's month
+// and weekday names and digits.
+QString date(const QDate& date, const QString& pattern);
+QString date(const QDateTime& when, const QString& pattern);
+
+}  // namespace LocalFormat
+
+}  // namespace orvo
