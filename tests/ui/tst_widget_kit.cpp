@@ -7,12 +7,15 @@
 #include "ui/focus_ring.h"
 #include "ui/clamped_label.h"
 #include "ui/elided_label.h"
+#include "ui/script_text.h"
 #include "ui/snack_bar.h"
+#include "ui/style.h"
 #include "ui/text_fit.h"
 #include "ui/material_icon.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
 #include "contrast.h"
+#include "ui/wrapping_label.h"
 #include "cut_texts.h"
 
 #include <QApplication>
@@ -44,6 +47,9 @@
 #include <functional>
 #include <QTest>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QGlyphRun>
+#include <QRawFont>
 
 using namespace orvo;
 
@@ -335,6 +341,234 @@ private slots:
             else
                 shownTip.setPlainText(tip);
             QVERIFY(shownTip.toPlainText().startsWith(QStringLiteral("<b>Acme</b>xx")));
+        }
+    }
+
+    // A button's icon sits right beside its label, on the label's leading side, with the same gap
+    // either way: right to left, the icon is on the label's right (not at the far end of a wide
+    // button).
+    void iconSitsBesideItsLabel_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("styleSheet");
+        const QString outlined = u"QPushButton { background: white; color: black; border: 1px solid gray; border-radius: 10px;"
+                                 " font-weight: 600; padding: 0 16px; }"_s;
+        QTest::newRow("Latin, application look") << u"Declare what you need"_s << QString();
+        QTest::newRow("Arabic, application look") << QString::fromUtf8("صرّح بما تحتاجه") << QString();
+        QTest::newRow("Latin, outlined") << u"Declare what you need"_s << outlined;
+        QTest::newRow("Arabic, outlined") << QString::fromUtf8("صرّح بما تحتاجه") << outlined;
+        QTest::newRow("Arabic, filled") << QString::fromUtf8("اعتماد هذا القسم")
+                                        << u"QPushButton { background: white; color: black; border: none; font-weight: 600; padding: 0 16px; }"_s;
+    }
+    void iconSitsBesideItsLabel()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, styleSheet);
+        const QColor iconColour(255, 0, 0);
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        // The client's own style and look, as the application sets them.
+        FocusRing ring;
+        qApp->setStyleSheet(ShellStyle::applicationStyleSheet(ShellStyle::tokens()));
+        struct Span {
+            int iconLeft = -1, iconRight = -1, textLeft = -1, textRight = -1;
+        };
+        const auto measure = [&](Qt::LayoutDirection direction) {
+            QApplication::setLayoutDirection(direction);
+            QWidget window;
+            window.setStyleSheet(u"QWidget { background: white; }"_s);
+            auto* column = new QVBoxLayout(&window);
+            auto* button = new QPushButton(MaterialIcon::icon(u"add"_s, iconColour, 18), text);
+            if (!styleSheet.isEmpty()) button->setStyleSheet(styleSheet);
+            else button->setStyleSheet(u"QPushButton { background: white; color: black; }"_s);
+            button->setMinimumHeight(44);
+            column->addWidget(button);
+            window.resize(520, 80);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window)) return Span{};
+            const QImage image = button->grab().toImage();
+            Span s;
+            for (int x = 4; x < image.width() - 4; ++x)
+                for (int y = 6; y < image.height() - 6; ++y) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (c.red() > 180 && c.green() < 90 && c.blue() < 90) {
+                        if (s.iconLeft < 0) s.iconLeft = x;
+                        s.iconRight = x;
+                    } else if (c.red() < 110 && c.green() < 110 && c.blue() < 110) {
+                        if (s.textLeft < 0) s.textLeft = x;
+                        s.textRight = x;
+                    }
+                }
+            return s;
+        };
+        const Span ltr = measure(Qt::LeftToRight);
+        const Span rtl = measure(Qt::RightToLeft);
+        QApplication::setLayoutDirection(Qt::LeftToRight);
+        qApp->setStyleSheet(QString());
+        QVERIFY(ltr.iconLeft >= 0 && ltr.textLeft >= 0 && rtl.iconLeft >= 0 && rtl.textLeft >= 0);
+        QVERIFY2(ltr.iconRight < ltr.textLeft, "left to right, the icon comes first, on the left");
+        QVERIFY2(rtl.iconLeft > rtl.textRight, "right to left, the icon comes first, on the right");
+        const int ltrGap = ltr.textLeft - ltr.iconRight;
+        const int rtlGap = rtl.iconLeft - rtl.textRight;
+        QVERIFY2(std::abs(ltrGap - rtlGap) <= 2, qPrintable(u"gap %1 left to right, %2 right to left"_s.arg(ltrGap).arg(rtlGap)));
+    }
+
+    // Right to left, a painted text keeps its own direction ("Hello!" does not become "!Hello") and
+    // sits where the interface reads "left": the right edge in an Arabic row.
+    void paintedTextKeepsItsOwnDirection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::LayoutDirection>("layout");
+        QTest::addColumn<int>("flags");
+        QTest::addColumn<int>("expected");  // the same text drawn with absolute flags
+        const QString latin = u"Hello!"_s;
+        const QString arabic = QString::fromUtf8("مرحبا!");
+        const int ltr = Qt::TextForceLeftToRight | Qt::AlignAbsolute;
+        const int rtl = Qt::TextForceRightToLeft | Qt::AlignAbsolute;
+        QTest::newRow("Latin, left to right") << latin << Qt::LeftToRight << int(Qt::AlignLeft) << (ltr | Qt::AlignLeft);
+        QTest::newRow("Latin, right to left") << latin << Qt::RightToLeft << int(Qt::AlignLeft) << (ltr | Qt::AlignRight);
+        QTest::newRow("Latin, trailing, right to left") << latin << Qt::RightToLeft << int(Qt::AlignRight) << (ltr | Qt::AlignLeft);
+        QTest::newRow("Latin, centred, right to left") << latin << Qt::RightToLeft << int(Qt::AlignHCenter) << (ltr | Qt::AlignHCenter);
+        QTest::newRow("Arabic, right to left") << arabic << Qt::RightToLeft << int(Qt::AlignLeft) << (rtl | Qt::AlignRight);
+        QTest::newRow("Arabic, left to right") << arabic << Qt::LeftToRight << int(Qt::AlignLeft) << (rtl | Qt::AlignLeft);
+        QTest::newRow("Latin, absolute left, right to left")
+            << latin << Qt::RightToLeft << int(Qt::AlignLeft | Qt::AlignAbsolute) << (ltr | Qt::AlignLeft);
+    }
+    void paintedTextKeepsItsOwnDirection()
+    {
+        QFETCH(QString, text);
+        QFETCH(Qt::LayoutDirection, layout);
+        QFETCH(int, flags);
+        QFETCH(int, expected);
+        QFont font;
+        font.setPixelSize(16);
+        const auto paint = [&](const std::function<void(QPainter&, const QRectF&)>& draw) {
+            QImage image(240, 30, QImage::Format_ARGB32);
+            image.fill(Qt::white);
+            QPainter p(&image);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.setLayoutDirection(layout);
+            draw(p, QRectF(image.rect()));
+            return image;
+        };
+        const QImage reference = paint([&](QPainter& p, const QRectF& r) { p.drawText(r, expected | Qt::AlignVCenter, text); });
+        QCOMPARE(paint([&](QPainter& p, const QRectF& r) { TextFit::draw(p, r, flags | Qt::AlignVCenter, text); }), reference);
+        QCOMPARE(paint([&](QPainter& p, const QRectF& r) { TextFit::drawElided(p, r, flags | Qt::AlignVCenter, text); }), reference);
+        if (layout == Qt::RightToLeft && !(flags & Qt::AlignAbsolute) && !text.isRightToLeft()) {
+            // What Qt alone paints there: the mark moves to the front.
+            QVERIFY(paint([&](QPainter& p, const QRectF& r) { p.drawText(r, flags | Qt::AlignVCenter, text); }) != reference);
+        }
+    }
+
+    // A label's value sits at the interface's leading edge whatever its own script, next to the
+    // caption above it: a Latin e-mail under an Arabic caption sits on the right, as the caption.
+    void labelsSitAtTheLeadingEdge_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Qt::LayoutDirection>("layout");
+        for (const QString& kind : {u"wrapping"_s, u"elided"_s, u"clamped"_s}) {
+            QTest::addRow("%s, left to right", qPrintable(kind)) << kind << Qt::LeftToRight;
+            QTest::addRow("%s, right to left", qPrintable(kind)) << kind << Qt::RightToLeft;
+        }
+    }
+    void labelsSitAtTheLeadingEdge()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Qt::LayoutDirection, layout);
+        const QString text = u"joao.user@orvo.test"_s;
+        QWidget window;
+        window.setLayoutDirection(layout);
+        window.setStyleSheet(u"QWidget { background: white; color: black; }"_s);
+        auto* column = new QVBoxLayout(&window);
+        QWidget* label = nullptr;
+        if (kind == u"wrapping"_s) label = new WrappingLabel(text);
+        if (kind == u"elided"_s) {
+            auto* elided = new ElidedLabel;
+            elided->setFullText(text);
+            label = elided;
+        }
+        if (kind == u"clamped"_s) {
+            auto* clamped = new ClampedLabel(2);
+            clamped->setText(text);
+            label = clamped;
+        }
+        column->addWidget(label);
+        window.setFixedWidth(500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QImage image = label->grab().toImage();
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right >= 0);
+        if (layout == Qt::RightToLeft) QVERIFY2(right > image.width() - 12, qPrintable(u"ink ends at %1 of %2"_s.arg(right).arg(image.width())));
+        else QVERIFY2(left < 12, qPrintable(u"ink starts at %1"_s.arg(left)));
+    }
+
+    // Letters of a script that joins them (Arabic) are never spaced apart nor upper-cased; other
+    // scripts keep the spaced capitals of a caption.
+    void spacedCapitalsOnlyWhereLettersDoNotJoin_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("joins");
+        QTest::newRow("English") << u"Budget list"_s << false;
+        QTest::newRow("German") << u"Budgetliste"_s << false;
+        QTest::newRow("Russian") << QString::fromUtf8("Список бюджета") << false;
+        QTest::newRow("Hindi") << QString::fromUtf8("बजट सूची") << false;
+        QTest::newRow("Chinese") << QString::fromUtf8("预算清单") << false;
+        QTest::newRow("Arabic") << QString::fromUtf8("قائمة الميزانية") << true;
+        QTest::newRow("Arabic with a Latin name") << QString::fromUtf8("ORVO قائمة") << true;
+        QTest::newRow("Syriac") << QString::fromUtf8("ܫܠܡܐ") << true;
+        QTest::newRow("digits only") << u"2025"_s << false;
+    }
+    void spacedCapitalsOnlyWhereLettersDoNotJoin()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, joins);
+        QCOMPARE(ScriptText::joinsLetters(text), joins);
+        QFont font;
+        font.setPixelSize(12);
+        QCOMPARE(ScriptText::spaced(font, 1.5, text).letterSpacing(), joins ? 0.0 : 1.5);
+        QFont spacedFont = font;
+        spacedFont.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+        QCOMPARE(ScriptText::forText(spacedFont, text).letterSpacing(), joins ? 0.0 : 2.0);
+        QCOMPARE(ScriptText::capitals(text), joins ? text : text.toUpper());
+        QLabel caption;
+        ScriptText::setCaption(&caption, text, 1);
+        QCOMPARE(caption.text(), ScriptText::capitals(text));
+        QCOMPARE(caption.font().letterSpacing(), joins ? 0.0 : 1.0);
+    }
+
+    // A box for a text is as tall as the faces that draw it: an Arabic or Devanagari text in the
+    // Latin body face is drawn by a fallback face with more ascent and descent.
+    void textBoxesFitTheFacesThatDrawThem_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Latin") << u"Under Review"_s;
+        QTest::newRow("Arabic") << QString::fromUtf8("قيد المراجعة");
+        QTest::newRow("Hindi") << QString::fromUtf8("समीक्षाधीन");
+        QTest::newRow("two lines") << u"Change\nRequest"_s;
+    }
+    void textBoxesFitTheFacesThatDrawThem()
+    {
+        QFETCH(QString, text);
+        QFont font(QString::fromLatin1(ThemeProvider::kBodyFamily));
+        font.setPixelSize(12);
+        const int lines = int(text.count(u'\n')) + 1;
+        QCOMPARE_GE(ScriptText::blockHeight(font, text, 400), lines * QFontMetricsF(font).height());
+        QTextLayout layout(text, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) line.setLineWidth(400);
+        layout.endLayout();
+        for (const QGlyphRun& run : layout.glyphRuns()) {
+            const QRawFont face = run.rawFont();
+            QVERIFY2(ScriptText::lineHeight(font, text.section(u'\n', 0, 0)) >= face.ascent() + face.descent(),
+                     qPrintable(face.familyName()));
         }
     }
 

@@ -1,6 +1,7 @@
 #include "ui/style.h"
 
 #include "core/theme_provider.h"
+#include "ui/script_text.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -156,17 +157,16 @@ QLabel* eyebrow(QWidget* parent)
 {
     auto* label = new QLabel(parent);
     label->setTextFormat(Qt::RichText);
-    QFont f = font(label, TypeSize::caption, QFont::DemiBold);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.6);
-    label->setFont(f);
+    label->setFont(font(label, TypeSize::caption, QFont::DemiBold));
     return label;
 }
 
 void setEyebrowText(QLabel* label, const QString& text, const QColor& dot)
 {
     const QColor bullet = dot.isValid() ? dot : tokens().accent;
+    label->setFont(ScriptText::spaced(label->font(), 1.6, text));
     label->setText(QStringLiteral("<span style=\"color:%1\">&#9679;</span>&nbsp;&nbsp;<span style=\"color:%2\">%3</span>")
-                       .arg(bullet.name(), ThemeProvider::darkTheme().textMuted.name(), text.toUpper().toHtmlEscaped()));
+                       .arg(bullet.name(), ThemeProvider::darkTheme().textMuted.name(), ScriptText::capitals(text).toHtmlEscaped()));
 }
 
 QFont font(const QWidget* base, TypeSize size, QFont::Weight weight)

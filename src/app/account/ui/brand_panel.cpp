@@ -3,6 +3,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/brand_mark.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -26,9 +27,7 @@ BrandPanel::BrandPanel(QWidget* parent) : QWidget(parent)
     layout->addWidget(mark, 0, Qt::AlignHCenter);
     auto* name = new QLabel(QStringLiteral("ORVO DESK"), this);
     name->setObjectName(QStringLiteral("brandName"));
-    QFont f = ShellStyle::displayFont(this, TypeSize::label, QFont::DemiBold);
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 8);
-    name->setFont(f);
+    name->setFont(ScriptText::spaced(ShellStyle::displayFont(this, TypeSize::label, QFont::DemiBold), 8, name->text()));
     name->setAlignment(Qt::AlignCenter);
     // The panel is black in either theme.
     const ThemeTokens& t = ThemeProvider::darkTheme();

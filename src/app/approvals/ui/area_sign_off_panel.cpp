@@ -19,6 +19,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
@@ -112,9 +113,10 @@ private:
 
 QLabel* sectionTitle(const QString& text, QWidget* parent)
 {
-    auto* l = new QLabel(text.toUpper(), parent);
+    auto* l = new QLabel(parent);
     l->setFont(ShellStyle::font(parent, TypeSize::label, QFont::Bold));
-    l->setStyleSheet(u"color: %1; letter-spacing: 1px; padding-top: 8px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    l->setStyleSheet(u"color: %1; padding-top: 8px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    ScriptText::setCaption(l, text, 1);
     return l;
 }
 

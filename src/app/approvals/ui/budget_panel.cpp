@@ -11,6 +11,7 @@
 #include "session/auth_provider.h"
 #include "ui/form_dialog.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
@@ -181,10 +182,11 @@ void BudgetPanel::render()
     }
     const bool mayAct = mayActFor(area_);
     auto* head = new QHBoxLayout;
-    auto* heading = new QLabel(orvo::tr(u"Budget list"_s).toUpper(), body_);
+    auto* heading = new QLabel(body_);
     heading->setObjectName(u"budgetHeading"_s);
     heading->setFont(ShellStyle::font(body_, TypeSize::label, QFont::Bold));
-    heading->setStyleSheet(u"color: %1; letter-spacing: 1px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    heading->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    ScriptText::setCaption(heading, orvo::tr(u"Budget list"_s), 1);
     head->addWidget(heading);
     if (budget_.sent) {
         auto* sent = look::pill(orvo::tr(u"Sent to QARN"_s), look::green(), body_);

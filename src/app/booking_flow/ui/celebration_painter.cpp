@@ -1,5 +1,7 @@
 #include "booking_flow/ui/celebration_painter.h"
 
+#include "ui/script_text.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -69,7 +71,7 @@ void CelebrationPainter::paint(QPainter& p, const QRectF& area, double t) const
         const double th = QFontMetricsF(tf).height(), sh = QFontMetricsF(sf).height();
         double y = top + kSceneSize + kCelebrationGap + f.textDrop;
         p.setOpacity(f.textOpacity);
-        p.setFont(tf);
+        p.setFont(ScriptText::forText(tf, title));
         p.setPen(look.strongText);
         p.drawText(QRectF(area.left(), y, area.width(), th), Qt::AlignCenter, title);
         y += th + kCelebrationTextGap;

@@ -21,6 +21,7 @@
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/toast_notification.h"
 
@@ -121,9 +122,7 @@ FitAssessmentStep::FitAssessmentStep(StepInputs inputs, QScrollArea* scrollContr
     const auto color = [](QLabel* label, const QColor& c) { label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(c))); };
 
     stepLabel_->setObjectName(u"fitStepLabel"_s);
-    QFont caps = FlowStyle::font(FlowStyle::kStepLabel, QFont::Bold);
-    caps.setLetterSpacing(QFont::AbsoluteSpacing, FlowStyle::kStepLabelSpacing);
-    stepLabel_->setFont(caps);
+    stepLabel_->setFont(ScriptText::spaced(FlowStyle::font(FlowStyle::kStepLabel, QFont::Bold), FlowStyle::kStepLabelSpacing, inputs_.stepLabel));
     color(stepLabel_, FlowStyle::mutedText());
     stepLabel_->setVisible(!inputs_.stepLabel.isEmpty());
 
@@ -257,7 +256,7 @@ QString FitAssessmentStep::counterText() const
 
 void FitAssessmentStep::retranslate()
 {
-    stepLabel_->setText(inputs_.stepLabel.toUpper());
+    stepLabel_->setText(ScriptText::capitals(inputs_.stepLabel));
     close_->setToolTip(orvo::tr(u"Close"_s));
     close_->setAccessibleName(orvo::tr(u"Close"_s));
     subtitle_->setText(orvo::tr(u"Five questions before picking a date. The goal is not to approve or reject the Client \u2014 it is to choose the right entry speed."_s));

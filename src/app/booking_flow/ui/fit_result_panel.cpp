@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,10 +34,8 @@ QLabel* panelText(const QString& value, TypeSize size, QFont::Weight weight, con
 
 QLabel* panelHeading(const QString& value, QWidget* parent)
 {
-    QLabel* label = panelText(value.toUpper(), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), parent);
-    QFont f = label->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 1.0);
-    label->setFont(f);
+    QLabel* label = panelText(ScriptText::capitals(value), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), parent);
+    label->setFont(ScriptText::spaced(label->font(), 1.0, value));
     return label;
 }
 

@@ -2,6 +2,7 @@
 
 #include "booking_flow/fit_palette.h"
 #include "core/l10n/l10n.h"
+#include "ui/script_text.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -232,9 +233,9 @@ void FitRevealPainter::paint(QPainter& p, const QRectF& card, double v) const
 
     // Content and wave shift sideways together with the shake.
     p.translate(card.topLeft() + QPointF(f.shakeX, 0));
-    const QFont callFont = scene::sized(look.font, kRevealCallSignSize, 900, 1.2);
+    const QFont callFont = ScriptText::forText(scene::sized(look.font, kRevealCallSignSize, 900, 1.2), plan.callSign);
     const QFont headFont = scene::sized(look.font, kRevealHeadlineSize, 600);
-    QFont scoreFont = scene::sized(look.font, kRevealScoreSize, 700, 0.4);
+    QFont scoreFont = ScriptText::forText(scene::sized(look.font, kRevealScoreSize, 700, 0.4), scoreLine);
     const QFontMetricsF callMetrics(callFont), headMetrics(headFont), scoreMetrics(scoreFont);
     const double textHeight = callMetrics.height() + 2 + headMetrics.height() + 6 + scoreMetrics.height();
     const double contentHeight = reveal::kSceneSize.height() + kRevealSceneGap + textHeight;

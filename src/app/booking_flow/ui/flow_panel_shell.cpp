@@ -9,6 +9,7 @@
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -254,10 +255,8 @@ FlowPanelShell::FlowPanelShell(FlowFrame frame, QWidget* parent)
     row->setSpacing(6);
     row->addWidget(back_);
     stepLabel_->setObjectName(u"flowStepLabel"_s);
-    QFont labelFont = FlowStyle::font(FlowStyle::kStepLabel, QFont::Bold);
-    labelFont.setLetterSpacing(QFont::AbsoluteSpacing, FlowStyle::kStepLabelSpacing);
-    stepLabel_->setFont(labelFont);
-    stepLabel_->setFullText(frame.stepLabel.toUpper());
+    stepLabel_->setFont(ScriptText::spaced(FlowStyle::font(FlowStyle::kStepLabel, QFont::Bold), FlowStyle::kStepLabelSpacing, frame.stepLabel));
+    stepLabel_->setFullText(ScriptText::capitals(frame.stepLabel));
     stepLabel_->setVisible(!frame.stepLabel.isEmpty());
     row->addWidget(stepLabel_, 1);
     if (frame.stepLabel.isEmpty()) row->addStretch(1);

@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/theme_follower.h"
 
 #include <QEvent>
@@ -157,10 +158,9 @@ void ProcessExplainer::build()
         stepsBox->addLayout(row);
     }
     body->addLayout(stepsBox);
-    auto* who = text(orvo::tr(u"Who does what"_s).toUpper(), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), body_);
-    QFont wide = who->font();
-    wide.setLetterSpacing(QFont::AbsoluteSpacing, 1.2);
-    who->setFont(wide);
+    const QString whoText = orvo::tr(u"Who does what"_s);
+    auto* who = text(ScriptText::capitals(whoText), TypeSize::caption, QFont::Bold, FlowStyle::mutedText(), body_);
+    who->setFont(ScriptText::spaced(who->font(), 1.2, whoText));
     body->addWidget(who);
     const QColor green = FlowStyle::green();
     for (ApprovalArea area : requiredAreas()) {

@@ -63,6 +63,8 @@ QFont sized(const QFont& font, double pixelSize, int weight, double letterSpacin
     QFont f = font;
     f.setPixelSize(qRound(pixelSize));
     f.setWeight(QFont::Weight(weight));
+    // Spaced letters: the painter that draws a text drops the spacing for a script whose letters
+    // join (ScriptText::forText).
     if (letterSpacing != 0) f.setLetterSpacing(QFont::AbsoluteSpacing, letterSpacing);
     return f;
 }

@@ -1,5 +1,7 @@
 #include "booking_outputs/ui/badge_painter.h"
 
+#include "core/l10n/local_format.h"
+#include "ui/script_text.h"
 #include "ui/text_fit.h"
 
 #include "booking_outputs/qr_code.h"
@@ -71,10 +73,12 @@ QFont monospace(double pixelSize, double spacing = 0)
 
 // Text wrapped to `width`, at most `maxLines` lines, the last one cut with an ellipsis when the
 // text goes on. Drawn from `topLeft` when a painter is given; returns the height it takes.
-double paragraph(QPainter* painter, const QPointF& topLeft, double width, const QFont& font, const QColor& color,
+double paragraph(QPainter* painter, const QPointF& topLeft, double width, const QFont& spacedFont, const QColor& color,
                  const QString& whole, int maxLines, Qt::Alignment align = Qt::AlignLeft)
 {
     const QString text = TextFit::bounded(whole, TextFit::kBlockLength);
+    // The spaced captions keep their letters together where the script joins them.
+    const QFont font = ScriptText::forText(spacedFont, text);
     const QFontMetricsF metrics(font);
     QTextLayout layout(text, font);
     QTextOption option;
@@ -98,7 +102,8 @@ double paragraph(QPainter* painter, const QPointF& topLeft, double width, const 
         painter->setPen(color);
         for (int i = 0; i < lines.size(); ++i) {
             const QRectF box(topLeft.x(), topLeft.y() + i * lineHeight, width, lineHeight);
-            painter->drawText(box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, lines.at(i));
+            // A face taller than the font's own (Arabic) is not cut at the line's edge.
+            TextFit::draw(*painter, box, int(align | Qt::AlignVCenter) | Qt::TextSingleLine | Qt::TextDontClip, lines.at(i));
         }
     }
     return lines.size() * lineHeight;
@@ -119,8 +124,8 @@ void paintMark(QPainter& painter, const QRectF& box, bool white, Qt::Alignment a
     renderer.render(&painter, QRectF(QPointF(x, box.center().y() - size.height() / 2), size));
 }
 
-QString dateDay(const QDate& date) { return QLocale(L10n::intlLocale()).toString(date, u"MMM d"_s); }
-QString dateYear(const QDate& date) { return QLocale(L10n::intlLocale()).toString(date, u"yyyy"_s); }
+QString dateDay(const QDate& date) { return LocalFormat::date(date, u"MMM d"_s); }
+QString dateYear(const QDate& date) { return LocalFormat::date(date, u"yyyy"_s); }
 
 // Where the QR code would stand, for a visitor without a badge code: a dashed tile with a note.
 void paintMissingQr(QPainter& painter, const QRectF& tile, const QColor& line, const QColor& text)
@@ -173,8 +178,8 @@ double infoRow(QPainter* painter, double left, double top, double width, const B
     const double third = width / 3;
     const QString rows[3][3] = {
         {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
-        {u"TIME"_s, badge.startTime, trArgs(u"to %s"_s, {badge.endTime()})},
-        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
+        {u"TIME"_s, LocalFormat::digits(badge.startTime), trArgs(u"to %s"_s, {LocalFormat::digits(badge.endTime())})},
+        {u"DURATION"_s, LocalFormat::digits(badge.lengthText()), badge.lengthCaption()},
     };
     double boxes = 0;
     for (int i = 0; i < 3; ++i)
@@ -216,7 +221,7 @@ void paintInstructionsPanel(QPainter& painter, const BadgeInks& inks, const QRec
         painter.drawEllipse(disc);
         painter.setPen(inks.paper);
         painter.setFont(sans(12, true));
-        painter.drawText(disc, Qt::AlignCenter, QString::number(i + 1));
+        painter.drawText(disc, Qt::AlignCenter, LocalFormat::number(i + 1));
         paragraph(&painter, {disc.right() + 12, py + 3}, textWidth, rowFont, inks.ink, instruction(i), 3);
         py += heights.at(i) + 12;
     }

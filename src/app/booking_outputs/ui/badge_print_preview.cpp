@@ -6,6 +6,7 @@
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QApplication>
@@ -53,8 +54,12 @@ private:
 
 QLabel* previewCaption(const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(u"color: %1; font-weight: 700; letter-spacing: 2px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    auto* label = new QLabel(parent);
+    QFont font = label->font();
+    font.setWeight(QFont::Bold);
+    label->setFont(font);
+    label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    ScriptText::setCaption(label, text, 2);
     return label;
 }
 

@@ -1,5 +1,6 @@
 #include "booking_outputs/ui/readiness_view.h"
 
+#include "ui/script_text.h"
 #include "ui/text_fit.h"
 
 #include "booking_outputs/booking_outputs_api.h"
@@ -143,8 +144,10 @@ ReadinessView::ReadinessView(QString bookingId, QStringList experiences, QString
     head->addStretch();
     column->addLayout(head);
     experiencesCaption_->setObjectName(u"readinessExperiencesCaption"_s);
-    experiencesCaption_->setStyleSheet(u"color: %1; font-weight: 700; letter-spacing: 1px;"_s.arg(
-        ShellStyle::css(ShellStyle::tokens().textMuted)));
+    QFont captionFont = experiencesCaption_->font();
+    captionFont.setWeight(QFont::Bold);
+    experiencesCaption_->setFont(captionFont);
+    experiencesCaption_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::tokens().textMuted)));
     column->addWidget(experiencesCaption_);
     chips_->setChips(Readiness::experienceChips(experiences_));
     column->addWidget(chips_);
@@ -185,7 +188,7 @@ QCoro::Task<void> ReadinessView::load()
 void ReadinessView::render()
 {
     heading_->setText(orvo::tr(u"Readiness"_s));
-    experiencesCaption_->setText(orvo::tr(u"Requested experiences"_s).toUpper());
+    ScriptText::setCaption(experiencesCaption_, orvo::tr(u"Requested experiences"_s), 1);
     const bool hasExperiences = !experiences_.isEmpty();
     experiencesCaption_->setVisible(hasExperiences);
     chips_->setVisible(hasExperiences);

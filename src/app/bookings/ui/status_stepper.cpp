@@ -1,10 +1,16 @@
 #include "bookings/ui/status_stepper.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEasingCurve>
+#include <QEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -73,13 +79,40 @@ QStringList StatusStepperPainter::labels(BookingStatus status)
     return {orvo::tr(u"Created"_s), middle, last};
 }
 
-QRectF StatusStepperPainter::haloRect(const QRectF& rect, BookingStatus status)
+namespace {
+
+QFont labelFont(const QFont& font, bool current)
+{
+    QFont f = font;
+    f.setWeight(current ? QFont::DemiBold : QFont::Normal);
+    return f;
+}
+
+// Right to left, a step's or a line's box is mirrored inside the strip's area.
+QRectF placed(const QRectF& area, const QRectF& box, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft) return box;
+    return QRectF(area.left() + area.right() - box.right(), box.top(), box.width(), box.height());
+}
+
+}  // namespace
+
+int StatusStepperPainter::height(const QFont& font, BookingStatus status)
+{
+    qreal labels = 0;
+    for (const QString& label : StatusStepperPainter::labels(status))
+        labels = std::max(labels, ScriptText::blockHeight(labelFont(font, true), label, kStepBox));
+    return std::max(kHeight, 24 + 18 + 4 + int(std::ceil(labels)));
+}
+
+QRectF StatusStepperPainter::haloRect(const QRectF& rect, BookingStatus status, Qt::LayoutDirection direction)
 {
     if (!isWaiting(status)) return {};
     // Same geometry as paint(): the centre of the current step's dot, the halo at 1.3 times the dot.
     const QRectF area = rect.adjusted(8, 12, -8, -12);
     const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
-    const QPointF centre(area.left() + currentStep(status) * (kStepBox + lineWidth) + kStepBox / 2, area.top() + 9);
+    const QRectF step = placed(area, QRectF(area.left() + currentStep(status) * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
+    const QPointF centre(step.center().x(), area.top() + 9);
     const double r = kDot * 1.3 / 2 + 1.5;
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
@@ -88,8 +121,14 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
 {
     const ThemeTokens& t = ShellStyle::tokens();
     const QRectF area = rect.adjusted(8, 12, -8, -12);
+    const Qt::LayoutDirection direction = p.layoutDirection();
     const int current = currentStep(f.status);
     const QStringList labels = StatusStepperPainter::labels(f.status);
+    // The labels' boxes are as tall as the faces drawing them need (two lines of Arabic are taller
+    // than two of Latin), never cut at the bottom.
+    qreal labelHeight = 30;
+    for (int step = 0; step < 3; ++step)
+        labelHeight = std::max(labelHeight, ScriptText::blockHeight(labelFont(font, step == current), labels.at(step), kStepBox));
     // Steps keep 70 wide label boxes; the lines share the rest.
     const double free = qMax(0.0, area.width() - 3 * kStepBox);
     const double lineWidth = free / 2;
@@ -102,11 +141,11 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         const bool leadsIn = line + 1 == current;
         p.setPen(Qt::NoPen);
         p.setBrush(leadsIn ? statusColor(f.status) : neutralLine(f.dark));
-        p.drawRoundedRect(QRectF(x0, area.top() + 8, x1 - x0, 2), 1, 1);
+        p.drawRoundedRect(placed(area, QRectF(x0, area.top() + 8, x1 - x0, 2), direction), 1, 1);
     }
     for (int step = 0; step < 3; ++step) {
-        const double left = area.left() + step * (kStepBox + lineWidth);
-        const QPointF centre(left + kStepBox / 2, area.top() + 9);
+        const QRectF column = placed(area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
+        const QPointF centre(column.center().x(), area.top() + 9);
         QColor colour = stepColor(f.status, step, f.dark);
         if (f.transition < 1) colour = blend(stepColor(f.previous, step, f.dark), colour, f.transition);
         const double scale = step == current ? f.entrance : 1.0;
@@ -123,12 +162,10 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         p.setBrush(colour);
         p.setPen(QPen(colour, 1.5));
         p.drawEllipse(centre, d / 2, d / 2);
-        QFont labelFont = font;
-        labelFont.setWeight(step == current ? QFont::DemiBold : QFont::Normal);
-        p.setFont(labelFont);
+        p.setFont(labelFont(font, step == current));
         p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
-        const QRectF box(left, area.top() + 22, kStepBox, 30);
-        p.drawText(box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels.at(step));
+        const QRectF box(column.left(), area.top() + 22, kStepBox, labelHeight);
+        TextFit::draw(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels.at(step));
     }
     p.restore();
 }
@@ -141,7 +178,6 @@ BookingStatusStepper::BookingStatusStepper(BookingStatus status, QWidget* parent
     frame_.status = status;
     frame_.previous = status;
     frame_.dark = ShellStyle::isDark();
-    setMinimumHeight(StatusStepperPainter::kHeight);
     pulse_->setStartValue(0.0);
     pulse_->setEndValue(1.0);
     pulse_->setDuration(2000);
@@ -192,10 +228,26 @@ void BookingStatusStepper::setStatus(BookingStatus status)
         pulse_->stop();
         frame_.pulse = 0;
     }
+    updateGeometry();
     update();
 }
 
-QSize BookingStatusStepper::sizeHint() const { return {480, StatusStepperPainter::kHeight}; }
+QSize BookingStatusStepper::sizeHint() const
+{
+    return {480, StatusStepperPainter::height(ShellStyle::font(this, TypeSize::caption), frame_.status)};
+}
+
+QSize BookingStatusStepper::minimumSizeHint() const
+{
+    return {240, StatusStepperPainter::height(ShellStyle::font(this, TypeSize::caption), frame_.status)};
+}
+
+void BookingStatusStepper::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // Other labels (another language) or another font may need another height.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange) updateGeometry();
+}
 
 void BookingStatusStepper::paintEvent(QPaintEvent*)
 {

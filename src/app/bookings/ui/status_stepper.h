@@ -16,7 +16,10 @@ namespace orvo {
 // list can draw it in every row without a widget per row.
 class StatusStepperPainter {
 public:
-    static constexpr int kHeight = 24 + 18 + 4 + 30;  // padding, dot box, gap, two label lines
+    static constexpr int kHeight = 24 + 18 + 4 + 30;  // padding, dot box, gap, two label lines of Latin text
+    // The height of the strip for `status`'s labels in `font`: at least kHeight, more where the
+    // faces that draw the labels are taller (Arabic, the Indic scripts).
+    static int height(const QFont& font, BookingStatus status);
 
     static int currentStep(BookingStatus status);
     static bool isWaiting(BookingStatus status);
@@ -34,10 +37,11 @@ public:
         double transition = 1;      // 0..1 blend from `previous`'s dot colours
         BookingStatus previous = BookingStatus::CREATED;
     };
+    // Painted in the painter's layout direction: right to left, the first step is on the right.
     static void paint(QPainter& painter, const QRectF& rect, const Frame& frame, const QFont& font);
     // Where the pulse of a strip painted in `rect` is drawn at its largest (with a pixel of
     // antialiasing around it); empty when `status` does not pulse. A pulse repaints only this.
-    static QRectF haloRect(const QRectF& rect, BookingStatus status);
+    static QRectF haloRect(const QRectF& rect, BookingStatus status, Qt::LayoutDirection direction);
 };
 
 // The status strip as a widget (the details drawer): its entrance, the pulse of a waiting status
@@ -51,10 +55,11 @@ public:
     bool pulsing() const;
 
     QSize sizeHint() const override;
-    QSize minimumSizeHint() const override { return {240, StatusStepperPainter::kHeight}; }
+    QSize minimumSizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     StatusStepperPainter::Frame frame_;

@@ -7,6 +7,7 @@
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -183,9 +184,12 @@ MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day) const
     const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
     if (r.isEmpty()) return out;
     const bool selected = day == selected_;
-    const qreal numberHeight = QFontMetricsF(selected ? selectedFontOf(this) : numberFontOf(this)).height();
-    const qreal labelHeight = QFontMetricsF(labelFontOf(this)).height();
-    const bool labelled = !cellOf(day).label.isEmpty();
+    // Each as tall as the faces that draw its text (an Arabic or Indic label falls back to a face
+    // taller than the Latin one).
+    const QString label = cellOf(day).label;
+    const qreal numberHeight = ScriptText::lineHeight(selected ? selectedFontOf(this) : numberFontOf(this), QLocale().toString(day.day()));
+    const qreal labelHeight = ScriptText::lineHeight(labelFontOf(this), label.isEmpty() ? label : orvo::tr(label));
+    const bool labelled = !label.isEmpty();
     const qreal room = r.height() - numberHeight;
     const bool labelFits = labelled && room >= kLabelGapMin + labelHeight;
     const qreal gap = std::clamp(room - labelHeight, kLabelGapMin, kLabelGap);
@@ -253,9 +257,9 @@ void MonthGrid::paintEvent(QPaintEvent*)
         // Today's bar and the selection's underline sit in the gap under the number; where the
         // gap is narrow they rise into the number's descent rather than touch the label.
         const qreal lift = placed.label.isEmpty() ? 0 : std::max<qreal>(0, 6 - (placed.label.top() - numberRect.bottom()));
+        const QString dayText = locale.toString(d);
         p.setPen(number);
         p.setFont(selected ? selectedFont : numberFont);
-        const QString dayText = locale.toString(d);
         if (selected && growth < 1) {
             // Drawn in the selected font, scaled down about its centre to where the growth is.
             const qreal scale = (1.0 + 0.1 * growth) / 1.1;
@@ -281,8 +285,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
         if (!placed.label.isEmpty()) {
             p.setFont(labelFont);
             p.setPen(QColor::fromRgba(cell.colour));
-            p.drawText(placed.label, Qt::AlignHCenter | Qt::AlignVCenter,
-                       TextFit::elided(QFontMetrics(labelFont), orvo::tr(cell.label), int(r.width())));
+            TextFit::drawElided(p, placed.label, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextDontClip, orvo::tr(cell.label));
         } else if (!placed.dot.isEmpty()) {
             p.setPen(Qt::NoPen);
             p.setBrush(QColor::fromRgba(cell.colour));

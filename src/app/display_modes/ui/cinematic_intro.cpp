@@ -4,6 +4,7 @@
 #include "display_modes/logo_film.h"
 #include "display_modes/ui/display_style.h"
 #include "ui/brand_mark.h"
+#include "ui/script_text.h"
 
 #include <QIcon>
 #include <QLinearGradient>
@@ -170,8 +171,7 @@ void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t,
     if (ph.title > 0) {
         QFont f = display_style::font(titlePx, QFont::Medium);
         f.setFamilies({u"HouschkaRoundedAlt"_s, u"Quicksand"_s, u"Inter"_s});
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 9 - 4 * ph.title);
-        painter.setFont(f);
+        painter.setFont(ScriptText::spaced(f, 9 - 4 * ph.title, u"ORVO DESK"_s));
         painter.setOpacity(painter.opacity() * ph.title);
         painter.setPen(ds::faint(0.72 * ph.title));
         painter.drawText(QRectF(-size.width() / 2, markRect.bottom() + gap, size.width(), titlePx * 1.4), Qt::AlignCenter, u"ORVO DESK"_s);

@@ -8,6 +8,7 @@
 #include "shell/registry.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QEasingCurve>
@@ -378,8 +379,7 @@ void IntroScreen::paintTopBar(QPainter& p)
 
     // "ORVO DESK" on one line, faded out at its end where it does not fit before the language menu.
     const QString word = orvo::tr(u"ORVO DESK"_s);
-    QFont font = ds::font(13, QFont::Bold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    const QFont font = ScriptText::spaced(ds::font(13, QFont::Bold), 2, word);
     const double start = m + dot + 10;
     const double room = std::max(0.0, (isRightToLeft() ? width() - bar.right() : bar.left()) - 12 - start);
     const double textWidth = QFontMetricsF(font).horizontalAdvance(word);
@@ -459,9 +459,8 @@ void IntroScreen::paintChapter(QPainter& p, int k)
     // The eyebrow: a dot in the accent and the caption in capitals.
     {
         const double dot = 6;
-        const QString caption = QLocale().toUpper(chapter.eyebrow);
-        QFont font = eyebrowFont;
-        font.setLetterSpacing(QFont::AbsoluteSpacing, 1.5);
+        const QString caption = ScriptText::joinsLetters(chapter.eyebrow) ? chapter.eyebrow : QLocale().toUpper(chapter.eyebrow);
+        const QFont font = ScriptText::spaced(eyebrowFont, 1.5, chapter.eyebrow);
         const double room = column - dot - 10;
         const QString shown = QFontMetricsF(font).elidedText(caption, Qt::ElideRight, room);
         const double textWidth = QFontMetricsF(font).horizontalAdvance(shown);

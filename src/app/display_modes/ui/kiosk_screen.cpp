@@ -23,6 +23,7 @@
 #include "ui/confirm_dialog.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 
 #include <QApplication>
@@ -50,7 +51,10 @@ QLabel* sectionLabel(QWidget* parent, const QString& objectName)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setStyleSheet(u"color: "_s + ds::faintCss(150) + u"; letter-spacing: 1px; font-weight: 600;"_s);
+    QFont font = label->font();
+    font.setWeight(QFont::DemiBold);
+    label->setFont(font);
+    label->setStyleSheet(u"color: "_s + ds::faintCss(150) + u";"_s);
     return label;
 }
 }  // namespace
@@ -465,10 +469,10 @@ void KioskScreen::rebuildDetail()
         button->setEnabled(!booking_);
         button->setStyleSheet(minutes == duration_ ? u"QPushButton { background: white; color: black; font-weight: 700; }"_s : QString());
     }
-    timesLabel_->setText(orvo::tr(u"Available times"_s).toUpper());
-    durationLabel_->setText(orvo::tr(u"Duration"_s).toUpper());
-    nameLabel_->setText(orvo::tr(u"Your name"_s).toUpper());
-    purposeLabel_->setText(orvo::tr(u"Purpose (optional)"_s).toUpper());
+    ScriptText::setCaption(timesLabel_, orvo::tr(u"Available times"_s), 1);
+    ScriptText::setCaption(durationLabel_, orvo::tr(u"Duration"_s), 1);
+    ScriptText::setCaption(nameLabel_, orvo::tr(u"Your name"_s), 1);
+    ScriptText::setCaption(purposeLabel_, orvo::tr(u"Purpose (optional)"_s), 1);
     name_->setPlaceholderText(orvo::tr(u"Who is booking?"_s));
     purpose_->setPlaceholderText(orvo::tr(u"Quick call, workshop…"_s));
     name_->setEnabled(!booking_);

@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "display_modes/ui/display_style.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/video_frame_image.h"
 
@@ -203,9 +204,7 @@ void TvFilmScene::paintFilm(QPainter& p, const QRectF& panel) const
             const double s = 64;
             MaterialIcon::paint(p, QRectF(panel.center().x() - s / 2, panel.center().y() - s, s, s), u"videocam_off"_s, ds::faint(0.45));
         }
-        QFont f = ds::font(18, QFont::DemiBold);
-        f.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-        p.setFont(f);
+        p.setFont(ScriptText::spaced(ds::font(18, QFont::DemiBold), 6, ds::venueLine()));
         p.setPen(ds::faint(0.35));
         p.drawText(QRectF(panel.left(), panel.center().y() + 16, panel.width(), 30), Qt::AlignCenter, ds::venueLine());
     }

@@ -10,6 +10,7 @@
 #include "display_modes/ui/display_style.h"
 #include "display_modes/ui/tv_film_scene.h"
 #include "ui/brand_mark.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 
 #include <QIcon>
@@ -197,9 +198,7 @@ void TvScreen::paintEvent(QPaintEvent*)
                locale.toString(snapshot_.now.date(), u"dddd, MMMM d"_s));
     const QRectF bar = QStyle::visualRect(layoutDirection(), text.toRect(), QRectF(text.left(), text.top() + h * 0.58, 28, 3).toRect());
     p.fillRect(bar, ds::kOrange);
-    QFont venue = ds::font(h * 0.15, QFont::DemiBold);
-    venue.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    p.setFont(venue);
+    p.setFont(ScriptText::spaced(ds::font(h * 0.15, QFont::DemiBold), 3, ds::venueLine()));
     p.setPen(ds::faint(0.6));
     p.drawText(QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
     p.setPen(ds::kText);

@@ -7,6 +7,7 @@
 #include "display_modes/display_modes_api.h"
 #include "display_modes/watch_pairing.h"
 #include "ui/panel_route.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -40,9 +41,8 @@ WatchPairingDialog::WatchPairingDialog(QWidget* parent)
     code_->setPlaceholderText(u"ABC234"_s);
     code_->setMaxLength(watch_pairing::kCodeLength);
     code_->setAlignment(Qt::AlignCenter);
-    QFont big = ShellStyle::displayFont(this, TypeSize::heading, QFont::Bold);
-    big.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-    code_->setFont(big);
+    // The code is Latin letters and digits only.
+    code_->setFont(ScriptText::spaced(ShellStyle::displayFont(this, TypeSize::heading, QFont::Bold), 6, u"ABC234"_s));
     code_->setInputMethodHints(Qt::ImhUppercaseOnly | Qt::ImhNoPredictiveText);
     error_->setObjectName(u"watchPairingError"_s);
     error_->setWordWrap(true);

@@ -11,6 +11,7 @@
 #include "platform/plugin_registry.h"
 #include "ui/brand_mark.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -214,10 +215,9 @@ void EventInviteScreen::buildEvent()
     dot->setStyleSheet(u"background: %1; border-radius: 4px;"_s.arg(ShellStyle::css(public_look::orange())));
     invited->addWidget(dot);
     QLabel* invitedText = public_look::label(e1, public_look::orange(), TypeSize::label, QFont::Bold);
-    QFont f = invitedText->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    invitedText->setFont(f);
-    invitedText->setText(orvo::tr(u"You are invited"_s).toUpper());
+    const QString invitedWords = orvo::tr(u"You are invited"_s);
+    invitedText->setFont(ScriptText::spaced(invitedText->font(), 3, invitedWords));
+    invitedText->setText(ScriptText::capitals(invitedWords));
     invited->addWidget(invitedText, 1);
     l1->addLayout(invited);
 

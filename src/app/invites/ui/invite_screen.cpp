@@ -12,6 +12,7 @@
 #include "orvo/build_settings.h"
 #include "shell/registry.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -193,10 +194,8 @@ void InviteScreen::buildBadgeView()
         r.value(u"name"_s).isString() ? std::optional<QString>(r.value(u"name"_s).toString().left(kMaxVisitorName)) : std::nullopt;
 
     QLabel* eyebrow = public_look::label(badgeHost_, public_look::orange(), TypeSize::label, QFont::Bold);
-    QFont f = eyebrow->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    eyebrow->setFont(f);
     eyebrow->setText(orvo::tr(u"YOUR VISIT TO ORVO"_s));
+    eyebrow->setFont(ScriptText::spaced(eyebrow->font(), 3, eyebrow->text()));
     badgeLayout_->addWidget(eyebrow);
     QLabel* welcome = public_look::label(badgeHost_, public_look::text(), TypeSize::heading, QFont::Bold);
     welcome->setObjectName(u"inviteWelcome"_s);

@@ -2,6 +2,7 @@
 
 #include "core/theme_provider.h"
 #include "ui/language_selector.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QHBoxLayout>
@@ -69,9 +70,7 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
     bl->addWidget(new Monogram(bar));
     auto* name = public_look::label(bar, public_look::text(), TypeSize::label, QFont::DemiBold);
     name->setText(u"ORVO DESK"_s);
-    QFont f = name->font();
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 3);
-    name->setFont(f);
+    name->setFont(ScriptText::spaced(name->font(), 3, name->text()));
     name->setWordWrap(false);
     bl->addWidget(name);
     bl->addStretch(1);

@@ -4,6 +4,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QFrame>
@@ -51,9 +52,7 @@ QWidget* roomsFlowHeader(QWidget* parent, const QString& title, const QString& s
     auto* titleLabel = new ElidedLabel(bar);
     titleLabel->setFullText(title);
     titleLabel->setObjectName(u"roomsTitle"_s);
-    QFont tf = ShellStyle::font(bar, TypeSize::titleLarge, QFont::Bold);
-    tf.setLetterSpacing(QFont::AbsoluteSpacing, -0.3);
-    titleLabel->setFont(tf);
+    titleLabel->setFont(ScriptText::spaced(ShellStyle::font(bar, TypeSize::titleLarge, QFont::Bold), -0.3, title));
     auto* sub = new ElidedLabel(bar);
     sub->setFullText(subtitle);
     sub->setObjectName(u"roomsSubtitle"_s);

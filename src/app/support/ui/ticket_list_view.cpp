@@ -6,6 +6,7 @@
 #include "support/ticket_list_rules.h"
 #include "ui/avatar_image_loader.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 #include "ui/user_avatar.h"
 
@@ -325,10 +326,8 @@ void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& op
     }
     const QColor line = ShellStyle::withAlpha(t.onSurface, 0.08);
     const QColor grey = t.textMuted;
-    QFont font = ShellStyle::font(option.widget, TypeSize::label, QFont::DemiBold);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.5);
-    p->setFont(font);
     const QString text = orvo::tr(u"Archived Conversations"_s);
+    p->setFont(ScriptText::spaced(ShellStyle::font(option.widget, TypeSize::label, QFont::DemiBold), 0.5, text));
     const double textW = p->fontMetrics().horizontalAdvance(text) + 2;
     const double cy = rect.center().y() + 0.5;
     if (header) {

@@ -3,6 +3,7 @@
 #include "core/l10n/l10n.h"
 #include "support/ticket_list_rules.h"
 #include "ui/material_icon.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
@@ -39,8 +40,8 @@ QFont TicketReferenceChip::codeFont() const
 {
     QFont f = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     f.setPixelSize(typePixels(TypeSize::caption));
-    f.setLetterSpacing(QFont::AbsoluteSpacing, 0.3);
-    return f;
+    // A ticket's reference is Latin letters and digits.
+    return ScriptText::spaced(f, 0.3, u"TK"_s);
 }
 
 QSize TicketReferenceChip::sizeHint() const
