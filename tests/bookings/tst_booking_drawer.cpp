@@ -27,7 +27,9 @@
 #include "platform/share.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
+#include "ui/script_text.h"
 #include "ui/spinner.h"
+#include "ui/style.h"
 #include "ui/toast_card.h"
 #include "ui/panel_route.h"
 
@@ -205,6 +207,41 @@ private slots:
     }
 
     void init() { DrawerService::instance().resetForTesting(); }
+
+    // The stepper's labels are as tall as the faces that draw them: two lines of Arabic (a taller
+    // fallback face) are not cut at the bottom; the strip grows to hold them, and is painted from
+    // the right right to left.
+    void stepperLabelsFitTheirText_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::newRow("English, one line") << u"en"_s << int(BookingStatus::UNDER_REVIEW);
+        QTest::newRow("English, two lines") << u"en"_s << int(BookingStatus::NEED_EDIT);
+        QTest::newRow("Arabic, one line") << u"ar"_s << int(BookingStatus::UNDER_REVIEW);
+        QTest::newRow("Arabic, two lines") << u"ar"_s << int(BookingStatus::NEED_EDIT);
+        QTest::newRow("Hindi, two lines") << u"hi"_s << int(BookingStatus::NEED_RESCHEDULE);
+    }
+    void stepperLabelsFitTheirText()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        L10n::setLanguage(language);
+        BookingStatusStepper stepper{BookingStatus(status)};
+        const QFont font = ShellStyle::font(&stepper, TypeSize::caption);
+        qreal tallest = 0;
+        for (const QString& label : StatusStepperPainter::labels(BookingStatus(status))) {
+            QFont bold = font;
+            bold.setWeight(QFont::DemiBold);
+            tallest = std::max(tallest, ScriptText::blockHeight(bold, label, 70));
+        }
+        const int height = stepper.sizeHint().height();
+        L10n::setLanguage(u"en"_s);
+        QVERIFY(tallest > 0);
+        QCOMPARE_GE(height, StatusStepperPainter::kHeight);
+        // Padding, the dot's box and the gap above the labels, then the labels whole.
+        QCOMPARE_GE(qreal(height), 24 + 18 + 4 + tallest);
+        QCOMPARE(stepper.minimumSizeHint().height(), height);
+    }
 
     void drawerNamedInTheAddressOpensOnStart()
     {
