@@ -235,12 +235,13 @@ private slots:
             tallest = std::max(tallest, ScriptText::blockHeight(bold, label, 70));
         }
         const int height = stepper.sizeHint().height();
+        const int minimum = stepper.minimumSizeHint().height();
         L10n::setLanguage(u"en"_s);
         QVERIFY(tallest > 0);
         QCOMPARE_GE(height, StatusStepperPainter::kHeight);
         // Padding, the dot's box and the gap above the labels, then the labels whole.
         QCOMPARE_GE(qreal(height), 24 + 18 + 4 + tallest);
-        QCOMPARE(stepper.minimumSizeHint().height(), height);
+        QCOMPARE(minimum, height);
     }
 
     void drawerNamedInTheAddressOpensOnStart()

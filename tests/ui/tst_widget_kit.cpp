@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(ScriptText::forText(spacedFont, text).letterSpacing(), joins ? 0.0 : 2.0);
         QCOMPARE(ScriptText::capitals(text), joins ? text : text.toUpper());
         QLabel caption;
-        ScriptText::setCaption(&caption, text, 1);
+        ShellStyle::setCaption(&caption, text, 1);
         QCOMPARE(caption.text(), ScriptText::capitals(text));
         QCOMPARE(caption.font().letterSpacing(), joins ? 0.0 : 1.0);
     }

@@ -5,7 +5,6 @@
 
 #include <QFontMetricsF>
 #include <QGlyphRun>
-#include <QLabel>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
@@ -66,12 +65,6 @@ QFont forText(QFont font, const QString& text)
 }
 
 QString capitals(const QString& text) { return joinsLetters(text) ? text : text.toUpper(); }
-
-void setCaption(QLabel* label, const QString& text, qreal spacing)
-{
-    label->setFont(spaced(label->font(), spacing, text));
-    label->setText(capitals(text));
-}
 
 qreal blockHeight(const QFont& font, const QString& text, qreal width)
 {

@@ -3,8 +3,6 @@
 #include <QFont>
 #include <QString>
 
-class QLabel;
-
 namespace orvo {
 
 // What a script allows a text's look to do. Arabic letters join their neighbours: spacing them
@@ -24,9 +22,6 @@ QFont spaced(QFont font, qreal spacing, const QString& text);
 QFont forText(QFont font, const QString& text);
 // `text` in capitals for a caption, as it stands in a script without them or whose letters join.
 QString capitals(const QString& text);
-// Shows `text` on `label` as a spaced caption: in capitals, `spacing` pixels between letters, both
-// only where the script allows them (see spaced() and capitals()).
-void setCaption(QLabel* label, const QString& text, qreal spacing);
 // The height a line of `text` takes in `font`, with the faces that actually draw it (an Arabic
 // text in a Latin font is drawn by a fallback face with taller ascent and descent); never less
 // than the font's own height.

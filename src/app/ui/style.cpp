@@ -169,6 +169,12 @@ void setEyebrowText(QLabel* label, const QString& text, const QColor& dot)
                        .arg(bullet.name(), ThemeProvider::darkTheme().textMuted.name(), ScriptText::capitals(text).toHtmlEscaped()));
 }
 
+void setCaption(QLabel* label, const QString& text, qreal spacing)
+{
+    label->setFont(ScriptText::spaced(label->font(), spacing, text));
+    label->setText(ScriptText::capitals(text));
+}
+
 QFont font(const QWidget* base, TypeSize size, QFont::Weight weight)
 {
     QFont f = base ? base->font() : QFont();

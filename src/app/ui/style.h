@@ -66,6 +66,10 @@ QLabel* eyebrow(QWidget* parent = nullptr);
 // The dot is the accent unless another colour is given.
 void setEyebrowText(QLabel* eyebrow, const QString& text, const QColor& dot = QColor());
 
+// Shows `text` on `label` as a spaced caption: in capitals, `spacing` pixels between letters, both
+// only where the script allows them (ScriptText::spaced and ScriptText::capitals).
+void setCaption(QLabel* label, const QString& text, qreal spacing);
+
 // `base`'s font at a type size and `weight`.
 QFont font(const QWidget* base, TypeSize size, QFont::Weight weight = QFont::Normal);
 // The same in the theme's display face (ThemeProvider::kDisplayFamily): headings and brand texts.

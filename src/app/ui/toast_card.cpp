@@ -199,7 +199,7 @@ void ToastCard::paintEvent(QPaintEvent*)
     // Message.
     p.setPen(colors_.text);
     const QRectF text = QStyle::visualRect(dir, rect(), textRect().toRect());
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignVCenter | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+    p.drawText(text, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignAbsolute | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
                message_);
 
     // Close button: a cross in the text colour at 70 %.

@@ -19,9 +19,9 @@
 #include "ui/adaptive_panel.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
-#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/toast_notification.h"
 
 #include <QAbstractButton>
@@ -97,11 +97,13 @@ protected:
         p.setPen(ShellStyle::strongColor());
         p.setFont(labelFont());
         QRect used;
-        p.drawText(text, Qt::TextWordWrap | (rtl ? Qt::AlignRight : Qt::AlignLeft), label_, &used);
+        // At the leading edge, next to the box, each text in its own direction.
+        p.drawText(text, TextFit::directedFlags(label_, layoutDirection(), Qt::TextWordWrap | Qt::AlignLeft), label_, &used);
         if (!hint_.isEmpty()) {
             p.setPen(ShellStyle::mutedColor());
             p.setFont(hintFont());
-            p.drawText(text.adjusted(0, used.height() + 2, 0, 0), Qt::TextWordWrap | (rtl ? Qt::AlignRight : Qt::AlignLeft), hint_);
+            p.drawText(text.adjusted(0, used.height() + 2, 0, 0), TextFit::directedFlags(hint_, layoutDirection(), Qt::TextWordWrap | Qt::AlignLeft),
+                       hint_);
         }
     }
 
@@ -116,7 +118,7 @@ QLabel* sectionTitle(const QString& text, QWidget* parent)
     auto* l = new QLabel(parent);
     l->setFont(ShellStyle::font(parent, TypeSize::label, QFont::Bold));
     l->setStyleSheet(u"color: %1; padding-top: 8px;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
-    ScriptText::setCaption(l, text, 1);
+    ShellStyle::setCaption(l, text, 1);
     return l;
 }
 

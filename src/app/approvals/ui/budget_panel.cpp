@@ -11,7 +11,6 @@
 #include "session/auth_provider.h"
 #include "ui/form_dialog.h"
 #include "ui/material_icon.h"
-#include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
@@ -186,7 +185,7 @@ void BudgetPanel::render()
     heading->setObjectName(u"budgetHeading"_s);
     heading->setFont(ShellStyle::font(body_, TypeSize::label, QFont::Bold));
     heading->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
-    ScriptText::setCaption(heading, orvo::tr(u"Budget list"_s), 1);
+    ShellStyle::setCaption(heading, orvo::tr(u"Budget list"_s), 1);
     head->addWidget(heading);
     if (budget_.sent) {
         auto* sent = look::pill(orvo::tr(u"Sent to QARN"_s), look::green(), body_);

@@ -261,7 +261,7 @@ void HourCard::paintEvent(QPaintEvent*)
     MaterialIcon::paint(p, icon, icon_, t > 0.5 ? green : FlowStyle::mutedText());
     const int x = 12 + 22 + 10;
     QRect text(rtl ? 12 : x, 10, width() - x - 12, height() - 20);
-    const Qt::Alignment align = rtl ? Qt::AlignRight : Qt::AlignLeft;
+    const Qt::Alignment align = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     QFont labelFont = FlowStyle::font(TypeSize::label, marked_ ? QFont::Bold : QFont::DemiBold);
     p.setFont(labelFont);
     p.setPen(FlowStyle::strongText());

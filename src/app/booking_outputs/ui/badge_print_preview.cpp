@@ -6,7 +6,6 @@
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
-#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QApplication>
@@ -59,7 +58,7 @@ QLabel* previewCaption(const QString& text, QWidget* parent)
     font.setWeight(QFont::Bold);
     label->setFont(font);
     label->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
-    ScriptText::setCaption(label, text, 2);
+    ShellStyle::setCaption(label, text, 2);
     return label;
 }
 

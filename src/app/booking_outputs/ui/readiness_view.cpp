@@ -1,6 +1,5 @@
 #include "booking_outputs/ui/readiness_view.h"
 
-#include "ui/script_text.h"
 #include "ui/text_fit.h"
 
 #include "booking_outputs/booking_outputs_api.h"
@@ -188,7 +187,7 @@ QCoro::Task<void> ReadinessView::load()
 void ReadinessView::render()
 {
     heading_->setText(orvo::tr(u"Readiness"_s));
-    ScriptText::setCaption(experiencesCaption_, orvo::tr(u"Requested experiences"_s), 1);
+    ShellStyle::setCaption(experiencesCaption_, orvo::tr(u"Requested experiences"_s), 1);
     const bool hasExperiences = !experiences_.isEmpty();
     experiencesCaption_->setVisible(hasExperiences);
     chips_->setVisible(hasExperiences);

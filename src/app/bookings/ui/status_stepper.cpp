@@ -165,7 +165,7 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         p.setFont(labelFont(font, step == current));
         p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
         const QRectF box(column.left(), area.top() + 22, kStepBox, labelHeight);
-        TextFit::draw(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, labels.at(step));
+        TextFit::draw(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, labels.at(step));
     }
     p.restore();
 }

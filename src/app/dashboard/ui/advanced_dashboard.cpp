@@ -109,7 +109,7 @@ protected:
         p.setFont(ShellStyle::font(this, TypeSize::label, medal ? QFont::DemiBold : QFont::Normal));
         p.setPen(ShellStyle::tokens().onSurface);
         const QRectF name = flip(QRectF(x, 0, std::max(0.0, width() - x - vw - 8), 26));
-        p.drawText(name, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        p.drawText(name, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    p.fontMetrics().elidedText(row_.company, Qt::ElideRight, int(name.width())));
     }
 

@@ -410,7 +410,7 @@ void DonutLegend::paintEvent(QPaintEvent*)
         QRectF text(18, y, std::max(0, width() - 18), rowH);
         if (rtl)
             text.moveLeft(0);
-        const Qt::Alignment align = rtl ? Qt::AlignRight : Qt::AlignLeft;
+        const Qt::Alignment align = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
         if (style_ == Style::shares) {
             p.setFont(bold);
             p.setPen(t.onSurface);
@@ -495,7 +495,7 @@ void BarRowsView::paintEvent(QPaintEvent*)
         }
         p.setFont(labelFont);
         p.setPen(dashboard_look::secondaryText());
-        p.drawText(label, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, 104));
+        p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, 104));
         p.setPen(Qt::NoPen);
         p.setBrush(track);
         p.drawRoundedRect(tr, 8, 8);
@@ -534,7 +534,7 @@ void LabelValueView::paintEvent(QPaintEvent*)
         QRectF label(row.left(), row.top(), std::max(0.0, row.width() - vw - 12), row.height());
         if (rtl)
             label.moveRight(row.right());
-        p.drawText(label, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    p.fontMetrics().elidedText(rows_.at(i).label, Qt::ElideRight, int(label.width())));
     }
 }
@@ -583,7 +583,7 @@ void ColorLegend::paintEvent(QPaintEvent*)
         p.setBrush(dashboard_look::color(e.color));
         p.drawEllipse(QPointF(rtl ? left + w - 12 - 4 : left + 4, y + 9), 4, 4);
         p.setPen(dashboard_look::secondaryText());
-        p.drawText(QRectF(rtl ? left : left + 14, y, w - 14 - 12 + 2, 18), Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        p.drawText(QRectF(rtl ? left : left + 14, y, w - 14 - 12 + 2, 18), Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    e.label);
         x += w;
     }

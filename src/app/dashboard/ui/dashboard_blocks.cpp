@@ -290,7 +290,7 @@ void ChartCard::paintEvent(QPaintEvent*)
         titleRect.moveRight(width() - textLeft - 1);
         subRect.moveRight(width() - textLeft - 1);
     }
-    const Qt::Alignment align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
     p.setPen(t.onSurface);
     p.drawText(titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
@@ -346,7 +346,7 @@ void StatTile::paintEvent(QPaintEvent*)
         p.setPen(accent);
         p.drawText(pill, Qt::AlignCenter, hint);
     }
-    const Qt::Alignment align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     QRectF labelRect(inner.left(), inner.bottom() - 16, inner.width(), 16);
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(dashboard_look::secondaryText());
@@ -493,7 +493,7 @@ void DashboardSectionTitle::paintEvent(QPaintEvent*)
         titleRect.moveLeft(0);
         subRect.moveLeft(0);
     }
-    const Qt::Alignment align = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold));
     p.setPen(ShellStyle::tokens().onSurface);
     p.drawText(titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));

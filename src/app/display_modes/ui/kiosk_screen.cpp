@@ -23,8 +23,8 @@
 #include "ui/confirm_dialog.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
-#include "ui/script_text.h"
 #include "ui/spinner.h"
+#include "ui/style.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -469,10 +469,10 @@ void KioskScreen::rebuildDetail()
         button->setEnabled(!booking_);
         button->setStyleSheet(minutes == duration_ ? u"QPushButton { background: white; color: black; font-weight: 700; }"_s : QString());
     }
-    ScriptText::setCaption(timesLabel_, orvo::tr(u"Available times"_s), 1);
-    ScriptText::setCaption(durationLabel_, orvo::tr(u"Duration"_s), 1);
-    ScriptText::setCaption(nameLabel_, orvo::tr(u"Your name"_s), 1);
-    ScriptText::setCaption(purposeLabel_, orvo::tr(u"Purpose (optional)"_s), 1);
+    ShellStyle::setCaption(timesLabel_, orvo::tr(u"Available times"_s), 1);
+    ShellStyle::setCaption(durationLabel_, orvo::tr(u"Duration"_s), 1);
+    ShellStyle::setCaption(nameLabel_, orvo::tr(u"Your name"_s), 1);
+    ShellStyle::setCaption(purposeLabel_, orvo::tr(u"Purpose (optional)"_s), 1);
     name_->setPlaceholderText(orvo::tr(u"Who is booking?"_s));
     purpose_->setPlaceholderText(orvo::tr(u"Quick call, workshop…"_s));
     name_->setEnabled(!booking_);

@@ -3,6 +3,7 @@
 #include "ui/text_fit.h"
 
 #include "rooms/room_booking_record.h"
+#include "ui/script_text.h"
 #include "ui/style.h"
 
 #include <QEasingCurve>
@@ -26,7 +27,6 @@ void drawLabel(QPainter& p, const QRectF& box, const QString& whole, const QFont
 {
     const QString text = TextFit::bounded(whole);
     p.setFont(font);
-    const QFontMetricsF fm(font);
     QTextLayout layout(text, font);
     layout.beginLayout();
     QStringList lines;
@@ -43,10 +43,12 @@ void drawLabel(QPainter& p, const QRectF& box, const QString& whole, const QFont
     layout.endLayout();
     if (pos < text.size() && !lines.isEmpty())
         lines.last() = TextFit::elided(QFontMetrics(font), lines.last() + text.mid(pos), int(box.width()));
+    // Each line as tall as the faces that draw it (an Arabic label's marks below the line are not cut).
     double y = box.top();
     for (const QString& line : lines) {
-        p.drawText(QRectF(box.left(), y, box.width(), fm.height()), Qt::AlignHCenter | Qt::AlignTop, line);
-        y += fm.height();
+        const qreal height = ScriptText::lineHeight(font, line);
+        TextFit::draw(p, QRectF(box.left(), y, box.width(), height), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, line);
+        y += height;
     }
 }
 }  // namespace
@@ -80,10 +82,14 @@ void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, do
     const QStringList labels = rec::stepLabels(status);
     const double column = area.width() / 3;
     const double cy = area.top() + kRingRoom / 2;
-    auto centre = [&](int i) { return QPointF(area.left() + column * (i + 0.5), cy); };
+    // Right to left, the first step is on the right.
+    const bool rtl = p.layoutDirection() == Qt::RightToLeft;
+    auto place = [&](int i) { return rtl ? 2 - i : i; };
+    auto centre = [&](int i) { return QPointF(area.left() + column * (place(i) + 0.5), cy); };
     for (int i = 0; i < 2; ++i) {
-        const QPointF a = centre(i) + QPointF(kDot / 2 + 4, 0);
-        const QPointF b = centre(i + 1) - QPointF(kDot / 2 + 4, 0);
+        const QPointF toward = QPointF(rtl ? -(kDot / 2 + 4) : kDot / 2 + 4, 0);
+        const QPointF a = centre(i) + toward;
+        const QPointF b = centre(i + 1) - toward;
         p.setPen(QPen(i + 1 == current ? stepColor : grey, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
     }
@@ -102,7 +108,7 @@ void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, do
         p.setBrush(i == current ? stepColor : grey);
         p.drawEllipse(centre(i), kDot / 2, kDot / 2);
         p.setPen(i == current ? ShellStyle::strongColor() : ShellStyle::mutedColor());
-        drawLabel(p, QRectF(area.left() + column * i + 2, cy + kRingRoom / 2 + 6, column - 4, area.bottom()),
+        drawLabel(p, QRectF(area.left() + column * place(i) + 2, cy + kRingRoom / 2 + 6, column - 4, area.bottom()),
                   labels.value(i), i == current ? strong : font);
     }
     p.restore();

@@ -288,7 +288,7 @@ void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(titleFont);
     p->setPen(t.onSurface);
     const QRectF titleBox = placed(QRectF(left, top, qMax(0.0, width - timeW - 8), lineH), rect, rtl);
-    p->drawText(titleBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    p->drawText(titleBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                 p->fontMetrics().elidedText(row.title, Qt::ElideRight, int(titleBox.width())));
 
     double previewRight = right;
@@ -307,7 +307,7 @@ void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(previewFont);
     p->setPen(previewColor);
     const QRectF previewBox = placed(QRectF(left, top + lineH, qMax(0.0, previewRight - left), lineH), rect, rtl);
-    p->drawText(previewBox, Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    p->drawText(previewBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                 p->fontMetrics().elidedText(row.preview, Qt::ElideRight, int(previewBox.width())));
 }
 
