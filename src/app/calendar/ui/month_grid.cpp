@@ -163,9 +163,14 @@ QFont labelFontOf(const QWidget* w)
 
 int MonthGrid::fullRowHeight() const
 {
-    // The selected number is the tallest one.
-    return qCeil(2 * kCellInset + QFontMetricsF(selectedFontOf(this)).height() + kLabelGapMin +
-                 QFontMetricsF(labelFontOf(this)).height());
+    // The selected number is the tallest one; the labels are as tall as the faces that draw them
+    // in the chosen language.
+    const QFont labelFont = labelFontOf(this);
+    qreal label = 0;
+    for (const QString& text : {orvo::tr(u"Full"_s), orvo::tr(u"Past"_s), orvo::tr(u"Pending"_s), orvo::tr(u"Partial"_s),
+                                orvo::tr(u"Available"_s), orvo::tr(u"Too soon"_s)})
+        label = std::max(label, ScriptText::lineHeight(labelFont, text));
+    return qCeil(2 * kCellInset + ScriptText::lineHeight(selectedFontOf(this), QLocale().toString(28)) + kLabelGapMin + label);
 }
 
 QSize MonthGrid::sizeHint() const
