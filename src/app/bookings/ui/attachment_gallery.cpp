@@ -199,6 +199,8 @@ AttachmentGallery::AttachmentGallery(ImageGallery gallery, QWidget* parent)
 {
     setObjectName(u"attachmentGallery"_s);
     setFocusPolicy(Qt::StrongFocus);
+    // The page as a whole takes the keys; a ring round all of it would only frame the picture.
+    setProperty("ownFocusLook", true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     for (const QString& url : gallery_.images()) {
         auto* page = new Page(url, this);
@@ -263,11 +265,16 @@ AttachmentGallery* AttachmentGallery::open(QWidget* context, const ImageGallery&
     route->setCornerRadius(0);
     route->setBarrierOpacity(0.9);
     auto* view = new AttachmentGallery(gallery);
-    view->setMinimumSize(context->window()->size() - QSize(48, 48));
     route->setContent(view);
     route->open();
     view->setFocus(Qt::OtherFocusReason);
     return view;
+}
+
+QSize AttachmentGallery::sizeHint() const
+{
+    const QWidget* panel = PanelRoute::of(this);
+    return panel ? panel->size() : QSize(980, 700);
 }
 
 ZoomableImage* AttachmentGallery::currentImage() const
@@ -405,7 +412,9 @@ void AttachmentGallery::layoutControls()
     close_->move(rtl ? width() - 8 - close_->width() : 8, (56 - close_->height()) / 2);
     title_->setGeometry(56, 0, std::max(0, width() - 112), 56);
     dots_->move((width() - dots_->width()) / 2, height() - 40 - dots_->height());
-    const int hintWidth = std::min(hint_->sizeHint().width(), std::max(80, width() - 32));
+    // One line when it fits (16 px of padding each side), wrapped in the page's width otherwise.
+    const int natural = hint_->fontMetrics().horizontalAdvance(hint_->text()) + 2 * 16 + 2;
+    const int hintWidth = std::min(natural, std::max(80, width() - 32));
     hint_->setFixedWidth(hintWidth);
     hint_->setFixedHeight(hint_->heightForWidth(hintWidth));
     hint_->move((width() - hintWidth) / 2, 60);

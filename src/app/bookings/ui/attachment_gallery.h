@@ -51,7 +51,8 @@ public:
     // unknown, taken as 1), between 0 and 1.
     static double loadedFraction(qint64 received, qint64 total);
 
-    QSize sizeHint() const override { return {980, 700}; }
+    // As large as the window: the panel it opens in gives it all the room there is.
+    QSize sizeHint() const override;
 
 signals:
     void pictureShown();
