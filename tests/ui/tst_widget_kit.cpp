@@ -357,6 +357,8 @@ private slots:
         QTest::newRow("Arabic, application look") << QString::fromUtf8("صرّح بما تحتاجه") << QString();
         QTest::newRow("Latin, outlined") << u"Declare what you need"_s << outlined;
         QTest::newRow("Arabic, outlined") << QString::fromUtf8("صرّح بما تحتاجه") << outlined;
+        QTest::newRow("Arabic, text-align centre") << QString::fromUtf8("حفظ التغييرات")
+                                                   << u"QPushButton { background: white; color: black; border: none; text-align: center; padding: 0 16px; }"_s;
         QTest::newRow("Arabic, filled") << QString::fromUtf8("اعتماد هذا القسم")
                                         << u"QPushButton { background: white; color: black; border: none; font-weight: 600; padding: 0 16px; }"_s;
     }

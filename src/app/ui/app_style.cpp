@@ -102,9 +102,11 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled, const QString& text,
                             QPalette::ColorRole role) const
 {
+    // Only the platform's own label of a right-to-left button (aligned right, towards its icon); a
+    // style sheet's text-align lays the label out itself and reads its side as the painter does.
     const auto* button = dynamic_cast<const QPushButton*>(painter->device());
-    if (button && !button->icon().isNull() && !button->text().isEmpty() && !(flags & Qt::AlignAbsolute) &&
-        (flags & (Qt::AlignLeft | Qt::AlignRight)) && !(flags & Qt::AlignHCenter)) {
+    if (button && !button->icon().isNull() && !button->text().isEmpty() && button->layoutDirection() == Qt::RightToLeft &&
+        !(flags & Qt::AlignAbsolute) && (flags & Qt::AlignRight) && !(flags & (Qt::AlignLeft | Qt::AlignHCenter))) {
         flags |= Qt::AlignAbsolute;
         flags &= ~(Qt::TextForceLeftToRight | Qt::TextForceRightToLeft);
         flags |= text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
