@@ -151,18 +151,26 @@ private slots:
         if (rightToLeft) L10n::setLanguage(u"ar"_s);
         AttachmentGallery* gallery = s.open(s.pictures(3), 1);
         QCOMPARE(gallery->layoutDirection() == Qt::RightToLeft, rightToLeft);
-        QCOMPARE(title(gallery), u"2 / 3"_s);
+        // The counter takes the language's digits (Arabic-Indic in Arabic).
+        const auto counter = [rightToLeft](const QString& latin) {
+            QString text = latin;
+            if (rightToLeft)
+                for (QChar& c : text)
+                    if (c.isDigit()) c = QChar(0x0660 + c.digitValue());
+            return text;
+        };
+        QCOMPARE(title(gallery), counter(u"2 / 3"_s));
         const Qt::Key forward = rightToLeft ? Qt::Key_Left : Qt::Key_Right;
         const Qt::Key back = rightToLeft ? Qt::Key_Right : Qt::Key_Left;
         QTest::keyClick(gallery, forward);
         QCOMPARE(gallery->index(), 2);
-        QCOMPARE(title(gallery), u"3 / 3"_s);
+        QCOMPARE(title(gallery), counter(u"3 / 3"_s));
         QTest::keyClick(gallery, forward);  // the last stays
         QCOMPARE(gallery->index(), 2);
         QTest::keyClick(gallery, back);
         QTest::keyClick(gallery, back);
         QCOMPARE(gallery->index(), 0);
-        QCOMPARE(title(gallery), u"1 / 3"_s);
+        QCOMPARE(title(gallery), counter(u"1 / 3"_s));
         // The next page lies on the reading side: dragging the picture the other way brings it.
         QTRY_VERIFY(!gallery->currentImage()->image().isNull());
         const double onwards = rightToLeft ? 0.4 : -0.4;

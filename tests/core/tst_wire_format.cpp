@@ -1,6 +1,7 @@
 // Wire formats: ISO 8601 instants, dates, months and times, independent of the display locale.
 #include "core/l10n/l10n.h"
 #include "approvals/area_queue.h"
+#include "bookings/image_gallery.h"
 #include "bookings/booking.h"
 #include "bookings/booking_details_format.h"
 #include "session/user.h"
@@ -209,6 +210,7 @@ private slots:
             LocalTimes().hoursMinutes(QDateTime(QDate(2025, 3, 9), QTime(7, 45))),
             LocalFormat::date(QDate(2025, 3, 9), u"d MMMM yyyy"_s) + u" · "_s + LocalFormat::timeRange(u"09:00"_s, u"17:30"_s),
             LocalFormat::number(1250) + u" · "_s + LocalFormat::time(u"9:05"_s),
+            ImageGallery::of({u"a.png"_s, u"b.png"_s, u"c.png"_s}, u"b.png"_s).position(),
         };
         QLocale::setDefault(QLocale::c());
         L10n::setLanguage(u"en"_s);

@@ -2,6 +2,7 @@
 
 #include "bookings/attachment_files.h"
 #include "core/file_utils.h"
+#include "core/l10n/local_format.h"
 
 namespace orvo {
 
@@ -22,7 +23,7 @@ QString ImageGallery::fileName() const { return images_.isEmpty() ? QString() : 
 
 QString ImageGallery::position() const
 {
-    return images_.isEmpty() ? QString() : u"%1 / %2"_s.arg(index_ + 1).arg(images_.size());
+    return images_.isEmpty() ? QString() : LocalFormat::number(index_ + 1) + u" / "_s + LocalFormat::number(images_.size());
 }
 
 bool ImageGallery::previous() { return goTo(index_ - 1); }

@@ -5,6 +5,7 @@
 #include "core/fire_and_forget.h"
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ticket_chat/attachment_download.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
@@ -432,7 +433,7 @@ void MediaViewer::showCurrent()
     const ak::ViewerKind k = kind();
     qDebug().noquote() << "[MediaViewer] URL:" << m.url << "FileName:" << m.fileName << "MimeType:" << m.mimeType;
     title_->setText(QFontMetrics(title_->font()).elidedText(m.fileName, Qt::ElideMiddle, 600));
-    position_->setText(items_.size() > 1 ? u"%1 / %2"_s.arg(index_ + 1).arg(items_.size()) : QString());
+    position_->setText(items_.size() > 1 ? LocalFormat::number(index_ + 1) + u" / "_s + LocalFormat::number(items_.size()) : QString());
     if (page_) page_->deleteLater();
     switch (k) {
     case ak::ViewerKind::image: page_ = imagePage(m, body_); break;
