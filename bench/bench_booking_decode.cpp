@@ -1,7 +1,10 @@
 // Decoding a booking list reply of 10,000 realistic bookings into Booking values, against
-// QJsonDocument::fromJson of the same bytes alone. Goal: the whole decode (parse + fromJson) costs
-// at most 1.5 times the parse.
+// QJsonDocument::fromJson of the same bytes alone. Goal: the whole decode, as the client does it
+// (readBookingList: the reply's bytes read straight into Booking values), costs at most 1.5 times
+// the parse. The way it was done before (QJsonDocument, then Booking::fromJson per element) is
+// timed too, for comparison.
 #include "bookings/booking.h"
+#include "bookings/booking_list.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,6 +13,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <set>
 #include <string>
 
 using namespace orvo;
@@ -162,7 +166,23 @@ void BM_ParseOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_ParseAndDecode(benchmark::State& state)
+void BM_ReadBookingList(benchmark::State& state)
+{
+    const QByteArray& bytes = reply();
+    for (auto _ : state) {
+        BookingListRead read = readBookingList(bytes);
+        benchmark::DoNotOptimize(read);
+        state.PauseTiming();
+        if (read.bookings.size() != kBookings) state.SkipWithError("not every booking decoded");
+        if (read.slowReads != 0) state.SkipWithError("bookings read through QJsonDocument");
+        read = {};
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBookings);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
+void BM_ParseAndFromJson(benchmark::State& state)
 {
     const QByteArray& bytes = reply();
     for (auto _ : state) {
@@ -182,18 +202,30 @@ void BM_ParseAndDecode(benchmark::State& state)
 }
 
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParseAndDecode)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadBookingList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParseAndFromJson)->Unit(benchmark::kMillisecond);
 
-// Keeps the time per iteration of each benchmark to compare them after the run.
+// Keeps the time per iteration of each benchmark to compare them after the run: the median of
+// the repetitions when there are several (--benchmark_repetitions), else the one run.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
-    std::map<std::string, double> seconds;
+    std::map<std::string, double> seconds, cpuSeconds;
+    std::set<std::string> medians;
 
     void ReportRuns(const std::vector<Run>& runs) override
     {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-                seconds[run.run_name.function_name] = run.real_accumulated_time / double(run.iterations);
+            // Times in seconds (every benchmark here reports milliseconds).
+            const double real = run.GetAdjustedRealTime() / 1e3, cpu = run.GetAdjustedCPUTime() / 1e3;
+            const std::string& name = run.run_name.function_name;
+            if (run.run_type == Run::RT_Iteration && run.iterations > 0 && !medians.count(name)) {
+                seconds[name] = real;
+                cpuSeconds[name] = cpu;
+            } else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                medians.insert(name);
+                seconds[name] = real;
+                cpuSeconds[name] = cpu;
+            }
         }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -210,10 +242,13 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     const auto parse = reporter.seconds.find("BM_ParseOnly");
-    const auto decode = reporter.seconds.find("BM_ParseAndDecode");
+    const auto decode = reporter.seconds.find("BM_ReadBookingList");
     if (parse == reporter.seconds.end() || decode == reporter.seconds.end()) return 0;
     const double ratio = decode->second / parse->second;
     std::printf("decode %.1f ms / parse %.1f ms = %.2fx (goal: at most 1.50x) %s\n", decode->second * 1e3,
                 parse->second * 1e3, ratio, ratio <= 1.5 ? "met" : "NOT met");
+    // On a busy machine the wall clock waits for other processes too: the CPU times say more.
+    const double cpuDecode = reporter.cpuSeconds["BM_ReadBookingList"], cpuParse = reporter.cpuSeconds["BM_ParseOnly"];
+    std::printf("cpu: decode %.1f ms / parse %.1f ms = %.2fx\n", cpuDecode * 1e3, cpuParse * 1e3, cpuDecode / cpuParse);
     return 0;
 }

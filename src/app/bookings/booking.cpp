@@ -1,5 +1,6 @@
 #include "bookings/booking.h"
 
+#include "bookings/booking_keys.h"
 #include "core/json_fields.h"
 #include "core/wire_format.h"
 
@@ -10,36 +11,6 @@ namespace orvo {
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-
-// Every key a booking may hold, in ascending order: a booking has some seventy members, so they
-// are collected in one pass over the object (json::Members) rather than searched one by one.
-#define ORVO_BOOKING_KEYS(X) \
-    X(accountName) X(additionalNotes) X(approvedAt) X(approvedById) X(areaBrief) X(attachHeadApproval) X(attachments) \
-    X(attendees) X(budgetSubmittedAt) X(bufferAfter) X(bufferBefore) X(businessGoal) X(cancellationReason) \
-    X(cancelledAt) X(cancelledById) X(companyName) X(companySector) X(companySize) X(companyVertical) X(contactEmail) \
-    X(contactName) X(contactPhone) X(contactPosition) X(createdAt) X(createdById) X(date) X(dealStatus) \
-    X(demoSelections) X(duration) X(editRequestMessage) X(employeeId) X(endDate) X(endTime) X(engagementType) \
-    X(eventDates) X(eventName) X(eventType) X(expectedAttendees) X(fitAssessments) X(id) X(interestArea) X(kind) \
-    X(lastInnovationDay) X(objectiveInterest) X(organizationDescription) X(organizationName) X(organizationType) \
-    X(organizationTypeOther) X(originalBookingId) X(overallTheme) X(partnerName) X(prepStartDate) X(previousDate) \
-    X(previousStartTime) X(qarnAccount) X(questionnaireAnswers) X(rejectedAt) X(rejectedById) X(rejectionReason) \
-    X(requesterName) X(requiresAlignmentCall) X(rescheduleRequestMessage) X(rescheduledToId) X(reviewReason) \
-    X(startTime) X(status) X(targetAudience) X(techDomains) X(totalDays) X(updatedAt) X(venue) X(vertical)
-
-enum Key : int {
-#define ORVO_KEY_ID(name) k_##name,
-    ORVO_BOOKING_KEYS(ORVO_KEY_ID)
-#undef ORVO_KEY_ID
-    kKeyCount
-};
-
-constexpr std::array<QLatin1StringView, kKeyCount> kKeys{
-#define ORVO_KEY_NAME(name) QLatin1StringView(#name),
-    ORVO_BOOKING_KEYS(ORVO_KEY_NAME)
-#undef ORVO_KEY_NAME
-};
-#undef ORVO_BOOKING_KEYS
-static_assert(json::isSorted(kKeys), "booking keys must stay in ascending order");
 
 // An optional enumeration member: none when missing or null, otherwise the value it names or the
 // enumeration's fallback.
@@ -54,6 +25,7 @@ std::optional<E> optionalEnum(const QJsonValue& v)
 
 Booking Booking::fromJson(const QJsonObject& json)
 {
+    using namespace booking_keys;
     const json::Members m(json, kKeys);
 // A member's value and its key, as the readers take them.
 #define M(name) m[k_##name], kKeys[k_##name]

@@ -8,16 +8,35 @@ namespace orvo::bookings_api {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> month, std::optional<QString> status)
+namespace {
+QString bookingsPath(const std::optional<QString>& month, const std::optional<QString>& status)
 {
     QueryString query;
     query.addIf(u"month"_s, month).addIf(u"status"_s, status);
-    return api.get(u"/api/bookings"_s + query.toString());
+    return u"/api/bookings"_s + query.toString();
+}
+const QString kMyBookingsPath = u"/api/bookings?mine=true"_s;
+}  // namespace
+
+QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> month, std::optional<QString> status)
+{
+    return api.get(bookingsPath(month, status));
 }
 
 QCoro::Task<QJsonObject> getConfirmedBookings(ApiService& api, QString month)
 {
     return getBookings(api, std::move(month), enumName(BookingStatus::APPROVED));
+}
+
+QCoro::Task<ApiService::RawReply> getBookingsText(ApiService& api, std::optional<QString> month,
+                                                  std::optional<QString> status)
+{
+    return api.getText(bookingsPath(month, status));
+}
+
+QCoro::Task<ApiService::RawReply> getConfirmedBookingsText(ApiService& api, QString month)
+{
+    return getBookingsText(api, std::move(month), enumName(BookingStatus::APPROVED));
 }
 
 QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId)
@@ -69,10 +88,9 @@ QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId, s
     return api.post(u"/api/bookings/"_s + pathSegment(bookingId) + u"/request-reschedule"_s, messageBody(message));
 }
 
-QCoro::Task<QJsonObject> getMyBookings(ApiService& api)
-{
-    return api.get(u"/api/bookings?mine=true"_s);
-}
+QCoro::Task<QJsonObject> getMyBookings(ApiService& api) { return api.get(kMyBookingsPath); }
+
+QCoro::Task<ApiService::RawReply> getMyBookingsText(ApiService& api) { return api.getText(kMyBookingsPath); }
 
 QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api)
 {

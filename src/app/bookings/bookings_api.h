@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api_service.h"
 #include "core/json_body.h"
 
 #include <QJsonObject>
@@ -21,6 +22,10 @@ namespace bookings_api {
 QCoro::Task<QJsonObject> getBookings(ApiService& api, std::optional<QString> month = std::nullopt,
                                      std::optional<QString> status = std::nullopt);
 QCoro::Task<QJsonObject> getConfirmedBookings(ApiService& api, QString month);
+// The same lists unparsed (ApiService::getText), for readBookingList.
+QCoro::Task<ApiService::RawReply> getBookingsText(ApiService& api, std::optional<QString> month = std::nullopt,
+                                                  std::optional<QString> status = std::nullopt);
+QCoro::Task<ApiService::RawReply> getConfirmedBookingsText(ApiService& api, QString month);
 QCoro::Task<QJsonObject> getBookingById(ApiService& api, QString bookingId);
 // Sends the cookie in memory only (ApiService::sendWithMemoryCookie).
 QCoro::Task<QJsonObject> updateBooking(ApiService& api, QString bookingId, JsonBody body);
@@ -34,6 +39,7 @@ QCoro::Task<QJsonObject> requestReschedule(ApiService& api, QString bookingId,
                                            std::optional<QString> message = std::nullopt);
 // The signed-in user's own bookings (under "bookings") and own room bookings (under "bookings").
 QCoro::Task<QJsonObject> getMyBookings(ApiService& api);
+QCoro::Task<ApiService::RawReply> getMyBookingsText(ApiService& api);
 QCoro::Task<QJsonObject> getMyRoomBookings(ApiService& api);
 // One day's availability (GET /api/bookings/availability/<date>), for an engagement type when one is
 // given ("allPeriods" is what the reschedule reads; the calendar reads the day as a whole).

@@ -2,6 +2,8 @@
 
 #include "core/error_message.h"
 
+#include <QByteArrayView>
+
 #include <QLoggingCategory>
 #include <algorithm>
 
@@ -66,26 +68,42 @@ bool OwnBookingsState::finishLoad(const QJsonObject& bookingsReply, const QJsonA
 
 OwnBookingsState::Decoded OwnBookingsState::decode(const QJsonObject& bookingsReply, const QJsonArray& roomBookings)
 {
+    Decoded out = decoded(readBookingList(bookingsReply));
+    out.rooms = roomsIn(roomBookings);
+    return out;
+}
+
+OwnBookingsState::Decoded OwnBookingsState::decode(QByteArrayView bookingsReply)
+{
+    return decoded(readBookingList(bookingsReply));
+}
+
+OwnBookingsState::Decoded OwnBookingsState::decoded(BookingListRead read)
+{
     Decoded out;
-    const QJsonValue list = bookingsReply.value(u"bookings"_s);
-    if (!list.isArray()) return out;
-    out.hasList = true;
-    for (const QJsonValue& item : list.toArray()) {
+    out.json = read.json;
+    out.hasList = read.hasList;
+    for (Booking& booking : read.bookings) (isOpen(booking.status) ? out.open : out.closed).append(std::move(booking));
+    for (const BookingListRead::Unreadable& item : std::as_const(read.unreadable)) {
         try {
-            Booking booking = Booking::fromJson(item.toObject());
-            (isOpen(booking.status) ? out.open : out.closed).append(std::move(booking));
+            std::rethrow_exception(item.error);
         } catch (const std::exception& e) {
-            const QString id = item.toObject().value(u"id"_s).toString();
-            qCWarning(lcOwnBookings) << "skipping an unreadable booking" << id << e.what();
-            out.skipped.append(id);
+            qCWarning(lcOwnBookings) << "skipping an unreadable booking" << item.id << e.what();
         }
+        out.skipped.append(item.id);
     }
     const auto newestFirst = [](const Booking& a, const Booking& b) { return a.updatedAt > b.updatedAt; };
     std::stable_sort(out.open.begin(), out.open.end(), newestFirst);
     std::stable_sort(out.closed.begin(), out.closed.end(), newestFirst);
-    for (const QJsonValue& r : roomBookings)
-        if (r.isObject()) out.rooms.append(r.toObject());
     return out;
+}
+
+QList<QJsonObject> OwnBookingsState::roomsIn(const QJsonArray& roomBookings)
+{
+    QList<QJsonObject> rooms;
+    for (const QJsonValue& r : roomBookings)
+        if (r.isObject()) rooms.append(r.toObject());
+    return rooms;
 }
 
 bool OwnBookingsState::finishLoad(Decoded decoded)

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "bookings/booking.h"
+#include "bookings/booking_list.h"
 
+#include <QByteArrayView>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -43,12 +45,16 @@ public:
     // The same in two steps: the replies read into plain values (on any thread; a large account's
     // thousands of bookings are read off the window's thread), then taken in.
     struct Decoded {
+        bool json = true;  // the reply was JSON (else the load fails: ApiService::throwInvalidResponse)
         bool hasList = false;  // the reply held a "bookings" list
         QList<Booking> open, closed;
         QList<QJsonObject> rooms;
         QStringList skipped;
     };
     static Decoded decode(const QJsonObject& bookingsReply, const QJsonArray& roomBookings);
+    // The bookings reply read from its bytes (readBookingList); the room bookings are added with roomsIn.
+    static Decoded decode(QByteArrayView bookingsReply);
+    static QList<QJsonObject> roomsIn(const QJsonArray& roomBookings);
     bool finishLoad(Decoded decoded);
     // A failed load. Returns the delay before a retry (a normal load) when the failure is a
     // dropped connection or a time-out and fewer than three retries were made; otherwise the
@@ -61,6 +67,8 @@ public:
     static bool isTransportFailure(const QString& text);
 
 private:
+    static Decoded decoded(BookingListRead read);
+
     QList<Booking> open_, closed_;
     QList<QJsonObject> rooms_;
     bool loading_ = true;

@@ -1,5 +1,6 @@
 #include "calendar/agenda.h"
 
+#include "bookings/booking_list.h"
 #include "bookings/bookings_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -144,15 +145,16 @@ QCoro::Task<void> AgendaModel::load(QDate month)
     QList<Booking> bookings;
     QString failure;
     try {
-        const QJsonObject reply = co_await bookings_api::getConfirmedBookings(ApiService::instance(), MachineDate::month(month));
-        // Read and sorted on a worker: a busy month does not hold the window.
+        const ApiService::RawReply reply =
+            co_await bookings_api::getConfirmedBookingsText(ApiService::instance(), MachineDate::month(month));
+        // Read from the reply's bytes and sorted on a worker: a busy month does not hold the window.
         const auto decode = [reply] {
-            QList<Booking> out =
-                json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson);
-            agenda::sortByTime(out);
-            return out;
+            BookingListRead read = readBookingList(ApiService::utf8Body(reply));
+            if (read.complete(BookingListRead::Rule::listRequired))
+                agenda::sortByTime(read.bookings);
+            return read;
         };
-        bookings = co_await offThread(decode);
+        bookings = (co_await offThread(decode)).takeAll(BookingListRead::Rule::listRequired);
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/api_service.h"
+
 #include <QJsonObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -17,6 +19,9 @@ namespace calendar_api {
 
 QCoro::Task<QJsonObject> getBookingsAvailability(ApiService& api);
 QCoro::Task<QJsonObject> getBookingsAvailabilityForAdmins(ApiService& api);
+// The same lists unparsed (ApiService::getText), for readBookingList.
+QCoro::Task<ApiService::RawReply> getBookingsAvailabilityText(ApiService& api);
+QCoro::Task<ApiService::RawReply> getBookingsAvailabilityForAdminsText(ApiService& api);
 // One day's availability: bookings_api::getDayAvailability.
 // The invitation of an engagement: the reply's "path" is its page on the public web site.
 QCoro::Task<QJsonObject> shareBooking(ApiService& api, QString bookingId);

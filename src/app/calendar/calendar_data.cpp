@@ -1,5 +1,6 @@
 #include "calendar/calendar_data.h"
 
+#include "bookings/booking_list.h"
 #include "bookings/bookings_api.h"
 #include "calendar/calendar_api.h"
 #include "core/api_service.h"
@@ -84,17 +85,26 @@ QCoro::Task<void> CalendarData::load(bool showLoading)
     availability::Availability next;
     QString failure;
     try {
-        QJsonObject reply;
+        ApiService::RawReply reply;
         if (staff)
-            reply = co_await calendar_api::getBookingsAvailabilityForAdmins(ApiService::instance());
+            reply = co_await calendar_api::getBookingsAvailabilityForAdminsText(ApiService::instance());
         else
-            reply = co_await calendar_api::getBookingsAvailability(ApiService::instance());
-        // Years of bookings are read, sorted and indexed on a worker; the window keeps drawing.
-        const auto index = [reply] {
-            return availability::Availability(
-                json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson));
+            reply = co_await calendar_api::getBookingsAvailabilityText(ApiService::instance());
+        // Years of bookings are read from the reply's bytes, sorted and indexed on a worker; the
+        // window keeps drawing.
+        struct Indexed {
+            BookingListRead read;
+            availability::Availability index;
         };
-        next = co_await offThread(index);
+        const auto index = [reply] {
+            Indexed out{readBookingList(ApiService::utf8Body(reply)), {}};
+            if (out.read.complete(BookingListRead::Rule::listRequired))
+                out.index = availability::Availability(std::move(out.read.bookings));
+            return out;
+        };
+        Indexed indexed = co_await offThread(index);
+        std::move(indexed.read).takeAll(BookingListRead::Rule::listRequired);  // throws what the list's failure is
+        next = std::move(indexed.index);
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }

@@ -166,10 +166,20 @@ QString ApiService::jsonTextForm(const QJsonValue& value)
     return QString::fromUtf8(text.mid(1, text.size() - 2));
 }
 
+QByteArray ApiService::utf8Body(const RawReply& reply)
+{
+    return isUtf8(reply.contentType) ? reply.body : decodeBody(reply.body, reply.contentType).toUtf8();
+}
+
 std::optional<QJsonValue> ApiService::parseBody(const RawReply& reply)
 {
     if (reply.body.isEmpty()) return std::nullopt;
-    return parseJson(isUtf8(reply.contentType) ? reply.body : decodeBody(reply.body, reply.contentType).toUtf8());
+    return parseJson(utf8Body(reply));
+}
+
+void ApiService::throwInvalidResponse()
+{
+    throw ApiException(orvo::tr(QString::fromUtf8("Server returned an invalid response.")));
 }
 
 QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
@@ -195,7 +205,7 @@ QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJs
 
     if (reply.status >= 200 && reply.status <= 299) {
         if (empty) return {};
-        if (!json) throw ApiException(orvo::tr(QString::fromUtf8("Server returned an invalid response.")));
+        if (!json) throwInvalidResponse();
         if (json->isObject()) return json->toObject();
         return QJsonObject{{QString::fromUtf8("data"), *json}};
     }
@@ -297,6 +307,23 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) cons
 
 QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
+    bool current = false;
+    const RawReply raw = co_await exchange(std::move(verb), std::move(path), std::move(body), &current);
+    co_return co_await mapLargeReply(raw, current);
+}
+
+QCoro::Task<ApiService::RawReply> ApiService::getText(QString path)
+{
+    bool current = false;
+    RawReply raw = co_await exchange("GET", std::move(path), std::nullopt, &current);
+    if (raw.status >= 200 && raw.status <= 299) co_return raw;
+    mapReply(raw, current);  // throws for every other status
+    throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
+}
+
+QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString path, std::optional<JsonBody> body,
+                                                        bool* current)
+{
     co_await initialize();
     const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
@@ -310,11 +337,11 @@ QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::op
         for (const auto& h : reply->rawHeaderPairs())
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
-    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
     // A late answer for a session already gone neither sets nor ends the one running now.
-    const bool current = period == sessionPeriod_;
-    if (current) co_await extractAndSaveCookies(setCookies);
-    co_return co_await mapLargeReply(raw, current);
+    *current = period == sessionPeriod_;
+    if (*current) co_await extractAndSaveCookies(setCookies);
+    co_return raw;
 }
 
 QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body)

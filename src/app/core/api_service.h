@@ -86,6 +86,11 @@ public:
         QByteArray contentType;
         QByteArray body;
     };
+    // The same GET, but a successful reply comes back as it arrived, unparsed: for a large list
+    // that a decoder reads straight from its bytes (utf8Body, json::Reader). Every other reply
+    // fails exactly as get()'s does.
+    QCoro::Task<RawReply> getText(QString path);
+
     // Maps a reply to its result or throws; calls sessionExpiredHook on a 401 that ends the session
     // (only when `mayEndSession`: the request was sent in the session period still running).
     static QJsonObject mapReply(const RawReply& reply, bool mayEndSession = true);
@@ -98,6 +103,11 @@ public:
     static QString jsonTextForm(const QJsonValue& value);
     // Parses any JSON text, bare scalars included; nullopt when it is not JSON.
     static std::optional<QJsonValue> parseJson(const QByteArray& utf8);
+    // A reply's body as UTF-8 (converted from the character set it names). Safe on any thread.
+    static QByteArray utf8Body(const RawReply& reply);
+    // The failure of a successful reply whose body is not JSON. Its text is translated: throw it
+    // on the window's thread.
+    [[noreturn]] static void throwInvalidResponse();
 
     // The backend's address of `path`, built from its parts (see get()); throws ArgumentException
     // (an AppError) for a path with a "." or ".." segment.
@@ -114,6 +124,9 @@ public:
 private:
     explicit ApiService(QObject* parent = nullptr);
     QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body);
+    // The request and reply of send(), the reply not mapped; `current`: still the session period
+    // it was sent in.
+    QCoro::Task<RawReply> exchange(QByteArray verb, QString path, std::optional<JsonBody> body, bool* current);
     QCoro::Task<QJsonObject> upload(QString path, QByteArray bytes, QString fileName, QString contentType,
                                     int timeoutSeconds);
     // Posts `multipart` (the reply takes ownership of it) and maps the reply.

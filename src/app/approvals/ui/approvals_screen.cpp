@@ -2,6 +2,7 @@
 
 #include "approvals/ui/approvals_board.h"
 #include "approvals/ui/approvals_look.h"
+#include "bookings/booking_list.h"
 #include "bookings/bookings_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -195,17 +196,11 @@ QCoro::Task<void> ApprovalsScreen::load()
     render();
     QList<Booking> bookings;
     try {
-        const QJsonObject reply = co_await bookings_api::getBookings(ApiService::instance());
-        // A queue of thousands is read on a worker; the window keeps drawing.
-        const auto decode = [reply] {
-            QList<Booking> out;
-            const QJsonArray list = reply.value(u"bookings"_s).toArray();
-            out.reserve(list.size());
-            for (const QJsonValue v : list)
-                out.append(Booking::fromJson(v.toObject()));
-            return out;
-        };
-        bookings = co_await offThread(decode);
+        const ApiService::RawReply reply = co_await bookings_api::getBookingsText(ApiService::instance());
+        // A queue of thousands is read on a worker, straight from the reply's bytes; the window
+        // keeps drawing.
+        const auto decode = [reply] { return readBookingList(ApiService::utf8Body(reply)); };
+        bookings = (co_await offThread(decode)).takeAll(BookingListRead::Rule::listOptional);
     } catch (...) {
         if (!self)
             co_return;

@@ -316,31 +316,31 @@ void MyBookingsScreen::load(bool quiet)
 QCoro::Task<void> MyBookingsScreen::run(bool)
 {
     QPointer<MyBookingsScreen> self(this);
-    QJsonObject bookings;
+    std::optional<OwnBookingsState::Decoded> decoded;
     QString failure;
     bool transport = false;
     try {
-        bookings = co_await bookings_api::getMyBookings(ApiService::instance());
+        const ApiService::RawReply reply = co_await bookings_api::getMyBookingsText(ApiService::instance());
+        // Thousands of bookings are read on a worker, straight from the reply's bytes; the window
+        // keeps drawing.
+        const auto decode = [reply] { return OwnBookingsState::decode(ApiService::utf8Body(reply)); };
+        decoded = co_await offThread(decode);
+        if (!self) co_return;
+        if (!decoded->json) ApiService::throwInvalidResponse();
     } catch (...) {
+        decoded.reset();
         failure = errorMessage(std::current_exception());
         transport = OwnBookingsState::isTransportFailure(errorText(std::current_exception()));
     }
-    QJsonArray rooms;
-    if (failure.isNull()) {
+    if (decoded) {
         try {
-            rooms = (co_await bookings_api::getMyRoomBookings(ApiService::instance())).value(u"bookings"_s).toArray();
+            decoded->rooms = OwnBookingsState::roomsIn(
+                (co_await bookings_api::getMyRoomBookings(ApiService::instance())).value(u"bookings"_s).toArray());
         } catch (...) {
             // The room list is a bonus: without it the page shows the bookings alone.
         }
     }
     if (!self) co_return;
-    std::optional<OwnBookingsState::Decoded> decoded;
-    if (failure.isNull()) {
-        // Thousands of bookings are read on a worker; the window keeps drawing.
-        const auto decode = [bookings, rooms] { return OwnBookingsState::decode(bookings, rooms); };
-        decoded = co_await offThread(decode);
-        if (!self) co_return;
-    }
     std::optional<int> retryIn;
     if (decoded) {
         state_.finishLoad(std::move(*decoded));
