@@ -8,6 +8,8 @@
 
 #include "booking_flow/rooms_entry_slot.h"
 #include "bookings/booking_parts.h"
+#include "bookings/ui/my_bookings_screen.h"
+#include "bookings/ui/room_card_list.h"
 #include "rooms/ui/rooms_pages.h"
 #include "core/motion.h"
 #include "core/theme_provider.h"
@@ -155,6 +157,7 @@ private slots:
     void settledCardRecedesInEitherTheme_data();
     void settledCardRecedesInEitherTheme();
     void ownBookingsSlotHoldsTheCard();
+    void ownBookingsPaintRoomBookingsAsRows();
     void bookingEntryOpensTheRoomsFlow();
     void actionTilesReadInEitherTheme_data();
     void actionTilesReadInEitherTheme();
@@ -570,6 +573,38 @@ void TstRoomBookingDetails::ownBookingsSlotHoldsTheCard()
     QTest::mouseClick(card, Qt::LeftButton);
     QCOMPARE(clicked.count(), 1);
     Registry::instance().clear();
+}
+
+// Hundreds of room bookings on the own bookings page are rows of a list painted by the slot's one
+// card, not a widget each; a click on a row opens that room booking's drawer.
+void TstRoomBookingDetails::ownBookingsPaintRoomBookingsAsRows()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    QStringList open;
+    for (int i = 0; i < 300; ++i) {
+        const QString id = addRoomBooking(f, app.userId, i % 3 ? u"CANCELLED"_s : u"PENDING"_s).value(u"id"_s).toString();
+        if (i % 3 == 0)
+            open.append(id);
+    }
+    app.router->go(u"/app/my-bookings"_s);
+    MyBookingsScreen* screen = nullptr;
+    QTRY_VERIFY((screen = app.window.findChild<MyBookingsScreen*>()) && screen->loadsDone() > 0);
+    RoomCardList* rows = screen->newRoomCards();
+    QCOMPARE(rows->count(), 100);
+    QCOMPARE(screen->historyRoomCards()->count(), 200);
+    QVERIFY(app.window.findChildren<RoomBookingCard*>().isEmpty());
+    auto* painter = qobject_cast<RoomBookingCard*>(rows->card());
+    QVERIFY(painter && !painter->isVisible());
+    // Each row is as tall as the card with the section's spacing under it.
+    QCOMPARE(rows->visualRect(rows->model()->index(1, 0)).top(), painter->sizeHint().height() + 12);
+    const QString second = rows->model()->index(1, 0).data(RoomCardListModel::IdRole).toString();
+    QVERIFY(open.contains(second));
+    QTest::mouseClick(rows->viewport(), Qt::LeftButton, {}, rows->visualRect(rows->model()->index(1, 0)).center());
+    RoomBookingDetails* drawer = nullptr;
+    QTRY_VERIFY((drawer = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<RoomBookingDetails*>() : nullptr)
+                && !drawer->isLoading());
+    QCOMPARE(drawer->record().value(u"id"_s).toString(), second);
 }
 
 void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()

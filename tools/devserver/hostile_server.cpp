@@ -74,7 +74,7 @@ int main(int argc, char* argv[])
         QJsonObject b = model;
         b.insert(QStringLiteral("id"), data.newId(QStringLiteral("bk")));
         b.insert(QStringLiteral("companyName"), QStringLiteral("Long title ") + QString(titleBytes, QLatin1Char('w')));
-        data.bookings.add(b);
+        data.bookings.addNew(b);
     }
     const int count = parser.value(bookingsOption).toInt();
     const QDate first = QDate::currentDate().addYears(-3);
@@ -83,7 +83,7 @@ int main(int argc, char* argv[])
         b.insert(QStringLiteral("id"), data.newId(QStringLiteral("bk")));
         b.insert(QStringLiteral("companyName"), QStringLiteral("Client %1").arg(i));
         b.insert(QStringLiteral("date"), first.addDays(i % 1500).toString(QStringLiteral("yyyy-MM-dd")));
-        data.bookings.add(b);
+        data.bookings.addNew(b);
     }
     if (!backend.listen(host, quint16(parser.value(portOption).toUInt()))) {
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';

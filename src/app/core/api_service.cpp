@@ -5,6 +5,7 @@
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
 #include "core/off_thread.h"
+#include "core/timeline_marks.h"
 
 #include <QFile>
 #include <QHttpMultiPart>
@@ -338,6 +339,8 @@ QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString 
             if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
     });
     RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    if (timeline::sink())
+        timeline::mark("Reply", QStringLiteral("%1 %2: %3 bytes").arg(QString::fromLatin1(verb), path).arg(raw.body.size()));
     // A late answer for a session already gone neither sets nor ends the one running now.
     *current = period == sessionPeriod_;
     if (*current) co_await extractAndSaveCookies(setCookies);

@@ -2,9 +2,12 @@
 
 #include <QFuture>
 #include <QPromise>
+#include <QElapsedTimer>
 #include <QThreadPool>
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
+
+#include "core/timeline_marks.h"
 
 #include <exception>
 #include <memory>
@@ -42,7 +45,10 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
         promise->addResult(std::move(outcome));
         promise->finish();
     });
+    QElapsedTimer took;
+    if (timeline::sink()) took.start();
     const std::shared_ptr<Outcome> outcome = co_await future;
+    if (took.isValid()) timeline::mark("Worker", QStringLiteral("back after %1 ms").arg(took.elapsed()));
     if (outcome->failure) std::rethrow_exception(outcome->failure);
     co_return std::move(*outcome->value);
 }

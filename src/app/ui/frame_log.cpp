@@ -1,10 +1,37 @@
 #include "ui/frame_log.h"
 
+#include "core/timeline_marks.h"
+
 #include <QEvent>
 #include <QTime>
 #include <QWidget>
 
 namespace orvo {
+
+namespace {
+
+std::FILE* markOut = nullptr;
+
+void writeMark(const char* kind, const QString& detail)
+{
+    const QByteArray at = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
+    std::fprintf(markOut, "[%s] at %s %s\n", kind, at.constData(), detail.toUtf8().constData());
+    std::fflush(markOut);
+}
+
+}  // namespace
+
+FrameLog::FrameLog(std::FILE* out) : out_(out), thread_(QThread::currentThread())
+{
+    clock_.start();
+    markOut = out_;
+    timeline::setSink(&writeMark);
+}
+
+FrameLog::~FrameLog()
+{
+    if (markOut == out_) timeline::setSink(nullptr);
+}
 
 bool FrameLog::requested()
 {

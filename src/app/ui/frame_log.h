@@ -16,7 +16,13 @@ namespace orvo {
 //
 // the wall-clock time the frame ended, how long the frame took to lay out, paint and flush, and
 // the longest time the window's event loop spent in one event (the paint included) since the
-// previous line: while one event runs, the window can neither paint nor answer. Without the
+// previous line: while one event runs, the window can neither paint nor answer. The marks of the
+// client's timeline come in between, so a frame can be read against the reply it shows:
+//
+//   [Reply] at 10:42:07.102 GET /api/bookings/mine: 5123456 bytes
+//   [Worker] at 10:42:07.215 back after 112 ms
+//
+// Without the
 // variable nothing is measured: the application object holds no log and checks one pointer per
 // event.
 class FrameLog {
@@ -25,7 +31,8 @@ public:
     static bool requested();
 
     // Measures the events of the thread that makes it (the window's).
-    explicit FrameLog(std::FILE* out = stderr) : out_(out), thread_(QThread::currentThread()) { clock_.start(); }
+    explicit FrameLog(std::FILE* out = stderr);
+    ~FrameLog();
 
     // The application object delivers each event through this: it times the outermost event
     // deliveries of the window's thread and the frames (a top-level window's update request).

@@ -1,9 +1,8 @@
 #include "bookings/ui/my_bookings_screen.h"
 
-#include "bookings/booking_parts.h"
 #include "bookings/bookings_api.h"
 #include "bookings/ui/booking_list.h"
-#include "bookings/ui/part_host.h"
+#include "bookings/ui/room_card_list.h"
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
@@ -148,7 +147,7 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     sections_ = new QBoxLayout(QBoxLayout::LeftToRight);
     sections_->setContentsMargins(0, 0, 0, 0);
     listsColumn->addLayout(sections_, 1);
-    const auto section = [&](std::function<QString()> title, bool open, QLabel** count, QWidget** empty, QBoxLayout** rooms,
+    const auto section = [&](std::function<QString()> title, bool open, QLabel** count, QWidget** empty, RoomCardList** rooms,
                              BookingListModel** model, BookingListView** list) {
         auto* box = new QWidget(listsPage_);
         box->setObjectName(open ? u"newRequests"_s : u"recentHistory"_s);
@@ -210,9 +209,10 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         auto* cv = new QVBoxLayout(content);
         cv->setContentsMargins(0, 0, 8, 0);
         cv->setSpacing(12);
-        *rooms = new QVBoxLayout;
-        (*rooms)->setSpacing(12);
-        cv->addLayout(*rooms);
+        *rooms = new RoomCardList(content);
+        connect(*rooms, &RoomCardList::roomBookingActivated, this,
+                [this](const QString& id) { fireAndForget(openRoomBooking(id), u"[MyBookings] room drawer"_s); });
+        cv->addWidget(*rooms);
         *model = new BookingListModel(this);
         *list = new BookingListView(*model, content);
         (*list)->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -357,24 +357,6 @@ QCoro::Task<void> MyBookingsScreen::run(bool)
     if (state_.endLoad()) load(true);
 }
 
-void MyBookingsScreen::fillRoomCards(QBoxLayout* layout, const QList<QJsonObject>& rooms)
-{
-    while (QLayoutItem* item = layout->takeAt(0)) {
-        if (item->widget()) item->widget()->deleteLater();
-        delete item;
-    }
-    for (const QJsonObject& room : rooms) {
-        for (QWidget* card : buildParts(booking_parts::kOwnRoomCard, QVariant(room), listsPage_)) {
-            // The card's clicked() opens the room booking's drawer.
-            card->setProperty("roomBookingId", room.value(u"id"_s).toString());
-            if (card->metaObject()->indexOfSignal("clicked()") >= 0)
-                connect(card, SIGNAL(clicked()), this, SLOT(roomCardClicked()));
-            layout->addWidget(card);
-        }
-    }
-    QTimer::singleShot(0, this, &MyBookingsScreen::fitSections);
-}
-
 void MyBookingsScreen::render()
 {
     switch (state_.view()) {
@@ -390,9 +372,9 @@ void MyBookingsScreen::render()
     closedModel_->setBookings(state_.closedBookings());
     const QList<QJsonObject> newRooms = state_.newRoomBookings();
     const QList<QJsonObject> historyRooms = state_.historyRoomBookings();
-    // Room cards are few; they are rebuilt only when their data changed.
-    if (newRooms != shownNewRooms_) fillRoomCards(newRooms_, shownNewRooms_ = newRooms);
-    if (historyRooms != shownHistoryRooms_) fillRoomCards(historyRooms_, shownHistoryRooms_ = historyRooms);
+    // Room cards are rows painted by the rooms feature's card, changed in place.
+    if (newRooms != shownNewRooms_) newRooms_->setRecords(shownNewRooms_ = newRooms);
+    if (historyRooms != shownHistoryRooms_) historyRooms_->setRecords(shownHistoryRooms_ = historyRooms);
     const int newCount = int(state_.openBookings().size() + newRooms.size());
     const int historyCount = int(state_.closedBookings().size() + historyRooms.size());
     newCount_->setText(LocalFormat::number(newCount));
@@ -473,12 +455,6 @@ QCoro::Task<void> MyBookingsScreen::openRoomBooking(QString id)
     params.insert(QStringLiteral("roomBookingId"), id);
     co_await NavigationService::instance().openDrawer(this, DrawerType::roomBookingDetails, params);
     if (self) self->load(true);
-}
-
-void MyBookingsScreen::roomCardClicked()
-{
-    const QString id = sender() ? sender()->property("roomBookingId").toString() : QString();
-    if (!id.isEmpty()) fireAndForget(openRoomBooking(id), u"[MyBookings] room drawer"_s);
 }
 
 void MyBookingsScreen::openFromAddress()

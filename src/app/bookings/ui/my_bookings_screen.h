@@ -20,6 +20,7 @@ namespace orvo {
 
 class BookingListModel;
 class BookingListView;
+class RoomCardList;
 
 // The signed-in user's own requests: engagement and room bookings in "New Requests" and "Recent
 // History", a tap opening the booking's (or room booking's) drawer. Every booking or room booking
@@ -38,6 +39,8 @@ public:
     // The page's own scroll area: one list above the other (a narrow window), the page scrolls as
     // one and each section is as tall as its cards; side by side, each section scrolls on its own.
     QScrollArea* pageScroll() const { return pageScroll_; }
+    RoomCardList* newRoomCards() const { return newRooms_; }
+    RoomCardList* historyRoomCards() const { return historyRooms_; }
     // Loads finished since the screen was made (for tests).
     int loadsDone() const { return loadsDone_; }
 
@@ -49,7 +52,6 @@ signals:
     void loaded();
 
 private slots:
-    void roomCardClicked();
     // Colours that the theme's palette does not carry, set again for the new theme.
     void applyLook();
 
@@ -71,7 +73,6 @@ private:
     QCoro::Task<void> openRoomBooking(QString id);
     QCoro::Task<void> openBookingDrawer(QString id);
     void openBooking(const QString& id);
-    void fillRoomCards(QBoxLayout* layout, const QList<QJsonObject>& rooms);
 
     OwnBookingsState state_;
     std::optional<QString> bookingId_;
@@ -94,8 +95,8 @@ private:
     QLabel* historyCount_ = nullptr;
     QWidget* newEmpty_ = nullptr;
     QWidget* historyEmpty_ = nullptr;
-    QBoxLayout* newRooms_ = nullptr;
-    QBoxLayout* historyRooms_ = nullptr;
+    RoomCardList* newRooms_ = nullptr;
+    RoomCardList* historyRooms_ = nullptr;
     BookingListModel* openModel_ = nullptr;
     BookingListModel* closedModel_ = nullptr;
     BookingListView* openList_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "rooms/room_booking_record.h"
 #include "rooms/ui/room_status_view.h"
+#include "core/motion.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr int kPad = 14;
 constexpr int kGap = 10;       // under the card, to the next one
 constexpr int kEntranceMs = 600;
+constexpr int kPulseMs = 2000;  // as the stepper's own pulse (startRoomPulse)
 }  // namespace
 
 RoomBookingCard::RoomBookingCard(QJsonObject record, std::function<void()> onTap, QWidget* parent)
@@ -60,6 +62,42 @@ QString RoomBookingCard::whenText() const
 
 bool RoomBookingCard::isMuted() const { return !rec::awaitsAction(status_); }
 
+void RoomBookingCard::setShownForMs(qint64 ms)
+{
+    shownForMs_ = ms;
+    update();
+}
+
+void RoomBookingCard::setClockMs(qint64 ms)
+{
+    clockMs_ = ms;
+    update();
+}
+
+bool RoomBookingCard::isMoving() const
+{
+    if (shownForMs_ < 0 || !Motion::enabled())
+        return false;
+    return shownForMs_ < kEntranceMs || rec::awaitsAction(status_);
+}
+
+double RoomBookingCard::entranceRun() const
+{
+    if (shownForMs_ >= 0)
+        return Motion::enabled() ? std::min(1.0, double(shownForMs_) / kEntranceMs) : 1.0;
+    return entrance_ ? entrance_->currentValue().toDouble() : 1.0;
+}
+
+double RoomBookingCard::pulsePhase() const
+{
+    if (shownForMs_ >= 0) {
+        if (!Motion::enabled() || !rec::awaitsAction(status_))
+            return -1;
+        return QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(double(clockMs_ % kPulseMs) / kPulseMs);
+    }
+    return pulse_ ? pulse_->currentValue().toDouble() : -1;
+}
+
 QSize RoomBookingCard::sizeHint() const
 {
     const int line = int(QFontMetricsF(ShellStyle::font(this, TypeSize::body, QFont::Bold)).height()) + 4;
@@ -89,7 +127,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const ThemeTokens& t = ShellStyle::tokens();
     // The entrance: opacity over the first 60 per cent, size from 0.92, both easing out.
-    const double run = entrance_ ? entrance_->currentValue().toDouble() : 1.0;
+    const double run = entranceRun();
     p.setOpacity(QEasingCurve(QEasingCurve::OutQuad).valueForProgress(std::min(1.0, run / 0.6)));
     const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(run);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
@@ -144,7 +182,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     TextFit::drawElided(p, titleBox, Qt::AlignVCenter | Qt::AlignLeft, titleText());
 
     const QRectF stepper(box.left() + kPad, line.bottom() + 10, box.width() - 2 * kPad, roomStepperHeight(small));
-    paintRoomStepper(p, stepper, status_, pulse_ ? pulse_->currentValue().toDouble() : -1, small);
+    paintRoomStepper(p, stepper, status_, pulsePhase(), small);
 }
 
 void RoomBookingCard::mouseReleaseEvent(QMouseEvent* event)

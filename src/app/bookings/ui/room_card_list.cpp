@@ -1,0 +1,247 @@
+#include "bookings/ui/room_card_list.h"
+
+#include "bookings/booking_parts.h"
+#include "bookings/ui/part_host.h"
+#include "core/l10n/l10n.h"
+#include "core/motion.h"
+#include "ui/style.h"
+
+#include <QPainter>
+#include <QPixmap>
+#include <QTimer>
+
+namespace orvo {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kSpacing = 12;  // between two cards, as between the sections' other cards
+constexpr int kPictureKilobytes = 8 * 1024;  // about two screens of rows at rest
+}  // namespace
+
+QVariant RoomCardListModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const QJsonObject& record = rowAt(index.row());
+    switch (role) {
+    case IdRole: return record.value(u"id"_s).toString();
+    case RecordRole: return QVariant(record);
+    case Qt::AccessibleTextRole:
+    case Qt::DisplayRole: return record.value(u"id"_s).toString();
+    default: return {};
+    }
+}
+
+QString RoomCardListModel::idOf(const QJsonObject& record) const { return record.value(u"id"_s).toString(); }
+
+// Paints a row with the list's card: the card is set to the row's record and times, drawn into a
+// picture and the picture into the row (drawn straight into the view's painter, the card would
+// land where the window's backing store puts it).
+class RoomCardDelegate : public QStyledItemDelegate {
+public:
+    explicit RoomCardDelegate(RoomCardList* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        const QJsonObject record = index.data(RoomCardListModel::RecordRole).toJsonObject();
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        const QPixmap picture = list_->pictureOf(record, option.rect.width(), option.direction, ratio);
+        if (picture.isNull()) return;
+        QWidget* card = list_->card();
+        painter->drawPixmap(option.rect.topLeft(), picture);
+        if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
+            painter->save();
+            painter->setRenderHint(QPainter::Antialiasing);
+            painter->setPen(QPen(ShellStyle::tokens().accent, 2));
+            painter->setBrush(Qt::NoBrush);
+            // The card keeps a gap of 10 under itself; the ring follows its rounded edge.
+            painter->drawRoundedRect(QRectF(option.rect.left() + 1.5, option.rect.top() + 1.5, card->width() - 3,
+                                            card->height() - 10 - 3),
+                                     11, 11);
+            painter->restore();
+        }
+    }
+
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override
+    {
+        return {option.rect.width(), list_->rowHeight()};
+    }
+
+private:
+    RoomCardList* list_;
+};
+
+RoomCardList::RoomCardList(QWidget* parent)
+    : QListView(parent), model_(new RoomCardListModel(this)), ticker_(new QTimer(this)), pictures_(kPictureKilobytes)
+{
+    setObjectName(u"roomCardList"_s);
+    setModel(model_);
+    setItemDelegate(new RoomCardDelegate(this));
+    setUniformItemSizes(true);
+    setFrameShape(QFrame::NoFrame);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    viewport()->setCursor(Qt::PointingHandCursor);
+    setStyleSheet(u"QListView { background: transparent; border: none; outline: none; }"_s);
+    clock_.start();
+    ticker_->setInterval(33);
+    connect(ticker_, &QTimer::timeout, this, &RoomCardList::tick);
+    const auto activate = [this](const QModelIndex& index) { emit roomBookingActivated(index.data(RoomCardListModel::IdRole).toString()); };
+    connect(this, &QListView::clicked, this, activate);
+    connect(this, &QListView::activated, this, activate);
+    connect(model_, &QAbstractItemModel::rowsInserted, this, &RoomCardList::fitHeight);
+    connect(model_, &QAbstractItemModel::rowsRemoved, this, &RoomCardList::fitHeight);
+    connect(model_, &QAbstractItemModel::modelReset, this, &RoomCardList::fitHeight);
+    fitHeight();
+}
+
+RoomCardList::~RoomCardList() { delete card_.data(); }
+
+QWidget* RoomCardList::card() const
+{
+    if (!card_ && !cardTried_) {
+        cardTried_ = true;
+        const QJsonObject placeholder{{u"id"_s, QString()}, {u"status"_s, u"PENDING"_s}};
+        // Parentless and never shown: it only paints.
+        const QList<QWidget*> parts = buildParts(booking_parts::kOwnRoomCard, QVariant(placeholder), nullptr);
+        for (QWidget* part : parts) {
+            if (!card_ && part->metaObject()->indexOfProperty("record") >= 0) card_ = part;
+            else delete part;
+        }
+    }
+    return card_;
+}
+
+bool RoomCardList::setRecords(const QList<QJsonObject>& records)
+{
+    if (!card()) {
+        model_->setRows({});
+        return false;
+    }
+    // Rows enter when they join: a first fill enters as the page appears, a row added later alone.
+    const qint64 now = clock_.elapsed();
+    for (const QJsonObject& record : records) {
+        const QString id = record.value(u"id"_s).toString();
+        if (!joined_.contains(id)) joined_.insert(id, now);
+    }
+    model_->setRows(records);
+    return true;
+}
+
+QPixmap RoomCardList::pictureOf(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const
+{
+    QWidget* painter = cardFor(record, width, direction);
+    if (!painter) return {};
+    const QString id = record.value(u"id"_s).toString();
+    const bool moving = painter->property("moving").toBool();
+    const QString look = (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage();
+    if (!moving) {
+        const Picture* kept = pictures_.object(id);
+        if (kept && kept->record == record && kept->look == look && kept->pixmap.width() == qRound(painter->width() * ratio)
+            && kept->pixmap.devicePixelRatio() == ratio)
+            return kept->pixmap;
+    }
+    QPixmap picture(painter->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    painter->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    if (moving)
+        pictures_.remove(id);
+    else
+        pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    return picture;
+}
+
+void RoomCardList::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    // Another theme, language, font or direction: every row is painted anew.
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange: pictures_.clear(); break;
+    default: break;
+    }
+}
+
+QWidget* RoomCardList::cardFor(const QJsonObject& record, int width, Qt::LayoutDirection direction) const
+{
+    QWidget* painter = card();
+    if (!painter) return nullptr;
+    const QString id = record.value(u"id"_s).toString();
+    const qint64 now = clock_.elapsed();
+    auto seen = joined_.constFind(id);
+    if (seen == joined_.constEnd()) seen = joined_.insert(id, now);
+    painter->setProperty("record", QVariant(record));
+    painter->setProperty("shownForMs", QVariant::fromValue<qint64>(now - *seen));
+    painter->setProperty("clockMs", QVariant::fromValue<qint64>(now));
+    if (painter->layoutDirection() != direction) painter->setLayoutDirection(direction);
+    // The card takes the page's font, as a card standing in the page would.
+    if (painter->font() != font()) painter->setFont(font());
+    if (painter->width() != width || painter->minimumWidth() != width) painter->setFixedWidth(width);
+    return painter;
+}
+
+bool RoomCardList::rowMoves(const QJsonObject& record) const
+{
+    QWidget* painter = cardFor(record, viewport()->width(), layoutDirection());
+    return painter && painter->property("moving").toBool();
+}
+
+int RoomCardList::rowHeight() const
+{
+    QWidget* painter = card();
+    return (painter ? painter->sizeHint().height() : 0) + kSpacing;
+}
+
+void RoomCardList::fitHeight()
+{
+    // The last card's spacing is the section's own spacing to the booking cards below.
+    const int rows = model_->rowCount();
+    setFixedHeight(rows > 0 ? rows * rowHeight() - kSpacing : 0);
+    setVisible(rows > 0);
+}
+
+void RoomCardList::resizeEvent(QResizeEvent* event)
+{
+    QListView::resizeEvent(event);
+    // Rows are as wide as the list.
+    doItemsLayout();
+}
+
+bool RoomCardList::animating() const { return ticker_->isActive(); }
+
+void RoomCardList::tick()
+{
+    // Rows in sight that enter or pulse are painted again; the ticker stops when none moves.
+    const QRect area = viewport()->visibleRegion().boundingRect();
+    QRegion region;
+    if (Motion::enabled() && !area.isEmpty()) {
+        for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
+             index = index.siblingAtRow(index.row() + 1))
+            if (rowMoves(index.data(RoomCardListModel::RecordRole).toJsonObject())) region += visualRect(index);
+    }
+    region = region.intersected(area);
+    if (region.isEmpty()) {
+        ticker_->stop();
+        return;
+    }
+    viewport()->update(region);
+}
+
+void RoomCardList::paintEvent(QPaintEvent* event)
+{
+    QListView::paintEvent(event);
+    if (!Motion::enabled()) {
+        ticker_->stop();
+        return;
+    }
+    if (!ticker_->isActive()) ticker_->start();
+}
+
+}  // namespace orvo

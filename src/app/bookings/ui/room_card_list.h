@@ -1,0 +1,84 @@
+#pragma once
+
+#include "ui/in_place_list_model.h"
+
+#include <QCache>
+#include <QElapsedTimer>
+#include <QHash>
+#include <QPixmap>
+#include <QJsonObject>
+#include <QListView>
+#include <QPointer>
+#include <QStyledItemDelegate>
+
+class QTimer;
+
+namespace orvo {
+
+// Room bookings as records with an id, made equal to a new list in place.
+class RoomCardListModel : public InPlaceListModel<QJsonObject> {
+    Q_OBJECT
+public:
+    enum Role { IdRole = Qt::UserRole + 1, RecordRole };
+    using InPlaceListModel<QJsonObject>::InPlaceListModel;
+    QVariant data(const QModelIndex& index, int role) const override;
+
+protected:
+    QString idOf(const QJsonObject& record) const override;
+};
+
+// The own bookings' room booking cards as rows of a list, as tall as its rows (it scrolls with the
+// booking cards below it). Every row is painted by the one card the rooms feature puts in the
+// own-bookings slot (booking_parts::kOwnRoomCard), never shown itself: hundreds of room bookings
+// cost one widget, and only the rows in sight are painted. Rows enter when they join the list (the
+// first fill enters all at once, as the page appears); rows in sight that await action pulse. A row
+// at rest is painted once and kept as a picture while it stays as it is.
+class RoomCardList : public QListView {
+    Q_OBJECT
+public:
+    explicit RoomCardList(QWidget* parent = nullptr);
+    ~RoomCardList() override;
+
+    // Shows `records` in place; false when no card is registered in the slot (nothing is shown).
+    bool setRecords(const QList<QJsonObject>& records);
+    int count() const { return model_->rowCount(); }
+    // Whether an entrance or a pulse in sight is running.
+    bool animating() const;
+    // The painting card (null without a registered one), for tests.
+    QWidget* card() const;
+
+signals:
+    void roomBookingActivated(const QString& id);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    friend class RoomCardDelegate;
+    // The card set to paint `record` as a row `width` wide at this moment.
+    QWidget* cardFor(const QJsonObject& record, int width, Qt::LayoutDirection direction) const;
+    // The row's picture: kept while the row rests, made anew while it moves.
+    QPixmap pictureOf(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
+    int rowHeight() const;
+    void fitHeight();
+    void tick();
+    bool rowMoves(const QJsonObject& record) const;
+
+    RoomCardListModel* model_;
+    QTimer* ticker_;
+    QElapsedTimer clock_;
+    mutable QPointer<QWidget> card_;
+    mutable bool cardTried_ = false;
+    mutable QHash<QString, qint64> joined_;  // when each row joined the list
+    // Pictures of rows at rest, by id, with the record they show.
+    struct Picture {
+        QJsonObject record;
+        QPixmap pixmap;
+        QString look;  // theme and language it was painted in
+    };
+    mutable QCache<QString, Picture> pictures_;
+};
+
+}  // namespace orvo
