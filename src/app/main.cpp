@@ -20,6 +20,7 @@
 #include "notifications/unified_notification_service.h"
 #include "support/web_socket_service.h"
 #include "core/fire_and_forget.h"
+#include "core/memory_release.h"
 #include "core/stack_trace.h"
 
 #include <QApplication>
@@ -143,6 +144,8 @@ AuthProvider::SessionServices StartUp::userDataRelease()
     AuthProvider::SessionServices services;
     services.stop = []() -> QCoro::Task<void> {
         AvatarImageLoader::instance().clear();
+        // The signed-out user's pages and lists are gone shortly; what they held goes back.
+        memory::releaseSoon();
         co_return;
     };
     return services;

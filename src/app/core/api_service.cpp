@@ -18,6 +18,7 @@
 #include <QStringDecoder>
 #include <QTimer>
 #include <QCoro/QCoroSignal>
+#include <QCoro/QCoroTimer>
 #include <memory>
 
 namespace orvo {
@@ -274,7 +275,22 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->rawHeader("Content-Type");
-    out.body = reply->readAll();
+    // The body is taken in slices, the window drawing in between: one copy of tens of megabytes
+    // would hold its thread for half a second.
+    const qint64 whole = reply->bytesAvailable();
+    if (whole <= kBodySliceBytes) {
+        out.body = reply->readAll();
+        co_return out;
+    }
+    out.body.resize(whole);
+    qint64 taken = 0;
+    while (taken < whole) {
+        const qint64 got = reply->read(out.body.data() + taken, qMin(kBodySliceBytes, whole - taken));
+        if (got <= 0) break;
+        taken += got;
+        if (taken < whole) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+    }
+    out.body.truncate(taken);
     co_return out;
 }
 

@@ -43,6 +43,9 @@ public:
     static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
     // A successful reply body at least this large is parsed on a worker thread (see offThread).
     static constexpr qint64 kOffThreadParseBytes = 256 * 1024;
+    // A body larger than this is read out of the transfer in slices of this size, with the event
+    // loop running between them.
+    static constexpr qint64 kBodySliceBytes = 256 * 1024;
 
     // The store the cookie is read from on first use and written to on every change.
     void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroFuture>
 #include <QCoro/QCoroTask>
 
+#include "core/memory_release.h"
 #include "core/timeline_marks.h"
 
 #include <exception>
@@ -20,7 +21,8 @@
 // that awaits it resumes on its own thread with the plain value the work made. The work must
 // touch no widget and no object of another thread: it takes its inputs by value (implicitly
 // shared Qt values such as QJsonObject or QByteArray may be handed over as they are) and returns
-// a value. An exception the work throws is thrown again where the result is awaited.
+// a value. An exception the work throws is thrown again where the result is awaited. Shortly after
+// the work is back, the memory it freed is given back to the system (core/memory_release.h).
 namespace orvo {
 
 template <typename Work>
@@ -49,6 +51,8 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
     if (timeline::sink()) took.start();
     const std::shared_ptr<Outcome> outcome = co_await future;
     if (took.isValid()) timeline::mark("Worker", QStringLiteral("back after %1 ms").arg(took.elapsed()));
+    // Such work allocates and frees much; once the window has what it needs, the rest goes back.
+    memory::releaseSoon();
     if (outcome->failure) std::rethrow_exception(outcome->failure);
     co_return std::move(*outcome->value);
 }

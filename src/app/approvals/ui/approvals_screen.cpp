@@ -191,7 +191,7 @@ QCoro::Task<void> ApprovalsScreen::load()
 {
     QPointer<ApprovalsScreen> self(this);
     error_.clear();
-    if (bookings_.isEmpty())
+    if (!hadBookings_)
         loading_ = true;
     render();
     QList<Booking> bookings;
@@ -226,8 +226,8 @@ QCoro::Task<void> ApprovalsScreen::load()
     ApprovalLists lists = co_await offThread(sort);
     if (!self)
         co_return;
-    bookings_ = std::move(bookings);
-    rooms_ = std::move(rooms);
+    // Only the sorted lists are kept: the board shows them, nothing else reads the raw ones.
+    hadBookings_ = !bookings.isEmpty();
     lists_ = std::move(lists);
     loading_ = false;
     everLoaded_ = true;

@@ -53,8 +53,8 @@ private:
 
     std::optional<QString> bookingId_;
     std::optional<QString> roomBookingId_;
-    QList<Booking> bookings_;
-    QList<QJsonObject> rooms_;
+    // Whether the last load brought bookings (a reload of an empty queue shows the spinner again).
+    bool hadBookings_ = false;
     ApprovalLists lists_;
     bool loading_ = true;
     bool everLoaded_ = false;

@@ -1,0 +1,47 @@
+#include "core/memory_release.h"
+
+#include <QCoreApplication>
+#include <QThread>
+#include <QThreadPool>
+#include <QTimer>
+
+#include <atomic>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace orvo::memory {
+namespace {
+
+constexpr int kDelayMs = 1500;
+std::atomic<int> done{0};
+
+void release()
+{
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+    done.fetch_add(1, std::memory_order_relaxed);
+}
+
+}  // namespace
+
+void releaseSoon()
+{
+    static QTimer* timer = nullptr;
+    // Asked from the window's thread only; elsewhere (a worker) the next ask from there serves.
+    if (!QCoreApplication::instance() || QThread::currentThread() != QCoreApplication::instance()->thread()) return;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(kDelayMs);
+        QObject::connect(timer, &QTimer::timeout, [] { QThreadPool::globalInstance()->start(&release); });
+        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { timer = nullptr; });
+    }
+    timer->start();
+}
+
+int releasesDone() { return done.load(std::memory_order_relaxed); }
+
+}  // namespace orvo::memory
