@@ -420,6 +420,33 @@ private slots:
         ApiService::setMaxReplyBytesForTesting(0);
     }
 
+    // A body larger than a slice is read out in slices (the window drawing in between); it arrives
+    // whole and in order whatever its size against the slice.
+    void largeRepliesArriveWholeInSlices_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::newRow("one slice") << int(ApiService::kBodySliceBytes);
+        QTest::newRow("a byte over") << int(ApiService::kBodySliceBytes) + 1;
+        QTest::newRow("many slices and a rest") << int(5 * ApiService::kBodySliceBytes + 321);
+    }
+    void largeRepliesArriveWholeInSlices()
+    {
+        QFETCH(int, size);
+        QByteArray text(size - 12, 'x');
+        for (int i = 0; i < text.size(); i += 997) text[i] = char('a' + (i / 997) % 26);
+        const QByteArray body = "{\"title\":\"" + text + "\"}";
+        QCOMPARE(body.size(), size);
+        backend->route("GET", QStringLiteral("/api/large"), [=](const Request&) {
+            Response r = Response::json(QJsonValue());
+            r.body = body;
+            r.headers = {{"Content-Type", "application/json"}};
+            return r;
+        });
+        const Outcome out = capture(api.get(QStringLiteral("/api/large")));
+        QCOMPARE(out.failure, QString());
+        QCOMPARE(out.result.value(QStringLiteral("title")).toString().toLatin1(), text);
+    }
+
     // ---- paths of the generic requests ---------------------------------------------------------
 
     void genericPathsArriveAsGiven_data()

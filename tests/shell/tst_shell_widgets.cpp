@@ -1,6 +1,7 @@
 // The shell's tables and small views: the menu per role and its selection, the command palette's
 // filtering and ranking per role with its keys, the keyboard layer, avatars fetched without the
 // session cookie, flags, the image-rights gate and the landing page's version and downloads.
+#include "core/memory_release.h"
 #include "account/ui/landing_page.h"
 #include "account/ui/profile_sheet.h"
 #include "display_modes/ui/intro_screen.h"
@@ -584,10 +585,13 @@ private slots:
         QVERIFY(loader.cached(smallUrl) && !loader.cached(hugeUrl));
         QVERIFY(loader.cachedKb() <= AvatarImageLoader::kCacheBytes / 1024);
 
+        const int releases = memory::releasesDone();
         test::await(f->app->auth().logout());
         QVERIFY(!f->app->auth().isSignedIn());
         QCOMPARE(loader.cachedCount(), 0);
         QVERIFY(!loader.cached(smallUrl));
+        // What the signed-out user's pages held is given back to the system shortly after.
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > releases, 10000);
     }
 
     // The header's chip shows the same avatar at its own size, with a ring while the picture loads.
