@@ -164,7 +164,10 @@ void RoomCardList::changeEvent(QEvent* event)
     case QEvent::PaletteChange:
     case QEvent::StyleChange:
     case QEvent::FontChange:
-    case QEvent::LayoutDirectionChange: pictures_.clear(); break;
+    case QEvent::LayoutDirectionChange:
+        pictures_.clear();
+        viewport()->update();
+        break;
     default: break;
     }
 }
