@@ -3,6 +3,7 @@
 #include "core/timeline_marks.h"
 
 #include <QEvent>
+#include <QMetaEnum>
 #include <QTime>
 #include <QWidget>
 
@@ -44,19 +45,38 @@ bool FrameLog::isFrame(QObject* receiver, QEvent* event)
     return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
 }
 
-void FrameLog::leave(bool outermost, bool frame, qint64 start)
+void FrameLog::leave(const QMetaObject* receiverClass, int type, bool outermost, bool frame, qint64 start)
 {
     --depth_;
     if (!outermost && !frame) return;
     const qint64 took = clock_.nsecsElapsed() - start;
-    if (outermost && took > longestNs_) longestNs_ = took;
+    if (outermost && took > longestNs_) {
+        longestNs_ = took;
+        longestWhat_.clear();
+        if (took > kNamedGapNs && receiverClass) longestWhat_ = describe(receiverClass, type);
+    }
     if (!frame) return;
     // The paint itself counts in the gap only when it was the outermost event.
     const QByteArray at = QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")).toLatin1();
-    std::fprintf(out_, "[Frame] at %s paint %.2f ms, longest gap %.2f ms\n", at.constData(), double(took) / 1e6,
-                 double(qMax(longestNs_, took)) / 1e6);
+    const bool paintWasLongest = took >= longestNs_;
+    const qint64 gap = qMax(longestNs_, took);
+    const QByteArray what = paintWasLongest ? (gap > kNamedGapNs ? QByteArrayLiteral(" in the paint") : QByteArray()) : longestWhat_;
+    std::fprintf(out_, "[Frame] at %s paint %.2f ms, longest gap %.2f ms%s\n", at.constData(), double(took) / 1e6,
+                 double(gap) / 1e6, what.constData());
     std::fflush(out_);
     longestNs_ = 0;
+    longestWhat_.clear();
+}
+
+QByteArray FrameLog::describe(const QMetaObject* receiverClass, int type)
+{
+    static const int typeEnum = QEvent::staticMetaObject.indexOfEnumerator("Type");
+    const char* name = QEvent::staticMetaObject.enumerator(typeEnum).valueToKey(type);
+    QByteArray out = " in ";
+    out += name ? QByteArray(name) : QByteArray::number(type);
+    out += " to ";
+    out += receiverClass->className();
+    return out;
 }
 
 }  // namespace orvo

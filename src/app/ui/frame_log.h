@@ -1,22 +1,24 @@
 #pragma once
 
+#include <QByteArray>
 #include <QElapsedTimer>
+#include <QObject>
 #include <QThread>
 #include <cstdio>
 
 class QEvent;
-class QObject;
 
 namespace orvo {
 
 // The opt-in frame log: with ORVO_FRAME_LOG=1 in the environment the client writes one line to
 // standard error for every frame its windows paint,
 //
-//   [Frame] at 10:42:07.315 paint 3.10 ms, longest gap 41.77 ms
+//   [Frame] at 10:42:07.315 paint 3.10 ms, longest gap 41.77 ms in Timer to QTimer
 //
 // the wall-clock time the frame ended, how long the frame took to lay out, paint and flush, and
 // the longest time the window's event loop spent in one event (the paint included) since the
-// previous line: while one event runs, the window can neither paint nor answer. The marks of the
+// previous line: while one event runs, the window can neither paint nor answer. A gap over a
+// frame's length names that event's kind and the class of the object it went to. The marks of the
 // client's timeline come in between, so a frame can be read against the reply it shows:
 //
 //   [Reply] at 10:42:07.102 GET /api/bookings/mine: 5123456 bytes
@@ -43,12 +45,15 @@ public:
         const bool outermost = depth_++ == 0;
         const bool frame = isFrame(receiver, event);
         const qint64 start = (outermost || frame) ? clock_.nsecsElapsed() : 0;
+        // What the event was is read before it runs: a deferred delete takes its receiver along.
         struct Leave {
             FrameLog& log;
+            const QMetaObject* receiverClass;
+            int type;
             bool outermost, frame;
             qint64 start;
-            ~Leave() { log.leave(outermost, frame, start); }
-        } leave{*this, outermost, frame, start};
+            ~Leave() { log.leave(receiverClass, type, outermost, frame, start); }
+        } leave{*this, outermost ? receiver->metaObject() : nullptr, int(event->type()), outermost, frame, start};
         return send();
     }
 
@@ -57,13 +62,16 @@ public:
 
 private:
     static bool isFrame(QObject* receiver, QEvent* event);
-    void leave(bool outermost, bool frame, qint64 start);
+    void leave(const QMetaObject* receiverClass, int type, bool outermost, bool frame, qint64 start);
+    static QByteArray describe(const QMetaObject* receiverClass, int type);
+    static constexpr qint64 kNamedGapNs = 17'000'000;
 
     std::FILE* out_;
     QThread* thread_;
     QElapsedTimer clock_;
     int depth_ = 0;
     qint64 longestNs_ = 0;
+    QByteArray longestWhat_;
 };
 
 }  // namespace orvo
