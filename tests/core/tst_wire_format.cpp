@@ -10,10 +10,19 @@
 #include "core/l10n/local_format.h"
 #include "core/local_times.h"
 #include "core/wire_format.h"
+#include "bookings/booking_details_view.h"
+#include "bookings/fit_score.h"
+#include "bookings/reason_rules.h"
+#include "dashboard/dashboard_format.h"
+#include "display_modes/kiosk_rules.h"
+#include "display_modes/watch_agenda.h"
+#include "rooms/room_booking_record.h"
+#include "support/ticket_list_rules.h"
 
 #include <QJsonObject>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTest>
 #include <ctime>
 
@@ -183,46 +192,81 @@ private slots:
 
     // One number policy per language: every date, time and number of a line shown to people comes
     // from the locale's own digits, so a line never mixes two shapes (Arabic writes Arabic-Indic
-    // digits throughout, as its locale does; the others Latin ones).
+    // digits throughout, as its locale does; the others Latin ones). A row per kind of line and
+    // language; a translated text keeps the digits of its table in the same family.
     void shownLinesUseOneDigitFamily_data()
     {
         QTest::addColumn<QString>("language");
         QTest::addColumn<bool>("arabicDigits");
-        QTest::newRow("Arabic") << u"ar"_s << true;
-        QTest::newRow("English") << u"en"_s << false;
-        QTest::newRow("Portuguese") << u"pt"_s << false;
-        QTest::newRow("Hindi") << u"hi"_s << false;
+        QTest::addColumn<QString>("kind");
+        const QStringList kinds{
+            u"booking schedule"_s, u"booking date and time"_s, u"area queue date"_s, u"local clock time"_s,
+            u"date and time range"_s, u"number and stored time"_s, u"gallery position"_s,
+            u"booking card"_s, u"room card"_s, u"room previous schedule"_s, u"room created at"_s,
+            u"attendee count"_s, u"fit score"_s, u"sign-off count"_s, u"progress"_s, u"character counter"_s,
+            u"kiosk length"_s, u"watch countdown"_s, u"ticket age"_s, u"dashboard count"_s};
+        const QList<std::pair<QString, bool>> languages{{u"ar"_s, true}, {u"en"_s, false}, {u"pt"_s, false}, {u"hi"_s, false}};
+        for (const auto& [language, arabic] : languages)
+            for (const QString& kind : kinds)
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(kind)) << language << arabic << kind;
     }
     void shownLinesUseOneDigitFamily()
     {
         QFETCH(QString, language);
         QFETCH(bool, arabicDigits);
+        QFETCH(QString, kind);
         L10n::setLanguage(language);
         L10n::applyDateLocale();
-        const Booking booking = Booking::fromJson(modeltest::object(
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            L10n::setLanguage(u"en"_s);
+        });
+        Booking booking = Booking::fromJson(modeltest::object(
             R"({"id":"b","date":"2025-03-09","startTime":"09:30","endTime":"11:00","duration":"TWO_HOURS",
-                "createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-01T12:00:00Z"})"));
+                "createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-01T12:00:00Z","expectedAttendees":4})"));
         const QJsonObject queued = modeltest::object(R"({"date":"2025-03-09","startTime":"14:05"})");
-        const QStringList lines{
-            BookingDetailsFormat::scheduleText(booking),
-            BookingDetailsFormat::formatDate(booking.date, u"MMM d, yyyy - HH:mm"_s),
-            area_queue::dateLine(queued, LocalFormat::locale()),
-            LocalTimes().hoursMinutes(QDateTime(QDate(2025, 3, 9), QTime(7, 45))),
-            LocalFormat::date(QDate(2025, 3, 9), u"d MMMM yyyy"_s) + u" · "_s + LocalFormat::timeRange(u"09:00"_s, u"17:30"_s),
-            LocalFormat::number(1250) + u" · "_s + LocalFormat::time(u"9:05"_s),
-            ImageGallery::of({u"a.png"_s, u"b.png"_s, u"c.png"_s}, u"b.png"_s).position(),
-        };
-        QLocale::setDefault(QLocale::c());
-        L10n::setLanguage(u"en"_s);
+        const QJsonObject room = modeltest::object(
+            R"({"date":"2025-12-07","startTime":"13:00","endTime":"14:30","previousDate":"2025-12-05",
+                "previousStartTime":"09:00","previousEndTime":"10:30","createdAt":"2025-11-30T15:20:00Z"})");
+        QString line;
+        if (kind == u"booking schedule"_s) line = BookingDetailsFormat::scheduleText(booking);
+        if (kind == u"booking date and time"_s) line = BookingDetailsFormat::formatDate(booking.date, u"MMM d, yyyy - HH:mm"_s);
+        if (kind == u"area queue date"_s) line = area_queue::dateLine(queued, LocalFormat::locale());
+        if (kind == u"local clock time"_s) {
+            line = LocalTimes().hoursMinutes(QDateTime(QDate(2025, 3, 9), QTime(7, 45)));
+            QCOMPARE(line, arabicDigits ? u"٠٧:٤٥"_s : u"07:45"_s);
+        }
+        if (kind == u"date and time range"_s)
+            line = LocalFormat::date(QDate(2025, 3, 9), u"d MMMM yyyy"_s) + u" · "_s + LocalFormat::timeRange(u"09:00"_s, u"17:30"_s);
+        if (kind == u"number and stored time"_s) line = LocalFormat::number(1250) + u" · "_s + LocalFormat::time(u"9:05"_s);
+        if (kind == u"gallery position"_s) line = ImageGallery::of({u"a.png"_s, u"b.png"_s, u"c.png"_s}, u"b.png"_s).position();
+        if (kind == u"booking card"_s) line = BookingDetailsFormat::whenText(booking);
+        if (kind == u"room card"_s) line = room_booking_record::whenText(room);
+        if (kind == u"room previous schedule"_s) line = room_booking_record::previousSchedule(room);
+        if (kind == u"room created at"_s) line = room_booking_record::createdText(room);
+        if (kind == u"attendee count"_s) {
+            booking.attendees = QList<Attendee>{Attendee{}};
+            line = BookingDetailsView::attendeesCount(booking);
+        }
+        if (kind == u"fit score"_s) {
+            FitScore fit;
+            fit.totalScore = 13;
+            line = BookingDetailsView::fitPanel(fit).score;  // "%s / 25": the table's own 25 too
+        }
+        if (kind == u"sign-off count"_s) line = trArgs(u"%s of %s signed · waiting on %s"_s, {0, 1, u"Marta"_s});
+        if (kind == u"progress"_s) line = LocalFormat::fraction(10, 22);
+        if (kind == u"character counter"_s) line = ReasonRules{}.counter(u"twelve chars"_s);
+        if (kind == u"kiosk length"_s) line = kiosk_rules::durationLabel(90) + u" · "_s + kiosk_rules::durationLabel(120);
+        if (kind == u"watch countdown"_s) line = watch_agenda::shortCountdown(65).value_or(QString());
+        if (kind == u"ticket age"_s)
+            line = ticket_rules::relativeTime(QDateTime(QDate(2025, 3, 9), QTime(9, 0)), QDateTime(QDate(2025, 3, 9), QTime(12, 0)),
+                                              LocalFormat::locale());
+        if (kind == u"dashboard count"_s) line = dashboard_format::count(1250);
 
         static const QRegularExpression latin(u"[0-9]"_s);
         static const QRegularExpression arabic(u"[\\x{0660}-\\x{0669}]"_s);
-        for (const QString& line : lines) {
-            QVERIFY2(line.contains(arabicDigits ? arabic : latin), qPrintable(line));
-            QVERIFY2(!line.contains(arabicDigits ? latin : arabic), qPrintable(line));
-        }
-        if (arabicDigits) QCOMPARE(lines.at(3), u"٠٧:٤٥"_s);
-        else QCOMPARE(lines.at(3), u"07:45"_s);
+        QVERIFY2(line.contains(arabicDigits ? arabic : latin), qPrintable(line));
+        QVERIFY2(!line.contains(arabicDigits ? latin : arabic), qPrintable(line));
     }
 
     // The user record shares these helpers: created-at instants keep their kind through a round trip.

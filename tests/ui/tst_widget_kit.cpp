@@ -11,6 +11,8 @@
 #include "ui/snack_bar.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
+#include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
@@ -25,6 +27,7 @@
 #include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTextLayout>
 #include <QRadioButton>
 #include <QHBoxLayout>
 #include <QImage>
@@ -463,22 +466,61 @@ private slots:
         }
     }
 
+    // Right to left a time range reads from its start: "13:00–14:30" in an Arabic line has its
+    // start on the right, the side the line begins on, in either family of digits.
+    void timeRangesReadFromTheirStart_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("Arabic digits") << u"ar"_s;
+        QTest::newRow("Latin digits") << u"en"_s;
+    }
+    void timeRangesReadFromTheirStart()
+    {
+        QFETCH(QString, language);
+        L10n::setLanguage(language);
+        L10n::applyDateLocale();
+        const QString start = LocalFormat::time(u"13:00"_s);
+        const QString end = LocalFormat::time(u"14:30"_s);
+        QLocale::setDefault(QLocale::c());
+        L10n::setLanguage(u"en"_s);
+        // An Arabic card line: the month name leads, so the paragraph runs right to left.
+        const QString line = u"ديسمبر ٧ • "_s + start + u"–"_s + end;
+        QTextLayout layout(line, QFont());
+        QTextOption option;
+        option.setTextDirection(Qt::RightToLeft);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        QTextLine row = layout.createLine();
+        row.setLineWidth(1000);
+        layout.endLayout();
+        const qsizetype at = line.indexOf(start);
+        const qreal startX = row.cursorToX(int(at));
+        const qreal endX = row.cursorToX(int(line.indexOf(end, at + start.size())));
+        QVERIFY2(startX > endX, qPrintable(u"start at %1, end at %2"_s.arg(startX).arg(endX)));
+    }
+
     // A label's value sits at the interface's leading edge whatever its own script, next to the
-    // caption above it: a Latin e-mail under an Arabic caption sits on the right, as the caption.
+    // caption above it: a Latin e-mail under an Arabic caption sits on the right, as the caption,
+    // and an Arabic name in an English window on the left. A plain QLabel (a step's Latin title)
+    // gets it from the application's style.
     void labelsSitAtTheLeadingEdge_data()
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<Qt::LayoutDirection>("layout");
-        for (const QString& kind : {u"wrapping"_s, u"elided"_s, u"clamped"_s}) {
-            QTest::addRow("%s, left to right", qPrintable(kind)) << kind << Qt::LeftToRight;
-            QTest::addRow("%s, right to left", qPrintable(kind)) << kind << Qt::RightToLeft;
+        QTest::addColumn<QString>("text");
+        for (const QString& kind : {u"wrapping"_s, u"elided"_s, u"clamped"_s, u"plain"_s}) {
+            QTest::addRow("%s, left to right", qPrintable(kind)) << kind << Qt::LeftToRight << u"joao.user@orvo.test"_s;
+            QTest::addRow("%s, right to left", qPrintable(kind)) << kind << Qt::RightToLeft << u"joao.user@orvo.test"_s;
+            QTest::addRow("%s, Arabic text left to right", qPrintable(kind)) << kind << Qt::LeftToRight << u"سارة المنصوري"_s;
         }
+        QTest::newRow("plain, Latin title right to left") << u"plain"_s << Qt::RightToLeft << u"Orvo Fit Assessment"_s;
     }
     void labelsSitAtTheLeadingEdge()
     {
         QFETCH(QString, kind);
         QFETCH(Qt::LayoutDirection, layout);
-        const QString text = u"joao.user@orvo.test"_s;
+        QFETCH(QString, text);
+        FocusRing ring;  // the application's style
         QWidget window;
         window.setLayoutDirection(layout);
         window.setStyleSheet(u"QWidget { background: white; color: black; }"_s);
@@ -495,6 +537,7 @@ private slots:
             clamped->setText(text);
             label = clamped;
         }
+        if (kind == u"plain"_s) label = new QLabel(text);
         column->addWidget(label);
         window.setFixedWidth(500);
         window.show();

@@ -74,6 +74,11 @@ QString BookingDetailsFormat::scheduleText(const Booking& booking)
     return LocalFormat::digits(start + u" – "_s + end);
 }
 
+QString BookingDetailsFormat::whenText(const Booking& booking)
+{
+    return formatDate(booking.date, u"MMM d"_s) + u" • "_s + LocalFormat::time(booking.startTime);
+}
+
 std::optional<QString> BookingDetailsFormat::reviewReasonText(const Booking& booking)
 {
     if (!isOpen(booking.status) || !booking.reviewReason) return std::nullopt;

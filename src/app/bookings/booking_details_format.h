@@ -21,6 +21,8 @@ public:
     // "All day" (translated) for 08:00–19:00, otherwise "start – end" as stored; without an end
     // time the end is the start plus the duration's hours.
     static QString scheduleText(const Booking& booking);
+    // A card's line: "MMM d • start", in the language's digits.
+    static QString whenText(const Booking& booking);
     // Why an open booking is in review, translated; none for a closed booking or an unknown code.
     static std::optional<QString> reviewReasonText(const Booking& booking);
     // The booking's length in minutes: end − start when both read and the end is later, otherwise

@@ -1,6 +1,7 @@
 #include "bookings/reason_rules.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 namespace orvo {
 
@@ -28,7 +29,7 @@ ReasonRules::Guidance ReasonRules::guidance(const QString& typed) const
 
 QString ReasonRules::counter(const QString& typed) const
 {
-    return u"%1/%2"_s.arg(typed.trimmed().size()).arg(maxLength);
+    return LocalFormat::counter(typed.trimmed().size(), maxLength);
 }
 
 }  // namespace orvo

@@ -5,6 +5,7 @@
 #include "bookings/area_catalogue.h"
 #include "bookings/fit_verdict.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "dashboard/dashboard_format.h"
 #include "support/ticket_enums.h"
 
@@ -101,7 +102,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     const qint64 rate = total > 0 ? format::roundHalfAway(approved * 100.0 / total) : 0;
     QString attendance;
     if (attendees.value(u"fillRate"_s).isDouble())
-        attendance = trArgs(u"%s%% of %s came"_s, {QString::number(format::roundHalfAway(real(attendees, u"fillRate"_s))),
+        attendance = trArgs(u"%s%% of %s came"_s, {format::roundHalfAway(real(attendees, u"fillRate"_s)),
                                                    format::count(number(attendees, u"expected"_s))})
                          .replace(u"%%"_s, u"%"_s);
     const int rescheduled = number(cycle, u"rescheduled"_s);
@@ -112,7 +113,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
         {format::count(number(kinds, u"engagements"_s)), tr(u"Engagements"_s), {}, u"handshake"_s, ChartColor::green},
         {format::count(number(stats, u"uniqueClients"_s)), tr(u"Unique clients"_s),
          trArgs(u"%s new"_s, {format::count(number(stats, u"newClients"_s))}), u"business"_s, ChartColor::green},
-        {QString::number(rate) + u"%"_s, tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
+        {LocalFormat::number(rate) + u"%"_s, tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
          u"verified"_s, ChartColor::green},
         {format::asSent(stats.value(u"avgAttendees"_s), locale), tr(u"Average attendees"_s), attendance, u"groups"_s,
          ChartColor::green},

@@ -1,6 +1,7 @@
 #include "dashboard/dashboard_format.h"
 
 #include "approvals/budget_rules.h"
+#include "core/l10n/local_format.h"
 
 #include <QDate>
 #include <QStringList>
@@ -28,7 +29,7 @@ QString decimal(double value, int decimals, const QLocale& locale)
 
 QString count(qint64 value)
 {
-    return QString::number(value);
+    return LocalFormat::number(value);
 }
 
 QString asSent(const QJsonValue& value, const QLocale& locale)

@@ -1,6 +1,7 @@
 #include "dashboard/simple_figures.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "dashboard/dashboard_format.h"
 
 #include <algorithm>
@@ -17,7 +18,7 @@ QList<TileData> tiles(const DashboardStats& stats)
     return {{dashboard_format::count(stats.activityByKind.total), tr(u"Everything at Orvo"_s), {}, u"apps"_s, ChartColor::green},
             {dashboard_format::count(stats.thisMonthBookings), tr(u"This month"_s), {}, u"calendar_month"_s, ChartColor::orange},
             {dashboard_format::count(s.pending), tr(u"Waiting"_s), {}, u"hourglass_top"_s, ChartColor::blue},
-            {QString::number(rate) + u"%"_s, tr(u"Approved"_s),
+            {LocalFormat::number(rate) + u"%"_s, tr(u"Approved"_s),
              trArgs(u"%s of %s"_s, {dashboard_format::count(s.approved), dashboard_format::count(decided)}), u"verified"_s,
              ChartColor::green}};
 }

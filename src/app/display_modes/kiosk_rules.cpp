@@ -1,11 +1,13 @@
 #include "display_modes/kiosk_rules.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
 #include "display_modes/agenda_times.h"
 
 #include <QJsonArray>
 #include <algorithm>
+#include <cmath>
 
 namespace orvo::kiosk_rules {
 
@@ -112,7 +114,8 @@ OccupancyTone occupancyTone(double occupancy)
 QString durationLabel(int minutes)
 {
     if (minutes < 60) return trArgs(u"%s min"_s, {minutes});
-    const QString hours = minutes % 60 == 0 ? QString::number(minutes / 60) : QString::number(minutes / 60.0, 'f', 1);
+    // Whole hours, or hours to one decimal ("1.5h"), in the language's digits and decimal mark.
+    const QVariant hours = minutes % 60 == 0 ? QVariant(minutes / 60) : QVariant(std::round(minutes / 6.0) / 10.0);
     return trArgs(u"%sh"_s, {hours});
 }
 

@@ -1,5 +1,7 @@
 #include "display_modes/watch_agenda.h"
 
+#include "core/l10n/local_format.h"
+
 #include <QJsonArray>
 #include <algorithm>
 
@@ -141,10 +143,10 @@ std::optional<int> minutesUntil(const WatchItem& item, const QDateTime& now)
 std::optional<QString> shortCountdown(std::optional<int> minutes)
 {
     if (!minutes || *minutes < 0) return std::nullopt;
-    if (*minutes < 60) return QString::number(*minutes) + u'm';
+    if (*minutes < 60) return LocalFormat::number(*minutes) + u'm';
     const int h = *minutes / 60;
     const int r = *minutes % 60;
-    return r == 0 ? QString::number(h) + u'h' : QString::number(h) + u'h' + twoDigits(r);
+    return r == 0 ? LocalFormat::number(h) + u'h' : LocalFormat::number(h) + u'h' + LocalFormat::digits(twoDigits(r));
 }
 
 }  // namespace orvo::watch_agenda

@@ -1,6 +1,7 @@
 #include "notifications/tray_service.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "platform/plugin_registry.h"
 #include "platform/system_tray.h"
 #include "platform/window_manager.h"
@@ -21,7 +22,7 @@ std::function<void()>& quitHandler()
     return quit;
 }
 
-QString countText(int count) { return count >= 100 ? u"99+"_s : QString::number(count); }
+QString countText(int count) { return count >= 100 ? u"99+"_s : LocalFormat::number(count); }
 
 // "1 new notification", or "%s new notifications" with the count (99+ from 100 on).
 QString newNotificationsText(int count)

@@ -1,6 +1,7 @@
 #include "rooms/room_booking_record.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "session/user.h"
 
@@ -142,7 +143,14 @@ QString roomText(const QJsonObject& record)
 QString dateText(const QString& date, const QString& format)
 {
     const QDate d = MachineDate::parseDate(date);
-    return d.isValid() ? QLocale().toString(d, format) : date;
+    return d.isValid() ? LocalFormat::date(d, format) : date;
+}
+
+QString whenText(const QJsonObject& record)
+{
+    return dateText(record.value(u"date"_s).toString(), u"MMM d"_s) + u" • "_s
+        + LocalFormat::time(record.value(u"startTime"_s).toString()) + u"–"_s
+        + LocalFormat::time(record.value(u"endTime"_s).toString());
 }
 
 bool hasPreviousSchedule(const QJsonObject& record)
@@ -156,7 +164,7 @@ QString previousSchedule(const QJsonObject& record)
     if (record.value(u"previousDate"_s).isString())
         parts << dateText(record.value(u"previousDate"_s).toString(), u"MMM d, yyyy"_s);
     if (record.value(u"previousStartTime"_s).isString() && record.value(u"previousEndTime"_s).isString())
-        parts << record.value(u"previousStartTime"_s).toString() + u" – "_s + record.value(u"previousEndTime"_s).toString();
+        parts << LocalFormat::timeRange(record.value(u"previousStartTime"_s).toString(), record.value(u"previousEndTime"_s).toString());
     return parts.join(u" • "_s);
 }
 
@@ -166,7 +174,7 @@ QString createdText(const QJsonObject& record)
     if (!at.isValid())
         return {};
     // The backend sends instants in UTC; people read them in their own time.
-    return QLocale().toString(at.toLocalTime(), u"MMM d, yyyy • HH:mm"_s);
+    return LocalFormat::date(at.toLocalTime(), u"MMM d, yyyy • HH:mm"_s);
 }
 
 std::optional<int> editedAttendees(const QString& typed)

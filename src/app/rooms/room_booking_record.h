@@ -60,13 +60,16 @@ std::optional<int> editedAttendees(const QString& typed);
 
 // The room as shown: its wire name with blanks for underscores.
 QString roomText(const QJsonObject& record);
-// "MMM d, yyyy" of "previousDate" and "previousStartTime – previousEndTime", joined by " • ".
+// "MMM d, yyyy" of "previousDate" and "previousStartTime – previousEndTime", joined by " • ", in
+// the language's digits.
 QString previousSchedule(const QJsonObject& record);
 bool hasPreviousSchedule(const QJsonObject& record);
 // "createdAt" in local time as "MMM d, yyyy • HH:mm"; empty when absent or unparsable.
 QString createdText(const QJsonObject& record);
 // A "yyyy-MM-dd" date in `format`, or the raw text when it does not parse.
 QString dateText(const QString& date, const QString& format);
+// A card's line: "MMM d • start–end", in the language's digits.
+QString whenText(const QJsonObject& record);
 // The text handed to the share sheet (English in every language).
 QString shareText(const QJsonObject& record);
 

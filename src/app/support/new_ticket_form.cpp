@@ -1,6 +1,7 @@
 #include "support/new_ticket_form.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
 #include "support/device_info_helper.h"
 
@@ -58,7 +59,7 @@ QString formatSize(qint64 bytes)
 {
     constexpr qint64 kb = 1024, mb = kb * 1024, gb = mb * 1024;
     const QLocale locale;
-    if (bytes < kb) return trArgs(u"%s B"_s, {QString::number(bytes)});
+    if (bytes < kb) return trArgs(u"%s B"_s, {bytes});
     if (bytes < mb) return trArgs(u"%s KB"_s, {locale.toString(double(bytes) / kb, 'f', 1)});
     if (bytes < gb) return trArgs(u"%s MB"_s, {locale.toString(double(bytes) / mb, 'f', 1)});
     return trArgs(u"%s GB"_s, {locale.toString(double(bytes) / gb, 'f', 1)});
@@ -101,7 +102,7 @@ std::optional<QString> refusal(PickKind kind, qint64 size)
 {
     const qint64 limit = maxBytes(kind);
     if (size <= limit) return std::nullopt;
-    return trArgs(u"File too large. Maximum size is %sMB"_s, {QString::number(limit / (1024 * 1024))});
+    return trArgs(u"File too large. Maximum size is %sMB"_s, {limit / (1024 * 1024)});
 }
 
 }  // namespace ticket_files

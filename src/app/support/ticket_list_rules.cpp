@@ -1,6 +1,7 @@
 #include "support/ticket_list_rules.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/url_encoding.h"
 
 #include <algorithm>
@@ -62,7 +63,7 @@ QString conversationPreview(const QString& description, const std::optional<Tick
             if (!text.isEmpty()) return u"📎 "_s + text;
             const QString label = attachmentLabel(lastMessage->attachments.first());
             const qsizetype more = lastMessage->attachments.size() - 1;
-            return more > 0 ? label + u" +"_s + QString::number(more) : label;
+            return more > 0 ? label + u" +"_s + LocalFormat::number(more) : label;
         }
         if (!text.isEmpty()) return text;
     }
@@ -100,9 +101,9 @@ QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& l
     const qint64 minutes = seconds / 60;
     if (minutes <= 0) return u"now"_s;
     const qint64 hours = minutes / 60;
-    if (hours < 1) return QString::number(minutes) + u"m"_s;
+    if (hours < 1) return LocalFormat::number(minutes) + u"m"_s;
     const qint64 days = hours / 24;
-    if (days < 1) return QString::number(hours) + u"h"_s;
+    if (days < 1) return LocalFormat::number(hours) + u"h"_s;
     if (days == 1) return u"yesterday"_s;
     const QDateTime local = at.toLocalTime();
     if (days < 7) return locale.toString(local, u"ddd"_s);
@@ -120,7 +121,7 @@ int unreadCount(const Ticket& ticket, const QString& userId)
 QString unreadBadge(int count)
 {
     if (count <= 0) return {};
-    return count >= 100 ? u"99+"_s : QString::number(count);
+    return count >= 100 ? u"99+"_s : LocalFormat::number(count);
 }
 
 const User& rowPerson(const Ticket& ticket, bool staffInbox, UserRole viewerRole)

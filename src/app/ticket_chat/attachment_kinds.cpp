@@ -3,6 +3,7 @@
 #include "core/absolute_url.h"
 #include "core/api_config.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ticket_chat/gif_search.h"
 
 #include <QLocale>
@@ -24,7 +25,7 @@ bool in(const QString& ext, std::initializer_list<const char*> list)
 
 QString oneDecimal(double value)
 {
-    return QString::number(value, 'f', 1);
+    return LocalFormat::locale().toString(value, 'f', 1);
 }
 }  // namespace
 
@@ -107,7 +108,7 @@ QString fileTypeLabel(const QString& fileName)
 
 QString formatFileSize(qint64 bytes)
 {
-    if (bytes < 1024) return trArgs(QStringLiteral("%s B"), {QString::number(bytes)});
+    if (bytes < 1024) return trArgs(QStringLiteral("%s B"), {bytes});
     if (bytes < 1048576) return trArgs(QStringLiteral("%s KB"), {oneDecimal(double(bytes) / 1024.0)});
     if (bytes < 1073741824) return trArgs(QStringLiteral("%s MB"), {oneDecimal(double(bytes) / 1048576.0)});
     return trArgs(QStringLiteral("%s GB"), {oneDecimal(double(bytes) / 1073741824.0)});

@@ -3,6 +3,7 @@
 #include "core/theme_provider.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
@@ -99,6 +100,10 @@ void AppStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* optio
 // but the text painter reads it once more for the layout direction and moved an Arabic label to the
 // far end of a wide button, away from its icon. The label is painted where the button asked, in its
 // own direction.
+// A label's plain text is placed by the label's layout direction, not by the text's: Qt aligns it by
+// the text's own direction, so a Latin title or name in an Arabic window sat at the far left (and an
+// Arabic name in an English window at the far right), away from everything around it. It keeps its
+// own direction for shaping; an absolute alignment (the label's own choice) and centred text stay.
 void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, const QPalette& palette, bool enabled, const QString& text,
                             QPalette::ColorRole role) const
 {
@@ -110,6 +115,12 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
         flags |= Qt::AlignAbsolute;
         flags &= ~(Qt::TextForceLeftToRight | Qt::TextForceRightToLeft);
         flags |= text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight;
+    } else if (const auto* label = dynamic_cast<const QLabel*>(painter->device())) {
+        const Qt::Alignment own = label->alignment();
+        if (!(own & (Qt::AlignAbsolute | Qt::AlignHCenter | Qt::AlignJustify)) && text == label->text()) {
+            const Qt::Alignment side = QStyle::visualAlignment(label->layoutDirection(), own & Qt::AlignHorizontal_Mask);
+            flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::AlignAbsolute)) | int(side);
+        }
     }
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
 }

@@ -3,6 +3,7 @@
 #include "core/theme_provider.h"
 #include "core/motion.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -199,7 +200,7 @@ void ToastCard::paintEvent(QPaintEvent*)
     // Message.
     p.setPen(colors_.text);
     const QRectF text = QStyle::visualRect(dir, rect(), textRect().toRect());
-    p.drawText(text, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignAbsolute | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
+    TextFit::draw(p, text, Qt::TextWordWrap | Qt::AlignVCenter | Qt::AlignAbsolute | (dir == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft),
                message_);
 
     // Close button: a cross in the text colour at 70 %.

@@ -5,6 +5,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEvent>
 #include <QFontDatabase>
@@ -191,7 +192,7 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         painter->setPen(fg);
         const QRect textBox = rtl ? QRect(box.left() + 8, y, cursor - box.left() - 8, kTopRow)
                                   : QRect(cursor, y, box.right() - 8 - cursor, kTopRow);
-        painter->drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
+        TextFit::draw(*painter, textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
         return w;
     };
 
@@ -206,7 +207,7 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setPen(t.textMuted);
     const QRect timeBox = rtl ? QRect(inner.left(), inner.top(), x - inner.left() - 8, kTopRow)
                               : QRect(x + 8, inner.top(), inner.right() - x - 8, kTopRow);
-    painter->drawText(timeBox, Qt::AlignVCenter | Qt::AlignRight,
+    TextFit::draw(*painter, timeBox, Qt::AlignVCenter | Qt::AlignRight,
                       smallMetrics.elidedText(r.when, Qt::ElideRight, timeBox.width()));
 
     // The description, on one line, elided.
@@ -214,7 +215,7 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     painter->setFont(base);
     painter->setPen(t.onSurface);
     const QFontMetrics baseMetrics(base);
-    painter->drawText(QRect(inner.left(), y, inner.width(), kLine), Qt::AlignVCenter | Qt::AlignLeft,
+    TextFit::draw(*painter, QRect(inner.left(), y, inner.width(), kLine), Qt::AlignVCenter | Qt::AlignLeft,
                       baseMetrics.elidedText(r.entry.description, Qt::ElideRight, inner.width()));
     y += kLine;
 
@@ -229,7 +230,7 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
         const QString name = smallMetrics.elidedText(r.userName, Qt::ElideRight, nameMax);
         const int nameW = smallMetrics.horizontalAdvance(name);
         const QRect nameBox = rtl ? QRect(iconBox.left() - 6 - nameW, y, nameW, kLine) : QRect(iconBox.right() + 6, y, nameW + 1, kLine);
-        painter->drawText(nameBox, Qt::AlignVCenter | Qt::AlignLeft, name);
+        TextFit::draw(*painter, nameBox, Qt::AlignVCenter | Qt::AlignLeft, name);
         const int after = rtl ? nameBox.left() - 8 : nameBox.right() + 8;
         if (!r.roleBadge.isEmpty()) {
             const QColor c = roleBadgeColor(r.roleBadge);
@@ -242,12 +243,12 @@ void AuditLogDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
             painter->fillPath(p, bg);
             painter->setFont(smallBold);
             painter->setPen(c);
-            painter->drawText(box, Qt::AlignCenter, text);
+            TextFit::draw(*painter, box, Qt::AlignCenter, text);
         } else {
             painter->setPen(t.textMuted);
             const int room = rtl ? after - inner.left() : inner.right() - after;
             const QRect box = rtl ? QRect(inner.left(), y, room, kLine) : QRect(after, y, room, kLine);
-            painter->drawText(box, Qt::AlignVCenter | Qt::AlignLeft, smallMetrics.elidedText(r.handle, Qt::ElideRight, room));
+            TextFit::draw(*painter, box, Qt::AlignVCenter | Qt::AlignLeft, smallMetrics.elidedText(r.handle, Qt::ElideRight, room));
         }
         y += kLine;
     }

@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "orvo/build_settings.h"
 #include "ui/form_dialog.h"
 #include "ui/style.h"
@@ -266,7 +267,7 @@ void reject(QWidget* page, const User& person, Changed changed)
     reason->setStyleSheet(FormDialog::fieldStyle());
     reason->setFixedHeight(QFontMetrics(reason->font()).lineSpacing() * 2 + 24);
     d->column()->addWidget(reason);
-    auto* counter = new QLabel(u"0/%1"_s.arg(admin_rules::kMaxReasonLength), d->content());
+    auto* counter = new QLabel(LocalFormat::counter(0, admin_rules::kMaxReasonLength), d->content());
     counter->setObjectName(u"rejectCounter"_s);
     counter->setAlignment(Qt::AlignRight);
     counter->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
@@ -279,7 +280,7 @@ void reject(QWidget* page, const User& person, Changed changed)
             reason->setPlainText(text.left(admin_rules::kMaxReasonLength));
             reason->moveCursor(QTextCursor::End);
         }
-        counter->setText(u"%1/%2"_s.arg(reason->toPlainText().size()).arg(admin_rules::kMaxReasonLength));
+        counter->setText(LocalFormat::counter(reason->toPlainText().size(), admin_rules::kMaxReasonLength));
     });
     d->addNote(tr(u"Without e-mail, this is the only explanation they get."_s));
     QPushButton* confirm = d->addButtons(tr(u"Reject"_s), FormDialog::Tone::danger);

@@ -95,7 +95,7 @@ void drawPill(QPainter* p, QPointF at, const QString& text, const QColor& color,
     p->drawRoundedRect(r, r.height() / 2, r.height() / 2);
     p->setPen(color);
     p->setFont(font);
-    p->drawText(r, Qt::AlignCenter, text);
+    TextFit::draw(*p, r, Qt::AlignCenter, text);
 }
 
 // `step` counts from the leading edge; a negative value, -(step + 1), fills from the right.
@@ -204,7 +204,7 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (row.booking) {
         const Booking& b = *row.booking;
         title = b.organizationName.value_or(QString()).trimmed().isEmpty() ? b.companyName : *b.organizationName;
-        line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + b.startTime;
+        line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + LocalFormat::time(b.startTime);
         status = bookingStatusLabel(b.status);
         statusColor = bookingStatusColor(b.status);
         step = bookingStep(b.status);
@@ -237,7 +237,7 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     const qreal iconSize = 16;
     const QRectF titleRect(inner.left(), inner.top(), inner.width() - iconSize - 6, tfm.height());
     const QString elided = TextFit::elided(tfm, title, int(titleRect.width()));
-    painter->drawText(place(titleRect), lead, elided);
+    TextFit::draw(*painter, place(titleRect), lead, elided);
     MaterialIcon::paint(*painter,
                         place(QRectF(inner.left() + tfm.horizontalAdvance(elided) + 6, inner.top() + (tfm.height() - iconSize) / 2,
                                      iconSize, iconSize)),

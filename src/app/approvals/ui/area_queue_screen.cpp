@@ -427,7 +427,7 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
         auto* name = new QLabel(approval_area::label(row.area), r);
         name->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(ShellStyle::strongColor())));
         h->addWidget(name, 1);
-        auto* count = new QLabel(u"%1 / %2"_s.arg(row.ticked).arg(row.total), r);
+        auto* count = new QLabel(LocalFormat::fraction(row.ticked, row.total), r);
         count->setObjectName(u"areaRowCount"_s);
         count->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(
             ShellStyle::css(row.ticked == row.total ? look::green() : ShellStyle::mutedColor())));

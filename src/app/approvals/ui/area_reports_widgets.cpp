@@ -145,7 +145,7 @@ void AreaJourney::render()
     title->setObjectName(u"journeyTitle"_s);
     title->setFont(ShellStyle::font(card, TypeSize::body, QFont::Bold));
     head->addWidget(title, 1);
-    auto* count = new QLabel(u"%1 / %2"_s.arg(journey_.ready).arg(journey_.total), card);
+    auto* count = new QLabel(LocalFormat::fraction(journey_.ready, journey_.total), card);
     count->setObjectName(u"journeyCount"_s);
     count->setStyleSheet(u"color: %1; font-weight: 600;"_s.arg(ShellStyle::css(journey_.allReady ? look::green() : ShellStyle::strongColor())));
     head->addWidget(count);
@@ -369,8 +369,8 @@ QWidget* AreaFeedbackCard::areaBox(const FeedbackArea& a, QWidget* parent)
     for (int n = 1; n <= 5; ++n) {
         auto* star = new QToolButton(box);
         star->setObjectName(u"star_%1"_s.arg(n));
-        star->setToolTip(QString::number(n));
-        star->setAccessibleName(QString::number(n));
+        star->setToolTip(LocalFormat::number(n));
+        star->setAccessibleName(LocalFormat::number(n));
         star->setAutoRaise(true);
         star->setCursor(Qt::PointingHandCursor);
         star->setIcon(MaterialIcon::icon(chosen >= n ? u"star"_s : u"star_border"_s, chosen >= n ? look::amber() : ShellStyle::mutedColor(), 24));

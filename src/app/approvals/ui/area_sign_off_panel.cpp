@@ -10,6 +10,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "rooms/room_booking.h"
 #include "rooms/room_rules.h"
@@ -397,9 +398,9 @@ void AreaSignOffPanel::buildContent()
             notes_->moveCursor(QTextCursor::End);
         }
         state_.notes = text;
-        notesCount_->setText(u"%1/%2"_s.arg(text.size()).arg(kNotesMax));
+        notesCount_->setText(LocalFormat::counter(text.size(), kNotesMax));
     });
-    notesCount_->setText(u"%1/%2"_s.arg(state_.notes.size()).arg(kNotesMax));
+    notesCount_->setText(LocalFormat::counter(state_.notes.size(), kNotesMax));
 
     v->addWidget(actions(content));
     v->addStretch(1);
@@ -660,7 +661,7 @@ void AreaSignOffPanel::refresh()
     const int counted = int(sign_off::countedKeys(area_).size());
     const int ticked = sign_off::tickedCount(area_, state_);
     const bool complete = sign_off::complete(area_, state_);
-    count_->setText(u"%1 / %2"_s.arg(ticked).arg(counted));
+    count_->setText(LocalFormat::fraction(ticked, counted));
     count_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ticked == counted ? look::green() : ShellStyle::strongColor())));
     if (!qFuzzyCompare(bar_->fraction() + 1, sign_off::progress(area_, state_) + 1))
         bar_->setFraction(sign_off::progress(area_, state_), complete ? look::green() : look::orange(), 260);

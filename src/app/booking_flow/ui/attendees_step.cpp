@@ -4,6 +4,7 @@
 #include "booking_flow/ui/flow_style.h"
 #include "booking_flow/ui/step_form.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ AttendeeEntry AttendeeCard::entry() const
 
 void AttendeeCard::setNumber(int number, bool removable)
 {
-    badge_->setText(QString::number(number));
+    badge_->setText(LocalFormat::number(number));
     remove_->setVisible(removable);
 }
 

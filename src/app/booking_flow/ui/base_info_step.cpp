@@ -65,10 +65,10 @@ public:
         const QRect r = option.rect.adjusted(12, 6, -12, -6);
         p->setFont(FlowStyle::font(TypeSize::label, QFont::Bold));
         p->setPen(FlowStyle::strongText());
-        p->drawText(r, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
+        TextFit::draw(*p, r, Qt::AlignLeft | Qt::AlignTop, index.data(Qt::DisplayRole).toString());
         p->setFont(FlowStyle::font(TypeSize::caption));
         p->setPen(FlowStyle::mutedText());
-        p->drawText(r, Qt::AlignLeft | Qt::AlignBottom,
+        TextFit::draw(*p, r, Qt::AlignLeft | Qt::AlignBottom,
                     TextFit::elided(QFontMetrics(p->font()), index.data(Qt::ToolTipRole).toString(), r.width()));
     }
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override

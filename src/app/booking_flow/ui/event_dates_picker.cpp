@@ -265,11 +265,11 @@ void HourCard::paintEvent(QPaintEvent*)
     QFont labelFont = FlowStyle::font(TypeSize::label, marked_ ? QFont::Bold : QFont::DemiBold);
     p.setFont(labelFont);
     p.setPen(FlowStyle::strongText());
-    p.drawText(text, align | Qt::AlignTop, TextFit::elided(QFontMetrics(labelFont), label_, text.width()));
+    TextFit::draw(p, text, align | Qt::AlignTop, TextFit::elided(QFontMetrics(labelFont), label_, text.width()));
     QFont detailFont = FlowStyle::font(TypeSize::caption);
     p.setFont(detailFont);
     p.setPen(FlowStyle::mutedText());
-    p.drawText(text, align | Qt::AlignBottom, TextFit::elided(QFontMetrics(detailFont), detail_, text.width()));
+    TextFit::draw(p, text, align | Qt::AlignBottom, TextFit::elided(QFontMetrics(detailFont), detail_, text.width()));
 }
 
 // ---- EventDatesPicker --------------------------------------------------------------------------

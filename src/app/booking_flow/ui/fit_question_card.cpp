@@ -2,6 +2,7 @@
 
 #include "booking_flow/fit_questions.h"
 #include "booking_flow/ui/flow_style.h"
+#include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
 
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ FitOptionRow::FitOptionRow(int value, const QString& text, QWidget* parent)
     setSizePolicy(policy);
     badge_->setFixedSize(kOptionBadge, kOptionBadge);
     badge_->setAlignment(Qt::AlignCenter);
-    badge_->setText(QString::number(value));
+    badge_->setText(LocalFormat::number(value));
     text_->setText(text);
     text_->setWordWrap(true);
     for (QWidget* w : {static_cast<QWidget*>(badge_), static_cast<QWidget*>(text_)})
@@ -107,7 +108,7 @@ FitQuestionCard::FitQuestionCard(int index, std::optional<int> answer, std::func
         number->setPixmap(MaterialIcon::pixmap(u"check"_s, FlowStyle::onGreen(), 18, devicePixelRatioF()));
         number->setStyleSheet(u"background: %1; border-radius: 15px;"_s.arg(ShellStyle::css(green)));
     } else {
-        number->setText(QString::number(index + 1));
+        number->setText(LocalFormat::number(index + 1));
         number->setFont(FlowStyle::font(TypeSize::label, QFont::Bold));
         number->setStyleSheet(u"color: %1; background: %2; border-radius: 15px;"_s.arg(
             ShellStyle::css(FlowStyle::strongText()), ShellStyle::css(FlowStyle::idleTile())));

@@ -4,6 +4,7 @@
 #include "booking_flow/ui/fit_step_parts.h"
 #include "booking_flow/ui/flow_style.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
@@ -58,7 +59,7 @@ QWidget* panelDimensionChip(const FitQuestion& q, int score, QWidget* parent)
     row->setSpacing(6);
     row->addWidget(panelIcon(q.icon, color, 16, chip));
     row->addWidget(panelText(q.label(), TypeSize::caption, QFont::DemiBold, FlowStyle::strongText(), chip));
-    row->addWidget(panelText(QString::number(score), TypeSize::caption, QFont::Bold, color, chip, u"fitDimensionScore"_s));
+    row->addWidget(panelText(LocalFormat::number(score), TypeSize::caption, QFont::Bold, color, chip, u"fitDimensionScore"_s));
     chip->setFixedSize(row->sizeHint());
     return chip;
 }
@@ -95,7 +96,7 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
     bandRow->addLayout(names, 1);
     auto* score = new QVBoxLayout;
     score->setSpacing(0);
-    QLabel* total = panelText(QString::number(preview.total), TypeSize::heading, QFont::Bold, color, band, u"fitTotal"_s);
+    QLabel* total = panelText(LocalFormat::number(preview.total), TypeSize::heading, QFont::Bold, color, band, u"fitTotal"_s);
     total->setAlignment(Qt::AlignRight);
     total->setWordWrap(false);
     QLabel* outOf = panelText(orvo::tr(u"of 25"_s), TypeSize::caption, QFont::Normal, FlowStyle::mutedText(), band);
@@ -144,7 +145,7 @@ FitResultPanel::FitResultPanel(const FitPreview& preview, std::function<void()> 
         for (int i = 0; i < preview.nextMoves.size(); ++i) {
             auto* row = new QHBoxLayout;
             row->setSpacing(8);
-            QLabel* n = panelText(QString::number(i + 1) + u"."_s, TypeSize::label, QFont::Bold, color, this);
+            QLabel* n = panelText(LocalFormat::number(i + 1) + u"."_s, TypeSize::label, QFont::Bold, color, this);
             n->setWordWrap(false);
             row->addWidget(n, 0, Qt::AlignTop);
             row->addWidget(panelText(preview.nextMoves.at(i), TypeSize::label, QFont::Normal, FlowStyle::strongText(),

@@ -3,6 +3,7 @@
 #include "booking_flow/ui/flow_style.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
+#include "ui/text_fit.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -102,7 +103,7 @@ void FilledButton::paintEvent(QPaintEvent*)
     }
     p.setPen(FlowStyle::onGreen());
     p.setFont(font());
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text());
+    TextFit::draw(p, textBox, Qt::AlignVCenter | Qt::AlignLeft, text());
     if (busy_) spinner_->move(iconBox.topLeft().toPoint());
     else MaterialIcon::paint(p, iconBox, icon_, FlowStyle::onGreen());
 }

@@ -165,7 +165,7 @@ void FlowChip::paintEvent(QPaintEvent*)
     const int right = remove_ ? kChipPadding + kChipRemove : kChipPadding;
     QRect textRect(x, 0, width() - x - right + (remove_ ? 4 : 0), height());
     if (rtl) textRect.moveLeft(width() - textRect.right() - 1);
-    p.drawText(textRect, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    TextFit::draw(p, textRect, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                TextFit::elided(QFontMetrics(f), text(), textRect.width()));
 }
 

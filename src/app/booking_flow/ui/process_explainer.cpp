@@ -3,6 +3,7 @@
 #include "booking_flow/ui/flow_style.h"
 #include "booking_flow/ui/tap_target.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
@@ -70,7 +71,7 @@ protected:
         p.drawEllipse(QRectF(0, 0, kBadge, kBadge));
         p.setPen(green);
         p.setFont(FlowStyle::font(TypeSize::label, QFont::Bold));
-        p.drawText(QRectF(0, 0, kBadge, kBadge), Qt::AlignCenter, QString::number(number_));
+        p.drawText(QRectF(0, 0, kBadge, kBadge), Qt::AlignCenter, LocalFormat::number(number_));
     }
 
 private:

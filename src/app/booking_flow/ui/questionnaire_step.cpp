@@ -9,6 +9,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -244,7 +245,7 @@ QWidget* QuestionnaireStep::questionRow(int number, const Question& q)
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(8);
-    auto* title = stepHeading(u"%1. %2%3"_s.arg(number).arg(q.question, q.required ? u" *"_s : QString()), row);
+    auto* title = stepHeading(u"%1. %2%3"_s.arg(LocalFormat::number(number)).arg(q.question, q.required ? u" *"_s : QString()), row);
     title->setTextFormat(Qt::PlainText);
     column->addWidget(title);
     if (q.helpText && !q.helpText->isEmpty()) {

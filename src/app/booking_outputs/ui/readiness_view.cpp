@@ -291,7 +291,7 @@ void ExperienceChipsView::paintEvent(QPaintEvent*)
         painter.setPen(t.onSurface);
         painter.setFont(font());
         const QRectF text(box.x() + 32, box.y(), box.width() - 38, box.height());
-        painter.drawText(text, Qt::AlignVCenter | Qt::AlignLeft,
+        TextFit::draw(painter, text, Qt::AlignVCenter | Qt::AlignLeft,
                          TextFit::elided(QFontMetrics(font()), chips_.at(i).label, int(text.width())));
     }
 }

@@ -51,7 +51,7 @@ QString BookingCardDelegate::reasonLabel(const std::optional<QString>& reason)
 
 QString BookingCardDelegate::whenText(const Booking& booking)
 {
-    return BookingDetailsFormat::formatDate(booking.date, u"MMM d"_s) + u" • "_s + booking.startTime;
+    return BookingDetailsFormat::whenText(booking);
 }
 
 QSize BookingCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
@@ -100,7 +100,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const double whenWidth = p->fontMetrics().horizontalAdvance(when) + 2;
     double right = inner.right();
     p->setPen(t.textMuted);
-    p->drawText(QRectF(right - whenWidth, inner.top(), whenWidth, 22), Qt::AlignVCenter | Qt::AlignRight, when);
+    TextFit::draw(*p, QRectF(right - whenWidth, inner.top(), whenWidth, 22), Qt::AlignVCenter | Qt::AlignRight, when);
     right -= whenWidth + 8;
     const QString badge = reasonLabel(b->reviewReason);
     if (!badge.isEmpty()) {
@@ -116,7 +116,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
         p->setBrush(ShellStyle::withAlpha(colour, 0.15));
         p->drawRoundedRect(pill, 4, 4);
         p->setPen(colour);
-        p->drawText(pill, Qt::AlignCenter, badge);
+        TextFit::draw(*p, pill, Qt::AlignCenter, badge);
         right -= w + 8;
     }
     QFont name = ShellStyle::font(option.widget, TypeSize::bodyLarge, QFont::Bold);

@@ -1,5 +1,6 @@
 #include "bookings/ui/details_widgets.h"
 
+#include "core/l10n/local_format.h"
 #include "ui/text_fit.h"
 
 #include "bookings/booking_details_format.h"
@@ -96,7 +97,7 @@ AttendeeDiscs::AttendeeDiscs(const QList<Attendee>& attendees, QWidget* parent) 
     setObjectName(u"attendeeDiscs"_s);
     for (int i = 0; i < attendees.size() && i < kShown; ++i)
         texts_ << BookingDetailsFormat::initials(attendees.at(i).name);
-    if (attendees.size() > kShown) texts_ << u"+%1"_s.arg(attendees.size() - kShown);
+    if (attendees.size() > kShown) texts_ << u"+"_s + LocalFormat::number(attendees.size() - kShown);
     setFixedSize(sizeHint());
 }
 

@@ -3,6 +3,7 @@
 #include "core/motion.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -143,7 +144,7 @@ void SlidingTitle::paintEvent(QPaintEvent*)
     p.setOpacity(progress_);
     // From a little above its place down into it.
     const qreal rise = height() * 0.5 * (1 - progress_);
-    p.drawText(QRectF(contentsRect()).translated(0, -rise), int(alignment()), text());
+    TextFit::draw(p, QRectF(contentsRect()).translated(0, -rise), int(alignment()), text());
 }
 
 RisingList::RisingList(QWidget* parent) : QWidget(parent)
@@ -208,7 +209,7 @@ void EmptyNote::paintEvent(QPaintEvent* event)
     p.translate(-centre);
     p.setFont(font());
     p.setPen(palette().color(foregroundRole()));
-    p.drawText(QRectF(contentsRect()), int(alignment()), text());
+    TextFit::draw(p, QRectF(contentsRect()), int(alignment()), text());
 }
 
 StatusDot::StatusDot(const QColor& colour, bool pulsing, QWidget* parent) : QWidget(parent), colour_(colour), pulsing_(pulsing)

@@ -225,7 +225,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
     const QLocale locale;
     for (int c = 0; c < 7; ++c) {
         const QRectF r = cellRect(0, c);
-        p.drawText(QRectF(r.x(), 0, r.width(), kWeekdayRowHeight), Qt::AlignCenter,
+        TextFit::draw(p, QRectF(r.x(), 0, r.width(), kWeekdayRowHeight), Qt::AlignCenter,
                    locale.standaloneDayName(c == 0 ? 7 : c, QLocale::ShortFormat));
     }
 

@@ -4,6 +4,7 @@
 #include "calendar/ui/calendar_motion.h"
 #include "core/l10n/l10n.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -129,7 +130,7 @@ void YearGrid::paintEvent(QPaintEvent*)
         p.setFont(titleFont);
         const bool current = month == today.month() && year_ == today.year();
         p.setPen(current ? QColor::fromRgba(kYearOrange) : t.onSurface);
-        p.drawText(QRectF(m.x(), m.y(), m.width(), kMonthTitleHeight), Qt::AlignLeading | Qt::AlignVCenter,
+        TextFit::draw(p, QRectF(m.x(), m.y(), m.width(), kMonthTitleHeight), Qt::AlignLeading | Qt::AlignVCenter,
                    locale.standaloneMonthName(month, QLocale::ShortFormat));
         p.setFont(dayFont);
         const QDate first(year_, month, 1);

@@ -1,5 +1,7 @@
 #include "core/l10n/l10n.h"
 
+#include "core/l10n/local_format.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLibraryInfo>
@@ -145,7 +147,7 @@ QString fillPlaceholders(QString text, const QVariantList& args)
     for (const QVariant& value : args) {
         const int at = text.indexOf(QLatin1String("%s"));
         if (at < 0) break;
-        text.replace(at, 2, value.isNull() ? QString() : value.toString());
+        text.replace(at, 2, value.isNull() ? QString() : LocalFormat::shown(value));
     }
     return text;
 }

@@ -40,7 +40,8 @@ public:
 };
 
 // `tr`: the key looked up. `trArgs`: the key looked up, then each value replaces the first "%s"
-// still present, in order (literal replacement; a lone "%" stays as it is).
+// still present, in order (literal replacement; a lone "%" stays as it is). A number among the
+// values is written in the language's digits (LocalFormat::shown); a text is put in as it is.
 QString tr(const QString& key);
 QString trArgs(const QString& key, const QVariantList& args);
 // Fills "%s" placeholders of an already translated text.

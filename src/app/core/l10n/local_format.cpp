@@ -34,6 +34,34 @@ QString number(qint64 value)
     return l.toString(value);
 }
 
+QString fraction(qint64 part, qint64 whole) { return number(part) + u" / "_s + number(whole); }
+
+QString counter(qint64 typed, qint64 most) { return number(typed) + u'/' + number(most); }
+
+QString shown(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+        return number(value.toLongLong());
+    case QMetaType::ULongLong:
+        return digits(value.toString());
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        QLocale l = locale();
+        l.setNumberOptions(QLocale::OmitGroupSeparator);
+        return l.toString(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    }
+    default:
+        return value.toString();
+    }
+}
+
 QString time(const QTime& time) { return locale().toString(time, u"HH:mm"_s); }
 
 QString time(const QString& stored)

@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 
 namespace orvo {
 
@@ -23,6 +24,13 @@ QLocale locale();
 QString digits(const QString& text);
 // A whole number in the locale's digits (no group marks).
 QString number(qint64 value);
+// "part / whole" (a progress count: "10 / 22"), in the locale's digits.
+QString fraction(qint64 part, qint64 whole);
+// "typed/most" (a field's character counter: "12/500"), in the locale's digits.
+QString counter(qint64 typed, qint64 most);
+// A value as shown in a line: a number (whole or not) in the locale's digits and decimal mark, no
+// group marks; anything else as its own text, unchanged (a name keeps the digits it was given).
+QString shown(const QVariant& value);
 // A time of day on the 24-hour clock, "HH:mm", in the locale's digits.
 QString time(const QTime& time);
 // A stored time ("HH:mm" or "HH:mm:ss") shown as time(); a text that does not read as a time is

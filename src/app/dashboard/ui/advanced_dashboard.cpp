@@ -14,6 +14,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEvent>
 #include <QGraphicsOpacityEffect>
@@ -60,7 +61,7 @@ protected:
         MaterialIcon::paint(p, QRectF(width() / 2.0 - 16, 24, 32, 32), icon_, grey);
         p.setFont(ShellStyle::font(this, TypeSize::body));
         p.setPen(grey);
-        p.drawText(QRectF(16, 64, width() - 32, height() - 72), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text_);
+        TextFit::draw(p, QRectF(16, 64, width() - 32, height() - 72), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text_);
     }
 
 private:
@@ -105,11 +106,11 @@ protected:
         p.setFont(ShellStyle::font(this, TypeSize::caption));
         const double vw = p.fontMetrics().horizontalAdvance(visits) + 4;
         p.setPen(dashboard_look::secondaryText());
-        p.drawText(flip(QRectF(width() - vw, 0, vw, 26)), Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), visits);
+        TextFit::draw(p, flip(QRectF(width() - vw, 0, vw, 26)), Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), visits);
         p.setFont(ShellStyle::font(this, TypeSize::label, medal ? QFont::DemiBold : QFont::Normal));
         p.setPen(ShellStyle::tokens().onSurface);
         const QRectF name = flip(QRectF(x, 0, std::max(0.0, width() - x - vw - 8), 26));
-        p.drawText(name, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        TextFit::draw(p, name, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    p.fontMetrics().elidedText(row_.company, Qt::ElideRight, int(name.width())));
     }
 

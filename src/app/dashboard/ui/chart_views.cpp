@@ -5,6 +5,7 @@
 #include "dashboard/ui/dashboard_blocks.h"
 #include "ui/responsive_helper.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -69,7 +70,7 @@ void paintTip(QPainter& p, const QWidget* w, const QPointF& anchor, const QStrin
             x += 12;
         }
         p.setPen(ShellStyle::tokens().onInverseSurface);
-        p.drawText(QRectF(x, y, box.right() - x - 8, lineH), Qt::AlignVCenter | Qt::AlignLeft, lines.at(i));
+        TextFit::draw(p, QRectF(x, y, box.right() - x - 8, lineH), Qt::AlignVCenter | Qt::AlignLeft, lines.at(i));
         p.setPen(Qt::NoPen);
     }
     p.restore();
@@ -152,7 +153,7 @@ void XYChartView::paintAxes(QPainter& p, const ChartFrame& f) const
             continue;
         const double x = xAt(int(i));
         const double w = fm.horizontalAdvance(text) + 4;
-        p.drawText(QRectF(x - w / 2, f.plot.bottom() + 2, w, f.labelHeight - 2), Qt::AlignCenter, text);
+        TextFit::draw(p, QRectF(x - w / 2, f.plot.bottom() + 2, w, f.labelHeight - 2), Qt::AlignCenter, text);
     }
 }
 
@@ -417,7 +418,7 @@ void DonutLegend::paintEvent(QPaintEvent*)
             p.drawText(QRectF(text.left(), y + 2, text.width(), 20), align | Qt::AlignVCenter, LocalFormat::number(e.percent) + u"%"_s);
             p.setFont(small);
             p.setPen(dashboard_look::secondaryText());
-            p.drawText(QRectF(text.left(), y + 22, text.width(), 20), align | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(text.left(), y + 22, text.width(), 20), align | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(e.label, Qt::ElideRight, int(text.width())));
         } else {
             p.setFont(bold);
@@ -426,7 +427,7 @@ void DonutLegend::paintEvent(QPaintEvent*)
             p.setPen(t.onSurface);
             p.drawText(QRectF(text.left(), y, text.width(), 24), (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, count);
             p.setFont(ShellStyle::font(this, TypeSize::label));
-            p.drawText(QRectF(rtl ? text.left() + cw : text.left(), y, text.width() - cw, 24), align | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(rtl ? text.left() + cw : text.left(), y, text.width() - cw, 24), align | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(e.label, Qt::ElideRight, int(text.width() - cw)));
         }
     }
@@ -495,7 +496,7 @@ void BarRowsView::paintEvent(QPaintEvent*)
         }
         p.setFont(labelFont);
         p.setPen(dashboard_look::secondaryText());
-        p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, 104));
+        TextFit::draw(p, label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, 104));
         p.setPen(Qt::NoPen);
         p.setBrush(track);
         p.drawRoundedRect(tr, 8, 8);
@@ -534,7 +535,7 @@ void LabelValueView::paintEvent(QPaintEvent*)
         QRectF label(row.left(), row.top(), std::max(0.0, row.width() - vw - 12), row.height());
         if (rtl)
             label.moveRight(row.right());
-        p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        TextFit::draw(p, label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    p.fontMetrics().elidedText(rows_.at(i).label, Qt::ElideRight, int(label.width())));
     }
 }
@@ -583,7 +584,7 @@ void ColorLegend::paintEvent(QPaintEvent*)
         p.setBrush(dashboard_look::color(e.color));
         p.drawEllipse(QPointF(rtl ? left + w - 12 - 4 : left + 4, y + 9), 4, 4);
         p.setPen(dashboard_look::secondaryText());
-        p.drawText(QRectF(rtl ? left : left + 14, y, w - 14 - 12 + 2, 18), Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+        TextFit::draw(p, QRectF(rtl ? left : left + 14, y, w - 14 - 12 + 2, 18), Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                    e.label);
         x += w;
     }

@@ -8,6 +8,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -293,10 +294,10 @@ void ChartCard::paintEvent(QPaintEvent*)
     const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
     p.setPen(t.onSurface);
-    p.drawText(titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
+    TextFit::draw(p, titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
     p.setFont(ShellStyle::font(this, TypeSize::caption));
     p.setPen(dashboard_look::secondaryText());
-    p.drawText(subRect, align, p.fontMetrics().elidedText(subtitle_, Qt::ElideRight, subRect.width()));
+    TextFit::draw(p, subRect, align, p.fontMetrics().elidedText(subtitle_, Qt::ElideRight, subRect.width()));
     p.setPen(QPen(ShellStyle::withAlpha(t.onSurface, 0.08), 1));
     const int y = kPadding + kHeaderHeight + 12;
     p.drawLine(QPointF(kPadding, y + 0.5), QPointF(width() - kPadding, y + 0.5));
@@ -344,13 +345,13 @@ void StatTile::paintEvent(QPaintEvent*)
         p.setBrush(ShellStyle::withAlpha(accent, 0.10));
         p.drawRoundedRect(pill, 11, 11);
         p.setPen(accent);
-        p.drawText(pill, Qt::AlignCenter, hint);
+        TextFit::draw(p, pill, Qt::AlignCenter, hint);
     }
     const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     QRectF labelRect(inner.left(), inner.bottom() - 16, inner.width(), 16);
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(dashboard_look::secondaryText());
-    p.drawText(labelRect, align, p.fontMetrics().elidedText(data_.label, Qt::ElideRight, int(labelRect.width())));
+    TextFit::draw(p, labelRect, align, p.fontMetrics().elidedText(data_.label, Qt::ElideRight, int(labelRect.width())));
     QFont big = ShellStyle::font(this, TypeSize::heading, QFont::Bold);
     // Shrunk to fit the width.
     for (int px = typePixels(TypeSize::heading); px > 10; px -= 2) {
@@ -361,7 +362,7 @@ void StatTile::paintEvent(QPaintEvent*)
     p.setFont(big);
     p.setPen(t.onSurface);
     const QRectF valueRect(inner.left(), labelRect.top() - 38, inner.width(), 36);
-    p.drawText(valueRect, align, data_.value);
+    TextFit::draw(p, valueRect, align, data_.value);
 }
 
 // ---- empty --------------------------------------------------------------------------------------------
@@ -380,7 +381,7 @@ void ChartEmpty::paintEvent(QPaintEvent*)
     MaterialIcon::paint(p, icon, u"bar_chart"_s, grey);
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(grey);
-    p.drawText(QRectF(8, icon.bottom() + 8, width() - 16, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message_);
+    TextFit::draw(p, QRectF(8, icon.bottom() + 8, width() - 16, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message_);
 }
 
 // ---- faded list -----------------------------------------------------------------------------------------
@@ -496,10 +497,10 @@ void DashboardSectionTitle::paintEvent(QPaintEvent*)
     const Qt::Alignment align = Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
     p.setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold));
     p.setPen(ShellStyle::tokens().onSurface);
-    p.drawText(titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
+    TextFit::draw(p, titleRect, align, p.fontMetrics().elidedText(title_, Qt::ElideRight, titleRect.width()));
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(grey);
-    p.drawText(subRect, align, p.fontMetrics().elidedText(subtitle_, Qt::ElideRight, subRect.width()));
+    TextFit::draw(p, subRect, align, p.fontMetrics().elidedText(subtitle_, Qt::ElideRight, subRect.width()));
 }
 
 // ---- filter bar -----------------------------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "display_modes/ui/display_style.h"
 
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -71,7 +72,7 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, int fl
     const QString shown = cut(text, 400);
     const QFontMetricsF metrics(painter.font());
     if (maxLines <= 1) {
-        painter.drawText(rect, flags | Qt::TextSingleLine, metrics.elidedText(shown, Qt::ElideRight, rect.width()));
+        TextFit::draw(painter, rect, flags | Qt::TextSingleLine, metrics.elidedText(shown, Qt::ElideRight, rect.width()));
         return;
     }
     QTextLayout layout(shown, painter.font());
@@ -97,7 +98,7 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, int fl
     double y = rect.top();
     if (flags & Qt::AlignVCenter) y = rect.center().y() - lines.size() * lineHeight / 2;
     for (const QString& line : lines) {
-        painter.drawText(QRectF(rect.left(), y, rect.width(), lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        TextFit::draw(painter, QRectF(rect.left(), y, rect.width(), lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += lineHeight;
     }
 }

@@ -10,6 +10,7 @@
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -393,7 +394,7 @@ void IntroScreen::paintTopBar(QPainter& p)
     t.setFont(font);
     t.setPen(ds::kText);
     t.setLayoutDirection(layoutDirection());
-    t.drawText(QRectF(QPointF(0, 0), size), Qt::AlignVCenter | Qt::AlignLeading, word);
+    TextFit::draw(t, QRectF(QPointF(0, 0), size), Qt::AlignVCenter | Qt::AlignLeading, word);
     if (textWidth > room) {
         const double fade = std::min(28.0, double(size.width()));
         QLinearGradient gradient(isRightToLeft() ? QPointF(fade, 0) : QPointF(size.width() - fade, 0),
@@ -472,7 +473,7 @@ void IntroScreen::paintChapter(QPainter& p, int k)
         p.drawEllipse(dotRect);
         p.setFont(font);
         p.setPen(ds::kIntroGrey);
-        p.drawText(QRectF(rtl ? x : x + dot + 10, y, textWidth + 1, eyebrowHeight), Qt::AlignVCenter | Qt::AlignLeading, shown);
+        TextFit::draw(p, QRectF(rtl ? x : x + dot + 10, y, textWidth + 1, eyebrowHeight), Qt::AlignVCenter | Qt::AlignLeading, shown);
     }
     y += eyebrowHeight + gapAfterEyebrow;
     // The title, one line after another, each lagging a little less.
@@ -482,7 +483,7 @@ void IntroScreen::paintChapter(QPainter& p, int k)
     for (int line = 0; line < titleLines.size(); ++line) {
         const QString shown = titleMetrics.elidedText(titleLines.at(line), Qt::ElideRight, column);
         const double x = startX(-(82 - 16 * line) * d, column);
-        p.drawText(QRectF(x, y, column, titleStep), Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
+        TextFit::draw(p, QRectF(x, y, column, titleStep), Qt::AlignVCenter | Qt::AlignLeading | Qt::TextSingleLine, shown);
         y += titleStep;
     }
     y += gapAfterTitle;

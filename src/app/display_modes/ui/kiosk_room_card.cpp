@@ -1,9 +1,11 @@
 #include "display_modes/ui/kiosk_room_card.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "display_modes/kiosk_rules.h"
 #include "display_modes/ui/display_style.h"
 #include "rooms/room_rules.h"
+#include "ui/text_fit.h"
 
 #include <QLinearGradient>
 #include <QStyle>
@@ -76,9 +78,9 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
     p.setBrush(state_.inUse ? ds::kRed : ds::kGreen);
     p.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
     p.setPen(ds::kText);
-    p.drawText(pill, Qt::AlignCenter, status);
+    TextFit::draw(p, pill, Qt::AlignCenter, status);
 
-    const QString percent = QString::number(std::lround(state_.occupancy * 100)) + u'%';
+    const QString percent = LocalFormat::number(std::lround(state_.occupancy * 100)) + u'%';
     p.setFont(ds::font(compact ? 18 : 24, QFont::Bold));
     p.drawText(QRectF(inner.left(), inner.top(), inner.width(), pillHeight), Qt::AlignTrailing | Qt::AlignVCenter, percent);
     const QRectF track(inner.left(), inner.top() + pillHeight + 8, inner.width(), 4);

@@ -1,12 +1,14 @@
 #include "display_modes/ui/tv_film_scene.h"
 
 #include "booking_outputs/qr_code.h"
+#include "core/l10n/local_format.h"
 #include "display_modes/launch_film.h"
 #include "core/l10n/l10n.h"
 #include "display_modes/ui/display_style.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/spinner.h"
+#include "ui/text_fit.h"
 #include "ui/video_frame_image.h"
 
 #include <QLinearGradient>
@@ -206,7 +208,7 @@ void TvFilmScene::paintFilm(QPainter& p, const QRectF& panel) const
         }
         p.setFont(ScriptText::spaced(ds::font(18, QFont::DemiBold), 6, ds::venueLine()));
         p.setPen(ds::faint(0.35));
-        p.drawText(QRectF(panel.left(), panel.center().y() + 16, panel.width(), 30), Qt::AlignCenter, ds::venueLine());
+        TextFit::draw(p, QRectF(panel.left(), panel.center().y() + 16, panel.width(), 30), Qt::AlignCenter, ds::venueLine());
     }
     p.restore();
 }
@@ -221,7 +223,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     p.fillRect(barRect, ds::kGreen);
     p.setPen(ds::kText);
     p.setFont(ds::font(unit * 0.9, QFont::Bold));
-    p.drawText(QRectF(area.left(), area.top() + unit * 0.8, area.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
+    TextFit::draw(p, QRectF(area.left(), area.top() + unit * 0.8, area.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
                orvo::tr(u"This week"_s).toUpper());
     // The footer: three figures and the QR code.
     const double footerHeight = unit * 5.2;
@@ -242,12 +244,12 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
         const QRectF dateBox = QStyle::visualRect(layoutDirection(), row.toRect(), QRectF(row.left(), row.top(), unit * 3.4, row.height()).toRect());
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(unit * 0.65, QFont::DemiBold));
-        p.drawText(QRectF(dateBox.left(), row.center().y() - unit * 1.05, dateBox.width(), unit * 0.9), Qt::AlignCenter,
+        TextFit::draw(p, QRectF(dateBox.left(), row.center().y() - unit * 1.05, dateBox.width(), unit * 0.9), Qt::AlignCenter,
                    locale.toString(day, u"ddd"_s).toUpper());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.2, QFont::Bold));
         p.drawText(QRectF(dateBox.left(), row.center().y() - unit * 0.2, dateBox.width(), unit * 1.3), Qt::AlignCenter,
-                   QString::number(day.day()));
+                   LocalFormat::number(day.day()));
         QRectF text(row.left() + unit * 3.6, row.top() + unit * 0.3, row.width() - unit * 4.2, row.height() - unit * 0.6);
         text = QStyle::visualRect(layoutDirection(), row.toRect(), text.toRect());
         const QList<QJsonObject>& list = v.byDay.value(i);
@@ -278,7 +280,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
         f = QStyle::visualRect(layoutDirection(), footer.toRect(), f.toRect());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.0, QFont::Bold));
-        p.drawText(QRectF(f.left(), f.top(), f.width(), unit * 2.4), Qt::AlignLeading | Qt::AlignVCenter, QString::number(figures.at(i).first));
+        p.drawText(QRectF(f.left(), f.top(), f.width(), unit * 2.4), Qt::AlignLeading | Qt::AlignVCenter, LocalFormat::number(figures.at(i).first));
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(unit * 0.6));
         ds::drawText(p, QRectF(f.left(), f.top() + unit * 2.4, f.width(), unit * 1.8), figures.at(i).second, Qt::AlignLeading, 2);
@@ -291,7 +293,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     p.drawPixmap(QPointF(tile.left() + 4, tile.top() + 4), qr_);
     p.setPen(ds::faint(0.7));
     p.setFont(ds::font(unit * 0.55, QFont::DemiBold));
-    p.drawText(QRectF(tile.left() - unit, tile.bottom() + 4, tile.width() + unit * 2, unit * 0.9), Qt::AlignCenter, orvo::tr(u"Book a room"_s));
+    TextFit::draw(p, QRectF(tile.left() - unit, tile.bottom() + 4, tile.width() + unit * 2, unit * 0.9), Qt::AlignCenter, orvo::tr(u"Book a room"_s));
 }
 
 }  // namespace orvo

@@ -1,12 +1,14 @@
 #include "display_modes/ui/tv_scene.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/wire_enum.h"
 #include "display_modes/agenda_times.h"
 #include "display_modes/ui/display_style.h"
 #include "rooms/room_booking.h"
 #include "ui/material_icon.h"
+#include "ui/text_fit.h"
 
 #include <QLocale>
 #include <QPainter>
@@ -36,7 +38,7 @@ void pill(QPainter& p, const QPointF& at, const QString& text, const QColor& col
     p.setBrush(ds::faint(0.18, colour));
     p.drawRoundedRect(r, height / 2, height / 2);
     p.setPen(colour);
-    p.drawText(r, Qt::AlignCenter, text);
+    TextFit::draw(p, r, Qt::AlignCenter, text);
 }
 }  // namespace
 
@@ -80,11 +82,11 @@ QRectF TvScene::paintTitle(QPainter& p, const QRectF& area, const QString& title
     const bool rtl = isRightToLeft();
     const double x0 = rtl ? area.right() - textWidth : area.left();
     p.setPen(colour);
-    p.drawText(QRectF(x0, area.top(), textWidth, h), Qt::AlignVCenter | Qt::TextSingleLine, shown);
+    TextFit::draw(p, QRectF(x0, area.top(), textWidth, h), Qt::AlignVCenter | Qt::TextSingleLine, shown);
     double after = textWidth + h * 0.4;
     if (count) {
         p.setFont(ds::font(h * 0.42, QFont::Bold));
-        const QString number = QString::number(*count);
+        const QString number = LocalFormat::number(*count);
         const double pillWidth = p.fontMetrics().horizontalAdvance(number) + h * 0.6;
         const double px = rtl ? area.right() - after - pillWidth : area.left() + after;
         pill(p, {px, area.top() + h * 0.18}, number, colour, h * 0.64);
@@ -116,16 +118,16 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
         const QRectF in = c.adjusted(unit, unit, -unit, -unit);
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(unit * 0.8, QFont::DemiBold));
-        p.drawText(QRectF(in.left(), in.top(), in.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
+        TextFit::draw(p, QRectF(in.left(), in.top(), in.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
                    locale.toString(day, u"ddd"_s).toUpper());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.2, QFont::Bold));
         p.drawText(QRectF(in.left(), in.top() + unit * 1.2, in.width(), unit * 2.6), Qt::AlignLeading | Qt::AlignVCenter,
-                   QString::number(day.day()));
+                   LocalFormat::number(day.day()));
         const QList<QJsonObject>& list = v.byDay.at(i);
         if (!list.isEmpty()) {
             p.setFont(ds::font(unit * 0.8, QFont::Bold));
-            pill(p, {in.right(), in.top() + unit * 1.8}, QString::number(list.size()), ds::kOrange, unit * 1.4, true);
+            pill(p, {in.right(), in.top() + unit * 1.8}, LocalFormat::number(list.size()), ds::kOrange, unit * 1.4, true);
         }
         double y = in.top() + unit * 4.4;
         if (list.isEmpty()) {
@@ -147,7 +149,7 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
         if (list.size() > 4) {
             p.setPen(ds::faint(0.6));
             p.setFont(ds::font(unit * 0.8));
-            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter,
                        fillPlaceholders(more, {int(list.size() - 4)}));
         }
     }
@@ -165,7 +167,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
         MaterialIcon::paint(p, QRectF(body.center().x() - s / 2, body.center().y() - s, s, s), u"event"_s, ds::faint(0.4));
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(s * 0.35));
-        p.drawText(QRectF(body.left(), body.center().y() + s * 0.2, body.width(), s * 0.6), Qt::AlignCenter,
+        TextFit::draw(p, QRectF(body.left(), body.center().y() + s * 0.2, body.width(), s * 0.6), Qt::AlignCenter,
                    orvo::tr(u"Nothing scheduled today."_s));
         return;
     }
@@ -196,7 +198,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
         if (isEvent(e)) {
             p.setPen(ds::kOrange);
             p.setFont(ds::font(unit * 0.75, QFont::Bold));
-            p.drawText(QRectF(titleRect.left(), titleRect.top(), titleRect.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(titleRect.left(), titleRect.top(), titleRect.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
                        orvo::tr(u"Event"_s).toUpper());
             titleRect.setTop(titleRect.top() + unit);
         }
@@ -247,11 +249,11 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
                                                   QRectF(row.left(), row.top(), unit * 5, row.height()).toRect());
         p.setPen(colour);
         p.setFont(ds::font(unit * 0.8, QFont::Bold));
-        p.drawText(QRectF(dateBox.left(), dateBox.top() + unit * 0.7, dateBox.width(), unit * 1.1), Qt::AlignCenter,
+        TextFit::draw(p, QRectF(dateBox.left(), dateBox.top() + unit * 0.7, dateBox.width(), unit * 1.1), Qt::AlignCenter,
                    locale.toString(day, u"MMM"_s).toUpper());
         p.setFont(ds::font(unit * 1.8, QFont::Bold));
         p.drawText(QRectF(dateBox.left(), dateBox.top() + unit * 1.7, dateBox.width(), unit * 2.2), Qt::AlignCenter,
-                   QString::number(day.day()));
+                   LocalFormat::number(day.day()));
         QRectF text(row.left() + unit * 5.4, row.top() + unit * 0.5, row.width() - unit * 6.4, row.height() - unit);
         text = QStyle::visualRect(layoutDirection(), row.toRect(), text.toRect());
         p.setPen(ds::kText);
@@ -306,7 +308,7 @@ void TvScene::paintRooms(QPainter& p, const QRectF& area) const
         p.drawEllipse(dotRect);
         p.setPen(status);
         p.setFont(ds::font(unit * 0.95, QFont::Bold));
-        p.drawText(in.adjusted(isRightToLeft() ? 0 : dot * 1.8, 0, isRightToLeft() ? -dot * 1.8 : 0, 0), Qt::AlignLeading | Qt::AlignTop,
+        TextFit::draw(p, in.adjusted(isRightToLeft() ? 0 : dot * 1.8, 0, isRightToLeft() ? -dot * 1.8 : 0, 0), Qt::AlignLeading | Qt::AlignTop,
                    inUse ? orvo::tr(u"In use"_s) : orvo::tr(u"Free now"_s));
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.5, QFont::Bold));
@@ -316,14 +318,14 @@ void TvScene::paintRooms(QPainter& p, const QRectF& area) const
         if (own.isEmpty()) {
             p.setPen(ds::faint(0.5));
             p.setFont(ds::font(unit * 0.95));
-            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter, orvo::tr(u"Free all day"_s));
+            TextFit::draw(p, QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter, orvo::tr(u"Free all day"_s));
         }
         for (int k = 0; k < own.size() && k < 4; ++k) {
             const QJsonObject& b = own.at(k);
             const bool covers = tv_rules::coversNow(b, now);
             p.setPen(covers ? ds::kText : ds::faint(0.5));
             p.setFont(ds::font(unit * 1.0, covers ? QFont::Bold : QFont::Normal));
-            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
                        textOf(b, u"startTime"_s, 8) + u"–"_s + textOf(b, u"endTime"_s, 8));
             y += unit * 1.6;
         }

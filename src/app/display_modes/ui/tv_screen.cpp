@@ -12,6 +12,7 @@
 #include "ui/brand_mark.h"
 #include "ui/script_text.h"
 #include "ui/spinner.h"
+#include "ui/text_fit.h"
 
 #include <QIcon>
 #include <QLocale>
@@ -180,7 +181,7 @@ void TvScreen::paintEvent(QPaintEvent*)
     if (!loadError_.isEmpty()) {
         p.setPen(ds::faint(0.8));
         p.setFont(ds::font(22));
-        p.drawText(QRectF(kMargin, 0, width() - 2 * kMargin, height() / 2.0 + 10), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
+        TextFit::draw(p, QRectF(kMargin, 0, width() - 2 * kMargin, height() / 2.0 + 10), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
                    ds::cut(loadError_, 300));
         return;
     }
@@ -194,13 +195,13 @@ void TvScreen::paintEvent(QPaintEvent*)
     const QRectF text = header.adjusted(rtl ? 0 : 64, 0, rtl ? -64 : 0, 0);
     p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.3, QFont::Bold));
-    p.drawText(QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
+    TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
                locale.toString(snapshot_.now.date(), u"dddd, MMMM d"_s));
     const QRectF bar = QStyle::visualRect(layoutDirection(), text.toRect(), QRectF(text.left(), text.top() + h * 0.58, 28, 3).toRect());
     p.fillRect(bar, ds::kOrange);
     p.setFont(ScriptText::spaced(ds::font(h * 0.15, QFont::DemiBold), 3, ds::venueLine()));
     p.setPen(ds::faint(0.6));
-    p.drawText(QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
+    TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
     p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.45, QFont::Bold));
     p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, locale.toString(snapshot_.now.time(), u"HH:mm"_s));

@@ -4,6 +4,7 @@
 #include "core/fire_and_forget.h"
 #include "core/json_body.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
 #include "core/service_clock.h"
@@ -13,6 +14,7 @@
 #include "rooms/rooms_api.h"
 #include "ui/brand_mark.h"
 #include "ui/material_icon.h"
+#include "ui/text_fit.h"
 
 #include <QEasingCurve>
 #include <QIcon>
@@ -365,7 +367,7 @@ double WatchScreen::paintTitle(QPainter& p, const QRectF& content, const QString
 {
     p.setPen(ds::faint(0.55));
     p.setFont(ds::font(11, QFont::Bold));
-    p.drawText(QRectF(content.left(), content.top(), content.width(), 16), Qt::AlignCenter, orvo::tr(key).toUpper());
+    TextFit::draw(p, QRectF(content.left(), content.top(), content.width(), 16), Qt::AlignCenter, orvo::tr(key).toUpper());
     return content.top() + 22;
 }
 
@@ -374,7 +376,7 @@ double WatchScreen::paintNotice(QPainter& p, const QRectF& content, double y, co
     MaterialIcon::paint(p, QRectF(content.center().x() - 12, y + 6, 24, 24), icon, ds::faint(0.5));
     p.setPen(ds::faint(0.7));
     p.setFont(ds::font(13));
-    p.drawText(QRectF(content.left(), y + 34, content.width(), 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
+    TextFit::draw(p, QRectF(content.left(), y + 34, content.width(), 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, text);
     return y + 76;
 }
 
@@ -394,7 +396,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
     const QLocale locale;
     p.setPen(ds::faint(0.7));
     p.setFont(ds::font(12, QFont::DemiBold));
-    p.drawText(QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter, locale.toString(now, u"ddd d MMM · HH:mm"_s));
+    TextFit::draw(p, QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter, locale.toString(now, u"ddd d MMM · HH:mm"_s));
     y += 26;
     if (!items_) return paintSpinner(p, content, y) - content.top();
     const std::optional<wa::WatchItem> next = wa::nextItem(*items_, now);
@@ -414,7 +416,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         rowWidth += 8 + pillWidth;
     }
     const double x0 = content.center().x() - rowWidth / 2;
-    p.drawText(QRectF(x0, y, headingWidth, 18), Qt::AlignVCenter, heading);
+    TextFit::draw(p, QRectF(x0, y, headingWidth, 18), Qt::AlignVCenter, heading);
     if (countdown) {
         const QRectF pill(x0 + headingWidth + 8, y, pillWidth, 18);
         p.setPen(Qt::NoPen);
@@ -427,7 +429,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
     p.setPen(ds::kText);
     p.setFont(ds::font(26, QFont::Bold));
     const QString span = next->end ? ds::cut(next->start, 8) + u"–"_s + ds::cut(*next->end, 8) : ds::cut(next->start, 8);
-    p.drawText(QRectF(content.left(), y, content.width(), 32), Qt::AlignCenter, span);
+    TextFit::draw(p, QRectF(content.left(), y, content.width(), 32), Qt::AlignCenter, span);
     y += 36;
     p.setFont(ds::font(13, QFont::DemiBold));
     p.setPen(ds::faint(0.9));
@@ -437,7 +439,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         const QDate day = MachineDate::parseDate(next->day);
         p.setPen(ds::faint(0.55));
         p.setFont(ds::font(12));
-        p.drawText(QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter,
+        TextFit::draw(p, QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter,
                    day.isValid() ? locale.toString(day, u"ddd d MMM"_s) : ds::cut(next->day, 20));
         y += 22;
     }
@@ -445,7 +447,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
     if (inUse > 0) {
         p.setFont(ds::font(12, QFont::DemiBold));
         const QString label = orvo::tr(u"Rooms in use"_s);
-        const QString number = QString::number(inUse);
+        const QString number = LocalFormat::number(inUse);
         const QFontMetricsF fm(p.font());
         const double w = 18 + fm.horizontalAdvance(number) + 14 + fm.horizontalAdvance(label);
         double x = content.center().x() - w / 2;
@@ -459,7 +461,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         p.drawEllipse(QPointF(x + 2, y + 8), 2, 2);
         x += 9;
         p.setPen(ds::faint(0.7));
-        p.drawText(QRectF(x, y, fm.horizontalAdvance(label) + 2, 16), Qt::AlignVCenter, label);
+        TextFit::draw(p, QRectF(x, y, fm.horizontalAdvance(label) + 2, 16), Qt::AlignVCenter, label);
         y += 22;
     }
     return y - content.top();
@@ -514,7 +516,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
         p.setFont(ds::font(12));
         const QString end = running ? u"→ "_s + ds::cut(running->end.value_or(QString()), 8)
                                     : (upcoming ? ds::cut(upcoming->start, 8) : u"—"_s);
-        p.drawText(row, Qt::AlignRight | Qt::AlignVCenter, end);
+        TextFit::draw(p, row, Qt::AlignRight | Qt::AlignVCenter, end);
         if (window) {
             addHit(2, row, u"room:"_s + code, [self, name] {
                 if (self->selectedRoom_ == name) self->selectedRoom_.reset();
@@ -538,7 +540,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
                 MaterialIcon::paint(p, QRectF(button.left() + 8, button.top() + 7, 16, 16), u"bolt"_s, ds::kBlack);
             }
             p.setPen(ds::kBlack);
-            p.drawText(button.adjusted(24, 0, 0, 0), Qt::AlignCenter, label);
+            TextFit::draw(p, button.adjusted(24, 0, 0, 0), Qt::AlignCenter, label);
             if (!booking_) {
                 const wa::Window w = *window;
                 addHit(2, button, u"book"_s, [self, code, w] { fireAndForget(self->quickBook(code, w), u"[Watch] book"_s); });
@@ -548,7 +550,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
     }
     p.setPen(ds::faint(0.45));
     p.setFont(ds::font(10));
-    p.drawText(QRectF(content.left(), y + 2, content.width(), 30), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
+    TextFit::draw(p, QRectF(content.left(), y + 2, content.width(), 30), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap,
                orvo::tr(u"Green is free. Orange shows until when."_s));
     return y + 34 - content.top();
 }
@@ -573,7 +575,7 @@ double WatchScreen::paintAlerts(QPainter& p, const QRectF& content) const
         if (created.isValid()) {
             p.setPen(ds::faint(0.45));
             p.setFont(ds::font(10));
-            p.drawText(QRectF(content.left() + 14, y, content.width() - 14, 14), Qt::AlignLeft | Qt::AlignVCenter,
+            TextFit::draw(p, QRectF(content.left() + 14, y, content.width() - 14, 14), Qt::AlignLeft | Qt::AlignVCenter,
                        locale.toString(created.toLocalTime(), u"ddd HH:mm"_s));
             y += 16;
         }
@@ -586,7 +588,7 @@ double WatchScreen::paintAlerts(QPainter& p, const QRectF& content) const
         p.drawRoundedRect(button, 15, 15);
         p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
-        p.drawText(button, Qt::AlignCenter, orvo::tr(u"Mark all as read"_s));
+        TextFit::draw(p, button, Qt::AlignCenter, orvo::tr(u"Mark all as read"_s));
         auto* self = const_cast<WatchScreen*>(this);
         addHit(3, button, u"markRead"_s, [self] { fireAndForget(self->markAllRead(), u"[Watch] read"_s); });
         y += 40;
@@ -607,7 +609,7 @@ double WatchScreen::paintMenu(QPainter& p, const QRectF& content) const
                          {u"today"_s, u"today"_s, orvo::tr(u"Today"_s), [self] { self->goToPage(1); }},
                          {u"rooms"_s, u"meeting_room"_s, orvo::tr(u"Rooms"_s), [self] { self->goToPage(2); }},
                          {u"alerts"_s, u"notifications"_s,
-                          orvo::tr(u"Alerts"_s) + (unread > 0 ? u" ("_s + QString::number(unread) + u')' : QString()),
+                          orvo::tr(u"Alerts"_s) + (unread > 0 ? u" ("_s + LocalFormat::number(unread) + u')' : QString()),
                           [self] { self->goToPage(3); }}};
     if (unread > 0)
         entries.append({u"markRead"_s, u"done_all"_s, orvo::tr(u"Mark all as read"_s),

@@ -1,6 +1,7 @@
 #include "notifications/ui/notification_bell.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "notifications/unified_notification_service.h"
 #include "core/fire_and_forget.h"
 #include "ui/adaptive_panel.h"
@@ -39,7 +40,7 @@ NotificationBell::NotificationBell(QWidget* parent) : QToolButton(parent)
 QString NotificationBell::badgeText() const
 {
     if (count_ <= 0) return QString();
-    return count_ < 100 ? QString::number(count_) : u"99+"_s;
+    return count_ < 100 ? LocalFormat::number(count_) : u"99+"_s;
 }
 
 void NotificationBell::setCount(int count)

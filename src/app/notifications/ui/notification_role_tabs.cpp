@@ -1,5 +1,6 @@
 #include "notifications/ui/notification_role_tabs.h"
 
+#include "core/l10n/local_format.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -77,7 +78,7 @@ void NotificationRoleTabs::rebuild()
         inner->addWidget(label);
         const int unread = bucket.unreadCount();
         if (unread > 0) {
-            auto* pill = new QLabel(QString::number(unread), tab);
+            auto* pill = new QLabel(LocalFormat::number(unread), tab);
             pill->setObjectName(u"tabPill"_s);
             pill->setAlignment(Qt::AlignCenter);
             pill->setMinimumWidth(18);

@@ -56,8 +56,7 @@ QString RoomBookingCard::titleText() const
 
 QString RoomBookingCard::whenText() const
 {
-    return rec::dateText(record_.value(u"date"_s).toString(), u"MMM d"_s) + u" • "_s
-        + record_.value(u"startTime"_s).toString() + u"–"_s + record_.value(u"endTime"_s).toString();
+    return rec::whenText(record_);
 }
 
 bool RoomBookingCard::isMuted() const { return !rec::awaitsAction(status_); }
@@ -159,7 +158,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     const double whenWidth = QFontMetricsF(small).horizontalAdvance(when);
     p.setFont(small);
     p.setPen(t.textMuted);
-    p.drawText(QRectF(right - whenWidth, line.top(), whenWidth + 1, line.height()), Qt::AlignVCenter | Qt::AlignRight, when);
+    TextFit::draw(p, QRectF(right - whenWidth, line.top(), whenWidth + 1, line.height()), Qt::AlignVCenter | Qt::AlignRight, when);
     right -= whenWidth + 8;
     const QString reason = record_.value(u"reviewReason"_s).toString();
     if (!reason.isEmpty()) {
@@ -173,7 +172,7 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
         p.drawRoundedRect(pill, 6, 6);
         p.setFont(badgeFont);
         p.setPen(badge.color);
-        p.drawText(pill, Qt::AlignCenter, badge.label);
+        TextFit::draw(p, pill, Qt::AlignCenter, badge.label);
         right -= w + 8;
     }
     const QRectF titleBox(line.left() + 28, line.top(), std::max(0.0, right - line.left() - 28), line.height());

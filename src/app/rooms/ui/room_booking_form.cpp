@@ -2,6 +2,7 @@
 
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/service_clock.h"
 #include "rooms/ui/rooms_flow_header.h"
 #include "session/app_context.h"
@@ -91,14 +92,14 @@ QWidget* pickerContent(QWidget* context, bool isStart, const room_rules::PickerR
     hours->setObjectName(u"pickerHour"_s);
     hours->setStyleSheet(comboStyle());
     for (int h = range.earliest / 60; h <= range.latest / 60; ++h)
-        hours->addItem(u"%1"_s.arg(h, 2, 10, QLatin1Char('0')), h);
+        hours->addItem(LocalFormat::digits(u"%1"_s.arg(h, 2, 10, QLatin1Char('0'))), h);
     const int hourIndex = hours->findData(range.preselected / 60);
     hours->setCurrentIndex(hourIndex < 0 ? 0 : hourIndex);
     auto* minutes = new QComboBox(view);
     minutes->setObjectName(u"pickerMinute"_s);
     minutes->setStyleSheet(comboStyle());
-    minutes->addItem(u"00"_s, 0);
-    minutes->addItem(u"30"_s, 30);
+    minutes->addItem(LocalFormat::digits(u"00"_s), 0);
+    minutes->addItem(LocalFormat::digits(u"30"_s), 30);
     minutes->setCurrentIndex(range.preselected % 60 == 30 ? 1 : 0);
     wheels->addStretch(1);
     wheels->addWidget(hours);

@@ -102,7 +102,7 @@ void RoomCard::paintEvent(QPaintEvent*)
         p.drawEllipse(QPointF(badgeRect.left() + 11, badgeRect.center().y()), 3, 3);
     }
     p.setPen(ShellStyle::tokens().onPrimary);
-    p.drawText(badgeRect.adjusted(8 + dot, 0, -8, 0), Qt::AlignCenter, badge);
+    TextFit::draw(p, badgeRect.adjusted(8 + dot, 0, -8, 0), Qt::AlignCenter, badge);
 
     // Name, bottom left of the photo.
     QFont nf = ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold);
@@ -129,14 +129,14 @@ void RoomCard::paintEvent(QPaintEvent*)
     y += 12;
     p.setPen(ShellStyle::mutedColor());
     p.setFont(ShellStyle::font(this, TypeSize::label));
-    p.drawText(QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, usageText());
+    TextFit::draw(p, QRectF(x, y, w, 18), Qt::AlignLeft | Qt::AlignVCenter, usageText());
     qreal right = x + w;
     auto count = [&](int n, const QColor& color) {
         const QString text = LocalFormat::number(n);
         const qreal tw = p.fontMetrics().horizontalAdvance(text);
         right -= tw;
         p.setPen(ShellStyle::strongColor());
-        p.drawText(QRectF(right, y, tw, 18), Qt::AlignVCenter, text);
+        TextFit::draw(p, QRectF(right, y, tw, 18), Qt::AlignVCenter, text);
         right -= 10;
         p.setPen(Qt::NoPen);
         p.setBrush(color);

@@ -21,6 +21,7 @@
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -116,7 +117,7 @@ protected:
         const qreal largeHeight = QFontMetricsF(large).height();
         const qreal top = box.center().y() - (smallHeight + largeHeight) / 2;
         p.setFont(small);
-        p.drawText(QRectF(box.left(), top, box.width(), smallHeight), Qt::AlignCenter, weekday_);
+        TextFit::draw(p, QRectF(box.left(), top, box.width(), smallHeight), Qt::AlignCenter, weekday_);
         p.setFont(large);
         p.drawText(QRectF(box.left(), top + smallHeight, box.width(), largeHeight), Qt::AlignCenter, day_);
     }

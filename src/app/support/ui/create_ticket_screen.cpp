@@ -5,6 +5,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
 #include "session/app_context.h"
 #include "session/quick_fill.h"
@@ -17,6 +18,7 @@
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QComboBox>
 #include <QDebug>
@@ -144,7 +146,7 @@ void FileTile::paintEvent(QPaintEvent*)
         p.setPen(t.textMuted);
         const QString ext = ticket_files::extension(name_).toUpper().left(40);
         const QRectF textBox(r.left() + 6, r.top() + r.height() * 0.62, r.width() - 12, 18);
-        p.drawText(textBox, Qt::AlignCenter, p.fontMetrics().elidedText(ext, Qt::ElideRight, int(textBox.width())));
+        TextFit::draw(p, textBox, Qt::AlignCenter, p.fontMetrics().elidedText(ext, Qt::ElideRight, int(textBox.width())));
         if (kind == FileKind::video && state_ == FileState::idle)
             MaterialIcon::paint(p, QRectF(r.center().x() - 14, r.center().y() - 14, 28, 28), u"play_circle"_s, t.onSurface);
     }
@@ -158,14 +160,14 @@ void FileTile::paintEvent(QPaintEvent*)
         p.drawArc(ring, 90 * 16, -int(360 * 16 * progress_));
         p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
         p.drawText(QRectF(r.left(), ring.bottom() + 2, r.width(), 18), Qt::AlignCenter,
-                   QString::number(qRound(progress_ * 100)) + u"%"_s);
+                   LocalFormat::number(qRound(progress_ * 100)) + u"%"_s);
     }
     if (failed) {
         p.fillRect(r, ShellStyle::withAlpha(t.danger, 0.7));
         MaterialIcon::paint(p, QRectF(r.center().x() - 14, r.center().y() - 22, 28, 28), u"error_outline"_s, t.onStatus);
         p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
         p.setPen(t.onStatus);
-        p.drawText(QRectF(r.left() + 4, r.center().y() + 8, r.width() - 8, 18), Qt::AlignCenter, orvo::tr(u"Upload Failed"_s));
+        TextFit::draw(p, QRectF(r.left() + 4, r.center().y() + 8, r.width() - 8, 18), Qt::AlignCenter, orvo::tr(u"Upload Failed"_s));
     }
     p.restore();
     p.setOpacity(1);

@@ -2,12 +2,14 @@
 
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/service_clock.h"
 #include "support/ticket_list_rules.h"
 #include "ui/avatar_image_loader.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/user_avatar.h"
 
 #include <QLinearGradient>
@@ -284,11 +286,11 @@ void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(timeFont);
     const double timeW = p->fontMetrics().horizontalAdvance(time) + 2;
     p->setPen(timeColor);
-    p->drawText(placed(QRectF(right - timeW, top, timeW, lineH), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, time);
+    TextFit::draw(*p, placed(QRectF(right - timeW, top, timeW, lineH), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, time);
     p->setFont(titleFont);
     p->setPen(t.onSurface);
     const QRectF titleBox = placed(QRectF(left, top, qMax(0.0, width - timeW - 8), lineH), rect, rtl);
-    p->drawText(titleBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    TextFit::draw(*p, titleBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                 p->fontMetrics().elidedText(row.title, Qt::ElideRight, int(titleBox.width())));
 
     double previewRight = right;
@@ -307,7 +309,7 @@ void TicketRowDelegate::paintTicket(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(previewFont);
     p->setPen(previewColor);
     const QRectF previewBox = placed(QRectF(left, top + lineH, qMax(0.0, previewRight - left), lineH), rect, rtl);
-    p->drawText(previewBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
+    TextFit::draw(*p, previewBox, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft),
                 p->fontMetrics().elidedText(row.preview, Qt::ElideRight, int(previewBox.width())));
 }
 
@@ -338,9 +340,9 @@ void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& op
         MaterialIcon::paint(*p, placed(QRectF(x, cy - 9, 18, 18), rect, rtl), u"archive"_s, grey);
         x += 26;
         p->setPen(grey);
-        p->drawText(placed(QRectF(x, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
+        TextFit::draw(*p, placed(QRectF(x, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
         x += textW + 8;
-        const QString count = QString::number(static_cast<const TicketListModel*>(index.model())->archivedCount());
+        const QString count = LocalFormat::number(static_cast<const TicketListModel*>(index.model())->archivedCount());
         QFont countFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::Bold);
         p->setFont(countFont);
         const double w = qMax(20.0, p->fontMetrics().horizontalAdvance(count) + 12.0);
@@ -363,7 +365,7 @@ void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& op
     p->drawLine(QPointF(start + blockW + 12, cy), QPointF(rect.right() - 16, cy));
     MaterialIcon::paint(*p, placed(QRectF(start, cy - 9, 18, 18), rect, rtl), u"archive"_s, grey);
     p->setPen(grey);
-    p->drawText(placed(QRectF(start + 26, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
+    TextFit::draw(*p, placed(QRectF(start + 26, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
 }
 
 // ---- view ------------------------------------------------------------------------------------

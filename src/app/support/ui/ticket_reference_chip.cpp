@@ -5,6 +5,7 @@
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 #include "ui/toast_notification.h"
 
 #include <QClipboard>
@@ -65,7 +66,7 @@ void TicketReferenceChip::paintEvent(QPaintEvent*)
     const QString text = shownText();
     const int textW = p.fontMetrics().horizontalAdvance(text);
     const QRectF textBox(rtl ? width() - 8 - textW : 8, 0, textW, height());
-    p.drawText(textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
+    TextFit::draw(p, textBox, Qt::AlignVCenter | Qt::AlignLeft, text);
     const QRectF icon(rtl ? 8 : width() - 8 - kIcon, (height() - kIcon) / 2.0, kIcon, kIcon);
     MaterialIcon::paint(p, icon, u"content_copy"_s, grey);
 }

@@ -3,6 +3,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "platform/file_picker.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_options.h"
@@ -48,7 +49,7 @@ QCoro::Task<void> pickFile(QPointer<PanelRoute> route, AttachmentOption option, 
     }
     if (!option.accepts(file.size())) {
         if (route)
-            ToastNotification::show(route, trArgs(u"File too large. Maximum size is %sMB"_s, {QString::number(option.limitMegabytes())}),
+            ToastNotification::show(route, trArgs(u"File too large. Maximum size is %sMB"_s, {option.limitMegabytes()}),
                                     ToastType::error);
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "ticket_chat/chat_palette.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/text_fit.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -64,7 +65,7 @@ protected:
             f.setWeight(QFont::Normal);
             p.setFont(f);
             p.setPen(chat_palette::white());
-            p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, orvo::tr(u"Release to cancel"_s));
+            TextFit::draw(p, QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, orvo::tr(u"Release to cancel"_s));
         }
     }
 

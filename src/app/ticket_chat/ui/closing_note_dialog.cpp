@@ -1,6 +1,7 @@
 #include "ticket_chat/ui/closing_note_dialog.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ticket_chat/chat_status.h"
 #include "ui/dialog_actions.h"
 #include "ui/focus_drop.h"
@@ -61,7 +62,7 @@ QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, Tic
     hint->setWordWrap(true);
     hint->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(ShellStyle::mutedColor().name()).arg(typePixels(TypeSize::label)));
     hintRow->addWidget(hint, 1);
-    auto* counter = new QLabel(u"0/%1"_s.arg(kMaxNote), content);
+    auto* counter = new QLabel(LocalFormat::counter(0, kMaxNote), content);
     counter->setObjectName(u"closingCounter"_s);
     counter->setStyleSheet(hint->styleSheet());
     hintRow->addWidget(counter, 0, Qt::AlignTop);
@@ -78,7 +79,7 @@ QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, Tic
             note->setTextCursor(cursor);
             return;
         }
-        counter->setText(u"%1/%2"_s.arg(current.size()).arg(kMaxNote));
+        counter->setText(LocalFormat::counter(current.size(), kMaxNote));
     });
     const DialogActions actions = DialogActions::make(content, orvo::tr(u"Cancel"_s), orvo::tr(u"Confirm"_s), color);
     QPushButton* cancel = actions.cancel;

@@ -390,7 +390,7 @@ void ConversationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
     case Kind::emptyNote:
         p.setFont(smallFont(option.font));
         p.setPen(t.textMuted);
-        p.drawText(rect, Qt::AlignCenter, orvo::tr(u"No replies yet."_s));
+        TextFit::draw(p, rect, Qt::AlignCenter, orvo::tr(u"No replies yet."_s));
         break;
     case Kind::day: {
         const QString text = dayText(r.date);
@@ -402,7 +402,7 @@ void ConversationDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
         p.setBrush(t.raised);
         p.drawRoundedRect(pill, 11, 11);
         p.setPen(t.textMuted);
-        p.drawText(pill, Qt::AlignCenter, text);
+        TextFit::draw(p, pill, Qt::AlignCenter, text);
         break;
     }
     case Kind::message: paintMessage(p, rect, index.row(), l); break;
@@ -531,9 +531,9 @@ void ConversationDelegate::paintAttachment(QPainter& p, const Box& box, const Ti
         p.setFont(f);
         p.setPen(t.onSurface);
         const QRect textRect = box.rect.adjusted(44, 6, -8, -6);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignTop, ak::attachmentLabel(a.fileName));
+        TextFit::draw(p, textRect, Qt::AlignLeft | Qt::AlignTop, ak::attachmentLabel(a.fileName));
         p.setPen(t.textMuted);
-        p.drawText(textRect, Qt::AlignLeft | Qt::AlignBottom, ak::formatFileSize(a.fileSize));
+        TextFit::draw(p, textRect, Qt::AlignLeft | Qt::AlignBottom, ak::formatFileSize(a.fileSize));
         break;
     }
     }
@@ -603,10 +603,10 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             MaterialIcon::paint(p, QRectF(b.rect.left() + 8, b.rect.top() + 12, 28, 28), ak::iconName(ak::fileIconByName(e.fileName)), t.info);
             p.setFont(small);
             p.setPen(t.onSurface);
-            p.drawText(b.rect.adjusted(44, 6, -8, -26), Qt::AlignLeft | Qt::AlignVCenter,
+            TextFit::draw(p, b.rect.adjusted(44, 6, -8, -26), Qt::AlignLeft | Qt::AlignVCenter,
                        QFontMetrics(small).elidedText(e.fileName, Qt::ElideMiddle, b.rect.width() - 52));
             p.setPen(t.textMuted);
-            p.drawText(b.rect.adjusted(44, 26, -8, -6), Qt::AlignLeft | Qt::AlignVCenter,
+            TextFit::draw(p, b.rect.adjusted(44, 26, -8, -6), Qt::AlignLeft | Qt::AlignVCenter,
                        e.isUploading ? orvo::tr(u"Uploading..."_s) : ak::fileTypeLabel(e.fileName));
             break;
         }
@@ -617,7 +617,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             p.setPen(QPen(chat_palette::white(), 2));
             p.drawArc(QRectF(b.rect.center() - QPointF(10, 18), QSizeF(20, 20)), 90 * 16, 270 * 16);
             p.setFont(small);
-            p.drawText(b.rect.adjusted(0, 30, 0, 0), Qt::AlignCenter, orvo::tr(u"Uploading..."_s));
+            TextFit::draw(p, b.rect.adjusted(0, 30, 0, 0), Qt::AlignCenter, orvo::tr(u"Uploading..."_s));
         }
     }
     if (!l.shownText.isEmpty()) {
@@ -629,7 +629,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
         MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
         p.setFont(small);
         p.setPen(t.dangerText);
-        p.drawText(l.failed.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, l.failedText);
+        TextFit::draw(p, l.failed.adjusted(20, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, l.failedText);
     }
     p.setFont(small);
     const QString time = LocalFormat::time(e.timestamp.time());
@@ -659,24 +659,24 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     p.drawRoundedRect(l.pill, l.pill.height() / 2.0, l.pill.height() / 2.0);
     p.setFont(bold);
     p.setPen(pc);
-    p.drawText(l.pill, Qt::AlignCenter, ticket->getPriorityLabel());
+    TextFit::draw(p, l.pill, Qt::AlignCenter, ticket->getPriorityLabel());
     p.setFont(small);
     p.setPen(t.textMuted);
-    p.drawText(l.category, Qt::AlignLeft | Qt::AlignVCenter,
+    TextFit::draw(p, l.category, Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(small).elidedText(ticket->getCategoryLabel(), Qt::ElideRight, l.category.width()));
     if (ticket->reference)
-        p.drawText(l.reference, Qt::AlignRight | Qt::AlignVCenter,
+        TextFit::draw(p, l.reference, Qt::AlignRight | Qt::AlignVCenter,
                    QFontMetrics(small).elidedText(*ticket->reference, Qt::ElideMiddle, l.reference.width()));
     QFont title = bodyFont(QFont());
     title.setPixelSize(typePixels(TypeSize::bodyLarge));
     title.setBold(true);
     p.setFont(title);
     p.setPen(t.onSurface);
-    p.drawText(l.title, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
+    TextFit::draw(p, l.title, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
     if (!l.description.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.textMuted);
-        p.drawText(l.description, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
+        TextFit::draw(p, l.description, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
     }
     for (const Box& b : l.thumbs) {
         p.save();
@@ -693,7 +693,7 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     if (l.moreCount > 0) {
         p.setFont(small);
         p.setPen(t.textMuted);
-        p.drawText(l.more, Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"+%s more"_s, {QString::number(l.moreCount)}));
+        TextFit::draw(p, l.more, Qt::AlignLeft | Qt::AlignVCenter, trArgs(u"+%s more"_s, {l.moreCount}));
     }
     for (const Box& b : l.boxes) {
         const TicketAttachment& a = ticket->attachments.at(b.attachment);
@@ -707,7 +707,7 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
         MaterialIcon::paint(p, QRectF(b.rect.left() + 8, b.rect.top() + 8, 20, 20), icon, t.info);
         p.setFont(small);
         p.setPen(t.onSurface);
-        p.drawText(b.rect.adjusted(36, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
+        TextFit::draw(p, b.rect.adjusted(36, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
                    QFontMetrics(small).elidedText(a.fileName, Qt::ElideMiddle, b.rect.width() - 72));
         MaterialIcon::paint(p, QRectF(b.rect.right() - 26, b.rect.top() + 9, 18, 18), u"open_in_new"_s, t.textMuted);
     }
@@ -715,9 +715,9 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     p.setFont(small);
     p.setPen(t.textMuted);
     const QString when = QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket->createdAt), u"MMM d, HH:mm"_s);
-    p.drawText(l.footer.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+    TextFit::draw(p, l.footer.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                QFontMetrics(small).elidedText(ticket->createdBy.name, Qt::ElideRight, l.footer.width() / 2));
-    p.drawText(l.footer, Qt::AlignRight | Qt::AlignVCenter, when);
+    TextFit::draw(p, l.footer, Qt::AlignRight | Qt::AlignVCenter, when);
 }
 
 ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint& pos) const

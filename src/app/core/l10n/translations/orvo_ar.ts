@@ -9,7 +9,7 @@
     </message>
     <message>
         <source>%s / 25</source>
-        <translation>%s / 25</translation>
+        <translation>%s / ٢٥</translation>
     </message>
     <message>
         <source>%s B</source>
@@ -97,7 +97,7 @@
     </message>
     <message>
         <source>%s of 25</source>
-        <translation>%s من 25</translation>
+        <translation>%s من ٢٥</translation>
     </message>
     <message>
         <source>%s open</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>%s/5 · %s</source>
-        <translation>%s/5 · %s</translation>
+        <translation>%s/٥ · %s</translation>
     </message>
     <message>
         <source>%sd</source>
@@ -221,31 +221,31 @@
     </message>
     <message>
         <source>1. What are the main technology areas you want to explore?</source>
-        <translation>1. ما المجالات التقنية الرئيسية التي تريد استكشافها؟</translation>
+        <translation>١. ما المجالات التقنية الرئيسية التي تريد استكشافها؟</translation>
     </message>
     <message>
         <source>2. What are your key business challenges or focus areas?</source>
-        <translation>2. ما أبرز تحديات أعمالك أو مجالات تركيزك؟</translation>
+        <translation>٢. ما أبرز تحديات أعمالك أو مجالات تركيزك؟</translation>
     </message>
     <message>
         <source>20+</source>
-        <translation>20+</translation>
+        <translation>٢٠+</translation>
     </message>
     <message>
         <source>3. Who will be attending and what are their roles?</source>
-        <translation>3. من سيحضر وما أدوارهم؟</translation>
+        <translation>٣. من سيحضر وما أدوارهم؟</translation>
     </message>
     <message>
         <source>4. What specific problems are you looking to solve?</source>
-        <translation>4. ما المشكلات المحددة التي تسعى إلى حلها؟</translation>
+        <translation>٤. ما المشكلات المحددة التي تسعى إلى حلها؟</translation>
     </message>
     <message>
         <source>5. What do you hope to take away from this session?</source>
-        <translation>5. ما الذي تأمل أن تخرج به من هذه الجلسة؟</translation>
+        <translation>٥. ما الذي تأمل أن تخرج به من هذه الجلسة؟</translation>
     </message>
     <message>
         <source>A block needs at least 15 minutes.</source>
-        <translation>يجب ألا تقل مدة الفقرة عن 15 دقيقة.</translation>
+        <translation>يجب ألا تقل مدة الفقرة عن ١٥ دقيقة.</translation>
     </message>
     <message>
         <source>A booking is only approved once every pole below has signed off.</source>
@@ -349,7 +349,7 @@ week.</source>
     </message>
     <message>
         <source>Add More (%s/6)</source>
-        <translation>إضافة المزيد (%s/6)</translation>
+        <translation>إضافة المزيد (%s/٦)</translation>
     </message>
     <message>
         <source>Add a day</source>
@@ -585,7 +585,7 @@ week.</source>
     </message>
     <message>
         <source>Around 40 people, lunch included.</source>
-        <translation>نحو 40 شخصًا، مع الغداء.</translation>
+        <translation>نحو ٤٠ شخصًا، مع الغداء.</translation>
     </message>
     <message>
         <source>Arrival times, drivers, special needs</source>
@@ -633,7 +633,7 @@ week.</source>
     </message>
     <message>
         <source>At least 8 characters</source>
-        <translation>8 أحرف على الأقل</translation>
+        <translation>٨ أحرف على الأقل</translation>
     </message>
     <message>
         <source>At least one role must be selected.</source>
@@ -729,7 +729,7 @@ week.</source>
     </message>
     <message>
         <source>Average per dimension, 1 to 5.</source>
-        <translation>المتوسط لكل بُعد، من 1 إلى 5.</translation>
+        <translation>المتوسط لكل بُعد، من ١ إلى ٥.</translation>
     </message>
     <message>
         <source>Average score, approved</source>
@@ -1575,7 +1575,7 @@ Request</source>
     </message>
     <message>
         <source>Enter a quantity of at least 1.</source>
-        <translation>أدخل كمية لا تقل عن 1.</translation>
+        <translation>أدخل كمية لا تقل عن ١.</translation>
     </message>
     <message>
         <source>Enter a valid email</source>
@@ -1823,7 +1823,7 @@ notifications across all platforms.</source>
     </message>
     <message>
         <source>Expires in 7 days</source>
-        <translation>تنتهي خلال 7 أيام</translation>
+        <translation>تنتهي خلال ٧ أيام</translation>
     </message>
     <message>
         <source>Explain what needs to be edited...</source>
@@ -2101,7 +2101,7 @@ hour.</source>
     </message>
     <message>
         <source>Image must be less than 10MB</source>
-        <translation>يجب أن يكون حجم الصورة أقل من 10 ميغابايت</translation>
+        <translation>يجب أن يكون حجم الصورة أقل من ١٠ ميغابايت</translation>
     </message>
     <message>
         <source>Immersive Room: projection, sound and interaction.</source>
@@ -2145,7 +2145,7 @@ hour.</source>
     </message>
     <message>
         <source>Innovation Exchange (7h)</source>
-        <translation>تبادل الابتكار (7 ساعات)</translation>
+        <translation>تبادل الابتكار (٧ ساعات)</translation>
     </message>
     <message>
         <source>Integrity check done</source>
@@ -2333,7 +2333,7 @@ hour.</source>
     </message>
     <message>
         <source>Maximum 6 files allowed</source>
-        <translation>الحد الأقصى 6 ملفات</translation>
+        <translation>الحد الأقصى ٦ ملفات</translation>
     </message>
     <message>
         <source>May need an external partner or equipment</source>
@@ -2361,7 +2361,7 @@ hour.</source>
     </message>
     <message>
         <source>Min. 8 characters</source>
-        <translation>8 أحرف على الأقل</translation>
+        <translation>٨ أحرف على الأقل</translation>
     </message>
     <message>
         <source>Missing required booking information</source>
@@ -2389,11 +2389,11 @@ hour.</source>
     </message>
     <message>
         <source>Multi-day innovation session with 5 weeks preparation</source>
-        <translation>جلسة ابتكار متعددة الأيام مع 5 أسابيع من التحضير</translation>
+        <translation>جلسة ابتكار متعددة الأيام مع ٥ أسابيع من التحضير</translation>
     </message>
     <message>
         <source>Must be at least 1</source>
-        <translation>يجب ألا يقل عن 1</translation>
+        <translation>يجب ألا يقل عن ١</translation>
     </message>
     <message>
         <source>Must include uppercase, lowercase, number, and special character</source>
@@ -2531,7 +2531,7 @@ Reschedule</source>
     </message>
     <message>
         <source>New password must be at least 8 characters</source>
-        <translation>يجب ألا تقل كلمة المرور الجديدة عن 8 أحرف</translation>
+        <translation>يجب ألا تقل كلمة المرور الجديدة عن ٨ أحرف</translation>
     </message>
     <message>
         <source>New request</source>
@@ -2955,7 +2955,7 @@ Reschedule</source>
     </message>
     <message>
         <source>Orvo Visit (2-4h)</source>
-        <translation>زيارة Orvo (2-4 ساعات)</translation>
+        <translation>زيارة Orvo (٢-٤ ساعات)</translation>
     </message>
     <message>
         <source>Orvo Visit takes a morning or an afternoon, with prep and teardown reserved around it. Innovation Exchange and Hackathon run for days.</source>
@@ -2983,7 +2983,7 @@ Reschedule</source>
     </message>
     <message>
         <source>Outside opening hours (08:00–19:00).</source>
-        <translation>خارج ساعات العمل (08:00–19:00).</translation>
+        <translation>خارج ساعات العمل (٠٨:٠٠–١٩:٠٠).</translation>
     </message>
     <message>
         <source>Over time</source>
@@ -3031,11 +3031,11 @@ Reschedule</source>
     </message>
     <message>
         <source>Password must be at least 8 characters</source>
-        <translation>يجب ألا تقل كلمة المرور عن 8 أحرف</translation>
+        <translation>يجب ألا تقل كلمة المرور عن ٨ أحرف</translation>
     </message>
     <message>
         <source>Password must be at least 8 characters with uppercase, lowercase, number, and special character</source>
-        <translation>يجب ألا تقل كلمة المرور عن 8 أحرف وأن تحتوي على حرف كبير وحرف صغير ورقم ورمز خاص</translation>
+        <translation>يجب ألا تقل كلمة المرور عن ٨ أحرف وأن تحتوي على حرف كبير وحرف صغير ورقم ورمز خاص</translation>
     </message>
     <message>
         <source>Password must contain at least one uppercase letter, one lowercase letter, one number, and one special character</source>
@@ -3179,7 +3179,7 @@ Reschedule</source>
     </message>
     <message>
         <source>Please arrive 15 minutes early</source>
-        <translation>يرجى الحضور قبل 15 دقيقة</translation>
+        <translation>يرجى الحضور قبل ١٥ دقيقة</translation>
     </message>
     <message>
         <source>Please confirm your password</source>
@@ -3669,7 +3669,7 @@ Walk in.</source>
     </message>
     <message>
         <source>Robot rental, 4 people travelling…</source>
-        <translation>استئجار روبوت، سفر 4 أشخاص…</translation>
+        <translation>استئجار روبوت، سفر ٤ أشخاص…</translation>
     </message>
     <message>
         <source>Roles</source>
@@ -4421,7 +4421,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>Top 6 in this range.</source>
-        <translation>أفضل 6 في هذه الفترة.</translation>
+        <translation>أفضل ٦ في هذه الفترة.</translation>
     </message>
     <message>
         <source>Total</source>
@@ -4849,7 +4849,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>Who comes back. Top 10.</source>
-        <translation>من يعود مجددًا. أفضل 10.</translation>
+        <translation>من يعود مجددًا. أفضل ١٠.</translation>
     </message>
     <message>
         <source>Who does what</source>
@@ -4961,7 +4961,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>You will use it to sign in as soon as a manager approves your request. At least 8 characters, with upper and lower case, a number and a symbol.</source>
-        <translation>ستستخدمها لتسجيل الدخول فور موافقة أحد المديرين على طلبك. 8 أحرف على الأقل، تتضمن أحرفًا كبيرة وصغيرة ورقمًا ورمزًا.</translation>
+        <translation>ستستخدمها لتسجيل الدخول فور موافقة أحد المديرين على طلبك. ٨ أحرف على الأقل، تتضمن أحرفًا كبيرة وصغيرة ورقمًا ورمزًا.</translation>
     </message>
     <message>
         <source>You&apos;re all caught up!</source>
@@ -5065,7 +5065,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>of 25</source>
-        <translation>من 25</translation>
+        <translation>من ٢٥</translation>
     </message>
     <message>
         <source>rooms booked today</source>
@@ -5473,7 +5473,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>The Client has strong fit for an Innovation Exchange. This is an 8-week race designed to transform the challenge into prioritized hypotheses, prototypes and evidence-backed paths toward a solution.</source>
-        <translation>العميل مناسب جدًا لـ Innovation Exchange. إنه سباق مدته 8 أسابيع مصمم لتحويل التحدي إلى فرضيات مرتبة حسب الأولوية ونماذج أولية ومسارات مدعومة بالأدلة نحو حل.</translation>
+        <translation>العميل مناسب جدًا لـ Innovation Exchange. إنه سباق مدته ٨ أسابيع مصمم لتحويل التحدي إلى فرضيات مرتبة حسب الأولوية ونماذج أولية ومسارات مدعومة بالأدلة نحو حل.</translation>
     </message>
     <message>
         <source>Lock the 8-week window and the executive checkpoints.</source>
@@ -5637,7 +5637,7 @@ for Modern Teams</source>
     </message>
     <message>
         <source>The timeline supports a complete Orvo cycle, minimum of 8 weeks.</source>
-        <translation>يسمح الجدول الزمني بدورة Orvo كاملة، لا تقل عن 8 أسابيع.</translation>
+        <translation>يسمح الجدول الزمني بدورة Orvo كاملة، لا تقل عن ٨ أسابيع.</translation>
     </message>
     <message>
         <source>Openness</source>
