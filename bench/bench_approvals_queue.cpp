@@ -1,10 +1,16 @@
-// The approvals queue with 1,000 bookings (and 40 room bookings), offscreen: laying the two
-// sections out and painting one frame of the window (goal: under 8 ms), painting a frame again
-// while the New Requests list scrolls, and a reload's sorting and filling of both lists.
+// The approvals queue at the size of a large venue's (12,500 bookings and 3,000 room bookings, as
+// a manager sees `orvo-devserver --bookings 10000`), offscreen, rooms painted by the rooms
+// feature's registered card:
+// - what a load does on its worker once the bookings are decoded: briefs, sorting, the board's rows;
+// - what it then does on the window's thread: a first fill, and a reload that changes a few rows
+//   in place, each with the frame after it (goal: a few milliseconds, well under one frame gap);
+// - painting a frame while New Requests scrolls through its room rows and bookings (goal: under 8 ms).
 #include "widget_bench_main.h"
 #include "approvals/approval_queue.h"
 #include "approvals/ui/approvals_board.h"
 #include "core/motion.h"
+#include "rooms/ui/rooms_pages.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QImage>
@@ -13,12 +19,14 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 using namespace orvo;
 
 namespace {
 
-constexpr int kBookings = 1000;
-constexpr int kRooms = 40;
+constexpr int kBookings = 12500;
+constexpr int kRooms = 3000;
 
 QList<Booking> bookings()
 {
@@ -30,11 +38,17 @@ QList<Booking> bookings()
         Booking b;
         b.id = QStringLiteral("bk_%1").arg(i, 6, 10, QLatin1Char('0'));
         b.companyName = companies.at(i % companies.size()) + QStringLiteral(" %1").arg(i);
+        b.organizationName = b.companyName;
         b.status = statuses.at(i % statuses.size());
-        b.date = QDateTime(QDate(2025, 3, 1).addDays(i % 90), QTime(0, 0));
+        b.date = QDateTime(QDate(2025, 3, 1).addDays(i % 90), QTime(0, 0), Qt::UTC);
         b.startTime = QStringLiteral("09:00");
+        // What a decoded booking carries besides what the queue shows.
+        b.contactName = QStringLiteral("Contact %1").arg(i);
+        b.contactEmail = QStringLiteral("contact%1@example.com").arg(i);
+        b.objectiveInterest = QStringLiteral("Objectives of the visit, a sentence or two long, number %1.").arg(i);
         if (i % 3 == 0) b.reviewReason = QStringLiteral("NEW");
-        b.createdAt = b.updatedAt = QDateTime(QDate(2025, 1, 1), QTime(8, 0)).addSecs(qint64(kBookings - i) * 60);
+        // Many share a moment, as bookings made by a script do.
+        b.createdAt = b.updatedAt = QDateTime(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC).addSecs(qint64((kBookings - i) / 3) * 60);
         out.append(b);
     }
     return out;
@@ -47,16 +61,27 @@ QList<QJsonObject> rooms()
     for (int i = 0; i < kRooms; ++i)
         out.append(QJsonObject{{"id", QStringLiteral("rb_%1").arg(i)}, {"room", "AGILE_SPACE"}, {"date", "2025-03-12"},
                                {"startTime", "10:00"}, {"endTime", "11:00"}, {"status", statuses.at(i % statuses.size())},
+                               {"purpose", QStringLiteral("Sprint review %1").arg(i)},
                                {"updatedAt", QStringLiteral("2025-02-01T10:%1:00Z").arg(i % 60, 2, 10, QLatin1Char('0'))}});
     return out;
+}
+
+// What the worker hands to the window: the rows of the whole queue.
+ApprovalBoardRows queueRows()
+{
+    static const ApprovalBoardRows rows = approval_queue::boardRows(approval_queue::categorize(bookings(), rooms()));
+    return rows;
 }
 
 struct Window {
     QWidget window;
     ApprovalsBoard* board;
     QImage frame{1280, 820, QImage::Format_ARGB32_Premultiplied};
-    Window() : board(new ApprovalsBoard(&window))
+    Window()
     {
+        static const bool registered = (registerRoomsPages(Registry::instance()), true);
+        Q_UNUSED(registered);
+        board = new ApprovalsBoard(&window);
         window.resize(1280, 820);
         board->setGeometry(24, 24, 1232, 772);
         window.show();
@@ -68,10 +93,71 @@ struct Window {
     }
 };
 
+// The worker's part of a load after decoding: the bookings become briefs, are sorted into the three
+// lists with the room bookings, and the board's rows are made.
+void BM_WorkerSortsIntoRows(benchmark::State& state)
+{
+    const QList<Booking> decoded = bookings();
+    const QList<QJsonObject> roomList = rooms();
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<Booking> list = decoded;
+        list.detach();
+        QList<QJsonObject> roomCopy = roomList;
+        state.ResumeTiming();
+        ApprovalLists lists = approval_queue::categorize(approval_queue::briefsOf(std::move(list)), std::move(roomCopy));
+        ApprovalBoardRows rows = approval_queue::boardRows(lists);
+        benchmark::DoNotOptimize(rows.fresh.constData());
+    }
+}
+BENCHMARK(BM_WorkerSortsIntoRows)->Unit(benchmark::kMillisecond);
+
+// The window's part of a first load: the rows go into the empty board, which lays out and paints.
+void BM_WindowFirstFill(benchmark::State& state)
+{
+    const ApprovalBoardRows rows = queueRows();
+    std::unique_ptr<Window> w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w = std::make_unique<Window>();
+        w->paint();
+        state.ResumeTiming();
+        w->board->setRows(rows);
+        w->paint();
+        benchmark::DoNotOptimize(w->frame.constBits());
+    }
+}
+BENCHMARK(BM_WindowFirstFill)->Unit(benchmark::kMillisecond);
+
+// The window's part of a reload (a realtime event, a closed drawer): one booking decided, one
+// renamed, one new; the rest stays in place. Then the frame after it.
+void BM_WindowReloadInPlace(benchmark::State& state)
+{
+    const ApprovalBoardRows before = queueRows();
+    ApprovalBoardRows after = before;
+    after.fresh.removeAt(after.fresh.size() / 2);
+    after.fresh[after.fresh.size() - 5].booking->companyName = QStringLiteral("Renamed");
+    BookingBrief joined;
+    joined.id = QStringLiteral("joined");
+    joined.companyName = QStringLiteral("Newcomer");
+    joined.updatedAt = QDateTime::currentDateTimeUtc();
+    after.fresh.insert(kRooms / 2 + 1, ApprovalRow::of(joined));
+    Window w;
+    w.board->setRows(before);
+    w.paint();
+    bool flip = false;
+    for (auto _ : state) {
+        w.board->setRows((flip = !flip) ? after : before);
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_WindowReloadInPlace)->Unit(benchmark::kMillisecond);
+
 void BM_LayOutAndPaint(benchmark::State& state)
 {
     Window w;
-    w.board->setLists(approval_queue::categorize(bookings(), rooms()));
+    w.board->setRows(queueRows());
     for (auto _ : state) {
         w.board->newRequests()->doItemsLayout();
         w.board->history()->doItemsLayout();
@@ -81,33 +167,23 @@ void BM_LayOutAndPaint(benchmark::State& state)
 }
 BENCHMARK(BM_LayOutAndPaint)->Unit(benchmark::kMillisecond);
 
+// A frame while New Requests scrolls by a wheel's step: the room rows at its top, then bookings.
 void BM_PaintFrameScrolled(benchmark::State& state)
 {
     Window w;
-    w.board->setLists(approval_queue::categorize(bookings(), rooms()));
+    w.board->setRows(queueRows());
     w.board->newRequests()->doItemsLayout();
     QScrollBar* bar = w.board->newRequests()->verticalScrollBar();
-    int step = 0;
+    w.paint();
+    int value = 0;
     for (auto _ : state) {
-        bar->setValue((step++ * 997) % qMax(1, bar->maximum()));
+        value = (value + 120) % qMax(1, bar->maximum());
+        bar->setValue(value);
         w.paint();
         benchmark::DoNotOptimize(w.frame.constBits());
     }
 }
 BENCHMARK(BM_PaintFrameScrolled)->Unit(benchmark::kMillisecond);
-
-void BM_ReloadSortAndFill(benchmark::State& state)
-{
-    Window w;
-    const QList<Booking> list = bookings();
-    const QList<QJsonObject> roomList = rooms();
-    for (auto _ : state) {
-        w.board->setLists(approval_queue::categorize(list, roomList));
-        w.paint();
-        benchmark::DoNotOptimize(w.frame.constBits());
-    }
-}
-BENCHMARK(BM_ReloadSortAndFill)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

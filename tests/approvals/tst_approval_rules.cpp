@@ -81,6 +81,9 @@ private slots:
     void approvalsQueue();
     void roomHelpers_data();
     void roomHelpers();
+    void queueTiesAndBoardRows();
+    void roomListOfAReply_data();
+    void roomListOfAReply();
     void areaQueueTabs_data();
     void areaQueueTabs();
     void areaQueueCards();
@@ -574,6 +577,79 @@ void TstApprovalRules::roomHelpers()
     QCOMPARE(approval_queue::roomStatus(room), FETCHED(QString, status));
     QCOMPARE(approval_queue::roomAwaitsAction(room), FETCHED(bool, waits));
     QCOMPARE(approval_queue::roomMoment(room).toMSecsSinceEpoch(), FETCHED(qint64, momentMs));
+}
+
+// Equal moments keep the backend's order (bookings before room bookings in history), a booking
+// and a room booking of the same id stay two rows, and the board lists the waiting room bookings,
+// the open bookings and the ten newest history rows, with the full counts on its badges.
+void TstApprovalRules::queueTiesAndBoardRows()
+{
+    auto booking = [](const QString& id, BookingStatus status, int minute) {
+        Booking b;
+        b.id = id;
+        b.companyName = id + u" Ltd"_s;
+        b.status = status;
+        b.updatedAt = QDateTime(QDate(2026, 1, 1), QTime(10, minute), Qt::UTC);
+        return b;
+    };
+    QList<Booking> bookings{booking(u"o1"_s, BookingStatus::CREATED, 5), booking(u"c1"_s, BookingStatus::APPROVED, 3),
+                            booking(u"o2"_s, BookingStatus::UNDER_REVIEW, 5), booking(u"o3"_s, BookingStatus::NEED_EDIT, 7),
+                            booking(u"c2"_s, BookingStatus::CANCELLED, 3)};
+    for (int i = 0; i < 9; ++i)
+        bookings.append(booking(u"old%1"_s.arg(i), BookingStatus::NOT_APPROVED, 0));
+    // The same instant as c1 and c2 written in another zone; the waiting one shares a booking's id.
+    const QList<QJsonObject> rooms{json(R"({"id":"c1","status":"APPROVED","updatedAt":"2026-01-01T11:03:00+01:00"})"),
+                                   json(R"({"id":"o1","status":"PENDING"})"),
+                                   json(R"({"id":"r-late","status":"CANCELLED","updatedAt":"2026-01-01T10:04:00Z"})")};
+    const ApprovalLists lists = approval_queue::categorize(bookings, rooms);
+    QStringList open;
+    for (const BookingBrief& b : lists.open)
+        open << b.id;
+    QCOMPARE(open, (QStringList{u"o3"_s, u"o1"_s, u"o2"_s}));
+    QStringList history;
+    for (const HistoryRow& h : lists.history)
+        history << (h.booking ? u"b:"_s + h.booking->id : u"r:"_s + h.roomBooking->value(u"id"_s).toString());
+    QCOMPARE(history.mid(0, 4), (QStringList{u"r:r-late"_s, u"b:c1"_s, u"b:c2"_s, u"r:c1"_s}));
+    QCOMPARE(history.size(), 13);
+    QCOMPARE(lists.history.at(1).booking->title(), u"c1 Ltd"_s);
+
+    const ApprovalBoardRows rows = approval_queue::boardRows(lists);
+    QStringList fresh;
+    for (const ApprovalRow& r : rows.fresh)
+        fresh << r.key;
+    QCOMPARE(fresh, (QStringList{u"r:o1"_s, u"b:o3"_s, u"b:o1"_s, u"b:o2"_s}));
+    QCOMPARE(rows.past.size(), approval_queue::kHistoryShown);
+    QCOMPARE(rows.past.at(3).key, u"r:c1"_s);
+    QVERIFY(rows.past.at(3).room && !rows.past.at(3).booking);
+    QCOMPARE(rows.newCount, 4);
+    QCOMPARE(rows.historyCount, 13);
+}
+
+// The room bookings of a GET /api/rooms reply: the objects of its "bookings" list; any other reply
+// holds none (the queue shows its bookings as if there were no room bookings).
+void TstApprovalRules::roomListOfAReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<QStringList>("ids");
+    QTest::newRow("a list") << QByteArray(R"({"bookings":[{"id":"a"},{"id":"b","status":"APPROVED"}],"total":2})")
+                            << QStringList{u"a"_s, u"b"_s};
+    QTest::newRow("an element not an object counts as an empty one") << QByteArray(R"({"bookings":[1,{"id":"a"}]})")
+                                                                     << QStringList{QString(), u"a"_s};
+    QTest::newRow("no list") << QByteArray("{}") << QStringList();
+    QTest::newRow("null") << QByteArray(R"({"bookings":null})") << QStringList();
+    QTest::newRow("not a list") << QByteArray(R"({"bookings":{"id":"a"}})") << QStringList();
+    QTest::newRow("a bare list") << QByteArray(R"([{"id":"a"}])") << QStringList();
+    QTest::newRow("not JSON") << QByteArray("<html>Bad gateway</html>") << QStringList();
+    QTest::newRow("cut short") << QByteArray(R"({"bookings":[{"id":"a"})") << QStringList();
+    QTest::newRow("empty") << QByteArray() << QStringList();
+}
+
+void TstApprovalRules::roomListOfAReply()
+{
+    QStringList ids;
+    for (const QJsonObject& room : approval_queue::readRoomList(FETCHED(QByteArray, reply)))
+        ids << room.value(u"id"_s).toString();
+    QCOMPARE(ids, FETCHED(QStringList, ids));
 }
 
 // ---- the area queue ------------------------------------------------------------------------------

@@ -93,6 +93,24 @@ T* page(SignedInApp& app)
     [&] { QTRY_VERIFY((p = qobject_cast<T*>(app.router->currentPage()))); }();
     return p;
 }
+
+// The keys of the New Requests rows, top to bottom.
+QStringList shownKeys(ApprovalsScreen* screen)
+{
+    QStringList keys;
+    const auto* model = static_cast<ApprovalRowModel*>(screen->board()->newRequests()->model());
+    for (const ApprovalRow& row : model->rows())
+        keys << row.key;
+    return keys;
+}
+
+QJsonObject waitingRoom(RealtimeFixture& f, const QString& owner)
+{
+    return f.backend->data().roomBookings.add(QJsonObject{{u"id"_s, u"rb-wait"_s}, {u"room"_s, u"AGILE_SPACE"_s},
+                                                         {u"date"_s, u"2025-03-12"_s}, {u"startTime"_s, u"10:00"_s},
+                                                         {u"endTime"_s, u"11:00"_s}, {u"status"_s, u"PENDING"_s},
+                                                         {u"bookedById"_s, owner}});
+}
 }  // namespace
 
 class TstApprovalsScreens : public QObject {
@@ -109,9 +127,14 @@ private slots:
     void queueSectionsAndBadges();
     void roomRowsAreTheRoomBookingCard_data();
     void roomRowsAreTheRoomBookingCard();
+    void roomRowsFollowTheLanguage();
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
     void queueFailureAndRetry();
+    void queueAsksForBothListsAtOnce();
+    void queueRoomsFailWhileBookingsLoad_data();
+    void queueRoomsFailWhileBookingsLoad();
+    void queueFailedReloadKeepsItsRows();
     void queueReloadsInPlace();
     void queueOpensTheDrawerOfItsQuery();
     void threeAreasApproveAndTheQueueHears();
@@ -199,6 +222,47 @@ void TstApprovalsScreens::roomRowsAreTheRoomBookingCard()
     QCOMPARE(differing, 0);
 }
 
+// A room row shows the card in the language chosen now, not a picture of it kept from before.
+void TstApprovalsScreens::roomRowsFollowTheLanguage()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    waitingRoom(f, owner);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QListView* list = screen->board()->newRequests();
+    QTRY_COMPARE(list->model()->rowCount(), 1);
+    const QRect row = list->visualRect(list->model()->index(0, 0));
+    const QJsonObject received = *static_cast<ApprovalRowModel*>(list->model())->rowAt(0).room;
+    const auto cardPixels = [&] {
+        std::unique_ptr<QWidget> card(Registry::instance().parts(QString(booking_parts::kOwnRoomCard)).first()(QVariant(received), nullptr));
+        card->setFixedWidth(row.width() - 2);
+        return card->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // How many pixels inside the card's frame differ between the row and `expected`.
+    const auto differing = [&](const QImage& expected) {
+        const QImage shown = list->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int top = row.top() + std::max(0, (row.height() - expected.height()) / 2) + 4;
+        int count = 0;
+        for (int y = 16; y < expected.height() - 26; ++y)
+            for (int x = 16; x < expected.width() - 16; ++x)
+                count += expected.pixel(x, y) != shown.pixel(row.left() + 1 + x, top + y);
+        return count;
+    };
+    const QImage english = cardPixels();
+    QCOMPARE(differing(english), 0);
+
+    struct BackToEnglish {
+        ~BackToEnglish() { L10n::setLanguage(u"en"_s); }
+    } restore;
+    L10n::setLanguage(u"de"_s);
+    const QImage german = cardPixels();
+    QVERIFY(german != english);
+    QTRY_COMPARE(differing(german), 0);
+}
+
 void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow_data()
 {
     QTest::addColumn<int>("windowWidth");
@@ -256,6 +320,116 @@ void TstApprovalsScreens::queueFailureAndRetry()
     QVERIFY(screen->errorText().isEmpty());
     QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
     QCOMPARE(screen->lists().open.size(), 1);
+}
+
+
+// The room bookings are asked for together with the bookings, not after them, and either reply may
+// come first.
+void TstApprovalsScreens::queueAsksForBothListsAtOnce()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    const QString id = addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s).value(u"id"_s).toString();
+    waitingRoom(f, owner);
+
+    // The bookings' reply is held: the rooms are asked for meanwhile.
+    f.backend->overrideNext("GET", u"/api/bookings"_s, standin::Override{.hold = true});
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_COMPARE(f.backend->heldCount(), 1);
+    QTRY_COMPARE(f.backend->countRequests("GET", u"/api/rooms"_s), 1);
+    QVERIFY(screen->isLoading());
+    f.backend->releaseHeld();
+    QTRY_COMPARE(screen->loads(), 1);
+    QCOMPARE(shownKeys(screen), (QStringList{u"r:rb-wait"_s, u"b:"_s + id}));
+
+    // The rooms' reply comes last: the queue waits for it and shows both.
+    f.backend->overrideNext("GET", u"/api/rooms"_s, standin::Override{.hold = true});
+    standin::RealtimeEvents::bookingUpdated(*f.backend, *f.backend->data().bookings.find(id));
+    QTRY_COMPARE(f.backend->heldCount(), 1);
+    QTRY_COMPARE(f.backend->countRequests("GET", u"/api/bookings"_s), 2);
+    f.backend->releaseHeld();
+    QTRY_COMPARE(screen->loads(), 2);
+    QCOMPARE(shownKeys(screen), (QStringList{u"r:rb-wait"_s, u"b:"_s + id}));
+    QVERIFY(screen->errorText().isEmpty());
+}
+
+void TstApprovalsScreens::queueRoomsFailWhileBookingsLoad_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<bool>("drop");
+    QTest::newRow("server error") << 500 << QByteArray(R"({"message":"Rooms are down"})") << false;
+    QTest::newRow("not JSON") << 200 << QByteArray("<html>Bad gateway</html>") << false;
+    QTest::newRow("no list") << 200 << QByteArray(R"({"bookings":{"id":"rb-wait"}})") << false;
+    QTest::newRow("connection dropped") << 0 << QByteArray() << true;
+}
+
+// A failed room bookings request is not reported: the queue shows its bookings as if there were
+// no room bookings.
+void TstApprovalsScreens::queueRoomsFailWhileBookingsLoad()
+{
+    QFETCH(int, status);
+    QFETCH(QByteArray, body);
+    QFETCH(bool, drop);
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    const QString id = addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s).value(u"id"_s).toString();
+    waitingRoom(f, owner);
+    standin::Override failure{.dropConnection = drop};
+    if (!drop) {
+        failure.status = status;
+        failure.body = body;
+    }
+    f.backend->setOverride("GET", u"/api/rooms"_s, failure);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QVERIFY(screen->errorText().isEmpty());
+    QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
+    QCOMPARE(shownKeys(screen), QStringList{u"b:"_s + id});
+    QCOMPARE(screen->board()->newBadge(), u"1"_s);
+    // (A dropped connection is tried once more by the network layer.)
+    QVERIFY(f.backend->countRequests("GET", u"/api/rooms"_s) >= 1);
+}
+
+// A reload whose bookings fail keeps what was shown below the banner; the next one that succeeds
+// removes the banner.
+void TstApprovalsScreens::queueFailedReloadKeepsItsRows()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    await(RealtimeService::instance().connect());
+    QTRY_VERIFY(RealtimeService::instance().isConnected());
+    const QString id = addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s).value(u"id"_s).toString();
+    addEngagement(f, owner, u"Closed One"_s, u"APPROVED"_s);
+    waitingRoom(f, owner);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    const QStringList shown{u"r:rb-wait"_s, u"b:"_s + id};
+    QCOMPARE(shownKeys(screen), shown);
+
+    f.backend->overrideNext("GET", u"/api/bookings"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Down for a moment"})")});
+    standin::RealtimeEvents::bookingUpdated(*f.backend, *f.backend->data().bookings.find(id));
+    QTRY_VERIFY(screen->errorText().contains(u"Down for a moment"_s));
+    QVERIFY(!screen->isLoading());
+    QVERIFY(screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
+    QVERIFY(screen->board()->isVisible());
+    QCOMPARE(shownKeys(screen), shown);
+    QCOMPARE(screen->board()->history()->model()->rowCount(), 1);
+    QCOMPARE(screen->loads(), 1);
+
+    standin::RealtimeEvents::bookingUpdated(*f.backend, *f.backend->data().bookings.find(id));
+    QTRY_COMPARE(screen->loads(), 2);
+    QVERIFY(screen->errorText().isEmpty());
+    QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
+    QCOMPARE(shownKeys(screen), shown);
 }
 
 // A reload changes the rows that changed and nothing else: the current row (the one the keyboard

@@ -1,10 +1,39 @@
 #include "approvals/approval_queue.h"
 
-#include <algorithm>
+#include "core/api_service.h"
 
-namespace orvo::approval_queue {
+#include <QJsonArray>
+#include <algorithm>
+#include <limits>
+#include <vector>
+
+namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+BookingBrief::BookingBrief(const Booking& b)
+    : id(b.id), companyName(b.companyName), organizationName(b.organizationName), date(b.date), startTime(b.startTime),
+      status(b.status), reviewReason(b.reviewReason), updatedAt(b.updatedAt)
+{
+}
+
+BookingBrief::BookingBrief(Booking&& b)
+    : id(std::move(b.id)), companyName(std::move(b.companyName)), organizationName(std::move(b.organizationName)),
+      date(std::move(b.date)), startTime(std::move(b.startTime)), status(b.status), reviewReason(std::move(b.reviewReason)),
+      updatedAt(std::move(b.updatedAt))
+{
+}
+
+QString BookingBrief::title() const
+{
+    return organizationName.value_or(QString()).trimmed().isEmpty() ? companyName : *organizationName;
+}
+
+ApprovalRow ApprovalRow::of(const BookingBrief& booking) { return {booking, std::nullopt, u"b:"_s + booking.id}; }
+
+ApprovalRow ApprovalRow::of(const QJsonObject& room) { return {std::nullopt, room, u"r:"_s + room.value(u"id"_s).toString()}; }
+
+namespace approval_queue {
 
 QString roomStatus(const QJsonObject& room)
 {
@@ -31,33 +60,130 @@ QDateTime roomMoment(const QJsonObject& room)
     return QDateTime::fromMSecsSinceEpoch(0);
 }
 
-bool isOpen(const Booking& b)
+static bool openStatus(BookingStatus s)
 {
-    return b.status == BookingStatus::CREATED || b.status == BookingStatus::UNDER_REVIEW
-        || b.status == BookingStatus::NEED_EDIT || b.status == BookingStatus::NEED_RESCHEDULE;
+    return s == BookingStatus::CREATED || s == BookingStatus::UNDER_REVIEW || s == BookingStatus::NEED_EDIT
+        || s == BookingStatus::NEED_RESCHEDULE;
 }
 
-ApprovalLists categorize(const QList<Booking>& bookings, const QList<QJsonObject>& rooms)
+static bool closedStatus(BookingStatus s)
+{
+    return s == BookingStatus::APPROVED || s == BookingStatus::NOT_APPROVED || s == BookingStatus::CANCELLED;
+}
+
+bool isOpen(const Booking& b) { return openStatus(b.status); }
+bool isOpen(const BookingBrief& b) { return openStatus(b.status); }
+
+namespace {
+
+// A moment as a number, read once: comparing date-times converts both sides on every comparison.
+qint64 sortKey(const QDateTime& moment)
+{
+    return moment.isValid() ? moment.toMSecsSinceEpoch() : std::numeric_limits<qint64>::min();
+}
+
+struct Keyed {
+    qint64 key;
+    qsizetype index;
+};
+
+// The positions of `keys`, newest first; equal moments keep their order.
+void newestFirst(std::vector<Keyed>& keys)
+{
+    std::stable_sort(keys.begin(), keys.end(), [](const Keyed& a, const Keyed& b) { return a.key > b.key; });
+}
+
+}  // namespace
+
+ApprovalLists categorize(QList<BookingBrief> bookings, QList<QJsonObject> rooms)
 {
     ApprovalLists lists;
-    for (const Booking& b : bookings) {
-        if (isOpen(b))
-            lists.open.append(b);
-        else if (b.status == BookingStatus::APPROVED || b.status == BookingStatus::NOT_APPROVED
-                 || b.status == BookingStatus::CANCELLED)
-            lists.history.append({b.updatedAt, b, std::nullopt});
+    std::vector<Keyed> open, history;
+    open.reserve(size_t(bookings.size()));
+    history.reserve(size_t(bookings.size() + rooms.size()));
+    // History rows before sorting: the bookings', then the room bookings'.
+    QList<HistoryRow> closed;
+    closed.reserve(bookings.size() + rooms.size());
+    for (qsizetype i = 0; i < bookings.size(); ++i) {
+        BookingBrief& b = bookings[i];
+        if (openStatus(b.status)) {
+            open.push_back({sortKey(b.updatedAt), i});
+        } else if (closedStatus(b.status)) {
+            history.push_back({sortKey(b.updatedAt), closed.size()});
+            closed.append({b.updatedAt, std::move(b), std::nullopt});
+        }
     }
-    std::stable_sort(lists.open.begin(), lists.open.end(),
-                     [](const Booking& a, const Booking& b) { return a.updatedAt > b.updatedAt; });
-    for (const QJsonObject& room : rooms) {
-        if (roomAwaitsAction(room))
-            lists.waitingRooms.append(room);
-        else
-            lists.history.append({roomMoment(room), std::nullopt, room});
+    newestFirst(open);
+    lists.open.reserve(qsizetype(open.size()));
+    for (const Keyed& k : open)
+        lists.open.append(std::move(bookings[k.index]));
+    bookings = {};
+    for (QJsonObject& room : rooms) {
+        if (roomAwaitsAction(room)) {
+            lists.waitingRooms.append(std::move(room));
+        } else {
+            const QDateTime moment = roomMoment(room);
+            history.push_back({sortKey(moment), closed.size()});
+            closed.append({moment, std::nullopt, std::move(room)});
+        }
     }
-    std::stable_sort(lists.history.begin(), lists.history.end(),
-                     [](const HistoryRow& a, const HistoryRow& b) { return a.moment > b.moment; });
+    newestFirst(history);
+    lists.history.reserve(qsizetype(history.size()));
+    for (const Keyed& k : history)
+        lists.history.append(std::move(closed[k.index]));
     return lists;
 }
 
-}  // namespace orvo::approval_queue
+QList<BookingBrief> briefsOf(QList<Booking>&& bookings)
+{
+    QList<BookingBrief> briefs;
+    briefs.reserve(bookings.size());
+    for (Booking& b : bookings)
+        briefs.append(BookingBrief(std::move(b)));
+    bookings = {};
+    return briefs;
+}
+
+ApprovalLists categorize(const QList<Booking>& bookings, QList<QJsonObject> rooms)
+{
+    QList<BookingBrief> briefs;
+    briefs.reserve(bookings.size());
+    for (const Booking& b : bookings)
+        briefs.append(BookingBrief(b));
+    return categorize(std::move(briefs), std::move(rooms));
+}
+
+ApprovalBoardRows boardRows(const ApprovalLists& lists)
+{
+    ApprovalBoardRows rows;
+    rows.fresh.reserve(lists.waitingRooms.size() + lists.open.size());
+    for (const QJsonObject& r : lists.waitingRooms)
+        rows.fresh.append(ApprovalRow::of(r));
+    for (const BookingBrief& b : lists.open)
+        rows.fresh.append(ApprovalRow::of(b));
+    const qsizetype shown = std::min<qsizetype>(kHistoryShown, lists.history.size());
+    rows.past.reserve(shown);
+    for (qsizetype i = 0; i < shown; ++i) {
+        const HistoryRow& h = lists.history.at(i);
+        rows.past.append(h.booking ? ApprovalRow::of(*h.booking) : ApprovalRow::of(*h.roomBooking));
+    }
+    rows.newCount = lists.newCount();
+    rows.historyCount = int(lists.history.size());
+    return rows;
+}
+
+QList<QJsonObject> readRoomList(const QByteArray& utf8)
+{
+    QList<QJsonObject> rooms;
+    const std::optional<QJsonValue> json = ApiService::parseJson(utf8);
+    if (!json || !json->isObject())
+        return rooms;
+    const QJsonArray list = json->toObject().value(u"bookings"_s).toArray();
+    rooms.reserve(list.size());
+    for (const QJsonValue v : list)
+        rooms.append(v.toObject());
+    return rooms;
+}
+
+}  // namespace approval_queue
+}  // namespace orvo

@@ -81,8 +81,13 @@ QString BookingDetailsFormat::whenText(const Booking& booking)
 
 std::optional<QString> BookingDetailsFormat::reviewReasonText(const Booking& booking)
 {
-    if (!isOpen(booking.status) || !booking.reviewReason) return std::nullopt;
-    const QString& code = *booking.reviewReason;
+    return reviewReasonText(booking.status, booking.reviewReason);
+}
+
+std::optional<QString> BookingDetailsFormat::reviewReasonText(BookingStatus status, const std::optional<QString>& reviewReason)
+{
+    if (!isOpen(status) || !reviewReason) return std::nullopt;
+    const QString& code = *reviewReason;
     if (code == u"NEW"_s) return tr(u"New request"_s);
     if (code == u"DATA_EDITED"_s || code == u"EDIT_RESPONSE"_s) return tr(u"Information was edited"_s);
     if (code == u"DATE_CHANGED"_s) return tr(u"The date changed"_s);

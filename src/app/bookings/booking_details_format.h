@@ -25,6 +25,7 @@ public:
     static QString whenText(const Booking& booking);
     // Why an open booking is in review, translated; none for a closed booking or an unknown code.
     static std::optional<QString> reviewReasonText(const Booking& booking);
+    static std::optional<QString> reviewReasonText(BookingStatus status, const std::optional<QString>& reviewReason);
     // The booking's length in minutes: end − start when both read and the end is later, otherwise
     // the duration's hours × 60.
     static int bookingMinutes(const Booking& booking);

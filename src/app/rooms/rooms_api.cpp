@@ -28,6 +28,7 @@ QCoro::Task<QJsonObject> getAvailability(ApiService& api, QString date)
 QCoro::Task<QJsonObject> createRoomBooking(ApiService& api, JsonBody body) { return api.post(u"/api/rooms"_s, std::move(body)); }
 
 QCoro::Task<QJsonObject> getRoomBookings(ApiService& api) { return api.get(u"/api/rooms"_s); }
+QCoro::Task<ApiService::RawReply> getRoomBookingsText(ApiService& api) { return api.getText(u"/api/rooms"_s); }
 
 QCoro::Task<QJsonObject> getRoomBooking(ApiService& api, QString id) { return api.get(roomPath(id)); }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api_service.h"
 #include "core/json_body.h"
 
 #include <QJsonObject>
@@ -22,6 +23,8 @@ QCoro::Task<QJsonObject> createRoomBooking(ApiService& api, JsonBody body);
 // The room bookings the signed-in user may see (under "bookings"); the own ones alone:
 // bookings_api::getMyRoomBookings.
 QCoro::Task<QJsonObject> getRoomBookings(ApiService& api);
+// The same list unparsed (ApiService::getText), to be read off the window's thread.
+QCoro::Task<ApiService::RawReply> getRoomBookingsText(ApiService& api);
 QCoro::Task<QJsonObject> getRoomBooking(ApiService& api, QString id);
 QCoro::Task<QJsonObject> approve(ApiService& api, QString id);
 QCoro::Task<QJsonObject> requestEdit(ApiService& api, QString id, QString message);

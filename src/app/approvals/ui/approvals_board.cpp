@@ -26,10 +26,7 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 namespace look = approvals_look;
 
-QString ApprovalRowModel::idOf(const ApprovalRow& row) const
-{
-    return row.booking ? u"b:"_s + row.booking->id : u"r:"_s + row.room->value(u"id"_s).toString();
-}
+QString ApprovalRowModel::idOf(const ApprovalRow& row) const { return row.key; }
 
 QVariant ApprovalRowModel::data(const QModelIndex& index, int role) const
 {
@@ -115,7 +112,11 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 
 }  // namespace
 
-ApprovalRowDelegate::ApprovalRowDelegate(QObject* parent) : QStyledItemDelegate(parent) {}
+namespace {
+constexpr int kPictureKilobytes = 4 * 1024;  // about two screens of room rows
+}
+
+ApprovalRowDelegate::ApprovalRowDelegate(QObject* parent) : QStyledItemDelegate(parent), pictures_(kPictureKilobytes) {}
 
 ApprovalRowDelegate::~ApprovalRowDelegate() { delete roomCard_; }
 
@@ -137,26 +138,40 @@ bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionVie
     QWidget* card = roomCard();
     if (!card)
         return false;
-    // Its own height (it keeps a gap under itself), as wide as the row.
-    card->setProperty("record", QVariant(record));
-    card->setLayoutDirection(option.direction);
-    card->setFixedWidth(option.rect.width() - 2);
-    painter->save();
-    const int top = option.rect.top() + std::max(0, (option.rect.height() - card->height()) / 2) + 4;
     // Drawn into a picture first: rendered straight into the view's painter, the card would land
-    // where the window's backing store puts it, not in the row.
+    // where the window's backing store puts it, not in the row. The picture is kept for the next
+    // frame while the row, its width, direction and look stay.
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    QPixmap picture(card->size() * ratio);
-    picture.setDevicePixelRatio(ratio);
-    picture.fill(Qt::transparent);
-    card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    const int width = option.rect.width() - 2;
+    const QString id = record.value(u"id"_s).toString();
+    const QString look = (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage()
+                       + (option.direction == Qt::RightToLeft ? u" rtl"_s : u" ltr"_s);
+    QPixmap picture;
+    const Picture* kept = pictures_.object(id);
+    if (kept && kept->record == record && kept->look == look && kept->pixmap.width() == qRound(width * ratio)
+        && kept->pixmap.devicePixelRatio() == ratio) {
+        picture = kept->pixmap;
+    } else {
+        // Its own height (it keeps a gap under itself), as wide as the row.
+        card->setProperty("record", QVariant(record));
+        card->setLayoutDirection(option.direction);
+        card->setFixedWidth(width);
+        picture = QPixmap(card->size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+        pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    }
+    const QSize cardSize = (QSizeF(picture.size()) / ratio).toSize();
+    painter->save();
+    const int top = option.rect.top() + std::max(0, (option.rect.height() - cardSize.height()) / 2) + 4;
     painter->drawPixmap(QPoint(option.rect.left() + 1, top), picture);
     if (option.state & QStyle::State_HasFocus) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(ShellStyle::tokens().accent, 2));
         painter->setBrush(Qt::NoBrush);
         // The card leaves a gap of 10 under itself.
-        painter->drawRoundedRect(QRectF(option.rect.left() + 2, top + 1, card->width() - 2, card->height() - 12), 11, 11);
+        painter->drawRoundedRect(QRectF(option.rect.left() + 2, top + 1, cardSize.width() - 2, cardSize.height() - 12), 11, 11);
     }
     painter->restore();
     return true;
@@ -202,13 +217,13 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     int step = 0;
     QString icon;
     if (row.booking) {
-        const Booking& b = *row.booking;
-        title = b.organizationName.value_or(QString()).trimmed().isEmpty() ? b.companyName : *b.organizationName;
+        const BookingBrief& b = *row.booking;
+        title = b.title();
         line = locale.toString(b.date.date(), u"MMM d"_s) + u" • "_s + LocalFormat::time(b.startTime);
         status = bookingStatusLabel(b.status);
         statusColor = bookingStatusColor(b.status);
         step = bookingStep(b.status);
-        badge = BookingDetailsFormat::reviewReasonText(b).value_or(QString());
+        badge = BookingDetailsFormat::reviewReasonText(b.status, b.reviewReason).value_or(QString());
         icon = u"info_outline"_s;
     } else {
         const QJsonObject& r = *row.room;
@@ -333,22 +348,14 @@ QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** b
     return box;
 }
 
-void ApprovalsBoard::setLists(const ApprovalLists& lists)
+void ApprovalsBoard::setRows(const ApprovalBoardRows& rows)
 {
-    QList<ApprovalRowModel::Row> fresh;
-    for (const QJsonObject& r : lists.waitingRooms)
-        fresh.append({std::nullopt, r});
-    for (const Booking& b : lists.open)
-        fresh.append({b, std::nullopt});
-    newModel_->setRows(fresh);
-    QList<ApprovalRowModel::Row> past;
-    for (qsizetype i = 0; i < std::min<qsizetype>(approval_queue::kHistoryShown, lists.history.size()); ++i)
-        past.append({lists.history.at(i).booking, lists.history.at(i).roomBooking});
-    historyModel_->setRows(past);
-    look::setPill(newBadge_, LocalFormat::number(lists.newCount()), look::orange());
-    look::setPill(historyBadge_, LocalFormat::number(lists.history.size()), ShellStyle::mutedColor());
-    newStack_->setCurrentIndex(fresh.isEmpty() ? 1 : 0);
-    historyStack_->setCurrentIndex(past.isEmpty() ? 1 : 0);
+    newModel_->setRows(rows.fresh);
+    historyModel_->setRows(rows.past);
+    look::setPill(newBadge_, LocalFormat::number(rows.newCount), look::orange());
+    look::setPill(historyBadge_, LocalFormat::number(rows.historyCount), ShellStyle::mutedColor());
+    newStack_->setCurrentIndex(rows.fresh.isEmpty() ? 1 : 0);
+    historyStack_->setCurrentIndex(rows.past.isEmpty() ? 1 : 0);
 }
 
 QString ApprovalsBoard::newBadge() const { return newBadge_->text(); }
@@ -377,8 +384,24 @@ void ApprovalsBoard::resizeEvent(QResizeEvent* event)
 void ApprovalsBoard::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    switch (event->type()) {
+    case QEvent::LanguageChange:
         retranslate();
+        [[fallthrough]];
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        // Room rows are painted anew in the new look.
+        for (QListView* view : {newView_, historyView_}) {
+            if (!view)
+                continue;
+            static_cast<ApprovalRowDelegate*>(view->itemDelegate())->forgetPictures();
+            view->viewport()->update();
+        }
+        break;
+    default: break;
+    }
 }
 
 void ApprovalsBoard::retranslate()

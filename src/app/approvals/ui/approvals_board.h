@@ -5,6 +5,8 @@
 #include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
+#include <QCache>
+#include <QPixmap>
 #include <QStyledItemDelegate>
 #include <QWidget>
 
@@ -14,13 +16,6 @@ class QListView;
 class QStackedWidget;
 
 namespace orvo {
-
-// One row of the approvals board: a booking or a room booking.
-struct ApprovalRow {
-    std::optional<Booking> booking;
-    std::optional<QJsonObject> room;
-    bool operator==(const ApprovalRow&) const = default;
-};
 
 // One section's rows: room bookings and bookings, painted by ApprovalRowDelegate, changed in place
 // on every reload (see InPlaceListModel).
@@ -50,6 +45,9 @@ public:
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
+    // Room rows are painted anew (after a change of theme, language, font or direction).
+    void forgetPictures() { pictures_.clear(); }
+
 private:
     // The one card every room row is rendered with; made on first use, never shown.
     QWidget* roomCard() const;
@@ -57,6 +55,14 @@ private:
 
     mutable QWidget* roomCard_ = nullptr;
     mutable bool roomCardTried_ = false;
+    // Room rows as they were last rendered, by id, with the record and look they show: a list
+    // that scrolls paints pictures, not cards.
+    struct Picture {
+        QJsonObject record;
+        QPixmap pixmap;
+        QString look;
+    };
+    mutable QCache<QString, Picture> pictures_;
 };
 
 // The two sections of the approvals screen, New Requests and Recent History, side by side from
@@ -66,7 +72,9 @@ class ApprovalsBoard : public QWidget {
     Q_OBJECT
 public:
     explicit ApprovalsBoard(QWidget* parent = nullptr);
-    void setLists(const ApprovalLists& lists);
+    // Shows `rows` in place: rows that stay keep their place (and the lists their scroll position).
+    void setRows(const ApprovalBoardRows& rows);
+    void setLists(const ApprovalLists& lists) { setRows(approval_queue::boardRows(lists)); }
 
     QListView* newRequests() const { return newView_; }
     QListView* history() const { return historyView_; }

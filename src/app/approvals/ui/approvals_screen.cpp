@@ -18,7 +18,6 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QJsonArray>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -26,6 +25,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace orvo {
 
@@ -187,6 +188,33 @@ QCoro::Task<void> ApprovalsScreen::openRoom(QString id, bool reloadAfter)
 
 void ApprovalsScreen::reload() { fireAndForget(load(), u"[Approvals] load"_s); }
 
+namespace {
+
+// The room bookings of the queue, read on a worker. They are optional here: any failure (request,
+// reply or reading) leaves none and is not reported. It refers to no page, so a load that stops
+// waiting for it lets it end by itself.
+QCoro::Task<QList<QJsonObject>> fetchRoomBookings()
+{
+    try {
+        const ApiService::RawReply reply = co_await rooms_api::getRoomBookingsText(ApiService::instance());
+        const auto read = [reply] { return approval_queue::readRoomList(ApiService::utf8Body(reply)); };
+        co_return co_await offThread(read);
+    } catch (...) {
+        co_return QList<QJsonObject>();
+    }
+}
+
+// What a load hands back from its worker: the sorted lists and the board's rows, or the reading of
+// a reply that failed (its failure is thrown on the window's thread: its text is translated).
+struct Sorted {
+    ApprovalLists lists;
+    ApprovalBoardRows rows;
+    bool anyBooking = false;
+    std::optional<BookingListRead> failed;
+};
+
+}  // namespace
+
 QCoro::Task<void> ApprovalsScreen::load()
 {
     QPointer<ApprovalsScreen> self(this);
@@ -194,13 +222,33 @@ QCoro::Task<void> ApprovalsScreen::load()
     if (!hadBookings_)
         loading_ = true;
     render();
-    QList<Booking> bookings;
+    // Both lists are asked for at once; the room bookings are read while the bookings arrive.
+    QCoro::Task<QList<QJsonObject>> roomsTask = fetchRoomBookings();
+    Sorted sorted;
     try {
         const ApiService::RawReply reply = co_await bookings_api::getBookingsText(ApiService::instance());
-        // A queue of thousands is read on a worker, straight from the reply's bytes; the window
-        // keeps drawing.
-        const auto decode = [reply] { return readBookingList(ApiService::utf8Body(reply)); };
-        bookings = (co_await offThread(decode)).takeAll(BookingListRead::Rule::listOptional);
+        if (!self)
+            co_return;
+        auto rooms = std::make_shared<QList<QJsonObject>>(co_await roomsTask);
+        // A queue of thousands is read straight from the reply's bytes, sorted and made into rows on
+        // a worker: the window keeps drawing, and the bookings themselves never reach it (the rows
+        // keep what they show). The worker takes the room bookings over.
+        const auto sort = [reply, rooms] {
+            Sorted out;
+            BookingListRead read = readBookingList(ApiService::utf8Body(reply));
+            if (!read.complete(BookingListRead::Rule::listOptional)) {
+                out.failed = std::move(read);
+                return out;
+            }
+            QList<BookingBrief> bookings = approval_queue::briefsOf(std::move(read).takeAll(BookingListRead::Rule::listOptional));
+            out.anyBooking = !bookings.isEmpty();
+            out.lists = approval_queue::categorize(std::move(bookings), std::move(*rooms));
+            out.rows = approval_queue::boardRows(out.lists);
+            return out;
+        };
+        sorted = co_await offThread(sort);
+        if (sorted.failed)
+            std::move(*sorted.failed).takeAll(BookingListRead::Rule::listOptional);  // throws
     } catch (...) {
         if (!self)
             co_return;
@@ -212,26 +260,13 @@ QCoro::Task<void> ApprovalsScreen::load()
     }
     if (!self)
         co_return;
-    QList<QJsonObject> rooms;
-    try {
-        const QJsonObject reply = co_await rooms_api::getRoomBookings(ApiService::instance());
-        for (const QJsonValue v : reply.value(u"bookings"_s).toArray())
-            rooms.append(v.toObject());
-    } catch (...) {
-        rooms.clear();  // the room bookings are optional here: their failure is not reported
-    }
-    if (!self)
-        co_return;
-    const auto sort = [bookings, rooms] { return approval_queue::categorize(bookings, rooms); };
-    ApprovalLists lists = co_await offThread(sort);
-    if (!self)
-        co_return;
-    // Only the sorted lists are kept: the board shows them, nothing else reads the raw ones.
-    hadBookings_ = !bookings.isEmpty();
-    lists_ = std::move(lists);
+    hadBookings_ = sorted.anyBooking;
+    lists_ = std::move(sorted.lists);
     loading_ = false;
     everLoaded_ = true;
     ++loads_;
+    // The board changes only the rows that changed.
+    board_->setRows(sorted.rows);
     render();
     emit loaded();
 }
@@ -241,12 +276,7 @@ void ApprovalsScreen::render()
     stack_->setCurrentIndex(loading_ ? 0 : 1);
     errorBanner_->setVisible(!error_.isEmpty());
     errorLabel_->setText(error_);
-    if (lists_.empty()) {
-        body_->setCurrentIndex(0);
-    } else {
-        body_->setCurrentIndex(1);
-        board_->setLists(lists_);
-    }
+    body_->setCurrentIndex(lists_.empty() ? 0 : 1);
 }
 
 void ApprovalsScreen::changeEvent(QEvent* event)
