@@ -84,7 +84,8 @@ qint64 sortKey(const QDateTime& moment)
 
 struct Keyed {
     qint64 key;
-    qsizetype index;
+    qsizetype index;  // in the bookings, or (room) in the room bookings
+    bool room;
 };
 
 // The positions of `keys`, newest first; equal moments keep their order.
@@ -98,49 +99,51 @@ void newestFirst(std::vector<Keyed>& keys)
 ApprovalLists categorize(QList<BookingBrief> bookings, QList<QJsonObject> rooms)
 {
     ApprovalLists lists;
+    // Sort keys first; each value is then moved once, straight to its place.
     std::vector<Keyed> open, history;
     open.reserve(size_t(bookings.size()));
     history.reserve(size_t(bookings.size() + rooms.size()));
-    // History rows before sorting: the bookings', then the room bookings'.
-    QList<HistoryRow> closed;
-    closed.reserve(bookings.size() + rooms.size());
     for (qsizetype i = 0; i < bookings.size(); ++i) {
-        BookingBrief& b = bookings[i];
-        if (openStatus(b.status)) {
-            open.push_back({sortKey(b.updatedAt), i});
-        } else if (closedStatus(b.status)) {
-            history.push_back({sortKey(b.updatedAt), closed.size()});
-            closed.append({b.updatedAt, std::move(b), std::nullopt});
+        const BookingBrief& b = bookings.at(i);
+        if (openStatus(b.status))
+            open.push_back({sortKey(b.updatedAt), i, false});
+        else if (closedStatus(b.status))
+            history.push_back({sortKey(b.updatedAt), i, false});
+    }
+    // History: the bookings', then the room bookings' (equal moments keep this order).
+    QList<QDateTime> roomMoments(rooms.size());
+    for (qsizetype i = 0; i < rooms.size(); ++i) {
+        if (roomAwaitsAction(rooms.at(i))) {
+            lists.waitingRooms.append(std::move(rooms[i]));  // in the backend's order
+            continue;
         }
+        roomMoments[i] = roomMoment(rooms.at(i));
+        history.push_back({sortKey(roomMoments.at(i)), i, true});
     }
     newestFirst(open);
+    newestFirst(history);
     lists.open.reserve(qsizetype(open.size()));
     for (const Keyed& k : open)
         lists.open.append(std::move(bookings[k.index]));
-    bookings = {};
-    for (QJsonObject& room : rooms) {
-        if (roomAwaitsAction(room)) {
-            lists.waitingRooms.append(std::move(room));
+    lists.history.reserve(qsizetype(history.size()));
+    for (const Keyed& k : history) {
+        if (k.room) {
+            lists.history.append({roomMoments.at(k.index), std::nullopt, std::move(rooms[k.index])});
         } else {
-            const QDateTime moment = roomMoment(room);
-            history.push_back({sortKey(moment), closed.size()});
-            closed.append({moment, std::nullopt, std::move(room)});
+            BookingBrief& b = bookings[k.index];
+            const QDateTime moment = b.updatedAt;
+            lists.history.append({moment, std::move(b), std::nullopt});
         }
     }
-    newestFirst(history);
-    lists.history.reserve(qsizetype(history.size()));
-    for (const Keyed& k : history)
-        lists.history.append(std::move(closed[k.index]));
     return lists;
 }
 
-QList<BookingBrief> briefsOf(QList<Booking>&& bookings)
+QList<BookingBrief> briefsOf(QList<Booking>& bookings)
 {
     QList<BookingBrief> briefs;
     briefs.reserve(bookings.size());
     for (Booking& b : bookings)
         briefs.append(BookingBrief(std::move(b)));
-    bookings = {};
     return briefs;
 }
 

@@ -86,8 +86,9 @@ bool isOpen(const BookingBrief& booking);
 // read once before sorting (an invalid one sorts as the oldest).
 ApprovalLists categorize(QList<BookingBrief> bookings, QList<QJsonObject> rooms);
 ApprovalLists categorize(const QList<Booking>& bookings, QList<QJsonObject> rooms);
-// Briefs of decoded bookings; the bookings are taken apart on the way.
-QList<BookingBrief> briefsOf(QList<Booking>&& bookings);
+// Briefs of decoded bookings: the texts a brief keeps are moved out of `bookings`, the rest stays
+// for the caller to free (where it costs the window nothing).
+QList<BookingBrief> briefsOf(QList<Booking>& bookings);
 // The rows the board shows of `lists`.
 ApprovalBoardRows boardRows(const ApprovalLists& lists);
 // The room bookings of a GET /api/rooms reply (UTF-8): the objects of its "bookings" list; a

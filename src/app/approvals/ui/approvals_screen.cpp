@@ -22,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -240,7 +241,10 @@ QCoro::Task<void> ApprovalsScreen::load()
                 out.failed = std::move(read);
                 return out;
             }
-            QList<BookingBrief> bookings = approval_queue::briefsOf(std::move(read).takeAll(BookingListRead::Rule::listOptional));
+            QList<Booking> decoded = std::move(read).takeAll(BookingListRead::Rule::listOptional);
+            QList<BookingBrief> bookings = approval_queue::briefsOf(decoded);
+            // The rest of the bookings is freed on another worker while the rows go to the window.
+            QThreadPool::globalInstance()->start([husk = std::move(decoded)] {});
             out.anyBooking = !bookings.isEmpty();
             out.lists = approval_queue::categorize(std::move(bookings), std::move(*rooms));
             out.rows = approval_queue::boardRows(out.lists);
