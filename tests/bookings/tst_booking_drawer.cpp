@@ -4,7 +4,8 @@
 // drawer follows another client's change and closes when its booking is deleted; the reason
 // dialog's rule; an unreadable booking leaves the rest of
 // the page in place; a quiet reload keeps unchanged rows; in a small window both lists show their cards;
-// the page follows a live change of language.
+// the page follows a live change of language; both lists are asked for at once; the cards' entrance
+// and pulse do not draw their texts again.
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
@@ -52,6 +53,10 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QPaintEngine>
+#include <QStackedLayout>
+#include <QStyleOptionViewItem>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QSignalSpy>
 #include <QTest>
@@ -129,6 +134,45 @@ int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
         if (r.method == verb && QString::fromLatin1(r.rawPath) == path) ++n;
     return n;
 }
+
+// Counts what is painted on it: texts and pictures (for what a frame of a card draws).
+class CountingEngine : public QPaintEngine {
+public:
+    CountingEngine() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice*) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState&) override {}
+    void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override { ++pixmaps; }
+    void drawTextItem(const QPointF&, const QTextItem&) override { ++texts; }
+    void drawPath(const QPainterPath&) override {}
+    void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+    Type type() const override { return QPaintEngine::User; }
+    int texts = 0;
+    int pixmaps = 0;
+};
+
+class CountingDevice : public QPaintDevice {
+public:
+    QPaintEngine* paintEngine() const override { return &engine; }
+    mutable CountingEngine engine;
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 600;
+        case PdmHeight: return 200;
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+};
 
 }  // namespace
 
@@ -870,6 +914,167 @@ private slots:
         QTRY_COMPARE(list.stepperFrame(b).transition, 1.0);
         model.setBookings({b});
         QCOMPARE(list.stepperFrame(b).transition, 1.0);
+    }
+
+    // Both lists are asked for at once and each shows when it is read: the bookings do not wait for
+    // the room bookings, nor do the room bookings wait for the bookings' reply; a failed bookings
+    // reply shows its error without waiting for them; without bookings the page waits for the room
+    // bookings before it says there are none.
+    void ownBookingsAskForBothListsAtOnce_data()
+    {
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("bookings");
+        QTest::addColumn<int>("whileHeld");
+        QTest::addColumn<int>("after");
+        using View = OwnBookingsState::View;
+        QTest::newRow("rooms held, bookings show") << u"/api/rooms"_s << u"some"_s << int(View::lists) << int(View::lists);
+        QTest::newRow("bookings held, rooms asked") << u"/api/bookings"_s << u"some"_s << int(View::spinner) << int(View::lists);
+        QTest::newRow("no bookings, waits for rooms") << u"/api/rooms"_s << u"none"_s << int(View::spinner) << int(View::lists);
+        QTest::newRow("failure shows at once") << u"/api/rooms"_s << u"failing"_s << int(View::error) << int(View::error);
+    }
+    void ownBookingsAskForBothListsAtOnce()
+    {
+        QFETCH(QString, held);
+        QFETCH(QString, bookings);
+        QFETCH(int, whileHeld);
+        QFETCH(int, after);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        if (bookings == u"some"_s) addBooking(f, app.userId, u"CREATED"_s, u"Alpha"_s);
+        if (bookings == u"failing"_s) f.backend->setOverride("GET", u"/api/bookings"_s, {.status = 500, .body = QByteArray(R"({"message":"Database is down"})")});
+        f.backend->data().roomBookings.add(QJsonObject{{u"id"_s, f.backend->data().newId(u"rb"_s)}, {u"room"_s, u"CONFERENCE_ROOM"_s},
+                                                       {u"date"_s, u"2025-03-12"_s}, {u"startTime"_s, u"10:00"_s},
+                                                       {u"endTime"_s, u"11:00"_s}, {u"status"_s, u"PENDING"_s},
+                                                       {u"bookedById"_s, app.userId}});
+        standin::Override hold;
+        hold.hold = true;
+        f.backend->overrideNext("GET", held, hold);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QSignalSpy shown(qobject_cast<QStackedLayout*>(page->layout()), &QStackedLayout::currentChanged);
+        // Both requests are out while one answer is held back.
+        QTRY_COMPARE(f.backend->heldCount(), qsizetype(1));
+        QTRY_COMPARE(f.backend->countRequests("GET", u"/api/rooms"_s), qsizetype(1));
+        QTRY_COMPARE(f.backend->countRequests("GET", u"/api/bookings"_s), qsizetype(1));
+        if (whileHeld != int(OwnBookingsState::View::spinner)) {
+            QTRY_COMPARE(int(page->state().view()), whileHeld);
+            QVERIFY(page->state().newRoomBookings().isEmpty());
+            // The bookings show; the load ends with the room bookings (a failure ends it at once).
+            QCOMPARE(page->loadsDone(), whileHeld == int(OwnBookingsState::View::lists) ? 0 : 1);
+        }
+        f.backend->releaseHeld();
+        QTRY_COMPARE(page->loadsDone(), 1);
+        QCOMPARE(int(page->state().view()), after);
+        if (after == int(OwnBookingsState::View::lists)) {
+            QCOMPARE(page->state().newRoomBookings().size(), 1);
+            QCOMPARE(page->findChild<QWidget*>(u"newRequests"_s)->findChild<QLabel*>(u"sectionCount"_s)->text(),
+                     bookings == u"some"_s ? u"2"_s : u"1"_s);
+        }
+        // The page never said there were no bookings.
+        for (const QList<QVariant>& change : std::as_const(shown))
+            QVERIFY(page->layout()->itemAt(change.at(0).toInt())->widget() != page->findChild<QWidget*>(u"ownEmpty"_s));
+        f.settle();
+        QCOMPARE(int(page->state().view()), after);
+    }
+
+    // A frame of a card's pulse paints its halo alone (no text of the card), and what it paints is
+    // what the whole card paints at that moment of the pulse, in either direction and under the
+    // mouse.
+    void pulseFramePaintsWhatTheWholeCardPaints_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::addColumn<bool>("hovered");
+        QTest::newRow("under review") << int(BookingStatus::UNDER_REVIEW) << false << false;
+        QTest::newRow("change request, right to left") << int(BookingStatus::NEED_EDIT) << true << false;
+        QTest::newRow("new date asked, under the mouse") << int(BookingStatus::NEED_RESCHEDULE) << false << true;
+    }
+    void pulseFramePaintsWhatTheWholeCardPaints()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, rightToLeft);
+        QFETCH(bool, hovered);
+        BookingListModel model;
+        Booking b;
+        b.id = u"bk_1"_s;
+        b.companyName = u"Acme"_s;
+        b.reviewReason = u"NEW"_s;
+        b.status = BookingStatus(status);
+        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+        b.startTime = u"09:00"_s;
+        model.setBookings({b});
+        BookingCardDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 520, BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap);
+        option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        option.state = hovered ? QStyle::State_MouseOver : QStyle::State_None;
+        const QModelIndex index = model.index(0, 0);
+        const QRect halo = StatusStepperPainter::haloRect(BookingCardDelegate::stepperRect(option.rect), b.status, option.direction).toAlignedRect();
+        QVERIFY(!halo.isEmpty());
+        const auto paint = [&](QImage& image, double pulse, const QRegion& region) {
+            delegate.pulse = pulse;
+            delegate.paintRegion = region;
+            QPainter p(&image);
+            p.setLayoutDirection(option.direction);
+            if (!region.isEmpty()) p.setClipRegion(region);
+            delegate.paint(&p, option, index);
+        };
+        QImage blank(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::magenta);
+        QImage whole = blank;
+        paint(whole, 0.35, {});
+        // Painted alone, a pulse frame touches nothing outside the halo.
+        QImage unclipped = blank;
+        {
+            delegate.pulse = 0.35;
+            delegate.paintRegion = QRegion(halo);
+            QPainter p(&unclipped);
+            p.setLayoutDirection(option.direction);
+            delegate.paint(&p, option, index);
+        }
+        for (int y = 0; y < blank.height(); ++y)
+            for (int x = 0; x < blank.width(); ++x)
+                if (!halo.contains(x, y)) QCOMPARE(unclipped.pixel(x, y), blank.pixel(x, y));
+        // Over the card at another moment of the pulse, it makes the card of this moment.
+        QImage frame = blank;
+        paint(frame, 0.8, {});
+        paint(frame, 0.35, QRegion(halo));
+        QCOMPARE(frame, whole);
+    }
+
+    // An entering card is painted once into a picture that fades in and grows: no frame of the
+    // entrance draws the card's texts again.
+    void enteringCardMovesAPictureOfItself()
+    {
+        BookingListModel model;
+        Booking b;
+        b.id = u"bk_1"_s;
+        b.companyName = u"Acme"_s;
+        b.status = BookingStatus::UNDER_REVIEW;
+        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+        b.startTime = u"09:00"_s;
+        model.setBookings({b});
+        BookingCardDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 520, BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap);
+        double progress = 0.1;
+        delegate.entrance = [&progress](const QString&) { return progress; };
+        CountingDevice device;
+        for (; progress < 1.0; progress += 0.2) {
+            QPainter p(&device);
+            delegate.paint(&p, option, model.index(0, 0));
+        }
+        QCOMPARE(device.engine.texts, 0);
+        QCOMPARE(device.engine.pixmaps, 5);
+        QCOMPARE(delegate.entrancePictureCount(), 1);
+        // Entered: the card is painted as it stands, and its picture goes.
+        progress = 1.0;
+        {
+            QPainter p(&device);
+            delegate.paint(&p, option, model.index(0, 0));
+        }
+        QVERIFY(device.engine.texts > 0);
+        QCOMPARE(delegate.entrancePictureCount(), 0);
     }
 
     void refreshButtonReloadsQuietly()

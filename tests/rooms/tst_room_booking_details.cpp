@@ -31,6 +31,8 @@
 #include "stand_in_data.h"
 
 #include <QApplication>
+#include <QPainter>
+#include <QPaintEvent>
 #include <QCalendarWidget>
 #include <QClipboard>
 #include <QScopeGuard>
@@ -67,6 +69,20 @@ QJsonObject addRoomBooking(RealtimeFixture& f, const QString& ownerId, const QSt
         r.insert(it.key(), it.value());
     return f.backend->data().roomBookings.add(r);
 }
+
+// Calls `seen` for every paint event of the widgets it watches.
+class PaintWatch : public QObject {
+public:
+    explicit PaintWatch(std::function<void(QWidget*, const QPaintEvent*)> seen) : seen_(std::move(seen)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) seen_(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event));
+        return false;
+    }
+
+private:
+    std::function<void(QWidget*, const QPaintEvent*)> seen_;
+};
 
 QJsonObject stored(RealtimeFixture& f, const QString& id) { return *f.backend->data().roomBookings.find(id); }
 
@@ -158,6 +174,9 @@ private slots:
     void settledCardRecedesInEitherTheme();
     void ownBookingsSlotHoldsTheCard();
     void ownBookingsPaintRoomBookingsAsRows();
+    void roomCardLayersMakeTheWholeCard_data();
+    void roomCardLayersMakeTheWholeCard();
+    void roomRowsPaintTheirFaceOnce();
     void bookingEntryOpensTheRoomsFlow();
     void actionTilesReadInEitherTheme_data();
     void actionTilesReadInEitherTheme();
@@ -605,6 +624,92 @@ void TstRoomBookingDetails::ownBookingsPaintRoomBookingsAsRows()
     QTRY_VERIFY((drawer = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<RoomBookingDetails*>() : nullptr)
                 && !drawer->isLoading());
     QCOMPARE(drawer->record().value(u"id"_s).toString(), second);
+}
+
+// The card's layers, as a list paints its rows: the ring painted over the still face is the whole
+// card at that moment of the pulse, in either direction; another moment paints another ring.
+void TstRoomBookingDetails::roomCardLayersMakeTheWholeCard_data()
+{
+    QTest::addColumn<qint64>("clockMs");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("ring wide") << qint64(300) << false;
+    QTest::newRow("ring fading, right to left") << qint64(1700) << true;
+}
+
+void TstRoomBookingDetails::roomCardLayersMakeTheWholeCard()
+{
+    QFETCH(qint64, clockMs);
+    QFETCH(bool, rightToLeft);
+    Motion::setEnabled(true);
+    const auto motionOff = qScopeGuard([] { Motion::setEnabled(false); });
+    RoomBookingCard card(QJsonObject{{u"id"_s, u"rb-1"_s}, {u"room"_s, u"CONFERENCE_ROOM"_s}, {u"date"_s, u"2025-03-12"_s},
+                                     {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"11:00"_s}, {u"purpose"_s, u"Quarterly plan"_s},
+                                     {u"status"_s, u"PENDING"_s}});
+    card.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    card.setFixedWidth(480);
+    card.setShownForMs(5000);
+    card.setClockMs(clockMs);
+    QVERIFY(card.isMoving());
+    const QRect ring = card.motionRect();
+    QVERIFY(!ring.isEmpty() && ring.width() < 40 && ring.height() < 40);
+    const auto layer = [&card](const QString& name, const QRect& area) {
+        card.setLayer(name);
+        QImage image(area.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        card.render(&image, QPoint(), QRegion(area), QWidget::DrawChildren);
+        card.setLayer(QString());
+        return image;
+    };
+    const QImage whole = layer(QString(), card.rect());
+    QImage made = layer(u"still"_s, card.rect());
+    const QImage ringNow = layer(u"motion"_s, ring);
+    {
+        QPainter p(&made);
+        p.drawImage(ring.topLeft(), ringNow);
+    }
+    int worst = 0;
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb a = whole.pixel(x, y), b = made.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b)),
+                              std::abs(qAlpha(a) - qAlpha(b))});
+        }
+    QVERIFY2(worst <= 2, qPrintable(u"largest difference %1"_s.arg(worst)));
+    card.setClockMs(clockMs + 500);
+    QVERIFY(layer(u"motion"_s, ring) != ringNow);
+}
+
+// Rows of the own bookings' room cards enter and pulse from a picture of their face: the face of
+// each row is painted once, and the frames of the pulse paint only the ring.
+void TstRoomBookingDetails::roomRowsPaintTheirFaceOnce()
+{
+    Motion::setEnabled(true);
+    const auto motionOff = qScopeGuard([] { Motion::setEnabled(false); });
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    for (int i = 0; i < 40; ++i)
+        addRoomBooking(f, app.userId, u"PENDING"_s);
+    app.router->go(u"/app/my-bookings"_s);
+    auto* screen = app.window.findChild<MyBookingsScreen*>();
+    QVERIFY(screen);
+    RoomCardList* rows = screen->newRoomCards();
+    QWidget* card = rows->card();
+    QVERIFY(card);
+    QHash<QString, int> faces;
+    int rings = 0, wholes = 0;
+    PaintWatch watch([&](QWidget* painted, const QPaintEvent*) {
+        const QString layer = painted->property("layer").toString();
+        if (layer == u"still"_s) ++faces[painted->property("record").toJsonObject().value(u"id"_s).toString()];
+        else if (layer == u"motion"_s) ++rings;
+        else ++wholes;
+    });
+    card->installEventFilter(&watch);
+    QTRY_VERIFY(screen->loadsDone() > 0);
+    QCOMPARE(rows->count(), 40);
+    QTRY_VERIFY(rings >= 30);
+    QVERIFY(!faces.isEmpty());
+    for (auto it = faces.cbegin(); it != faces.cend(); ++it) QVERIFY2(it.value() == 1, qPrintable(it.key()));
+    QCOMPARE(wholes, 0);
 }
 
 void TstRoomBookingDetails::bookingEntryOpensTheRoomsFlow()

@@ -106,7 +106,7 @@ QList<QJsonObject> OwnBookingsState::roomsIn(const QJsonArray& roomBookings)
     return rooms;
 }
 
-bool OwnBookingsState::finishLoad(Decoded decoded)
+bool OwnBookingsState::finishLoad(Decoded decoded, bool roomsToCome)
 {
     if (!decoded.hasList) {
         failLoad(errorMessage(u"FormatException: the reply holds no list of bookings"_s), false);
@@ -115,7 +115,7 @@ bool OwnBookingsState::finishLoad(Decoded decoded)
     open_ = std::move(decoded.open);
     closed_ = std::move(decoded.closed);
     unreadable_ = int(decoded.skipped.size());
-    rooms_ = std::move(decoded.rooms);
+    if (!roomsToCome) rooms_ = std::move(decoded.rooms);
     loading_ = false;
     firstLoad_ = false;
     error_.reset();

@@ -55,7 +55,10 @@ public:
     // The bookings reply read from its bytes (readBookingList); the room bookings are added with roomsIn.
     static Decoded decode(QByteArrayView bookingsReply);
     static QList<QJsonObject> roomsIn(const QJsonArray& roomBookings);
-    bool finishLoad(Decoded decoded);
+    // With `roomsToCome` the room bookings are still being read: the ones shown stay until
+    // setRoomBookings brings the new list.
+    bool finishLoad(Decoded decoded, bool roomsToCome = false);
+    void setRoomBookings(QList<QJsonObject> rooms) { rooms_ = std::move(rooms); }
     // A failed load. Returns the delay before a retry (a normal load) when the failure is a
     // dropped connection or a time-out and fewer than three retries were made; otherwise the
     // error view shows `message`.

@@ -63,25 +63,85 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
 {
     const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
     if (!b) return;
+    const double progress = entrance ? entrance(b->id) : 1.0;
+    if (progress >= 1.0) {
+        if (!entering_.isEmpty()) entering_.remove(b->id);
+        const QRectF halo = StatusStepperPainter::haloRect(stepperRect(option.rect), b->status, option.direction);
+        if (!halo.isEmpty() && !paintRegion.isEmpty() && halo.toAlignedRect().contains(paintRegion.intersected(option.rect).boundingRect())) {
+            // A frame of the pulse: the card's ground under the halo (nothing else of the card
+            // reaches there), then the halo and its dot.
+            p->fillRect(halo.toAlignedRect(), cardFill(option, *b));
+            StatusStepperPainter::paintPulse(*p, stepperRect(option.rect), stepperFrame(*b));
+            return;
+        }
+        paintCard(p, option, *b);
+        return;
+    }
+    // Entering: the card is painted once into a picture, which fades in and grows from 92 %.
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    QPixmap& picture = entering_[b->id];
+    if (picture.isNull() || picture.size() != option.rect.size() * ratio) {
+        picture = QPixmap(option.rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter pp(&picture);
+        pp.setLayoutDirection(p->layoutDirection());
+        QStyleOptionViewItem at = option;
+        at.rect.moveTo(0, 0);
+        paintCard(&pp, at, *b);
+    }
+    const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
+    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
+    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
+    p->save();
+    p->setRenderHint(QPainter::SmoothPixmapTransform);
+    p->setOpacity(opacity);
+    p->translate(card.center());
+    p->scale(scale, scale);
+    p->translate(-card.center());
+    p->drawPixmap(option.rect.topLeft(), picture);
+    p->restore();
+}
+
+void BookingCardDelegate::dropEntrancePictures(const std::function<bool(const QString& id)>& done)
+{
+    for (auto it = entering_.begin(); it != entering_.end();) it = done(it.key()) ? entering_.erase(it) : std::next(it);
+}
+
+QColor BookingCardDelegate::cardFill(const QStyleOptionViewItem& option, const Booking& b) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor fill = isOpen(b.status) ? t.card : (t.dark ? t.background : t.raised);
+    return (option.state & QStyle::State_MouseOver) ? fill.lighter(t.dark ? 115 : 98) : fill;
+}
+
+StatusStepperPainter::Frame BookingCardDelegate::stepperFrame(const Booking& b) const
+{
+    StatusStepperPainter::Frame frame;
+    if (stepper) {
+        frame = stepper(b);
+    } else {
+        frame.status = b.status;
+        frame.previous = b.status;
+    }
+    frame.dark = ShellStyle::tokens().dark;
+    frame.pulse = pulse;
+    frame.entrance = 1.0;
+    return frame;
+}
+
+void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& option, const Booking& booking) const
+{
+    const Booking* b = &booking;
     const ThemeTokens& t = ShellStyle::tokens();
     const bool dark = t.dark;
     const bool open = isOpen(b->status);
-    const double progress = entrance ? entrance(b->id) : 1.0;
-    const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
-    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
 
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
-    if (progress < 1.0) {
-        p->setOpacity(opacity);
-        p->translate(card.center());
-        p->scale(scale, scale);
-        p->translate(-card.center());
-    }
-    QColor fill = open ? t.card : (dark ? t.background : t.raised);
-    QColor border = open ? t.outline : (dark ? t.raised : t.raisedStrong);
-    if (option.state & QStyle::State_MouseOver) fill = fill.lighter(dark ? 115 : 98);
+    const QColor fill = cardFill(option, *b);
+    const QColor border = open ? t.outline : (dark ? t.raised : t.raisedStrong);
     p->setPen(QPen(border, 1));
     p->setBrush(fill);
     p->drawRoundedRect(card, 12, 12);
@@ -125,17 +185,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     const QRectF nameBox(inner.left() + 26, inner.top(), qMax(0.0, right - inner.left() - 26), 22);
     TextFit::drawElided(*p, nameBox, Qt::AlignVCenter | Qt::AlignLeft, b->companyName);
 
-    StatusStepperPainter::Frame frame;
-    if (stepper) {
-        frame = stepper(*b);
-    } else {
-        frame.status = b->status;
-        frame.previous = b->status;
-    }
-    frame.dark = dark;
-    frame.pulse = pulse;
-    frame.entrance = 1.0;
-    StatusStepperPainter::paint(*p, stepperRect(option.rect), frame, ShellStyle::font(option.widget, TypeSize::caption));
+    StatusStepperPainter::paint(*p, stepperRect(option.rect), stepperFrame(*b), ShellStyle::font(option.widget, TypeSize::caption));
     p->restore();
 }
 
@@ -230,10 +280,13 @@ QRegion BookingListView::animatedRegion() const
 
 void BookingListView::tick()
 {
+    delegate_->dropEntrancePictures([this](const QString& id) { return entranceOf(id) >= 1.0; });
     delegate_->pulse = double(clock_.elapsed() % kPulseMs) / kPulseMs;
     // Only what moves is repainted: a waiting booking's halo, not the whole list.
     const QRegion region = animatedRegion();
     if (region.isEmpty()) {
+        // Nothing in sight moves: a card that left sight while entering has entered when it returns.
+        delegate_->dropEntrancePictures([](const QString&) { return true; });
         ticker_->stop();
         return;
     }
@@ -242,7 +295,9 @@ void BookingListView::tick()
 
 void BookingListView::paintEvent(QPaintEvent* event)
 {
+    delegate_->paintRegion = event->region();
     QListView::paintEvent(event);
+    delegate_->paintRegion = QRegion();
     if (!Motion::enabled()) {
         ticker_->stop();
         return;

@@ -8,6 +8,7 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListView>
+#include <QPixmap>
 #include <QRegion>
 #include <QStyledItemDelegate>
 
@@ -55,11 +56,27 @@ public:
     // Where a card painted in `rect` (a row of the list) draws its status stepper.
     static QRectF stepperRect(const QRect& rect);
 
+    // The card of `booking` at rest, painted into `option.rect`.
+    void paintCard(QPainter* painter, const QStyleOptionViewItem& option, const Booking& booking) const;
+
     // Entrance progress (0..1) of a card by id, and the pulse phase; set by the view.
     std::function<double(const QString& id)> entrance;
+    // What the view is painting (viewport coordinates): a card of which only its halo is asked for
+    // paints its halo alone, not its texts.
+    QRegion paintRegion;
+    // Cards that enter are painted once into a picture, and the picture fades and grows: their
+    // texts are not drawn anew at every size. The pictures of cards whose entrance has ended go.
+    void dropEntrancePictures(const std::function<bool(const QString& id)>& done);
+    int entrancePictureCount() const { return int(entering_.size()); }
     // The stepper of a card: its status now, the one before and the blend between them.
     std::function<StatusStepperPainter::Frame(const Booking& booking)> stepper;
     double pulse = 0;
+
+private:
+    QColor cardFill(const QStyleOptionViewItem& option, const Booking& booking) const;
+    StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
+
+    mutable QHash<QString, QPixmap> entering_;
 };
 
 class BookingListView : public QListView {

@@ -313,9 +313,27 @@ void MyBookingsScreen::load(bool quiet)
     fireAndForget(run(quiet), u"[MyBookings] load"_s);
 }
 
+namespace {
+
+// The user's room bookings; empty when they cannot be had (the page then shows the bookings alone).
+// Takes nothing of the page, so that a load that ends without it may leave it running.
+QCoro::Task<QList<QJsonObject>> readOwnRoomBookings()
+{
+    try {
+        const QJsonObject reply = co_await bookings_api::getMyRoomBookings(ApiService::instance());
+        co_return OwnBookingsState::roomsIn(reply.value(u"bookings"_s).toArray());
+    } catch (...) {
+        co_return QList<QJsonObject>{};
+    }
+}
+
+}  // namespace
+
 QCoro::Task<void> MyBookingsScreen::run(bool)
 {
     QPointer<MyBookingsScreen> self(this);
+    // Both lists are asked for at once; each shows as soon as it is read.
+    QCoro::Task<QList<QJsonObject>> rooms = readOwnRoomBookings();
     std::optional<OwnBookingsState::Decoded> decoded;
     QString failure;
     bool transport = false;
@@ -332,23 +350,31 @@ QCoro::Task<void> MyBookingsScreen::run(bool)
         failure = errorMessage(std::current_exception());
         transport = OwnBookingsState::isTransportFailure(errorText(std::current_exception()));
     }
-    if (decoded) {
-        try {
-            decoded->rooms = OwnBookingsState::roomsIn(
-                (co_await bookings_api::getMyRoomBookings(ApiService::instance())).value(u"bookings"_s).toArray());
-        } catch (...) {
-            // The room list is a bonus: without it the page shows the bookings alone.
-        }
-    }
     if (!self) co_return;
     std::optional<int> retryIn;
+    bool roomsPending = false;
     if (decoded) {
-        state_.finishLoad(std::move(*decoded));
+        // Without any booking, whether the page is empty depends on the room bookings: they are
+        // awaited first. Otherwise the bookings show now and the room bookings join when read.
+        const bool noBookings = decoded->hasList && decoded->open.isEmpty() && decoded->closed.isEmpty() && decoded->skipped.isEmpty();
+        if (rooms.isReady() || noBookings) {
+            decoded->rooms = co_await rooms;
+            if (!self) co_return;
+        } else {
+            roomsPending = true;
+        }
+        if (!state_.finishLoad(std::move(*decoded), roomsPending)) roomsPending = false;
     } else {
         retryIn = state_.failLoad(failure, transport);
     }
-    ++loadsDone_;
     render();
+    if (roomsPending) {
+        QList<QJsonObject> read = co_await rooms;
+        if (!self) co_return;
+        state_.setRoomBookings(std::move(read));
+        render();
+    }
+    ++loadsDone_;
     emit loaded();
     if (retryIn) {
         QTimer::singleShot(*retryIn, this, [this] { load(false); });

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QTransform>
 
 namespace orvo {
 
@@ -34,9 +35,10 @@ QVariant RoomCardListModel::data(const QModelIndex& index, int role) const
 
 QString RoomCardListModel::idOf(const QJsonObject& record) const { return record.value(u"id"_s).toString(); }
 
-// Paints a row with the list's card: the card is set to the row's record and times, drawn into a
-// picture and the picture into the row (drawn straight into the view's painter, the card would
-// land where the window's backing store puts it).
+// Paints a row with the list's card: the card is set to the row's record and times, its face drawn
+// into a picture (kept) and the picture into the row, moved as the entrance has it, and the pulse
+// ring over it (drawn straight into the view's painter, the card would land where the window's
+// backing store puts it).
 class RoomCardDelegate : public QStyledItemDelegate {
 public:
     explicit RoomCardDelegate(RoomCardList* list) : QStyledItemDelegate(list), list_(list) {}
@@ -48,7 +50,20 @@ public:
         const QPixmap picture = list_->pictureOf(record, option.rect.width(), option.direction, ratio);
         if (picture.isNull()) return;
         QWidget* card = list_->card();
-        painter->drawPixmap(option.rect.topLeft(), picture);
+        // The card says where its picture stands in this moment of the entrance and where its ring is.
+        const QTransform entrance = card->property("entranceTransform").value<QTransform>();
+        const QRect ringArea = card->property("motionRect").toRect();
+        const QPixmap ring = ringArea.isEmpty() ? QPixmap() : list_->ringOf(card, ringArea, ratio);
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        if (!entrance.isIdentity()) {
+            painter->setTransform(entrance, true);
+            painter->setOpacity(card->property("entranceOpacity").toDouble());
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+        }
+        painter->drawPixmap(0, 0, picture);
+        if (!ring.isNull()) painter->drawPixmap(ringArea.topLeft(), ring);
+        painter->restore();
         if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
             painter->save();
             painter->setRenderHint(QPainter::Antialiasing);
@@ -136,23 +151,32 @@ QPixmap RoomCardList::pictureOf(const QJsonObject& record, int width, Qt::Layout
     QWidget* painter = cardFor(record, width, direction);
     if (!painter) return {};
     const QString id = record.value(u"id"_s).toString();
-    const bool moving = painter->property("moving").toBool();
     const QString look = (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage();
-    if (!moving) {
-        const Picture* kept = pictures_.object(id);
-        if (kept && kept->record == record && kept->look == look && kept->pixmap.width() == qRound(painter->width() * ratio)
-            && kept->pixmap.devicePixelRatio() == ratio)
-            return kept->pixmap;
-    }
+    const bool ringed = !painter->property("motionRect").toRect().isEmpty();
+    const Picture* kept = pictures_.object(id);
+    if (kept && kept->record == record && kept->look == look && kept->ringed == ringed
+        && kept->pixmap.width() == qRound(painter->width() * ratio)
+        && kept->pixmap.devicePixelRatio() == ratio)
+        return kept->pixmap;
     QPixmap picture(painter->size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
+    painter->setProperty("layer", u"still"_s);
     painter->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-    if (moving)
-        pictures_.remove(id);
-    else
-        pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    painter->setProperty("layer", QString());
+    pictures_.insert(id, new Picture{record, picture, look, ringed}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
     return picture;
+}
+
+QPixmap RoomCardList::ringOf(QWidget* card, const QRect& area, qreal ratio) const
+{
+    QPixmap ring(area.size() * ratio);
+    ring.setDevicePixelRatio(ratio);
+    ring.fill(Qt::transparent);
+    card->setProperty("layer", u"motion"_s);
+    card->render(&ring, QPoint(), QRegion(area), QWidget::DrawChildren);
+    card->setProperty("layer", QString());
+    return ring;
 }
 
 void RoomCardList::changeEvent(QEvent* event)
@@ -190,10 +214,13 @@ QWidget* RoomCardList::cardFor(const QJsonObject& record, int width, Qt::LayoutD
     return painter;
 }
 
-bool RoomCardList::rowMoves(const QJsonObject& record) const
+QRect RoomCardList::movingPart(const QJsonObject& record, const QRect& row) const
 {
-    QWidget* painter = cardFor(record, viewport()->width(), layoutDirection());
-    return painter && painter->property("moving").toBool();
+    QWidget* painter = cardFor(record, row.width(), layoutDirection());
+    if (!painter || !painter->property("moving").toBool()) return {};
+    // Entering, the whole row moves; at rest, only the pulse ring.
+    if (!painter->property("entranceTransform").value<QTransform>().isIdentity()) return row;
+    return painter->property("motionRect").toRect().translated(row.topLeft());
 }
 
 int RoomCardList::rowHeight() const
@@ -221,13 +248,14 @@ bool RoomCardList::animating() const { return ticker_->isActive(); }
 
 void RoomCardList::tick()
 {
-    // Rows in sight that enter or pulse are painted again; the ticker stops when none moves.
+    // Rows in sight that enter are painted again, of rows that pulse only the ring; the ticker stops
+    // when none moves.
     const QRect area = viewport()->visibleRegion().boundingRect();
     QRegion region;
     if (Motion::enabled() && !area.isEmpty()) {
         for (QModelIndex index = indexAt(area.topLeft()); index.isValid() && visualRect(index).top() <= area.bottom();
              index = index.siblingAtRow(index.row() + 1))
-            if (rowMoves(index.data(RoomCardListModel::RecordRole).toJsonObject())) region += visualRect(index);
+            region += movingPart(index.data(RoomCardListModel::RecordRole).toJsonObject(), visualRect(index));
     }
     region = region.intersected(area);
     if (region.isEmpty()) {

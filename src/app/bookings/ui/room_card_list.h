@@ -31,8 +31,9 @@ protected:
 // booking cards below it). Every row is painted by the one card the rooms feature puts in the
 // own-bookings slot (booking_parts::kOwnRoomCard), never shown itself: hundreds of room bookings
 // cost one widget, and only the rows in sight are painted. Rows enter when they join the list (the
-// first fill enters all at once, as the page appears); rows in sight that await action pulse. A row
-// at rest is painted once and kept as a picture while it stays as it is.
+// first fill enters all at once, as the page appears); rows in sight that await action pulse. A
+// row's face is painted once and kept as a picture while it stays as it is: the entrance fades and
+// grows the picture, and a frame of the pulse paints only the ring over it.
 class RoomCardList : public QListView {
     Q_OBJECT
 public:
@@ -59,12 +60,16 @@ private:
     friend class RoomCardDelegate;
     // The card set to paint `record` as a row `width` wide at this moment.
     QWidget* cardFor(const QJsonObject& record, int width, Qt::LayoutDirection direction) const;
-    // The row's picture: kept while the row rests, made anew while it moves.
+    // The row's face at rest without its pulse ring, kept while the row shows the same record.
     QPixmap pictureOf(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
+    // The pulse ring of the card as it stands now, a small picture of its `area`.
+    QPixmap ringOf(QWidget* card, const QRect& area, qreal ratio) const;
     int rowHeight() const;
     void fitHeight();
     void tick();
-    bool rowMoves(const QJsonObject& record) const;
+    // What of a row at `row` moves now: all of it while it enters, its pulse ring at rest; empty
+    // when still.
+    QRect movingPart(const QJsonObject& record, const QRect& row) const;
 
     RoomCardListModel* model_;
     QTimer* ticker_;
@@ -77,6 +82,7 @@ private:
         QJsonObject record;
         QPixmap pixmap;
         QString look;  // theme and language it was painted in
+        bool ringed = false;  // painted for a ring over it (its current dot left to the ring)
     };
     mutable QCache<QString, Picture> pictures_;
 };

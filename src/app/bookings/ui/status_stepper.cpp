@@ -105,14 +105,64 @@ int StatusStepperPainter::height(const QFont& font, BookingStatus status)
     return std::max(kHeight, 24 + 18 + 4 + int(std::ceil(labels)));
 }
 
+namespace {
+
+// The current step's dot, with its halo while the booking waits: shared by a whole strip and a
+// frame of the pulse, so that both draw the same pixels.
+void paintCurrentDot(QPainter& p, const QPointF& centre, const QColor& colour, const StatusStepperPainter::Frame& f)
+{
+    if (StatusStepperPainter::isWaiting(f.status)) {
+        const double eased = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(f.pulse);
+        const double d = kDot * (1.0 + 0.3 * eased);
+        QColor halo = colour;
+        halo.setAlphaF(float(0.6 * (1 - eased)));
+        p.setBrush(halo);
+        p.setPen(Qt::NoPen);
+        p.drawEllipse(centre, d / 2, d / 2);
+    }
+    const double d = kDot * f.entrance;
+    p.setBrush(colour);
+    p.setPen(QPen(colour, 1.5));
+    p.drawEllipse(centre, d / 2, d / 2);
+}
+
+QColor dotColour(const StatusStepperPainter::Frame& f, int step)
+{
+    QColor colour = StatusStepperPainter::stepColor(f.status, step, f.dark);
+    if (f.transition < 1) colour = blend(StatusStepperPainter::stepColor(f.previous, step, f.dark), colour, f.transition);
+    return colour;
+}
+
+// The box of step `step` (its dot on top, its label below) in a strip whose steps are `area`.
+QRectF stepBox(const QRectF& area, int step, Qt::LayoutDirection direction)
+{
+    // Steps keep 70 wide label boxes; the lines share the rest.
+    const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
+    return placed(area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
+}
+
+QPointF dotCentre(const QRectF& area, int step, Qt::LayoutDirection direction)
+{
+    return QPointF(stepBox(area, step, direction).center().x(), area.top() + 9);
+}
+
+}  // namespace
+
+void StatusStepperPainter::paintPulse(QPainter& p, const QRectF& rect, const Frame& f)
+{
+    if (!isWaiting(f.status)) return;
+    const int current = currentStep(f.status);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    paintCurrentDot(p, dotCentre(rect.adjusted(8, 12, -8, -12), current, p.layoutDirection()), dotColour(f, current), f);
+    p.restore();
+}
+
 QRectF StatusStepperPainter::haloRect(const QRectF& rect, BookingStatus status, Qt::LayoutDirection direction)
 {
     if (!isWaiting(status)) return {};
     // Same geometry as paint(): the centre of the current step's dot, the halo at 1.3 times the dot.
-    const QRectF area = rect.adjusted(8, 12, -8, -12);
-    const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
-    const QRectF step = placed(area, QRectF(area.left() + currentStep(status) * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
-    const QPointF centre(step.center().x(), area.top() + 9);
+    const QPointF centre = dotCentre(rect.adjusted(8, 12, -8, -12), currentStep(status), direction);
     const double r = kDot * 1.3 / 2 + 1.5;
     return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
 }
@@ -144,24 +194,16 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         p.drawRoundedRect(placed(area, QRectF(x0, area.top() + 8, x1 - x0, 2), direction), 1, 1);
     }
     for (int step = 0; step < 3; ++step) {
-        const QRectF column = placed(area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
-        const QPointF centre(column.center().x(), area.top() + 9);
-        QColor colour = stepColor(f.status, step, f.dark);
-        if (f.transition < 1) colour = blend(stepColor(f.previous, step, f.dark), colour, f.transition);
-        const double scale = step == current ? f.entrance : 1.0;
-        if (step == current && isWaiting(f.status)) {
-            const double eased = QEasingCurve(QEasingCurve::InOutCubic).valueForProgress(f.pulse);
-            const double d = kDot * (1.0 + 0.3 * eased);
-            QColor halo = colour;
-            halo.setAlphaF(float(0.6 * (1 - eased)));
-            p.setBrush(halo);
-            p.setPen(Qt::NoPen);
-            p.drawEllipse(centre, d / 2, d / 2);
+        const QRectF column = stepBox(area, step, direction);
+        const QPointF centre = dotCentre(area, step, direction);
+        const QColor colour = dotColour(f, step);
+        if (step == current) {
+            paintCurrentDot(p, centre, colour, f);
+        } else {
+            p.setBrush(colour);
+            p.setPen(QPen(colour, 1.5));
+            p.drawEllipse(centre, kDot / 2, kDot / 2);
         }
-        const double d = kDot * scale;
-        p.setBrush(colour);
-        p.setPen(QPen(colour, 1.5));
-        p.drawEllipse(centre, d / 2, d / 2);
         p.setFont(labelFont(font, step == current));
         p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
         const QRectF box(column.left(), area.top() + 22, kStepBox, labelHeight);

@@ -39,6 +39,9 @@ public:
     };
     // Painted in the painter's layout direction: right to left, the first step is on the right.
     static void paint(QPainter& painter, const QRectF& rect, const Frame& frame, const QFont& font);
+    // Only the current step's dot and its halo, as paint() draws them: what a frame of the pulse
+    // changes. Nothing else of the strip reaches into haloRect().
+    static void paintPulse(QPainter& painter, const QRectF& rect, const Frame& frame);
     // Where the pulse of a strip painted in `rect` is drawn at its largest (with a pixel of
     // antialiasing around it); empty when `status` does not pulse. A pulse repaints only this.
     static QRectF haloRect(const QRectF& rect, BookingStatus status, Qt::LayoutDirection direction);

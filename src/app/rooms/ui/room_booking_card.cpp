@@ -14,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QResizeEvent>
 #include <QVariantAnimation>
 
 namespace orvo {
@@ -43,6 +44,7 @@ void RoomBookingCard::setRecord(QJsonObject record)
 {
     record_ = std::move(record);
     status_ = rec::statusOf(record_);
+    entering_ = QPixmap();
     setAccessibleName(titleText() + u", "_s + whenText() + u", "_s + rec::statusLabel(status_));
     setFixedHeight(sizeHint().height());
     update();
@@ -120,21 +122,106 @@ void RoomBookingCard::showEvent(QShowEvent* event)
         pulse_ = startRoomPulse(this);
 }
 
+void RoomBookingCard::setLayer(const QString& layer)
+{
+    layer_ = layer;
+    update();
+}
+
+QRectF RoomBookingCard::box() const { return QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kGap); }
+
+QRectF RoomBookingCard::stepperArea() const
+{
+    const QRectF b = box();
+    const double lineHeight = QFontMetricsF(ShellStyle::font(this, TypeSize::body, QFont::Bold)).height() + 4;
+    const QFont small = ShellStyle::font(this, TypeSize::caption);
+    return QRectF(b.left() + kPad, b.top() + kPad + lineHeight + 10, b.width() - 2 * kPad, roomStepperHeight(small));
+}
+
+QRect RoomBookingCard::motionRect() const
+{
+    if (pulsePhase() < 0)
+        return {};
+    return roomRingRect(stepperArea(), status_, layoutDirection()).toAlignedRect();
+}
+
+double RoomBookingCard::entranceOpacity() const
+{
+    // The entrance: opacity over the first 60 per cent, size from 0.92, both easing out.
+    return QEasingCurve(QEasingCurve::OutQuad).valueForProgress(std::min(1.0, entranceRun() / 0.6));
+}
+
+QTransform RoomBookingCard::entranceTransform() const
+{
+    const double run = entranceRun();
+    if (run >= 1.0)
+        return {};
+    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(run);
+    const QPointF middle = box().center();
+    return QTransform::fromTranslate(middle.x(), middle.y()).scale(scale, scale).translate(-middle.x(), -middle.y());
+}
+
+void RoomBookingCard::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    entering_ = QPixmap();
+}
+
+void RoomBookingCard::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    entering_ = QPixmap();
+}
+
 void RoomBookingCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const ThemeTokens& t = ShellStyle::tokens();
-    // The entrance: opacity over the first 60 per cent, size from 0.92, both easing out.
+    if (layer_ == u"still"_s) {
+        paintFace(p, false);
+        return;
+    }
+    if (layer_ == u"motion"_s) {
+        paintRing(p);
+        return;
+    }
     const double run = entranceRun();
-    p.setOpacity(QEasingCurve(QEasingCurve::OutQuad).valueForProgress(std::min(1.0, run / 0.6)));
-    const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(run);
-    const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
-    p.translate(box.center());
-    p.scale(scale, scale);
-    p.translate(-box.center());
+    if (run >= 1.0) {
+        entering_ = QPixmap();
+        paintFace(p, true);
+        return;
+    }
+    // Entering: the face is painted once into a picture that fades in and grows; its texts are
+    // not drawn anew at every size. The ring, shapes alone, is painted over it as it moves.
+    const qreal ratio = devicePixelRatioF();
+    if (entering_.isNull() || entering_.size() != size() * ratio) {
+        entering_ = QPixmap(size() * ratio);
+        entering_.setDevicePixelRatio(ratio);
+        entering_.fill(Qt::transparent);
+        QPainter face(&entering_);
+        face.setRenderHint(QPainter::Antialiasing);
+        face.setLayoutDirection(layoutDirection());
+        paintFace(face, false);
+    }
+    p.setOpacity(entranceOpacity());
+    p.setTransform(entranceTransform(), true);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawPixmap(0, 0, entering_);
+    paintRing(p);
+}
 
+void RoomBookingCard::paintRing(QPainter& p)
+{
+    const double pulse = pulsePhase();
+    if (pulse >= 0)
+        paintRoomRing(p, stepperArea(), status_, pulse);
+}
+
+void RoomBookingCard::paintFace(QPainter& p, bool ring)
+{
+    const ThemeTokens& t = ShellStyle::tokens();
     // A settled booking lies on a surface that recedes: darker than an open one in either theme.
+    const QRectF box = this->box();
     const bool muted = isMuted();
     const bool dark = ShellStyle::isDark();
     const QColor fill = muted ? QColor::fromRgb(dark ? 0x0A0A0B : 0xF3F4F6) : t.card;
@@ -180,8 +267,9 @@ void RoomBookingCard::paintEvent(QPaintEvent*)
     p.setPen(t.onSurface);
     TextFit::drawElided(p, titleBox, Qt::AlignVCenter | Qt::AlignLeft, titleText());
 
-    const QRectF stepper(box.left() + kPad, line.bottom() + 10, box.width() - 2 * kPad, roomStepperHeight(small));
-    paintRoomStepper(p, stepper, status_, pulsePhase(), small);
+    // Without the ring, a card that pulses leaves its current dot to the ring painted over it.
+    const double pulse = pulsePhase();
+    paintRoomStepper(p, stepperArea(), status_, ring ? pulse : -1, small, ring || pulse < 0);
 }
 
 void RoomBookingCard::mouseReleaseEvent(QMouseEvent* event)

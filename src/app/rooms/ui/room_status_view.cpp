@@ -72,7 +72,51 @@ int roomStepperHeight(const QFont& font)
     return int(kRingRoom + 6 + 2 * QFontMetricsF(font).height() + 1);
 }
 
-void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, double pulse, const QFont& font)
+namespace {
+// The centre of step `step`'s dot; right to left, the first step is on the right.
+QPointF stepCentre(const QRectF& area, int step, Qt::LayoutDirection direction)
+{
+    const double column = area.width() / 3;
+    const int place = direction == Qt::RightToLeft ? 2 - step : step;
+    return QPointF(area.left() + column * (place + 0.5), area.top() + kRingRoom / 2);
+}
+
+void paintRing(QPainter& p, const QPointF& centre, const QColor& stepColor, double pulse)
+{
+    const double d = kDot * (1.0 + 0.3 * pulse);
+    QColor ring = stepColor;
+    ring.setAlphaF(0.6 * (1.0 - pulse));
+    p.setPen(Qt::NoPen);
+    p.setBrush(ring);
+    p.drawEllipse(centre, d / 2, d / 2);
+}
+}  // namespace
+
+QRectF roomRingRect(const QRectF& area, const QString& status, Qt::LayoutDirection direction)
+{
+    if (!rec::awaitsAction(status))
+        return {};
+    const QPointF centre = stepCentre(area, rec::stepIndex(status), direction);
+    const double r = kRingRoom / 2 + 1.5;
+    return QRectF(centre.x() - r, centre.y() - r, 2 * r, 2 * r);
+}
+
+void paintRoomRing(QPainter& p, const QRectF& area, const QString& status, double pulse)
+{
+    if (pulse < 0 || !rec::awaitsAction(status))
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    const QColor stepColor = rec::stepColor(status);
+    const QPointF centre = stepCentre(area, rec::stepIndex(status), p.layoutDirection());
+    paintRing(p, centre, stepColor, pulse);
+    p.setPen(Qt::NoPen);
+    p.setBrush(stepColor);
+    p.drawEllipse(centre, kDot / 2, kDot / 2);
+    p.restore();
+}
+
+void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, double pulse, const QFont& font, bool currentDot)
 {
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
@@ -85,7 +129,7 @@ void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, do
     // Right to left, the first step is on the right.
     const bool rtl = p.layoutDirection() == Qt::RightToLeft;
     auto place = [&](int i) { return rtl ? 2 - i : i; };
-    auto centre = [&](int i) { return QPointF(area.left() + column * (place(i) + 0.5), cy); };
+    auto centre = [&](int i) { return stepCentre(area, i, p.layoutDirection()); };
     for (int i = 0; i < 2; ++i) {
         const QPointF toward = QPointF(rtl ? -(kDot / 2 + 4) : kDot / 2 + 4, 0);
         const QPointF a = centre(i) + toward;
@@ -93,20 +137,16 @@ void paintRoomStepper(QPainter& p, const QRectF& area, const QString& status, do
         p.setPen(QPen(i + 1 == current ? stepColor : grey, 2, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(a, b);
     }
-    if (pulse >= 0 && rec::awaitsAction(status)) {
-        const double d = kDot * (1.0 + 0.3 * pulse);
-        QColor ring = stepColor;
-        ring.setAlphaF(0.6 * (1.0 - pulse));
-        p.setPen(Qt::NoPen);
-        p.setBrush(ring);
-        p.drawEllipse(centre(current), d / 2, d / 2);
-    }
+    if (pulse >= 0 && rec::awaitsAction(status))
+        paintRing(p, centre(current), stepColor, pulse);
     QFont strong = font;
     strong.setWeight(QFont::DemiBold);
     for (int i = 0; i < 3; ++i) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(i == current ? stepColor : grey);
-        p.drawEllipse(centre(i), kDot / 2, kDot / 2);
+        if (i != current || currentDot) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(i == current ? stepColor : grey);
+            p.drawEllipse(centre(i), kDot / 2, kDot / 2);
+        }
         p.setPen(i == current ? ShellStyle::strongColor() : ShellStyle::mutedColor());
         drawLabel(p, QRectF(area.left() + column * place(i) + 2, cy + kRingRoom / 2 + 6, column - 4, area.bottom()),
                   labels.value(i), i == current ? strong : font);

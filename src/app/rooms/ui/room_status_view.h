@@ -18,7 +18,16 @@ QVariantAnimation* startRoomPulse(QWidget* view);
 // Paints the stepper for `status` into `area` (its width spread over three steps). `pulse` is the
 // pulse run's progress from 0 to 1, or below 0 for none; the ring is drawn only while the status
 // awaits action.
-void paintRoomStepper(QPainter& painter, const QRectF& area, const QString& status, double pulse, const QFont& font);
+// Without `currentDot` the current step's dot is left out (paintRoomRing draws it over the ring).
+void paintRoomStepper(QPainter& painter, const QRectF& area, const QString& status, double pulse, const QFont& font,
+                      bool currentDot = true);
+// Only the ring and the current dot it rings, as paintRoomStepper draws them at `pulse`: what a
+// frame of the pulse changes, painted over a stepper painted without its current dot. Nothing for
+// a status that does not await action.
+void paintRoomRing(QPainter& painter, const QRectF& area, const QString& status, double pulse);
+// Where the ring of a stepper painted in `area` is drawn at its largest (with a pixel of
+// antialiasing around it); empty for a status that does not await action.
+QRectF roomRingRect(const QRectF& area, const QString& status, Qt::LayoutDirection direction);
 // The stepper's height for `font`: the dot with room for its ring and two lines of label.
 int roomStepperHeight(const QFont& font);
 
