@@ -77,6 +77,7 @@ private slots:
     void engagementLabels();
     void pageFollowsTheMonthAndLiveEvents();
     void failedLoadAndEmptyMonth();
+    void busyMonthIsMadeWholeAndAMoveEndsIt();
 };
 
 void TstAgenda::dayCards_data()
@@ -211,6 +212,38 @@ void TstAgenda::failedLoadAndEmptyMonth()
     QTest::mouseClick(screen->findChild<QPushButton*>(u"agendaRetry"_s), Qt::LeftButton);
     QTRY_VERIFY(screen->findChild<QWidget*>(u"agendaEmpty"_s)->isVisible());
     QCOMPARE(screen->findChild<QLabel*>(u"agendaEmptyText"_s)->text(), u"Confirmed bookings for March will appear here"_s);
+}
+
+// A busy month's cards are made a few at a time; the list ends whole and in order, and a move to
+// another month while they are made leaves that month alone on the page.
+void TstAgenda::busyMonthIsMadeWholeAndAMoveEndsIt()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    QStringList march;
+    for (int day = 1; day <= 28; ++day)
+        for (const QString& start : {u"09:00"_s, u"14:00"_s}) {
+            seed(f, other, u"2025-03-%1"_s.arg(day, 2, 10, QLatin1Char('0')), start, u"APPROVED"_s);
+            march << u"Initech "_s + start;
+        }
+    seed(f, other, u"2025-04-02"_s, u"10:00"_s, u"APPROVED"_s);
+    app.router->go(u"/app/agenda"_s);
+    auto* screen = qobject_cast<AgendaScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_COMPARE(companies(screen).size(), march.size());
+    QCOMPARE(companies(screen), march);
+    QCOMPARE(screen->findChildren<QWidget*>(u"agendaDay"_s).size(), 28);
+
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"agendaPrevious"_s), Qt::LeftButton);
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"agendaEmpty"_s)->isVisible());
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"agendaNext"_s), Qt::LeftButton);
+    QTRY_VERIFY(!companies(screen).isEmpty());
+    QTest::mouseClick(screen->findChild<QToolButton*>(u"agendaNext"_s), Qt::LeftButton);
+    QTRY_COMPARE(companies(screen), (QStringList{u"Initech 10:00"_s}));
+    f.settle();
+    QCoreApplication::processEvents();
+    QCOMPARE(companies(screen), (QStringList{u"Initech 10:00"_s}));
 }
 
 QTEST_MAIN(TstAgenda)

@@ -3,6 +3,7 @@
 #include "bookings/booking_rules.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace orvo::availability {
 
@@ -93,15 +94,25 @@ bool statusPulses(BookingStatus status)
     return status == BookingStatus::UNDER_REVIEW || status == BookingStatus::NEED_EDIT || status == BookingStatus::NEED_RESCHEDULE;
 }
 
-Availability::Availability(QList<Booking> bookings) : bookings_(std::move(bookings))
+Availability::Availability(QList<Booking> bookings)
 {
-    std::stable_sort(bookings_.begin(), bookings_.end(), [](const Booking& a, const Booking& b) {
-        const QDate da = dayOf(a), db = dayOf(b);
-        return da != db ? da < db : a.startTime < b.startTime;
+    // Each booking's day is read once: it is a conversion to local time, too dear for every
+    // comparison of a sort of thousands of bookings.
+    struct Key {
+        QDate day;
+        qsizetype index;
+    };
+    std::vector<Key> keys;
+    keys.reserve(bookings.size());
+    for (qsizetype i = 0; i < bookings.size(); ++i) keys.push_back({dayOf(bookings.at(i)), i});
+    std::stable_sort(keys.begin(), keys.end(), [&bookings](const Key& a, const Key& b) {
+        return a.day != b.day ? a.day < b.day : bookings.at(a.index).startTime < bookings.at(b.index).startTime;
     });
+    bookings_.reserve(bookings.size());
+    for (const Key& key : keys) bookings_.append(std::move(bookings[key.index]));
     for (int i = 0; i < bookings_.size(); ++i) {
         const Booking& b = bookings_.at(i);
-        const QDate day = dayOf(b);
+        const QDate day = keys[size_t(i)].day;
         if (b.status != BookingStatus::CANCELLED) {
             DayIndex& index = days_[day];
             index.bookings.append(i);  // already in start-time order

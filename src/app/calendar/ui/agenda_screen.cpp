@@ -11,6 +11,7 @@
 #include "ui/spinner.h"
 #include "ui/style.h"
 
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -28,6 +30,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr QRgb kTodayBlue = 0xFF3B82F6;
+// How long one turn of the event loop may spend making day cards.
+constexpr qint64 kBuildSliceMs = 10;
 
 QLabel* agendaText(QWidget* parent, const QString& value, TypeSize size, QFont::Weight weight, const QColor& colour,
                    const QString& name = {})
@@ -251,10 +255,30 @@ void AgendaScreen::rebuildList()
             w->deleteLater();
         delete item;
     }
-    const QList<agenda::Day> days = agenda::daysOf(model_->bookings(), model_->shownMonth(), model_->today());
-    for (int i = 0; i < days.size(); ++i)
-        listLayout_->addWidget(dayCard(days[i].day, days[i].bookings, i == 0, i == days.size() - 1, days[i].today));
     listLayout_->addStretch(1);
+    days_ = agenda::daysOf(model_->bookings(), model_->shownMonth(), model_->today());
+    daysBuilt_ = 0;
+    buildSomeDays(++build_);
+}
+
+void AgendaScreen::buildSomeDays(quint64 build)
+{
+    if (build != build_)
+        return;
+    QElapsedTimer spent;
+    spent.start();
+    while (daysBuilt_ < days_.size()) {
+        const agenda::Day& d = days_.at(daysBuilt_);
+        // Before the stretch that closes the list.
+        listLayout_->insertWidget(listLayout_->count() - 1,
+                                  dayCard(d.day, d.bookings, daysBuilt_ == 0, daysBuilt_ == days_.size() - 1, d.today));
+        ++daysBuilt_;
+        if (spent.elapsed() >= kBuildSliceMs && daysBuilt_ < days_.size()) {
+            QTimer::singleShot(0, this, [this, build] { buildSomeDays(build); });
+            return;
+        }
+    }
+    days_.clear();
 }
 
 QWidget* AgendaScreen::dayCard(const QDate& day, const QList<Booking>& bookings, bool first, bool last, bool today)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "calendar/agenda.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -31,6 +33,9 @@ protected:
 private:
     void refresh();
     void rebuildList();
+    // Makes day cards for about one frame's time; the rest follow in the next turns of the event
+    // loop, so a busy month never holds the window.
+    void buildSomeDays(quint64 build);
     void retranslate();
     QWidget* dayCard(const QDate& day, const QList<struct Booking>& bookings, bool first, bool last, bool today);
 
@@ -51,6 +56,9 @@ private:
     QScrollArea* listPage_ = nullptr;
     QWidget* list_ = nullptr;
     QVBoxLayout* listLayout_ = nullptr;
+    QList<agenda::Day> days_;  // the days of the list being made
+    qsizetype daysBuilt_ = 0;
+    quint64 build_ = 0;  // which making of the list runs; a newer one ends the older
 };
 
 }  // namespace orvo
