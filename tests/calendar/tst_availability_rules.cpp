@@ -51,6 +51,8 @@ private slots:
     void timeParsers_data();
     void timeParsers();
     void dayListOrder();
+    void bookingsAreKeptInDayAndTimeOrder_data();
+    void bookingsAreKeptInDayAndTimeOrder();
     void viewPages_data();
     void viewPages();
 };
@@ -251,6 +253,41 @@ void TstAvailabilityRules::dayListOrder()
     QCOMPARE(names(a.dayList(kFri, Viewer{UserRole::USER, kMon})),
              (QStringList{u"early"_s, u"created"_s, u"Prep for IE (next day)"_s, u"review"_s, u"late"_s}));
     QCOMPARE(names(a.dayList(kFri, Viewer{std::nullopt, kMon})), names(a.dayList(kFri, Viewer{UserRole::SUPPORT, kMon})));
+}
+
+// The index holds every booking once, by day and then start time, bookings of the same day and
+// time in the order they came, however they came.
+void TstAvailabilityRules::bookingsAreKeptInDayAndTimeOrder_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("stride");  // the order they come in: i * stride modulo count
+    QTest::newRow("none") << 0 << 1;
+    QTest::newRow("one") << 1 << 1;
+    QTest::newRow("in order") << 40 << 1;
+    QTest::newRow("reversed") << 40 << 39;
+    QTest::newRow("scrambled, with ties") << 301 << 97;
+}
+
+void TstAvailabilityRules::bookingsAreKeptInDayAndTimeOrder()
+{
+    QFETCH(int, count);
+    QFETCH(int, stride);
+    const QStringList starts{u"09:00"_s, u"13:30"_s, u"09:00"_s, u"08:15"_s};
+    QList<Booking> arriving;
+    for (int i = 0; i < count; ++i) {
+        const int n = int((qint64(i) * stride) % qMax(1, count));
+        arriving << booking(kMon.addDays(n % 9), starts.at(n % starts.size()), 1, BookingStatus::APPROVED, {}, u"b%1"_s.arg(n));
+    }
+    QList<Booking> expected = arriving;
+    std::stable_sort(expected.begin(), expected.end(), [](const Booking& a, const Booking& b) {
+        return a.date.date() != b.date.date() ? a.date.date() < b.date.date() : a.startTime < b.startTime;
+    });
+    const Availability a(arriving);
+    QStringList got, want;
+    for (const Booking& b : a.bookings()) got << b.id;
+    for (const Booking& b : expected) want << b.id;
+    QCOMPARE(got, want);
+    QCOMPARE(a.bookings(), expected);
 }
 
 void TstAvailabilityRules::viewPages_data()

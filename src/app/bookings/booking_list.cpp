@@ -527,6 +527,9 @@ void readWithFromJson(const QJsonObject& element, bool object, qsizetype index, 
     }
 }
 
+// Fewer bytes than a booking the backend sends takes (its id, day, times, status and owner).
+constexpr qsizetype kLeastBookingBytes = 384;
+
 BookingListRead readFromBytes(QByteArrayView utf8)
 {
     BookingListRead out;
@@ -549,6 +552,10 @@ BookingListRead readFromBytes(QByteArrayView utf8)
             continue;
         }
         out.hasList = true;
+        // Room for as many bookings as the bytes could hold: a list that grows moves every booking
+        // it holds to new memory at each step (thousands of bookings of a kilobyte and more), while
+        // room that is never filled is never touched.
+        out.bookings.reserve(utf8.size() / kLeastBookingBytes + 1);
         r.beginArray();
         for (qsizetype index = 0; r.nextElement(); ++index) {
             if (r.peek() != Kind::object) {

@@ -108,8 +108,22 @@ Availability::Availability(QList<Booking> bookings)
     std::stable_sort(keys.begin(), keys.end(), [&bookings](const Key& a, const Key& b) {
         return a.day != b.day ? a.day < b.day : bookings.at(a.index).startTime < bookings.at(b.index).startTime;
     });
-    bookings_.reserve(bookings.size());
-    for (const Key& key : keys) bookings_.append(std::move(bookings[key.index]));
+    // The list is put in that order in place, each booking moved once along its cycle (a new list,
+    // or the sort's own buffer, would touch as much fresh memory as the list holds).
+    bookings_ = std::move(bookings);
+    std::vector<bool> placed(keys.size(), false);
+    for (size_t start = 0; start < keys.size(); ++start) {
+        if (placed[start] || size_t(keys[start].index) == start) continue;
+        Booking held = std::move(bookings_[qsizetype(start)]);
+        size_t at = start;
+        while (size_t(keys[at].index) != start) {
+            bookings_[qsizetype(at)] = std::move(bookings_[keys[at].index]);
+            placed[at] = true;
+            at = size_t(keys[at].index);
+        }
+        bookings_[qsizetype(at)] = std::move(held);
+        placed[at] = true;
+    }
     for (int i = 0; i < bookings_.size(); ++i) {
         const Booking& b = bookings_.at(i);
         const QDate day = keys[size_t(i)].day;
