@@ -6,6 +6,7 @@
 #include "core/motion.h"
 #include "ui/style.h"
 
+#include <QElapsedTimer>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
@@ -18,6 +19,7 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kSpacing = 12;  // between two cards, as between the sections' other cards
 constexpr int kPictureKilobytes = 8 * 1024;  // about two screens of rows at rest
+constexpr qint64 kWarmSliceMs = 4;  // the longest a turn of the event loop paints rows ahead
 }  // namespace
 
 QVariant RoomCardListModel::data(const QModelIndex& index, int role) const
@@ -143,6 +145,7 @@ bool RoomCardList::setRecords(const QList<QJsonObject>& records)
         if (!joined_.contains(id)) joined_.insert(id, now);
     }
     model_->setRows(records);
+    warmed_ = QRect();
     return true;
 }
 
@@ -190,6 +193,7 @@ void RoomCardList::changeEvent(QEvent* event)
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
         pictures_.clear();
+        warmed_ = QRect();
         viewport()->update();
         break;
     default: break;
@@ -242,6 +246,7 @@ void RoomCardList::resizeEvent(QResizeEvent* event)
     QListView::resizeEvent(event);
     // Rows are as wide as the list.
     doItemsLayout();
+    warmed_ = QRect();
 }
 
 bool RoomCardList::animating() const { return ticker_->isActive(); }
@@ -265,9 +270,36 @@ void RoomCardList::tick()
     viewport()->update(region);
 }
 
+void RoomCardList::warmPictures()
+{
+    warmQueued_ = false;
+    const QRect area = viewport()->visibleRegion().boundingRect();
+    const int rows = model_->rowCount();
+    const int pitch = rowHeight();
+    if (area.isEmpty() || rows == 0 || pitch <= 0 || area == warmed_ || !card()) return;
+    const int first = std::max(0, (area.top() - area.height()) / pitch);
+    const int last = std::min(rows - 1, (area.bottom() + area.height()) / pitch);
+    const qreal ratio = devicePixelRatioF();
+    QElapsedTimer spent;
+    spent.start();
+    for (int row = first; row <= last; ++row) {
+        pictureOf(model_->rowAt(row), viewport()->width(), layoutDirection(), ratio);
+        if (spent.elapsed() >= kWarmSliceMs && row < last) {
+            warmQueued_ = true;
+            QTimer::singleShot(0, this, &RoomCardList::warmPictures);
+            return;
+        }
+    }
+    warmed_ = area;
+}
+
 void RoomCardList::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
+    if (!warmQueued_ && viewport()->visibleRegion().boundingRect() != warmed_) {
+        warmQueued_ = true;
+        QTimer::singleShot(0, this, &RoomCardList::warmPictures);
+    }
     if (!Motion::enabled()) {
         ticker_->stop();
         return;

@@ -67,6 +67,9 @@ private:
     int rowHeight() const;
     void fitHeight();
     void tick();
+    // Rows a screen above and below those in sight get their picture between frames, a few
+    // milliseconds at a time, so that scrolling to them only draws pictures.
+    void warmPictures();
     // What of a row at `row` moves now: all of it while it enters, its pulse ring at rest; empty
     // when still.
     QRect movingPart(const QJsonObject& record, const QRect& row) const;
@@ -85,6 +88,8 @@ private:
         bool ringed = false;  // painted for a ring over it (its current dot left to the ring)
     };
     mutable QCache<QString, Picture> pictures_;
+    bool warmQueued_ = false;
+    QRect warmed_;  // what was in sight when the rows around it last had their pictures
 };
 
 }  // namespace orvo
