@@ -135,6 +135,18 @@ int requestsTo(RealtimeFixture& f, const QByteArray& verb, const QString& path)
     return n;
 }
 
+// A booking as a card of the own list shows it.
+Booking cardBooking(BookingStatus status)
+{
+    Booking b;
+    b.id = u"bk_1"_s;
+    b.companyName = u"Acme"_s;
+    b.status = status;
+    b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+    b.startTime = u"09:00"_s;
+    return b;
+}
+
 // Counts what is painted on it: texts and pictures (for what a frame of a card draws).
 class CountingEngine : public QPaintEngine {
 public:
@@ -894,12 +906,7 @@ private slots:
         BookingListModel model;
         BookingListView list(&model);
         list.resize(520, 400);
-        Booking b;
-        b.id = u"bk_1"_s;
-        b.companyName = u"Acme"_s;
-        b.status = BookingStatus::UNDER_REVIEW;
-        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
-        b.startTime = u"09:00"_s;
+        Booking b = cardBooking(BookingStatus::UNDER_REVIEW);
         model.setBookings({b});
         list.show();
         QVERIFY(QTest::qWaitForWindowExposed(&list));
@@ -995,13 +1002,8 @@ private slots:
         QFETCH(bool, rightToLeft);
         QFETCH(bool, hovered);
         BookingListModel model;
-        Booking b;
-        b.id = u"bk_1"_s;
-        b.companyName = u"Acme"_s;
+        Booking b = cardBooking(BookingStatus(status));
         b.reviewReason = u"NEW"_s;
-        b.status = BookingStatus(status);
-        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
-        b.startTime = u"09:00"_s;
         model.setBookings({b});
         BookingCardDelegate delegate;
         QStyleOptionViewItem option;
@@ -1047,12 +1049,7 @@ private slots:
     void enteringCardMovesAPictureOfItself()
     {
         BookingListModel model;
-        Booking b;
-        b.id = u"bk_1"_s;
-        b.companyName = u"Acme"_s;
-        b.status = BookingStatus::UNDER_REVIEW;
-        b.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
-        b.startTime = u"09:00"_s;
+        Booking b = cardBooking(BookingStatus::UNDER_REVIEW);
         model.setBookings({b});
         BookingCardDelegate delegate;
         QStyleOptionViewItem option;
