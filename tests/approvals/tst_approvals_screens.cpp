@@ -128,6 +128,7 @@ private slots:
     void roomRowsAreTheRoomBookingCard_data();
     void roomRowsAreTheRoomBookingCard();
     void roomRowsFollowTheLanguage();
+    void roomRowsAheadArePicturedBetweenFrames();
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
     void queueFailureAndRetry();
@@ -263,6 +264,38 @@ void TstApprovalsScreens::roomRowsFollowTheLanguage()
     QTRY_COMPARE(differing(german), 0);
 }
 
+// Between frames, the room rows from a screen above to a screen below those in sight get their
+// pictures: scrolling a screen down then only draws pictures.
+void TstApprovalsScreens::roomRowsAheadArePicturedBetweenFrames()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    for (int i = 0; i < 40; ++i)
+        f.backend->data().roomBookings.add(QJsonObject{{u"id"_s, u"rb-%1"_s.arg(i)}, {u"room"_s, u"AGILE_SPACE"_s},
+                                                      {u"date"_s, u"2025-03-12"_s}, {u"startTime"_s, u"10:00"_s},
+                                                      {u"endTime"_s, u"11:00"_s}, {u"status"_s, u"PENDING"_s},
+                                                      {u"bookedById"_s, owner}});
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QListView* list = screen->board()->newRequests();
+    QTRY_COMPARE(list->model()->rowCount(), 40);
+    const auto* delegate = static_cast<const ApprovalRowDelegate*>(list->itemDelegate());
+    QTRY_VERIFY(list->visualRect(list->model()->index(0, 0)).height() > 0);
+    const int pitch = list->visualRect(list->model()->index(0, 0)).height();
+    const int screenRows = list->viewport()->height() / pitch + 1;
+    QVERIFY(3 * screenRows < 40);
+    // The rows in sight and a screen below.
+    QTRY_COMPARE(delegate->picturesMade(), 2 * screenRows + 1);
+
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + screenRows * pitch);
+    list->viewport()->grab();
+    QCOMPARE(delegate->picturesMade(), 2 * screenRows + 1);
+    // Then a screen further down.
+    QTRY_COMPARE(delegate->picturesMade(), 3 * screenRows + 1);
+}
+
 void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow_data()
 {
     QTest::addColumn<int>("windowWidth");
@@ -321,7 +354,6 @@ void TstApprovalsScreens::queueFailureAndRetry()
     QVERIFY(!screen->findChild<QWidget*>(u"approvalsError"_s)->isVisible());
     QCOMPARE(screen->lists().open.size(), 1);
 }
-
 
 // The room bookings are asked for together with the bookings, not after them, and either reply may
 // come first.

@@ -14,12 +14,14 @@
 #include "ui/text_fit.h"
 
 #include <QBoxLayout>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStackedWidget>
+#include <QTimer>
 
 namespace orvo {
 
@@ -113,7 +115,8 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 }  // namespace
 
 namespace {
-constexpr int kPictureKilobytes = 4 * 1024;  // about two screens of room rows
+constexpr int kPictureKilobytes = 8 * 1024;  // about three screens of room rows
+constexpr qint64 kWarmSliceMs = 4;  // the longest a turn of the event loop makes pictures ahead
 }
 
 ApprovalRowDelegate::ApprovalRowDelegate(QObject* parent) : QStyledItemDelegate(parent), pictures_(kPictureKilobytes) {}
@@ -133,35 +136,40 @@ QWidget* ApprovalRowDelegate::roomCard() const
     return roomCard_;
 }
 
-bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionViewItem& option, const QJsonObject& record) const
+QPixmap ApprovalRowDelegate::roomPicture(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const
 {
     QWidget* card = roomCard();
     if (!card)
-        return false;
-    // Drawn into a picture first: rendered straight into the view's painter, the card would land
-    // where the window's backing store puts it, not in the row. The picture is kept for the next
-    // frame while the row, its width, direction and look stay.
-    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-    const int width = option.rect.width() - 2;
+        return {};
+    // Drawn into a picture: rendered straight into the view's painter, the card would land where
+    // the window's backing store puts it, not in the row. The picture is kept while the row, its
+    // width, direction and look stay.
     const QString id = record.value(u"id"_s).toString();
     const QString look = (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage()
-                       + (option.direction == Qt::RightToLeft ? u" rtl"_s : u" ltr"_s);
-    QPixmap picture;
+                       + (direction == Qt::RightToLeft ? u" rtl"_s : u" ltr"_s);
     const Picture* kept = pictures_.object(id);
     if (kept && kept->record == record && kept->look == look && kept->pixmap.width() == qRound(width * ratio)
-        && kept->pixmap.devicePixelRatio() == ratio) {
-        picture = kept->pixmap;
-    } else {
-        // Its own height (it keeps a gap under itself), as wide as the row.
-        card->setProperty("record", QVariant(record));
-        card->setLayoutDirection(option.direction);
-        card->setFixedWidth(width);
-        picture = QPixmap(card->size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
-        pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
-    }
+        && kept->pixmap.devicePixelRatio() == ratio)
+        return kept->pixmap;
+    // Its own height (it keeps a gap under itself), as wide as the row.
+    card->setProperty("record", QVariant(record));
+    card->setLayoutDirection(direction);
+    card->setFixedWidth(width);
+    QPixmap picture(card->size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
+    pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    ++picturesMade_;
+    return picture;
+}
+
+bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionViewItem& option, const QJsonObject& record) const
+{
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    const QPixmap picture = roomPicture(record, option.rect.width() - 2, option.direction, ratio);
+    if (picture.isNull())
+        return false;
     const QSize cardSize = (QSizeF(picture.size()) / ratio).toSize();
     painter->save();
     const int top = option.rect.top() + std::max(0, (option.rect.height() - cardSize.height()) / 2) + 4;
@@ -292,7 +300,57 @@ ApprovalsBoard::ApprovalsBoard(QWidget* parent) : QWidget(parent)
     historyModel_ = new ApprovalRowModel(this);
     newView_->setModel(newModel_);
     historyView_->setModel(historyModel_);
+    for (QListView* view : {newView_, historyView_})
+        view->viewport()->installEventFilter(this);
     retranslate();
+}
+
+bool ApprovalsBoard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Paint) {
+        for (QListView* view : {newView_, historyView_}) {
+            if (watched != view->viewport() || warmQueued_.value(view))
+                continue;
+            // After this frame, when the rows in sight moved since the last warming.
+            const QModelIndex top = view->indexAt(QPoint(1, 1));
+            if (top.isValid() && top.row() != warmedAt_.value(view, -1)) {
+                warmQueued_[view] = true;
+                QTimer::singleShot(0, this, [this, view] { warmPictures(view); });
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ApprovalsBoard::warmPictures(QListView* view)
+{
+    warmQueued_[view] = false;
+    const auto* model = static_cast<const ApprovalRowModel*>(view->model());
+    const auto* delegate = static_cast<const ApprovalRowDelegate*>(view->itemDelegate());
+    const QModelIndex top = view->indexAt(QPoint(1, 1));
+    if (!view->isVisible() || !top.isValid())
+        return;
+    const int pitch = std::max(1, view->visualRect(top).height());
+    const int screen = view->viewport()->height() / pitch + 1;
+    const int first = std::max(0, top.row() - screen);
+    const int last = std::min(model->rowCount() - 1, top.row() + 2 * screen);
+    const int width = view->viewport()->width() - 2;
+    const qreal ratio = view->viewport()->devicePixelRatioF();
+    QElapsedTimer spent;
+    spent.start();
+    for (int row = first; row <= last; ++row) {
+        const ApprovalRow& r = model->rowAt(row);
+        if (!r.room)
+            continue;
+        if (delegate->roomPicture(*r.room, width, view->layoutDirection(), ratio).isNull())
+            return;  // no card to paint with
+        if (spent.elapsed() >= kWarmSliceMs && row < last) {
+            warmQueued_[view] = true;
+            QTimer::singleShot(0, this, [this, view] { warmPictures(view); });
+            return;
+        }
+    }
+    warmedAt_[view] = top.row();
 }
 
 QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
@@ -352,6 +410,7 @@ void ApprovalsBoard::setRows(const ApprovalBoardRows& rows)
 {
     newModel_->setRows(rows.fresh);
     historyModel_->setRows(rows.past);
+    warmedAt_.clear();
     look::setPill(newBadge_, LocalFormat::number(rows.newCount), look::orange());
     look::setPill(historyBadge_, LocalFormat::number(rows.historyCount), ShellStyle::mutedColor());
     newStack_->setCurrentIndex(rows.fresh.isEmpty() ? 1 : 0);
@@ -374,6 +433,7 @@ void ApprovalsBoard::activated(const QModelIndex& index)
 void ApprovalsBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    warmedAt_.clear();
     // The window's width decides, not the board's: the menu and the page's margins take their share
     // of a window that is wide enough for both lists.
     const QWidget* w = window();
@@ -397,6 +457,7 @@ void ApprovalsBoard::changeEvent(QEvent* event)
             if (!view)
                 continue;
             static_cast<ApprovalRowDelegate*>(view->itemDelegate())->forgetPictures();
+            warmedAt_.remove(view);
             view->viewport()->update();
         }
         break;

@@ -47,6 +47,11 @@ public:
 
     // Room rows are painted anew (after a change of theme, language, font or direction).
     void forgetPictures() { pictures_.clear(); }
+    // The picture of a room row `width` wide, made and kept when there is none; null without a
+    // registered card.
+    QPixmap roomPicture(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
+    // How many room row pictures were made (tests).
+    int picturesMade() const { return picturesMade_; }
 
 private:
     // The one card every room row is rendered with; made on first use, never shown.
@@ -63,6 +68,7 @@ private:
         QString look;
     };
     mutable QCache<QString, Picture> pictures_;
+    mutable int picturesMade_ = 0;
 };
 
 // The two sections of the approvals screen, New Requests and Recent History, side by side from
@@ -88,8 +94,13 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Makes the pictures of the room rows from a screen above to a screen below those in sight, a
+    // few milliseconds per turn of the event loop, so that scrolling to them only draws pictures.
+    void warmPictures(QListView* view);
+
     QWidget* section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
                      QLabel** emptyLabel, const QString& emptyIcon);
     void retranslate();
@@ -108,6 +119,9 @@ private:
     QStackedWidget* historyStack_ = nullptr;
     ApprovalRowModel* newModel_ = nullptr;
     ApprovalRowModel* historyModel_ = nullptr;
+    // Per list: a warming is queued; the first row in sight when the last one ended (-1: none yet).
+    QHash<QListView*, bool> warmQueued_;
+    QHash<QListView*, int> warmedAt_;
 };
 
 }  // namespace orvo
