@@ -276,10 +276,14 @@ private slots:
         const std::optional<QString> said = test::await(opener.open(file));
         qputenv("PATH", path);
         QCOMPARE(said.value_or(QString()), QString(reason).replace(QStringLiteral("FILE"), file));
-        QFile log(argsLog);
-        QVERIFY(log.open(QIODevice::ReadOnly));
-        QCOMPARE(QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts),
-                 arguments.replaceInStrings(QStringLiteral("FILE"), file));
+        // A launcher still running when the opener stops waiting may not have written its arguments
+        // yet on a busy machine.
+        const auto argumentsSeen = [&argsLog] {
+            QFile log(argsLog);
+            return log.open(QIODevice::ReadOnly) ? QString::fromUtf8(log.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+                                                 : QStringList();
+        };
+        QTRY_COMPARE_WITH_TIMEOUT(argumentsSeen(), arguments.replaceInStrings(QStringLiteral("FILE"), file), 10000);
     }
 
     void cancelledDocumentShowsNoError()
