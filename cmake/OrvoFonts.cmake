@@ -47,5 +47,6 @@ function(orvo_bundle_fonts target)
       "Install them with scripts/install-deps (or point ORVO_FONT_ROOT at a folder that holds them).")
   endif()
   # BIG_RESOURCES: rcc writes the data straight into an object file (no 10 MB C++ source to compile).
-  qt_add_resources(${target} orvo_fonts PREFIX "/fonts" BASE "${out_dir}" BIG_RESOURCES FILES ${copied})
+  # Stored uncompressed: the fonts are read in place from the program, never unpacked into memory.
+  qt_add_resources(${target} orvo_fonts PREFIX "/fonts" BASE "${out_dir}" BIG_RESOURCES OPTIONS --no-compress FILES ${copied})
 endfunction()

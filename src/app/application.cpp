@@ -2,7 +2,14 @@
 
 #include "core/api_errors.h"
 #include "core/stack_trace.h"
+#include "core/bundled_fonts.h"
 #include "ui/frame_log.h"
+
+#include <QClipboard>
+#include <QDropEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 
 namespace orvo {
 
@@ -13,8 +20,42 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 
 Application::~Application() = default;
 
+namespace {
+
+// Text a person brings in (typed, composed, pasted, dropped) in a script whose face is registered
+// on demand brings its face along before the field shows it.
+void loadFontsForIncomingText(QEvent* event)
+{
+    if (BundledFonts::everyScriptLoaded()) return;
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Paste)) {
+            if (const QClipboard* clipboard = QGuiApplication::clipboard()) BundledFonts::loadForText(clipboard->text());
+        } else if (!key->text().isEmpty()) {
+            BundledFonts::loadForText(key->text());
+        }
+        break;
+    }
+    case QEvent::InputMethod: {
+        const auto* input = static_cast<QInputMethodEvent*>(event);
+        BundledFonts::loadForText(input->preeditString());
+        BundledFonts::loadForText(input->commitString());
+        break;
+    }
+    case QEvent::Drop:
+        if (const QMimeData* data = static_cast<QDropEvent*>(event)->mimeData(); data && data->hasText())
+            BundledFonts::loadForText(data->text());
+        break;
+    default: break;
+    }
+}
+
+}  // namespace
+
 bool Application::notify(QObject* receiver, QEvent* event)
 {
+    loadFontsForIncomingText(event);
     if (frameLog_) return frameLog_->deliver(receiver, event, [&] { return deliver(receiver, event); });
     return deliver(receiver, event);
 }

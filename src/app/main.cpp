@@ -22,16 +22,22 @@
 #include "core/fire_and_forget.h"
 #include "core/memory_release.h"
 #include "core/stack_trace.h"
+#include "core/timeline_marks.h"
+#include "core/bundled_fonts.h"
 
 #include <QApplication>
 #include <QDebug>
 #include <QLayout>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 #include <QVBoxLayout>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <cstdio>
 #include <exception>
+#include <functional>
+#include <utility>
 
 namespace orvo {
 namespace {
@@ -70,6 +76,63 @@ void pushBackgroundHandler(const QVariantMap&)
     }
 }
 
+QCoro::Task<void> startAfterInitialization(std::function<QCoro::Task<void>()> start)
+{
+    co_await UnifiedNotificationService::instance().initialize();
+    if (start) co_await start();
+}
+
+// Calls `then` once `window` has painted a frame: right after the event that painted it (the
+// paint and the flush happen while it is handled), or after kFrameWaitMs when no frame comes (a
+// window that is not shown). The first frame is painted at the window's expose event, the later
+// ones at its update requests.
+constexpr int kFrameWaitMs = 1000;
+
+class FrameWatch : public QObject {
+public:
+    FrameWatch(QWindow* window, QEvent::Type frame, std::function<void()> then)
+        : QObject(window), frame_(frame), then_(std::move(then))
+    {
+        window->installEventFilter(this);
+        if (frame == QEvent::Expose && window->isExposed())
+            QMetaObject::invokeMethod(this, &FrameWatch::done, Qt::QueuedConnection);
+        else
+            QTimer::singleShot(kFrameWaitMs, this, &FrameWatch::done);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == frame_ && static_cast<QWindow*>(watched)->isExposed())
+            QMetaObject::invokeMethod(this, &FrameWatch::done, Qt::QueuedConnection);
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void done()
+    {
+        if (!then_) return;
+        std::exchange(then_, nullptr)();
+        deleteLater();
+    }
+
+    QEvent::Type frame_;
+    std::function<void()> then_;
+};
+
+void afterFrame(QWidget* window, QEvent::Type frame, std::function<void()> then)
+{
+    window->winId();  // makes the native window when the widget has none yet
+    if (QWindow* handle = window->windowHandle()) {
+        new FrameWatch(handle, frame, std::move(then));
+        return;
+    }
+    QTimer::singleShot(0, std::move(then));
+}
+
+void afterFirstFrame(QWidget* window, std::function<void()> then) { afterFrame(window, QEvent::Expose, std::move(then)); }
+void afterNextFrame(QWidget* window, std::function<void()> then) { afterFrame(window, QEvent::UpdateRequest, std::move(then)); }
+
 QCoro::Task<void> prepareDesktopWindow()
 {
     auto* window = platform::plugin<platform::WindowManager>();
@@ -90,34 +153,75 @@ QCoro::Task<void> prepareDesktopWindow()
     window->focus();
 }
 
+// The notification hub starts with a session only once it is initialised itself: the start
+// initialises it after the first frame, and a stored session may be confirmed before that.
+AuthProvider::SessionServices notificationServices()
+{
+    AuthProvider::SessionServices services = UnifiedNotificationService::sessionServices();
+    services.start = [start = services.start]() { return startAfterInitialization(start); };
+    return services;
+}
+
+// What the first frame does not need: the fonts of the pages' texts, push messaging and the
+// notification hub. It runs once the window has shown its first frame, while the stored session is
+// still being checked.
+void startAfterFirstFrame()
+{
+    BundledFonts::load();
+    fireAndForget(UnifiedNotificationService::instance().initialize(), QStringLiteral("[Notifications] start"));
+    // Push messaging: this desktop may have none. A failure here must not keep the client from
+    // running, so it goes on without push messages.
+    fireAndForget([]() -> QCoro::Task<void> {
+        try {
+            if (auto* core = platform::plugin<platform::PushCore>()) co_await core->initializeApp(pushOptions());
+            if (auto* push = platform::plugin<platform::PushMessaging>())
+                QObject::connect(push, &platform::PushMessaging::messageReceived, push, &pushBackgroundHandler);
+        } catch (const std::exception& e) {
+            qWarning().noquote() << "[Push] not available, continuing without push messages:" << errorText(e);
+        }
+    }(), QStringLiteral("[Push] start"));
+    timeline::mark("Start", QStringLiteral("first frame's follow-up"));
+}
+
+// The tray asks the desktop whether it shows one (a call that waits for its answer): it starts
+// once the first page after the waiting screen has been painted.
+void startTray()
+{
+    TrayService::instance().start();
+    QObject::connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::badgeChanged,
+                     &TrayService::instance(), &TrayService::refreshUnread);
+    timeline::mark("Start", QStringLiteral("tray"));
+}
+
+void startTrayAfterFirstPage(MyApp* root)
+{
+    if (!root->isWaiting()) {
+        afterNextFrame(root->window(), &startTray);
+        return;
+    }
+    auto* watch = new QObject(root);
+    QObject::connect(&root->auth(), &AuthProvider::changed, watch, [root, watch] {
+        if (root->isWaiting()) return;
+        watch->deleteLater();
+        afterNextFrame(root->window(), &startTray);
+    });
+}
+
 QCoro::Task<void> startUp()
 {
     // The session keeps the API client's cookie; the ticket chat's socket and the notification hub
     // follow the session.
     ApiService::instance().setCookieStore(&TokenStorage::instance());
     AuthProvider::addSessionServices(WebSocketService::sessionServices());
-    AuthProvider::addSessionServices(UnifiedNotificationService::sessionServices());
+    AuthProvider::addSessionServices(notificationServices());
     AuthProvider::addSessionServices(StartUp::userDataRelease());
-
-    // Push messaging: this desktop may have none. A failure here must not keep the window from
-    // opening, so the client goes on without push messages.
-    try {
-        if (auto* core = platform::plugin<platform::PushCore>()) co_await core->initializeApp(pushOptions());
-        if (auto* push = platform::plugin<platform::PushMessaging>())
-            QObject::connect(push, &platform::PushMessaging::messageReceived, push, &pushBackgroundHandler);
-    } catch (const std::exception& e) {
-        qWarning().noquote() << "[Push] not available, continuing without push messages:" << errorText(e);
-    }
-
-    co_await UnifiedNotificationService::instance().initialize();
 
     LocaleProvider::instance().load();
 
+    // The window and the root come first: the root starts checking the stored session at once,
+    // and the first frame (the waiting screen) needs nothing else.
     co_await prepareDesktopWindow();
-
-    TrayService::instance().start();
-    QObject::connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::badgeChanged,
-                     &TrayService::instance(), &TrayService::refreshUnread);
+    timeline::mark("Start", QStringLiteral("window shown"));
 
     const QString version = AppVersion::installedVersion();
     // The version's intro counts as seen only once there is a film to show it.
@@ -135,6 +239,10 @@ QCoro::Task<void> startUp()
     auto* root = new MyApp(showIntro, view, start.location);
     view->layout()->addWidget(root);
     root->show();
+    timeline::mark("Start", QStringLiteral("root built"));
+
+    afterFirstFrame(view->window(), &startAfterFirstFrame);
+    startTrayAfterFirstPage(root);
 }
 
 }  // namespace

@@ -82,7 +82,6 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     setObjectName(QStringLiteral("MyApp"));
     setAutoFillBackground(true);
     registerFeatures(Registry::instance());
-    BundledFonts::load();
     theme_ = new ThemeProvider(this);
     themeApplier_ = new ThemeApplier(*theme_, this);
     themeApplier_->apply();
@@ -121,6 +120,9 @@ void MyApp::rebuild()
         return;
     }
     if (!router_) {
+        // The waiting screen shows no text; the routed pages do. The start usually registered the
+        // fonts while the session was being checked.
+        BundledFonts::load();
         router_ = new Router(*auth_, this, startLocation_);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);

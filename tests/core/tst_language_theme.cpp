@@ -7,7 +7,12 @@
 #include "shell/ui/not_found_page.h"
 #include "ui/placeholder_page.h"
 #include "test_environment.h"
+#include "core/api_config.h"
+#include "core/api_service.h"
 #include "core/bundled_fonts.h"
+#include "core/fire_and_forget.h"
+#include "stand_in_backend.h"
+#include "ui/language_selector.h"
 #include "core/motion.h"
 #include "ui/style.h"
 #include "ui/theme_applier.h"
@@ -16,6 +21,7 @@
 #include <QFontDatabase>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QPushButton>
 #include <QTranslator>
 #include <QSignalSpy>
@@ -262,14 +268,114 @@ private slots:
         qApp->setStyleSheet(QString());
     }
 
+    // The start registers the Latin faces only; each script's face comes when the run meets it.
     void bundledFontsCoverEveryScript()
     {
-        const QStringList families = BundledFonts::load();
-        for (const char* family : {"Inter", "Noto Sans Arabic UI", "Noto Sans Devanagari", "Noto Sans Tamil",
-                                   "Noto Sans Malayalam"})
-            QVERIFY2(families.contains(QString::fromLatin1(family)), family);
+        BundledFonts::unloadScriptsForTesting();
+        QStringList families = BundledFonts::load();
+        for (const char* family : {"Inter", "Quicksand"}) QVERIFY2(families.contains(QString::fromLatin1(family)), family);
         QVERIFY(QFontDatabase::styles(QStringLiteral("Inter")).contains(QStringLiteral("Bold")));
         QVERIFY(QFont::substitutes(QStringLiteral("Inter")).contains(QStringLiteral("Noto Sans CJK SC"), Qt::CaseInsensitive));
+        const QList<BundledFonts::Script> scripts{BundledFonts::Script::Arabic, BundledFonts::Script::Devanagari,
+                                                  BundledFonts::Script::Tamil, BundledFonts::Script::Malayalam};
+        for (const BundledFonts::Script script : scripts) {
+            QVERIFY(!families.contains(BundledFonts::familyOf(script)));
+            QVERIFY(QFont::substitutes(QStringLiteral("Inter")).contains(BundledFonts::familyOf(script), Qt::CaseInsensitive));
+        }
+        for (const BundledFonts::Script script : scripts) QVERIFY(BundledFonts::loadScript(script));
+        families = BundledFonts::load();
+        for (const BundledFonts::Script script : scripts)
+            QVERIFY2(families.contains(BundledFonts::familyOf(script)), qPrintable(BundledFonts::familyOf(script)));
+        QVERIFY(BundledFonts::everyScriptLoaded());
+    }
+
+    // Where a script is found: in texts, and in the bytes of a reply, where JSON may write a letter
+    // as an escape. A letter may sit anywhere, also across the 8-byte steps of the scan.
+    void scriptsAreFoundInTextsAndReplies_data()
+    {
+        QTest::addColumn<QByteArray>("utf8");
+        QTest::addColumn<QString>("found");  // initials of the scripts, in the order of the enum
+        QTest::newRow("plain ASCII") << QByteArray("{\"title\":\"Quarterly review\",\"note\":\"two\\nlines, a \\\\ and \\u00e9\"}") << "";
+        QTest::newRow("Latin, Cyrillic, CJK") << QStringLiteral(u"Café Привет 会议").toUtf8() << "";
+        QTest::newRow("Arabic") << QStringLiteral(u"{\"name\":\"اجتماع\"}").toUtf8() << "A";
+        QTest::newRow("Arabic presentation form") << QStringLiteral(u"\uFEFB").toUtf8() << "A";
+        QTest::newRow("Devanagari after 13 bytes") << QStringLiteral(u"0123456789abcबैठक").toUtf8() << "D";
+        QTest::newRow("Tamil as a JSON escape") << QByteArray("{\"title\":\"\\u0b95\\u0bc2\"}") << "T";
+        QTest::newRow("Malayalam as an upper-case escape") << QByteArray("[\"\\u0D2E\"]") << "M";
+        QTest::newRow("every script") << QStringLiteral(u"ما हिन्दी தமிழ் മലയാളം").toUtf8() << "ADTM";
+        QTest::newRow("a letter cut at the end") << QStringLiteral(u"abc").toUtf8() + QStringLiteral(u"த").toUtf8().left(2) << "";
+        QTest::newRow("an escape cut at the end") << QByteArray("\"\\u0b9") << "";
+    }
+
+    void scriptsAreFoundInTextsAndReplies()
+    {
+        QFETCH(QByteArray, utf8);
+        QFETCH(QString, found);
+        const auto initials = [](const QList<BundledFonts::Script>& scripts) {
+            QString out;
+            for (const BundledFonts::Script script : scripts) out += BundledFonts::familyOf(script).at(10);  // "Noto Sans X..."
+            return out;
+        };
+        QCOMPARE(initials(BundledFonts::scriptsInUtf8(utf8)), found);
+        // The same letters as a text (escapes stay escapes there).
+        if (!utf8.contains("\\u")) QCOMPARE(initials(BundledFonts::scriptsIn(QString::fromUtf8(utf8))), found);
+    }
+
+    // The face of a script is registered before a page shows it: a language that needs it is
+    // chosen, a reply of the backend brings a text in it, or the language menu names the languages.
+    void scriptFacesArriveWithTheirScript_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("families");
+        QTest::newRow("Arabic chosen") << "language" << QByteArray("ar") << QStringList{QStringLiteral("Noto Sans Arabic UI")};
+        QTest::newRow("Malayalam chosen") << "language" << QByteArray("ml") << QStringList{QStringLiteral("Noto Sans Malayalam")};
+        QTest::newRow("a reply in Devanagari")
+            << "reply" << QStringLiteral(u"{\"title\":\"बैठक\"}").toUtf8() << QStringList{QStringLiteral("Noto Sans Devanagari")};
+        QTest::newRow("a reply with Tamil escapes") << "reply" << QByteArray("{\"title\":\"\\u0b95\\u0bc2\"}")
+                                                   << QStringList{QStringLiteral("Noto Sans Tamil")};
+        QTest::newRow("a large reply, Arabic at its very end")
+            << "reply" << QByteArray("{\"pad\":\"") + QByteArray(600 * 1024, 'x') + QStringLiteral(u"\",\"t\":\"اجتماع\"}").toUtf8()
+            << QStringList{QStringLiteral("Noto Sans Arabic UI")};
+        QTest::newRow("the language menu") << "menu" << QByteArray()
+                                          << QStringList{QStringLiteral("Noto Sans Arabic UI"), QStringLiteral("Noto Sans Devanagari"),
+                                                         QStringLiteral("Noto Sans Tamil"), QStringLiteral("Noto Sans Malayalam")};
+    }
+
+    void scriptFacesArriveWithTheirScript()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, families);
+        BundledFonts::load();
+        BundledFonts::unloadScriptsForTesting();
+        for (const QString& family : families) QVERIFY(!BundledFonts::load().contains(family));
+
+        if (how == QLatin1String("language")) {
+            LocaleProvider::instance().setLocale(QString::fromLatin1(data));
+        } else if (how == QLatin1String("reply")) {
+            standin::StandInBackend backend;
+            QVERIFY(backend.listen());
+            ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+            backend.setOverride("GET", QStringLiteral("/api/probe"), {.status = 200, .body = data});
+            bool answered = false;
+            fireAndForget([](bool* done) -> QCoro::Task<void> {
+                co_await ApiService::instance().get(QStringLiteral("/api/probe"));
+                *done = true;
+            }(&answered), QStringLiteral("[Test] probe"));
+            QTRY_VERIFY(answered);
+        } else {
+            QWidget window;
+            window.resize(880, 620);
+            auto* selector = new LanguageSelector(true, &window);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            selector->openMenu();
+            QTRY_VERIFY(window.findChild<QMenu*>(QStringLiteral("languageMenu")));
+        }
+        const QStringList loaded = BundledFonts::load();
+        for (const QString& family : families) QVERIFY2(loaded.contains(family), qPrintable(family));
+        LocaleProvider::instance().resetForTesting();
     }
 
     // A heading or a text in another script stands in lines about as tall as in Latin: the face
@@ -287,7 +393,8 @@ private slots:
     void everyScriptKeepsItsLinesClose()
     {
         QFETCH(QString, text);
-        BundledFonts::load();
+        // As a text arriving from the backend or a person would, the text brings its face along.
+        BundledFonts::loadForText(text);
         QWidget page;
         for (const auto& [size, weight] : {std::pair{TypeSize::heading, QFont::DemiBold}, std::pair{TypeSize::body, QFont::Normal}}) {
             for (const bool display : {true, false}) {

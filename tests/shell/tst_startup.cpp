@@ -2,6 +2,7 @@
 // and the error hooks. Runs under the program's own application object.
 #include "app_main.h"
 #include "application.h"
+#include "core/bundled_fonts.h"
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "display_modes/logo_film.h"
@@ -23,6 +24,10 @@
 #include "ui/toast_notification.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScopeGuard>
 #include <QTemporaryFile>
@@ -175,6 +180,45 @@ private slots:
     }
 
     // ---- error hooks ---------------------------------------------------------------------------
+
+    // A text a person types, composes or pastes in a script whose face is registered on demand
+    // brings that face along before the field shows it.
+    void textsPeopleBringInBringTheirFace_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("script");
+        QTest::newRow("typed Tamil") << "typed" << QStringLiteral(u"த") << int(BundledFonts::Script::Tamil);
+        QTest::newRow("composed Devanagari") << "composed" << QStringLiteral(u"बै") << int(BundledFonts::Script::Devanagari);
+        QTest::newRow("pasted Malayalam") << "pasted" << QStringLiteral(u"മലയാളം") << int(BundledFonts::Script::Malayalam);
+    }
+
+    void textsPeopleBringInBringTheirFace()
+    {
+        QFETCH(QString, how);
+        QFETCH(QString, text);
+        QFETCH(int, script);
+        BundledFonts::load();
+        BundledFonts::unloadScriptsForTesting();
+        QLineEdit field;
+        field.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&field));
+        field.setFocus();
+        if (how == QLatin1String("typed")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(&field, &press);
+        } else if (how == QLatin1String("composed")) {
+            QInputMethodEvent compose;
+            compose.setCommitString(text);
+            QApplication::sendEvent(&field, &compose);
+        } else {
+            QGuiApplication::clipboard()->setText(text);
+            QTest::keyClick(&field, Qt::Key_V, Qt::ControlModifier);
+        }
+        QCOMPARE(field.text(), text);
+        QVERIFY(BundledFonts::isLoaded(BundledFonts::Script(script)));
+        QVERIFY(BundledFonts::load().contains(BundledFonts::familyOf(BundledFonts::Script(script))));
+    }
 
     void exceptionInASlotIsLoggedAndTheLoopGoesOn()
     {

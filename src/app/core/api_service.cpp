@@ -1,5 +1,6 @@
 #include "core/api_service.h"
 
+#include "core/bundled_fonts.h"
 #include "core/api_config.h"
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
@@ -277,9 +278,12 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     out.contentType = reply->rawHeader("Content-Type");
     // The body is taken in slices, the window drawing in between: one copy of tens of megabytes
     // would hold its thread for half a second.
+    // A text in a script whose face is registered on demand brings its face along before any
+    // page shows it (core/bundled_fonts.h).
     const qint64 whole = reply->bytesAvailable();
     if (whole <= kBodySliceBytes) {
         out.body = reply->readAll();
+        BundledFonts::loadForUtf8(out.body);
         co_return out;
     }
     out.body.resize(whole);
@@ -287,7 +291,10 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     while (taken < whole) {
         const qint64 got = reply->read(out.body.data() + taken, qMin(kBodySliceBytes, whole - taken));
         if (got <= 0) break;
+        // From a few bytes back: a letter or an escape may straddle two slices.
+        const qint64 from = qMax<qint64>(0, taken - 6);
         taken += got;
+        BundledFonts::loadForUtf8(QByteArrayView(out.body.constData() + from, taken - from));
         if (taken < whole) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
     out.body.truncate(taken);

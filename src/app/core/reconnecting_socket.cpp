@@ -1,5 +1,6 @@
 #include "core/reconnecting_socket.h"
 
+#include "core/bundled_fonts.h"
 #include "core/service_clock.h"
 
 #include <QNetworkRequest>
@@ -54,7 +55,10 @@ void ReconnectingSocket::open(const QNetworkRequest& request, const QWebSocketHa
     connect(socket, &QWebSocket::disconnected, this, [this, socket] { onGone(socket); });
     connect(socket, QOverload<QAbstractSocket::SocketError>::of(&QWebSocket::error), this, [this, socket] { onGone(socket); });
     connect(socket, &QWebSocket::textMessageReceived, this, [this, socket](const QString& text) {
-        if (socket == channel_) emit textReceived(text);
+        if (socket != channel_) return;
+        // A message in a script whose face is registered on demand brings its face along.
+        BundledFonts::loadForText(text);
+        emit textReceived(text);
     });
     socket->open(request, options);
 }

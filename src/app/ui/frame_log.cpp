@@ -6,6 +6,7 @@
 #include <QMetaEnum>
 #include <QTime>
 #include <QWidget>
+#include <QWindow>
 
 namespace orvo {
 
@@ -42,6 +43,9 @@ bool FrameLog::requested()
 
 bool FrameLog::isFrame(QObject* receiver, QEvent* event)
 {
+    // A window's first frame (and any after it was hidden or covered) is painted while its expose
+    // event is handled, the later ones at its update requests.
+    if (event->type() == QEvent::Expose) return receiver->isWindowType() && static_cast<QWindow*>(receiver)->isExposed();
     return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
 }
 

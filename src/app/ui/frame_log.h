@@ -37,7 +37,8 @@ public:
     ~FrameLog();
 
     // The application object delivers each event through this: it times the outermost event
-    // deliveries of the window's thread and the frames (a top-level window's update request).
+    // deliveries of the window's thread and the frames (a top-level window's update request, or
+    // the expose event of a window that is shown).
     template <typename Deliver>
     bool deliver(QObject* receiver, QEvent* event, Deliver&& send)
     {

@@ -1,5 +1,6 @@
 #include "ui/language_selector.h"
 
+#include "core/bundled_fonts.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/locale_provider.h"
 #include "core/theme_provider.h"
@@ -169,6 +170,8 @@ QMenu* LanguageSelector::buildMenu()
         layout->setContentsMargins(12, 0, 12, 0);
         layout->setSpacing(12);
         layout->addWidget(new FlagIcon(lang.code, 22, row));
+        // Every language names itself in its own script: the menu brings each script's face along.
+        BundledFonts::loadForText(lang.name);
         auto* name = new QLabel(lang.name, row);
         // Each name is shaped in its own script's direction but sits where the list's other names
         // sit: at the leading edge of the interface (AlignAbsolute keeps an Arabic name from

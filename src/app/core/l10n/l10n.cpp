@@ -1,5 +1,6 @@
 #include "core/l10n/l10n.h"
 
+#include "core/bundled_fonts.h"
 #include "core/l10n/local_format.h"
 
 #include <QCoreApplication>
@@ -119,6 +120,9 @@ void L10n::setLanguage(const QString& code)
         install(s.qtTexts, loadQtTexts(next));
         install(s.table, loadTable(next));
     }
+    // The language's script brings its face along (at once, or with the Latin faces while the
+    // start has not registered them yet).
+    BundledFonts::loadForLanguage(next);
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         QGuiApplication::setLayoutDirection(next == QLatin1String("ar") ? Qt::RightToLeft : Qt::LeftToRight);
 }
