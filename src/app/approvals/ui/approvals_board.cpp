@@ -10,6 +10,7 @@
 #include "shell/registry.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
+#include "ui/rows_ahead.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
@@ -116,7 +117,6 @@ void drawStepper(QPainter* p, QRectF area, int step, const QColor& color)
 
 namespace {
 constexpr int kPictureKilobytes = 8 * 1024;  // about three screens of room rows
-constexpr qint64 kWarmSliceMs = 4;  // the longest a turn of the event loop makes pictures ahead
 }
 
 ApprovalRowDelegate::ApprovalRowDelegate(QObject* parent) : QStyledItemDelegate(parent), pictures_(kPictureKilobytes) {}
@@ -300,57 +300,17 @@ ApprovalsBoard::ApprovalsBoard(QWidget* parent) : QWidget(parent)
     historyModel_ = new ApprovalRowModel(this);
     newView_->setModel(newModel_);
     historyView_->setModel(historyModel_);
-    for (QListView* view : {newView_, historyView_})
-        view->viewport()->installEventFilter(this);
+    for (QListView* view : {newView_, historyView_}) {
+        auto* delegate = static_cast<const ApprovalRowDelegate*>(view->itemDelegate());
+        ahead_[view] = new RowsAhead(view, [view, delegate](int row) {
+            const ApprovalRow& r = static_cast<const ApprovalRowModel*>(view->model())->rowAt(row);
+            // Only room rows are kept as pictures; no card to paint with ends the round.
+            return !r.room || !delegate->roomPicture(*r.room, view->viewport()->width() - 2, view->layoutDirection(),
+                                                     view->viewport()->devicePixelRatioF())
+                                   .isNull();
+        });
+    }
     retranslate();
-}
-
-bool ApprovalsBoard::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Paint) {
-        for (QListView* view : {newView_, historyView_}) {
-            if (watched != view->viewport() || warmQueued_.value(view))
-                continue;
-            // After this frame, when the rows in sight moved since the last warming.
-            const QModelIndex top = view->indexAt(QPoint(1, 1));
-            if (top.isValid() && top.row() != warmedAt_.value(view, -1)) {
-                warmQueued_[view] = true;
-                QTimer::singleShot(0, this, [this, view] { warmPictures(view); });
-            }
-        }
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-void ApprovalsBoard::warmPictures(QListView* view)
-{
-    warmQueued_[view] = false;
-    const auto* model = static_cast<const ApprovalRowModel*>(view->model());
-    const auto* delegate = static_cast<const ApprovalRowDelegate*>(view->itemDelegate());
-    const QModelIndex top = view->indexAt(QPoint(1, 1));
-    if (!view->isVisible() || !top.isValid())
-        return;
-    const int pitch = std::max(1, view->visualRect(top).height());
-    const int screen = view->viewport()->height() / pitch + 1;
-    const int first = std::max(0, top.row() - screen);
-    const int last = std::min(model->rowCount() - 1, top.row() + 2 * screen);
-    const int width = view->viewport()->width() - 2;
-    const qreal ratio = view->viewport()->devicePixelRatioF();
-    QElapsedTimer spent;
-    spent.start();
-    for (int row = first; row <= last; ++row) {
-        const ApprovalRow& r = model->rowAt(row);
-        if (!r.room)
-            continue;
-        if (delegate->roomPicture(*r.room, width, view->layoutDirection(), ratio).isNull())
-            return;  // no card to paint with
-        if (spent.elapsed() >= kWarmSliceMs && row < last) {
-            warmQueued_[view] = true;
-            QTimer::singleShot(0, this, [this, view] { warmPictures(view); });
-            return;
-        }
-    }
-    warmedAt_[view] = top.row();
 }
 
 QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
@@ -410,7 +370,8 @@ void ApprovalsBoard::setRows(const ApprovalBoardRows& rows)
 {
     newModel_->setRows(rows.fresh);
     historyModel_->setRows(rows.past);
-    warmedAt_.clear();
+    for (RowsAhead* ahead : std::as_const(ahead_))
+        ahead->reset();
     look::setPill(newBadge_, LocalFormat::number(rows.newCount), look::orange());
     look::setPill(historyBadge_, LocalFormat::number(rows.historyCount), ShellStyle::mutedColor());
     newStack_->setCurrentIndex(rows.fresh.isEmpty() ? 1 : 0);
@@ -433,7 +394,8 @@ void ApprovalsBoard::activated(const QModelIndex& index)
 void ApprovalsBoard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    warmedAt_.clear();
+    for (RowsAhead* ahead : std::as_const(ahead_))
+        ahead->reset();
     // The window's width decides, not the board's: the menu and the page's margins take their share
     // of a window that is wide enough for both lists.
     const QWidget* w = window();
@@ -457,7 +419,8 @@ void ApprovalsBoard::changeEvent(QEvent* event)
             if (!view)
                 continue;
             static_cast<ApprovalRowDelegate*>(view->itemDelegate())->forgetPictures();
-            warmedAt_.remove(view);
+            if (RowsAhead* ahead = ahead_.value(view))
+                ahead->reset();
             view->viewport()->update();
         }
         break;

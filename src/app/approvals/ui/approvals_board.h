@@ -17,6 +17,8 @@ class QStackedWidget;
 
 namespace orvo {
 
+class RowsAhead;
+
 // One section's rows: room bookings and bookings, painted by ApprovalRowDelegate, changed in place
 // on every reload (see InPlaceListModel).
 class ApprovalRowModel : public InPlaceListModel<ApprovalRow> {
@@ -94,13 +96,8 @@ signals:
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // Makes the pictures of the room rows from a screen above to a screen below those in sight, a
-    // few milliseconds per turn of the event loop, so that scrolling to them only draws pictures.
-    void warmPictures(QListView* view);
-
     QWidget* section(const QString& name, QLabel** title, QLabel** badge, QListView** view, QStackedWidget** stack,
                      QLabel** emptyLabel, const QString& emptyIcon);
     void retranslate();
@@ -119,9 +116,9 @@ private:
     QStackedWidget* historyStack_ = nullptr;
     ApprovalRowModel* newModel_ = nullptr;
     ApprovalRowModel* historyModel_ = nullptr;
-    // Per list: a warming is queued; the first row in sight when the last one ended (-1: none yet).
-    QHash<QListView*, bool> warmQueued_;
-    QHash<QListView*, int> warmedAt_;
+    // Per list: the room rows a screen above and below those in sight get their pictures between
+    // frames, so that scrolling to them only draws pictures.
+    QHash<QListView*, RowsAhead*> ahead_;
 };
 
 }  // namespace orvo

@@ -4,6 +4,7 @@
 #include "bookings/ui/part_host.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "ui/rows_ahead.h"
 #include "ui/style.h"
 
 #include <QElapsedTimer>
@@ -19,7 +20,6 @@ using namespace Qt::StringLiterals;
 namespace {
 constexpr int kSpacing = 12;  // between two cards, as between the sections' other cards
 constexpr int kPictureKilobytes = 8 * 1024;  // about two screens of rows at rest
-constexpr qint64 kWarmSliceMs = 4;  // the longest a turn of the event loop paints rows ahead
 }  // namespace
 
 QVariant RoomCardListModel::data(const QModelIndex& index, int role) const
@@ -92,6 +92,11 @@ RoomCardList::RoomCardList(QWidget* parent)
     : QListView(parent), model_(new RoomCardListModel(this)), ticker_(new QTimer(this)), pictures_(kPictureKilobytes)
 {
     setObjectName(u"roomCardList"_s);
+    ahead_ = new RowsAhead(this, [this](int row) {
+        if (!card()) return false;
+        pictureOf(model_->rowAt(row), viewport()->width(), layoutDirection(), devicePixelRatioF());
+        return true;
+    });
     setModel(model_);
     setItemDelegate(new RoomCardDelegate(this));
     setUniformItemSizes(true);
@@ -145,7 +150,7 @@ bool RoomCardList::setRecords(const QList<QJsonObject>& records)
         if (!joined_.contains(id)) joined_.insert(id, now);
     }
     model_->setRows(records);
-    warmed_ = QRect();
+    ahead_->reset();
     return true;
 }
 
@@ -193,7 +198,7 @@ void RoomCardList::changeEvent(QEvent* event)
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
         pictures_.clear();
-        warmed_ = QRect();
+        ahead_->reset();
         viewport()->update();
         break;
     default: break;
@@ -246,7 +251,7 @@ void RoomCardList::resizeEvent(QResizeEvent* event)
     QListView::resizeEvent(event);
     // Rows are as wide as the list.
     doItemsLayout();
-    warmed_ = QRect();
+    ahead_->reset();
 }
 
 bool RoomCardList::animating() const { return ticker_->isActive(); }
@@ -270,36 +275,9 @@ void RoomCardList::tick()
     viewport()->update(region);
 }
 
-void RoomCardList::warmPictures()
-{
-    warmQueued_ = false;
-    const QRect area = viewport()->visibleRegion().boundingRect();
-    const int rows = model_->rowCount();
-    const int pitch = rowHeight();
-    if (area.isEmpty() || rows == 0 || pitch <= 0 || area == warmed_ || !card()) return;
-    const int first = std::max(0, (area.top() - area.height()) / pitch);
-    const int last = std::min(rows - 1, (area.bottom() + area.height()) / pitch);
-    const qreal ratio = devicePixelRatioF();
-    QElapsedTimer spent;
-    spent.start();
-    for (int row = first; row <= last; ++row) {
-        pictureOf(model_->rowAt(row), viewport()->width(), layoutDirection(), ratio);
-        if (spent.elapsed() >= kWarmSliceMs && row < last) {
-            warmQueued_ = true;
-            QTimer::singleShot(0, this, &RoomCardList::warmPictures);
-            return;
-        }
-    }
-    warmed_ = area;
-}
-
 void RoomCardList::paintEvent(QPaintEvent* event)
 {
     QListView::paintEvent(event);
-    if (!warmQueued_ && viewport()->visibleRegion().boundingRect() != warmed_) {
-        warmQueued_ = true;
-        QTimer::singleShot(0, this, &RoomCardList::warmPictures);
-    }
     if (!Motion::enabled()) {
         ticker_->stop();
         return;

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace orvo {
 
+class RowsAhead;
+
 // Room bookings as records with an id, made equal to a new list in place.
 class RoomCardListModel : public InPlaceListModel<QJsonObject> {
     Q_OBJECT
@@ -67,9 +69,6 @@ private:
     int rowHeight() const;
     void fitHeight();
     void tick();
-    // Rows a screen above and below those in sight get their picture between frames, a few
-    // milliseconds at a time, so that scrolling to them only draws pictures.
-    void warmPictures();
     // What of a row at `row` moves now: all of it while it enters, its pulse ring at rest; empty
     // when still.
     QRect movingPart(const QJsonObject& record, const QRect& row) const;
@@ -88,8 +87,8 @@ private:
         bool ringed = false;  // painted for a ring over it (its current dot left to the ring)
     };
     mutable QCache<QString, Picture> pictures_;
-    bool warmQueued_ = false;
-    QRect warmed_;  // what was in sight when the rows around it last had their pictures
+    // Rows a screen above and below those in sight get their picture between frames.
+    RowsAhead* ahead_ = nullptr;
 };
 
 }  // namespace orvo
