@@ -54,7 +54,7 @@ QStringList monthLabels(const QList<MonthlyTrend>& months)
             continue;
         }
         const QString text = months.at(i).month;
-        labels.append(text.size() > 7 ? text.mid(5) : text);
+        labels.append(LocalFormat::digits(text.size() > 7 ? text.mid(5) : text));
     }
     return labels;
 }
