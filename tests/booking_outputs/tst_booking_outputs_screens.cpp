@@ -483,13 +483,18 @@ void TstBookingOutputsScreens::badgesPrintThroughTheDialog()
     f->backend->data().bookings.add(bookingJson(u"bk1"_s));
     const QString out = QDir(downloads.path()).filePath(u"printed.pdf"_s);
     int dialogs = 0;
+    int dimmed = 0;
+    BadgesPage page(u"bk1"_s);
     BadgeActions::setPrintDialogForTesting([&](QPrinter& printer) {
         ++dialogs;
+        // The window lies dimmed under the system's dialog, as under every dialog.
+        if (auto* dimming = page.window()->findChild<PanelRoute*>(u"printDialogDimming"_s); dimming && dimming->isVisible()
+            && dimming->geometry() == page.window()->rect())
+            ++dimmed;
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(out);
         return dialogs > 1;  // the first dialog is cancelled
     });
-    BadgesPage page(u"bk1"_s);
     page.show();
     QTRY_COMPARE(page.state().status, BadgesState::Status::ready);
     QTest::mouseClick(find<QPushButton>(&page, u"badgesPrintAll"_s), Qt::LeftButton);
@@ -498,7 +503,9 @@ void TstBookingOutputsScreens::badgesPrintThroughTheDialog()
     QVERIFY(toastTexts().isEmpty());  // cancelling is not a failure
     QTest::mouseClick(find<QPushButton>(&page, u"badgesPrintAll"_s), Qt::LeftButton);
     QCOMPARE(dialogs, 2);
+    QCOMPARE(dimmed, 2);
     QTRY_VERIFY(QFileInfo(out).size() > 1000);
+    QTRY_VERIFY(!page.window()->findChild<PanelRoute*>(u"printDialogDimming"_s));  // gone with the dialog
 }
 
 void TstBookingOutputsScreens::badgesPageFollowsALiveThemeChange()

@@ -7,6 +7,7 @@
 #include "documents/download_file.h"
 #include "platform/plugin_registry.h"
 #include "platform/share.h"
+#include "ui/panel_route.h"
 #include "ui/toast_notification.h"
 
 #include <QClipboard>
@@ -15,6 +16,7 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace orvo::BadgeActions {
 
@@ -69,6 +71,19 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s);
     bool accepted = false;
+    // The system's print dialog comes over the window dimmed, as every dialog of the client does.
+    QPointer<PanelRoute> dimming;
+    if (window) {
+        dimming = new PanelRoute(window, PanelRoute::Form::Dialog);
+        dimming->setObjectName(u"printDialogDimming"_s);
+        dimming->setDismissible(false);
+        dimming->setSurfaceColor(std::nullopt);
+        dimming->setContent(new QWidget);
+        dimming->open();
+    }
+    const auto undim = qScopeGuard([&dimming] {
+        if (dimming) dimming->close();
+    });
     if (printDialogSeam()) {
         accepted = printDialogSeam()(printer);
     } else {
