@@ -151,6 +151,14 @@ private slots:
         QCOMPARE(rtlIcon, ltrIcon);
         // Left to right, every glyph is the one named.
         QCOMPARE(draw(name, Qt::LeftToRight).first == ltrPixmap, name == rightToLeftLooksLike);
+        // An icon made before the interface turned right to left (a page built in English, then
+        // Arabic chosen) turns with it, and back.
+        const QIcon madeLeftToRight = MaterialIcon::icon(name, Qt::black, 24);
+        QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+        const QImage turned = madeLeftToRight.pixmap(24, 24).toImage();
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(turned, ltrIcon);
+        QCOMPARE(madeLeftToRight.pixmap(24, 24).toImage(), draw(name, Qt::LeftToRight).second);
     }
 
     void focusRingTakesTheThemesFocusColour_data()

@@ -1,11 +1,20 @@
 #include "ui/material_icon.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QHash>
+#include <QIconEngine>
+#include <QStyle>
+#include <QStyleOption>
+
+#include <algorithm>
 #include <QPainter>
 #include <QRectF>
 #include <utility>
 
 namespace orvo {
+
+using namespace Qt::StringLiterals;
 
 QFont MaterialIcon::font(int pixelSize)
 {
@@ -58,8 +67,61 @@ QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size,
     return pm;
 }
 
+namespace {
+
+// An icon whose glyph points along the reading: it is drawn for the interface's direction at the
+// moment it is drawn, so a button made before a change of language to or from Arabic turns round
+// with it. Its pictures are kept per direction and scale.
+class DirectionalIconEngine : public QIconEngine {
+public:
+    DirectionalIconEngine(QString name, QColor color, int size) : name_(std::move(name)), color_(color), size_(size) {}
+
+    QIconEngine* clone() const override { return new DirectionalIconEngine(name_, color_, size_); }
+    QString key() const override { return u"orvo.directional"_s; }
+    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return QSize(size_, size_).scaled(size, Qt::KeepAspectRatio); }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(size_, size_)}; }
+
+    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
+    {
+        const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
+        const qreal ratio = std::max<qreal>(1.0, scale);
+        QPixmap& kept = kept_[{rightToLeft, qRound(ratio * 100)}];
+        if (kept.isNull()) kept = MaterialIcon::pixmap(name_, color_, size_, ratio);
+        QPixmap out = kept;
+        const QSize wanted = actualSize(size, mode, QIcon::Off) * ratio;
+        if (out.size() != wanted && !wanted.isEmpty()) {
+            out = out.scaled(wanted, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+            out.setDevicePixelRatio(ratio);
+        }
+        // Disabled and selected looks as the style makes them for any picture.
+        if (mode != QIcon::Normal && mode != QIcon::Active) {
+            if (auto* app = qobject_cast<QApplication*>(QCoreApplication::instance())) {
+                QStyleOption option;
+                option.palette = QApplication::palette();
+                out = app->style()->generatedIconPixmap(mode, out, &option);
+            }
+        }
+        return out;
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override { return scaledPixmap(size, mode, state, 1.0); }
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
+    }
+
+private:
+    QString name_;
+    QColor color_;
+    int size_;
+    QHash<std::pair<bool, int>, QPixmap> kept_;
+};
+
+}  // namespace
+
 QIcon MaterialIcon::icon(const QString& name, const QColor& color, int size)
 {
+    if (forDirection(name, Qt::RightToLeft) != name) return QIcon(new DirectionalIconEngine(name, color, size));
     QIcon icon;
     icon.addPixmap(pixmap(name, color, size, 1.0));
     icon.addPixmap(pixmap(name, color, size, 2.0));

@@ -71,9 +71,9 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
                                   ShellStyle::css(look.panel), ShellStyle::css(look.onSurface), ShellStyle::css(look.hoverTint)));
         const QColor arrows = ShellStyle::strongColor();
         if (auto* back = picker->findChild<QToolButton*>(u"qt_calendar_prevmonth"_s))
-            back->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? u"chevron_right"_s : u"chevron_left"_s, arrows, 18));
+            back->setIcon(MaterialIcon::icon(u"chevron_left"_s, arrows, 18));  // mirrored right to left by the icon
         if (auto* on = picker->findChild<QToolButton*>(u"qt_calendar_nextmonth"_s))
-            on->setIcon(MaterialIcon::icon(layoutDirection() == Qt::RightToLeft ? u"chevron_left"_s : u"chevron_right"_s, arrows, 18));
+            on->setIcon(MaterialIcon::icon(u"chevron_right"_s, arrows, 18));
     }
     column->addWidget(day_);
 
