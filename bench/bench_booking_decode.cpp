@@ -182,6 +182,23 @@ void BM_ReadBookingList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+// The engagement calendar's reading: only what it indexes and shows is kept of each booking.
+void BM_ReadCalendarBookings(benchmark::State& state)
+{
+    const QByteArray& bytes = reply();
+    for (auto _ : state) {
+        BookingListRead read = readBookingList(bytes, BookingFields::calendar);
+        benchmark::DoNotOptimize(read);
+        state.PauseTiming();
+        if (read.bookings.size() != kBookings) state.SkipWithError("not every booking decoded");
+        if (read.slowReads != 0) state.SkipWithError("bookings read through QJsonDocument");
+        read = {};
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBookings);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_ParseAndFromJson(benchmark::State& state)
 {
     const QByteArray& bytes = reply();
@@ -203,6 +220,7 @@ void BM_ParseAndFromJson(benchmark::State& state)
 
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBookingList)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadCalendarBookings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndFromJson)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of each benchmark to compare them after the run: the median of

@@ -3,6 +3,8 @@
 //  - What the reader reads, QJsonDocument reads too, to the same value (numbers as doubles).
 //  - readBookingList gives the same bookings, the same unreadable elements with the same ids and
 //    errors, and the same failures of the strict list readers, as the reading it replaces.
+//  - The calendar's lean reading (BookingFields::calendar) reads and fails as the whole one, and
+//    keeps the members the calendar uses as the whole one reads them.
 #include "fuzz_support.h"
 #include "bookings/booking_list.h"
 #include "core/api_service.h"
@@ -108,5 +110,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
                (void)json::objectList<Booking>(json::requiredList(reply, "bookings"_L1), "bookings"_L1, &Booking::fromJson);
            }))
         fuzz::failure("the calendar's failure differs");
+
+    // The calendar's lean reading against the whole one.
+    const BookingListRead lean = readBookingList(body, BookingFields::calendar);
+    if (lean.json != read.json || lean.hasList != read.hasList || lean.slowReads != read.slowReads
+        || lean.bookings.size() != read.bookings.size() || lean.unreadable.size() != read.unreadable.size())
+        fuzz::failure("the lean reading read another list");
+    for (qsizetype i = 0; i < lean.bookings.size(); ++i) {
+        const Booking& l = lean.bookings[i];
+        const Booking& w = read.bookings[i];
+        if (l.id != w.id || l.date != w.date || l.startTime != w.startTime || l.duration != w.duration || l.status != w.status
+            || l.engagementType != w.engagementType || l.kind != w.kind || l.companyName != w.companyName
+            || l.interestArea != w.interestArea || l.expectedAttendees != w.expectedAttendees)
+            fuzz::failure("the lean reading kept a calendar member otherwise");
+    }
+    for (qsizetype i = 0; i < lean.unreadable.size(); ++i)
+        if (lean.unreadable[i].index != read.unreadable[i].index || lean.unreadable[i].id != read.unreadable[i].id
+            || errorText(lean.unreadable[i].error) != errorText(read.unreadable[i].error))
+            fuzz::failure("the lean reading told an unreadable booking otherwise");
     return 0;
 }

@@ -85,6 +85,27 @@ void compare(const Outcome& actual, const Outcome& expected)
     QCOMPARE(actual.errors, expected.errors);
 }
 
+// What the calendar keeps of each booking (BookingFields::calendar), the rest left as a new
+// booking has it.
+Outcome calendarView(Outcome outcome)
+{
+    for (Booking& full : outcome.bookings) {
+        Booking kept;
+        kept.id = full.id;
+        kept.date = full.date;
+        kept.startTime = full.startTime;
+        kept.duration = full.duration;
+        kept.status = full.status;
+        kept.engagementType = full.engagementType;
+        kept.kind = full.kind;
+        kept.companyName = full.companyName;
+        kept.interestArea = full.interestArea;
+        kept.expectedAttendees = full.expectedAttendees;
+        full = std::move(kept);
+    }
+    return outcome;
+}
+
 // The failure (or none) of a call, as text.
 template <typename F>
 QString failureOf(F call)
@@ -470,6 +491,14 @@ void TstBookingList::listsReadAsBefore()
              }));
     QCOMPARE(read.complete(BookingListRead::Rule::listRequired),
              failureOf([&] { BookingListRead(read).takeAll(BookingListRead::Rule::listRequired); }) == u"<none>"_s);
+
+    // The calendar's lean reading: the same bookings read and fail, with the same errors and the
+    // same list failure, and each keeps what the calendar uses exactly as the whole reading has it.
+    const BookingListRead lean = readBookingList(body, BookingFields::calendar);
+    compare(calendarView(outcomeOf(lean)), calendarView(throughDocument(body)));
+    QCOMPARE(lean.slowReads, read.slowReads);
+    QCOMPARE(failureOf([&] { BookingListRead(lean).takeAll(BookingListRead::Rule::listRequired); }),
+             failureOf([&] { BookingListRead(read).takeAll(BookingListRead::Rule::listRequired); }));
 }
 
 // The stand-in's large account: 10,000 bookings of every status, kind and type, all read by the
@@ -489,6 +518,9 @@ void TstBookingList::aLargeAccountReadsAsBefore()
         QCOMPARE(read.slowReads, 0);
         QCOMPARE(read.bookings.size(), list.size());
         compare(outcomeOf(read), throughDocument(body));
+        const BookingListRead lean = readBookingList(body, BookingFields::calendar);
+        QCOMPARE(lean.slowReads, 0);
+        compare(calendarView(outcomeOf(lean)), calendarView(outcomeOf(read)));
     }
 }
 

@@ -35,6 +35,31 @@ bool sameBytes(QByteArrayView raw, QLatin1StringView name)
 
 // ---- members --------------------------------------------------------------------------------
 
+// While set (a member the reader does not keep, BookingFields::calendar), the text and object
+// readers below check their value as they would read it but make nothing of it. One reading runs on
+// one thread, so the flag is per thread.
+thread_local bool tDiscard = false;
+
+class Discarding {
+public:
+    explicit Discarding(bool discard) : held_(tDiscard) { tDiscard = discard; }
+    ~Discarding() { tDiscard = held_; }
+    Discarding(const Discarding&) = delete;
+    Discarding& operator=(const Discarding&) = delete;
+
+private:
+    bool held_;
+};
+
+// A string's value, or nothing made of it while discarding (its text is checked all the same).
+QString stringValue(Reader& r)
+{
+    if (!tDiscard) return r.readString();
+    bool escaped = false;
+    r.readRawString(&escaped);
+    return {};
+}
+
 QString textOf(QByteArrayView raw, bool escaped) { return escaped ? Reader::unescape(raw) : QString::fromUtf8(raw); }
 
 std::optional<QString> optionalString(Reader& r)
@@ -44,7 +69,7 @@ std::optional<QString> optionalString(Reader& r)
         r.readNull();
         return std::nullopt;
     case Kind::string:
-        return r.readString();
+        return stringValue(r);
     default:
         throw NeedsFromJson{};
     }
@@ -53,7 +78,7 @@ std::optional<QString> optionalString(Reader& r)
 QString requiredString(Reader& r)
 {
     if (r.peek() != Kind::string) throw NeedsFromJson{};
-    return r.readString();
+    return stringValue(r);
 }
 
 std::optional<bool> optionalBool(Reader& r)
@@ -162,7 +187,10 @@ QStringList texts(Reader& r)
 {
     QStringList out;
     r.beginArray();
-    while (r.nextElement()) out.append(requiredString(r));
+    while (r.nextElement()) {
+        QString text = requiredString(r);
+        if (!tDiscard) out.append(std::move(text));
+    }
     return out;
 }
 
@@ -183,6 +211,8 @@ std::optional<QStringList> optionalTexts(Reader& r)
 QJsonObject objectOf(Reader& r)
 {
     const QByteArrayView text = r.skipValueText();
+    // The reader takes no object text QJsonDocument refuses: one not kept needs no parse.
+    if (tDiscard) return {};
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()), &error);
     if (error.error != QJsonParseError::NoError) throw NeedsDocument{};
@@ -341,7 +371,25 @@ const KeyTable& keyTable()
     return table;
 }
 
-Booking readBooking(Reader& r)
+// Whether the members kept for the calendar hold the key.
+constexpr bool calendarKeeps(Key key)
+{
+    switch (key) {
+    case k_id:
+    case k_date:
+    case k_startTime:
+    case k_duration:
+    case k_status:
+    case k_engagementType:
+    case k_kind:
+    case k_companyName:
+    case k_interestArea:
+    case k_expectedAttendees: return true;
+    default: return false;
+    }
+}
+
+Booking readBooking(Reader& r, BookingFields fields)
 {
     const KeyTable& table = keyTable();
     Booking b;
@@ -354,6 +402,7 @@ Booking readBooking(Reader& r)
         }
         if (seen[std::size_t(key)]) throw NeedsFromJson{};  // named twice: the last one counts
         seen[std::size_t(key)] = true;
+        const Discarding discard(fields == BookingFields::calendar && !calendarKeeps(Key(key)));
         switch (Key(key)) {
         case k_id: b.id = requiredString(r); break;
         case k_date: b.date = requiredInstant(r); break;
@@ -378,7 +427,10 @@ Booking readBooking(Reader& r)
                 break;
             }
             r.beginArray();
-            while (r.nextElement()) b.eventDates.append(requiredInstant(r));
+            while (r.nextElement()) {
+                QDateTime day = requiredInstant(r);
+                if (!tDiscard) b.eventDates.append(std::move(day));
+            }
             break;
         case k_engagementType:
             if (r.peek() == Kind::null) {
@@ -487,7 +539,8 @@ Booking readBooking(Reader& r)
                 r.beginArray();
                 while (r.nextElement()) {
                     if (r.peek() != Kind::object) throw NeedsFromJson{};
-                    people.append(readAttendee(r));
+                    Attendee person = readAttendee(r);
+                    if (!tDiscard) people.append(std::move(person));
                 }
                 b.attendees = std::move(people);
             }
@@ -530,7 +583,7 @@ void readWithFromJson(const QJsonObject& element, bool object, qsizetype index, 
 // Fewer bytes than a booking the backend sends takes (its id, day, times, status and owner).
 constexpr qsizetype kLeastBookingBytes = 384;
 
-BookingListRead readFromBytes(QByteArrayView utf8)
+BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields)
 {
     BookingListRead out;
     Reader r(utf8);
@@ -565,7 +618,7 @@ BookingListRead readFromBytes(QByteArrayView utf8)
             }
             const Reader::Mark start = r.mark();
             try {
-                out.bookings.append(readBooking(r));
+                out.bookings.append(readBooking(r, fields));
             } catch (const NeedsFromJson&) {
                 r.rewind(start);
                 ++out.slowReads;
@@ -579,11 +632,11 @@ BookingListRead readFromBytes(QByteArrayView utf8)
 
 }  // namespace
 
-BookingListRead readBookingList(QByteArrayView utf8)
+BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields)
 {
     if (utf8.isEmpty()) return readBookingList(QJsonObject());  // an empty success reads as {}
     try {
-        return readFromBytes(utf8);
+        return readFromBytes(utf8, fields);
     } catch (const Reader::Error&) {
     } catch (const NeedsDocument&) {
     }

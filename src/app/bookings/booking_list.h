@@ -54,8 +54,19 @@ struct BookingListRead {
     QList<Booking> takeAll(Rule rule) &&;
 };
 
+// Which members of each booking a reader keeps.
+enum class BookingFields {
+    all,
+    // What the engagement calendar indexes and shows of a booking: id, date, startTime, duration,
+    // status, engagementType, kind, companyName, interestArea and expectedAttendees. Every other
+    // member is checked as fromJson checks it (so the same bookings read, and the same ones fail)
+    // but its texts and objects are not kept: years of bookings cost a fraction of the memory and
+    // time. A booking fromJson reads (see above) is kept whole.
+    calendar,
+};
+
 // `utf8`: a successful reply's body (ApiService::utf8Body); an empty body reads as {}.
-BookingListRead readBookingList(QByteArrayView utf8);
+BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields = BookingFields::all);
 // The same from a reply already parsed (each element through Booking::fromJson).
 BookingListRead readBookingList(const QJsonObject& reply);
 

@@ -103,7 +103,9 @@ struct DayEntry {
 };
 
 // The loaded bookings with an index by day, built once per load: every rule below is a lookup, so
-// a month or a year of cells costs no more than its cells.
+// a month or a year of cells costs no more than its cells. The calendar loads its bookings with
+// only the members it uses (BookingFields::calendar): a rule or a day card that needs another
+// member adds it there.
 class Availability {
 public:
     Availability() = default;

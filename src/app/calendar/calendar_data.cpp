@@ -91,13 +91,14 @@ QCoro::Task<void> CalendarData::load(bool showLoading)
         else
             reply = co_await calendar_api::getBookingsAvailabilityText(ApiService::instance());
         // Years of bookings are read from the reply's bytes, sorted and indexed on a worker; the
-        // window keeps drawing.
+        // window keeps drawing. Of each booking only what the calendar indexes and shows is kept
+        // (the edit form and the details pages fetch their booking whole).
         struct Indexed {
             BookingListRead read;
             availability::Availability index;
         };
         const auto index = [reply] {
-            Indexed out{readBookingList(ApiService::utf8Body(reply)), {}};
+            Indexed out{readBookingList(ApiService::utf8Body(reply), BookingFields::calendar), {}};
             if (out.read.complete(BookingListRead::Rule::listRequired))
                 out.index = availability::Availability(std::move(out.read.bookings));
             return out;
