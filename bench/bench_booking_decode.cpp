@@ -166,11 +166,12 @@ void BM_ParseOnly(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
-void BM_ReadBookingList(benchmark::State& state)
+// Reading the list as the client does, keeping every member or only the calendar's.
+void readList(benchmark::State& state, BookingFields fields)
 {
     const QByteArray& bytes = reply();
     for (auto _ : state) {
-        BookingListRead read = readBookingList(bytes);
+        BookingListRead read = readBookingList(bytes, fields);
         benchmark::DoNotOptimize(read);
         state.PauseTiming();
         if (read.bookings.size() != kBookings) state.SkipWithError("not every booking decoded");
@@ -182,22 +183,10 @@ void BM_ReadBookingList(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * bytes.size());
 }
 
+void BM_ReadBookingList(benchmark::State& state) { readList(state, BookingFields::all); }
+
 // The engagement calendar's reading: only what it indexes and shows is kept of each booking.
-void BM_ReadCalendarBookings(benchmark::State& state)
-{
-    const QByteArray& bytes = reply();
-    for (auto _ : state) {
-        BookingListRead read = readBookingList(bytes, BookingFields::calendar);
-        benchmark::DoNotOptimize(read);
-        state.PauseTiming();
-        if (read.bookings.size() != kBookings) state.SkipWithError("not every booking decoded");
-        if (read.slowReads != 0) state.SkipWithError("bookings read through QJsonDocument");
-        read = {};
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * kBookings);
-    state.SetBytesProcessed(state.iterations() * bytes.size());
-}
+void BM_ReadCalendarBookings(benchmark::State& state) { readList(state, BookingFields::calendar); }
 
 void BM_ParseAndFromJson(benchmark::State& state)
 {
