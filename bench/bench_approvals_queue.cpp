@@ -1,7 +1,7 @@
 // The approvals queue at the size of a large venue's (12,500 bookings and 3,000 room bookings, as
 // a manager sees `orvo-devserver --bookings 10000`), offscreen, rooms painted by the rooms
 // feature's registered card:
-// - what a load does on its worker once the bookings are decoded: briefs, sorting, the board's rows;
+// - what a load does on its worker: the reply read into briefs, sorting, the board's rows;
 // - what it then does on the window's thread: a first fill, and a reload that changes a few rows
 //   in place, each with the frame after it (goal: a few milliseconds, well under one frame gap);
 // - painting a frame while New Requests scrolls through its room rows and bookings (goal: under 8 ms).
@@ -9,17 +9,24 @@
 #include "approvals/approval_queue.h"
 #include "approvals/ui/approvals_board.h"
 #include "core/motion.h"
+#include "core/wire_format.h"
 #include "rooms/ui/rooms_pages.h"
 #include "shell/registry.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QListView>
 #include <QPainter>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 
 #include <memory>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace orvo;
 
@@ -93,28 +100,58 @@ struct Window {
     }
 };
 
-// The worker's part of a load after decoding: the bookings become briefs, are sorted into the three
-// lists with the room bookings, and the board's rows are made (what is left of the bookings is
-// freed by another job, outside the time).
+// The reply of the bookings above, as the backend sends it.
+QByteArray bookingsReply()
+{
+    QJsonArray list;
+    for (const Booking& b : bookings()) {
+        // The request body's members, and what the backend adds.
+        QJsonObject o = b.toJson().toObject();
+        o.insert("id", b.id);
+        o.insert("status", enumName(b.status));
+        o.insert("reviewReason", b.reviewReason ? QJsonValue(*b.reviewReason) : QJsonValue());
+        o.insert("createdAt", isoInstant(b.createdAt));
+        o.insert("updatedAt", isoInstant(b.updatedAt));
+        list.append(o);
+    }
+    return QJsonDocument(QJsonObject{{"bookings", list}}).toJson(QJsonDocument::Compact);
+}
+
+// The worker's part of a load: the reply's bookings are read into briefs, sorted into the three
+// lists with the room bookings, and the board's rows are made.
 void BM_WorkerSortsIntoRows(benchmark::State& state)
 {
-    const QList<Booking> decoded = bookings();
+    const QByteArray reply = bookingsReply();
     const QList<QJsonObject> roomList = rooms();
     for (auto _ : state) {
         state.PauseTiming();
-        QList<Booking> list = decoded;
-        list.detach();
         QList<QJsonObject> roomCopy = roomList;
+#if defined(__GLIBC__)
+        // What the client's memory release does between two loads (core/memory_release.h).
+        if (state.range(0)) malloc_trim(0);
+#endif
         state.ResumeTiming();
-        ApprovalLists lists = approval_queue::categorize(approval_queue::briefsOf(list), std::move(roomCopy));
+        BookingListRead read;
+        QList<BookingBrief> briefs = approval_queue::readBriefs(reply, read);
+        ApprovalLists lists = approval_queue::categorize(std::move(briefs), std::move(roomCopy));
         ApprovalBoardRows rows = approval_queue::boardRows(lists);
         benchmark::DoNotOptimize(rows.fresh.constData());
         state.PauseTiming();
-        list = {};  // freed elsewhere in the client
+        if (read.slowReads != 0) {
+            state.SkipWithError(qPrintable(QStringLiteral("%1 bookings read through fromJson").arg(read.slowReads)));
+            break;
+        }
+        if (lists.open.size() + lists.history.size() != kBookings + kRooms / 2) {
+            state.SkipWithError(qPrintable(QStringLiteral("%1 open, %2 in history, %3 unreadable")
+                                               .arg(lists.open.size()).arg(lists.history.size()).arg(read.unreadable.size())));
+            break;
+        }
+        rows = {};
+        lists = {};
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_WorkerSortsIntoRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WorkerSortsIntoRows)->ArgName("afterRelease")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The window's part of a first load: the rows go into the empty board, which lays out and paints.
 void BM_WindowFirstFill(benchmark::State& state)
@@ -188,6 +225,24 @@ void BM_PaintFrameScrolled(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintFrameScrolled)->Unit(benchmark::kMillisecond);
+
+// One room row's picture made anew (what a frame pays for each room row that scrolls into sight
+// before its picture was made between frames).
+void BM_RoomRowPicture(benchmark::State& state)
+{
+    Window w;
+    w.board->setRows(queueRows());
+    const auto* delegate = static_cast<const ApprovalRowDelegate*>(w.board->newRequests()->itemDelegate());
+    const QList<QJsonObject> records = rooms();
+    qsizetype next = 0;
+    for (auto _ : state) {
+        // Each a record not pictured lately (the pictures kept hold a few screens' worth).
+        const QPixmap picture = delegate->roomPicture(records.at(next), 600, Qt::LeftToRight, 1.0);
+        next = (next + 1) % records.size();
+        benchmark::DoNotOptimize(picture.cacheKey());
+    }
+}
+BENCHMARK(BM_RoomRowPicture)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

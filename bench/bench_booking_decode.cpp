@@ -188,6 +188,26 @@ void BM_ReadBookingList(benchmark::State& state) { readList(state, BookingFields
 // The engagement calendar's reading: only what it indexes and shows is kept of each booking.
 void BM_ReadCalendarBookings(benchmark::State& state) { readList(state, BookingFields::calendar); }
 
+// The approvals queue's reading: only what its rows show is kept, and each booking is handed over
+// as it is read (the queue cuts it to its row) instead of being kept in a list.
+void BM_ReadQueueBookingsOneByOne(benchmark::State& state)
+{
+    const QByteArray& bytes = reply();
+    for (auto _ : state) {
+        QStringList ids;
+        const BookingSink sink{.take = [&ids](Booking&& b) { ids.append(std::move(b.id)); }, .restart = [&ids] { ids.clear(); }};
+        BookingListRead read = readBookingList(bytes, BookingFields::queue, sink);
+        benchmark::DoNotOptimize(ids);
+        state.PauseTiming();
+        if (ids.size() != kBookings) state.SkipWithError("not every booking decoded");
+        if (read.slowReads != 0) state.SkipWithError("bookings read through QJsonDocument");
+        ids = {};
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * kBookings);
+    state.SetBytesProcessed(state.iterations() * bytes.size());
+}
+
 void BM_ParseAndFromJson(benchmark::State& state)
 {
     const QByteArray& bytes = reply();
@@ -210,6 +230,7 @@ void BM_ParseAndFromJson(benchmark::State& state)
 BENCHMARK(BM_ParseOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBookingList)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadCalendarBookings)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadQueueBookingsOneByOne)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ParseAndFromJson)->Unit(benchmark::kMillisecond);
 
 // Keeps the time per iteration of each benchmark to compare them after the run: the median of

@@ -84,6 +84,8 @@ private slots:
     void queueTiesAndBoardRows();
     void roomListOfAReply_data();
     void roomListOfAReply();
+    void briefsOfABookingsReply_data();
+    void briefsOfABookingsReply();
     void areaQueueTabs_data();
     void areaQueueTabs();
     void areaQueueCards();
@@ -650,6 +652,54 @@ void TstApprovalRules::roomListOfAReply()
     for (const QJsonObject& room : approval_queue::readRoomList(FETCHED(QByteArray, reply)))
         ids << room.value(u"id"_s).toString();
     QCOMPARE(ids, FETCHED(QStringList, ids));
+}
+
+// The queue's bookings of a GET /api/bookings reply: what a row keeps of each booking the whole
+// reading reads, in the list's order, and the same failures; also where a booking is read by
+// fromJson's fuller rules and where the reading starts over part of the way through.
+void TstApprovalRules::briefsOfABookingsReply_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<int>("briefs");
+    const QByteArray a = R"({"id":"a","date":"2025-03-10T00:00:00.000Z","startTime":"09:00","status":"NEED_EDIT",)"
+                         R"("reviewReason":"RESCHEDULED","companyName":"Acme","organizationName":"Acme Bank","contactName":"Ana",)"
+                         R"("attendees":[{"id":"p","name":"Pia","email":"p@example.com"}],)"
+                         R"("createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-02T08:30:00.250-03:00"})";
+    const QByteArray b = R"({"id":"b","date":"2025-03-11","startTime":"14:30","status":"APPROVED","companyName":"Globex",)"
+                         R"("organizationName":null,"createdAt":"2025-03-01T12:00:00Z","updatedAt":"2025-03-03T08:30:00Z"})";
+    const auto list = [](const QList<QByteArray>& elements) { return "{\"bookings\":[" + elements.join(',') + "]}"; };
+    QTest::newRow("read straight") << list({a, b}) << 2;
+    QTest::newRow("one read by fromJson (a name given twice)") << list({a, b.chopped(1) + R"(,"companyName":"Second"})", a}) << 3;
+    QTest::newRow("started over part of the way (an escape only the document takes)")
+        << list({a, b, R"({"future":"\q",)" + b.mid(1).replace(R"("id":"b")", R"("id":"c")")}) << 3;
+    QTest::newRow("an element that is no booking") << list({a, R"({"id":"bad","date":"soon"})", b}) << 2;
+    QTest::newRow("no list") << QByteArray(R"({"total":0})") << 0;
+    QTest::newRow("not JSON") << QByteArray("<html>Bad gateway</html>") << 0;
+}
+
+void TstApprovalRules::briefsOfABookingsReply()
+{
+    QFETCH(QByteArray, reply);
+    const BookingListRead whole = readBookingList(reply);
+    QList<BookingBrief> expected;
+    for (const Booking& booking : whole.bookings)
+        expected.append(BookingBrief(booking));
+    QCOMPARE(expected.size(), FETCHED(int, briefs));
+
+    BookingListRead read;
+    const QList<BookingBrief> briefs = approval_queue::readBriefs(reply, read);
+    QCOMPARE(briefs.size(), expected.size());
+    for (qsizetype i = 0; i < briefs.size(); ++i)
+        QVERIFY2(briefs.at(i) == expected.at(i), qPrintable(u"brief %1 (%2) differs"_s.arg(i).arg(expected.at(i).id)));
+    QVERIFY(read.bookings.isEmpty());
+    QCOMPARE(read.json, whole.json);
+    QCOMPARE(read.hasList, whole.hasList);
+    QCOMPARE(read.unreadable.size(), whole.unreadable.size());
+    for (qsizetype i = 0; i < read.unreadable.size(); ++i) {
+        QCOMPARE(read.unreadable.at(i).index, whole.unreadable.at(i).index);
+        QCOMPARE(read.unreadable.at(i).id, whole.unreadable.at(i).id);
+    }
+    QCOMPARE(read.complete(BookingListRead::Rule::listOptional), whole.complete(BookingListRead::Rule::listOptional));
 }
 
 // ---- the area queue ------------------------------------------------------------------------------

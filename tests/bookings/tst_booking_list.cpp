@@ -85,25 +85,48 @@ void compare(const Outcome& actual, const Outcome& expected)
     QCOMPARE(actual.errors, expected.errors);
 }
 
-// What the calendar keeps of each booking (BookingFields::calendar), the rest left as a new
-// booking has it.
-Outcome calendarView(Outcome outcome)
+// What a lean reading keeps of each booking (the calendar's or the approvals queue's), the rest
+// left as a new booking has it.
+Outcome keptView(Outcome outcome, BookingFields fields)
 {
     for (Booking& full : outcome.bookings) {
         Booking kept;
         kept.id = full.id;
         kept.date = full.date;
         kept.startTime = full.startTime;
-        kept.duration = full.duration;
         kept.status = full.status;
-        kept.engagementType = full.engagementType;
-        kept.kind = full.kind;
         kept.companyName = full.companyName;
-        kept.interestArea = full.interestArea;
-        kept.expectedAttendees = full.expectedAttendees;
+        if (fields == BookingFields::calendar) {
+            kept.duration = full.duration;
+            kept.engagementType = full.engagementType;
+            kept.kind = full.kind;
+            kept.interestArea = full.interestArea;
+            kept.expectedAttendees = full.expectedAttendees;
+        } else {
+            kept.reviewReason = full.reviewReason;
+            kept.organizationName = full.organizationName;
+            kept.updatedAt = full.updatedAt;
+        }
         full = std::move(kept);
     }
     return outcome;
+}
+
+constexpr BookingFields kLeanReadings[] = {BookingFields::calendar, BookingFields::queue};
+
+// A reading that hands its bookings over one by one, collected as they come (a restart drops what
+// came before, as the sink's rule says), with the reading's own result: it must be the reading
+// that keeps the list, booking for booking.
+Outcome handedOver(const QByteArray& body, BookingFields fields, qsizetype* slowReads)
+{
+    QList<Booking> taken;
+    const BookingSink sink{.take = [&taken](Booking&& b) { taken.append(std::move(b)); },
+                           .restart = [&taken] { taken.clear(); }};
+    const BookingListRead read = readBookingList(body, fields, sink);
+    Outcome out = outcomeOf(read);
+    out.bookings.append(taken);  // none is kept in the list as well
+    *slowReads = read.slowReads;
+    return out;
 }
 
 // The failure (or none) of a call, as text.
@@ -382,6 +405,12 @@ void TstBookingList::listsReadAsBefore_data()
         {"status escaped", "status", R"("APPR\u004FVED")", true},
         {"duration null", "duration", "null", true},
         {"duration missing", "duration", std::nullopt, true},
+        {"review reason null", "reviewReason", "null", true},
+        {"review reason a number", "reviewReason", "5", false},
+        {"company null", "companyName", "null", true},
+        {"company a list", "companyName", R"(["Acme"])", false},
+        {"organization a number", "organizationName", "5", false},
+        {"start time escaped", "startTime", R"("09\u003a00")", true},
         {"kind null", "kind", "null", true},
         {"kind a number", "kind", "5", false},
         {"engagement type a number", "engagementType", "5", false},
@@ -492,13 +521,21 @@ void TstBookingList::listsReadAsBefore()
     QCOMPARE(read.complete(BookingListRead::Rule::listRequired),
              failureOf([&] { BookingListRead(read).takeAll(BookingListRead::Rule::listRequired); }) == u"<none>"_s);
 
-    // The calendar's lean reading: the same bookings read and fail, with the same errors and the
-    // same list failure, and each keeps what the calendar uses exactly as the whole reading has it.
-    const BookingListRead lean = readBookingList(body, BookingFields::calendar);
-    compare(calendarView(outcomeOf(lean)), calendarView(throughDocument(body)));
-    QCOMPARE(lean.slowReads, read.slowReads);
-    QCOMPARE(failureOf([&] { BookingListRead(lean).takeAll(BookingListRead::Rule::listRequired); }),
-             failureOf([&] { BookingListRead(read).takeAll(BookingListRead::Rule::listRequired); }));
+    // The lean readings (the calendar's, the approvals queue's): the same bookings read and fail,
+    // with the same errors and the same list failure, and each keeps what its reader uses exactly
+    // as the whole reading has it.
+    for (const BookingFields fields : kLeanReadings) {
+        const BookingListRead lean = readBookingList(body, fields);
+        compare(keptView(outcomeOf(lean), fields), keptView(throughDocument(body), fields));
+        QCOMPARE(lean.slowReads, read.slowReads);
+        QCOMPARE(failureOf([&] { BookingListRead(lean).takeAll(BookingListRead::Rule::listRequired); }),
+                 failureOf([&] { BookingListRead(read).takeAll(BookingListRead::Rule::listRequired); }));
+        // Handed over one by one (the queue's way), also where the reading starts over part of the
+        // way through: the same bookings, once each, in the same order.
+        qsizetype slowReads = -1;
+        compare(handedOver(body, fields, &slowReads), outcomeOf(lean));
+        QCOMPARE(slowReads, lean.slowReads);
+    }
 }
 
 // The stand-in's large account: 10,000 bookings of every status, kind and type, all read by the
@@ -518,9 +555,13 @@ void TstBookingList::aLargeAccountReadsAsBefore()
         QCOMPARE(read.slowReads, 0);
         QCOMPARE(read.bookings.size(), list.size());
         compare(outcomeOf(read), throughDocument(body));
-        const BookingListRead lean = readBookingList(body, BookingFields::calendar);
-        QCOMPARE(lean.slowReads, 0);
-        compare(calendarView(outcomeOf(lean)), calendarView(outcomeOf(read)));
+        for (const BookingFields fields : kLeanReadings) {
+            const BookingListRead lean = readBookingList(body, fields);
+            QCOMPARE(lean.slowReads, 0);
+            compare(keptView(outcomeOf(lean), fields), keptView(outcomeOf(read), fields));
+            qsizetype slowReads = -1;
+            compare(handedOver(body, fields, &slowReads), outcomeOf(lean));
+        }
     }
 }
 

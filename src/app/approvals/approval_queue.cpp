@@ -138,12 +138,12 @@ ApprovalLists categorize(QList<BookingBrief> bookings, QList<QJsonObject> rooms)
     return lists;
 }
 
-QList<BookingBrief> briefsOf(QList<Booking>& bookings)
+QList<BookingBrief> readBriefs(QByteArrayView utf8, BookingListRead& read)
 {
     QList<BookingBrief> briefs;
-    briefs.reserve(bookings.size());
-    for (Booking& b : bookings)
-        briefs.append(BookingBrief(std::move(b)));
+    const BookingSink sink{.take = [&briefs](Booking&& b) { briefs.append(BookingBrief(std::move(b))); },
+                           .restart = [&briefs] { briefs.clear(); }};
+    read = readBookingList(utf8, BookingFields::queue, sink);
     return briefs;
 }
 

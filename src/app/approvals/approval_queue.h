@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bookings/booking.h"
+#include "bookings/booking_list.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -86,9 +87,11 @@ bool isOpen(const BookingBrief& booking);
 // read once before sorting (an invalid one sorts as the oldest).
 ApprovalLists categorize(QList<BookingBrief> bookings, QList<QJsonObject> rooms);
 ApprovalLists categorize(const QList<Booking>& bookings, QList<QJsonObject> rooms);
-// Briefs of decoded bookings: the texts a brief keeps are moved out of `bookings`, the rest stays
-// for the caller to free (where it costs the window nothing).
-QList<BookingBrief> briefsOf(QList<Booking>& bookings);
+// The bookings of a GET /api/bookings reply (UTF-8) as briefs, in the list's order: read keeping
+// only what a brief holds (BookingFields::queue) and each cut to its brief as it is read, so that
+// the list of whole bookings is never made. `read` tells how the reading went (its `bookings` stay
+// empty): the same elements fail, with the same errors, as in the whole reading. Safe on any thread.
+QList<BookingBrief> readBriefs(QByteArrayView utf8, BookingListRead& read);
 // The rows the board shows of `lists`.
 ApprovalBoardRows boardRows(const ApprovalLists& lists);
 // The room bookings of a GET /api/rooms reply (UTF-8): the objects of its "bookings" list; a

@@ -35,7 +35,7 @@ bool sameBytes(QByteArrayView raw, QLatin1StringView name)
 
 // ---- members --------------------------------------------------------------------------------
 
-// While set (a member the reader does not keep, BookingFields::calendar), the text and object
+// While set (a member the reader does not keep, BookingFields other than all), the text and object
 // readers below check their value as they would read it but make nothing of it. One reading runs on
 // one thread, so the flag is per thread.
 thread_local bool tDiscard = false;
@@ -371,22 +371,39 @@ const KeyTable& keyTable()
     return table;
 }
 
-// Whether the members kept for the calendar hold the key.
-constexpr bool calendarKeeps(Key key)
+// Whether the members `fields` keeps hold the key.
+constexpr bool keeps(BookingFields fields, Key key)
 {
-    switch (key) {
-    case k_id:
-    case k_date:
-    case k_startTime:
-    case k_duration:
-    case k_status:
-    case k_engagementType:
-    case k_kind:
-    case k_companyName:
-    case k_interestArea:
-    case k_expectedAttendees: return true;
-    default: return false;
+    switch (fields) {
+    case BookingFields::all: return true;
+    case BookingFields::calendar:
+        switch (key) {
+        case k_id:
+        case k_date:
+        case k_startTime:
+        case k_duration:
+        case k_status:
+        case k_engagementType:
+        case k_kind:
+        case k_companyName:
+        case k_interestArea:
+        case k_expectedAttendees: return true;
+        default: return false;
+        }
+    case BookingFields::queue:
+        switch (key) {
+        case k_id:
+        case k_date:
+        case k_startTime:
+        case k_status:
+        case k_reviewReason:
+        case k_companyName:
+        case k_organizationName:
+        case k_updatedAt: return true;
+        default: return false;
+        }
     }
+    return true;
 }
 
 Booking readBooking(Reader& r, BookingFields fields)
@@ -402,7 +419,7 @@ Booking readBooking(Reader& r, BookingFields fields)
         }
         if (seen[std::size_t(key)]) throw NeedsFromJson{};  // named twice: the last one counts
         seen[std::size_t(key)] = true;
-        const Discarding discard(fields == BookingFields::calendar && !calendarKeeps(Key(key)));
+        const Discarding discard(!keeps(fields, Key(key)));
         switch (Key(key)) {
         case k_id: b.id = requiredString(r); break;
         case k_date: b.date = requiredInstant(r); break;
@@ -567,11 +584,21 @@ Booking readBooking(Reader& r, BookingFields fields)
 
 // ---- the list -------------------------------------------------------------------------------
 
+// A booking read: into the list, or to the sink.
+void keep(Booking&& booking, BookingListRead& out, const BookingSink* sink)
+{
+    if (sink)
+        sink->take(std::move(booking));
+    else
+        out.bookings.append(std::move(booking));
+}
+
 // One element through Booking::fromJson, as the readers of a parsed reply take it.
-void readWithFromJson(const QJsonObject& element, bool object, qsizetype index, BookingListRead& out)
+void readWithFromJson(const QJsonObject& element, bool object, qsizetype index, BookingListRead& out,
+                      const BookingSink* sink = nullptr)
 {
     try {
-        out.bookings.append(Booking::fromJson(element));
+        keep(Booking::fromJson(element), out, sink);
     } catch (const std::exception&) {
         out.unreadable.append({.index = index,
                                .object = object,
@@ -583,7 +610,7 @@ void readWithFromJson(const QJsonObject& element, bool object, qsizetype index, 
 // Fewer bytes than a booking the backend sends takes (its id, day, times, status and owner).
 constexpr qsizetype kLeastBookingBytes = 384;
 
-BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields)
+BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields, const BookingSink* sink)
 {
     BookingListRead out;
     Reader r(utf8);
@@ -608,21 +635,21 @@ BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields)
         // Room for as many bookings as the bytes could hold: a list that grows moves every booking
         // it holds to new memory at each step (thousands of bookings of a kilobyte and more), while
         // room that is never filled is never touched.
-        out.bookings.reserve(utf8.size() / kLeastBookingBytes + 1);
+        if (!sink) out.bookings.reserve(utf8.size() / kLeastBookingBytes + 1);
         r.beginArray();
         for (qsizetype index = 0; r.nextElement(); ++index) {
             if (r.peek() != Kind::object) {
                 r.skipValue();
-                readWithFromJson(QJsonObject(), false, index, out);
+                readWithFromJson(QJsonObject(), false, index, out, sink);
                 continue;
             }
             const Reader::Mark start = r.mark();
             try {
-                out.bookings.append(readBooking(r, fields));
+                keep(readBooking(r, fields), out, sink);
             } catch (const NeedsFromJson&) {
                 r.rewind(start);
                 ++out.slowReads;
-                readWithFromJson(objectOf(r), true, index, out);
+                readWithFromJson(objectOf(r), true, index, out, sink);
             }
         }
     }
@@ -630,29 +657,8 @@ BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields)
     return out;
 }
 
-}  // namespace
-
-BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields)
-{
-    if (utf8.isEmpty()) return readBookingList(QJsonObject());  // an empty success reads as {}
-    try {
-        return readFromBytes(utf8, fields);
-    } catch (const Reader::Error&) {
-    } catch (const NeedsDocument&) {
-    }
-    // What the reader does not take as it stands, QJsonDocument decides, as it does for any reply.
-    const std::optional<QJsonValue> parsed = ApiService::parseJson(QByteArray::fromRawData(utf8.data(), utf8.size()));
-    if (!parsed) {
-        BookingListRead out;
-        out.json = false;
-        return out;
-    }
-    BookingListRead out = readBookingList(parsed->isObject() ? parsed->toObject() : QJsonObject{{u"data"_s, *parsed}});
-    out.slowReads = out.bookings.size() + out.unreadable.size();
-    return out;
-}
-
-BookingListRead readBookingList(const QJsonObject& reply)
+// Each element of a parsed reply through Booking::fromJson.
+BookingListRead readParsed(const QJsonObject& reply, const BookingSink* sink)
 {
     BookingListRead out;
     const QJsonValue list = reply.value("bookings"_L1);
@@ -660,11 +666,41 @@ BookingListRead readBookingList(const QJsonObject& reply)
     out.hasList = true;
     qsizetype index = 0;
     for (const QJsonValue& element : list.toArray()) {
-        readWithFromJson(element.toObject(), element.isObject(), index++, out);
+        readWithFromJson(element.toObject(), element.isObject(), index++, out, sink);
         ++out.slowReads;
     }
     return out;
 }
+
+BookingListRead readList(QByteArrayView utf8, BookingFields fields, const BookingSink* sink)
+{
+    if (utf8.isEmpty()) return readParsed(QJsonObject(), sink);  // an empty success reads as {}
+    try {
+        return readFromBytes(utf8, fields, sink);
+    } catch (const Reader::Error&) {
+    } catch (const NeedsDocument&) {
+    }
+    // What the reader does not take as it stands, QJsonDocument decides, as it does for any reply.
+    if (sink) sink->restart();
+    const std::optional<QJsonValue> parsed = ApiService::parseJson(QByteArray::fromRawData(utf8.data(), utf8.size()));
+    if (!parsed) {
+        BookingListRead out;
+        out.json = false;
+        return out;
+    }
+    return readParsed(parsed->isObject() ? parsed->toObject() : QJsonObject{{u"data"_s, *parsed}}, sink);
+}
+
+}  // namespace
+
+BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields) { return readList(utf8, fields, nullptr); }
+
+BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields, const BookingSink& sink)
+{
+    return readList(utf8, fields, &sink);
+}
+
+BookingListRead readBookingList(const QJsonObject& reply) { return readParsed(reply, nullptr); }
 
 bool BookingListRead::complete(Rule rule) const
 {

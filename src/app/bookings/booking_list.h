@@ -7,6 +7,7 @@
 #include <QList>
 #include <QString>
 #include <exception>
+#include <functional>
 
 namespace orvo {
 
@@ -63,10 +64,27 @@ enum class BookingFields {
     // but its texts and objects are not kept: years of bookings cost a fraction of the memory and
     // time. A booking fromJson reads (see above) is kept whole.
     calendar,
+    // What the approvals queue lists of a booking: id, date, startTime, status, reviewReason,
+    // companyName, organizationName and updatedAt; every other member is checked and not kept, as
+    // for the calendar.
+    queue,
+};
+
+// Where a reading hands over its bookings one by one instead of keeping them.
+struct BookingSink {
+    // Takes the next booking that reads, in the list's order.
+    std::function<void(Booking&&)> take;
+    // Drops every booking taken so far: the reading starts over from the parsed reply (a reply
+    // that only QJsonDocument takes as it stands, found part of the way through).
+    std::function<void()> restart;
 };
 
 // `utf8`: a successful reply's body (ApiService::utf8Body); an empty body reads as {}.
 BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields = BookingFields::all);
+// The same, each booking that reads handed to `sink` (on the reading's thread) and not kept in
+// `bookings`: a reader that keeps a little of each booking never holds the list of whole bookings.
+// What fails is in `unreadable` all the same, and the result's rules are the same.
+BookingListRead readBookingList(QByteArrayView utf8, BookingFields fields, const BookingSink& sink);
 // The same from a reply already parsed (each element through Booking::fromJson).
 BookingListRead readBookingList(const QJsonObject& reply);
 

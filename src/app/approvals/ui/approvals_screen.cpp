@@ -22,7 +22,6 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QStackedWidget>
-#include <QThreadPool>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -231,20 +230,17 @@ QCoro::Task<void> ApprovalsScreen::load()
         if (!self)
             co_return;
         auto rooms = std::make_shared<QList<QJsonObject>>(co_await roomsTask);
-        // A queue of thousands is read straight from the reply's bytes, sorted and made into rows on
-        // a worker: the window keeps drawing, and the bookings themselves never reach it (the rows
-        // keep what they show). The worker takes the room bookings over.
+        // A queue of thousands is read straight from the reply's bytes into what its rows show,
+        // sorted and made into rows on a worker: the window keeps drawing, and whole bookings are
+        // never made. The worker takes the room bookings over.
         const auto sort = [reply, rooms] {
             Sorted out;
-            BookingListRead read = readBookingList(ApiService::utf8Body(reply));
+            BookingListRead read;
+            QList<BookingBrief> bookings = approval_queue::readBriefs(ApiService::utf8Body(reply), read);
             if (!read.complete(BookingListRead::Rule::listOptional)) {
                 out.failed = std::move(read);
                 return out;
             }
-            QList<Booking> decoded = std::move(read).takeAll(BookingListRead::Rule::listOptional);
-            QList<BookingBrief> bookings = approval_queue::briefsOf(decoded);
-            // The rest of the bookings is freed on another worker while the rows go to the window.
-            QThreadPool::globalInstance()->start([husk = std::move(decoded)] {});
             out.anyBooking = !bookings.isEmpty();
             out.lists = approval_queue::categorize(std::move(bookings), std::move(*rooms));
             out.rows = approval_queue::boardRows(out.lists);
