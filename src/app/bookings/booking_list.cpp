@@ -7,6 +7,7 @@
 #include "core/json_reader.h"
 #include "core/wire_format.h"
 
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <cmath>
@@ -113,8 +114,39 @@ std::optional<int> optionalInt(Reader& r)
     }
 }
 
-// The instant a text names (parseIsoInstant); an instant that does not parse is fromJson's error.
-QDateTime instantOf(QByteArrayView raw, bool escaped)
+// The local midnights of the days named alone ("2025-03-10") in one reading, by the day's digits:
+// making a local time asks the system's time zone every time (a call into the C library that reads
+// the zone file's status), and a list names the same few hundred days again and again. Set while a
+// reading runs on this thread (DayMemo).
+thread_local QHash<int, QDateTime>* tDays = nullptr;
+
+class DayMemo {
+public:
+    DayMemo() : held_(tDays) { tDays = &days_; }
+    ~DayMemo() { tDays = held_; }
+    DayMemo(const DayMemo&) = delete;
+    DayMemo& operator=(const DayMemo&) = delete;
+
+private:
+    QHash<int, QDateTime> days_;
+    QHash<int, QDateTime>* held_;
+};
+
+// "yyyy-MM-dd" in ASCII digits as one number (yyyyMMdd), or -1 for any other text.
+int dayDigits(QByteArrayView raw)
+{
+    if (raw.size() != 10 || raw[4] != '-' || raw[7] != '-') return -1;
+    int value = 0;
+    for (const qsizetype i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+        const char c = raw[i];
+        if (c < '0' || c > '9') return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// What parseIsoInstant makes of the text; an instant that does not parse is fromJson's error.
+QDateTime parsedInstantOf(QByteArrayView raw, bool escaped)
 {
     // The backend's instants are short ASCII texts: read them without making a QString.
     constexpr qsizetype kShort = 48;
@@ -134,6 +166,18 @@ QDateTime instantOf(QByteArrayView raw, bool escaped)
     }
     QDateTime instant = parseIsoInstant(textOf(raw, escaped));
     if (!instant.isValid()) throw NeedsFromJson{};
+    return instant;
+}
+
+// The instant a text names (parseIsoInstant); an instant that does not parse is fromJson's error.
+QDateTime instantOf(QByteArrayView raw, bool escaped)
+{
+    const int day = tDays && !escaped ? dayDigits(raw) : -1;
+    if (day >= 0) {
+        if (const auto known = tDays->constFind(day); known != tDays->cend()) return *known;
+    }
+    QDateTime instant = parsedInstantOf(raw, escaped);
+    if (day >= 0) tDays->insert(day, instant);
     return instant;
 }
 
@@ -612,6 +656,7 @@ constexpr qsizetype kLeastBookingBytes = 384;
 
 BookingListRead readFromBytes(QByteArrayView utf8, BookingFields fields, const BookingSink* sink)
 {
+    const DayMemo days;
     BookingListRead out;
     Reader r(utf8);
     if (r.peek() != Kind::object) throw NeedsDocument{};  // a bare value reads as {"data": ...}
