@@ -22,6 +22,7 @@
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
+#include "ui/wheel_guard.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -35,6 +36,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
+#include <QWheelEvent>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -137,6 +140,8 @@ private slots:
     void queueRoomsFailWhileBookingsLoad();
     void queueFailedReloadKeepsItsRows();
     void queueReloadsInPlace();
+    void queueListsScrollByWheelAndKeys_data();
+    void queueListsScrollByWheelAndKeys();
     void queueOpensTheDrawerOfItsQuery();
     void threeAreasApproveAndTheQueueHears();
     void approvalReachesAnOpenBookingDrawer();
@@ -508,6 +513,62 @@ void TstApprovalsScreens::queueReloadsInPlace()
     standin::RealtimeEvents::bookingUpdated(*f.backend, *data.bookings.find(ids.at(30)));
     QTRY_COMPARE(screen->loads(), 3);
     QCOMPARE(model->lastChanges(), ApprovalRowModel::Changes{});
+}
+
+// Each list scrolls by itself under the mouse wheel, as the application's wheel policy routes a
+// wheel (ui/wheel_guard.h), and by Page Down once it has the keyboard. The wheel is handed to the
+// window at the pointer's place over the list, as the windowing system hands it over.
+void TstApprovalsScreens::queueListsScrollByWheelAndKeys_data()
+{
+    QTest::addColumn<bool>("history");
+    QTest::newRow("New Requests") << false;
+    QTest::newRow("Recent History") << true;
+}
+
+void TstApprovalsScreens::queueListsScrollByWheelAndKeys()
+{
+    QFETCH(bool, history);
+    installWheelGuard();
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    for (int i = 0; i < 30; ++i)
+        addEngagement(f, owner, u"Open %1"_s.arg(i), u"UNDER_REVIEW"_s);
+    for (int i = 0; i < 15; ++i)
+        addEngagement(f, owner, u"Closed %1"_s.arg(i), u"APPROVED"_s, u"2025-02-%1"_s.arg(10 + i));
+    waitingRoom(f, owner);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QListView* list = history ? screen->board()->history() : screen->board()->newRequests();
+    QListView* other = history ? screen->board()->newRequests() : screen->board()->history();
+    QScrollBar* bar = list->verticalScrollBar();
+    QTRY_VERIFY(bar->maximum() > 0);
+    QCOMPARE(bar->value(), 0);
+
+    // Two notches down with the pointer over the list's second row (a room row leads New Requests).
+    QWindow* window = app.window.windowHandle();
+    QVERIFY(window);
+    const QPoint over = list->viewport()->mapTo(&app.window, list->visualRect(list->model()->index(1, 0)).center());
+    for (int notch = 0; notch < 2; ++notch) {
+        QWheelEvent wheel(QPointF(over), QPointF(app.window.mapToGlobal(over)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(window, &wheel);
+    }
+    QTRY_VERIFY(bar->value() > 0);
+    QCOMPARE(other->verticalScrollBar()->value(), 0);
+
+    // Back to the top, then Page Down once the list has the keyboard (reached with Tab).
+    bar->setValue(0);
+    app.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app.window));
+    list->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(list->hasFocus());
+    // The first goes to the last row in sight, the second a screen further.
+    QTest::keyClick(list, Qt::Key_PageDown);
+    QTest::keyClick(list, Qt::Key_PageDown);
+    QTRY_VERIFY(bar->value() > 0);
+    QCOMPARE(other->verticalScrollBar()->value(), 0);
 }
 
 void TstApprovalsScreens::queueOpensTheDrawerOfItsQuery()
