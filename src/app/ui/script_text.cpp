@@ -3,11 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QCache>
 #include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QGlyphRun>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QThread>
 
 namespace orvo::ScriptText {
 
@@ -66,7 +69,9 @@ QFont forText(QFont font, const QString& text)
 
 QString capitals(const QString& text) { return joinsLetters(text) ? text : text.toUpper(); }
 
-qreal blockHeight(const QFont& font, const QString& text, qreal width)
+namespace {
+
+qreal measureBlock(const QFont& font, const QString& text, qreal width)
 {
     const QFontMetricsF own(font);
     qreal height = 0;
@@ -98,6 +103,45 @@ qreal blockHeight(const QFont& font, const QString& text, qreal width)
             height += std::ceil(ascent + descent);
         }
     }
+    return height;
+}
+
+// Heights already measured on the window's thread, by font, width and text: painting a card or a
+// month asks for the same few texts at every frame, and shaping them is most of a frame's cost. A
+// face registered or removed (a script's face loaded on demand) may draw them otherwise: the
+// heights are measured again then.
+struct Measured {
+    QCache<QString, qreal> heights{4096};
+    bool watching = false;
+};
+
+Measured& measured()
+{
+    static Measured m;
+    return m;
+}
+
+}  // namespace
+
+qreal blockHeight(const QFont& font, const QString& text, qreal width)
+{
+    QCoreApplication* app = QCoreApplication::instance();
+    if (!qobject_cast<QGuiApplication*>(app) || QThread::currentThread() != app->thread()) return measureBlock(font, text, width);
+    Measured& m = measured();
+    if (!m.watching) {
+        m.watching = true;
+        QObject::connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, qGuiApp, [] { measured().heights.clear(); });
+        QObject::connect(qGuiApp, &QObject::destroyed, [] {
+            measured().heights.clear();
+            measured().watching = false;
+        });
+    }
+    // The whole font (its fallback families too, which the string form leaves out), the width, the text.
+    const QString key = font.toString() + QChar(0x1F) + font.families().join(QChar(0x1E)) + QChar(0x1F) + QString::number(width)
+                        + QChar(0x1F) + text;
+    if (const qreal* known = m.heights.object(key)) return *known;
+    const qreal height = measureBlock(font, text, width);
+    m.heights.insert(key, new qreal(height));
     return height;
 }
 
