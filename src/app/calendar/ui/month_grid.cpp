@@ -185,13 +185,17 @@ QSize MonthGrid::minimumSizeHint() const
 
 MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day) const
 {
+    return cellLayout(day, cellOf(day).label);
+}
+
+MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day, const QString& label) const
+{
     CellLayout out;
     const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
     if (r.isEmpty()) return out;
     const bool selected = day == selected_;
     // Each as tall as the faces that draw its text (an Arabic or Indic label falls back to a face
     // taller than the Latin one).
-    const QString label = cellOf(day).label;
     const qreal numberHeight = ScriptText::lineHeight(selected ? selectedFontOf(this) : numberFontOf(this), QLocale().toString(day.day()));
     const qreal labelHeight = ScriptText::lineHeight(labelFontOf(this), label.isEmpty() ? label : orvo::tr(label));
     const bool labelled = !label.isEmpty();
@@ -257,7 +261,7 @@ void MonthGrid::paintEvent(QPaintEvent*)
         QColor number = t.onSurface;
         number.setAlphaF(cell.dimmed ? 0.35 : 1.0);
         const QFontMetricsF numberMetrics(selected ? selectedFont : numberFont);
-        const CellLayout placed = cellLayout(day);
+        const CellLayout placed = cellLayout(day, cell.label);
         const QRectF numberRect = placed.number;
         // Today's bar and the selection's underline sit in the gap under the number; where the
         // gap is narrow they rise into the number's descent rather than touch the label.

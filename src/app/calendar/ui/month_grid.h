@@ -78,6 +78,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
+    // The same for a day of the shown month whose cell shows `label` (the paint has its cells).
+    CellLayout cellLayout(const QDate& day, const QString& label) const;
     struct Page {
         QDate first;
         QVector<availability::MonthCell> cells;  // one per day of the month
