@@ -4,6 +4,7 @@
 #include "bookings/ui/part_host.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "ui/picture_blit.h"
 #include "ui/rows_ahead.h"
 #include "ui/style.h"
 
@@ -49,12 +50,15 @@ public:
     {
         const QJsonObject record = index.data(RoomCardListModel::RecordRole).toJsonObject();
         const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        const QPixmap picture = list_->pictureOf(record, option.rect.width(), option.direction, ratio);
+        // A row at rest is its picture where it stands: the card is not asked again (setting it to
+        // a record costs more than drawing the picture).
+        const QPixmap still = list_->stillPictureOf(record, option.rect.width(), ratio);
+        const QPixmap picture = still.isNull() ? list_->pictureOf(record, option.rect.width(), option.direction, ratio) : still;
         if (picture.isNull()) return;
         QWidget* card = list_->card();
         // The card says where its picture stands in this moment of the entrance and where its ring is.
-        const QTransform entrance = card->property("entranceTransform").value<QTransform>();
-        const QRect ringArea = card->property("motionRect").toRect();
+        const QTransform entrance = still.isNull() ? card->property("entranceTransform").value<QTransform>() : QTransform();
+        const QRect ringArea = still.isNull() ? card->property("motionRect").toRect() : QRect();
         const QPixmap ring = ringArea.isEmpty() ? QPixmap() : list_->ringOf(card, ringArea, ratio);
         painter->save();
         painter->translate(option.rect.topLeft());
@@ -63,7 +67,8 @@ public:
             painter->setOpacity(card->property("entranceOpacity").toDouble());
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
         }
-        painter->drawPixmap(0, 0, picture);
+        if (entrance.isIdentity()) drawPictureInBands(*painter, QPoint(0, 0), picture);
+        else painter->drawPixmap(0, 0, picture);
         if (!ring.isNull()) painter->drawPixmap(ringArea.topLeft(), ring);
         painter->restore();
         if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
@@ -94,7 +99,9 @@ RoomCardList::RoomCardList(QWidget* parent)
     setObjectName(u"roomCardList"_s);
     ahead_ = new RowsAhead(this, [this](int row) {
         if (!card()) return false;
-        pictureOf(model_->rowAt(row), viewport()->width(), layoutDirection(), devicePixelRatioF());
+        const QJsonObject& record = model_->rowAt(row);
+        if (stillPictureOf(record, viewport()->width(), devicePixelRatioF()).isNull())
+            pictureOf(record, viewport()->width(), layoutDirection(), devicePixelRatioF());
         return true;
     });
     setModel(model_);
@@ -159,22 +166,37 @@ QPixmap RoomCardList::pictureOf(const QJsonObject& record, int width, Qt::Layout
     QWidget* painter = cardFor(record, width, direction);
     if (!painter) return {};
     const QString id = record.value(u"id"_s).toString();
-    const QString look = (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage();
+    const QString look = this->look();
     const bool ringed = !painter->property("motionRect").toRect().isEmpty();
-    const Picture* kept = pictures_.object(id);
+    const bool still = !painter->property("moving").toBool();
+    Picture* kept = pictures_.object(id);
     if (kept && kept->record == record && kept->look == look && kept->ringed == ringed
         && kept->pixmap.width() == qRound(painter->width() * ratio)
-        && kept->pixmap.devicePixelRatio() == ratio)
+        && kept->pixmap.devicePixelRatio() == ratio) {
+        if (still) *kept = Picture{kept->record, kept->pixmap, kept->look, ringed, true, Motion::enabled()};
         return kept->pixmap;
+    }
     QPixmap picture(painter->size() * ratio);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
     painter->setProperty("layer", u"still"_s);
     painter->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     painter->setProperty("layer", QString());
-    pictures_.insert(id, new Picture{record, picture, look, ringed}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    pictures_.insert(id, new Picture{record, picture, look, ringed, still, Motion::enabled()},
+                     qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
     return picture;
 }
+
+QPixmap RoomCardList::stillPictureOf(const QJsonObject& record, int width, qreal ratio) const
+{
+    const Picture* kept = pictures_.object(record.value(u"id"_s).toString());
+    if (!kept || !kept->still || kept->motion != Motion::enabled() || kept->pixmap.devicePixelRatio() != ratio
+        || kept->pixmap.width() != qRound(width * ratio) || kept->look != look() || kept->record != record)
+        return {};
+    return kept->pixmap;
+}
+
+QString RoomCardList::look() const { return (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage(); }
 
 QPixmap RoomCardList::ringOf(QWidget* card, const QRect& area, qreal ratio) const
 {
@@ -225,6 +247,7 @@ QWidget* RoomCardList::cardFor(const QJsonObject& record, int width, Qt::LayoutD
 
 QRect RoomCardList::movingPart(const QJsonObject& record, const QRect& row) const
 {
+    if (!stillPictureOf(record, row.width(), devicePixelRatioF()).isNull()) return {};
     QWidget* painter = cardFor(record, row.width(), layoutDirection());
     if (!painter || !painter->property("moving").toBool()) return {};
     // Entering, the whole row moves; at rest, only the pulse ring.

@@ -64,6 +64,10 @@ private:
     QWidget* cardFor(const QJsonObject& record, int width, Qt::LayoutDirection direction) const;
     // The row's face at rest without its pulse ring, kept while the row shows the same record.
     QPixmap pictureOf(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
+    // The kept face of a row that no longer moves (entered, and not pulsing), found without setting
+    // the card to its record; null when the row has none or may still move.
+    QPixmap stillPictureOf(const QJsonObject& record, int width, qreal ratio) const;
+    QString look() const;
     // The pulse ring of the card as it stands now, a small picture of its `area`.
     QPixmap ringOf(QWidget* card, const QRect& area, qreal ratio) const;
     int rowHeight() const;
@@ -85,6 +89,10 @@ private:
         QPixmap pixmap;
         QString look;  // theme and language it was painted in
         bool ringed = false;  // painted for a ring over it (its current dot left to the ring)
+        // The card said the row no longer moves, with motion on or off as `motion` says: a row
+        // that has entered and does not pulse stays so while its record stays.
+        bool still = false;
+        bool motion = false;
     };
     mutable QCache<QString, Picture> pictures_;
     // Rows a screen above and below those in sight get their picture between frames.
