@@ -803,6 +803,108 @@ private slots:
         QVERIFY(BookingCardDelegate::stepperRect(list->visualRect(list->model()->index(0, 0))).contains(halo.center()));
     }
 
+    // A card at rest is drawn from its face: the picture and, over a waiting card's face, its
+    // halo at the pulse's phase now give the card as paintCard paints it, in either direction; the
+    // face is painted once.
+    void cardDrawnFromItsFaceIsTheCardPainted_data()
+    {
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("waiting, its halo pulses") << u"UNDER_REVIEW"_s << u"NEW"_s << false;
+        QTest::newRow("waiting, right to left") << u"NEED_EDIT"_s << u"DATA_EDITED"_s << true;
+        QTest::newRow("settled") << u"APPROVED"_s << QString() << false;
+    }
+    void cardDrawnFromItsFaceIsTheCardPainted()
+    {
+        QFETCH(QString, status);
+        QFETCH(QString, reason);
+        QFETCH(bool, rightToLeft);
+        Booking booking;
+        booking.id = u"bk-1"_s;
+        booking.companyName = u"Acme Industrial"_s;
+        booking.status = enumFromName<BookingStatus>(status).value();
+        if (!reason.isEmpty()) booking.reviewReason = reason;
+        booking.date = QDateTime(QDate(2025, 3, 20), QTime(0, 0));
+        booking.startTime = u"09:00"_s;
+        BookingListModel model;
+        model.setBookings({booking});
+        BookingCardDelegate delegate;
+        QStyleOptionViewItem option;
+        // At the canvas's origin: a curve's edge pixels are rasterised a few levels apart at other offsets.
+        option.rect = QRect(0, 0, 480, BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap);
+        option.state = QStyle::State_Enabled;
+        option.direction = rightToLeft ? Qt::RightToLeft : Qt::LeftToRight;
+        const auto canvas = [&](const std::function<void(QPainter&)>& paint) {
+            QImage image(520, 200, QImage::Format_RGB32);
+            image.fill(ShellStyle::tokens().background);
+            QPainter p(&image);
+            p.setLayoutDirection(option.direction);
+            paint(p);
+            return image;
+        };
+        delegate.pulse = 0.2;
+        canvas([&](QPainter& p) { delegate.paint(&p, option, model.index(0, 0)); });
+        delegate.pulse = 0.7;
+        const QImage drawn = canvas([&](QPainter& p) { delegate.paint(&p, option, model.index(0, 0)); });
+        const QImage painted = canvas([&](QPainter& p) { delegate.paintCard(&p, option, booking); });
+        QCOMPARE(delegate.facesMade(), 1);
+        int worst = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb a = drawn.pixel(x, y), b = painted.pixel(x, y);
+                const int d = std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+                worst = std::max(worst, d);
+            }
+        QVERIFY2(worst <= 2, qPrintable(u"largest difference %1"_s.arg(worst)));
+        // Another phase of the pulse shows in the halo drawn over the face.
+        if (StatusStepperPainter::isWaiting(booking.status)) {
+            delegate.pulse = 0.2;
+            QVERIFY(canvas([&](QPainter& p) { delegate.paint(&p, option, model.index(0, 0)); }) != drawn);
+            QCOMPARE(delegate.facesMade(), 1);
+        }
+    }
+
+    // Between frames the list paints the faces of the cards a screen below those in sight: scrolling
+    // a screen down then draws pictures, and no face is painted inside the frame.
+    void ownCardsAheadArePaintedBetweenFrames()
+    {
+        test::ShellFixture f;
+        const QString me = f.addUser(u"carla.user"_s, u"USER"_s);
+        f.storeSessionOf(me);
+        for (int i = 0; i < 60; ++i) {
+            QJsonObject b{{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"date"_s, u"2025-03-20"_s},
+                          {u"startTime"_s, u"09:00"_s}, {u"duration"_s, u"TWO_HOURS"_s}, {u"status"_s, u"UNDER_REVIEW"_s},
+                          {u"kind"_s, u"ENGAGEMENT"_s}, {u"engagementType"_s, u"ORVO_VISIT"_s},
+                          {u"companyName"_s, u"Acme %1"_s.arg(i)}, {u"createdById"_s, me},
+                          {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s}, {u"updatedAt"_s, u"2025-03-05T10:00:00Z"_s}};
+            f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
+        }
+        QVERIFY(f.start({1280, 820}));
+        f.router()->go(u"/app/my-bookings"_s);
+        MyBookingsScreen* page = nullptr;
+        QTRY_VERIFY((page = f.page<MyBookingsScreen>()) && page->loadsDone() > 0);
+        BookingListView* list = page->openList();
+        QTRY_COMPARE(list->model()->rowCount(), 60);
+        auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(scroll && scroll->objectName() == u"sectionScroll"_s);
+        QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+        const BookingCardDelegate* delegate = list->cardDelegate();
+        const int pitch = BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap;
+        const int screenRows = scroll->viewport()->height() / pitch + 1;
+        QVERIFY(3 * screenRows < 60);
+        // The cards in sight and a screen below.
+        QTRY_VERIFY(delegate->facesMade() >= 2 * screenRows);
+        const int inPaint = delegate->facesMadeInPaint();
+        scroll->verticalScrollBar()->setValue(screenRows * pitch);
+        list->viewport()->repaint();
+        QCOMPARE(delegate->facesMadeInPaint(), inPaint);
+        // Then a screen further down, again between frames.
+        const int made = delegate->facesMade();
+        QTRY_VERIFY(delegate->facesMade() >= made + screenRows - 1);
+        QCOMPARE(delegate->facesMadeInPaint(), inPaint);
+    }
+
     void approvedBookingShowsItsBadgesOneAtATime_data()
     {
         QTest::addColumn<int>("attendees");
@@ -1064,13 +1166,15 @@ private slots:
         QCOMPARE(device.engine.texts, 0);
         QCOMPARE(device.engine.pixmaps, 5);
         QCOMPARE(delegate.entrancePictureCount(), 1);
-        // Entered: the card is painted as it stands, and its picture goes.
+        // Entered: the card stands still, drawn from its face (its texts are not painted anew), and
+        // its entrance picture goes.
         progress = 1.0;
         {
             QPainter p(&device);
             delegate.paint(&p, option, model.index(0, 0));
         }
-        QVERIFY(device.engine.texts > 0);
+        QCOMPARE(device.engine.texts, 0);
+        QVERIFY(device.engine.pixmaps > 5);
         QCOMPARE(delegate.entrancePictureCount(), 0);
     }
 

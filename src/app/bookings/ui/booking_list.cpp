@@ -7,12 +7,15 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
+#include "ui/picture_blit.h"
+#include "ui/rows_ahead.h"
 #include "ui/style.h"
 
 #include <QEasingCurve>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTimer>
 
@@ -24,6 +27,7 @@ namespace {
 constexpr int kEntranceMs = 600;
 constexpr int kStatusBlendMs = 800;
 constexpr int kPulseMs = 2000;
+constexpr int kFaceKilobytes = 8 * 1024;  // about three screens of cards
 }  // namespace
 
 QVariant BookingListModel::data(const QModelIndex& index, int role) const
@@ -59,11 +63,16 @@ QSize BookingCardDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     return {option.rect.width() > 0 ? option.rect.width() : 360, kCardHeight + kGap};
 }
 
+BookingCardDelegate::BookingCardDelegate(QObject* parent) : QStyledItemDelegate(parent), faces_(kFaceKilobytes) {}
+
 void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
     const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
     if (!b) return;
     const double progress = entrance ? entrance(b->id) : 1.0;
+    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    painting_ = true;
+    const auto painted = qScopeGuard([this] { painting_ = false; });
     if (progress >= 1.0) {
         if (!entering_.isEmpty()) entering_.remove(b->id);
         const QRectF halo = StatusStepperPainter::haloRect(stepperRect(option.rect), b->status, option.direction);
@@ -74,22 +83,22 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
             StatusStepperPainter::paintPulse(*p, stepperRect(option.rect), stepperFrame(*b));
             return;
         }
-        paintCard(p, option, *b);
+        const StatusStepperPainter::Frame frame = stepperFrame(*b);
+        if (frame.transition < 1.0) {
+            paintCard(p, option, *b);
+            return;
+        }
+        // At rest: the face, and over it the halo of a waiting card at the pulse's phase now.
+        drawPictureInBands(*p, option.rect.topLeft(), faceOf(option, *b, ratio, p->layoutDirection()));
+        if (!halo.isEmpty()) {
+            p->fillRect(halo.toAlignedRect(), cardFill(option, *b));
+            StatusStepperPainter::paintPulse(*p, stepperRect(option.rect), frame);
+        }
         return;
     }
-    // Entering: the card is painted once into a picture, which fades in and grows from 92 %.
-    const qreal ratio = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+    // Entering: the card's face (painted once), which fades in and grows from 92 %.
     QPixmap& picture = entering_[b->id];
-    if (picture.isNull() || picture.size() != option.rect.size() * ratio) {
-        picture = QPixmap(option.rect.size() * ratio);
-        picture.setDevicePixelRatio(ratio);
-        picture.fill(Qt::transparent);
-        QPainter pp(&picture);
-        pp.setLayoutDirection(p->layoutDirection());
-        QStyleOptionViewItem at = option;
-        at.rect.moveTo(0, 0);
-        paintCard(&pp, at, *b);
-    }
+    if (picture.isNull() || picture.size() != option.rect.size() * ratio) picture = faceOf(option, *b, ratio, p->layoutDirection());
     const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
     const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
@@ -101,6 +110,49 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->translate(-card.center());
     p->drawPixmap(option.rect.topLeft(), picture);
     p->restore();
+}
+
+QString BookingCardDelegate::faceKey(const QStyleOptionViewItem& option, const Booking& b, qreal ratio, Qt::LayoutDirection direction) const
+{
+    const QChar cut(0x1F);
+    const int state = int(option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus));
+    return QString::number(int(b.status)) + cut + b.companyName + cut + (b.reviewReason ? u"+"_s + *b.reviewReason : QString()) + cut
+           + QString::number(b.date.toMSecsSinceEpoch()) + u"/"_s + QString::number(int(b.date.timeSpec())) + cut + b.startTime + cut
+           + QString::number(option.rect.width()) + u"x"_s + QString::number(option.rect.height()) + cut + QString::number(state) + cut
+           + QString::number(ratio) + cut + QString::number(int(direction)) + cut + (ShellStyle::tokens().dark ? u"dark"_s : u"light"_s)
+           + cut + L10n::currentLanguage() + cut
+           + (option.widget ? option.widget->font().key() + cut + option.widget->font().families().join(u',') : QString());
+}
+
+QPixmap BookingCardDelegate::faceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const
+{
+    const QString key = faceKey(option, booking, ratio, direction);
+    if (const Face* kept = faces_.object(booking.id); kept && kept->key == key) return kept->pixmap;
+    QPixmap picture(option.rect.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        facing_ = true;
+        const auto faced = qScopeGuard([this] { facing_ = false; });
+        QPainter pp(&picture);
+        pp.setLayoutDirection(direction);
+        QStyleOptionViewItem at = option;
+        at.rect.moveTo(0, 0);
+        paintCard(&pp, at, booking);
+    }
+    ++facesMade_;
+    if (painting_) ++facesMadeInPaint_;
+    // A stepper blending from an earlier status is not the card at rest: its picture is not kept.
+    if (stepperFrame(booking).transition >= 1.0)
+        faces_.insert(booking.id, new Face{key, picture}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
+    return picture;
+}
+
+QPixmap BookingCardDelegate::faceAhead(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const
+{
+    ahead_ = true;
+    const auto done = qScopeGuard([this] { ahead_ = false; });
+    return faceOf(option, booking, ratio, direction);
 }
 
 void BookingCardDelegate::dropEntrancePictures(const std::function<bool(const QString& id)>& done)
@@ -118,14 +170,16 @@ QColor BookingCardDelegate::cardFill(const QStyleOptionViewItem& option, const B
 StatusStepperPainter::Frame BookingCardDelegate::stepperFrame(const Booking& b) const
 {
     StatusStepperPainter::Frame frame;
-    if (stepper) {
+    if (stepper && !ahead_) {
         frame = stepper(b);
     } else {
         frame.status = b.status;
         frame.previous = b.status;
     }
     frame.dark = ShellStyle::tokens().dark;
-    frame.pulse = pulse;
+    // A face holds the current dot without its halo (the halo at its smallest lies under the dot):
+    // the halo painted over the face then makes the card at any phase of the pulse.
+    frame.pulse = facing_ ? 0.0 : pulse;
     frame.entrance = 1.0;
     return frame;
 }
@@ -218,6 +272,49 @@ BookingListView::BookingListView(BookingListModel* model, QWidget* parent)
     const auto activate = [this](const QModelIndex& index) { emit bookingActivated(index.data(BookingListModel::IdRole).toString()); };
     connect(this, &QListView::clicked, this, activate);
     connect(this, &QListView::activated, this, activate);
+    ahead_ = new RowsAhead(this, [this](int row) {
+        const QModelIndex index = this->model()->index(row, 0);
+        const auto* b = static_cast<const Booking*>(index.data(BookingListModel::BookingRole).value<const void*>());
+        if (!b) return false;
+        if (stepperBlends(*b)) return true;
+        // As the list paints a row out of hover and focus: no wider than the view's contents.
+        QStyleOptionViewItem option;
+        initViewItemOption(&option);
+        option.rect = visualRect(index);
+        option.rect.setWidth(qMin(qMax(viewport()->width(), contentsSize().width()) - 2 * spacing(), option.rect.width()));
+        delegate_->faceAhead(option, *b, devicePixelRatioF(), layoutDirection());
+        return true;
+    });
+    const auto again = [this] { ahead_->reset(); };
+    connect(model, &QAbstractItemModel::rowsInserted, this, again);
+    connect(model, &QAbstractItemModel::rowsRemoved, this, again);
+    connect(model, &QAbstractItemModel::rowsMoved, this, again);
+    connect(model, &QAbstractItemModel::modelReset, this, again);
+    connect(model, &QAbstractItemModel::layoutChanged, this, again);
+    connect(model, &QAbstractItemModel::dataChanged, this, again);
+}
+
+bool BookingListView::stepperBlends(const Booking& booking) const
+{
+    const auto it = steppers_.constFind(booking.id);
+    return it != steppers_.constEnd() && (it->status != booking.status || it->changedAt >= 0);
+}
+
+void BookingListView::changeEvent(QEvent* event)
+{
+    QListView::changeEvent(event);
+    // Another theme, language, font or direction: the faces are painted anew.
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange:
+        delegate_->dropFaces();
+        if (ahead_) ahead_->reset();  // none yet while the view is being made
+        break;
+    default: break;
+    }
 }
 
 double BookingListView::entranceOf(const QString& id) const

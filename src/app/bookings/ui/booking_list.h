@@ -5,6 +5,7 @@
 #include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
+#include <QCache>
 #include <QElapsedTimer>
 #include <QHash>
 #include <QListView>
@@ -15,6 +16,8 @@
 class QTimer;
 
 namespace orvo {
+
+class RowsAhead;
 
 // Booking cards in a list: a model of the bookings, a delegate that paints each card (no widget
 // per row, so thousands stay smooth) and a view that runs the cards' entrance and the pulse of
@@ -43,7 +46,7 @@ public:
     static constexpr int kCardHeight = 16 + 22 + 16 + 76 + 4;
     static constexpr int kGap = 12;
 
-    explicit BookingCardDelegate(QObject* parent = nullptr) : QStyledItemDelegate(parent) {}
+    explicit BookingCardDelegate(QObject* parent = nullptr);
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
@@ -68,6 +71,18 @@ public:
     // texts are not drawn anew at every size. The pictures of cards whose entrance has ended go.
     void dropEntrancePictures(const std::function<bool(const QString& id)>& done);
     int entrancePictureCount() const { return int(entering_.size()); }
+    // The face of a card: the card as paintCard paints it into `option.rect`, as a picture kept by
+    // booking while what it shows stays (its texts and status, hover and focus, size, direction,
+    // theme and language). A card at rest is drawn from its face, a waiting card's pulse painted
+    // over it; the view makes the faces of the rows about to come into sight between frames, so
+    // that scrolling draws pictures. A card whose status is blending is painted anew each frame.
+    QPixmap faceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
+    // The same for a row not painted yet, at rest (what its first paint shows), before it comes into sight.
+    QPixmap faceAhead(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
+    void dropFaces() const { faces_.clear(); }
+    // Faces painted so far, and how many of them were painted during a paint of the list (for tests).
+    int facesMade() const { return facesMade_; }
+    int facesMadeInPaint() const { return facesMadeInPaint_; }
     // The stepper of a card: its status now, the one before and the blend between them.
     std::function<StatusStepperPainter::Frame(const Booking& booking)> stepper;
     double pulse = 0;
@@ -77,6 +92,17 @@ private:
     StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
 
     mutable QHash<QString, QPixmap> entering_;
+    struct Face {
+        QString key;  // what the face shows (faceKey)
+        QPixmap pixmap;
+    };
+    QString faceKey(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
+    mutable QCache<QString, Face> faces_;
+    mutable int facesMade_ = 0;
+    mutable int facesMadeInPaint_ = 0;
+    mutable bool painting_ = false;
+    mutable bool ahead_ = false;  // making a face ahead: the stepper at rest, its memory not consulted
+    mutable bool facing_ = false;  // painting a face
 };
 
 class BookingListView : public QListView {
@@ -100,9 +126,13 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void tick();
+    // Whether the stepper of `booking` blends (or is about to) from an earlier status, without
+    // taking note of a booking not shown yet.
+    bool stepperBlends(const Booking& booking) const;
     double entranceOf(const QString& id) const;
 
     BookingCardDelegate* delegate_;
@@ -115,6 +145,8 @@ private:
         qint64 changedAt = -1;  // when the status last changed; -1: never while shown
     };
     mutable QHash<QString, StepperMemory> steppers_;
+    // Faces of the rows a screen above to a screen below those in sight, made between frames.
+    RowsAhead* ahead_ = nullptr;
 };
 
 }  // namespace orvo
