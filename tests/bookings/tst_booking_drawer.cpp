@@ -86,6 +86,21 @@ QJsonObject addBooking(RealtimeFixture& f, const QString& owner, const QString& 
     return f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
 }
 
+// Signs a user in (stored session) who owns `count` bookings "Acme 0", "Acme 1", … of the statuses given.
+void signInWithOwnBookings(test::ShellFixture& f, int count, const std::function<QString(int)>& status)
+{
+    const QString me = f.addUser(u"carla.user"_s, u"USER"_s);
+    f.storeSessionOf(me);
+    for (int i = 0; i < count; ++i) {
+        QJsonObject b{{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"date"_s, u"2025-03-20"_s},
+                      {u"startTime"_s, u"09:00"_s}, {u"duration"_s, u"TWO_HOURS"_s}, {u"status"_s, status(i)},
+                      {u"kind"_s, u"ENGAGEMENT"_s}, {u"engagementType"_s, u"ORVO_VISIT"_s},
+                      {u"companyName"_s, u"Acme %1"_s.arg(i)}, {u"createdById"_s, me},
+                      {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s}, {u"updatedAt"_s, u"2025-03-05T10:00:00Z"_s}};
+        f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
+    }
+}
+
 BookingDetailsScreen* openDrawer(QWidget& window)
 {
     BookingDetailsScreen* found = nullptr;
@@ -220,17 +235,7 @@ private slots:
     void ownBookingsUseTheHeightOfASmallWindow()
     {
         test::ShellFixture f;
-        const QString me = f.addUser(u"carla.user"_s, u"USER"_s);
-        f.storeSessionOf(me);
-        for (int i = 0; i < 8; ++i) {
-            QJsonObject b{{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"date"_s, u"2025-03-20"_s},
-                          {u"startTime"_s, u"09:00"_s}, {u"duration"_s, u"TWO_HOURS"_s},
-                          {u"status"_s, i < 4 ? u"UNDER_REVIEW"_s : u"NOT_APPROVED"_s}, {u"kind"_s, u"ENGAGEMENT"_s},
-                          {u"engagementType"_s, u"ORVO_VISIT"_s}, {u"companyName"_s, u"Acme %1"_s.arg(i)},
-                          {u"createdById"_s, me}, {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s},
-                          {u"updatedAt"_s, u"2025-03-05T10:00:00Z"_s}};
-            f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
-        }
+        signInWithOwnBookings(f, 8, [](int i) { return i < 4 ? u"UNDER_REVIEW"_s : u"NOT_APPROVED"_s; });
         QVERIFY(f.start({880, 620}));
         f.router()->go(u"/app/my-bookings"_s);
         MyBookingsScreen* page = nullptr;
@@ -870,16 +875,7 @@ private slots:
     void ownCardsAheadArePaintedBetweenFrames()
     {
         test::ShellFixture f;
-        const QString me = f.addUser(u"carla.user"_s, u"USER"_s);
-        f.storeSessionOf(me);
-        for (int i = 0; i < 60; ++i) {
-            QJsonObject b{{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"date"_s, u"2025-03-20"_s},
-                          {u"startTime"_s, u"09:00"_s}, {u"duration"_s, u"TWO_HOURS"_s}, {u"status"_s, u"UNDER_REVIEW"_s},
-                          {u"kind"_s, u"ENGAGEMENT"_s}, {u"engagementType"_s, u"ORVO_VISIT"_s},
-                          {u"companyName"_s, u"Acme %1"_s.arg(i)}, {u"createdById"_s, me},
-                          {u"createdAt"_s, u"2025-03-01T10:00:00Z"_s}, {u"updatedAt"_s, u"2025-03-05T10:00:00Z"_s}};
-            f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
-        }
+        signInWithOwnBookings(f, 60, [](int) { return u"UNDER_REVIEW"_s; });
         QVERIFY(f.start({1280, 820}));
         f.router()->go(u"/app/my-bookings"_s);
         MyBookingsScreen* page = nullptr;

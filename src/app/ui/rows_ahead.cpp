@@ -15,6 +15,18 @@ RowsAhead::RowsAhead(QAbstractItemView* view, std::function<bool(int row)> paint
     view_->viewport()->installEventFilter(this);
 }
 
+bool RowsAhead::changesRows(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+    case QEvent::PaletteChange:
+    case QEvent::StyleChange:
+    case QEvent::FontChange:
+    case QEvent::LayoutDirectionChange: return true;
+    default: return false;
+    }
+}
+
 RowsAhead::Sight RowsAhead::sight() const
 {
     const QRect area = view_->viewport()->visibleRegion().boundingRect();

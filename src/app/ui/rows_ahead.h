@@ -22,6 +22,9 @@ public:
 
     // The pictures were dropped or the rows changed: the next frame starts a round again.
     void reset() { done_ = {}; }
+    // Whether a change of the list (another theme, language, font or direction) changes how its
+    // rows look: the pictures made before it are dropped.
+    static bool changesRows(const QEvent* event);
 
     static constexpr qint64 kSliceMs = 4;  // the longest one turn of the event loop paints rows ahead
 

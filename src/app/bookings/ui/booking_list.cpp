@@ -304,16 +304,9 @@ void BookingListView::changeEvent(QEvent* event)
 {
     QListView::changeEvent(event);
     // Another theme, language, font or direction: the faces are painted anew.
-    switch (event->type()) {
-    case QEvent::LanguageChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
-    case QEvent::LayoutDirectionChange:
+    if (RowsAhead::changesRows(event)) {
         delegate_->dropFaces();
         if (ahead_) ahead_->reset();  // none yet while the view is being made
-        break;
-    default: break;
     }
 }
 

@@ -213,17 +213,10 @@ void RoomCardList::changeEvent(QEvent* event)
 {
     QListView::changeEvent(event);
     // Another theme, language, font or direction: every row is painted anew.
-    switch (event->type()) {
-    case QEvent::LanguageChange:
-    case QEvent::PaletteChange:
-    case QEvent::StyleChange:
-    case QEvent::FontChange:
-    case QEvent::LayoutDirectionChange:
+    if (RowsAhead::changesRows(event)) {
         pictures_.clear();
         ahead_->reset();
         viewport()->update();
-        break;
-    default: break;
     }
 }
 
