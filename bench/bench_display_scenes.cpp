@@ -1,16 +1,21 @@
 // One frame of each TV wall scene and of the drawn watch (the preview page with its live screen)
-// painted offscreen at 1920×1080 with a busy week: 40 engagements, 12 room bookings today.
+// painted offscreen at 1920×1080 with a busy week: 40 engagements, 12 room bookings today; and the
+// signed-out intro at the client's size, whole and where its floating phone repaints it.
 // Goal: under 8 ms a frame. Run with one core: taskset -c 0 build/.../bench_display_scenes
 #include "display_modes/tv_rules.h"
 #include "display_modes/ui/tv_film_scene.h"
 #include "display_modes/ui/tv_scene.h"
+#include "display_modes/ui/display_modes_pages.h"
 #include "display_modes/ui/watch_preview_screen.h"
+#include "shell/registry.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include <memory>
 
 using namespace orvo;
 using namespace Qt::StringLiterals;
@@ -78,6 +83,25 @@ void BM_DrawnWatch(benchmark::State& state)
     paintWidget(state, widget);
 }
 BENCHMARK(BM_DrawnWatch)->Unit(benchmark::kMillisecond);
+
+// Arg 0: the whole page; 1: its trailing 520 px, about what the phone's float repaints each frame.
+void BM_IntroScreen(benchmark::State& state)
+{
+    Registry registry;
+    registerDisplayModesPages(registry);
+    std::unique_ptr<QWidget> intro(registry.page(u"/intro"_s)(RouteMatch{}, nullptr));
+    const QSize size(1280, 820);
+    intro->resize(size);
+    intro->ensurePolished();
+    const QRegion region = state.range(0) == 0 ? QRegion(QRect(QPoint(0, 0), size)) : QRegion(size.width() - 520, 0, 520, size.height());
+    QImage frame(size, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        intro->render(&frame, QPoint(), region);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.SetLabel(state.range(0) == 0 ? "whole page" : "phone's side");
+}
+BENCHMARK(BM_IntroScreen)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv)

@@ -11,7 +11,7 @@ namespace {
 constexpr int kBandLines = 32;
 }  // namespace
 
-void drawPictureInBands(QPainter& painter, const QPoint& at, const QPixmap& picture)
+void drawPictureInBands(QPainter& painter, const QPointF& at, const QPixmap& picture)
 {
     const qreal ratio = picture.devicePixelRatio();
     for (int top = 0; top < picture.height(); top += kBandLines) {

@@ -8,6 +8,7 @@
 #include "shell/registry.h"
 #include "ui/language_selector.h"
 #include "ui/material_icon.h"
+#include "ui/picture_blit.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
@@ -281,28 +282,73 @@ void IntroScreen::paintGrid(QPainter& p)
 {
     const double offset = ip::gridOffset(page_);
     const qreal dpr = devicePixelRatioF();
-    if (grid_.size() != size() * dpr || std::abs(gridDrawnAt_ - offset) > 0.25) {
-        QImage layer(size() * dpr, QImage::Format_ARGB32_Premultiplied);
-        layer.setDevicePixelRatio(dpr);
-        layer.fill(Qt::transparent);
-        QPainter g(&layer);
-        g.setPen(QPen(ds::faint(0.07), 1));
-        for (double x = offset; x < width(); x += ip::kGridStep) g.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, height()));
-        for (double y = 0; y < height(); y += ip::kGridStep) g.drawLine(QPointF(0, y + 0.5), QPointF(width(), y + 0.5));
+    if (gridSize_ != size() || gridRatio_ != dpr || std::abs(gridDrawnAt_ - offset) > 0.25) {
+        gridSize_ = size();
+        gridRatio_ = dpr;
+        gridDrawnAt_ = offset;
+        gridLines_.clear();
+        const int w = width();
+        const int h = height();
+        QList<double> columns;
+        QList<double> rows;
+        for (double x = offset; x < w; x += ip::kGridStep) columns.append(x + 0.5);
+        for (double y = 0; y < h; y += ip::kGridStep) rows.append(y + 0.5);
         // Kept to the upper right: opaque near the corner, fading to nothing.
-        const QPointF centre(width() * (1 + 0.55) / 2, height() * (1 - 0.55) / 2);
-        QRadialGradient mask(centre, 1.15 * std::min(width(), height()));
+        const QPointF centre(w * (1 + 0.55) / 2, h * (1 - 0.55) / 2);
+        QRadialGradient mask(centre, 1.15 * std::min(w, h));
         mask.setColorAt(0, ds::kBlack);
         mask.setColorAt(0.25, ds::kBlack);
         mask.setColorAt(1, Qt::transparent);
-        g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-        g.fillRect(rect(), mask);
-        g.end();
-        grid_ = QPixmap::fromImage(std::move(layer));
-        gridDrawnAt_ = offset;
+        const QPen pen(ds::faint(0.07), 1);
+        // Each line is drawn as in a layer of the whole page (a crossing belongs to the column's
+        // line) into a band around it, which is then cut to the pixels it painted: the lines'
+        // pixels are kept, not the empty page between them.
+        const auto band = [&](const QRect& area, double at, bool column) {
+            QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(dpr);
+            image.fill(Qt::transparent);
+            QPainter g(&image);
+            g.translate(-area.topLeft());
+            g.setPen(pen);
+            if (column) g.drawLine(QPointF(at, 0), QPointF(at, h));
+            else g.drawLine(QPointF(0, at), QPointF(w, at));
+            // The line's pixels across it.
+            int first = -1;
+            int last = -1;
+            for (int row = 0; row < image.height(); ++row) {
+                const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
+                for (int col = 0; col < image.width(); ++col) {
+                    if (qAlpha(pixels[col]) == 0) continue;
+                    const int i = column ? col : row;
+                    first = first < 0 ? i : std::min(first, i);
+                    last = std::max(last, i);
+                }
+            }
+            if (first < 0) return;
+            const QRect kept = column ? QRect(first, 0, last - first + 1, image.height()) : QRect(0, first, image.width(), last - first + 1);
+            if (column) {
+                // The rows cross it over it, as they did in one layer.
+                g.setClipRect(QRectF(QPointF(kept.topLeft()) / dpr, QSizeF(kept.size()) / dpr).translated(area.topLeft()));
+                for (const double y : rows) g.drawLine(QPointF(0, y), QPointF(w, y));
+                g.setClipping(false);
+            } else {
+                // Where a column crosses it, the column's picture holds the pixel.
+                g.setCompositionMode(QPainter::CompositionMode_Clear);
+                for (const double x : columns) g.drawLine(QPointF(x, 0), QPointF(x, h));
+            }
+            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            g.fillRect(area, mask);
+            g.end();
+            QImage cut = image.copy(kept);
+            cut.setDevicePixelRatio(dpr);
+            gridLines_.append({QPointF(area.topLeft()) + QPointF(kept.topLeft()) / dpr, QPixmap::fromImage(std::move(cut))});
+        };
+        for (const double x : columns) band(QRect(int(std::floor(x)) - 1, 0, 3, h), x, true);
+        for (const double y : rows) band(QRect(0, int(std::floor(y)) - 1, w, 3), y, false);
     }
     p.setOpacity(0.5);
-    p.drawPixmap(0, 0, grid_);
+    // A column is a picture as tall as the page: drawn in bands, as the window's thread alone.
+    for (const auto& [at, picture] : gridLines_) drawPictureInBands(p, at, picture);
     p.setOpacity(1);
 }
 

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <optional>
+#include <utility>
 
 class QPushButton;
 class QVariantAnimation;
@@ -82,8 +83,11 @@ private:
     QPushButton* main_;
     QPushButton* requestAccess_;
     QWidget* expiredNotice_ = nullptr;  // the account's "session expired" notice, when registered
-    // The grid layer, drawn again only when its offset or the window's size changes.
-    QPixmap grid_;
+    // The grid's lines, each a picture of its own pixels and where it stands, drawn again only when
+    // their offset, the window's size or its pixel ratio changes.
+    QList<std::pair<QPointF, QPixmap>> gridLines_;
+    QSize gridSize_;
+    qreal gridRatio_ = 0;
     double gridDrawnAt_ = -1;
     // A drag of the pager: where it began and the position then.
     std::optional<QPointF> pressAt_;
