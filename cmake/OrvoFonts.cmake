@@ -23,6 +23,7 @@ set(ORVO_FONT_ROOT "/usr/share/fonts" CACHE PATH "Folder holding the system font
 function(orvo_bundle_fonts target)
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/bundled_fonts")
   set(copied)
+  set(sums "")
   set(missing)
   foreach(entry ${ORVO_FONT_FILES})
     string(REPLACE "|" ";" parts "${entry}")
@@ -40,6 +41,11 @@ function(orvo_bundle_fonts target)
       DEPENDS "${source}"
       COMMENT "Bundling font ${name}")
     list(APPEND copied "${out_dir}/${name}")
+    # The client registers no bundled face whose very file the system's fonts hold already: it
+    # knows the face by this checksum, without reading the bundled copy.
+    file(SHA256 "${source}" sum)
+    string(APPEND sums "${sum}  ${name}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${source}")
   endforeach()
   if(missing)
     list(JOIN missing "\n  " missing_text)
@@ -48,5 +54,7 @@ function(orvo_bundle_fonts target)
   endif()
   # BIG_RESOURCES: rcc writes the data straight into an object file (no 10 MB C++ source to compile).
   # Stored uncompressed: the fonts are read in place from the program, never unpacked into memory.
-  qt_add_resources(${target} orvo_fonts PREFIX "/fonts" BASE "${out_dir}" BIG_RESOURCES OPTIONS --no-compress FILES ${copied})
+  file(CONFIGURE OUTPUT "${out_dir}/SHA256SUMS" CONTENT "${sums}")
+  qt_add_resources(${target} orvo_fonts PREFIX "/fonts" BASE "${out_dir}" BIG_RESOURCES OPTIONS --no-compress
+    FILES ${copied} "${out_dir}/SHA256SUMS")
 endfunction()

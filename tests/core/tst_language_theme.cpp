@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <utility>
@@ -287,6 +288,49 @@ private slots:
         for (const BundledFonts::Script script : scripts)
             QVERIFY2(families.contains(BundledFonts::familyOf(script)), qPrintable(BundledFonts::familyOf(script)));
         QVERIFY(BundledFonts::everyScriptLoaded());
+    }
+
+    // A bundled face whose very file the system's fonts hold already is not registered a second
+    // time (its family still counts as loaded); under the same name with other bytes (another
+    // version of the face) it is.
+    void facesTheSystemHoldsAreNotRegisteredAgain_data()
+    {
+        QTest::addColumn<QString>("systemCopy");
+        QTest::addColumn<bool>("registered");
+        QTest::newRow("none in the system") << "none" << true;
+        QTest::newRow("the same face") << "same" << false;
+        QTest::newRow("another face of that name") << "other" << true;
+    }
+
+    void facesTheSystemHoldsAreNotRegisteredAgain()
+    {
+        QFETCH(QString, systemCopy);
+        QFETCH(bool, registered);
+        const QString file = QStringLiteral("NotoSansTamil-Regular.ttf");
+        QFile bundled(QStringLiteral(":/fonts/") + file);
+        QVERIFY(bundled.open(QIODevice::ReadOnly));
+        QByteArray bytes = bundled.readAll();
+        QTemporaryDir system;
+        QVERIFY(system.isValid());
+        if (systemCopy != QLatin1String("none")) {
+            // A byte of the table directory, where each table's checksum stands.
+            if (systemCopy == QLatin1String("other")) bytes[100] = char(bytes.at(100) ^ 0x5a);
+            QFile copy(system.filePath(file));
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(bytes), bytes.size());
+        }
+        BundledFonts::load();
+        BundledFonts::unloadScriptsForTesting();
+        const QStringList folders = BundledFonts::setSystemFoldersForTesting({system.path()});
+        const bool loaded = BundledFonts::loadScript(BundledFonts::Script::Tamil);
+        const QStringList registeredFiles = BundledFonts::registeredFiles();
+        const QStringList families = BundledFonts::load();
+        BundledFonts::setSystemFoldersForTesting(folders);
+        BundledFonts::unloadScriptsForTesting();
+        QVERIFY(loaded);
+        QCOMPARE(registeredFiles.contains(file), registered);
+        QVERIFY(families.contains(QStringLiteral("Noto Sans Tamil")));
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Sans Tamil")));
     }
 
     // Where a script is found: in texts, and in the bytes of a reply, where JSON may write a letter

@@ -2,12 +2,13 @@
 
 #include "core/theme_provider.h"
 
+#include <QCryptographicHash>
 #include <QDebug>
-#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
+#include <QHash>
 #include <QResource>
 #include <QThread>
 
@@ -26,13 +27,15 @@ using Script = BundledFonts::Script;
 
 // The resource files of each script's faces start with these names.
 const char* const kScriptFiles[kScriptCount] = {"NotoSansArabicUI-", "NotoSansDevanagari-", "NotoSansTamil-", "NotoSansMalayalam-"};
-const char* const kLatinFiles[] = {"Inter-", "Quicksand-"};
+const std::pair<const char*, const char*> kLatinFiles[] = {{"Inter-", "Inter"}, {"Quicksand-", "Quicksand"}};
 
 struct State {
     bool latin = false;
     std::array<bool, kScriptCount> scripts{};
     std::array<QList<int>, kScriptCount> scriptFontIds;
     QStringList families;
+    // The resource files registered (a face the system holds already is not).
+    QStringList registeredFiles;
     // The language chosen before the Latin faces were registered: its script's faces come with them.
     QString pendingLanguage;
 };
@@ -63,16 +66,80 @@ bool canRegister()
     return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) && QThread::currentThread() == qApp->thread();
 }
 
-// Registers every resource font whose file name starts with `prefix`. The bytes stay where the
-// program's resources hold them: the font database and FreeType read them in place. Returns the
-// fonts' ids.
-QList<int> registerFiles(const char* prefix)
+// The names of the resource fonts. Read from the resource tree alone: listing the folder through
+// QDir would open every file to learn its kind, and opening one reads its first bytes, which maps
+// pages of every script's faces into the process, needed or not.
+const QStringList& fontFiles()
+{
+    struct Folder : QResource {
+        using QResource::children;
+        using QResource::QResource;
+    };
+    static const QStringList files = [] {
+        QStringList names = Folder(QStringLiteral(":/fonts")).children();
+        names.sort();
+        return names;
+    }();
+    return files;
+}
+
+// Where the system keeps the faces that are bundled (the folders they are bundled from).
+QStringList& systemFolders()
+{
+    static QStringList folders{QStringLiteral("/usr/share/fonts/opentype/inter"), QStringLiteral("/usr/share/fonts/truetype/quicksand"),
+                               QStringLiteral("/usr/share/fonts/truetype/noto")};
+    return folders;
+}
+
+// The checksums of the bundled faces (SHA-256, by file name), recorded when they were bundled.
+const QHash<QString, QByteArray>& bundledSums()
+{
+    static const QHash<QString, QByteArray> sums = [] {
+        QHash<QString, QByteArray> out;
+        QFile list(QStringLiteral(":/fonts/SHA256SUMS"));
+        if (!list.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& line : list.readAll().split('\n')) {
+            const qsizetype gap = line.indexOf("  ");
+            if (gap > 0) out.insert(QString::fromUtf8(line.mid(gap + 2)), line.left(gap));
+        }
+        return out;
+    }();
+    return sums;
+}
+
+// Whether the system's fonts hold the very face bundled as `file` (same name and checksum) for a
+// family the font database lists. Then the bundled copy is neither registered nor read: it would
+// only be read into the process a second time.
+bool systemHolds(const QString& file, const QString& family)
+{
+    const QByteArray sum = bundledSums().value(file);
+    if (sum.isEmpty() || family.isEmpty()) return false;
+    for (const QString& folder : systemFolders()) {
+        QFile system(folder + QLatin1Char('/') + file);
+        if (!system.open(QIODevice::ReadOnly)) continue;
+        QCryptographicHash hash(QCryptographicHash::Sha256);
+        if (!hash.addData(&system) || hash.result().toHex() != sum) continue;
+        return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    }
+    return false;
+}
+
+// Registers every resource font whose file name starts with `prefix`, unless the system's fonts
+// already hold the same face of `family`. The bytes stay where the program's resources hold them:
+// the font database and FreeType read them in place. Returns the fonts' ids.
+QList<int> registerFiles(const char* prefix, const QString& family)
 {
     QList<int> ids;
-    const QDir dir(QStringLiteral(":/fonts"));
-    for (const QString& file : dir.entryList(QDir::Files, QDir::Name)) {
+    const auto available = [](const QString& name) {
+        if (!state().families.contains(name)) state().families.append(name);
+    };
+    for (const QString& file : fontFiles()) {
         if (!file.startsWith(QLatin1String(prefix))) continue;
-        const QResource resource(dir.filePath(file));
+        if (systemHolds(file, family)) {
+            available(family);
+            continue;
+        }
+        const QResource resource(QStringLiteral(":/fonts/") + file);
         const QByteArray data = resource.compressionAlgorithm() == QResource::NoCompression
                                     ? QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size())
                                     : resource.uncompressedData();
@@ -82,8 +149,8 @@ QList<int> registerFiles(const char* prefix)
             continue;
         }
         ids.append(id);
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            if (!state().families.contains(family)) state().families.append(family);
+        state().registeredFiles.append(file);
+        for (const QString& name : QFontDatabase::applicationFontFamilies(id)) available(name);
     }
     return ids;
 }
@@ -209,7 +276,7 @@ QStringList BundledFonts::load()
     if (s.latin || !canRegister()) return s.families;
     s.latin = true;
 
-    for (const char* prefix : kLatinFiles) registerFiles(prefix);
+    for (const auto& [prefix, family] : kLatinFiles) registerFiles(prefix, QString::fromLatin1(family));
     if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
         for (const QString& path : cjkSystemPaths()) {
             if (!QFile::exists(path)) continue;
@@ -230,6 +297,10 @@ QStringList BundledFonts::load()
     return s.families;
 }
 
+QStringList BundledFonts::registeredFiles() { return state().registeredFiles; }
+
+QStringList BundledFonts::setSystemFoldersForTesting(const QStringList& folders) { return std::exchange(systemFolders(), folders); }
+
 bool BundledFonts::isLoaded(Script script) { return state().scripts[int(script)]; }
 
 bool BundledFonts::loadScript(Script script)
@@ -239,7 +310,7 @@ bool BundledFonts::loadScript(Script script)
     if (!canRegister()) return false;
     load();
     s.scripts[int(script)] = true;
-    s.scriptFontIds[int(script)] = registerFiles(kScriptFiles[int(script)]);
+    s.scriptFontIds[int(script)] = registerFiles(kScriptFiles[int(script)], familyOf(script));
     return true;
 }
 
@@ -250,6 +321,7 @@ void BundledFonts::unloadScriptsForTesting()
         for (const int id : std::exchange(s.scriptFontIds[i], {})) QFontDatabase::removeApplicationFont(id);
         s.scripts[i] = false;
         s.families.removeAll(familyOf(Script(i)));
+        s.registeredFiles.removeIf([i](const QString& file) { return file.startsWith(QLatin1String(kScriptFiles[i])); });
     }
 }
 

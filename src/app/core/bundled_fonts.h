@@ -13,7 +13,8 @@ namespace orvo {
 // The Latin faces are registered once per run (load()); the face of another script only when the
 // run meets that script: its language is chosen, or a text in it arrives (a reply or a message of
 // the backend, a key typed, a text pasted or dropped, a menu that names the languages). The faces
-// are read in place from the program's resources, never copied.
+// are read in place from the program's resources, never copied, and not at all where the system's
+// fonts hold the same face.
 class BundledFonts {
 public:
     // The scripts whose faces are registered on demand.
@@ -41,8 +42,14 @@ public:
     static QList<Script> scriptsInUtf8(QByteArrayView utf8);
     // The family that draws `script`.
     static QString familyOf(Script script);
+    // The resource files registered so far. A face whose very file the system's fonts hold already
+    // (where the faces are bundled from) is not registered again: its family counts as loaded.
+    static QStringList registeredFiles();
     // Test seam: removes the faces of the scripts registered so far, as if the run had met none.
     static void unloadScriptsForTesting();
+    // Test seam: the folders where the system's copies of the bundled faces are looked for; returns
+    // the folders looked in until now.
+    static QStringList setSystemFoldersForTesting(const QStringList& folders);
     // Where the CJK face is looked for when the system's font configuration does not offer it.
     static QStringList cjkSystemPaths();
 };
