@@ -1,6 +1,8 @@
 #include "ui/brand_mark.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
 #include <QSvgRenderer>
 
 namespace orvo {
@@ -8,6 +10,22 @@ namespace orvo {
 QString BrandMark::path(bool white)
 {
     return white ? QStringLiteral(":/orvo/logos/orvo-mark-w.svg") : QStringLiteral(":/orvo/logos/orvo-mark-b.svg");
+}
+
+QPixmap BrandMark::pixmap(bool white, int side, qreal devicePixelRatio)
+{
+    QSvgRenderer renderer(path(white));
+    QSize size = renderer.defaultSize();
+    size.scale(QSize(side, side) * devicePixelRatio, Qt::KeepAspectRatio);
+    if (size.isEmpty()) return {};
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
+    renderer.render(&p);
+    p.end();
+    QPixmap out = QPixmap::fromImage(std::move(image));
+    out.setDevicePixelRatio(devicePixelRatio);
+    return out;
 }
 
 BrandMark::BrandMark(bool white, int height, QWidget* parent)

@@ -11,6 +11,9 @@ class BrandMark : public QWidget {
     Q_OBJECT
 public:
     static QString path(bool white);
+    // The mark drawn into a picture that fits `side` × `side` (its proportions kept), at
+    // `devicePixelRatio`. Made afresh on each call: nothing keeps a copy.
+    static QPixmap pixmap(bool white, int side, qreal devicePixelRatio = 1.0);
     BrandMark(bool white, int height, QWidget* parent = nullptr);
     void setWhite(bool white);
     void setMarkHeight(int height);

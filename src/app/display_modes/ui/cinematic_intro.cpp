@@ -6,7 +6,7 @@
 #include "ui/brand_mark.h"
 #include "ui/script_text.h"
 
-#include <QIcon>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -50,7 +50,7 @@ CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* cl
     connect(clock_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setValue(v.toDouble()); });
 }
 
-QPixmap CinematicIntro::markPixmap(int height) { return QIcon(BrandMark::path(true)).pixmap(QSize(height, height)); }
+QPixmap CinematicIntro::markPixmap(int height) { return BrandMark::pixmap(true, height, qApp->devicePixelRatio()); }
 
 void CinematicIntro::setValue(double t)
 {
