@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include "core/l10n/l10n.h"
+#include "core/memory_release.h"
 #include "display_modes/intro_pager.h"
 #include "display_modes/ui/intro_screen.h"
 
@@ -89,6 +90,18 @@ private slots:
         QTRY_COMPARE(intro->chapterIndex(), chapter);
         QVERIFY(f->click(u"introSkip"_s));
         QTRY_COMPARE(f->location(), u"/login"_s);
+    }
+
+    // What the intro and the logo film before it held goes back to the system once the intro is
+    // left (the sign-in page is all a signed-out user has then).
+    void leavingGivesTheIntrosMemoryBack()
+    {
+        QVERIFY(openIntro());
+        const int releases = memory::releasesDone();
+        QVERIFY(f->click(u"introSkip"_s));
+        QTRY_COMPARE(f->location(), u"/login"_s);
+        QTRY_VERIFY(!f->page<IntroScreen>());
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > releases, 10000);
     }
 
     // A drag carries the pager with the pointer: halfway into the last chapter the main button

@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "account/account_parts.h"
+#include "core/memory_release.h"
 #include "core/motion.h"
 #include "display_modes/ui/display_style.h"
 #include "shell/navigation_service.h"
@@ -125,6 +126,13 @@ IntroScreen::IntroScreen(QWidget* parent)
     });
 
     retranslate();
+}
+
+IntroScreen::~IntroScreen()
+{
+    // Leaving the intro frees what it and the logo film before it held; the allocator would keep
+    // those pages (about 1.7 MB) for itself while the sign-in page is all that is shown.
+    memory::releaseSoon();
 }
 
 IntroScreen::Sizes IntroScreen::sizes() const

@@ -25,6 +25,7 @@ public:
     // Where the chapter bars are painted, above the main button.
     QRectF footerBarsRect() const;
     explicit IntroScreen(QWidget* parent = nullptr);
+    ~IntroScreen() override;
 
     // The pager's position in pages, fractional while it moves.
     double page() const { return page_; }
