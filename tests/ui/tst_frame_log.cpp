@@ -12,10 +12,32 @@
 #include <QTimerEvent>
 #include <QWidget>
 #include <cstdio>
+#include <functional>
 #include <thread>
 #include <unistd.h>
 
 using namespace orvo;
+
+namespace {
+
+// The lines a frame log writes while `use` feeds it events.
+QStringList linesOf(const std::function<void(FrameLog&)>& use)
+{
+    QTemporaryFile file;
+    if (!file.open()) return {u"no file"_qs};
+    std::FILE* out = ::fdopen(::dup(file.handle()), "w");
+    if (!out) return {u"no stream"_qs};
+    {
+        FrameLog log(out);
+        use(log);
+    }
+    std::fclose(out);
+    QFile read(file.fileName());
+    if (!read.open(QIODevice::ReadOnly)) return {u"no read"_qs};
+    return QString::fromUtf8(read.readAll()).trimmed().split(u'\n');
+}
+
+}  // namespace
 
 class tst_frame_log : public QObject {
     Q_OBJECT
@@ -37,12 +59,8 @@ private slots:
         QFETCH(bool, deleteReceiver);
         QFETCH(QString, named);
 
-        QTemporaryFile file;
-        QVERIFY(file.open());
-        std::FILE* out = ::fdopen(::dup(file.handle()), "w");
-        QVERIFY(out);
-        {
-            FrameLog log(out);
+        double gapMs = 0;
+        const QStringList lines = linesOf([&](FrameLog& log) {
             auto* timer = new QTimer;
             QTimerEvent tick(1);
             QEvent remove(QEvent::DeferredDelete);
@@ -53,23 +71,44 @@ private slots:
                 return true;
             });
             if (!deleteReceiver) delete timer;
-            QVERIFY(log.pendingGapMs() >= holdMs);
+            gapMs = log.pendingGapMs();
 
             QWidget window;
+            window.resize(100, 100);
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window)) return;
             QEvent update(QEvent::UpdateRequest);
             log.deliver(&window, &update, [] { return true; });
-        }
-        std::fclose(out);
-
-        QFile read(file.fileName());
-        QVERIFY(read.open(QIODevice::ReadOnly));
-        const QString line = QString::fromUtf8(read.readAll()).trimmed();
+        });
+        QVERIFY(gapMs >= holdMs);
+        QCOMPARE(lines.size(), 1);
+        const QString line = lines.first();
         QVERIFY2(line.startsWith(u"[Frame] at "_qs), qPrintable(line));
         QVERIFY2(line.contains(u", longest gap "_qs), qPrintable(line));
         if (named.isEmpty())
             QVERIFY2(line.endsWith(u" ms"_qs), qPrintable(line));
         else
             QVERIFY2(line.endsWith(named), qPrintable(line));
+    }
+
+    // A window's update requests before it is shown paint nothing: the first line is its first
+    // painted frame, not the request that came before it.
+    void updatesOfAWindowNotShownAreNoFrames()
+    {
+        const QStringList lines = linesOf([](FrameLog& log) {
+            QWidget window;
+            window.resize(100, 100);
+            QEvent early(QEvent::UpdateRequest);
+            log.deliver(&window, &early, [] { return true; });
+            window.winId();  // a native window, not shown yet
+            log.deliver(&window, &early, [] { return true; });
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window)) return;
+            QEvent update(QEvent::UpdateRequest);
+            log.deliver(&window, &update, [] { return true; });
+        });
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().startsWith(u"[Frame] at "_qs), qPrintable(lines.first()));
     }
 };
 

@@ -45,8 +45,11 @@ bool FrameLog::isFrame(QObject* receiver, QEvent* event)
 {
     // A window's first frame (and any after it was hidden or covered) is painted while its expose
     // event is handled, the later ones at its update requests.
+    // An update request that comes before the window is exposed paints nothing: it is no frame.
     if (event->type() == QEvent::Expose) return receiver->isWindowType() && static_cast<QWindow*>(receiver)->isExposed();
-    return event->type() == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+    if (event->type() != QEvent::UpdateRequest || !receiver->isWidgetType()) return false;
+    const auto* widget = static_cast<QWidget*>(receiver);
+    return widget->isWindow() && widget->windowHandle() && widget->windowHandle()->isExposed();
 }
 
 void FrameLog::leave(const QMetaObject* receiverClass, int type, bool outermost, bool frame, qint64 start)
