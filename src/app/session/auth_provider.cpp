@@ -11,10 +11,25 @@
 #include <QDebug>
 #include <QList>
 #include <QPointer>
+#include <QSslSocket>
+#include <QThread>
+#include <utility>
 
 namespace orvo {
 
 namespace {
+// A stored session resumes with the realtime socket, whose first creation loads the TLS library
+// (also for a plain connection) and held the window's thread for tens of milliseconds before the
+// first page: it is loaded on a thread of its own while the backend confirms the session.
+void loadTlsAhead()
+{
+    static bool started = false;
+    if (std::exchange(started, true)) return;
+    QThread* thread = QThread::create([] { QSslSocket::supportsSsl(); });
+    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
+    thread->start();
+}
+
 QList<AuthProvider::SessionServices>& sessionServices()
 {
     static QList<AuthProvider::SessionServices> services;
@@ -125,6 +140,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     bool unreachable = false;
     try {
         co_await api_.initialize();
+        if (!api_.sessionCookie().isEmpty()) loadTlsAhead();
         const QJsonObject reply = co_await auth_api::me(api_);
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
