@@ -147,3 +147,17 @@ endfunction()
 # __FILE__ (in Qt's logging and assertions) names a batched source by its absolute path; mapped to
 # the path inside the repository it is the same in every clone, and ccache can serve any of them.
 add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
+
+# orvo_add_module(<target> SOURCES <files...> LIBS <libraries...>)
+# A module loaded on first use (platform/module_loader.h): a Qt plug-in built into the folder the
+# loader reads, beside the platform library. Building the program or any test builds the modules too.
+function(orvo_add_module target)
+  cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${target} MODULE ${M_SOURCES})
+  target_link_libraries(${target} PRIVATE ${M_LIBS})
+  set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${ORVO_MODULE_DIR}")
+  if(NOT TARGET orvo_modules)
+    add_custom_target(orvo_modules)
+  endif()
+  add_dependencies(orvo_modules ${target})
+endfunction()

@@ -1,8 +1,14 @@
 #include "plugin_registration.h"
 
 #include "main_window.h"
+#include "media/media_plugins.h"
+#include "platform/audio_playback.h"
+#include "platform/audio_recording.h"
+#include "platform/module_loader.h"
+#include "platform/pdf_view.h"
+#include "platform/printing.h"
+#include "platform/video_playback.h"
 #include "platform/plugin_registry.h"
-#include "plugins/linux_audio_playback.h"
 #include "plugins/linux_device_info.h"
 #include "plugins/linux_emoji_picker.h"
 #include "plugins/linux_file_picker.h"
@@ -15,15 +21,11 @@
 #include "plugins/linux_open_file.h"
 #include "plugins/linux_package_info.h"
 #include "plugins/linux_standard_folders.h"
-#include "plugins/linux_printing.h"
-#include "plugins/linux_audio_recording.h"
 #include "plugins/linux_screen_geometry.h"
 #include "plugins/linux_share.h"
 #include "plugins/linux_preferences.h"
-#include "plugins/linux_pdf_view.h"
 #include "plugins/linux_system_tray.h"
 #include "plugins/linux_open_url.h"
-#include "plugins/linux_video_playback.h"
 #include "plugins/linux_haptics.h"
 #include "plugins/linux_keep_awake.h"
 #include "plugins/linux_web_view.h"
@@ -33,11 +35,28 @@
 
 namespace orvo::host {
 
+namespace {
+
+// Registers the plug-in `Interface` in its place of the order, made by the media module when it is
+// first looked up.
+template <typename Interface>
+void addFromMediaModule(platform::PluginRegistry& registry)
+{
+    const QString name = QString::fromLatin1(Interface::kName);
+    registry.addDeferred(name, [name]() -> std::shared_ptr<platform::Plugin> {
+        auto* plugins = platform::module<MediaPlugins>(QString::fromLatin1(MediaPlugins::kModule));
+        return plugins ? plugins->make(name) : nullptr;
+    });
+}
+
+}  // namespace
+
 void registerPlugins(MainWindow* window)
 {
     auto& registry = platform::PluginRegistry::instance();
-    // The order is fixed: the application and its tests rely on it.
-    registry.add(std::make_shared<LinuxAudioPlayback>());
+    // The order is fixed: the application and its tests rely on it. The plug-ins that need the
+    // media libraries are made by the media module the first time they are looked up.
+    addFromMediaModule<platform::AudioPlayback>(registry);
     registry.add(std::make_shared<LinuxDeviceInfo>());
     registry.add(std::make_shared<LinuxEmojiPicker>());
     registry.add(std::make_shared<LinuxFilePicker>());
@@ -50,15 +69,15 @@ void registerPlugins(MainWindow* window)
     registry.add(std::make_shared<LinuxOpenFile>());
     registry.add(std::make_shared<LinuxPackageInfo>());
     registry.add(std::make_shared<LinuxStandardFolders>());
-    registry.add(std::make_shared<LinuxPrinting>());
-    registry.add(std::make_shared<LinuxAudioRecording>());
+    addFromMediaModule<platform::Printing>(registry);
+    addFromMediaModule<platform::AudioRecording>(registry);
     registry.add(std::make_shared<LinuxScreenGeometry>());
     registry.add(std::make_shared<LinuxShare>());
     registry.add(std::make_shared<LinuxPreferences>());
-    registry.add(std::make_shared<LinuxPdfView>());
+    addFromMediaModule<platform::PdfView>(registry);
     registry.add(std::make_shared<LinuxSystemTray>());
     registry.add(std::make_shared<LinuxOpenUrl>());
-    registry.add(std::make_shared<LinuxVideoPlayback>());
+    addFromMediaModule<platform::VideoPlayback>(registry);
     registry.add(std::make_shared<LinuxKeepAwake>());
     registry.add(std::make_shared<LinuxWebView>());
     registry.add(std::make_shared<LinuxWindowManager>(window));

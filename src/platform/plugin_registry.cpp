@@ -56,19 +56,36 @@ void PluginRegistry::add(std::shared_ptr<Plugin> plugin)
 {
     if (!plugin) return;
     const QString key = plugin->name();
-    if (!plugins_.contains(key)) order_.append(key);
+    if (!order_.contains(key)) order_.append(key);
+    deferred_.remove(key);
     plugins_.insert(key, std::move(plugin));
+}
+
+void PluginRegistry::addDeferred(const QString& name, Maker make)
+{
+    if (!make) return;
+    if (!order_.contains(name)) order_.append(name);
+    plugins_.remove(name);
+    deferred_.insert(name, std::move(make));
 }
 
 Plugin* PluginRegistry::find(const QString& name) const
 {
-    auto it = plugins_.constFind(name);
-    return it == plugins_.constEnd() ? nullptr : it->get();
+    if (auto it = plugins_.constFind(name); it != plugins_.constEnd()) return it->get();
+    const Maker make = deferred_.take(name);
+    if (!make) return nullptr;
+    std::shared_ptr<Plugin> made = make();
+    if (!made || made->name() != name) {
+        reportError(name + QStringLiteral(": the plug-in could not be made"));
+        return nullptr;
+    }
+    return plugins_.insert(name, std::move(made))->get();
 }
 
 void PluginRegistry::clear()
 {
     plugins_.clear();
+    deferred_.clear();
     order_.clear();
 }
 

@@ -20,6 +20,11 @@ public:
 
     // Registers `plugin` under its name; a second registration of a name replaces the first.
     void add(std::shared_ptr<Plugin> plugin);
+    // Registers `name` in its place of the order, made by `make` the first time it is looked up
+    // (for an implementation that lives in a module loaded on first use). A `make` that gives
+    // nothing leaves the name without a plug-in, and the failure is reported once.
+    using Maker = std::function<std::shared_ptr<Plugin>()>;
+    void addDeferred(const QString& name, Maker make);
     Plugin* find(const QString& name) const;
     QStringList registrationOrder() const { return order_; }
     void clear();
@@ -33,7 +38,9 @@ public:
     bool reportError(const QString& error) const;
 
 private:
-    QHash<QString, std::shared_ptr<Plugin>> plugins_;
+    // Looked-up deferred plug-ins are made on demand, hence mutable.
+    mutable QHash<QString, std::shared_ptr<Plugin>> plugins_;
+    mutable QHash<QString, Maker> deferred_;
     QStringList order_;
     ErrorHook errorHook_;
 };

@@ -11,6 +11,8 @@
 #include "core/api_config.h"
 #include "main_window.h"
 #include "my_app.h"
+#include "platform/audio_recording.h"
+#include "platform/open_file.h"
 #include "platform/plugin_registry.h"
 #include "platform/window_manager.h"
 #include "plugin_registration.h"
@@ -25,6 +27,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -76,23 +79,76 @@ private:
     int saved_ = -1;
 };
 
+// Whether a library whose file name holds `name` is loaded in this process.
+bool mapped(const char* name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name);
+}
+
+class DeferredOpenFile : public platform::OpenFile {
+public:
+    QCoro::Task<std::optional<QString>> open(QString) override { co_return std::nullopt; }
+};
+
 }  // namespace
 
 class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
+    // Registering loads none of the media libraries: the plug-ins that need them come from the
+    // media module, loaded when one of them is first looked up. (This runs first: once loaded,
+    // the libraries stay for the rest of the run.)
     void hostRegistersEveryPluginInItsOrder()
     {
         auto& registry = platform::PluginRegistry::instance();
         registry.clear();
         host::MainWindow window;
         host::registerPlugins(&window);
+        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "orvo_host_media"}) QVERIFY2(!mapped(library), library);
+        QVERIFY(registry.get<platform::AudioRecording>());
+        QVERIFY(mapped("libQt6Multimedia"));
         QCOMPARE(registry.registrationOrder().size(), 26);
         QCOMPARE(registry.registrationOrder(), platform::PluginRegistry::fixedOrder());
         for (const QString& name : platform::PluginRegistry::fixedOrder()) QVERIFY2(registry.find(name), qPrintable(name));
         QCOMPARE(registry.get<platform::WindowManager>()->view(), window.view());
         registry.clear();
+    }
+
+    // A deferred plug-in holds its place in the order and is made at its first lookup, once; a
+    // maker that gives nothing is reported once and leaves the name without a plug-in.
+    void deferredPluginsAreMadeOnFirstLookup()
+    {
+        auto& registry = platform::PluginRegistry::instance();
+        registry.clear();
+        QStringList errors;
+        registry.setErrorHook([&errors](const QString& error) {
+            errors.append(error);
+            return true;
+        });
+        const auto restoreHook = qScopeGuard([&registry] {
+            registry.setErrorHook(nullptr);
+            registry.clear();
+        });
+        int made = 0;
+        const QString name = QString::fromLatin1(platform::OpenFile::kName);
+        registry.addDeferred(name, [&made] {
+            ++made;
+            return std::make_shared<DeferredOpenFile>();
+        });
+        registry.addDeferred(QStringLiteral("device_info"), [] { return std::shared_ptr<platform::Plugin>(); });
+        QCOMPARE(registry.registrationOrder(), QStringList({name, QStringLiteral("device_info")}));
+        QCOMPARE(made, 0);
+        platform::OpenFile* first = registry.get<platform::OpenFile>();
+        QVERIFY(first);
+        QCOMPARE(registry.get<platform::OpenFile>(), first);
+        QCOMPARE(made, 1);
+        QVERIFY(!registry.find(QStringLiteral("device_info")));
+        QVERIFY(!registry.find(QStringLiteral("device_info")));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().startsWith(QStringLiteral("device_info: ")), qPrintable(errors.first()));
+        QCOMPARE(registry.registrationOrder(), QStringList({name, QStringLiteral("device_info")}));
     }
 
     // A window asked larger than the display takes the display's free area and stands inside it;

@@ -1,6 +1,6 @@
 // Video frames read as images on the processor: each layout the players deliver gives the picture
 // the media framework's own conversion gives (its processor path, the one this platform runs).
-#include "ui/video_frame_image.h"
+#include "video_frame_image.h"
 
 #include <QGuiApplication>
 #include <QTest>

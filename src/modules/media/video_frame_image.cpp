@@ -1,4 +1,4 @@
-#include "ui/video_frame_image.h"
+#include "video_frame_image.h"
 
 #include <QScopeGuard>
 #include <QVideoFrame>

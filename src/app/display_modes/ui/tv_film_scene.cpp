@@ -9,16 +9,13 @@
 #include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/text_fit.h"
-#include "ui/video_frame_image.h"
+#include "ui/media_kit.h"
 
 #include <QLinearGradient>
 #include <QLocale>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <orvo/build_settings.h>
 
 namespace orvo {
@@ -56,7 +53,6 @@ TvFilmScene::~TvFilmScene()
 {
     // What the player and the film say while they stop reaches no scene half destroyed.
     disconnect(&LaunchFilm::instance(), nullptr, this, nullptr);
-    if (sink_) sink_->disconnect(this);
     if (player_) {
         player_->disconnect(this);
         player_->stop();
@@ -67,24 +63,26 @@ QUrl TvFilmScene::filmUrl() { return LaunchFilm::url(); }
 
 void TvFilmScene::startFilm()
 {
-    player_ = new QMediaPlayer(this);
-    sink_ = new QVideoSink(this);
-    // No audio output at all: the wall is silent. (A muted output still opened the sound server
+    MediaKit* kit = MediaKit::instance();
+    if (!kit) {
+        fail();
+        return;
+    }
+    player_ = kit->createPlayer(this);
+    // No sound output at all: the wall is silent. (A muted output still opened the sound server
     // at every loop, and where none answers the player failed after the first loop.)
-    player_->setVideoSink(sink_);
-    player_->setLoops(QMediaPlayer::Infinite);
-    connect(sink_, &QVideoSink::videoFrameChanged, this, &TvFilmScene::frameArrived);
-    connect(player_, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error) {
-        if (error != QMediaPlayer::NoError) fail();
+    player_->setFramesWanted(true);
+    player_->setLooping(true);
+    connect(player_, &MediaPlayer::frameArrived, this, &TvFilmScene::frameArrived);
+    connect(player_, &MediaPlayer::failed, this, [this] { fail(); });
+    connect(player_, &MediaPlayer::statusChanged, this, [this](MediaPlayer::Status status) {
+        if (status == MediaPlayer::Status::invalid) fail();
     });
-    connect(player_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia) fail();
-    });
-    connect(player_, &QMediaPlayer::positionChanged, this, [this](qint64 position) {
+    connect(player_, &MediaPlayer::positionChanged, this, [this](qint64 position) {
         position_ = position;
         update(filmRect().toAlignedRect());
     });
-    connect(player_, &QMediaPlayer::durationChanged, this, [this](qint64 duration) { duration_ = duration; });
+    connect(player_, &MediaPlayer::durationChanged, this, [this](qint64 duration) { duration_ = duration; });
     if (!player_->isAvailable()) {
         fail();
         return;
@@ -121,10 +119,10 @@ void TvFilmScene::fail()
     emit filmStateChanged();
 }
 
-void TvFilmScene::frameArrived(const QVideoFrame& frame)
+void TvFilmScene::frameArrived(const QImage& frame)
 {
-    if (state_ == FilmState::failed || !frame.isValid()) return;
-    frame_ = videoFrameImage(frame);
+    if (state_ == FilmState::failed) return;
+    frame_ = frame;
     if (state_ != FilmState::ready) {
         state_ = FilmState::ready;
         spinner_->hide();

@@ -8,12 +8,10 @@
 #include <QUrl>
 #include <QWidget>
 
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 
 namespace orvo {
 
+class MediaPlayer;
 class Spinner;
 
 // The film scene of the TV wall: the venue's launch film, played muted and looping, beside a column
@@ -52,15 +50,14 @@ private:
     void startFilm();
     void playLocalCopy();
     void fail();
-    void frameArrived(const QVideoFrame& frame);
+    void frameArrived(const QImage& frame);
     QRectF filmRect() const;
     void paintSide(QPainter& p, const QRectF& area) const;
     void paintFilm(QPainter& p, const QRectF& panel) const;
 
     TvSnapshot snapshot_;
     FilmState state_ = FilmState::starting;
-    QMediaPlayer* player_ = nullptr;
-    QVideoSink* sink_ = nullptr;
+    MediaPlayer* player_ = nullptr;
     QImage frame_;
     qint64 position_ = 0;
     qint64 duration_ = 0;

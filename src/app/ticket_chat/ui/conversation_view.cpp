@@ -8,13 +8,12 @@
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/media_cache.h"
 #include "ui/material_icon.h"
+#include "ui/media_kit.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
-#include <QAudioOutput>
 #include <QEvent>
 #include <QLocale>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -912,23 +911,27 @@ void ConversationView::toggleAudio(const QString& url)
     }
     // No player until the first press; one player for the conversation, playing one note at a time.
     if (!audio_) {
-        audio_ = new QMediaPlayer(this);
-        audioOutput_ = new QAudioOutput(this);
-        audio_->setAudioOutput(audioOutput_);
-        connect(audio_, &QMediaPlayer::positionChanged, this, [this](qint64 ms) {
+        MediaKit* kit = MediaKit::instance();
+        if (!kit) {
+            emit audioFailed();
+            return;
+        }
+        audio_ = kit->createPlayer(this);
+        audio_->setAudible(true);
+        connect(audio_, &MediaPlayer::positionChanged, this, [this](qint64 ms) {
             delegate_->playingPositionMs = ms;
             viewport()->update();
         });
-        connect(audio_, &QMediaPlayer::durationChanged, this, [this](qint64 ms) {
+        connect(audio_, &MediaPlayer::durationChanged, this, [this](qint64 ms) {
             delegate_->playingDurationMs = ms;
             viewport()->update();
         });
-        connect(audio_, &QMediaPlayer::playbackStateChanged, this, [this](QMediaPlayer::PlaybackState state) {
-            delegate_->playing = state == QMediaPlayer::PlayingState;
+        connect(audio_, &MediaPlayer::stateChanged, this, [this](MediaPlayer::State state) {
+            delegate_->playing = state == MediaPlayer::State::playing;
             viewport()->update();
         });
-        connect(audio_, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-            if (status != QMediaPlayer::EndOfMedia) return;
+        connect(audio_, &MediaPlayer::statusChanged, this, [this](MediaPlayer::Status status) {
+            if (status != MediaPlayer::Status::ended) return;
             // Back to the start, not playing.
             audio_->setPosition(0);
             audio_->pause();
@@ -936,7 +939,7 @@ void ConversationView::toggleAudio(const QString& url)
             delegate_->playing = false;
             viewport()->update();
         });
-        connect(audio_, &QMediaPlayer::errorOccurred, this, [this] { emit audioFailed(); });
+        connect(audio_, &MediaPlayer::failed, this, [this] { emit audioFailed(); });
     }
     if (delegate_->playingUrl != url) {
         audio_->stop();

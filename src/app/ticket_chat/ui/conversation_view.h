@@ -10,12 +10,11 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
-class QMediaPlayer;
-class QAudioOutput;
 
 namespace orvo {
 
 class MediaCache;
+class MediaPlayer;
 class TicketConversation;
 
 // One attachment as the viewers open it.
@@ -176,8 +175,7 @@ private:
     ConversationModel* model_;
     ConversationDelegate* delegate_;
     MediaCache* media_;
-    QMediaPlayer* audio_ = nullptr;
-    QAudioOutput* audioOutput_ = nullptr;
+    MediaPlayer* audio_ = nullptr;
     int lastWidth_ = 0;
     bool relayingOut_ = false;
 };

@@ -2,20 +2,18 @@
 
 #include "core/http_client_factory.h"
 #include "ticket_chat/attachment_kinds.h"
-#include "ui/video_frame_image.h"
+#include "ui/media_kit.h"
 
 #include <QBuffer>
 #include <QFutureWatcher>
 #include <QImageReader>
-#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QtConcurrent/QtConcurrentRun>
+#include <utility>
 
 namespace orvo {
 
@@ -153,9 +151,17 @@ void MediaCache::nextVideo()
     videoUrl_ = videoQueue_.takeFirst();
     // One player reads first frames, one video after the other; it never plays sound.
     if (!videoPlayer_) {
-        videoPlayer_ = new QMediaPlayer(this);
-        videoSink_ = new QVideoSink(this);
-        videoPlayer_->setVideoSink(videoSink_);
+        if (MediaKit* kit = MediaKit::instance()) {
+            videoPlayer_ = kit->createPlayer(this);
+            videoPlayer_->setFramesWanted(true);
+        }
+    }
+    if (!videoPlayer_) {
+        // Without the media module no video gives a frame.
+        videoStates_.insert(videoUrl_, State::failed);
+        emit ready(std::exchange(videoUrl_, QString()));
+        QTimer::singleShot(0, this, &MediaCache::nextVideo);
+        return;
     }
     const QString url = videoUrl_;
     auto finish = std::make_shared<std::function<void(bool)>>();
@@ -170,17 +176,16 @@ void MediaCache::nextVideo()
         emit ready(url);
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
     };
-    connect(videoSink_, &QVideoSink::videoFrameChanged, guard, [this, url, finish](const QVideoFrame& frame) {
-        const QImage image = videoFrameImage(frame);
+    connect(videoPlayer_, &MediaPlayer::frameArrived, guard, [this, url, finish](const QImage& image) {
         if (image.isNull()) return;
         videoFrames_.insert(url, coverScaled(image, videoSize_));
         videoDurations_.insert(url, videoPlayer_->duration());
         (*finish)(true);
     });
-    connect(videoPlayer_, &QMediaPlayer::errorOccurred, guard, [finish] { (*finish)(false); });
-    connect(videoPlayer_, &QMediaPlayer::mediaStatusChanged, guard, [this, finish](QMediaPlayer::MediaStatus status) {
-        if (status == QMediaPlayer::InvalidMedia) (*finish)(false);
-        if (status == QMediaPlayer::LoadedMedia) {
+    connect(videoPlayer_, &MediaPlayer::failed, guard, [finish] { (*finish)(false); });
+    connect(videoPlayer_, &MediaPlayer::statusChanged, guard, [this, finish](MediaPlayer::Status status) {
+        if (status == MediaPlayer::Status::invalid) (*finish)(false);
+        if (status == MediaPlayer::Status::loaded) {
             videoPlayer_->setPosition(0);
             videoPlayer_->pause();
         }

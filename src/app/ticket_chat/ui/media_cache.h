@@ -8,11 +8,11 @@
 #include <QStringList>
 #include <memory>
 
-class QMediaPlayer;
 class QNetworkAccessManager;
-class QVideoSink;
 
 namespace orvo {
+
+class MediaPlayer;
 
 // The pictures the conversation paints: images of attachments and GIFs fetched once, the first
 // frame and length of videos, and previews of files being sent. Only addresses the chat may fetch
@@ -53,8 +53,7 @@ private:
     QHash<QString, qint64> videoDurations_;
     QHash<QString, State> videoStates_;
     QStringList videoQueue_;
-    QMediaPlayer* videoPlayer_ = nullptr;
-    QVideoSink* videoSink_ = nullptr;
+    MediaPlayer* videoPlayer_ = nullptr;
     QString videoUrl_;
     QSize videoSize_{200, 200};
 };

@@ -10,30 +10,25 @@
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
 #include "ui/material_icon.h"
+#include "ui/media_kit.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/zoomable_image.h"
 
-#include <QAudioOutput>
-#include <QBuffer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPainter>
-#include <QPdfDocument>
-#include <QPdfView>
 #include <QPointer>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QVideoWidget>
 #include <QCoro/QCoroNetworkReply>
 
 namespace orvo {
@@ -169,40 +164,45 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     outer->addWidget(card, 0, Qt::AlignHCenter);
     outer->addStretch(1);
 
-    auto* player = new QMediaPlayer(holder);
-    auto* output = new QAudioOutput(holder);
-    player->setAudioOutput(output);
-    auto* total = new qint64(0);
-    QObject::connect(holder, &QObject::destroyed, [total] { delete total; });
+    MediaKit* kit = MediaKit::instance();
     const auto endLoading = [loading, play] {
         loading->hide();
         play->show();
     };
+    if (!kit) {
+        // Without the media module there is nothing to play.
+        endLoading();
+        return holder;
+    }
+    MediaPlayer* player = kit->createPlayer(holder);
+    player->setAudible(true);
+    auto* total = new qint64(0);
+    QObject::connect(holder, &QObject::destroyed, [total] { delete total; });
     const auto progress = [player, total, wave, slider, position] {
         const double p = *total >= 1 ? double(player->position()) / double(*total) : 0.0;
         wave->setProgress(p);
         if (!slider->isSliderDown()) slider->setValue(int(std::clamp(p, 0.0, 1.0) * 1000));
         position->setText(ak::formatDuration(player->position()));
     };
-    QObject::connect(player, &QMediaPlayer::durationChanged, holder, [=](qint64 ms) {
+    QObject::connect(player, &MediaPlayer::durationChanged, holder, [=](qint64 ms) {
         *total = ms;
         duration->setText(ak::formatDuration(ms));
         endLoading();
         progress();
     });
-    QObject::connect(player, &QMediaPlayer::positionChanged, holder, progress);
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, holder, [play](QMediaPlayer::PlaybackState s) {
-        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, chat_palette::black(), 40));
+    QObject::connect(player, &MediaPlayer::positionChanged, holder, progress);
+    QObject::connect(player, &MediaPlayer::stateChanged, holder, [play](MediaPlayer::State s) {
+        play->setIcon(MaterialIcon::icon(s == MediaPlayer::State::playing ? u"pause"_s : u"play_arrow"_s, chat_palette::black(), 40));
     });
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, holder, [player, progress](QMediaPlayer::MediaStatus s) {
-        if (s != QMediaPlayer::EndOfMedia) return;
+    QObject::connect(player, &MediaPlayer::statusChanged, holder, [player, progress](MediaPlayer::Status s) {
+        if (s != MediaPlayer::Status::ended) return;
         player->setPosition(0);
         player->pause();
         progress();
     });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, holder, endLoading);
+    QObject::connect(player, &MediaPlayer::failed, holder, endLoading);
     QObject::connect(play, &QToolButton::clicked, player, [player] {
-        if (player->playbackState() == QMediaPlayer::PlayingState) player->pause();
+        if (player->state() == MediaPlayer::State::playing) player->pause();
         else player->play();
     });
     QObject::connect(slider, &QSlider::sliderMoved, player, [player, total](int value) {
@@ -225,7 +225,9 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     auto* sv = new QVBoxLayout(stack);
     auto* spinner = new Spinner(stack, 40, 3.0, chat_palette::white());
     sv->addWidget(spinner, 0, Qt::AlignCenter);
-    auto* video = new QVideoWidget(stack);
+    MediaKit* kit = MediaKit::instance();
+    MediaPlayer* player = kit ? kit->createPlayer(holder) : nullptr;
+    QWidget* video = player ? kit->createVideoView(player, stack) : new QWidget(stack);
     video->setObjectName(u"viewerVideoSurface"_s);
     video->hide();
     sv->addWidget(video, 1);
@@ -247,34 +249,36 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     mute->setIcon(MaterialIcon::icon(u"volume_up"_s, chat_palette::white(), 24));
     controls->addWidget(mute);
     v->addLayout(controls);
-    auto* player = new QMediaPlayer(holder);
-    auto* output = new QAudioOutput(holder);
-    player->setAudioOutput(output);
-    player->setVideoOutput(video);
-    QObject::connect(player, &QMediaPlayer::mediaStatusChanged, holder, [spinner, video](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::LoadedMedia || s == QMediaPlayer::BufferedMedia || s == QMediaPlayer::BufferingMedia) {
+    if (!player) {
+        // Without the media module there is nothing to play.
+        spinner->hide();
+        return holder;
+    }
+    player->setAudible(true);
+    QObject::connect(player, &MediaPlayer::statusChanged, holder, [spinner, video](MediaPlayer::Status s) {
+        if (s == MediaPlayer::Status::loaded || s == MediaPlayer::Status::buffered || s == MediaPlayer::Status::buffering) {
             spinner->hide();
             video->show();
         }
     });
-    QObject::connect(player, &QMediaPlayer::errorOccurred, holder, [](QMediaPlayer::Error, const QString& text) {
+    QObject::connect(player, &MediaPlayer::failed, holder, [](const QString& text) {
         qWarning().noquote() << "[MediaViewer] video failed:" << text;
     });
-    QObject::connect(player, &QMediaPlayer::durationChanged, slider, [slider](qint64 ms) { slider->setRange(0, int(ms / 100)); });
-    QObject::connect(player, &QMediaPlayer::positionChanged, holder, [player, slider, time](qint64 ms) {
+    QObject::connect(player, &MediaPlayer::durationChanged, slider, [slider](qint64 ms) { slider->setRange(0, int(ms / 100)); });
+    QObject::connect(player, &MediaPlayer::positionChanged, holder, [player, slider, time](qint64 ms) {
         if (!slider->isSliderDown()) slider->setValue(int(ms / 100));
         time->setText(ak::formatDuration(ms) + u" / "_s + ak::formatDuration(player->duration()));
     });
     QObject::connect(slider, &QSlider::sliderMoved, player, [player](int v) { player->setPosition(qint64(v) * 100); });
-    QObject::connect(player, &QMediaPlayer::playbackStateChanged, play, [play](QMediaPlayer::PlaybackState s) {
-        play->setIcon(MaterialIcon::icon(s == QMediaPlayer::PlayingState ? u"pause"_s : u"play_arrow"_s, chat_palette::white(), 28));
+    QObject::connect(player, &MediaPlayer::stateChanged, play, [play](MediaPlayer::State s) {
+        play->setIcon(MaterialIcon::icon(s == MediaPlayer::State::playing ? u"pause"_s : u"play_arrow"_s, chat_palette::white(), 28));
     });
     QObject::connect(play, &QToolButton::clicked, player, [player] {
-        if (player->playbackState() == QMediaPlayer::PlayingState) player->pause();
+        if (player->state() == MediaPlayer::State::playing) player->pause();
         else player->play();
     });
-    QObject::connect(mute, &QToolButton::toggled, output, [output, mute](bool on) {
-        output->setMuted(on);
+    QObject::connect(mute, &QToolButton::toggled, player, [player, mute](bool on) {
+        player->setMuted(on);
         mute->setIcon(MaterialIcon::icon(on ? u"volume_off"_s : u"volume_up"_s, chat_palette::white(), 24));
     });
     const QUrl address(media.url);
@@ -304,13 +308,11 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
         }
         if (!page) co_return;
         if (spin) spin->hide();
-        auto* document = new QPdfDocument(page);
-        auto* buffer = new QBuffer(page);
+        QWidget* view = nullptr;
         if (!failure) {
-            buffer->setData(bytes);
-            buffer->open(QIODevice::ReadOnly);
-            document->load(buffer);
-            if (document->status() != QPdfDocument::Status::Ready) failure = u"The document could not be read"_s;
+            MediaKit* kit = MediaKit::instance();
+            view = kit ? kit->createPdfView(bytes, page) : nullptr;
+            if (!view) failure = u"The document could not be read"_s;
         }
         if (failure) {
             qWarning().noquote() << "[PDF] Load failed:" << *failure;
@@ -318,11 +320,7 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
             if (bar) QTimer::singleShot(5000, bar, &SnackBar::leave);
             co_return;
         }
-        auto* view = new QPdfView(page);
         view->setObjectName(u"viewerPdfView"_s);
-        view->setDocument(document);
-        view->setPageMode(QPdfView::PageMode::MultiPage);
-        view->setZoomMode(QPdfView::ZoomMode::FitToWidth);
         page->layout()->addWidget(view);
     };
     fireAndForget(load(QPointer<QWidget>(holder), QPointer<Spinner>(spinner), media), u"[MediaViewer] pdf"_s);

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QUrl>
+
+class QWidget;
+
+namespace orvo {
+
+// A player of sound and film. It makes no sound until setAudible(true) and hands out no pictures
+// until setFramesWanted(true) (frameArrived) or a video view shows them (MediaKit::createVideoView).
+class MediaPlayer : public QObject {
+    Q_OBJECT
+public:
+    enum class State { stopped, playing, paused };
+    enum class Status { noMedia, loading, loaded, stalled, buffering, buffered, ended, invalid };
+
+    using QObject::QObject;
+    ~MediaPlayer() override;
+
+    // False where this desktop has no media backend at all.
+    virtual bool isAvailable() const = 0;
+    virtual void setSource(const QUrl& source) = 0;
+    virtual QUrl source() const = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual void setPosition(qint64 ms) = 0;
+    virtual qint64 position() const = 0;
+    virtual qint64 duration() const = 0;
+    virtual State state() const = 0;
+    // Plays again from the start at every end, for ever.
+    virtual void setLooping(bool looping) = 0;
+    virtual void setAudible(bool audible) = 0;
+    virtual void setMuted(bool muted) = 0;
+    virtual void setFramesWanted(bool wanted) = 0;
+
+signals:
+    void positionChanged(qint64 ms);
+    void durationChanged(qint64 ms);
+    void stateChanged(orvo::MediaPlayer::State state);
+    void statusChanged(orvo::MediaPlayer::Status status);
+    void failed(const QString& text);
+    // Each picture of the film as an image (with setFramesWanted(true)); null for a picture whose
+    // layout cannot be read.
+    void frameArrived(const QImage& frame);
+};
+
+// The pieces of the ticket chat's media and the TV wall's film that need the large media and PDF
+// libraries. They live in the module "orvo_media", loaded the first time one is asked for
+// (platform/module_loader.h), so the start never loads those libraries.
+class MediaKit {
+public:
+    virtual ~MediaKit();
+    // The kit of the module; null where the module cannot be loaded (the caller shows its failure).
+    static MediaKit* instance();
+
+    // A player owned by `parent`.
+    virtual MediaPlayer* createPlayer(QObject* parent) = 0;
+    // A widget owned by `parent` that shows the film of `player`.
+    virtual QWidget* createVideoView(MediaPlayer* player, QWidget* parent) = 0;
+    // A view of every page of `pdf`, fitted to its width, owned by `parent`; null when the
+    // document cannot be read.
+    virtual QWidget* createPdfView(const QByteArray& pdf, QWidget* parent) = 0;
+
+    static constexpr const char* kModule = "orvo_media";
+};
+
+}  // namespace orvo
+
+#define OrvoMediaKit_iid "orvo.MediaKit/1"
+Q_DECLARE_INTERFACE(orvo::MediaKit, OrvoMediaKit_iid)
