@@ -29,16 +29,24 @@ public:
     QWidget* top() const { return pages_.isEmpty() ? nullptr : pages_.last().data(); }
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void animate(QWidget* page, bool entering, bool leaveAfter);
     void finish(QWidget* page, bool entering, bool leaveAfter);
     void place(QWidget* page, qreal progress, bool entering);
+    // A fade's frame: the changes on its pages are painted, then the pages are placed at the fade's
+    // progress and painted at once from their pictures.
+    void requestFrame();
+    void paintFrame();
+    // Puts pictures on the pages in a fade and takes them off the rest.
+    void tidyPictures();
 
     Style style_;
     QList<QPointer<QWidget>> pages_;
     QHash<QWidget*, QVariantAnimation*> animations_;
+    bool framePosted_ = false;
 };
 
 }  // namespace orvo
