@@ -5,6 +5,7 @@
 #include "signed_in_app.h"
 
 #include "calendar/agenda.h"
+#include "calendar/ui/agenda_cards.h"
 #include "calendar/ui/agenda_screen.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
@@ -14,6 +15,8 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
 #include <QTest>
 #include <QToolButton>
 
@@ -41,19 +44,19 @@ QStringList ids(const QList<Booking>& list)
 }
 
 QJsonObject seed(RealtimeFixture& f, const QString& owner, const QString& date, const QString& start, const QString& status,
-                 const QString& type = u"ORVO_VISIT"_s)
+                 const QString& type = u"ORVO_VISIT"_s, const QString& company = {})
 {
     auto& data = f.backend->data();
     return data.bookings.add(QJsonObject{{u"id"_s, data.newId(u"ag"_s)}, {u"date"_s, date}, {u"startTime"_s, start},
                                          {u"duration"_s, u"TWO_HOURS"_s}, {u"engagementType"_s, type}, {u"status"_s, status},
-                                         {u"companyName"_s, u"Initech "_s + start}, {u"expectedAttendees"_s, 8}, {u"createdById"_s, owner}});
+                                         {u"companyName"_s, company.isEmpty() ? u"Initech "_s + start : company}, {u"expectedAttendees"_s, 8}, {u"createdById"_s, owner}});
 }
 
 QStringList companies(QWidget* screen)
 {
     QStringList out;
-    for (QLabel* l : screen->findChildren<QLabel*>(u"agendaCompany"_s))
-        out << l->text();
+    for (AgendaBookingCard* card : screen->findChildren<AgendaBookingCard*>())
+        out << card->companyText();
     return out;
 }
 }  // namespace
@@ -78,6 +81,9 @@ private slots:
     void pageFollowsTheMonthAndLiveEvents();
     void failedLoadAndEmptyMonth();
     void busyMonthIsMadeWholeAndAMoveEndsIt();
+    void cardsPlaceTheirBookingsAndMirror();
+    void bookingCardsTakeKeys_data();
+    void bookingCardsTakeKeys();
 };
 
 void TstAgenda::dayCards_data()
@@ -165,10 +171,10 @@ void TstAgenda::pageFollowsTheMonthAndLiveEvents()
     QVERIFY(!screen->findChild<QPushButton*>(u"agendaToday"_s)->isEnabled());
     // Today (no booking) first, then the 12th with its two bookings in time order.
     QTRY_COMPARE(companies(screen), (QStringList{u"Initech 09:00"_s, u"Initech 14:00"_s}));
-    QList<QLabel*> counts = screen->findChildren<QLabel*>(u"agendaCount"_s);
-    QCOMPARE(counts.size(), 2);
-    QCOMPARE(counts.at(0)->text(), u"0 event"_s);
-    QCOMPARE(counts.at(1)->text(), u"2 events"_s);
+    QList<AgendaDayCard*> days = screen->findChildren<AgendaDayCard*>();
+    QCOMPARE(days.size(), 2);
+    QCOMPARE(days.at(0)->countText(), u"0 event"_s);
+    QCOMPARE(days.at(1)->countText(), u"2 events"_s);
 
     // An approval elsewhere joins its day at its place; a cancellation and a deletion leave.
     QJsonObject late = seed(f, other, u"2025-03-12"_s, u"11:00"_s, u"APPROVED"_s);
@@ -191,7 +197,7 @@ void TstAgenda::pageFollowsTheMonthAndLiveEvents()
     QTRY_COMPARE(screen->findChild<QLabel*>(u"agendaTitle"_s)->text(), u"April 2025"_s);
     QTRY_COMPARE(companies(screen), (QStringList{u"Initech 10:00"_s}));
     QVERIFY(screen->findChild<QPushButton*>(u"agendaToday"_s)->isEnabled());
-    QCOMPARE(screen->findChild<QLabel*>(u"agendaEngagement"_s)->text(), u"Orvo Visit"_s);
+    QCOMPARE(screen->findChild<AgendaBookingCard*>()->engagementText(), u"Orvo Visit"_s);
     auto* card = screen->findChild<QWidget*>(u"agendaBookingCard"_s);
     const QString id = card->property("bookingId").toString();
     QTest::mouseClick(card, Qt::LeftButton);
@@ -244,6 +250,89 @@ void TstAgenda::busyMonthIsMadeWholeAndAMoveEndsIt()
     f.settle();
     QCoreApplication::processEvents();
     QCOMPARE(companies(screen), (QStringList{u"Initech 10:00"_s}));
+}
+
+// A day's bookings stack below its head row in the column beside the timeline, none over another,
+// on the timeline's other side right to left; each card is named by what it shows; a company name
+// too long for the page is cut, not made room for.
+void TstAgenda::cardsPlaceTheirBookingsAndMirror()
+{
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    seed(f, other, u"2025-03-12"_s, u"09:00"_s, u"APPROVED"_s);
+    seed(f, other, u"2025-03-12"_s, u"14:00"_s, u"APPROVED"_s, u"HACKATHON"_s);
+    seed(f, other, u"2025-03-12"_s, u"16:00"_s, u"APPROVED"_s, u"ORVO_VISIT"_s, QString(400, u'W'));
+    app.router->go(u"/app/agenda"_s);
+    auto* screen = qobject_cast<AgendaScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_COMPARE(companies(screen).size(), 3);
+    auto* scroll = screen->findChild<QScrollArea*>(u"agendaListScroll"_s);
+    QTRY_VERIFY(scroll->isVisible());
+    AgendaDayCard* day = screen->findChildren<AgendaDayCard*>().last();
+    QCOMPARE(day->day(), QDate(2025, 3, 12));
+    QCOMPARE(day->countText(), u"3 events"_s);
+    const QList<AgendaBookingCard*> cards = day->bookingCards();
+    QCOMPARE(cards.size(), 3);
+    QCOMPARE(cards.at(1)->engagementText(), u"Hackathon"_s);
+    QCOMPARE(cards.at(0)->accessibleName(), u"09:00  ·  2h, Initech 09:00, Orvo Visit, 8 attendees"_s);
+    QVERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+
+    const auto placed = [&](Qt::LayoutDirection direction) {
+        int below = 0;
+        for (AgendaBookingCard* card : cards) {
+            const QRect r = QStyle::visualRect(direction, day->rect(), card->geometry());
+            QVERIFY2(r.left() >= 56 && r.right() == day->width() - 1, qPrintable(u"%1,%2 %3x%4"_s.arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+            QVERIFY(r.top() > below);
+            QVERIFY(r.bottom() < day->height());
+            QVERIFY(r.height() > 40);
+            below = r.bottom();
+        }
+    };
+    placed(Qt::LeftToRight);
+    screen->setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(cards.first()->layoutDirection(), Qt::RightToLeft);
+    placed(Qt::RightToLeft);
+    QCOMPARE(cards.first()->x(), 0);
+}
+
+void TstAgenda::bookingCardsTakeKeys_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("role");
+    QTest::addColumn<QString>("leadsTo");
+    QTest::newRow("Return, a manager: the approvals") << int(Qt::Key_Return) << u"MANAGER"_s << u"/app/pending?bookingId="_s;
+    QTest::newRow("Enter, an administrator: the approvals") << int(Qt::Key_Enter) << u"ADMIN"_s << u"/app/pending?bookingId="_s;
+    QTest::newRow("Space, a plain user: the own bookings") << int(Qt::Key_Space) << u"USER"_s << u"/app/my-bookings?bookingId="_s;
+}
+
+// Tab reaches the booking cards in the list's order; Enter, Return and Space open the focused one
+// as a click does.
+void TstAgenda::bookingCardsTakeKeys()
+{
+    QFETCH(int, key);
+    QFETCH(QString, role);
+    QFETCH(QString, leadsTo);
+    RealtimeFixture f;
+    const QString other = f.addUser(u"otto"_s);
+    SignedInApp app(f, {role});
+    // A plain user's agenda holds the user's own bookings.
+    const QString owner = role == u"USER"_s ? app.userId : other;
+    seed(f, owner, u"2025-03-12"_s, u"09:00"_s, u"APPROVED"_s);
+    seed(f, owner, u"2025-03-12"_s, u"14:00"_s, u"APPROVED"_s);
+    app.router->go(u"/app/agenda"_s);
+    auto* screen = qobject_cast<AgendaScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_COMPARE(companies(screen).size(), 2);
+    const QList<AgendaBookingCard*> cards = screen->findChildren<AgendaBookingCard*>();
+    QVERIFY(QTest::qWaitForWindowActive(&app.window));
+    cards.first()->setFocus(Qt::TabFocusReason);
+    QTRY_VERIFY(cards.first()->hasFocus());
+    QTest::keyClick(cards.first(), Qt::Key_Tab);
+    QTRY_VERIFY(cards.last()->hasFocus());
+    const QString id = cards.last()->bookingId();
+    QTest::keyClick(cards.last(), Qt::Key(key));
+    QTRY_COMPARE(app.router->location(), leadsTo + id);
 }
 
 QTEST_MAIN(TstAgenda)

@@ -1,12 +1,10 @@
 #include "calendar/ui/agenda_screen.h"
 
 #include "calendar/agenda.h"
+#include "calendar/ui/agenda_cards.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/theme_provider.h"
-#include "session/app_context.h"
-#include "session/auth_provider.h"
-#include "shell/navigation_service.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -29,7 +27,6 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 
 namespace {
-constexpr QRgb kTodayBlue = 0xFF3B82F6;
 // How long one turn of the event loop may spend making day cards.
 constexpr qint64 kBuildSliceMs = 10;
 
@@ -47,76 +44,6 @@ QLabel* agendaText(QWidget* parent, const QString& value, TypeSize size, QFont::
         l->setAlignment(Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter);
     return l;
 }
-
-QLabel* pill(QWidget* parent, const QString& value, const QColor& fg, const QColor& bg, const QString& name = {})
-{
-    auto* l = agendaText(parent, value, TypeSize::caption, QFont::DemiBold, fg, name);
-    l->setStyleSheet(u"color: %1; background: %2; border-radius: 9px; padding: 2px 8px;"_s.arg(ShellStyle::css(fg), ShellStyle::css(bg)));
-    return l;
-}
-
-// A booking card: a tap (click, Enter, Space) leads to where the signed-in user can act on it.
-class AgendaBookingCard : public QFrame {
-public:
-    AgendaBookingCard(const Booking& booking, QWidget* parent) : QFrame(parent), id_(booking.id)
-    {
-        setObjectName(u"agendaBookingCard"_s);
-        setProperty("bookingId", booking.id);
-        setCursor(Qt::PointingHandCursor);
-        setFocusPolicy(Qt::StrongFocus);
-        const ThemeTokens& t = ShellStyle::tokens();
-        setStyleSheet(u"#agendaBookingCard { background: %1; border: 1px solid %2; border-radius: 12px; }"_s.arg(
-            ShellStyle::css(t.raised), ShellStyle::css(t.separator)));
-        setProperty("focusRadius", 12);
-        auto* column = new QVBoxLayout(this);
-        column->setContentsMargins(12, 10, 12, 10);
-        column->setSpacing(4);
-        auto* first = new QHBoxLayout;
-        auto* clock = new QLabel(this);
-        clock->setPixmap(MaterialIcon::pixmap(u"schedule"_s, ShellStyle::mutedColor(), 16, devicePixelRatioF()));
-        first->addWidget(clock);
-        first->addWidget(agendaText(this, LocalFormat::digits(booking.startTime + u"  ·  "_s + QString::number(hoursOf(booking.duration)) + u"h"_s),
-                                    TypeSize::label, QFont::Medium, ShellStyle::mutedColor(), u"agendaTime"_s),
-                         1);
-        column->addLayout(first);
-        column->addWidget(agendaText(this, booking.companyName, TypeSize::body, QFont::DemiBold, t.onSurface, u"agendaCompany"_s));
-        auto* third = new QHBoxLayout;
-        const agenda::Engagement e = agenda::engagementOf(booking.engagementType);
-        const QColor colour = QColor::fromRgba(e.colour);
-        third->addWidget(pill(this, orvo::tr(e.label), colour, ShellStyle::withAlpha(colour, 0.15), u"agendaEngagement"_s));
-        auto* people = new QLabel(this);
-        people->setPixmap(MaterialIcon::pixmap(u"group"_s, ShellStyle::mutedColor(), 16, devicePixelRatioF()));
-        third->addWidget(people);
-        third->addWidget(agendaText(this, trArgs(u"%s attendees"_s, {booking.expectedAttendees}), TypeSize::label, QFont::Normal,
-                                    ShellStyle::mutedColor()));
-        third->addStretch(1);
-        column->addLayout(third);
-    }
-
-protected:
-    void mouseReleaseEvent(QMouseEvent*) override { open(); }
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter || event->key() == Qt::Key_Space)
-            open();
-        else
-            QFrame::keyPressEvent(event);
-    }
-
-private:
-    void open()
-    {
-        AuthProvider* auth = AppContext::auth();
-        if (!auth || !auth->user())
-            return;
-        if (auth->user()->role == UserRole::USER)
-            NavigationService::instance().navigateToBookingDetails(id_);
-        else
-            NavigationService::instance().navigateToApprovalsWithBooking(id_);
-    }
-
-    QString id_;
-};
 
 QWidget* notice(QWidget* parent, const QString& icon, QLabel** title, QLabel** text)
 {
@@ -271,7 +198,7 @@ void AgendaScreen::buildSomeDays(quint64 build)
         const agenda::Day& d = days_.at(daysBuilt_);
         // Before the stretch that closes the list.
         listLayout_->insertWidget(listLayout_->count() - 1,
-                                  dayCard(d.day, d.bookings, daysBuilt_ == 0, daysBuilt_ == days_.size() - 1, d.today));
+                                  new AgendaDayCard(d.day, d.bookings, daysBuilt_ == 0, daysBuilt_ == days_.size() - 1, d.today, list_));
         ++daysBuilt_;
         if (spent.elapsed() >= kBuildSliceMs && daysBuilt_ < days_.size()) {
             QTimer::singleShot(0, this, [this, build] { buildSomeDays(build); });
@@ -279,58 +206,6 @@ void AgendaScreen::buildSomeDays(quint64 build)
         }
     }
     days_.clear();
-}
-
-QWidget* AgendaScreen::dayCard(const QDate& day, const QList<Booking>& bookings, bool first, bool last, bool today)
-{
-    const ThemeTokens& t = ShellStyle::tokens();
-    const QColor accent = today ? QColor::fromRgba(kTodayBlue) : ShellStyle::mutedColor();
-    auto* card = new QWidget(list_);
-    card->setObjectName(u"agendaDay"_s);
-    card->setProperty("day", day);
-    auto* row = new QHBoxLayout(card);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(12);
-
-    // The timeline: a connector above (not on the first card), the weekday pill, a connector below.
-    auto* lineBox = new QWidget(card);
-    lineBox->setFixedWidth(56);
-    auto* line = new QVBoxLayout(lineBox);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->setSpacing(0);
-    auto connector = [&](bool shown) {
-        auto* c = new QFrame(lineBox);
-        c->setFixedWidth(2);
-        c->setMinimumHeight(10);
-        c->setStyleSheet(shown ? u"background: %1;"_s.arg(ShellStyle::css(t.separator)) : u"background: transparent;"_s);
-        return c;
-    };
-    line->addWidget(connector(!first), 0, Qt::AlignHCenter);
-    line->addWidget(pill(lineBox, QLocale().toString(day, u"ddd"_s).toUpper(), today ? t.onPrimary : t.onSurface,
-                         today ? accent : t.raised, u"agendaWeekday"_s),
-                    0, Qt::AlignHCenter);
-    line->addWidget(connector(!last), 1, Qt::AlignHCenter);
-    row->addWidget(lineBox);
-
-    auto* content = new QVBoxLayout;
-    content->setContentsMargins(0, 8, 0, 16);
-    content->setSpacing(8);
-    auto* head = new QHBoxLayout;
-    auto* number = agendaText(card, QLocale().toString(day.day()), TypeSize::display, QFont::Bold, today ? accent : t.onSurface,
-                              u"agendaDayNumber"_s);
-    head->addWidget(number);
-    auto* monthYear = agendaText(card, QLocale().toString(day, u"MMMM yyyy"_s), TypeSize::label, QFont::Normal, ShellStyle::mutedColor());
-    head->addWidget(monthYear, 0, Qt::AlignBottom);
-    head->addStretch(1);
-    const int count = int(bookings.size());
-    head->addWidget(pill(card, count > 1 ? trArgs(u"%s events"_s, {count}) : trArgs(u"%s event"_s, {count}), today ? t.onPrimary : t.onSurface,
-                         today ? accent : t.raised, u"agendaCount"_s),
-                    0, Qt::AlignVCenter);
-    content->addLayout(head);
-    for (const Booking& b : bookings)
-        content->addWidget(new AgendaBookingCard(b, card));
-    row->addLayout(content, 1);
-    return card;
 }
 
 void AgendaScreen::retranslate()

@@ -37,7 +37,6 @@ private:
     // loop, so a busy month never holds the window.
     void buildSomeDays(quint64 build);
     void retranslate();
-    QWidget* dayCard(const QDate& day, const QList<struct Booking>& bookings, bool first, bool last, bool today);
 
     AgendaModel* model_ = nullptr;
     QToolButton* previous_ = nullptr;
