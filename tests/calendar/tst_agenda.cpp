@@ -7,6 +7,7 @@
 #include "calendar/agenda.h"
 #include "calendar/ui/agenda_cards.h"
 #include "calendar/ui/agenda_screen.h"
+#include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
 
@@ -18,6 +19,9 @@
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
+#include <QTextLayout>
+#include <QGlyphRun>
+#include <QScopeGuard>
 #include <QToolButton>
 
 using namespace orvo;
@@ -82,6 +86,10 @@ private slots:
     void failedLoadAndEmptyMonth();
     void busyMonthIsMadeWholeAndAMoveEndsIt();
     void cardsPlaceTheirBookingsAndMirror();
+    void timeLineReadsInThePagesDirection_data();
+    void timeLineReadsInThePagesDirection();
+    void weekdaysFitTheTimeline_data();
+    void weekdaysFitTheTimeline();
     void bookingCardsTakeKeys_data();
     void bookingCardsTakeKeys();
 };
@@ -294,6 +302,91 @@ void TstAgenda::cardsPlaceTheirBookingsAndMirror()
     QCOMPARE(cards.first()->layoutDirection(), Qt::RightToLeft);
     placed(Qt::RightToLeft);
     QCOMPARE(cards.first()->x(), 0);
+}
+
+// A card's first line is values alone (a start, a length): it reads in the page's direction, the
+// start beside the clock, and the length's "h" stays beside its number, in Arabic digits too.
+void TstAgenda::timeLineReadsInThePagesDirection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English, left to right") << u"en"_s << Qt::LeftToRight;
+    QTest::newRow("English, right to left") << u"en"_s << Qt::RightToLeft;
+    QTest::newRow("Arabic, right to left") << u"ar"_s << Qt::RightToLeft;
+}
+
+void TstAgenda::timeLineReadsInThePagesDirection()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    L10n::setLanguage(language);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    Booking b = booking(u"b1"_s, QDate(2025, 3, 12), u"09:00"_s);
+    b.duration = VisitDuration::EIGHT_HOURS;
+    QWidget page;
+    page.setLayoutDirection(direction);
+    AgendaBookingCard card(b, &page);
+    const auto [text, lineDirection] = card.timeLine();
+
+    QTextLayout layout(text, card.font());
+    QTextOption option;
+    option.setTextDirection(lineDirection);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1000);
+    layout.endLayout();
+    // Where each character is drawn: the middle of its glyphs (the isolating marks have none).
+    QMap<int, qreal> left;
+    for (int i = 0; i < text.size(); ++i) {
+        QRectF drawn;
+        for (const QGlyphRun& run : line.glyphRuns(i, 1))
+            drawn |= run.boundingRect();
+        if (!drawn.isEmpty() && !text.at(i).isSpace()) left.insert(i, drawn.center().x());
+    }
+    const int h = int(text.lastIndexOf(u'h'));
+    const int eight = h - 1;
+    QVERIFY(left.contains(0) && left.contains(h) && left.contains(eight));
+    QVERIFY2(direction == Qt::RightToLeft ? left[0] > left[h] : left[0] < left[h], qPrintable(text));
+    QVERIFY2(left[eight] < left[h], "the length reads \"8h\" left to right");
+    for (auto it = left.cbegin(); it != left.cend(); ++it)
+        if (it.key() != eight && it.key() != h) QVERIFY2(it.value() < left[eight] || it.value() > left[h], "nothing comes between 8 and h");
+}
+
+// Every weekday's pill is whole inside the timeline, on the page's reading side: in Arabic the short
+// names are whole words ("الخميس").
+void TstAgenda::weekdaysFitTheTimeline_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English") << u"en"_s << Qt::LeftToRight;
+    QTest::newRow("Arabic") << u"ar"_s << Qt::RightToLeft;
+}
+
+void TstAgenda::weekdaysFitTheTimeline()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    L10n::setLanguage(language);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    int lineWidth = -1;
+    for (int i = 0; i < 7; ++i) {
+        const QDate day = QDate(2025, 3, 10).addDays(i);
+        AgendaDayCard card(day, {}, true, true, false, nullptr);
+        card.setLayoutDirection(direction);
+        card.resize(400, card.sizeHint().height());
+        QImage painted(card.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        card.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The outer edge of the timeline stays clear: nothing of the pill is cut there.
+        const int edge = direction == Qt::RightToLeft ? card.width() - 1 : 0;
+        for (int y = 0; y < painted.height(); ++y)
+            QVERIFY2(qAlpha(painted.pixel(edge, y)) == 0, qPrintable(card.weekdayText()));
+        // One width for the whole list.
+        const int left = card.minimumSizeHint().width();
+        QVERIFY(lineWidth == -1 || lineWidth == left);
+        lineWidth = left;
+    }
 }
 
 void TstAgenda::bookingCardsTakeKeys_data()

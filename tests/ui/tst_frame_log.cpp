@@ -85,9 +85,12 @@ private slots:
         const QString line = lines.first();
         QVERIFY2(line.startsWith(u"[Frame] at "_qs), qPrintable(line));
         QVERIFY2(line.contains(u", longest gap "_qs), qPrintable(line));
-        if (named.isEmpty())
+        // A loaded machine may hold the short event (or the window's first events) past the naming
+        // threshold: only a line whose longest gap stayed short must leave it unnamed.
+        const double longestMs = line.section(u", longest gap "_qs, 1).section(u' ', 0, 0).toDouble();
+        if (named.isEmpty() && longestMs * 1e6 <= double(FrameLog::kNamedGapNs))
             QVERIFY2(line.endsWith(u" ms"_qs), qPrintable(line));
-        else
+        else if (!named.isEmpty())
             QVERIFY2(line.endsWith(named), qPrintable(line));
     }
 

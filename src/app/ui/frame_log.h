@@ -60,12 +60,13 @@ public:
 
     // The longest gap since the last line, in milliseconds (tests).
     double pendingGapMs() const { return double(longestNs_) / 1e6; }
+    // A gap longer than this is named by the event that held it.
+    static constexpr qint64 kNamedGapNs = 17'000'000;
 
 private:
     static bool isFrame(QObject* receiver, QEvent* event);
     void leave(const QMetaObject* receiverClass, int type, bool outermost, bool frame, qint64 start);
     static QByteArray describe(const QMetaObject* receiverClass, int type);
-    static constexpr qint64 kNamedGapNs = 17'000'000;
 
     std::FILE* out_;
     QThread* thread_;

@@ -15,8 +15,8 @@
 #include <QGuiApplication>
 #include <QPixmapCache>
 #include <QtMath>
+#include <optional>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QPainter>
 #include <QPainterPath>
 #include <QStyle>
@@ -39,9 +39,13 @@ constexpr QMargins kPillPadding(8, 2, 8, 2);
 // The booking card: its border and padding, and the gap between its rows and between the boxes of a row.
 constexpr QMargins kCardPadding(13, 11, 13, 11);
 constexpr int kCardGap = 4;
-// The day card: the timeline's width and the gap to the content, the content's padding above and
-// below, the gap between its rows (and the boxes of the head row), the first connector's length.
+// Between the start and the length on a booking card's first line.
+const QString kTimeSeparator = QStringLiteral("  ·  ");
+// The day card: the timeline's least width (and the least room beside its widest weekday pill, both
+// sides together), the gap to the content, the content's padding above and below, the gap between
+// its rows (and the boxes of the head row), the first connector's length.
 constexpr int kLineWidth = 56;
+constexpr int kLineMargin = 8;
 constexpr int kLineGap = 12;
 constexpr int kContentTop = 8;
 constexpr int kContentBottom = 16;
@@ -74,15 +78,19 @@ int readingSide(Qt::LayoutDirection direction)
 
 // `text` in `box`, cut with an ellipsis when its `width` is more than the box holds.
 // Drawn by the style, as a label draws its plain text.
+// A day's weekday as its timeline pill shows it.
+QString weekdayOf(const QDate& day) { return LocalFormat::date(day, u"ddd"_s).toUpper(); }
+
 void paintText(QPainter& p, const QRect& box, const QFont& font, const QColor& colour, const QString& text, int width,
-               Qt::LayoutDirection direction)
+               Qt::LayoutDirection direction, std::optional<Qt::LayoutDirection> textDirection = std::nullopt)
 {
     p.setFont(font);
     QPalette palette;
     palette.setColor(QPalette::WindowText, colour);
     const QString shown = width > box.width() ? QFontMetrics(font).elidedText(text, Qt::ElideRight, box.width()) : text;
-    // The text keeps its own direction, as in a label.
-    const int flags = readingSide(direction) | Qt::AlignVCenter | (text.isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    // The text keeps its own direction, as in a label, unless it is told one.
+    const bool rightToLeft = textDirection ? *textDirection == Qt::RightToLeft : text.isRightToLeft();
+    const int flags = readingSide(direction) | Qt::AlignVCenter | (rightToLeft ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     QApplication::style()->drawItemText(&p, box, flags, palette, true, shown, QPalette::WindowText);
 }
 
@@ -130,7 +138,11 @@ AgendaBookingCard::AgendaBookingCard(const Booking& booking, QWidget* parent) : 
     setFocusPolicy(Qt::StrongFocus);
     setProperty("focusRadius", kCardRadius);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    time_ = LocalFormat::digits(booking.startTime + u"  ·  "_s + QString::number(hoursOf(booking.duration)) + u"h"_s);
+    const QString start = LocalFormat::digits(booking.startTime);
+    const QString length = LocalFormat::digits(QString::number(hoursOf(booking.duration)) + u"h"_s);
+    time_ = start + kTimeSeparator + length;
+    // Shown, the length is kept whole ("8h") as one left-to-right piece, whatever the digits.
+    timeShown_ = start + kTimeSeparator + QChar(0x2066) + length + QChar(0x2069);
     company_ = booking.companyName;
     const agenda::Engagement e = agenda::engagementOf(booking.engagementType);
     engagement_ = orvo::tr(e.label);
@@ -146,13 +158,13 @@ void AgendaBookingCard::measure()
     companyFont_ = ShellStyle::font(this, TypeSize::body, QFont::DemiBold);
     pillFont_ = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
     attendeesFont_ = ShellStyle::font(this, TypeSize::label);
-    firstRow_ = std::max(kIcon, lineHeight(timeFont_, time_));
+    firstRow_ = std::max(kIcon, lineHeight(timeFont_, timeShown_));
     companyRow_ = lineHeight(companyFont_, company_);
     const QSize pill = pillSize(pillFont_, engagement_);
     thirdRow_ = std::max({kIcon, pill.height(), lineHeight(attendeesFont_, attendees_)});
     pillWidth_ = pill.width();
     attendeesWidth_ = textWidth(attendeesFont_, attendees_);
-    timeWidth_ = textWidth(timeFont_, time_);
+    timeWidth_ = textWidth(timeFont_, timeShown_);
     companyWidth_ = textWidth(companyFont_, company_);
     updateGeometry();
 }
@@ -192,8 +204,9 @@ void AgendaBookingCard::paintEvent(QPaintEvent*)
     // The start and length beside a clock.
     int y = content.top();
     paintIcon(p, mirrored(QRect(content.left(), y, kIcon, firstRow_)), u"schedule"_s, muted, ratio);
+    // Values with no direction of their own: they read in the page's direction, the start first.
     paintText(p, mirrored(QRect(content.left() + kIcon + kCardGap, y, content.width() - kIcon - kCardGap, firstRow_)), timeFont_, muted,
-              time_, timeWidth_, direction);
+              timeShown_, timeWidth_, direction, direction);
     // The company.
     y += firstRow_ + kCardGap;
     paintText(p, mirrored(QRect(content.left(), y, content.width(), companyRow_)), companyFont_, t.onSurface, company_, companyWidth_,
@@ -238,9 +251,9 @@ AgendaDayCard::AgendaDayCard(const QDate& day, const QList<Booking>& bookings, b
     setObjectName(u"agendaDay"_s);
     setProperty("day", day);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    weekday_ = QLocale().toString(day, u"ddd"_s).toUpper();
-    number_ = QLocale().toString(day.day());
-    monthYear_ = QLocale().toString(day, u"MMMM yyyy"_s);
+    weekday_ = weekdayOf(day);
+    number_ = LocalFormat::number(day.day());
+    monthYear_ = LocalFormat::date(day, u"MMMM yyyy"_s);
     const int count = int(bookings.size());
     count_ = count > 1 ? trArgs(u"%s events"_s, {count}) : trArgs(u"%s event"_s, {count});
     setAccessibleName(QStringList{weekday_, number_, monthYear_, count_}.join(u", "_s));
@@ -255,6 +268,11 @@ void AgendaDayCard::measure()
     monthYearFont_ = ShellStyle::font(this, TypeSize::label);
     pillFont_ = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
     weekdaySize_ = pillSize(pillFont_, weekday_);
+    // The timeline is wide enough for the widest weekday of the language (some have no short
+    // names), the same on every day of the list.
+    lineWidth_ = kLineWidth;
+    for (int weekday = 1; weekday <= 7; ++weekday)
+        lineWidth_ = std::max(lineWidth_, kLineMargin + pillSize(pillFont_, weekdayOf(day_.addDays(weekday - day_.dayOfWeek()))).width());
     countSize_ = pillSize(pillFont_, count_);
     numberWidth_ = textWidth(numberFont_, number_);
     monthYearWidth_ = textWidth(monthYearFont_, monthYear_);
@@ -280,10 +298,10 @@ QSize AgendaDayCard::sizeHint() const
     int height = kContentTop + head_ + kContentBottom;
     for (const AgendaBookingCard* card : cards_)
         height += kDayGap + card->sizeHint().height();
-    return {kLineWidth + kLineGap + 320, height};
+    return {lineWidth_ + kLineGap + 320, height};
 }
 
-QSize AgendaDayCard::minimumSizeHint() const { return {kLineWidth + kLineGap, sizeHint().height()}; }
+QSize AgendaDayCard::minimumSizeHint() const { return {lineWidth_ + kLineGap, sizeHint().height()}; }
 
 void AgendaDayCard::resizeEvent(QResizeEvent* event)
 {
@@ -293,7 +311,7 @@ void AgendaDayCard::resizeEvent(QResizeEvent* event)
 
 void AgendaDayCard::placeCards()
 {
-    const int left = kLineWidth + kLineGap;
+    const int left = lineWidth_ + kLineGap;
     int y = kContentTop + head_;
     for (AgendaBookingCard* card : cards_) {
         y += kDayGap;
@@ -315,18 +333,18 @@ void AgendaDayCard::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
 
     // The timeline: each piece centred in its column.
-    const QRect line = mirrored(QRect(0, 0, kLineWidth, height()));
-    const int connectorX = line.left() + (kLineWidth - kConnectorWidth) / 2;
+    const QRect line = mirrored(QRect(0, 0, lineWidth_, height()));
+    const int connectorX = line.left() + (lineWidth_ - kConnectorWidth) / 2;
     if (!first_)
         p.fillRect(QRect(connectorX, 0, kConnectorWidth, kConnectorTop), t.separator);
-    paintPill(p, QRect(line.left() + (kLineWidth - weekdaySize_.width()) / 2, kConnectorTop, weekdaySize_.width(), weekdaySize_.height()),
+    paintPill(p, QRect(line.left() + (lineWidth_ - weekdaySize_.width()) / 2, kConnectorTop, weekdaySize_.width(), weekdaySize_.height()),
               pillFont_, pillText, pillGround, weekday_, weekdaySize_.width(), direction);
     const int below = kConnectorTop + weekdaySize_.height();
     if (!last_)
         p.fillRect(QRect(connectorX, below, kConnectorWidth, height() - below), t.separator);
 
     // The head row: the day's number, its month and year at the foot of the row, the count at the end.
-    const int left = kLineWidth + kLineGap;
+    const int left = lineWidth_ + kLineGap;
     paintText(p, mirrored(QRect(left, kContentTop, numberWidth_, head_)), numberFont_, today_ ? accent : t.onSurface, number_, numberWidth_,
               direction);
     const int countLeft = width() - countSize_.width();

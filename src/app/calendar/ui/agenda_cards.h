@@ -6,6 +6,7 @@
 #include <QFont>
 #include <QList>
 #include <QWidget>
+#include <utility>
 
 namespace orvo {
 
@@ -23,6 +24,8 @@ public:
     QString companyText() const { return company_; }
     QString engagementText() const { return engagement_; }
     QString attendeesText() const { return attendees_; }
+    // The first line as it is painted: its text and the direction it is laid out in.
+    std::pair<QString, Qt::LayoutDirection> timeLine() const { return {timeShown_, layoutDirection()}; }
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -40,6 +43,7 @@ private:
 
     QString id_;
     QString time_;
+    QString timeShown_;
     QString company_;
     QString engagement_;
     QColor engagementColour_;
@@ -89,6 +93,7 @@ private:
     int head_ = 0;  // the height of the head row (number, month and year, count)
     int numberWidth_ = 0, monthYearWidth_ = 0, monthYearHeight_ = 0;
     QSize weekdaySize_, countSize_;
+    int lineWidth_ = 0;
 };
 
 }  // namespace orvo
