@@ -2,13 +2,32 @@
 
 #include "plugin_registry.h"
 
+#include <QCoro/QCoroFuture>
 #include <QDir>
 #include <QFileInfo>
+#include <QFuture>
 #include <QHash>
 #include <QPluginLoader>
+#include <QPromise>
+#include <QThreadPool>
 #include <dlfcn.h>
+#include <memory>
 
 namespace orvo::platform {
+
+namespace {
+
+// The modules looked for so far, found (their root object) or not (null); only the thread that
+// asks for modules touches it.
+QHash<QString, QObject*>& looked()
+{
+    static QHash<QString, QObject*> modules;
+    return modules;
+}
+
+QString modulePath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
+
+}  // namespace
 
 QString moduleFolder()
 {
@@ -25,7 +44,7 @@ QString moduleFolder()
 QObject* loadModule(const QString& name)
 {
     // A module is looked for once per run, found or not.
-    static QHash<QString, QObject*> loaded;
+    QHash<QString, QObject*>& loaded = looked();
     if (auto it = loaded.constFind(name); it != loaded.constEnd()) return *it;
     QObject* root = nullptr;
     const QString folder = moduleFolder();
@@ -33,13 +52,34 @@ QObject* loadModule(const QString& name)
         PluginRegistry::instance().reportError(name + QStringLiteral(": the module folder is unknown"));
     } else {
         // The library stays loaded for the rest of the run: its pieces are in use until then.
-        QPluginLoader loader(QDir(folder).filePath(name));
+        QPluginLoader loader(modulePath(folder, name));
         loader.setLoadHints(QLibrary::PreventUnloadHint);
         root = loader.instance();
         if (!root) PluginRegistry::instance().reportError(name + QStringLiteral(": the module could not be loaded: ") + loader.errorString());
     }
     loaded.insert(name, root);
     return root;
+}
+
+QCoro::Task<QObject*> loadModuleOffThread(QString name)
+{
+    const QString folder = moduleFolder();
+    if (!looked().contains(name) && !folder.isEmpty()) {
+        // The worker only loads the library (the library store is shared and locked); a failure
+        // is left to loadModule, which meets it again and reports it. The library stays loaded,
+        // so loadModule finds it so.
+        auto promise = std::make_shared<QPromise<void>>();
+        QFuture<void> loaded = promise->future();
+        promise->start();
+        QThreadPool::globalInstance()->start([promise, path = modulePath(folder, name)] {
+            QPluginLoader loader(path);
+            loader.setLoadHints(QLibrary::PreventUnloadHint);
+            loader.load();
+            promise->finish();
+        });
+        co_await loaded;
+    }
+    co_return loadModule(name);
 }
 
 }  // namespace orvo::platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
 
@@ -21,6 +22,17 @@ template <typename Interface>
 Interface* module(const QString& name)
 {
     return qobject_cast<Interface*>(loadModule(name));
+}
+
+// The same for a module asked for where the window's thread must not stall (a secret on its way
+// to the keyring): its library, with the libraries it needs, is mapped, relocated and initialised
+// on a worker thread; the root object is then made on the calling thread, as loadModule makes it.
+QCoro::Task<QObject*> loadModuleOffThread(QString name);
+
+template <typename Interface>
+QCoro::Task<Interface*> moduleOffThread(QString name)
+{
+    co_return qobject_cast<Interface*>(co_await loadModuleOffThread(std::move(name)));
 }
 
 // The folder modules are loaded from.

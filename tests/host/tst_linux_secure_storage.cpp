@@ -4,7 +4,11 @@
 // back; locked, with no prompter or with one that never answers, every operation fails within its
 // time limit and nothing is overwritten or claimed deleted. With no service on the bus the plug-in
 // reports "unavailable" (the one case TokenStorage keeps values in memory); a service that refuses
-// every call is a failure.
+// every call is a failure. A key with nothing stored loads neither the cipher's module nor
+// libsecret; values stored through QtKeychain (earlier versions) are read, and QtKeychain reads
+// what the plug-in stores; the secret's session is the encrypted one unless the service offers
+// only "plain".
+#include "keyring/secret_cipher.h"
 #include "plugins/linux_secure_storage.h"
 
 #include "platform/plugin_registry.h"
@@ -21,11 +25,14 @@
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
 #include <QDir>
-#include <QLibrary>
+#include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTest>
+#include <dlfcn.h>
+#include <qt6keychain/keychain.h>
 
 using namespace orvo;
 using namespace std::chrono_literals;
@@ -60,13 +67,48 @@ auto within(Task&& task, std::chrono::milliseconds limit)
     return test::await(std::forward<Task>(task));
 }
 
-// libsecret (under QtKeychain) keeps its connection to the service and the secret session it
-// opened for the whole process; each test starts its own daemon, so that is dropped in between.
+// libsecret (under QtKeychain, which the compatibility test uses) keeps its connection to the
+// service and the secret session it opened for the whole process; each test starts its own
+// daemon, so that is dropped in between, where libsecret is loaded at all.
 void forgetLibsecretConnection()
 {
+    void* libsecret = dlopen("libsecret-1.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!libsecret) return;
     using Disconnect = void (*)();
-    if (auto disconnect = reinterpret_cast<Disconnect>(QLibrary::resolve(QStringLiteral("secret-1"), 0, "secret_service_disconnect")))
-        disconnect();
+    if (auto disconnect = reinterpret_cast<Disconnect>(dlsym(libsecret, "secret_service_disconnect"))) disconnect();
+    dlclose(libsecret);
+}
+
+// Whether a library whose file name contains `name` is mapped into this process.
+bool mapped(const QString& name)
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains(name.toUtf8());
+}
+
+// QtKeychain as earlier versions of the client used it: what it stores under kKey, and storing.
+std::optional<QString> keychainRead()
+{
+    QKeychain::ReadPasswordJob job(QStringLiteral("orvo-desk"));
+    job.setAutoDelete(false);
+    job.setKey(kKey);
+    QSignalSpy finished(&job, &QKeychain::Job::finished);
+    job.start();
+    if (!finished.wait(20000)) qFatal("QtKeychain did not end a read");
+    if (job.error() == QKeychain::EntryNotFound) return std::nullopt;
+    if (job.error() != QKeychain::NoError) qFatal("QtKeychain failed a read: %s", qPrintable(job.errorString()));
+    return job.textData();
+}
+
+bool keychainWrite(const QString& value)
+{
+    QKeychain::WritePasswordJob job(QStringLiteral("orvo-desk"));
+    job.setAutoDelete(false);
+    job.setKey(kKey);
+    job.setTextData(value);
+    QSignalSpy finished(&job, &QKeychain::Job::finished);
+    job.start();
+    return finished.wait(20000) && job.error() == QKeychain::NoError;
 }
 
 // How an operation ended: "ok", "unavailable" (no store on the bus) or "failed" (a store that is
@@ -237,6 +279,23 @@ private slots:
         env.reset();
     }
 
+    // Nothing stored (a signed-out start): the search answers, and neither the cipher's module nor
+    // libsecret is loaded. (First: the compatibility test loads both for the rest of the run.)
+    void nothingStoredLoadsNothing()
+    {
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        QCOMPARE(read(), std::nullopt);
+        remove();
+        QVERIFY(!mapped(QLatin1String(host::SecretCiphers::kModule)));
+        QVERIFY(!mapped(QStringLiteral("libsecret")));
+        QVERIFY(!mapped(QStringLiteral("libgio")));
+        write(QStringLiteral("a=1"));
+        QVERIFY(mapped(QLatin1String(host::SecretCiphers::kModule)));
+        QVERIFY(!mapped(QStringLiteral("libsecret")));
+    }
+
     // No Secret Service at all: every operation says "unavailable", and TokenStorage keeps the
     // value in memory for the run.
     void noServiceIsUnavailable()
@@ -283,6 +342,86 @@ private slots:
         QCOMPARE(daemon->items(kKey), 0);
         QCOMPARE(read(), std::nullopt);
         remove();  // a missing item is not an error
+    }
+
+    // Both ways between the plug-in and QtKeychain over the same daemon: what one stores the other
+    // reads, a write replaces the other's item instead of adding one, and a delete is seen by both.
+    // The values cover an AES block's edge (16 bytes), several blocks and text beyond Latin-1.
+    void storesAsQtKeychainDoes_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::newRow("short") << QStringLiteral("a=1");
+        QTest::newRow("one block") << QStringLiteral("auth_session=012");
+        QTest::newRow("non-ASCII") << QStringLiteral("auth_session=olá ✓ 会话");
+        QTest::newRow("long") << QStringLiteral("auth_session=") + QString(4000, QLatin1Char('x'));
+    }
+
+    void storesAsQtKeychainDoes()
+    {
+        QFETCH(QString, value);
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        QVERIFY(keychainWrite(value));
+        QCOMPARE(read(), std::optional<QString>(value));
+
+        write(value + QStringLiteral(";new"));
+        QCOMPARE(daemon->items(kKey), 1);
+        QCOMPARE(keychainRead(), std::optional<QString>(value + QStringLiteral(";new")));
+        QVERIFY(keychainWrite(value));
+        QCOMPARE(daemon->items(kKey), 1);
+        QCOMPARE(read(), std::optional<QString>(value));
+
+        remove();
+        QCOMPARE(keychainRead(), std::nullopt);
+    }
+
+    // The secret's session: the encrypted algorithm first; "plain" only where the service says it
+    // does not support that one, never after another failure.
+    void sessionFallsBackToPlainOnlyWhenUnsupported_data()
+    {
+        QTest::addColumn<QString>("refusal");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("algorithms");
+        const QString encrypted = QStringLiteral("dh-ietf1024-sha256-aes128-cbc-pkcs7");
+        QTest::newRow("not supported") << QStringLiteral("org.freedesktop.DBus.Error.NotSupported") << QStringLiteral("ok")
+                                       << QStringList{encrypted, QStringLiteral("plain")};
+        QTest::newRow("refused") << QStringLiteral("org.freedesktop.DBus.Error.AccessDenied") << QStringLiteral("failed")
+                                 << QStringList{encrypted};
+    }
+
+    void sessionFallsBackToPlainOnlyWhenUnsupported()
+    {
+        QFETCH(QString, refusal);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, algorithms);
+        // A service with one unlocked item under the key that refuses the encrypted session.
+        QStringList asked;
+        const QDBusObjectPath item(QStringLiteral("/org/freedesktop/secrets/collection/login/1"));
+        const QDBusObjectPath session(QStringLiteral("/org/freedesktop/secrets/session/1"));
+        fake = std::make_unique<FakeService>(kSecrets, QStringLiteral("/"), [&](const QDBusMessage& m, const QDBusConnection& c) {
+            QDBusMessage reply = m.createReply();
+            if (m.member() == QLatin1String("SearchItems")) {
+                reply << QVariant::fromValue(QList<QDBusObjectPath>{item}) << QVariant::fromValue(QList<QDBusObjectPath>{});
+            } else if (m.member() == QLatin1String("OpenSession")) {
+                asked << m.arguments().value(0).toString();
+                if (asked.last() != QLatin1String("plain")) reply = m.createErrorReply(refusal, QStringLiteral("refused by the test"));
+                else reply << QVariant::fromValue(QDBusVariant(QString())) << QVariant::fromValue(session);
+            } else if (m.member() == QLatin1String("GetSecret")) {
+                QDBusArgument secret;
+                secret.beginStructure();
+                secret << session << QByteArray() << QByteArray("a=1") << QStringLiteral("text/plain");
+                secret.endStructure();
+                reply << QVariant::fromValue(secret);
+            }
+            c.send(reply);
+        });
+        QVERIFY(fake->registered());
+        usePlugin(30s);
+        std::optional<QString> value;
+        QCOMPARE(outcome([&] { value = read(); }), expected);
+        QCOMPARE(asked, algorithms);
+        if (expected == QLatin1String("ok")) QCOMPARE(value, std::optional<QString>(QStringLiteral("a=1")));
     }
 
     // Locked, and the unlock prompt gets no answer (no prompter on the bus, or one that never

@@ -1,17 +1,23 @@
 #include "linux_secure_storage.h"
 
-#include <qt6keychain/keychain.h>
+#include "keyring/secret_cipher.h"
+#include "platform/module_loader.h"
+
 #include <QCoro/QCoroDBus>
 #include <QCoro/QCoroSignal>
+#include <QDBusArgument>
 #include <QDBusConnection>
+#include <QDBusError>
 #include <QDBusMessage>
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVariant>
+#include <QDeadlineTimer>
 #include <QMap>
 #include <QScopeGuard>
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace orvo::host {
 
@@ -27,23 +33,37 @@ const QString kBusService = QStringLiteral("org.freedesktop.DBus");
 const QString kBusPath = QStringLiteral("/org/freedesktop/DBus");
 const QString kSecrets = QStringLiteral("org.freedesktop.secrets");
 const QString kSecretsPath = QStringLiteral("/org/freedesktop/secrets");
+const QString kDefaultCollectionPath = QStringLiteral("/org/freedesktop/secrets/aliases/default");
 const QString kServiceInterface = QStringLiteral("org.freedesktop.Secret.Service");
 const QString kCollectionInterface = QStringLiteral("org.freedesktop.Secret.Collection");
+const QString kItemInterface = QStringLiteral("org.freedesktop.Secret.Item");
+const QString kSessionInterface = QStringLiteral("org.freedesktop.Secret.Session");
 const QString kPromptInterface = QStringLiteral("org.freedesktop.Secret.Prompt");
 const QString kNoObject = QStringLiteral("/");
 
-// The stores QtKeychain may use on this desktop: the Secret Service, or KWallet's own service.
-const QStringList kStores{kSecrets, QStringLiteral("org.kde.kwalletd6"), QStringLiteral("org.kde.kwalletd5")};
+// The session algorithms, the encrypted one first; "plain" only where the service offers nothing else.
+const QString kEncryptedSession = QStringLiteral("dh-ietf1024-sha256-aes128-cbc-pkcs7");
+const QString kPlainSession = QStringLiteral("plain");
 
 int msLeft(const QDeadlineTimer& deadline)
 {
     return int(std::clamp<qint64>(deadline.remainingTime(), 1, std::numeric_limits<int>::max()));
 }
 
-// How QtKeychain files an item (its libsecret schema): the key as "user", the service as "server".
-Attributes attributesOf(const QString& key)
+// How items are filed (the libsecret schema "org.qt.keychain", which QtKeychain used and still
+// reads): found by the key as "user" and the service as "server"; written with the value's kind
+// and the schema's name as well.
+Attributes searchAttributes(const QString& key)
 {
     return {{QStringLiteral("user"), key}, {QStringLiteral("server"), kServiceName}};
+}
+
+Attributes itemAttributes(const QString& key)
+{
+    Attributes attributes = searchAttributes(key);
+    attributes.insert(QStringLiteral("type"), QStringLiteral("plaintext"));
+    attributes.insert(QStringLiteral("xdg:schema"), QStringLiteral("org.qt.keychain"));
+    return attributes;
 }
 
 QDBusConnection bus() { return QDBusConnection::sessionBus(); }
@@ -53,6 +73,41 @@ QCoro::Task<QDBusMessage> call(QDBusMessage message, QDeadlineTimer deadline)
 {
     co_return co_await bus().asyncCall(message, msLeft(deadline));
 }
+
+}  // namespace
+
+// A secret as the Secret Service carries it: (oayays), the session, the cipher's parameters (the
+// IV), the value and its content type.
+struct SecretValue {
+    QDBusObjectPath session;
+    QByteArray parameters;
+    QByteArray value;
+    QString contentType;
+};
+
+QDBusArgument& operator<<(QDBusArgument& argument, const SecretValue& secret)
+{
+    argument.beginStructure();
+    argument << secret.session << secret.parameters << secret.value << secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+const QDBusArgument& operator>>(const QDBusArgument& argument, SecretValue& secret)
+{
+    argument.beginStructure();
+    argument >> secret.session >> secret.parameters >> secret.value >> secret.contentType;
+    argument.endStructure();
+    return argument;
+}
+
+}  // namespace orvo::host
+
+Q_DECLARE_METATYPE(orvo::host::SecretValue)
+
+namespace orvo::host {
+
+namespace {
 
 // The messages are built outside the coroutines: GCC 12 cannot keep an initializer list or a
 // literal's array in a coroutine frame.
@@ -72,7 +127,7 @@ QDBusMessage hasOwnerCall(const QString& name)
 
 QDBusMessage searchCall(const QString& key)
 {
-    return secretsCall(kSecretsPath, kServiceInterface, QStringLiteral("SearchItems"), {QVariant::fromValue(attributesOf(key))});
+    return secretsCall(kSecretsPath, kServiceInterface, QStringLiteral("SearchItems"), {QVariant::fromValue(searchAttributes(key))});
 }
 
 QDBusMessage defaultAliasCall()
@@ -96,38 +151,67 @@ QDBusMessage promptCall(const QDBusObjectPath& prompt)
     return secretsCall(prompt.path(), kPromptInterface, QStringLiteral("Prompt"), {QString()});  // no parent window
 }
 
-enum class Step { search, findDefault, readLock, unlock, prompt };
+QDBusMessage openSessionCall(const QString& algorithm, const QVariant& input)
+{
+    return secretsCall(kSecretsPath, kServiceInterface, QStringLiteral("OpenSession"), {algorithm, QVariant::fromValue(QDBusVariant(input))});
+}
+
+QDBusMessage closeSessionCall(const QDBusObjectPath& session)
+{
+    return secretsCall(session.path(), kSessionInterface, QStringLiteral("Close"), {});
+}
+
+QDBusMessage getSecretCall(const QDBusObjectPath& item, const QDBusObjectPath& session)
+{
+    return secretsCall(item.path(), kItemInterface, QStringLiteral("GetSecret"), {QVariant::fromValue(session)});
+}
+
+QDBusMessage createDefaultCollectionCall()
+{
+    const QVariantMap properties{{kCollectionInterface + QStringLiteral(".Label"), QStringLiteral("Default keyring")}};
+    return secretsCall(kSecretsPath, kServiceInterface, QStringLiteral("CreateCollection"), {properties, QStringLiteral("default")});
+}
+
+QDBusMessage createItemCall(const QString& key, const SecretValue& secret)
+{
+    const QVariantMap properties{{kItemInterface + QStringLiteral(".Label"), kServiceName},
+                                 {kItemInterface + QStringLiteral(".Attributes"), QVariant::fromValue(itemAttributes(key))}};
+    return secretsCall(kDefaultCollectionPath, kCollectionInterface, QStringLiteral("CreateItem"),
+                       {properties, QVariant::fromValue(secret), true});  // replaces the item filed under the key
+}
+
+QDBusMessage deleteCall(const QDBusObjectPath& item)
+{
+    return secretsCall(item.path(), kItemInterface, QStringLiteral("Delete"), {});
+}
+
+enum class Step { search, findDefault, readLock, unlock, prompt, openSession, getSecret, createKeyring, createItem, deleteItem };
+
+bool timedOut(const QDBusMessage& reply)
+{
+    const QDBusError::ErrorType type = QDBusError(reply).type();
+    return type == QDBusError::NoReply || type == QDBusError::Timeout || type == QDBusError::TimedOut;
+}
 
 // A failed call to a Secret Service that is there: the service failed, it is not missing.
 void throwIfError(const QDBusMessage& reply, Step step)
 {
     if (reply.type() != QDBusMessage::ErrorMessage) return;
     static const char* const names[] = {"searching the keyring", "finding the default keyring", "reading the keyring's lock",
-                                        "unlocking the keyring", "showing the unlock prompt"};
+                                        "unlocking the keyring", "showing the unlock prompt", "opening a session with the keyring",
+                                        "reading the secret", "creating the default keyring", "storing the secret",
+                                        "deleting the secret"};
+    if (timedOut(reply))
+        throw PlatformException(QStringLiteral("secure storage: the keyring did not answer in time (%1)").arg(QLatin1String(names[int(step)])));
     throw PlatformException(QStringLiteral("secure storage: %1 failed: %2 (%3)")
                                 .arg(QLatin1String(names[int(step)]), reply.errorMessage(), reply.errorName()));
 }
 
-QCoro::Task<bool> hasOwner(QString name, QDeadlineTimer deadline)
-{
-    const QDBusMessage reply = co_await call(hasOwnerCall(name), deadline);
-    co_return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
-}
-
-// Whether a secret store is on the session bus now (a library call may have started one on demand).
-QCoro::Task<bool> storeOnBus(QDeadlineTimer deadline)
-{
-    if (!bus().isConnected()) co_return false;
-    for (const QString& name : kStores)
-        if (co_await hasOwner(name, deadline)) co_return true;
-    co_return false;
-}
-
-// The Secret Service runs now. (It is not started here: where QtKeychain uses it, libsecret starts
-// it on demand, and the checks after each operation see it then.)
 QCoro::Task<bool> secretServiceRunning(QDeadlineTimer deadline)
 {
-    co_return bus().isConnected() && co_await hasOwner(kSecrets, deadline);
+    if (!bus().isConnected()) co_return false;
+    const QDBusMessage reply = co_await call(hasOwnerCall(kSecrets), deadline);
+    co_return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
 }
 
 struct Search {
@@ -135,31 +219,42 @@ struct Search {
     QList<QDBusObjectPath> locked;
 };
 
+// The items filed under `key`. The first search of an operation also tells whether there is a
+// store at all: the bus starts the Secret Service on demand where it can, and a search that finds
+// no service running after that has no store to reach.
 QCoro::Task<Search> searchItems(QString key, QDeadlineTimer deadline)
 {
+    if (!bus().isConnected()) throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: no session bus"));
     const QDBusMessage reply = co_await call(searchCall(key), deadline);
+    if (reply.type() == QDBusMessage::ErrorMessage && !co_await secretServiceRunning(deadline))
+        throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: no Secret Service on the session bus (%1)").arg(reply.errorMessage()));
     throwIfError(reply, Step::search);
     co_return Search{qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)),
                      qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(1))};
 }
 
-// The collection new items go to, when it is locked.
-QCoro::Task<std::optional<QDBusObjectPath>> lockedDefaultCollection(QDeadlineTimer deadline)
+struct DefaultCollection {
+    bool exists = false;
+    std::optional<QDBusObjectPath> locked;  // the collection, when it is locked
+};
+
+// The collection new items go to.
+QCoro::Task<DefaultCollection> defaultCollection(QDeadlineTimer deadline)
 {
     const QDBusMessage alias = co_await call(defaultAliasCall(), deadline);
     throwIfError(alias, Step::findDefault);
     const QDBusObjectPath collection = qdbus_cast<QDBusObjectPath>(alias.arguments().value(0));
-    if (collection.path().isEmpty() || collection.path() == kNoObject) co_return std::nullopt;
+    if (collection.path().isEmpty() || collection.path() == kNoObject) co_return DefaultCollection{};
     const QDBusMessage locked = co_await call(lockedPropertyCall(collection), deadline);
     throwIfError(locked, Step::readLock);
-    if (!qdbus_cast<QDBusVariant>(locked.arguments().value(0)).variant().toBool()) co_return std::nullopt;
-    co_return collection;
+    if (!qdbus_cast<QDBusVariant>(locked.arguments().value(0)).variant().toBool()) co_return DefaultCollection{.exists = true, .locked = {}};
+    co_return DefaultCollection{.exists = true, .locked = collection};
 }
 
 }  // namespace
 
-// Receives the end of one unlock prompt.
-class UnlockPrompt : public QObject {
+// Receives the end of one prompt.
+class SecretPrompt : public QObject {
     Q_OBJECT
 public:
     bool ended = false;
@@ -179,13 +274,13 @@ public slots:
 
 namespace {
 
-// Shows the Secret Service's unlock prompt and waits for its answer until the deadline. Refused
-// or unanswered, the keyring stays locked: a failure. An unanswered prompt is left open (a person
-// may still unlock the keyring with it, and the next operation then succeeds): dismissing it while
+// Shows one of the Secret Service's prompts (an unlock, a confirmation) and waits for its answer
+// until the deadline. Refused or unanswered, the operation fails. An unanswered prompt is left
+// open (a person may still answer it, and the next operation then succeeds): dismissing it while
 // the daemon still waits for its prompter makes gnome-keyring 42 abort.
-QCoro::Task<void> answerPrompt(QDBusObjectPath prompt, QDeadlineTimer deadline)
+QCoro::Task<void> answerPrompt(QDBusObjectPath prompt, bool unlocking, QDeadlineTimer deadline)
 {
-    UnlockPrompt answer;
+    SecretPrompt answer;
     const QString completed = QStringLiteral("Completed");
     bus().connect(kSecrets, prompt.path(), kPromptInterface, completed, &answer, SLOT(onCompleted(bool,QDBusVariant)));
     const auto stopListening = qScopeGuard([&] {
@@ -193,115 +288,152 @@ QCoro::Task<void> answerPrompt(QDBusObjectPath prompt, QDeadlineTimer deadline)
     });
     const QDBusMessage shown = co_await call(promptCall(prompt), deadline);
     throwIfError(shown, Step::prompt);
-    if (!answer.ended) co_await qCoro(&answer, &UnlockPrompt::completed, std::chrono::milliseconds(msLeft(deadline)));
+    if (!answer.ended) co_await qCoro(&answer, &SecretPrompt::completed, std::chrono::milliseconds(msLeft(deadline)));
     if (!answer.ended)
-        throw PlatformException(QStringLiteral("secure storage: the keyring is locked and its unlock prompt was not answered in time"));
+        throw PlatformException(unlocking ? QStringLiteral("secure storage: the keyring is locked and its unlock prompt was not answered in time")
+                                          : QStringLiteral("secure storage: the keyring's prompt was not answered in time"));
     if (answer.dismissed)
-        throw PlatformException(QStringLiteral("secure storage: the keyring is locked and was not unlocked"));
+        throw PlatformException(unlocking ? QStringLiteral("secure storage: the keyring is locked and was not unlocked")
+                                          : QStringLiteral("secure storage: the keyring's prompt was dismissed"));
 }
 
-// Unlocks what an operation on `key` needs: the items filed under it and, for a write, the
-// collection new items go to. Nothing to do where the Secret Service does not run.
-QCoro::Task<void> unlockFor(QString key, bool writing, QDeadlineTimer deadline)
+// A reply that may hand back a prompt as its argument `index`: the prompt is shown and answered.
+QCoro::Task<void> answerIfPrompted(QDBusMessage reply, int index, bool unlocking, QDeadlineTimer deadline)
 {
-    if (!co_await secretServiceRunning(deadline)) co_return;
-    QList<QDBusObjectPath> locked = (co_await searchItems(key, deadline)).locked;
-    if (writing)
-        if (const std::optional<QDBusObjectPath> collection = co_await lockedDefaultCollection(deadline)) locked.append(*collection);
-    if (locked.isEmpty()) co_return;
+    const QDBusObjectPath prompt = qdbus_cast<QDBusObjectPath>(reply.arguments().value(index));
+    if (!prompt.path().isEmpty() && prompt.path() != kNoObject) co_await answerPrompt(prompt, unlocking, deadline);
+}
+
+// Unlocks `locked` through the service's prompt.
+QCoro::Task<void> unlock(QList<QDBusObjectPath> locked, QDeadlineTimer deadline)
+{
     const QDBusMessage reply = co_await call(unlockCall(locked), deadline);
     throwIfError(reply, Step::unlock);
-    const QDBusObjectPath prompt = qdbus_cast<QDBusObjectPath>(reply.arguments().value(1));
-    if (prompt.path() != kNoObject) co_await answerPrompt(prompt, deadline);
+    co_await answerIfPrompted(reply, 1, true, deadline);
+}
+
+// The items filed under `key`, unlocked first where any is locked (the service's own prompt).
+QCoro::Task<Search> searchUnlocking(QString key, QDeadlineTimer deadline)
+{
+    Search found = co_await searchItems(key, deadline);
+    if (found.locked.isEmpty()) co_return found;
+    co_await unlock(found.locked, deadline);
+    co_return co_await searchItems(key, deadline);
+}
+
+// One session with the Secret Service for the secrets of one operation, encrypted unless the
+// service offers only "plain"; closed when it goes.
+class SecretSession {
+public:
+    SecretSession(QDBusObjectPath path, std::unique_ptr<SecretSessionCipher> cipher) : path_(std::move(path)), cipher_(std::move(cipher)) {}
+    SecretSession(SecretSession&& other) noexcept : path_(std::exchange(other.path_, {})), cipher_(std::move(other.cipher_)) {}
+    SecretSession& operator=(SecretSession&&) = delete;
+    ~SecretSession()
+    {
+        if (!path_.path().isEmpty() && path_.path() != kNoObject) bus().send(closeSessionCall(path_));
+    }
+
+    SecretValue seal(const QString& text) const
+    {
+        const QByteArray plain = text.toUtf8();
+        if (!cipher_) return {path_, {}, plain, QStringLiteral("text/plain")};
+        const std::optional<SecretSessionCipher::Sealed> sealed = cipher_->seal(plain);
+        if (!sealed) throw PlatformException(QStringLiteral("secure storage: the secret could not be encrypted"));
+        return {path_, sealed->iv, sealed->data, QStringLiteral("text/plain")};
+    }
+
+    QString open(const SecretValue& secret) const
+    {
+        std::optional<QByteArray> plain = secret.value;
+        if (cipher_) plain = cipher_->open(secret.parameters, secret.value);
+        if (!plain) throw PlatformException(QStringLiteral("secure storage: the secret from the keyring could not be decrypted"));
+        return QString::fromUtf8(*plain);
+    }
+
+    const QDBusObjectPath& path() const { return path_; }
+
+private:
+    QDBusObjectPath path_;
+    std::unique_ptr<SecretSessionCipher> cipher_;
+};
+
+// Opens a session the way libsecret does: the encrypted algorithm, and "plain" only when the
+// service says it does not support that one. The cipher's module is loaded off the window's thread.
+QCoro::Task<SecretSession> openSession(QDeadlineTimer deadline)
+{
+    SecretCiphers* ciphers = co_await platform::moduleOffThread<SecretCiphers>(QString::fromLatin1(SecretCiphers::kModule));
+    std::unique_ptr<SecretSessionCipher> cipher = ciphers ? ciphers->begin() : nullptr;
+    if (!cipher) throw PlatformException(QStringLiteral("secure storage: the keyring's session cipher is not available"));
+    const QDBusMessage reply = co_await call(openSessionCall(kEncryptedSession, cipher->publicKey()), deadline);
+    if (reply.type() == QDBusMessage::ErrorMessage && QDBusError(reply).type() == QDBusError::NotSupported) {
+        const QDBusMessage plain = co_await call(openSessionCall(kPlainSession, QString()), deadline);
+        throwIfError(plain, Step::openSession);
+        co_return SecretSession(qdbus_cast<QDBusObjectPath>(plain.arguments().value(1)), nullptr);
+    }
+    throwIfError(reply, Step::openSession);
+    const QByteArray servicePublicKey = qdbus_cast<QByteArray>(qdbus_cast<QDBusVariant>(reply.arguments().value(0)).variant());
+    const bool agreed = cipher->agree(servicePublicKey);
+    SecretSession session(qdbus_cast<QDBusObjectPath>(reply.arguments().value(1)), std::move(cipher));  // closed if it fails here
+    if (!agreed) throw PlatformException(QStringLiteral("secure storage: the keyring's session key could not be agreed"));
+    co_return session;
 }
 
 }  // namespace
 
-struct LinuxSecureStorage::JobOutcome {
-    bool ended = false;
-    QKeychain::Error error = QKeychain::NoError;
-    QString errorText;
-    QString text;
-};
-
 LinuxSecureStorage::LinuxSecureStorage(std::chrono::milliseconds timeout) : timeout_(timeout)
 {
     qDBusRegisterMetaType<Attributes>();
-}
-
-// Runs a QtKeychain job until it ends or the deadline passes. A job that outlives the wait is left
-// to QtKeychain, which still holds it, and deletes itself once it ends.
-QCoro::Task<LinuxSecureStorage::JobOutcome> LinuxSecureStorage::run(QKeychain::Job* job, QDeadlineTimer deadline)
-{
-    job->setAutoDelete(true);
-    job->start();
-    const auto ended = co_await qCoro(job, &QKeychain::Job::finished, std::chrono::milliseconds(msLeft(deadline)));
-    JobOutcome outcome;
-    if (!ended) co_return outcome;
-    outcome.ended = true;
-    outcome.error = job->error();
-    outcome.errorText = job->errorString();
-    if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(job)) outcome.text = read->textData();
-    co_return outcome;
-}
-
-void LinuxSecureStorage::fail(const JobOutcome& outcome, bool storeOnBus) const
-{
-    if (!outcome.ended)
-        throw PlatformException(QStringLiteral("secure storage: the keyring did not answer within %1 s")
-                                    .arg(double(timeout_.count()) / 1000.0));
-    // Only a store that is not there at all is "unavailable"; a store that is there and fails
-    // (refused, locked, D-Bus error) is a failure of its own.
-    if (outcome.error == QKeychain::NoBackendAvailable || (outcome.error == QKeychain::OtherError && !storeOnBus))
-        throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: ") + outcome.errorText);
-    throw PlatformException(QStringLiteral("secure storage: ") + outcome.errorText);
+    qDBusRegisterMetaType<SecretValue>();
 }
 
 QCoro::Task<std::optional<QString>> LinuxSecureStorage::read(QString key)
 {
     const QDeadlineTimer deadline(timeout_);
-    co_await unlockFor(key, false, deadline);
-    auto* job = new QKeychain::ReadPasswordJob(kServiceName);
-    job->setKey(key);
-    const JobOutcome outcome = co_await run(job, deadline);
-    if (outcome.ended && outcome.error == QKeychain::NoError) co_return outcome.text;
-    if (outcome.ended && outcome.error == QKeychain::EntryNotFound) {
-        // A keyring locked again meanwhile answers "not found" too: only an item that is not there
-        // at all is missing.
-        if (co_await secretServiceRunning(deadline) && !(co_await searchItems(key, deadline)).locked.isEmpty())
-            throw PlatformException(QStringLiteral("secure storage: the keyring is locked"));
-        co_return std::nullopt;
-    }
-    fail(outcome, co_await storeOnBus(deadline));
+    const Search found = co_await searchUnlocking(key, deadline);
+    // Nothing filed under the key: no secret travels, and nothing more is loaded.
+    if (found.unlocked.isEmpty() && found.locked.isEmpty()) co_return std::nullopt;
+    // Locked again meanwhile: not a missing value.
+    if (found.unlocked.isEmpty()) throw PlatformException(QStringLiteral("secure storage: the keyring is locked"));
+    const SecretSession session = co_await openSession(deadline);
+    const QDBusMessage reply = co_await call(getSecretCall(found.unlocked.first(), session.path()), deadline);
+    throwIfError(reply, Step::getSecret);
+    const SecretValue secret = qdbus_cast<SecretValue>(reply.arguments().value(0));
+    co_return session.open(secret);
 }
 
 QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
 {
     const QDeadlineTimer deadline(timeout_);
-    co_await unlockFor(key, true, deadline);
-    auto* job = new QKeychain::WritePasswordJob(kServiceName);
-    job->setKey(key);
-    job->setTextData(value);
-    const JobOutcome outcome = co_await run(job, deadline);
-    if (outcome.ended && outcome.error == QKeychain::NoError) co_return;
-    fail(outcome, co_await storeOnBus(deadline));
+    QList<QDBusObjectPath> locked = (co_await searchItems(key, deadline)).locked;
+    const DefaultCollection collection = co_await defaultCollection(deadline);
+    if (collection.locked) locked.append(*collection.locked);
+    if (!locked.isEmpty()) co_await unlock(locked, deadline);
+    // No default keyring yet (a new account): it is made, through the service's prompt for its
+    // password, as libsecret made it.
+    if (!collection.exists) {
+        const QDBusMessage created = co_await call(createDefaultCollectionCall(), deadline);
+        throwIfError(created, Step::createKeyring);
+        co_await answerIfPrompted(created, 1, false, deadline);
+    }
+    const SecretSession session = co_await openSession(deadline);
+    const QDBusMessage reply = co_await call(createItemCall(key, session.seal(value)), deadline);
+    throwIfError(reply, Step::createItem);
+    co_await answerIfPrompted(reply, 1, false, deadline);
 }
 
 QCoro::Task<void> LinuxSecureStorage::remove(QString key)
 {
     const QDeadlineTimer deadline(timeout_);
-    co_await unlockFor(key, false, deadline);
-    auto* job = new QKeychain::DeletePasswordJob(kServiceName);
-    job->setKey(key);
-    const JobOutcome outcome = co_await run(job, deadline);
-    if (!outcome.ended || (outcome.error != QKeychain::NoError && outcome.error != QKeychain::EntryNotFound))
-        fail(outcome, co_await storeOnBus(deadline));
-    // A delete that skipped an item (locked again meanwhile) has not deleted it.
-    if (co_await secretServiceRunning(deadline)) {
-        const Search left = co_await searchItems(key, deadline);
-        if (!left.unlocked.isEmpty() || !left.locked.isEmpty())
-            throw PlatformException(QStringLiteral("secure storage: the item is still in the keyring after deleting it"));
+    const Search found = co_await searchUnlocking(key, deadline);
+    for (const QDBusObjectPath& item : found.unlocked) {
+        const QDBusMessage reply = co_await call(deleteCall(item), deadline);
+        throwIfError(reply, Step::deleteItem);
+        co_await answerIfPrompted(reply, 0, false, deadline);
     }
+    // A delete that skipped an item (locked again meanwhile) has not deleted it.
+    const Search left = co_await searchItems(key, deadline);
+    if (!left.unlocked.isEmpty() || !left.locked.isEmpty())
+        throw PlatformException(QStringLiteral("secure storage: the item is still in the keyring after deleting it"));
 }
 
 }  // namespace orvo::host

@@ -2,22 +2,22 @@
 
 #include "platform/secure_storage.h"
 
-#include <QDeadlineTimer>
 #include <chrono>
-
-namespace QKeychain {
-class Job;
-}
 
 namespace orvo::host {
 
-// Secrets in the desktop's secret service (or KWallet) through QtKeychain.
+// Secrets in the desktop's Secret Service (org.freedesktop.secrets), over QtDBus.
 //
-// Where the Secret Service runs, items of a locked keyring are unlocked through the service's own
-// prompt before QtKeychain touches them (QtKeychain would take a locked item for a missing one,
-// and a delete would skip it). Every operation, an unanswered unlock prompt included, ends within
-// `timeout`: past it the operation fails. Only when no secret store is on the session bus at all
-// does an operation raise SecureStorageUnavailable; any other failure is a PlatformException.
+// Items are filed as QtKeychain filed them (its libsecret schema), so values stored by earlier
+// versions are read and theirs read ours. A key with nothing filed under it is answered by one
+// search; only when a secret travels is a session opened, encrypted as libsecret encrypts it
+// ("dh-ietf1024-sha256-aes128-cbc-pkcs7", "plain" only where the service offers nothing else),
+// with the cipher's module (keyring/secret_cipher.h) loaded off the window's thread: no call
+// waits on the window's thread. Items of a locked keyring are unlocked through the service's own
+// prompt. Every operation, an unanswered prompt included, ends within `timeout`: past it the
+// operation fails. Only when no Secret Service is on the session bus (none running, none started
+// on demand) does an operation raise SecureStorageUnavailable; any other failure is a
+// PlatformException.
 class LinuxSecureStorage : public platform::SecureStorage {
     Q_OBJECT
 public:
@@ -28,10 +28,6 @@ public:
     QCoro::Task<void> remove(QString key) override;
 
 private:
-    struct JobOutcome;
-    QCoro::Task<JobOutcome> run(QKeychain::Job* job, QDeadlineTimer deadline);
-    [[noreturn]] void fail(const JobOutcome& outcome, bool storeOnBus) const;
-
     std::chrono::milliseconds timeout_;
 };
 
