@@ -4,6 +4,7 @@
 #include "platform/module_loader.h"
 
 #include <QCoro/QCoroDBus>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QDBusArgument>
 #include <QDBusConnection>
@@ -13,10 +14,14 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDeadlineTimer>
+#include <QFuture>
 #include <QMap>
+#include <QPromise>
 #include <QScopeGuard>
+#include <QThreadPool>
 #include <algorithm>
 #include <limits>
+#include <memory>
 #include <utility>
 
 namespace orvo::host {
@@ -325,7 +330,7 @@ QCoro::Task<Search> searchUnlocking(QString key, QDeadlineTimer deadline)
 // service offers only "plain"; closed when it goes.
 class SecretSession {
 public:
-    SecretSession(QDBusObjectPath path, std::unique_ptr<SecretSessionCipher> cipher) : path_(std::move(path)), cipher_(std::move(cipher)) {}
+    SecretSession(QDBusObjectPath path, std::shared_ptr<SecretSessionCipher> cipher) : path_(std::move(path)), cipher_(std::move(cipher)) {}
     SecretSession(SecretSession&& other) noexcept : path_(std::exchange(other.path_, {})), cipher_(std::move(other.cipher_)) {}
     SecretSession& operator=(SecretSession&&) = delete;
     ~SecretSession()
@@ -354,15 +359,31 @@ public:
 
 private:
     QDBusObjectPath path_;
-    std::unique_ptr<SecretSessionCipher> cipher_;
+    std::shared_ptr<SecretSessionCipher> cipher_;
 };
 
+// A new key pair, made on a worker thread: the first one also starts the cryptography library
+// (its providers and configuration), a frame's time or more.
+QCoro::Task<std::shared_ptr<SecretSessionCipher>> beginCipher(SecretCiphers* ciphers)
+{
+    auto promise = std::make_shared<QPromise<std::shared_ptr<SecretSessionCipher>>>();
+    QFuture<std::shared_ptr<SecretSessionCipher>> made = promise->future();
+    promise->start();
+    QThreadPool::globalInstance()->start([promise, ciphers] {
+        promise->addResult(std::shared_ptr<SecretSessionCipher>(ciphers->begin()));
+        promise->finish();
+    });
+    co_return co_await made;
+}
+
 // Opens a session the way libsecret does: the encrypted algorithm, and "plain" only when the
-// service says it does not support that one. The cipher's module is loaded off the window's thread.
+// service says it does not support that one. The cipher's module is loaded, and its key pair
+// made, off the window's thread.
 QCoro::Task<SecretSession> openSession(QDeadlineTimer deadline)
 {
     SecretCiphers* ciphers = co_await platform::moduleOffThread<SecretCiphers>(QString::fromLatin1(SecretCiphers::kModule));
-    std::unique_ptr<SecretSessionCipher> cipher = ciphers ? ciphers->begin() : nullptr;
+    std::shared_ptr<SecretSessionCipher> cipher;
+    if (ciphers) cipher = co_await beginCipher(ciphers);
     if (!cipher) throw PlatformException(QStringLiteral("secure storage: the keyring's session cipher is not available"));
     const QDBusMessage reply = co_await call(openSessionCall(kEncryptedSession, cipher->publicKey()), deadline);
     if (reply.type() == QDBusMessage::ErrorMessage && QDBusError(reply).type() == QDBusError::NotSupported) {
