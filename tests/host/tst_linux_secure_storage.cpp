@@ -344,6 +344,29 @@ private slots:
         remove();  // a missing item is not an error
     }
 
+    // Operations on a key are applied in the order they were issued, whatever each waits for on
+    // its way (the cipher's module and key pair are made on worker threads; a delete needs no
+    // session at all): the last one issued wins.
+    void operationsApplyInOrder()
+    {
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        auto writing = plugin->write(kKey, QStringLiteral("auth_session=first"));
+        auto removing = plugin->remove(kKey);
+        within(std::move(writing), 20s);
+        within(std::move(removing), 20s);
+        QCOMPARE(daemon->items(kKey), 0);
+
+        auto first = plugin->write(kKey, QStringLiteral("auth_session=first"));
+        auto second = plugin->write(kKey, QStringLiteral("auth_session=second"));
+        auto third = plugin->write(kKey, QStringLiteral("auth_session=third"));
+        within(std::move(first), 20s);
+        within(std::move(second), 20s);
+        within(std::move(third), 20s);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=third")));
+    }
+
     // Both ways between the plug-in and QtKeychain over the same daemon: what one stores the other
     // reads, a write replaces the other's item instead of adding one, and a delete is seen by both.
     // The values cover an AES block's edge (16 bytes), several blocks and text beyond Latin-1.

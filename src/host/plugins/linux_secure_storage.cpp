@@ -401,7 +401,38 @@ QCoro::Task<SecretSession> openSession(QDeadlineTimer deadline)
 
 }  // namespace
 
-LinuxSecureStorage::LinuxSecureStorage(std::chrono::milliseconds timeout) : timeout_(timeout)
+// Lets operations through one at a time, in the order they asked.
+class OperationQueue : public QObject {
+    Q_OBJECT
+public:
+    // Waits for the operations asked for before this one to end.
+    QCoro::Task<void> enter()
+    {
+        const quint64 ticket = issued_++;
+        while (serving_ != ticket) co_await qCoro(this, &OperationQueue::advanced);
+    }
+    // Ends the current operation; the next one goes on from the event loop, not from inside
+    // the one that ends (which may be unwinding a failure).
+    void leave()
+    {
+        QMetaObject::invokeMethod(this, [this] {
+            ++serving_;
+            emit advanced();
+        }, Qt::QueuedConnection);
+    }
+
+signals:
+    void advanced();
+
+private:
+    quint64 issued_ = 0;
+    quint64 serving_ = 0;
+};
+
+LinuxSecureStorage::~LinuxSecureStorage() = default;
+
+LinuxSecureStorage::LinuxSecureStorage(std::chrono::milliseconds timeout)
+    : timeout_(timeout), queue_(std::make_unique<OperationQueue>())
 {
     qDBusRegisterMetaType<Attributes>();
     qDBusRegisterMetaType<SecretValue>();
@@ -410,6 +441,8 @@ LinuxSecureStorage::LinuxSecureStorage(std::chrono::milliseconds timeout) : time
 QCoro::Task<std::optional<QString>> LinuxSecureStorage::read(QString key)
 {
     const QDeadlineTimer deadline(timeout_);
+    co_await queue_->enter();
+    const auto next = qScopeGuard([this] { queue_->leave(); });
     const Search found = co_await searchUnlocking(key, deadline);
     // Nothing filed under the key: no secret travels, and nothing more is loaded.
     if (found.unlocked.isEmpty() && found.locked.isEmpty()) co_return std::nullopt;
@@ -425,6 +458,8 @@ QCoro::Task<std::optional<QString>> LinuxSecureStorage::read(QString key)
 QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
 {
     const QDeadlineTimer deadline(timeout_);
+    co_await queue_->enter();
+    const auto next = qScopeGuard([this] { queue_->leave(); });
     QList<QDBusObjectPath> locked = (co_await searchItems(key, deadline)).locked;
     const DefaultCollection collection = co_await defaultCollection(deadline);
     if (collection.locked) locked.append(*collection.locked);
@@ -445,6 +480,8 @@ QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
 QCoro::Task<void> LinuxSecureStorage::remove(QString key)
 {
     const QDeadlineTimer deadline(timeout_);
+    co_await queue_->enter();
+    const auto next = qScopeGuard([this] { queue_->leave(); });
     const Search found = co_await searchUnlocking(key, deadline);
     for (const QDBusObjectPath& item : found.unlocked) {
         const QDBusMessage reply = co_await call(deleteCall(item), deadline);

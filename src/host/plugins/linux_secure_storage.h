@@ -3,8 +3,11 @@
 #include "platform/secure_storage.h"
 
 #include <chrono>
+#include <memory>
 
 namespace orvo::host {
+
+class OperationQueue;
 
 // Secrets in the desktop's Secret Service (org.freedesktop.secrets), over QtDBus.
 //
@@ -12,9 +15,10 @@ namespace orvo::host {
 // versions are read and theirs read ours. A key with nothing filed under it is answered by one
 // search; only when a secret travels is a session opened, encrypted as libsecret encrypts it
 // ("dh-ietf1024-sha256-aes128-cbc-pkcs7", "plain" only where the service offers nothing else),
-// with the cipher's module (keyring/secret_cipher.h) loaded off the window's thread: no call
-// waits on the window's thread. Items of a locked keyring are unlocked through the service's own
-// prompt. Every operation, an unanswered prompt included, ends within `timeout`: past it the
+// with the cipher's module (keyring/secret_cipher.h) loaded and its key pair made off the
+// window's thread: no call waits on the window's thread. Items of a locked keyring are unlocked
+// through the service's own prompt. Operations run one at a time, in the order issued. Every
+// operation, an unanswered prompt included, ends within `timeout` of being issued: past it the
 // operation fails. Only when no Secret Service is on the session bus (none running, none started
 // on demand) does an operation raise SecureStorageUnavailable; any other failure is a
 // PlatformException.
@@ -22,6 +26,7 @@ class LinuxSecureStorage : public platform::SecureStorage {
     Q_OBJECT
 public:
     explicit LinuxSecureStorage(std::chrono::milliseconds timeout = std::chrono::seconds(30));
+    ~LinuxSecureStorage() override;
 
     QCoro::Task<std::optional<QString>> read(QString key) override;
     QCoro::Task<void> write(QString key, QString value) override;
@@ -29,6 +34,8 @@ public:
 
 private:
     std::chrono::milliseconds timeout_;
+    // Operations run one at a time, in the order issued: the last one issued wins.
+    std::unique_ptr<OperationQueue> queue_;
 };
 
 }  // namespace orvo::host
