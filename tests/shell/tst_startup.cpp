@@ -97,8 +97,9 @@ class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
-    // Registering loads none of the media libraries: the plug-ins that need them come from the
-    // media module, loaded when one of them is first looked up. (This runs first: once loaded,
+    // Registering loads none of the media libraries nor the printing one (App prints through its
+    // own module): the plug-ins that need them come from the media module, loaded when one of them
+    // is first looked up. (This runs first: once loaded,
     // the libraries stay for the rest of the run.)
     void hostRegistersEveryPluginInItsOrder()
     {
@@ -106,7 +107,7 @@ private slots:
         registry.clear();
         host::MainWindow window;
         host::registerPlugins(&window);
-        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "orvo_host_media"}) QVERIFY2(!mapped(library), library);
+        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media"}) QVERIFY2(!mapped(library), library);
         QVERIFY(registry.get<platform::AudioRecording>());
         QVERIFY(mapped("libQt6Multimedia"));
         QCOMPARE(registry.registrationOrder().size(), 26);

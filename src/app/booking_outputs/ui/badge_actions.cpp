@@ -8,14 +8,13 @@
 #include "platform/plugin_registry.h"
 #include "platform/share.h"
 #include "ui/panel_route.h"
+#include "ui/print_kit.h"
 #include "ui/toast_notification.h"
 
 #include <QClipboard>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QScopeGuard>
 
 namespace orvo::BadgeActions {
@@ -68,9 +67,6 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
     // stays, and the view is looked at again only if it is still there.
     QPointer<QWidget> asker(context);
     QPointer<QWidget> window(context ? context->window() : nullptr);
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s);
-    bool accepted = false;
     // The system's print dialog comes over the window dimmed, as every dialog of the client does.
     QPointer<PanelRoute> dimming;
     if (window) {
@@ -84,25 +80,20 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
     const auto undim = qScopeGuard([&dimming] {
         if (dimming) dimming->close();
     });
-    if (printDialogSeam()) {
-        accepted = printDialogSeam()(printer);
-    } else {
-        QPointer<QPrintDialog> dialog = new QPrintDialog(&printer, window);
-        // Closing the dialog never ends the program, also when the main window is hidden (to the
-        // tray) and the dialog has no window to hang from.
-        dialog->setAttribute(Qt::WA_QuitOnClose, false);
-        accepted = dialog->exec() == QDialog::Accepted && dialog;
-        delete dialog.data();
-    }
-    if (!accepted) return false;
-    QString error;
-    if (!BadgeSheet::print(printer, badges, &error)) {
-        // A failure is told over the window when the view that asked has gone meanwhile.
-        if (QWidget* over = asker ? asker.data() : window.data())
-            ToastNotification::show(over, trArgs(u"Could not print badges: %s"_s, {error}), ToastType::error);
-        return false;
-    }
-    return true;
+    PrintKit* kit = PrintKit::instance();
+    QString error = u"Printing is not available"_s;
+    bool chosen = false;
+    const PrintKit::UsePrinter use = [&](QPrinter& printer) {
+        chosen = true;
+        return BadgeSheet::print(printer, badges, &error);
+    };
+    const QString documentName = badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s;
+    if (kit && kit->withChosenPrinter(window, documentName, printDialogSeam(), use)) return true;
+    if (kit && !chosen) return false;  // cancelled
+    // A failure is told over the window when the view that asked has gone meanwhile.
+    if (QWidget* over = asker ? asker.data() : window.data())
+        ToastNotification::show(over, trArgs(u"Could not print badges: %s"_s, {error}), ToastType::error);
+    return false;
 }
 
 QString download(QWidget* context, const QList<BadgeData>& badges, const QString& fileName)

@@ -1,13 +1,13 @@
 #include "booking_outputs/ui/badge_sheet.h"
 
 #include "booking_outputs/ui/badge_painter.h"
+#include "ui/print_kit.h"
 
 #include <QBuffer>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QRegularExpression>
 
 namespace orvo::BadgeSheet {
@@ -82,23 +82,27 @@ bool print(QPrinter& printer, const QList<BadgeData>& badges, QString* error)
         setError(error, u"There is no badge to print"_s);
         return false;
     }
-    printer.setFullPage(true);
-    printer.setPageLayout(a4());
+    PrintKit* kit = PrintKit::instance();
+    if (!kit) {
+        setError(error, u"Printing is not available"_s);
+        return false;
+    }
     // One device unit per point, as for the PDF writer: letter spacing is not scaled with the
     // painter, so a finer device would spread the spaced capitals apart.
-    printer.setResolution(72);
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        setError(error, u"The printer %1 could not start"_s.arg(printer.printerName()));
+    const PrintKit::PaintPages paint = [&badges](QPainter& painter, QPagedPaintDevice& device, double scale) {
+        return paintPages(painter, device, scale, badges);
+    };
+    switch (kit->printPages(printer, a4(), 72, paint)) {
+    case PrintKit::Outcome::printed:
+        return true;
+    case PrintKit::Outcome::notStarted:
+        setError(error, u"The printer %1 could not start"_s.arg(kit->printerName(printer)));
         return false;
+    case PrintKit::Outcome::failed:
+        break;
     }
-    const double scale = printer.resolution() / 72.0;
-    const bool painted = paintPages(painter, printer, scale, badges);
-    if (!painter.end() || !painted) {
-        setError(error, u"The printer %1 failed"_s.arg(printer.printerName()));
-        return false;
-    }
-    return true;
+    setError(error, u"The printer %1 failed"_s.arg(kit->printerName(printer)));
+    return false;
 }
 
 QString fileName(const QList<BadgeData>& badges)
