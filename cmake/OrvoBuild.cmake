@@ -151,10 +151,18 @@ add_compile_options(-fmacro-prefix-map=${PROJECT_SOURCE_DIR}/=)
 # orvo_add_module(<target> SOURCES <files...> LIBS <libraries...>)
 # A module loaded on first use (platform/module_loader.h): a Qt plug-in built into the folder the
 # loader reads, beside the platform library. Building the program or any test builds the modules too.
+# A module that uses App links App, the program's library; in a test it binds to the test's
+# AppTesting, which carries the same soname.
 function(orvo_add_module target)
   cmake_parse_arguments(M "" "" "SOURCES;LIBS" ${ARGN})
   add_library(${target} MODULE ${M_SOURCES})
   target_link_libraries(${target} PRIVATE ${M_LIBS})
+  # Every symbol a module uses must come from what it links: from App, only what the program's
+  # library exports (src/app/app_exports.map). (A sanitized build leaves the sanitizer's runtime to
+  # the program.)
+  if(CMAKE_SYSTEM_NAME STREQUAL "Linux" AND NOT ORVO_SANITIZE)
+    target_link_options(${target} PRIVATE -Wl,-z,defs)
+  endif()
   set_target_properties(${target} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY "${ORVO_MODULE_DIR}")
   if(NOT TARGET orvo_modules)
     add_custom_target(orvo_modules)
