@@ -7,7 +7,10 @@
 // every call is a failure. A key with nothing stored loads neither the cipher's module nor
 // libsecret; values stored through QtKeychain (earlier versions) are read, and QtKeychain reads
 // what the plug-in stores; the secret's session is the encrypted one unless the service offers
-// only "plain".
+// only "plain". Run as on a Plasma desktop (tst_linux_secure_storage_kwallet), a KWallet service
+// beside the Secret Service is left alone; KWallet alone keeps the values through QtKeychain's
+// module, what earlier versions kept there included, and a KWallet that fails is a failure.
+#include "keychain/keychain_store.h"
 #include "keyring/secret_cipher.h"
 #include "plugins/linux_secure_storage.h"
 
@@ -44,6 +47,13 @@ const QString kSecretsPath = QStringLiteral("/org/freedesktop/secrets");
 const QString kService = QStringLiteral("org.freedesktop.Secret.Service");
 const QString kPrompter = QStringLiteral("org.gnome.keyring.SystemPrompter");
 const QString kKey = QStringLiteral("session_cookie");
+const QString kWallet = QStringLiteral("org.kde.kwalletd5");
+const QString kWalletPath = QStringLiteral("/modules/kwalletd5");
+const QString kWalletEntry = QStringLiteral("orvo-desk/session_cookie");  // folder and key, as QtKeychain files it
+
+// The tests of a desktop whose store is KWallet run in a process of their own, set up as Plasma's
+// (QtKeychain chooses its store once per process).
+bool asOnPlasma() { return qEnvironmentVariableIsSet("ORVO_TEST_KWALLET"); }
 
 QDBusConnection bus() { return QDBusConnection::sessionBus(); }
 bool onBus(const QString& name) { return bus().interface()->isServiceRegistered(name); }
@@ -237,6 +247,36 @@ private:
     std::function<void(const QDBusMessage&, const QDBusConnection&)> answer_;
     bool registered_ = false;
 };
+
+// KWallet's own service, answering the calls QtKeychain makes: one wallet, its passwords by
+// "folder/key" in `entries`.
+std::unique_ptr<FakeService> fakeWallet(QMap<QString, QString>& entries)
+{
+    return std::make_unique<FakeService>(kWallet, kWalletPath, [&entries](const QDBusMessage& m, const QDBusConnection& c) {
+        const QVariantList args = m.arguments();
+        const QString entry = args.value(1).toString() + QLatin1Char('/') + args.value(2).toString();
+        const QString member = m.member();
+        QDBusMessage reply = m.createReply();
+        if (member == QLatin1String("networkWallet")) {
+            reply << QStringLiteral("kdewallet");
+        } else if (member == QLatin1String("open")) {
+            reply << 1;
+        } else if (member == QLatin1String("entryType")) {
+            reply << (entries.contains(entry) ? 1 : 0);  // a password, or nothing
+        } else if (member == QLatin1String("readPassword")) {
+            reply << entries.value(entry);
+        } else if (member == QLatin1String("writePassword")) {
+            entries.insert(entry, args.value(3).toString());
+            reply << 0;
+        } else if (member == QLatin1String("removeEntry")) {
+            entries.remove(entry);
+            reply << 0;
+        } else {
+            reply = m.createErrorReply(QDBusError::UnknownMethod, member);
+        }
+        c.send(reply);
+    });
+}
 
 }  // namespace
 
@@ -485,6 +525,76 @@ private slots:
         QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=kept")));
         remove();
         QCOMPARE(daemon->items(kKey), 0);
+    }
+
+    // KWallet beside a Secret Service: the Secret Service keeps the values; KWallet is not asked
+    // and QtKeychain's module is not loaded. (First of its run: the next tests load the module.)
+    void secretServiceBesideWallet()
+    {
+        if (!asOnPlasma()) QSKIP("run by tst_linux_secure_storage_kwallet");
+        QMap<QString, QString> entries;
+        fake = fakeWallet(entries);
+        QVERIFY(fake->registered());
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        write(QStringLiteral("auth_session=1"));
+        QCOMPARE(daemon->items(kKey), 1);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=1")));
+        remove();
+        QCOMPARE(daemon->items(kKey), 0);
+        QCOMPARE(fake->calls, QStringList());
+        QVERIFY(entries.isEmpty());
+        QVERIFY(!mapped(QLatin1String(host::KeychainStore::kModule)));
+    }
+
+    // KWallet alone: what an earlier version kept there is read, and values are written to and
+    // deleted from the same folder and key, through QtKeychain's module (libsecret stays unloaded).
+    void walletAloneKeepsValues()
+    {
+        if (!asOnPlasma()) QSKIP("run by tst_linux_secure_storage_kwallet");
+        QMap<QString, QString> entries{{kWalletEntry, QStringLiteral("auth_session=earlier")}};
+        fake = fakeWallet(entries);
+        QVERIFY(fake->registered());
+        usePlugin(30s);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=earlier")));
+        QVERIFY(mapped(QLatin1String(host::KeychainStore::kModule)));
+        write(QStringLiteral("auth_session=new ✓"));
+        QCOMPARE(entries, (QMap<QString, QString>{{kWalletEntry, QStringLiteral("auth_session=new ✓")}}));
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=new ✓")));
+        remove();
+        QVERIFY(entries.isEmpty());
+        QCOMPARE(read(), std::nullopt);
+        remove();  // a missing item is not an error
+        QVERIFY(!mapped(QStringLiteral("libsecret")));
+    }
+
+    // A KWallet that refuses its wallet, or never answers once found: every operation fails,
+    // never "unavailable" and never past its limit, and TokenStorage does not keep the value in
+    // memory instead.
+    void failingWalletIsAFailure_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::newRow("refuses") << false;
+        QTest::newRow("never answers") << true;
+    }
+
+    void failingWalletIsAFailure()
+    {
+        if (!asOnPlasma()) QSKIP("run by tst_linux_secure_storage_kwallet");
+        QFETCH(bool, silent);
+        fake = std::make_unique<FakeService>(kWallet, kWalletPath, [silent](const QDBusMessage& m, const QDBusConnection& c) {
+            if (m.member() == QLatin1String("networkWallet")) c.send(m.createReply(QStringLiteral("kdewallet")));
+            else if (!silent) c.send(m.createErrorReply(QDBusError::AccessDenied, QStringLiteral("refused by the test")));
+        });
+        QVERIFY(fake->registered());
+        // A plug-in that waits 1.5 s; the watchdog only tells an end from a hang.
+        usePlugin(1500ms);
+        QCOMPARE(outcome([&] { read(10s); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { write(QStringLiteral("a=1"), 10s); }), QStringLiteral("failed"));
+        QCOMPARE(outcome([&] { remove(10s); }), QStringLiteral("failed"));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().saveSessionCookie(QStringLiteral("a=1")), 10s));
+        QVERIFY(fake->calls.contains(QStringLiteral("open")));
     }
 };
 

@@ -1,5 +1,6 @@
 #include "linux_secure_storage.h"
 
+#include "keychain/keychain_store.h"
 #include "keyring/secret_cipher.h"
 #include "platform/module_loader.h"
 
@@ -15,6 +16,7 @@
 #include <QDBusVariant>
 #include <QDeadlineTimer>
 #include <QFuture>
+#include <QFutureWatcher>
 #include <QMap>
 #include <QPromise>
 #include <QScopeGuard>
@@ -45,6 +47,9 @@ const QString kItemInterface = QStringLiteral("org.freedesktop.Secret.Item");
 const QString kSessionInterface = QStringLiteral("org.freedesktop.Secret.Session");
 const QString kPromptInterface = QStringLiteral("org.freedesktop.Secret.Prompt");
 const QString kNoObject = QStringLiteral("/");
+// KWallet's own services, which QtKeychain reaches where no Secret Service is on the bus.
+const QString kWallet6 = QStringLiteral("org.kde.kwalletd6");
+const QString kWallet5 = QStringLiteral("org.kde.kwalletd5");
 
 // The session algorithms, the encrypted one first; "plain" only where the service offers nothing else.
 const QString kEncryptedSession = QStringLiteral("dh-ietf1024-sha256-aes128-cbc-pkcs7");
@@ -212,11 +217,30 @@ void throwIfError(const QDBusMessage& reply, Step step)
                                 .arg(QLatin1String(names[int(step)]), reply.errorMessage(), reply.errorName()));
 }
 
+QDBusMessage activatableCall()
+{
+    return QDBusMessage::createMethodCall(kBusService, kBusPath, kBusService, QStringLiteral("ListActivatableNames"));
+}
+
+QCoro::Task<bool> hasOwner(QString name, QDeadlineTimer deadline)
+{
+    const QDBusMessage reply = co_await call(hasOwnerCall(name), deadline);
+    co_return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+}
+
 QCoro::Task<bool> secretServiceRunning(QDeadlineTimer deadline)
 {
+    co_return bus().isConnected() && co_await hasOwner(kSecrets, deadline);
+}
+
+// KWallet's own service is on the bus: running, or started on demand by the bus.
+QCoro::Task<bool> walletOnBus(QDeadlineTimer deadline)
+{
     if (!bus().isConnected()) co_return false;
-    const QDBusMessage reply = co_await call(hasOwnerCall(kSecrets), deadline);
-    co_return reply.type() == QDBusMessage::ReplyMessage && reply.arguments().value(0).toBool();
+    if (co_await hasOwner(kWallet6, deadline) || co_await hasOwner(kWallet5, deadline)) co_return true;
+    const QDBusMessage reply = co_await call(activatableCall(), deadline);
+    const QStringList activatable = reply.arguments().value(0).toStringList();
+    co_return activatable.contains(kWallet6) || activatable.contains(kWallet5);
 }
 
 struct Search {
@@ -224,18 +248,25 @@ struct Search {
     QList<QDBusObjectPath> locked;
 };
 
-// The items filed under `key`. The first search of an operation also tells whether there is a
-// store at all: the bus starts the Secret Service on demand where it can, and a search that finds
-// no service running after that has no store to reach.
-QCoro::Task<Search> searchItems(QString key, QDeadlineTimer deadline)
+// The items filed under `key`, or nullopt when no Secret Service is on the bus. The first search
+// of an operation also tells whether the Secret Service is there: the bus starts it on demand
+// where it can, and a search that finds no service running after that cannot reach it.
+QCoro::Task<std::optional<Search>> searchIfServed(QString key, QDeadlineTimer deadline)
 {
     if (!bus().isConnected()) throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: no session bus"));
     const QDBusMessage reply = co_await call(searchCall(key), deadline);
-    if (reply.type() == QDBusMessage::ErrorMessage && !co_await secretServiceRunning(deadline))
-        throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: no Secret Service on the session bus (%1)").arg(reply.errorMessage()));
+    if (reply.type() == QDBusMessage::ErrorMessage && !co_await secretServiceRunning(deadline)) co_return std::nullopt;
     throwIfError(reply, Step::search);
     co_return Search{qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(0)),
                      qdbus_cast<QList<QDBusObjectPath>>(reply.arguments().value(1))};
+}
+
+// The items filed under `key`, where the Secret Service served the operation's first search.
+QCoro::Task<Search> searchItems(QString key, QDeadlineTimer deadline)
+{
+    std::optional<Search> found = co_await searchIfServed(key, deadline);
+    if (!found) throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: the Secret Service left the session bus"));
+    co_return *found;
 }
 
 struct DefaultCollection {
@@ -317,10 +348,10 @@ QCoro::Task<void> unlock(QList<QDBusObjectPath> locked, QDeadlineTimer deadline)
     co_await answerIfPrompted(reply, 1, true, deadline);
 }
 
-// The items filed under `key`, unlocked first where any is locked (the service's own prompt).
-QCoro::Task<Search> searchUnlocking(QString key, QDeadlineTimer deadline)
+// The items filed under `key` as `found` them, unlocked first where any is locked (the service's
+// own prompt).
+QCoro::Task<Search> unlockFound(QString key, Search found, QDeadlineTimer deadline)
 {
-    Search found = co_await searchItems(key, deadline);
     if (found.locked.isEmpty()) co_return found;
     co_await unlock(found.locked, deadline);
     co_return co_await searchItems(key, deadline);
@@ -399,6 +430,42 @@ QCoro::Task<SecretSession> openSession(QDeadlineTimer deadline)
     co_return session;
 }
 
+using KeychainOutcome = KeychainStore::Outcome;
+
+// An operation where no Secret Service is on the bus: where KWallet's own service is, QtKeychain
+// runs it from its module (loaded off the window's thread), as earlier versions ran it, with the
+// same service name and keys, so that what they kept in KWallet is read. With no KWallet either,
+// there is no store at all.
+enum class WalletStep { read, write, remove };
+
+QFuture<KeychainOutcome> startInWallet(KeychainStore* store, WalletStep step, const QString& key, const QString& value)
+{
+    switch (step) {
+    case WalletStep::read: return store->read(kServiceName, key);
+    case WalletStep::write: return store->write(kServiceName, key, value);
+    case WalletStep::remove: break;
+    }
+    return store->remove(kServiceName, key);
+}
+
+QCoro::Task<KeychainOutcome> throughWallet(WalletStep step, QString key, QString value, QDeadlineTimer deadline)
+{
+    if (!co_await walletOnBus(deadline))
+        throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: neither a Secret Service nor KWallet on the session bus"));
+    KeychainStore* store = co_await platform::moduleOffThread<KeychainStore>(QString::fromLatin1(KeychainStore::kModule));
+    if (!store) throw PlatformException(QStringLiteral("secure storage: the KWallet module is not available"));
+    QFutureWatcher<KeychainOutcome> job;
+    job.setFuture(startInWallet(store, step, key, value));
+    if (!job.isFinished()) co_await qCoro(&job, &QFutureWatcherBase::finished, std::chrono::milliseconds(msLeft(deadline)));
+    // A job past the deadline is left to QtKeychain, which ends it when the wallet answers.
+    if (!job.isFinished()) throw PlatformException(QStringLiteral("secure storage: KWallet did not answer in time"));
+    const KeychainOutcome outcome = job.result();
+    if (outcome.result == KeychainOutcome::Result::noStore)
+        throw SecureStorageUnavailable(QStringLiteral("keyring unavailable: ") + outcome.error);
+    if (outcome.result == KeychainOutcome::Result::failed) throw PlatformException(QStringLiteral("secure storage: ") + outcome.error);
+    co_return outcome;
+}
+
 }  // namespace
 
 // Lets operations through one at a time, in the order they asked.
@@ -443,7 +510,13 @@ QCoro::Task<std::optional<QString>> LinuxSecureStorage::read(QString key)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    const Search found = co_await searchUnlocking(key, deadline);
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        const KeychainOutcome kept = co_await throughWallet(WalletStep::read, key, QString(), deadline);
+        if (kept.result == KeychainOutcome::Result::notFound) co_return std::nullopt;
+        co_return kept.text;
+    }
+    const Search found = co_await unlockFound(key, *served, deadline);
     // Nothing filed under the key: no secret travels, and nothing more is loaded.
     if (found.unlocked.isEmpty() && found.locked.isEmpty()) co_return std::nullopt;
     // Locked again meanwhile: not a missing value.
@@ -460,7 +533,14 @@ QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    QList<QDBusObjectPath> locked = (co_await searchItems(key, deadline)).locked;
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        const KeychainOutcome kept = co_await throughWallet(WalletStep::write, key, value, deadline);
+        if (kept.result != KeychainOutcome::Result::stored)
+            throw PlatformException(QStringLiteral("secure storage: storing in KWallet failed: ") + kept.error);
+        co_return;
+    }
+    QList<QDBusObjectPath> locked = served->locked;
     const DefaultCollection collection = co_await defaultCollection(deadline);
     if (collection.locked) locked.append(*collection.locked);
     if (!locked.isEmpty()) co_await unlock(locked, deadline);
@@ -482,7 +562,13 @@ QCoro::Task<void> LinuxSecureStorage::remove(QString key)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    const Search found = co_await searchUnlocking(key, deadline);
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        // Not found is deleted already.
+        co_await throughWallet(WalletStep::remove, key, QString(), deadline);
+        co_return;
+    }
+    const Search found = co_await unlockFound(key, *served, deadline);
     for (const QDBusObjectPath& item : found.unlocked) {
         const QDBusMessage reply = co_await call(deleteCall(item), deadline);
         throwIfError(reply, Step::deleteItem);

@@ -9,7 +9,8 @@ namespace orvo::host {
 
 class OperationQueue;
 
-// Secrets in the desktop's Secret Service (org.freedesktop.secrets), over QtDBus.
+// Secrets in the desktop's Secret Service (org.freedesktop.secrets), over QtDBus, or in KWallet
+// where that is the desktop's only store.
 //
 // Items are filed as QtKeychain filed them (its libsecret schema), so values stored by earlier
 // versions are read and theirs read ours. A key with nothing filed under it is answered by one
@@ -19,9 +20,13 @@ class OperationQueue;
 // window's thread: no call waits on the window's thread. Items of a locked keyring are unlocked
 // through the service's own prompt. Operations run one at a time, in the order issued. Every
 // operation, an unanswered prompt included, ends within `timeout` of being issued: past it the
-// operation fails. Only when no Secret Service is on the session bus (none running, none started
-// on demand) does an operation raise SecureStorageUnavailable; any other failure is a
-// PlatformException.
+// operation fails.
+//
+// Where no Secret Service is on the session bus (none running, none started on demand) but
+// KWallet's own service is (org.kde.kwalletd6 or org.kde.kwalletd5), operations go through
+// QtKeychain as in earlier versions, from the module keychain/keychain_store.h, loaded off the
+// window's thread only then. Only when neither is on the bus does an operation raise
+// SecureStorageUnavailable; any other failure is a PlatformException.
 class LinuxSecureStorage : public platform::SecureStorage {
     Q_OBJECT
 public:
