@@ -5,6 +5,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
+#include "core/timeline_marks.h"
 #include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
@@ -363,6 +364,11 @@ private slots:
         QTest::newRow("nothing of the body") << false << 200 << QByteArray() << qint64(10);
         QTest::newRow("error answer") << false << 409 << QByteArray("{\"error\":\"Ta") << qint64(30);
         QTest::newRow("upload") << true << 200 << QByteArray("{\"url\":\"/uploads/1\"") << qint64(64);
+        // Large bodies are taken out of the transfer as they arrive: what was taken counts.
+        const QByteArray large = "{\"title\":\"" + QByteArray(3 * ApiService::kOffThreadParseBytes, 'x');
+        QTest::newRow("large, a byte short") << false << 200 << large << qint64(large.size() + 1);
+        QTest::newRow("large, half of it") << false << 200 << large << qint64(2 * large.size());
+        QTest::newRow("large error answer") << false << 500 << large << qint64(large.size() + 100);
     }
 
     void answersCutShortAreFailures()
@@ -420,31 +426,54 @@ private slots:
         ApiService::setMaxReplyBytesForTesting(0);
     }
 
-    // A body larger than a slice is read out in slices (the window drawing in between); it arrives
-    // whole and in order whatever its size against the slice.
-    void largeRepliesArriveWholeInSlices_data()
+    // A body arrives whole and in order whatever its size against the pieces the network hands
+    // over and the size from which it is put together on a worker; a large one is put together
+    // there before its reply is marked as arrived, and read in the character set it names.
+    void repliesArriveWholeWhateverTheirSize_data()
     {
         QTest::addColumn<int>("size");
-        QTest::newRow("one slice") << int(ApiService::kBodySliceBytes);
-        QTest::newRow("a byte over") << int(ApiService::kBodySliceBytes) + 1;
-        QTest::newRow("many slices and a rest") << int(5 * ApiService::kBodySliceBytes + 321);
+        QTest::addColumn<QByteArray>("charset");
+        QTest::addColumn<bool>("onAWorker");
+        const int large = int(ApiService::kOffThreadParseBytes);
+        QTest::newRow("small") << 300 << QByteArray() << false;
+        QTest::newRow("a byte under the large") << large - 1 << QByteArray() << false;
+        QTest::newRow("large") << large << QByteArray() << true;
+        QTest::newRow("many times as large and a rest") << 5 * large + 321 << QByteArray() << true;
+        QTest::newRow("large, in another character set") << 2 * large + 7 << QByteArray("iso-8859-1") << true;
     }
-    void largeRepliesArriveWholeInSlices()
+    void repliesArriveWholeWhateverTheirSize()
     {
         QFETCH(int, size);
+        QFETCH(QByteArray, charset);
+        QFETCH(bool, onAWorker);
         QByteArray text(size - 12, 'x');
         for (int i = 0; i < text.size(); i += 997) text[i] = char('a' + (i / 997) % 26);
+        // The last letter outside ASCII: read in the character set named, or as UTF-8.
+        const QString last = QStringLiteral(u"\u00e9");
+        const QByteArray lastBytes = charset.isEmpty() ? last.toUtf8() : last.toLatin1();
+        text.replace(text.size() - lastBytes.size(), lastBytes.size(), lastBytes);
         const QByteArray body = "{\"title\":\"" + text + "\"}";
         QCOMPARE(body.size(), size);
         backend->route("GET", QStringLiteral("/api/large"), [=](const Request&) {
             Response r = Response::json(QJsonValue());
             r.body = body;
-            r.headers = {{"Content-Type", "application/json"}};
+            r.headers = {{"Content-Type", charset.isEmpty() ? QByteArray("application/json") : "application/json; charset=" + charset}};
             return r;
         });
+        static QStringList marks;
+        marks.clear();
+        timeline::setSink([](const char* kind, const QString& detail) {
+            if (qstrcmp(kind, "Worker") == 0 || (qstrcmp(kind, "Reply") == 0 && detail.startsWith(QLatin1String("GET /api/large"))))
+                marks.append(QString::fromLatin1(kind));
+        });
         const Outcome out = capture(api.get(QStringLiteral("/api/large")));
+        timeline::setSink(nullptr);
         QCOMPARE(out.failure, QString());
-        QCOMPARE(out.result.value(QStringLiteral("title")).toString().toLatin1(), text);
+        const QString expected = charset.isEmpty() ? QString::fromUtf8(text) : QString::fromLatin1(text);
+        QCOMPARE(out.result.value(QStringLiteral("title")).toString(), expected);
+        // Put together on a worker before the reply's mark, then parsed on one after it.
+        QCOMPARE(marks, onAWorker ? QStringList{QStringLiteral("Worker"), QStringLiteral("Reply"), QStringLiteral("Worker")}
+                                  : QStringList{QStringLiteral("Reply")});
     }
 
     // ---- paths of the generic requests ---------------------------------------------------------

@@ -16,6 +16,7 @@
 #include <QNetworkRequest>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSharedPointer>
 #include <QStringDecoder>
 #include <QTimer>
 #include <QCoro/QCoroSignal>
@@ -276,20 +277,40 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->rawHeader("Content-Type");
-    // The body is taken in slices, the window drawing in between: one copy of tens of megabytes
-    // would hold its thread for half a second.
     // A text in a script whose face is registered on demand brings its face along before any
     // page shows it (core/bundled_fonts.h).
     const qint64 whole = reply->bytesAvailable();
-    if (whole <= kBodySliceBytes) {
+    if (whole < kOffThreadParseBytes) {
         out.body = reply->readAll();
         BundledFonts::loadForUtf8(out.body);
         co_return out;
     }
+    // A successful body of announced length arrives in one buffer the network layer wrote it into
+    // as it came (see jsonRequest): a worker copies it out and looks it through for scripts, and
+    // the window's thread copies nothing of it.
+    const auto arrived = reply->attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
+    if (arrived) {
+        struct Whole {
+            QByteArray body;
+            QList<BundledFonts::Script> scripts;
+        };
+        auto copy = [arrived, whole] {
+            Whole out;
+            out.body = QByteArray(arrived.data(), whole);
+            out.scripts = BundledFonts::scriptsInUtf8(out.body);
+            return out;
+        };
+        Whole copied = co_await offThread(std::move(copy));
+        for (const BundledFonts::Script script : std::as_const(copied.scripts)) BundledFonts::loadScript(script);
+        out.body = std::move(copied.body);
+        co_return out;
+    }
+    // Any other body (sent in chunks, or compressed) is taken in slices, the window drawing in
+    // between: one copy of tens of megabytes would hold its thread for half a second.
     out.body.resize(whole);
     qint64 taken = 0;
     while (taken < whole) {
-        const qint64 got = reply->read(out.body.data() + taken, qMin(kBodySliceBytes, whole - taken));
+        const qint64 got = reply->read(out.body.data() + taken, qMin(kOffThreadParseBytes, whole - taken));
         if (got <= 0) break;
         // From a few bytes back: a letter or an escape may straddle two slices.
         const qint64 from = qMax<qint64>(0, taken - 6);
@@ -326,6 +347,9 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) cons
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
     if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
+    // A successful body of announced length up to the largest reply goes straight into one buffer
+    // of its size (Qt does so by itself up to 128 kB), which await() hands to a worker whole.
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, maxReplyBytes());
     return request;
 }
 

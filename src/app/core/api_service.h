@@ -41,11 +41,10 @@ public:
     // A reply body larger than this is refused (the transfer stops there) with an ApiException
     // saying so: no answer of the backend comes near it, and holding more would only exhaust memory.
     static constexpr qint64 kMaxReplyBytes = qint64(64) * 1024 * 1024;
-    // A successful reply body at least this large is parsed on a worker thread (see offThread).
+    // A reply body at least this large is copied out of the transfer by a worker (from the one
+    // buffer it arrived in) or, without such a buffer, in slices of this size with the event loop
+    // running between them; a successful one is parsed on a worker thread (see offThread).
     static constexpr qint64 kOffThreadParseBytes = 256 * 1024;
-    // A body larger than this is read out of the transfer in slices of this size, with the event
-    // loop running between them.
-    static constexpr qint64 kBodySliceBytes = 256 * 1024;
 
     // The store the cookie is read from on first use and written to on every change.
     void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }
