@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPixmap>
+#include <QRectF>
 
 namespace orvo {
 
@@ -9,6 +10,8 @@ namespace {
 // Device lines per band: under the raster engine's threshold for handing spans to the thread pool
 // even where the clip cuts each line in two.
 constexpr int kBandLines = 32;
+// Lines per band of a shape, whose edges make up to four spans a line.
+constexpr int kShapeBandLines = 16;
 }  // namespace
 
 void drawPictureInBands(QPainter& painter, const QPointF& at, const QPixmap& picture)
@@ -18,6 +21,16 @@ void drawPictureInBands(QPainter& painter, const QPointF& at, const QPixmap& pic
         const int lines = qMin(kBandLines, picture.height() - top);
         // The source in device pixels, the target in the painter's (device independent) ones.
         painter.drawPixmap(QPointF(at.x(), at.y() + top / ratio), picture, QRectF(0, top, picture.width(), lines));
+    }
+}
+
+void paintInBands(QPainter& painter, const QRectF& area, const std::function<void()>& paint)
+{
+    for (qreal top = area.top(); top < area.bottom(); top += kShapeBandLines) {
+        painter.save();
+        painter.setClipRect(QRectF(area.left(), top, area.width(), qMin<qreal>(kShapeBandLines, area.bottom() - top)), Qt::IntersectClip);
+        paint();
+        painter.restore();
     }
 }
 
