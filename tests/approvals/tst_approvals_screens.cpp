@@ -131,6 +131,7 @@ private slots:
     void roomRowsAreTheRoomBookingCard_data();
     void roomRowsAreTheRoomBookingCard();
     void roomRowsFollowTheLanguage();
+    void roomRowsAheadArePicturedBetweenFrames_data();
     void roomRowsAheadArePicturedBetweenFrames();
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
@@ -269,10 +270,20 @@ void TstApprovalsScreens::roomRowsFollowTheLanguage()
     QTRY_COMPARE(differing(german), 0);
 }
 
+void TstApprovalsScreens::roomRowsAheadArePicturedBetweenFrames_data()
+{
+    QTest::addColumn<int>("narrower");
+    QTest::newRow("as laid out") << 0;
+    // The rows are painted narrower: the pictures made ahead are made again as narrow.
+    QTest::newRow("the window narrower since the rows were laid out") << 60;
+}
+
 // Between frames, the room rows from a screen above to a screen below those in sight get their
-// pictures: scrolling a screen down then only draws pictures.
+// pictures, as wide as the list paints them: scrolling a screen down then only draws pictures, and
+// no picture is made inside a frame.
 void TstApprovalsScreens::roomRowsAheadArePicturedBetweenFrames()
 {
+    QFETCH(int, narrower);
     RealtimeFixture f;
     const QString owner = f.addUser(u"rui"_s);
     SignedInApp app(f, {u"MANAGER"_s});
@@ -293,12 +304,28 @@ void TstApprovalsScreens::roomRowsAheadArePicturedBetweenFrames()
     QVERIFY(3 * screenRows < 40);
     // The rows in sight and a screen below.
     QTRY_COMPARE(delegate->picturesMade(), 2 * screenRows + 1);
+    if (narrower > 0) {
+        const int viewportWidth = list->viewport()->width();
+        const int made = delegate->picturesMade();
+        app.window.resize(app.window.width() - narrower, app.window.height());
+        QTRY_VERIFY(list->viewport()->width() < viewportWidth);
+        // The rows in sight are painted in their new width (nothing could make them before that
+        // frame), then a screen below them is made ahead.
+        QTRY_VERIFY(delegate->picturesMade() >= made + 2 * screenRows);
+    }
+    const int inPaint = delegate->picturesMadeInPaint();
+    const int made = delegate->picturesMade();
 
     list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + screenRows * pitch);
-    list->viewport()->grab();
-    QCOMPARE(delegate->picturesMade(), 2 * screenRows + 1);
-    // Then a screen further down.
-    QTRY_COMPARE(delegate->picturesMade(), 3 * screenRows + 1);
+    list->viewport()->repaint();
+    QCOMPARE(delegate->picturesMadeInPaint(), inPaint);
+    // Then a screen further down, again between frames.
+    QTRY_VERIFY(delegate->picturesMade() >= made + screenRows);
+    list->verticalScrollBar()->setValue(list->verticalScrollBar()->value() + screenRows * pitch);
+    list->viewport()->repaint();
+    QCOMPARE(delegate->picturesMadeInPaint(), inPaint);
+    if (narrower == 0)
+        QCOMPARE(delegate->picturesMade(), made + screenRows);
 }
 
 void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow_data()

@@ -472,8 +472,9 @@ private slots:
         const QString expected = charset.isEmpty() ? QString::fromUtf8(text) : QString::fromLatin1(text);
         QCOMPARE(out.result.value(QStringLiteral("title")).toString(), expected);
         // Put together on a worker before the reply's mark, then parsed on one after it.
-        QCOMPARE(marks, onAWorker ? QStringList{QStringLiteral("Worker"), QStringLiteral("Reply"), QStringLiteral("Worker")}
-                                  : QStringList{QStringLiteral("Reply")});
+        const QStringList expectedMarks = onAWorker ? QStringList{QStringLiteral("Worker"), QStringLiteral("Reply"), QStringLiteral("Worker")}
+                                                    : QStringList{QStringLiteral("Reply")};
+        QCOMPARE(marks, expectedMarks);
     }
 
     // ---- paths of the generic requests ---------------------------------------------------------

@@ -9,6 +9,7 @@
 #include "rooms/room_booking_record.h"
 #include "shell/registry.h"
 #include "ui/material_icon.h"
+#include "ui/picture_blit.h"
 #include "ui/responsive_helper.h"
 #include "ui/rows_ahead.h"
 #include "ui/style.h"
@@ -21,6 +22,7 @@
 #include <QListView>
 #include <QPainter>
 #include <QPainterPath>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
 
@@ -161,25 +163,30 @@ QPixmap ApprovalRowDelegate::roomPicture(const QJsonObject& record, int width, Q
     card->render(&picture, QPoint(), QRegion(), QWidget::DrawChildren);
     pictures_.insert(id, new Picture{record, picture, look}, qMax<qsizetype>(1, picture.width() * picture.height() * 4 / 1024));
     ++picturesMade_;
+    if (painting_)
+        ++picturesMadeInPaint_;
     return picture;
 }
 
 bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionViewItem& option, const QJsonObject& record) const
 {
     const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
+    painting_ = true;
     const QPixmap picture = roomPicture(record, option.rect.width() - 2, option.direction, ratio);
+    painting_ = false;
     if (picture.isNull())
         return false;
     const QSize cardSize = (QSizeF(picture.size()) / ratio).toSize();
     painter->save();
     const int top = option.rect.top() + std::max(0, (option.rect.height() - cardSize.height()) / 2) + 4;
-    painter->drawPixmap(QPoint(option.rect.left() + 1, top), picture);
+    drawPictureInBands(*painter, QPoint(option.rect.left() + 1, top), picture);
     if (option.state & QStyle::State_HasFocus) {
         painter->setRenderHint(QPainter::Antialiasing);
         painter->setPen(QPen(ShellStyle::tokens().accent, 2));
         painter->setBrush(Qt::NoBrush);
         // The card leaves a gap of 10 under itself.
-        painter->drawRoundedRect(QRectF(option.rect.left() + 2, top + 1, cardSize.width() - 2, cardSize.height() - 12), 11, 11);
+        const QRectF ring(option.rect.left() + 2, top + 1, cardSize.width() - 2, cardSize.height() - 12);
+        paintInBands(*painter, ring.adjusted(-2, -2, 2, 2), [painter, &ring] { painter->drawRoundedRect(ring, 11, 11); });
     }
     painter->restore();
     return true;
@@ -212,7 +219,7 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
         fill = fill.lighter(ShellStyle::isDark() ? 125 : 98);
     painter->setPen(QPen((option.state & QStyle::State_HasFocus) ? t.accent : ShellStyle::separatorColor(), 1));
     painter->setBrush(fill);
-    painter->drawRoundedRect(card, 12, 12);
+    paintInBands(*painter, card.adjusted(-1, -1, 1, 1), [painter, &card] { painter->drawRoundedRect(card, 12, 12); });
 
     const QRectF inner = card.adjusted(14, 10, -14, -10);
     const QFont titleFont = ShellStyle::font(option.widget, TypeSize::body, QFont::DemiBold);
@@ -304,8 +311,13 @@ ApprovalsBoard::ApprovalsBoard(QWidget* parent) : QWidget(parent)
         auto* delegate = static_cast<const ApprovalRowDelegate*>(view->itemDelegate());
         ahead_[view] = new RowsAhead(view, [view, delegate](int row) {
             const ApprovalRow& r = static_cast<const ApprovalRowModel*>(view->model())->rowAt(row);
-            // Only room rows are kept as pictures; no card to paint with ends the round.
-            return !r.room || !delegate->roomPicture(*r.room, view->viewport()->width() - 2, view->layoutDirection(),
+            // Only room rows are kept as pictures; no card to paint with ends the round. The
+            // picture is as wide as the list paints the row: the width the row was laid out with
+            // (kept when only the viewport's width changed since), no wider than the list's
+            // contents or its viewport.
+            const int widest = view->viewport()->width() + view->horizontalScrollBar()->maximum() - 2 * view->spacing();
+            const int width = std::min(widest, view->visualRect(view->model()->index(row, 0)).width());
+            return !r.room || !delegate->roomPicture(*r.room, width - 2, view->layoutDirection(),
                                                      view->viewport()->devicePixelRatioF())
                                    .isNull();
         });

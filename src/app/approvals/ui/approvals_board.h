@@ -52,8 +52,9 @@ public:
     // The picture of a room row `width` wide, made and kept when there is none; null without a
     // registered card.
     QPixmap roomPicture(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
-    // How many room row pictures were made (tests).
+    // How many room row pictures were made, and how many of them inside a paint (tests).
     int picturesMade() const { return picturesMade_; }
+    int picturesMadeInPaint() const { return picturesMadeInPaint_; }
 
 private:
     // The one card every room row is rendered with; made on first use, never shown.
@@ -71,6 +72,8 @@ private:
     };
     mutable QCache<QString, Picture> pictures_;
     mutable int picturesMade_ = 0;
+    mutable int picturesMadeInPaint_ = 0;
+    mutable bool painting_ = false;
 };
 
 // The two sections of the approvals screen, New Requests and Recent History, side by side from
