@@ -39,6 +39,8 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
 #include <QToolButton>
 
 using namespace orvo;
@@ -115,6 +117,7 @@ private slots:
     void motionEndsWhereStillnessStands();
     void pageKeysTurnThePage_data();
     void pageKeysTurnThePage();
+    void turnedMonthsArePicturedBetweenFrames();
     void mouseDragTurnsThePage_data();
     void mouseDragTurnsThePage();
     void weeksKeepTheirLabelsInASmallWindow_data();
@@ -581,6 +584,54 @@ void TstCalendarScreen::pageKeysTurnThePage()
     QCOMPARE(screen->viewState().focusedMonth, nextMonth);
     QTest::keyClick(next, Qt::Key_PageUp);
     QCOMPARE(title->text(), u"%1"_s.arg(yearView ? u"2025"_s : u"March 2025"_s));
+}
+
+// The month shown is painted once into a picture, and the months before and after it get theirs
+// between frames: turning the page by the keys, the chevrons or an arrow past the month's end
+// draws pictures, none is made inside a frame. A month comes back from its kept picture.
+void TstCalendarScreen::turnedMonthsArePicturedBetweenFrames()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    CalendarScreen* screen = openCalendar(app);
+    QVERIFY(screen);
+    MonthGrid* grid = screen->monthGrid();
+    QTRY_VERIFY(grid->isVisible() && grid->height() > MonthGrid::kWeekdayRowHeight);
+    // The list and the day's own answer are both in (each is a new revision of the data).
+    QTRY_COMPARE(screen->data().revision(), quint64(2));
+    grid->setFocus();
+    // The month in its first frame, the two around it between frames.
+    QTRY_COMPARE(grid->picturesMade(), 3);
+    const int inPaint = grid->picturesMadeInPaint();
+    auto* next = screen->findChild<QToolButton*>(u"calendarNext"_s);
+    auto* previous = screen->findChild<QToolButton*>(u"calendarPrevious"_s);
+    struct Turn {
+        std::function<void()> act;
+        QDate shown;
+        int made;  // pictures made by then: the month that came into reach each time
+    };
+    const QList<Turn> turns{
+        {[&] { QTest::keyClick(grid, Qt::Key_PageDown); }, QDate(2025, 4, 1), 4},
+        {[&] { QTest::keyClick(grid, Qt::Key_PageUp); }, QDate(2025, 3, 1), 5},
+        {[&] { QTest::mouseClick(next, Qt::LeftButton); }, QDate(2025, 4, 1), 6},
+        {[&] { QTest::mouseClick(previous, Qt::LeftButton); }, QDate(2025, 3, 1), 7},
+        // Down from the last week of March goes on into April.
+        {[&] {
+             QTest::keyClick(grid, Qt::Key_Down);
+             QTest::keyClick(grid, Qt::Key_Down);
+             QTest::keyClick(grid, Qt::Key_Down);
+             QTest::keyClick(grid, Qt::Key_Down);
+             QTest::keyClick(grid, Qt::Key_Down);
+         },
+         QDate(2025, 4, 1), 8},
+    };
+    for (const Turn& turn : turns) {
+        turn.act();
+        QCOMPARE(grid->month(), turn.shown);
+        grid->repaint();
+        QCOMPARE(grid->picturesMadeInPaint(), inPaint);
+        QTRY_COMPARE(grid->picturesMade(), turn.made);
+    }
 }
 
 // Mouse events as a drag sends them: a press, moves with the left button held, a release.

@@ -11,6 +11,7 @@
 #include <QLayout>
 #include <QLinearGradient>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QRadialGradient>
 
@@ -109,6 +110,9 @@ void PageMotion::place(QPainter& painter) const
 
 SlidingTitle::SlidingTitle(QWidget* parent) : QLabel(parent)
 {
+    // It stands on the calendar's card and paints the card's ground itself: a frame of the slide
+    // paints nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     animation_.setDuration(300);
     animation_.setStartValue(0.0);
     animation_.setEndValue(1.0);
@@ -135,9 +139,10 @@ void SlidingTitle::setTitle(const QString& title)
     animation_.start();
 }
 
-void SlidingTitle::paintEvent(QPaintEvent*)
+void SlidingTitle::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
+    p.fillRect(event->rect(), ShellStyle::tokens().card);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font());
     p.setPen(palette().color(foregroundRole()));
@@ -217,6 +222,9 @@ StatusDot::StatusDot(const QColor& colour, bool pulsing, QWidget* parent) : QWid
     setObjectName(u"calendarStatusDot"_s);
     setFixedSize(sizeHint());
     setAttribute(Qt::WA_TransparentForMouseEvents);
+    // It stands on a day card and paints the card's ground itself: a frame of the pulse paints
+    // nothing under it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     // Up in one second, down in the next.
     animation_.setDuration(2000);
     animation_.setStartValue(0.3);
@@ -247,6 +255,7 @@ void StatusDot::hideEvent(QHideEvent* event)
 void StatusDot::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.fillRect(rect(), ShellStyle::tokens().card);
     p.setRenderHint(QPainter::Antialiasing);
     const QPointF c = QRectF(rect()).center();
     if (pulsing_) {

@@ -60,7 +60,7 @@ private:
 };
 
 // The header's title: a new text slides in from above and fades in over 300 ms. text() is the
-// new text from the moment it is set.
+// new text from the moment it is set. It stands on the calendar's card, whose ground it paints.
 class SlidingTitle : public QLabel {
     Q_OBJECT
 public:
@@ -114,7 +114,7 @@ private:
 
 // The status dot of a booking card. A pulsing dot rises from 30 % to full opacity in a second and
 // falls back, again and again, with a soft glow of its colour; a steady one (and every dot with
-// motion off) stays at full opacity.
+// motion off) stays at full opacity. It stands on a day card, whose ground it paints.
 class StatusDot : public QWidget {
     Q_OBJECT
 public:

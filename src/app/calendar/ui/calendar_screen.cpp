@@ -19,6 +19,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/page_scroll.h"
+#include "ui/picture_blit.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
@@ -34,6 +35,8 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QApplication>
 #include <QTimer>
 #include <QToolButton>
@@ -76,9 +79,26 @@ QLabel* text(QWidget* parent, const QString& value, TypeSize size, QFont::Weight
     return l;
 }
 
+// A tool button whose look is painted in bands (ui/picture_blit.h): its hover and press ground is
+// a rounded shape as tall as the button, which the raster engine would otherwise hand to the thread
+// pool and wait for in the frame that shows the button hovered or pressed (every click on a chevron).
+class BandedToolButton : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter p(this);
+        QStyleOptionToolButton option;
+        initStyleOption(&option);
+        paintInBands(p, rect(), [&p, &option] { p.drawComplexControl(QStyle::CC_ToolButton, option); });
+    }
+};
+
 QToolButton* iconButton(QWidget* parent, const QString& icon, const QString& name)
 {
-    auto* b = new QToolButton(parent);
+    auto* b = new BandedToolButton(parent);
     b->setObjectName(name);
     b->setIcon(MaterialIcon::icon(icon, ShellStyle::strongColor(), 22));
     b->setAutoRaise(true);

@@ -7,6 +7,7 @@
 #include "core/l10n/l10n.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
+#include "ui/picture_blit.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
 
@@ -14,7 +15,9 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
 
 #include <algorithm>
@@ -39,7 +42,7 @@ MonthGrid::MonthGrid(const CalendarData& data, QWidget* parent) : QWidget(parent
     setObjectName(u"calendarMonthGrid"_s);
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    setAttribute(Qt::WA_OpaquePaintEvent);
     const QDate today = data_.viewer().today;
     month_ = QDate(today.year(), today.month(), 1);
     selected_ = today;
@@ -84,7 +87,7 @@ void MonthGrid::setSelected(const QDate& day)
     update();
 }
 
-const MonthGrid::Page& MonthGrid::page() const
+const MonthGrid::Page& MonthGrid::pageOf(const QDate& month) const
 {
     if (cacheRevision_ != data_.revision()) {
         cache_.clear();
@@ -92,16 +95,16 @@ const MonthGrid::Page& MonthGrid::page() const
     }
     const availability::Viewer viewer = data_.viewer();
     // Keyed by month, language, theme and the day the rules take as today.
-    const QString key = u"%1|%2|%3|%4"_s.arg(MachineDate::month(month_), L10n::currentLanguage())
+    const QString key = u"%1|%2|%3|%4"_s.arg(MachineDate::month(month), L10n::currentLanguage())
                             .arg(ShellStyle::isDark())
                             .arg(viewer.today.toJulianDay());
     auto it = cache_.find(key);
     if (it == cache_.end()) {
         Page p;
-        p.first = month_;
+        p.first = month;
         const availability::Availability& a = data_.availability();
-        for (int d = 1; d <= month_.daysInMonth(); ++d)
-            p.cells.append(a.monthCell(QDate(month_.year(), month_.month(), d), viewer));
+        for (int d = 1; d <= month.daysInMonth(); ++d)
+            p.cells.append(a.monthCell(QDate(month.year(), month.month(), d), viewer));
         it = cache_.insert(key, std::move(p));
     }
     return it.value();
@@ -122,11 +125,13 @@ QRectF MonthGrid::cellRect(int row, int column) const
     return QRectF(visual * w, kWeekdayRowHeight + row * h, w, h);
 }
 
-QRect MonthGrid::dayRect(const QDate& day) const
+QRect MonthGrid::dayRect(const QDate& day) const { return dayRectIn(month_, day); }
+
+QRect MonthGrid::dayRectIn(const QDate& month, const QDate& day) const
 {
-    if (day.year() != month_.year() || day.month() != month_.month())
+    if (day.year() != month.year() || day.month() != month.month())
         return {};
-    const int index = columnOf(month_) + day.day() - 1;
+    const int index = columnOf(month) + day.day() - 1;
     return cellRect(index / 7, index % 7).toAlignedRect();
 }
 
@@ -185,13 +190,13 @@ QSize MonthGrid::minimumSizeHint() const
 
 MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day) const
 {
-    return cellLayout(day, cellOf(day).label);
+    return cellLayout(month_, day, cellOf(day).label);
 }
 
-MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day, const QString& label) const
+MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& month, const QDate& day, const QString& label) const
 {
     CellLayout out;
-    const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
+    const QRectF r = QRectF(dayRectIn(month, day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
     if (r.isEmpty()) return out;
     const bool selected = day == selected_;
     // Each as tall as the faces that draw its text (an Arabic or Indic label falls back to a face
@@ -214,13 +219,14 @@ MonthGrid::CellLayout MonthGrid::cellLayout(const QDate& day, const QString& lab
     return out;
 }
 
-void MonthGrid::paintEvent(QPaintEvent*)
+void MonthGrid::paintEvent(QPaintEvent* event)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
     const ThemeTokens& t = ShellStyle::tokens();
-    const Page& pg = page();
-    const QDate today = data_.viewer().today;
+    // The grid stands on its card and paints the card's ground itself, so that a frame of a page
+    // that moves paints nothing under it.
+    p.fillRect(event->rect(), t.card);
+    p.setRenderHint(QPainter::Antialiasing);
 
     // Weekday names, Sunday first, in the chosen language.
     QFont headerFont = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
@@ -236,6 +242,111 @@ void MonthGrid::paintEvent(QPaintEvent*)
     // Dragged days follow the pointer and fade as they go; the weekday names stay.
     p.setClipRect(QRectF(0, kWeekdayRowHeight, width(), height() - kWeekdayRowHeight));
     motion_->place(p);
+    // A newly selected day grows frame by frame: the days are painted as they stand.
+    if (selectionElapsed_ < kSelectionMs || height() <= kWeekdayRowHeight) {
+        paintDays(p, month_, true);
+        return;
+    }
+    painting_ = true;
+    const QPixmap days = daysPicture(month_);
+    painting_ = false;
+    drawPictureInBands(p, QPointF(0, kWeekdayRowHeight), days);
+    // The keyboard's focus ring over the picture (nothing of the day reaches under it).
+    if (hasFocus() && keyboardFocus_ && focus_.year() == month_.year() && focus_.month() == month_.month())
+        drawCellShape(p, QRectF(dayRect(focus_)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset), QPen(ShellStyle::tokens().accent, 2),
+                      Qt::NoBrush);
+    // At rest: the months around this one get their pictures between frames.
+    const bool atRest = motion_->dragOffset() == 0 && motion_->turnProgress() >= 1 && !motion_->isDragging();
+    if (atRest && !aheadQueued_) {
+        aheadQueued_ = true;
+        QTimer::singleShot(0, this, &MonthGrid::makeAhead);
+    }
+}
+
+MonthGrid::PictureKey MonthGrid::pictureKey(const QDate& month) const
+{
+    const auto inMonth = [&month](const QDate& day) { return day.year() == month.year() && day.month() == month.month(); };
+    PictureKey key;
+    key.month = month;
+    key.size = QSize(width(), height() - kWeekdayRowHeight);
+    key.ratio = devicePixelRatioF();
+    if (inMonth(selected_))
+        key.selected = selected_;
+    if (inMonth(hover_))
+        key.hover = hover_;
+    key.look = u"%1|%2|%3|%4|%5|%6"_s.arg(data_.revision())
+                   .arg(L10n::currentLanguage())
+                   .arg(ShellStyle::isDark())
+                   .arg(data_.viewer().today.toJulianDay())
+                   .arg(int(layoutDirection()))
+                   .arg(font().key());
+    return key;
+}
+
+QPixmap MonthGrid::daysPicture(const QDate& month) const
+{
+    const PictureKey key = pictureKey(month);
+    const auto kept = pictures_.constFind(month);
+    if (kept != pictures_.constEnd() && kept->key == key)
+        return kept->pixmap;
+    QPixmap picture(key.size * key.ratio);
+    picture.setDevicePixelRatio(key.ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter p(&picture);
+        // As the widget's own painter starts: its direction and font.
+        p.setLayoutDirection(layoutDirection());
+        p.setFont(font());
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(0, -kWeekdayRowHeight);
+        paintDays(p, month, false);
+    }
+    // Only the month shown and the ones around it are kept.
+    for (auto it = pictures_.begin(); it != pictures_.end();) {
+        const int away = std::abs((it.key().year() - month_.year()) * 12 + it.key().month() - month_.month());
+        it = away > 1 ? pictures_.erase(it) : std::next(it);
+    }
+    pictures_.insert(month, Picture{key, picture});
+    ++picturesMade_;
+    if (painting_)
+        ++picturesMadeInPaint_;
+    return picture;
+}
+
+void MonthGrid::makeAhead()
+{
+    aheadQueued_ = false;
+    if (!isVisible() || height() <= kWeekdayRowHeight)
+        return;
+    for (const int step : {1, -1}) {
+        const QDate month = month_.addMonths(step);
+        const auto kept = pictures_.constFind(month);
+        if (kept != pictures_.constEnd() && kept->key == pictureKey(month))
+            continue;
+        daysPicture(month);
+        // The other one in the next turn.
+        aheadQueued_ = true;
+        QTimer::singleShot(0, this, &MonthGrid::makeAhead);
+        return;
+    }
+}
+
+void MonthGrid::drawCellShape(QPainter& p, const QRectF& r, const QPen& pen, const QBrush& brush)
+{
+    p.setPen(pen);
+    p.setBrush(brush);
+    const qreal margin = pen.style() == Qt::NoPen ? 0 : pen.widthF();
+    paintInBands(p, r.adjusted(-margin, -margin, margin, margin), [&p, &r] { p.drawRoundedRect(r, 10, 10); });
+    p.setBrush(Qt::NoBrush);
+}
+
+void MonthGrid::paintDays(QPainter& p, const QDate& month, bool withFocus) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const Page& pg = pageOf(month);
+    const QDate today = data_.viewer().today;
+    const QLocale locale;
+    const QDate focusDay = focus_.year() == month.year() && focus_.month() == month.month() ? focus_ : month;
     const QFont numberFont = numberFontOf(this);
     const QFont selectedFont = selectedFontOf(this);
     // The selected number grows from its plain size to the selected font's; its underline from nothing.
@@ -243,25 +354,19 @@ void MonthGrid::paintEvent(QPaintEvent*)
     const qreal growth = ease.valueForProgress(std::min(1.0, selectionElapsed_ / qreal(kNumberGrowthMs)));
     const qreal underline = ease.valueForProgress(selectionElapsed_ / qreal(kSelectionMs));
     const QFont labelFont = labelFontOf(this);
-    for (int d = 1; d <= month_.daysInMonth(); ++d) {
-        const QDate day(month_.year(), month_.month(), d);
+    for (int d = 1; d <= month.daysInMonth(); ++d) {
+        const QDate day(month.year(), month.month(), d);
         const availability::MonthCell& cell = pg.cells.at(d - 1);
-        const QRectF r = QRectF(dayRect(day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
+        const QRectF r = QRectF(dayRectIn(month, day)).adjusted(kCellInset, kCellInset, -kCellInset, -kCellInset);
         const bool selected = day == selected_;
-        if (day == hover_ && cell.tappable) {
-            p.setPen(Qt::NoPen);
-            p.setBrush(t.hoverTint);
-            p.drawRoundedRect(r, 10, 10);
-        }
-        if (hasFocus() && keyboardFocus_ && day == focus_) {
-            p.setPen(QPen(t.accent, 2));
-            p.setBrush(Qt::NoBrush);
-            p.drawRoundedRect(r, 10, 10);
-        }
+        if (day == hover_ && cell.tappable)
+            drawCellShape(p, r, Qt::NoPen, t.hoverTint);
+        if (withFocus && hasFocus() && keyboardFocus_ && day == focusDay)
+            drawCellShape(p, r, QPen(t.accent, 2), Qt::NoBrush);
         QColor number = t.onSurface;
         number.setAlphaF(cell.dimmed ? 0.35 : 1.0);
         const QFontMetricsF numberMetrics(selected ? selectedFont : numberFont);
-        const CellLayout placed = cellLayout(day, cell.label);
+        const CellLayout placed = cellLayout(month, day, cell.label);
         const QRectF numberRect = placed.number;
         // Today's bar and the selection's underline sit in the gap under the number; where the
         // gap is narrow they rise into the number's descent rather than touch the label.

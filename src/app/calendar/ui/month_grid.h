@@ -4,9 +4,14 @@
 
 #include <QDate>
 #include <QHash>
+#include <QPixmap>
 #include <QVariantAnimation>
 #include <QVector>
 #include <QWidget>
+
+class QBrush;
+class QPainter;
+class QPen;
 
 namespace orvo {
 
@@ -22,6 +27,13 @@ class PageMotion;
 // dayActivated(); the arrow keys move the keyboard focus between days (into the next or previous
 // month at the edges, which emits monthStepRequested()). A vertical drag turns the month
 // (pageDragged(), see PageMotion).
+//
+// The days of a month at rest are painted once into a picture, kept while what they show stays
+// (month, size, selection, hover, data, language, theme, direction; the keyboard's focus ring is
+// drawn over it); a frame of a page that
+// moves or fades only draws that picture where the page stands. Between frames, the pictures of
+// the months before and after the one shown are made ahead, so that turning the page draws
+// pictures only.
 class MonthGrid : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +52,9 @@ public:
     // What the cell of a day shows (computed through the cache).
     availability::MonthCell cellOf(const QDate& day) const;
     int cachedPages() const { return int(cache_.size()); }
+    // How many pictures of the days were made, and how many of them inside a paint (tests).
+    int picturesMade() const { return picturesMade_; }
+    int picturesMadeInPaint() const { return picturesMadeInPaint_; }
     // How the month moves under a drag and when it turns (a later month from below, an earlier one
     // from above).
     const PageMotion& pageMotion() const { return *motion_; }
@@ -78,14 +93,33 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
 
 private:
-    // The same for a day of the shown month whose cell shows `label` (the paint has its cells).
-    CellLayout cellLayout(const QDate& day, const QString& label) const;
+    // The same for a day of `month` whose cell shows `label` (the paint has its cells).
+    CellLayout cellLayout(const QDate& month, const QDate& day, const QString& label) const;
     struct Page {
         QDate first;
         QVector<availability::MonthCell> cells;  // one per day of the month
     };
-    const Page& page() const;
+    const Page& page() const { return pageOf(month_); }
+    const Page& pageOf(const QDate& month) const;
     QRectF cellRect(int row, int column) const;
+    QRect dayRectIn(const QDate& month, const QDate& day) const;
+    // Paints the days of `month` as they stand now (with the keyboard's focus ring or without).
+    void paintDays(QPainter& p, const QDate& month, bool withFocus) const;
+    static void drawCellShape(QPainter& p, const QRectF& r, const QPen& pen, const QBrush& brush);
+    // What a picture of the days of `month` shows: it is made again when any of it changes.
+    struct PictureKey {
+        QDate month;
+        QSize size;
+        qreal ratio = 1;
+        QDate selected, hover;
+        QString look;  // data, language, theme, today, direction and font
+        bool operator==(const PictureKey&) const = default;
+    };
+    PictureKey pictureKey(const QDate& month) const;
+    // The picture of the days of `month` (made when there is none that shows them as they stand).
+    QPixmap daysPicture(const QDate& month) const;
+    // Makes the pictures of the months around the one shown, one per turn of the event loop.
+    void makeAhead();
     QDate dayAt(const QPoint& pos) const;
     void activate(const QDate& day);
 
@@ -100,6 +134,15 @@ private:
     int selectionElapsed_ = kSelectionMs;
     mutable QHash<QString, Page> cache_;
     mutable quint64 cacheRevision_ = 0;
+    struct Picture {
+        PictureKey key;
+        QPixmap pixmap;
+    };
+    mutable QHash<QDate, Picture> pictures_;  // the month shown and the ones around it
+    mutable int picturesMade_ = 0;
+    mutable int picturesMadeInPaint_ = 0;
+    mutable bool painting_ = false;
+    bool aheadQueued_ = false;
 };
 
 }  // namespace orvo
