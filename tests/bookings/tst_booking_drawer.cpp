@@ -33,6 +33,8 @@
 #include "ui/style.h"
 #include "ui/toast_card.h"
 #include "ui/panel_route.h"
+#include "ui/rows_ahead.h"
+#include "core/theme_provider.h"
 
 #include "booking_endpoints.h"
 #include "realtime_events.h"
@@ -53,6 +55,10 @@
 #include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QApplication>
 #include <QPaintEngine>
 #include <QStackedLayout>
 #include <QStyleOptionViewItem>
@@ -100,6 +106,22 @@ void signInWithOwnBookings(test::ShellFixture& f, int count, const std::function
         f.backend->data().bookings.add(standin::BookingEndpoints::completed(*f.backend, b));
     }
 }
+
+// Gathers what a widget paints.
+class PaintSpy : public QObject {
+public:
+    PaintSpy(QWidget* widget, QRegion* painted) : QObject(widget), painted_(painted) { widget->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == parent()) *painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion* painted_;
+};
 
 BookingDetailsScreen* openDrawer(QWidget& window)
 {
@@ -899,6 +921,60 @@ private slots:
         const int made = delegate->facesMade();
         QTRY_VERIFY(delegate->facesMade() >= made + screenRows - 1);
         QCOMPARE(delegate->facesMadeInPaint(), inPaint);
+    }
+
+    // A section's cards lie on the page's ground, opaque, in either theme: the section shows the
+    // ground around it, and a scroll of a few lines paints only the lines that come into sight.
+    void sectionScrollsOnThePageGround_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void sectionScrollsOnThePageGround()
+    {
+        QFETCH(bool, dark);
+        test::ShellFixture f;
+        signInWithOwnBookings(f, 60, [](int i) { return i < 2 ? u"UNDER_REVIEW"_s : u"APPROVED"_s; });
+        QVERIFY(f.start({1280, 820}));
+        ThemeProvider* theme = ThemeProvider::current();
+        QVERIFY(theme);
+        if (ThemeProvider::currentIsDark() != dark) theme->toggleTheme();
+        f.router()->go(u"/app/my-bookings"_s);
+        MyBookingsScreen* page = nullptr;
+        QTRY_VERIFY((page = f.page<MyBookingsScreen>()) && page->loadsDone() > 0);
+        QTRY_COMPARE(page->closedList()->model()->rowCount(), 58);
+        const auto sectionOf = [](BookingListView* list) {
+            return qobject_cast<QScrollArea*>(list->parentWidget()->parentWidget()->parentWidget());
+        };
+        for (bool themed : {false, true}) {
+            if (themed) {
+                // A change of theme while the page is shown.
+                theme->toggleTheme();
+                QTRY_COMPARE(ThemeProvider::currentIsDark(), !dark);
+            }
+            const QColor ground = ShellStyle::tokens().appBarBackground;
+            // Under the two cards of the first section, the ground; the same as beside the section.
+            QScrollArea* open = sectionOf(page->openList());
+            QTRY_VERIFY(open->isVisible());
+            const QImage window = f.app->grab().toImage();
+            const QPoint below = open->mapTo(f.app.get(), QPoint(open->width() / 2, open->height() - 8));
+            const QPoint beside = open->mapTo(f.app.get(), QPoint(open->width() + 8, open->height() - 8));
+            QTRY_COMPARE(f.app->grab().toImage().pixelColor(below), ground);
+            QCOMPARE(window.pixelColor(beside), ground);
+        }
+        // A scroll of a few lines paints the lines that come into sight, not the whole section.
+        BookingListView* list = page->closedList();
+        QScrollArea* history = sectionOf(list);
+        QTRY_VERIFY(history->verticalScrollBar()->maximum() > 0);
+        QRegion painted;
+        PaintSpy spy(list->viewport(), &painted);
+        QTRY_VERIFY(!list->visibleRegion().isEmpty());
+        QCoreApplication::processEvents();
+        painted = QRegion();
+        history->verticalScrollBar()->setValue(history->verticalScrollBar()->value() + 40);
+        QTRY_VERIFY(!painted.isEmpty());
+        QVERIFY2(painted.boundingRect().height() <= 40 + 4, qPrintable(u"%1 lines painted"_s.arg(painted.boundingRect().height())));
     }
 
     void approvedBookingShowsItsBadgesOneAtATime_data()

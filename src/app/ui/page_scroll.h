@@ -13,4 +13,13 @@ void setUpPageScroll(QScrollArea* area, const QString& objectName);
 // widget fill its background).
 void setPageContent(QScrollArea* area, QWidget* content);
 
+// Sets `area` up as the scroll of a section of a page (a list that scrolls on its own beside
+// others): frameless, no horizontal bar, `content` sized to it and painted on the page's ground.
+// The content is opaque, so a scroll moves the pixels already painted and paints only the strip
+// that comes into sight; it shows what a transparent one would, the page's ground under it.
+void setUpSectionScroll(QScrollArea* area, QWidget* content);
+// Makes `widget` paint the page's ground (the colour the signed-in layout shows behind pages, in
+// the theme of the moment) under its children, and be opaque: moved, it is moved by copying pixels.
+void paintPageGround(QWidget* widget);
+
 }  // namespace orvo

@@ -201,10 +201,6 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         // paints only the rows in sight.
         auto* scroll = new QScrollArea(box);
         scroll->setObjectName(u"sectionScroll"_s);
-        scroll->setWidgetResizable(true);
-        scroll->setFrameShape(QFrame::NoFrame);
-        scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setStyleSheet(u"QScrollArea { background: transparent; } QScrollArea > QWidget > QWidget { background: transparent; }"_s);
         auto* content = new QWidget;
         auto* cv = new QVBoxLayout(content);
         cv->setContentsMargins(0, 0, 8, 0);
@@ -231,7 +227,8 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
         connect(*list, &BookingListView::bookingActivated, this, &MyBookingsScreen::openBooking);
         cv->addWidget(*list);
         cv->addStretch(1);
-        scroll->setWidget(content);
+        // On the page's ground: a scroll copies what is in sight and paints the strip that comes in.
+        setUpSectionScroll(scroll, content);
         content->installEventFilter(this);
         sectionScrolls_ << scroll;
         v->addWidget(scroll, 1);
@@ -243,6 +240,8 @@ MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::option
     sections_->addWidget(newSection_, 1);
     sections_->addWidget(historySection_, 1);
     setPageContent(pageScroll_, listsBody);
+    // One section above the other, the page scrolls: it too copies what stays in sight.
+    paintPageGround(listsBody);
     stack_->addWidget(listsPage_);
     arrange();
     applyLook();
