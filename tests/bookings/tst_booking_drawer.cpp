@@ -1236,7 +1236,9 @@ private slots:
             delegate.paint(&p, option, model.index(0, 0));
         }
         QCOMPARE(device.engine.texts, 0);
-        QCOMPARE(device.engine.pixmaps, 5);
+        // Each frame draws the one picture (a band of lines at a time), painted once.
+        QVERIFY(device.engine.pixmaps >= 5);
+        QCOMPARE(delegate.facesMade(), 1);
         QCOMPARE(delegate.entrancePictureCount(), 1);
         // Entered: the card stands still, drawn from its face (its texts are not painted anew), and
         // its entrance picture goes.

@@ -14,6 +14,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
+#include "ui/picture_blit.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
 #include "contrast.h"
@@ -33,6 +34,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
+#include <QTransform>
 #include <QPalette>
 #include <QWidget>
 #include <QPointer>
@@ -88,6 +91,46 @@ private slots:
     // A change of theme cross-fades: the old look, held as a picture over the whole window, fades
     // out over the new one, which is in place at once, and the picture goes; with motion off (or
     // reduced) the new look is simply there.
+    // A picture drawn in bands (a row's face, a card that grows as it enters) paints each pixel as
+    // one draw of the whole picture does, moved, scaled with smoothing and opacity, or turned.
+    void pictureInBandsIsThePictureDrawnWhole_data()
+    {
+        QTest::addColumn<QTransform>("transform");
+        QTest::addColumn<double>("opacity");
+        QTest::newRow("moved") << QTransform::fromTranslate(7, 13) << 1.0;
+        QTest::newRow("entering: grown from its centre, half seen")
+            << QTransform::fromTranslate(160, 120).scale(0.93, 0.93).translate(-160, -120) << 0.5;
+        QTest::newRow("turned") << QTransform().rotate(3) << 1.0;
+    }
+    void pictureInBandsIsThePictureDrawnWhole()
+    {
+        QFETCH(QTransform, transform);
+        QFETCH(double, opacity);
+        QPixmap picture(300, 230);
+        picture.fill(Qt::transparent);
+        {
+            QPainter p(&picture);
+            p.setRenderHint(QPainter::Antialiasing);
+            p.setBrush(QColor(0x18, 0x18, 0x1B));
+            p.setPen(QPen(QColor(0x27, 0x27, 0x2A), 1));
+            p.drawRoundedRect(QRectF(0.5, 0.5, 299, 217), 12, 12);
+            p.setPen(Qt::white);
+            p.drawText(QRectF(16, 16, 260, 40), u"Acme Industrial"_s);
+        }
+        const auto draw = [&](bool bands) {
+            QImage canvas(340, 260, QImage::Format_ARGB32_Premultiplied);
+            canvas.fill(Qt::black);
+            QPainter p(&canvas);
+            p.setRenderHint(QPainter::SmoothPixmapTransform);
+            p.setOpacity(opacity);
+            p.setTransform(transform);
+            if (bands) drawPictureInBands(p, QPointF(10, 6), picture);
+            else p.drawPixmap(QPointF(10, 6), picture);
+            return canvas;
+        };
+        QCOMPARE(draw(true), draw(false));
+    }
+
     void themeChangeCrossFades_data()
     {
         QTest::addColumn<bool>("motion");

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRectF>
+#include <QTransform>
 
 namespace orvo {
 
@@ -16,6 +17,21 @@ constexpr int kShapeBandLines = 16;
 
 void drawPictureInBands(QPainter& painter, const QPointF& at, const QPixmap& picture)
 {
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxTranslate) {
+        // Scaled (a card that grows as it enters) or turned: the whole picture under a clip of a
+        // band of lines at a time, which leaves each pixel as one draw of it would paint it.
+        const QRect lines = world.mapRect(QRectF(at, picture.deviceIndependentSize())).toAlignedRect();
+        for (int top = lines.top(); top <= lines.bottom(); top += kBandLines) {
+            painter.save();
+            painter.resetTransform();
+            painter.setClipRect(QRect(lines.left(), top, lines.width(), kBandLines), Qt::IntersectClip);
+            painter.setWorldTransform(world);
+            painter.drawPixmap(at, picture);
+            painter.restore();
+        }
+        return;
+    }
     const qreal ratio = picture.devicePixelRatio();
     for (int top = 0; top < picture.height(); top += kBandLines) {
         const int lines = qMin(kBandLines, picture.height() - top);

@@ -13,7 +13,8 @@ namespace orvo {
 // bands a few dozen lines tall. Qt's raster engine hands a blend of more than about a hundred lines to the
 // global thread pool and waits for it: on a busy machine a frame then waits for pool threads to be
 // scheduled (tens of milliseconds for a screen of rows), where the window's thread alone blends the
-// same pixels in well under one.
+// same pixels in well under one. A picture drawn scaled or turned is drawn whole once per band,
+// clipped to it.
 void drawPictureInBands(QPainter& painter, const QPointF& at, const QPixmap& picture);
 
 // Paints what `paint` draws with `painter` over `area` (in the painter's units) one band of it at a

@@ -108,7 +108,7 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     p->translate(card.center());
     p->scale(scale, scale);
     p->translate(-card.center());
-    p->drawPixmap(option.rect.topLeft(), picture);
+    drawPictureInBands(*p, option.rect.topLeft(), picture);
     p->restore();
 }
 

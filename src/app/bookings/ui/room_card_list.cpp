@@ -67,8 +67,7 @@ public:
             painter->setOpacity(card->property("entranceOpacity").toDouble());
             painter->setRenderHint(QPainter::SmoothPixmapTransform);
         }
-        if (entrance.isIdentity()) drawPictureInBands(*painter, QPoint(0, 0), picture);
-        else painter->drawPixmap(0, 0, picture);
+        drawPictureInBands(*painter, QPoint(0, 0), picture);
         if (!ring.isNull()) painter->drawPixmap(ringArea.topLeft(), ring);
         painter->restore();
         if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
