@@ -923,6 +923,83 @@ private slots:
         QCOMPARE(delegate->facesMadeInPaint(), inPaint);
     }
 
+    // A scroll can go past the cards made ahead: a drag of a section's scroll bar jumps to cards
+    // never painted, Page Down pressed faster than the cards below are made goes past them. A frame
+    // of a scroll makes one face at most and paints the other new cards plainly; between frames
+    // their faces are made and they are painted again; once the scroll stops the section shows
+    // what it shows with every face made in the paint.
+    void scrollFrameMakesAFaceAtMost_data()
+    {
+        QTest::addColumn<bool>("drag");
+        QTest::newRow("drag of the scroll bar") << true;
+        QTest::newRow("page down") << false;
+    }
+    void scrollFrameMakesAFaceAtMost()
+    {
+        QFETCH(bool, drag);
+        test::ShellFixture f;
+        signInWithOwnBookings(f, 400, [](int) { return u"APPROVED"_s; });
+        QVERIFY(f.start({1280, 820}));
+        f.router()->go(u"/app/my-bookings"_s);
+        MyBookingsScreen* page = nullptr;
+        QTRY_VERIFY((page = f.page<MyBookingsScreen>()) && page->loadsDone() > 0);
+        BookingListView* list = page->closedList();
+        QTRY_COMPARE(list->model()->rowCount(), 400);
+        auto* scroll = qobject_cast<QScrollArea*>(list->parentWidget()->parentWidget()->parentWidget());
+        QVERIFY(scroll && scroll->objectName() == u"sectionScroll"_s);
+        QScrollBar* bar = scroll->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0 && bar->isVisible());
+        const BookingCardDelegate* delegate = list->cardDelegate();
+        const RowsAhead* ahead = list->rowsAhead();
+        // The cards in sight and around are made.
+        const int pitch = BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap;
+        QTRY_VERIFY(delegate->facesMade() >= 2 * (scroll->viewport()->height() / pitch + 1));
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = Qt::Vertical;
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        option.singleStep = bar->singleStep();
+        const QRect thumb = bar->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, bar);
+        QVERIFY(!thumb.isEmpty());
+        QPoint at = thumb.center();
+        if (drag) {
+            QTest::mousePress(bar, Qt::LeftButton, {}, at);
+            QVERIFY(bar->isSliderDown());
+        }
+        // A step of the scroll, then a frame.
+        int plain = 0;
+        for (int step = 0; step < 6; ++step) {
+            if (drag) {
+                at.ry() += (bar->height() - thumb.height()) / 8;
+                QMouseEvent move(QEvent::MouseMove, at, bar->mapToGlobal(at), Qt::NoButton, Qt::LeftButton, {});
+                QApplication::sendEvent(bar, &move);
+            } else {
+                QTest::keyClick(scroll, Qt::Key_PageDown);
+            }
+            const int before = delegate->facesMadeInPaint();
+            scroll->viewport()->repaint();
+            QVERIFY2(delegate->facesMadeInPaint() - before <= RowsAhead::kScrollFramePictures,
+                     qPrintable(u"%1 faces in one frame"_s.arg(delegate->facesMadeInPaint() - before)));
+            plain = std::max(plain, ahead->owedCount());
+        }
+        QVERIFY(bar->value() > (drag ? bar->maximum() / 2 : 5 * scroll->viewport()->height()));
+        QVERIFY(plain > 0);
+        // The cards in sight get their faces between frames and are painted again.
+        QTRY_COMPARE(ahead->owedCount(), 0);
+        const QImage shown = scroll->viewport()->grab().toImage();
+        if (drag) {
+            QTest::mouseRelease(bar, Qt::LeftButton, {}, at);
+            QVERIFY(!bar->isSliderDown());
+            QCOMPARE(scroll->viewport()->grab().toImage(), shown);
+        }
+        // The same as painting every card anew with its face.
+        const_cast<BookingCardDelegate*>(delegate)->dropFaces();
+        QCOMPARE(scroll->viewport()->grab().toImage(), shown);
+    }
+
     // A section's cards lie on the page's ground, opaque, in either theme: the section shows the
     // ground around it, and a scroll of a few lines paints only the lines that come into sight.
     void sectionScrollsOnThePageGround_data()

@@ -88,17 +88,28 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
             paintCard(p, option, *b);
             return;
         }
-        // At rest: the face, and over it the halo of a waiting card at the pulse's phase now.
-        drawPictureInBands(*p, option.rect.topLeft(), faceOf(option, *b, ratio, p->layoutDirection()));
+        // At rest: the face, and over it the halo of a waiting card at the pulse's phase now. A
+        // card whose face may not be made in this frame shows its surface until it is made.
+        const QString key = faceKey(option, *b, ratio, p->layoutDirection());
+        if (mayMakeFace && !hasFace(key, *b) && !mayMakeFace(index.row())) {
+            drawPictureInBands(*p, option.rect.topLeft(), surfaceOf(option, *b, ratio));
+            return;
+        }
+        drawPictureInBands(*p, option.rect.topLeft(), faceFor(key, option, *b, ratio, p->layoutDirection()));
         if (!halo.isEmpty()) {
             p->fillRect(halo.toAlignedRect(), cardFill(option, *b));
             StatusStepperPainter::paintPulse(*p, stepperRect(option.rect), frame);
         }
         return;
     }
-    // Entering: the card's face (painted once), which fades in and grows from 92 %.
+    // Entering: the card's face (painted once), which fades in and grows from 92 %. Its first
+    // frames hardly show it: one whose face may not be made in this frame waits for it.
     QPixmap& picture = entering_[b->id];
-    if (picture.isNull() || picture.size() != option.rect.size() * ratio) picture = faceOf(option, *b, ratio, p->layoutDirection());
+    if (picture.isNull() || picture.size() != option.rect.size() * ratio) {
+        const QString key = faceKey(option, *b, ratio, p->layoutDirection());
+        if (mayMakeFace && !hasFace(key, *b) && !mayMakeFace(index.row())) return;
+        picture = faceFor(key, option, *b, ratio, p->layoutDirection());
+    }
     const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
     const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
@@ -117,16 +128,25 @@ QString BookingCardDelegate::faceKey(const QStyleOptionViewItem& option, const B
     const QChar cut(0x1F);
     const int state = int(option.state & (QStyle::State_MouseOver | QStyle::State_HasFocus));
     return QString::number(int(b.status)) + cut + b.companyName + cut + (b.reviewReason ? u"+"_s + *b.reviewReason : QString()) + cut
-           + QString::number(b.date.toMSecsSinceEpoch()) + u"/"_s + QString::number(int(b.date.timeSpec())) + cut + b.startTime + cut
+           // The day as shown, without the time zone's rules (asking them costs more than painting the face).
+           + QString::number(b.date.date().toJulianDay()) + u"/"_s + QString::number(b.date.time().msecsSinceStartOfDay()) + u"/"_s
+           + QString::number(int(b.date.timeSpec())) + u"/"_s
+           + (b.date.timeSpec() == Qt::OffsetFromUTC ? QString::number(b.date.offsetFromUtc()) : QString()) + cut + b.startTime + cut
            + QString::number(option.rect.width()) + u"x"_s + QString::number(option.rect.height()) + cut + QString::number(state) + cut
            + QString::number(ratio) + cut + QString::number(int(direction)) + cut + (ShellStyle::tokens().dark ? u"dark"_s : u"light"_s)
            + cut + L10n::currentLanguage() + cut
            + (option.widget ? option.widget->font().key() + cut + option.widget->font().families().join(u',') : QString());
 }
 
-QPixmap BookingCardDelegate::faceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const
+bool BookingCardDelegate::hasFace(const QString& key, const Booking& booking) const
 {
-    const QString key = faceKey(option, booking, ratio, direction);
+    const Face* kept = faces_.object(booking.id);
+    return kept && kept->key == key;
+}
+
+QPixmap BookingCardDelegate::faceFor(const QString& key, const QStyleOptionViewItem& option, const Booking& booking, qreal ratio,
+                                     Qt::LayoutDirection direction) const
+{
     if (const Face* kept = faces_.object(booking.id); kept && kept->key == key) return kept->pixmap;
     QPixmap picture(option.rect.size() * ratio);
     picture.setDevicePixelRatio(ratio);
@@ -184,27 +204,55 @@ StatusStepperPainter::Frame BookingCardDelegate::stepperFrame(const Booking& b) 
     return frame;
 }
 
-void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& option, const Booking& booking) const
+void BookingCardDelegate::paintSurface(QPainter* p, const QStyleOptionViewItem& option, const Booking& booking) const
 {
-    const Booking* b = &booking;
     const ThemeTokens& t = ShellStyle::tokens();
-    const bool dark = t.dark;
-    const bool open = isOpen(b->status);
-
     p->save();
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
-    const QColor fill = cardFill(option, *b);
-    const QColor border = open ? t.outline : (dark ? t.raised : t.raisedStrong);
+    const QColor border = isOpen(booking.status) ? t.outline : (t.dark ? t.raised : t.raisedStrong);
     p->setPen(QPen(border, 1));
-    p->setBrush(fill);
+    p->setBrush(cardFill(option, booking));
     p->drawRoundedRect(card, 12, 12);
     if (option.state & QStyle::State_HasFocus) {
         p->setPen(QPen(t.inputBorderFocused, 2));
         p->setBrush(Qt::NoBrush);
         p->drawRoundedRect(card.adjusted(1, 1, -1, -1), 11, 11);
     }
+    p->restore();
+}
 
+QPixmap BookingCardDelegate::surfaceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QString key = QString::number(cardFill(option, booking).rgba()) + u'/' + QString::number(isOpen(booking.status))
+                        + u'/' + QString::number(t.dark) + u'/' + QString::number(bool(option.state & QStyle::State_HasFocus)) + u'/'
+                        + QString::number(option.rect.width()) + u'x' + QString::number(option.rect.height()) + u'/'
+                        + QString::number(ratio);
+    // Other widths or looks than the list's now are not kept.
+    if (!surfaces_.contains(key) && surfaces_.size() >= 8) surfaces_.clear();
+    QPixmap& picture = surfaces_[key];
+    if (picture.isNull()) {
+        picture = QPixmap(option.rect.size() * ratio);
+        picture.setDevicePixelRatio(ratio);
+        picture.fill(Qt::transparent);
+        QPainter pp(&picture);
+        QStyleOptionViewItem at = option;
+        at.rect.moveTo(0, 0);
+        paintSurface(&pp, at, booking);
+    }
+    return picture;
+}
+
+void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& option, const Booking& booking) const
+{
+    const Booking* b = &booking;
+    const ThemeTokens& t = ShellStyle::tokens();
+
+    paintSurface(p, option, booking);
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
     const QRectF inner = card.adjusted(16, 16, -16, -8);
     // Line one: icon, company, badge, date • time.
     MaterialIcon::paint(*p, QRectF(inner.left(), inner.top() + 2, 18, 18), u"info_outline"_s, t.textMuted);
@@ -285,6 +333,7 @@ BookingListView::BookingListView(BookingListModel* model, QWidget* parent)
         delegate_->faceAhead(option, *b, devicePixelRatioF(), layoutDirection());
         return true;
     });
+    delegate_->mayMakeFace = [this](int row) { return ahead_->mayMakeInPaint(row); };
     const auto again = [this] { ahead_->reset(); };
     connect(model, &QAbstractItemModel::rowsInserted, this, again);
     connect(model, &QAbstractItemModel::rowsRemoved, this, again);

@@ -76,19 +76,34 @@ public:
     // theme and language). A card at rest is drawn from its face, a waiting card's pulse painted
     // over it; the view makes the faces of the rows about to come into sight between frames, so
     // that scrolling draws pictures. A card whose status is blending is painted anew each frame.
-    QPixmap faceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
+    QPixmap faceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const
+    {
+        return faceFor(faceKey(option, booking, ratio, direction), option, booking, ratio, direction);
+    }
     // The same for a row not painted yet, at rest (what its first paint shows), before it comes into sight.
     QPixmap faceAhead(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
-    void dropFaces() const { faces_.clear(); }
+    void dropFaces() const
+    {
+        faces_.clear();
+        surfaces_.clear();
+    }
     // Faces painted so far, and how many of them were painted during a paint of the list (for tests).
     int facesMade() const { return facesMade_; }
     int facesMadeInPaint() const { return facesMadeInPaint_; }
+    // Asked inside a paint before the face of the card of row `row` is made: false paints the card
+    // plainly instead (its surface alone), to be painted again once its face is made between frames
+    // (see RowsAhead). Unset, every face is made where it is needed.
+    std::function<bool(int row)> mayMakeFace;
     // The stepper of a card: its status now, the one before and the blend between them.
     std::function<StatusStepperPainter::Frame(const Booking& booking)> stepper;
     double pulse = 0;
 
 private:
     QColor cardFill(const QStyleOptionViewItem& option, const Booking& booking) const;
+    // The card's surface: its rounded ground, edge and focus ring.
+    void paintSurface(QPainter* painter, const QStyleOptionViewItem& option, const Booking& booking) const;
+    // The surface as a picture, kept by what it shows (a few kinds of card in a list).
+    QPixmap surfaceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio) const;
     StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
 
     mutable QHash<QString, QPixmap> entering_;
@@ -97,7 +112,12 @@ private:
         QPixmap pixmap;
     };
     QString faceKey(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
+    // Whether the face `key` of `booking` is kept; the face, made when it is not.
+    bool hasFace(const QString& key, const Booking& booking) const;
+    QPixmap faceFor(const QString& key, const QStyleOptionViewItem& option, const Booking& booking, qreal ratio,
+                    Qt::LayoutDirection direction) const;
     mutable QCache<QString, Face> faces_;
+    mutable QHash<QString, QPixmap> surfaces_;
     mutable int facesMade_ = 0;
     mutable int facesMadeInPaint_ = 0;
     mutable bool painting_ = false;
@@ -120,6 +140,8 @@ public:
     // The stepper a card of `booking` shows now. Each booking id keeps its stepper's state across
     // reloads of the list, so a status change blends its colours.
     StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
+    // What makes the faces between frames (and bounds those made in a frame while a scroll bar is held).
+    RowsAhead* rowsAhead() const { return ahead_; }
 
 signals:
     void bookingActivated(const QString& id);

@@ -20,6 +20,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 constexpr int kSpacing = 12;  // between two cards, as between the sections' other cards
+constexpr int kCardGap = 10;  // the card's own gap under its box
 constexpr int kPictureKilobytes = 8 * 1024;  // about two screens of rows at rest
 }  // namespace
 
@@ -53,6 +54,12 @@ public:
         // A row at rest is its picture where it stands: the card is not asked again (setting it to
         // a record costs more than drawing the picture).
         const QPixmap still = list_->stillPictureOf(record, option.rect.width(), ratio);
+        // A row whose picture may not be made in this frame (a scroll bar is held) shows a plain card
+        // until its picture is made between frames.
+        if (still.isNull() && !list_->hasPicture(record, option.rect.width(), ratio) && !list_->ahead_->mayMakeInPaint(index.row())) {
+            list_->paintPlain(*painter, option.rect);
+            return;
+        }
         const QPixmap picture = still.isNull() ? list_->pictureOf(record, option.rect.width(), option.direction, ratio) : still;
         if (picture.isNull()) return;
         QWidget* card = list_->card();
@@ -193,6 +200,25 @@ QPixmap RoomCardList::stillPictureOf(const QJsonObject& record, int width, qreal
         || kept->pixmap.width() != qRound(width * ratio) || kept->look != look() || kept->record != record)
         return {};
     return kept->pixmap;
+}
+
+bool RoomCardList::hasPicture(const QJsonObject& record, int width, qreal ratio) const
+{
+    const Picture* kept = pictures_.object(record.value(u"id"_s).toString());
+    return kept && kept->pixmap.devicePixelRatio() == ratio && kept->pixmap.width() == qRound(width * ratio) && kept->look == look()
+           && kept->record == record;
+}
+
+void RoomCardList::paintPlain(QPainter& painter, const QRect& row) const
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(t.separator, 1));
+    painter.setBrush(t.card);
+    // The card's box: the row less the list's spacing and the card's own gap under it.
+    painter.drawRoundedRect(QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5 - kSpacing - kCardGap), 12, 12);
+    painter.restore();
 }
 
 QString RoomCardList::look() const { return (ShellStyle::isDark() ? u"dark "_s : u"light "_s) + L10n::currentLanguage(); }

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStyledItemDelegate>
 
+class QPainter;
 class QTimer;
 
 namespace orvo {
@@ -67,6 +68,10 @@ private:
     // The kept face of a row that no longer moves (entered, and not pulsing), found without setting
     // the card to its record; null when the row has none or may still move.
     QPixmap stillPictureOf(const QJsonObject& record, int width, qreal ratio) const;
+    // Whether a picture of `record` as a row `width` wide is kept (still or not).
+    bool hasPicture(const QJsonObject& record, int width, qreal ratio) const;
+    // A row whose picture is not made yet while a scroll bar is held: the card's box alone.
+    void paintPlain(QPainter& painter, const QRect& row) const;
     QString look() const;
     // The pulse ring of the card as it stands now, a small picture of its `area`.
     QPixmap ringOf(QWidget* card, const QRect& area, qreal ratio) const;
