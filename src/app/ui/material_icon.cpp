@@ -1,7 +1,10 @@
 #include "ui/material_icon.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFontDatabase>
 #include <QGuiApplication>
+#include <QThread>
 #include <QHash>
 #include <QIconEngine>
 #include <QStyle>
@@ -16,8 +19,27 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Debian's package installs the face three times under one family (TrueType, WOFF and WOFF2), and the
+// font database draws the family from the file it listed last: the WOFF2 one, which FreeType
+// decompresses when the face is first opened, for tens of milliseconds on the window's thread. The
+// TrueType file of the same face is registered once before the first glyph, so that the glyphs come
+// from it, read in place. Where it is missing the family is drawn as before.
+void preferTrueTypeFile()
+{
+    static bool done = false;
+    if (done || !qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QThread::currentThread() != qApp->thread()) return;
+    done = true;
+    const QString file = u"/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf"_s;
+    if (QFile::exists(file)) QFontDatabase::addApplicationFont(file);
+}
+
+}  // namespace
+
 QFont MaterialIcon::font(int pixelSize)
 {
+    preferTrueTypeFile();
     QFont f(QStringLiteral("Material Icons"));
     f.setPixelSize(pixelSize);
     f.setStyleStrategy(QFont::NoFontMerging);
