@@ -15,7 +15,9 @@
 #include <QTcpServer>
 #include <QSignalSpy>
 #include <QJsonDocument>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 
 using namespace orvo;
 using standin::StandInUser;
@@ -243,6 +245,99 @@ private slots:
         QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
         QVERIFY(ApiService::instance().sessionCookie().isEmpty());
         QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("stale"));  // the token stays
+    }
+
+    // While the start check or a sign-in waits for the backend, the warm-up steps run between the
+    // events; the answer decides the session as it would without them.
+    void warmUpWhileWaitingChangesNoOutcome_data()
+    {
+        QTest::addColumn<QString>("wait");   // "start": the stored session's check; "sign-in"
+        QTest::addColumn<QString>("stored");  // the stored cookie's session: a user's, "stale" or none
+        QTest::addColumn<QString>("role");    // the role signed in afterwards; empty: signed out
+        QTest::newRow("start, manager confirmed") << "start" << "marcos.manager" << "MANAGER";
+        QTest::newRow("start, user confirmed") << "start" << "carla.multi" << "USER";
+        QTest::newRow("start, stale session refused") << "start" << "stale" << "";
+        QTest::newRow("start, nothing stored") << "start" << "" << "";
+        QTest::newRow("sign-in, manager") << "sign-in" << "" << "MANAGER";
+        QTest::newRow("sign-in, wrong password") << "sign-in" << "" << "";
+    }
+
+    void warmUpWhileWaitingChangesNoOutcome()
+    {
+        QFETCH(QString, wait);
+        QFETCH(QString, stored);
+        QFETCH(QString, role);
+        const QString userId = stored == QLatin1String("marcos.manager") ? managerId : multiId;
+        if (stored == QLatin1String("stale"))
+            env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
+        else if (!stored.isEmpty())
+            env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend->sessionFor(userId));
+        std::unique_ptr<AuthProvider> auth;
+        if (wait == QLatin1String("sign-in")) auth = startedProvider();
+
+        QStringList ran;
+        AuthProvider::setWarmUpWhileWaiting([&ran] {
+            return QList<std::function<void()>>{[&ran] { ran << QStringLiteral("fonts"); }, [&ran] { ran << QStringLiteral("icons"); }};
+        });
+        auto unset = qScopeGuard([] { AuthProvider::setWarmUpWhileWaiting({}); });
+        const bool start = wait == QLatin1String("start");
+        const QString path = start ? QStringLiteral("/api/auth/me") : QStringLiteral("/api/auth/login");
+        backend->overrideNext(start ? "GET" : "POST", path, {.hold = true});
+        bool finished = false;
+        std::optional<QCoro::Task<void>> signIn;
+        if (start) {
+            auth = std::make_unique<AuthProvider>();
+        } else {
+            const auto run = [](AuthProvider* provider, QString password, bool* done) -> QCoro::Task<void> {
+                try {
+                    co_await provider->login(QStringLiteral("marcos.manager"), password);
+                } catch (const std::exception&) {
+                }
+                *done = true;
+            };
+            signIn.emplace(run(auth.get(), role.isEmpty() ? QStringLiteral("wrong") : QStringLiteral("pw-manager"), &finished));
+        }
+        QTRY_COMPARE(backend->heldCount(), 1);
+        QTRY_COMPARE(ran, (QStringList{QStringLiteral("fonts"), QStringLiteral("icons")}));
+        QCOMPARE(auth->isSignedIn(), false);
+        backend->releaseHeld();
+        if (start) QTRY_VERIFY(!auth->isLoading());
+        else QTRY_VERIFY(finished);
+        QCOMPARE(auth->isSignedIn(), !role.isEmpty());
+        if (!role.isEmpty()) QCOMPARE(enumName(auth->user()->role), role);
+        QCOMPARE(storedCookie().isEmpty(), role.isEmpty());
+        QCOMPARE(ran.size(), 2);
+    }
+
+    // The steps not reached when the answer is handled are dropped: the first page is built next.
+    void warmUpStopsAtTheAnswer()
+    {
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend->sessionFor(managerId));
+        backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.hold = true});
+        int ran = 0;
+        AuthProvider* current = nullptr;
+        AuthProvider::setWarmUpWhileWaiting([&] {
+            return QList<std::function<void()>>{
+                [&] {
+                    ++ran;
+                    // The answer arrives and is handled while this step runs.
+                    while (backend->heldCount() == 0) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                    backend->releaseHeld();
+                    while (current && current->isLoading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+                },
+                [&] { ++ran; },
+            };
+        });
+        auto unset = qScopeGuard([] { AuthProvider::setWarmUpWhileWaiting({}); });
+        AuthProvider auth;
+        current = &auth;
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY(auth.isSignedIn());
+        // Two more turns of the event loop: a step still queued would have run in the first.
+        bool turned = false;
+        QTimer::singleShot(0, &auth, [&turned] { QTimer::singleShot(0, [&turned] { turned = true; }); });
+        QTRY_VERIFY(turned);
+        QCOMPARE(ran, 1);
     }
 
     void biometricUnlockSkipsTheCheck()

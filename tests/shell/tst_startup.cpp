@@ -18,6 +18,9 @@
 #include "plugin_registration.h"
 #include "plugins/linux_window_manager.h"
 #include "session/app_version.h"
+#include "session/auth_provider.h"
+#include "shell/registry.h"
+#include "shell/ui/router.h"
 #include "stand_in_backend.h"
 #include "test_environment.h"
 #include "ui/panel_route.h"
@@ -380,6 +383,52 @@ private slots:
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), seenAfter);
         QCOMPARE(films, filmExists && !introSeen ? 1 : 0);
         delete root;
+    }
+
+    // A stored session, confirmed or refused while the window waits (and the faces of the first
+    // page are opened meanwhile), lands on its role's home inside the signed-in frame of that role,
+    // or on the signed-out start.
+    void storedSessionLandsOnItsHome_data()
+    {
+        QTest::addColumn<QString>("role");  // empty: the stored session is refused
+        QTest::addColumn<QString>("path");
+        QTest::newRow("manager") << "MANAGER" << "/app/dashboard";
+        QTest::newRow("user") << "USER" << "/app/book";
+        QTest::newRow("refused") << "" << "/intro";
+    }
+
+    void storedSessionLandsOnItsHome()
+    {
+        QFETCH(QString, role);
+        QFETCH(QString, path);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        QString session = QStringLiteral("stale");
+        if (!role.isEmpty()) {
+            const QString id = backend.addUser({.email = QStringLiteral("first.last"), .name = QStringLiteral("First Last"),
+                                                .password = QStringLiteral("pw"), .role = role}).value("id").toString();
+            session = backend.sessionFor(id);
+        }
+        env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + session);
+        backend.overrideNext("GET", QStringLiteral("/api/auth/me"), {.hold = true});
+
+        QWidget window;
+        window.resize(1280, 820);
+        auto* root = new MyApp(false, &window);
+        window.show();
+        QTRY_COMPARE(backend.heldCount(), 1);
+        QVERIFY(root->isWaiting());
+        QVERIFY(!Registry::instance().warmUps().isEmpty());
+        backend.releaseHeld();
+        QTRY_VERIFY(!root->isWaiting());
+        QTRY_COMPARE(root->router()->path(), path);
+        QCOMPARE(root->auth().isSignedIn(), !role.isEmpty());
+        QCOMPARE(root->router()->shell() != nullptr, !role.isEmpty());
+        if (!role.isEmpty()) QCOMPARE(root->router()->shellKey(), QStringLiteral("app-shell-") + role);
+        QCOMPARE(env.secure->items.contains(QStringLiteral("session_cookie")), !role.isEmpty());
     }
 
     // The film covers the whole window, above the toasts and panels that open while it plays:

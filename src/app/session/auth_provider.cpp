@@ -7,12 +7,14 @@
 #include "session/token_storage.h"
 #include "core/fire_and_forget.h"
 #include "core/service_clock.h"
+#include "core/timeline_marks.h"
 
 #include <QDebug>
 #include <QList>
 #include <QPointer>
 #include <QSslSocket>
 #include <QThread>
+#include <QTimer>
 #include <utility>
 
 namespace orvo {
@@ -30,6 +32,44 @@ void loadTlsAhead()
     thread->start();
 }
 
+AuthProvider::WarmUpSource& warmUpSource()
+{
+    static AuthProvider::WarmUpSource source;
+    return source;
+}
+
+// Runs its steps one per turn of the event loop: a zero timer fires once the events already waiting
+// have been handled, so an answer that arrives meanwhile waits for one step at most.
+class WarmUpSteps : public QObject {
+public:
+    WarmUpSteps(QList<std::function<void()>> steps, QObject* parent) : QObject(parent), steps_(std::move(steps))
+    {
+        timer_.setInterval(0);
+        QObject::connect(&timer_, &QTimer::timeout, this, [this] { next(); });
+        timer_.start();
+    }
+    void stop()
+    {
+        timer_.stop();
+        steps_.clear();
+        deleteLater();
+    }
+
+private:
+    void next()
+    {
+        if (steps_.isEmpty()) {
+            stop();
+            return;
+        }
+        const std::function<void()> step = steps_.takeFirst();
+        if (step) step();
+    }
+
+    QList<std::function<void()>> steps_;
+    QTimer timer_;
+};
+
 QList<AuthProvider::SessionServices>& sessionServices()
 {
     static QList<AuthProvider::SessionServices> services;
@@ -40,6 +80,22 @@ QList<AuthProvider::SessionServices>& sessionServices()
 void AuthProvider::addSessionServices(SessionServices services) { sessionServices().append(std::move(services)); }
 
 void AuthProvider::clearSessionServices() { sessionServices().clear(); }
+
+void AuthProvider::setWarmUpWhileWaiting(WarmUpSource source) { warmUpSource() = std::move(source); }
+
+void AuthProvider::startWarmUp()
+{
+    stopWarmUp();
+    if (!warmUpSource()) return;
+    QList<std::function<void()>> steps = warmUpSource()();
+    if (!steps.isEmpty()) warmUp_ = new WarmUpSteps(std::move(steps), this);
+}
+
+void AuthProvider::stopWarmUp()
+{
+    if (auto* steps = static_cast<WarmUpSteps*>(warmUp_.data())) steps->stop();
+    warmUp_ = nullptr;
+}
 
 AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::instance())
 {
@@ -76,6 +132,7 @@ QCoro::Task<void> AuthProvider::stopSignedInServices()
 void AuthProvider::beginSessionPeriod()
 {
     ++generation_;
+    stopWarmUp();
     api_.beginSessionPeriod();
     setOffline(false);
 }
@@ -141,7 +198,11 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     try {
         co_await api_.initialize();
         if (!api_.sessionCookie().isEmpty()) loadTlsAhead();
-        const QJsonObject reply = co_await auth_api::me(api_);
+        // The request goes out as it is made; while the backend answers, the window's thread waits.
+        QCoro::Task<QJsonObject> request = auth_api::me(api_);
+        timeline::mark("Start", QStringLiteral("session check sent"));
+        if (!silent) startWarmUp();
+        const QJsonObject reply = co_await std::move(request);
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
         user = User::fromJson(inner.toObject());
@@ -155,6 +216,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         qInfo().noquote() << "[Auth] session check failed:" << errorText(e);
     }
     if (!self || superseded()) co_return;
+    if (!silent) stopWarmUp();
 
     // A signed-in user whose check could not reach the backend keeps the session (and whatever
     // is being typed): only an answer that the session is gone ends it. The check runs again
@@ -188,6 +250,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
     beginSessionPeriod();
+    startWarmUp();
     // The session is stored first; the user is signed in only once it is kept.
     std::optional<User> user;
     std::exception_ptr failure;
@@ -206,6 +269,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
     } catch (...) {
         failure = std::current_exception();
     }
+    if (self) stopWarmUp();
     if (failure) {
         // A failed sign-in leaves no half-made session behind.
         if (self) co_await deleteStoredSession();

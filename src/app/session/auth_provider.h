@@ -2,7 +2,9 @@
 
 #include "session/user.h"
 
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QCoro/QCoroTask>
 #include <exception>
 #include <functional>
@@ -31,6 +33,14 @@ public:
     };
     static void addSessionServices(SessionServices services);
     static void clearSessionServices();
+
+    // Work for the window's thread while it waits for the backend's answer to the start's session
+    // check or to a sign-in: what the first page needs whichever page it is (opening its fonts). The
+    // source gives the steps; they run one per turn of the event loop, after the events already
+    // waiting, and those not reached when the answer is handled are dropped (the pages do that
+    // work themselves when they are built). What is shown and sent does not depend on them.
+    using WarmUpSource = std::function<QList<std::function<void()>>()>;
+    static void setWarmUpWhileWaiting(WarmUpSource source);
 
     const std::optional<User>& user() const { return user_; }
     bool isSignedIn() const { return user_.has_value(); }
@@ -67,6 +77,9 @@ private:
     // A sign-in, sign-out or expiry begins: what was under way for the session before speaks no
     // more for the next one.
     void beginSessionPeriod();
+    // Starts (or restarts) the warm-up steps; stopWarmUp() drops those not yet run.
+    void startWarmUp();
+    void stopWarmUp();
     void onSessionExpired();
     void setOffline(bool offline);
     void retryOfflineCheck();
@@ -88,6 +101,7 @@ private:
     bool sessionExpired_ = false;
     int offlineRetries_ = 0;
     ClockTimer* offlineRetry_ = nullptr;  // owned, made when first needed
+    QPointer<QObject> warmUp_;            // owned, while warm-up steps are left
 };
 
 }  // namespace orvo

@@ -89,6 +89,13 @@ public:
     // Empties one slot (a host tested against the pieces it is given, not the features' own).
     void clearParts(const QString& slot) { parts_.remove(slot); }
 
+    // Work that the first page needs whichever page it is (the faces and glyphs of the signed-in
+    // frame and of the home pages), done ahead while the window waits for the backend: each step is
+    // run at most once per wait, on the window's thread, and a step not reached is done by the page
+    // itself when it is built.
+    void addWarmUp(std::function<void()> step) { warmUps_.append(std::move(step)); }
+    const QList<std::function<void()>>& warmUps() const { return warmUps_; }
+
     // The sheet the account chip opens.
     void setAccountSheet(WidgetFactory factory) { accountSheet_ = std::move(factory); }
     WidgetFactory accountSheet() const { return accountSheet_; }
@@ -105,6 +112,7 @@ private:
     QList<WidgetFactory> headerWidgets_;
     QHash<QString, QList<PartFactory>> parts_;
     WidgetFactory accountSheet_;
+    QList<std::function<void()>> warmUps_;
 };
 
 }  // namespace orvo

@@ -9,6 +9,7 @@
 #include "shell/registry.h"
 #include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
+#include "core/bundled_fonts.h"
 #include "core/motion.h"
 #include "ui/adaptive_panel.h"
 #include "ui/brand_mark.h"
@@ -23,6 +24,7 @@
 #include <QStyle>
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -178,7 +180,50 @@ private:
     std::function<void()> onClick_;
 };
 
+// Draws every letter and digit of the Latin alphabet in `font`, off screen on a surface of the
+// window's kind, so that the face is open, shaped and its glyphs are rendered before a page needs them.
+void drawSample(const QFont& font)
+{
+    static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 %.,:-");
+    QImage canvas(1024, 64, QImage::Format_RGB32);
+    QPainter p(&canvas);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setFont(font);
+    p.drawText(QRect(0, 0, canvas.width(), canvas.height()), Qt::AlignLeft | Qt::AlignVCenter, sample);
+}
+
 }  // namespace
+
+QList<std::function<void()>> AppLayout::warmUpSteps()
+{
+    QList<std::function<void()>> steps;
+    // The bundled faces and the fallbacks come first: the faces drawn below are theirs.
+    steps.append([] { BundledFonts::load(); });
+    // The icons of the header, the menu and the pages, at their sizes and twice them.
+    steps.append([] {
+        QImage canvas(96, 96, QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&canvas);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        for (const int size : {18, 20, 22, 24, 32, 36, 40, 44, 48})
+            MaterialIcon::paint(p, QRectF(0, 0, size, size), QStringLiteral("dashboard"), ShellStyle::strongColor());
+    });
+    // The body family in the weights of the menu, the account chip and the pages' texts.
+    const TypeSize bodySizes[] = {TypeSize::caption, TypeSize::label, TypeSize::body, TypeSize::bodyLarge, TypeSize::title};
+    for (const QFont::Weight weight : {QFont::Medium, QFont::DemiBold, QFont::Normal, QFont::Bold}) {
+        steps.append([weight, bodySizes] {
+            for (const TypeSize size : bodySizes) drawSample(ShellStyle::font(nullptr, size, weight));
+        });
+    }
+    // The display family of the pages' headings.
+    for (const QFont::Weight weight : {QFont::Medium, QFont::DemiBold, QFont::Bold}) {
+        steps.append([weight] {
+            for (const TypeSize size : {TypeSize::title, TypeSize::titleLarge, TypeSize::heading})
+                drawSample(ShellStyle::displayFont(nullptr, size, weight));
+        });
+    }
+    return steps;
+}
 
 AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), pageArea_(pageArea)
 {

@@ -37,6 +37,11 @@ public:
 
     AppLayout(QWidget* pageArea, QWidget* parent = nullptr);
 
+    // The faces the frame and the first pages draw with (the body family in its weights and sizes,
+    // the display family, the icon glyphs), each opened and drawn once off screen, one step per
+    // face: on the window's thread, whose font caches they fill.
+    static QList<std::function<void()>> warmUpSteps();
+
     bool sidebarCollapsed() const { return collapsed_; }
     bool isNarrow() const { return width() < ResponsiveHelper::kSidebarFrom; }
     QWidget* pageArea() const { return pageArea_; }
