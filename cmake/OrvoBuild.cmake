@@ -16,6 +16,13 @@ if(ORVO_LINKER)
   endif()
 endif()
 
+# Outside debug builds every function gets a section of its own, so that the linker can lay out
+# the program's library in the order its start runs the code and leave out what nothing reaches
+# (src/app/CMakeLists.txt).
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+  add_compile_options($<$<NOT:$<CONFIG:Debug>>:-ffunction-sections>)
+endif()
+
 # GCC collects garbage in its own heap from a small size on; with a precompiled header loaded that
 # costs about a tenth of each unit. Collecting later keeps a unit under about 600 MB.
 add_compile_options("$<$<CXX_COMPILER_ID:GNU>:SHELL:--param=ggc-min-expand=100 --param=ggc-min-heapsize=1048576>")
