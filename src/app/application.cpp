@@ -15,6 +15,7 @@ namespace orvo {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
+    BundledFonts::prepare();
     if (FrameLog::requested()) frameLog_ = std::make_unique<FrameLog>();
 }
 

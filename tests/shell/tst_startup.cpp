@@ -30,6 +30,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -228,6 +229,34 @@ private slots:
         QCOMPARE(AppVersion::installedVersion(), QStringLiteral("1.0.0+7"));
         QCOMPARE(AppVersion::shouldPlayIntro(oncePerVersion, AppVersion::installedVersion()), plays);
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference), storedAfter);
+    }
+
+    // The application compares the Latin faces with the system's copies on a worker from its
+    // start: a face is registered from the program's resources only where the system holds no
+    // identical file, and every Latin family is there either way.
+    void latinFacesComeFromTheSystemWhereItHoldsTheSameFile()
+    {
+        const QStringList families = BundledFonts::load();
+        const QStringList registered = BundledFonts::registeredFiles();
+        const QStringList systemFolders{QStringLiteral("/usr/share/fonts/opentype/inter"),
+                                        QStringLiteral("/usr/share/fonts/truetype/quicksand")};
+        int latin = 0;
+        for (const QString& file : QDir(QStringLiteral(":/fonts")).entryList(QDir::Files)) {
+            if (!file.startsWith(QLatin1String("Inter-")) && !file.startsWith(QLatin1String("Quicksand-"))) continue;
+            ++latin;
+            QFile bundled(QStringLiteral(":/fonts/") + file);
+            QVERIFY(bundled.open(QIODevice::ReadOnly));
+            const QByteArray bytes = bundled.readAll();
+            bool identical = false;
+            for (const QString& folder : systemFolders) {
+                QFile system(folder + QLatin1Char('/') + file);
+                if (system.open(QIODevice::ReadOnly) && system.readAll() == bytes) identical = true;
+            }
+            QVERIFY2(registered.contains(file) != identical, qPrintable(file));
+        }
+        QVERIFY(latin >= 4);
+        QVERIFY(families.contains(QStringLiteral("Inter")));
+        QVERIFY(families.contains(QStringLiteral("Quicksand")));
     }
 
     void unreadableVersionPlaysOnce()

@@ -10,9 +10,13 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QResource>
+#include <QSet>
 #include <QThread>
+#include <QThreadPool>
 
 #include <array>
+#include <future>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <cstring>
@@ -107,21 +111,47 @@ const QHash<QString, QByteArray>& bundledSums()
     return sums;
 }
 
-// Whether the system's fonts hold the very face bundled as `file` (same name and checksum) for a
-// family the font database lists. Then the bundled copy is neither registered nor read: it would
-// only be read into the process a second time.
-bool systemHolds(const QString& file, const QString& family)
+// Whether one of `folders` holds the very file bundled as `file` (same name and checksum). Reads
+// files only, so it may run on any thread.
+bool sameFileInSystem(const QString& file, const QStringList& folders)
 {
     const QByteArray sum = bundledSums().value(file);
-    if (sum.isEmpty() || family.isEmpty()) return false;
-    for (const QString& folder : systemFolders()) {
+    if (sum.isEmpty()) return false;
+    for (const QString& folder : folders) {
         QFile system(folder + QLatin1Char('/') + file);
         if (!system.open(QIODevice::ReadOnly)) continue;
         QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (!hash.addData(&system) || hash.result().toHex() != sum) continue;
-        return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+        if (hash.addData(&system) && hash.result().toHex() == sum) return true;
     }
     return false;
+}
+
+// The comparison of the Latin faces with the system's copies, made on a worker from the start of
+// the run (BundledFonts::prepare()).
+struct PreparedComparison {
+    QStringList folders;
+    QSet<QString> files;  // the files compared
+    std::shared_future<QSet<QString>> sameFiles;  // those the system holds
+};
+
+std::optional<PreparedComparison>& prepared()
+{
+    static std::optional<PreparedComparison> comparison;
+    return comparison;
+}
+
+// Whether the system's fonts hold the very face bundled as `file` for a family the font database
+// lists. Then the bundled copy is neither registered nor read: it would only be read into the
+// process a second time. Takes the worker's answer where it compared the file in the same folders
+// (waiting for it if it is not done yet).
+bool systemHolds(const QString& file, const QString& family)
+{
+    if (family.isEmpty()) return false;
+    const auto& comparison = prepared();
+    const bool same = comparison && comparison->folders == systemFolders() && comparison->files.contains(file)
+                          ? comparison->sameFiles.get().contains(file)
+                          : sameFileInSystem(file, systemFolders());
+    return same && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
 }
 
 // Registers every resource font whose file name starts with `prefix`, unless the system's fonts
@@ -295,6 +325,25 @@ QStringList BundledFonts::load()
                                QStringList{QString::fromLatin1(ThemeProvider::kBodyFamily)} + fallbacks);
     loadForLanguage(std::exchange(s.pendingLanguage, QString()));
     return s.families;
+}
+
+void BundledFonts::prepare()
+{
+    auto& comparison = prepared();
+    if (comparison) return;
+    comparison.emplace();
+    comparison->folders = systemFolders();
+    for (const QString& file : fontFiles())
+        for (const auto& [prefix, family] : kLatinFiles)
+            if (file.startsWith(QLatin1String(prefix))) comparison->files.insert(file);
+    auto answer = std::make_shared<std::promise<QSet<QString>>>();
+    comparison->sameFiles = answer->get_future().share();
+    QThreadPool::globalInstance()->start([answer, files = comparison->files, folders = comparison->folders] {
+        QSet<QString> same;
+        for (const QString& file : files)
+            if (sameFileInSystem(file, folders)) same.insert(file);
+        answer->set_value(same);
+    });
 }
 
 QStringList BundledFonts::registeredFiles() { return state().registeredFiles; }
