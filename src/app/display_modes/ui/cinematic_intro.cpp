@@ -31,6 +31,30 @@ QPixmap blurred(const QPixmap& source, double radius)
     return source.scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
         .scaled(source.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
+
+// The glow behind the mark: orange at its full strength in the middle, fading to nothing at the
+// rim, painted once and drawn each frame at the frame's strength. (A gradient whose strength
+// changed every frame left a colour table behind for each strength in the painter's cache, which
+// kept most of a megabyte for the rest of the run.) Fading the whole picture equals fading the
+// middle's colour, as the rim's colour is transparent black.
+const QImage& glowPicture()
+{
+    static const QImage picture = [] {
+        constexpr int kSide = 128;
+        QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.setRenderHint(QPainter::Antialiasing);
+        QRadialGradient glow(QPointF(kSide / 2.0, kSide / 2.0), kSide / 2.0);
+        glow.setColorAt(0, display_style::kOrange);
+        glow.setColorAt(1, Qt::transparent);
+        p.setPen(Qt::NoPen);
+        p.setBrush(glow);
+        p.drawEllipse(QRectF(0, 0, kSide, kSide));
+        return image;
+    }();
+    return picture;
+}
 }  // namespace
 
 CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* clock, bool silent, QWidget* parent)
@@ -136,11 +160,10 @@ void CinematicIntro::paintFrame(QPainter& painter, const QSizeF& size, double t,
     const QPointF centre(size.width() / 2, size.height() / 2);
     // Glow.
     const double glowRadius = (0.7 + 0.4 * ph.reveal) * 340 / 2;
-    QRadialGradient glow(centre, glowRadius);
-    glow.setColorAt(0, ds::faint(lf::glowOpacity(ph), display_style::kOrange));
-    glow.setColorAt(1, Qt::transparent);
-    painter.setBrush(glow);
-    painter.drawEllipse(centre, glowRadius, glowRadius);
+    painter.save();
+    painter.setOpacity(painter.opacity() * lf::glowOpacity(ph));
+    painter.drawImage(QRectF(centre.x() - glowRadius, centre.y() - glowRadius, 2 * glowRadius, 2 * glowRadius), glowPicture());
+    painter.restore();
     // The picture: the mark over the title.
     const double m = lf::markSize(std::min(size.width(), size.height()));
     const double titlePx = lf::titleSize(m);
