@@ -1,6 +1,7 @@
 // The module "orvo_host_keychain": QtKeychain's jobs on a thread of their own.
 #include "keychain_store.h"
 
+#include <QDeadlineTimer>
 #include <QObject>
 #include <QPromise>
 #include <QThread>
@@ -45,14 +46,19 @@ class KeychainModule : public QObject, public KeychainStore {
 public:
     KeychainModule()
     {
-        thread_.setObjectName(QStringLiteral("orvo keychain"));
-        jobs_.moveToThread(&thread_);
-        thread_.start();
+        thread_->setObjectName(QStringLiteral("orvo keychain"));
+        jobs_->moveToThread(thread_);
+        thread_->start();
     }
+    // The module goes when the program ends. A job can then be caught in a call on the session bus
+    // whose answer never comes, because the bus's own thread has already gone: the end of the
+    // program does not wait for it, and leaves the thread and what lives on it to the process.
     ~KeychainModule() override
     {
-        thread_.quit();
-        thread_.wait();
+        thread_->quit();
+        if (!thread_->wait(QDeadlineTimer(kEndWaitMs))) return;
+        delete jobs_;
+        delete thread_;
     }
 
     QFuture<Outcome> read(const QString& service, const QString& key) override
@@ -91,7 +97,7 @@ private:
         auto promise = std::make_shared<QPromise<Outcome>>();
         QFuture<Outcome> future = promise->future();
         promise->start();
-        QMetaObject::invokeMethod(&jobs_, [promise, make = std::move(make)] {
+        QMetaObject::invokeMethod(jobs_, [promise, make = std::move(make)] {
             QKeychain::Job* job = make();
             job->setAutoDelete(true);
             QObject::connect(job, &QKeychain::Job::finished, [promise](QKeychain::Job* ended) {
@@ -103,8 +109,9 @@ private:
         return future;
     }
 
-    QThread thread_;
-    QObject jobs_;  // lives on thread_: what the jobs are started from
+    static constexpr int kEndWaitMs = 2000;
+    QThread* thread_ = new QThread;
+    QObject* jobs_ = new QObject;  // lives on thread_: what the jobs are started from
 };
 
 }  // namespace orvo::host
