@@ -15,7 +15,6 @@ namespace orvo {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
-    BundledFonts::prepare();
     if (FrameLog::requested()) frameLog_ = std::make_unique<FrameLog>();
 }
 

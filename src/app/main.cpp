@@ -278,6 +278,8 @@ void StartUp::installErrorHooks()
     });
 }
 
+void appPrepare() { BundledFonts::prepare(); }
+
 void appMain()
 {
     StartUp::installErrorHooks();

@@ -21,6 +21,7 @@ void connectSessionBusEarly()
 
 int main(int argc, char* argv[])
 {
+    orvo::appPrepare();
     orvo::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvo Desk"));
     QApplication::setOrganizationName(QStringLiteral("orvo"));

@@ -231,8 +231,7 @@ private slots:
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference), storedAfter);
     }
 
-    // The application compares the Latin faces with the system's copies on a worker from its
-    // start: a face is registered from the program's resources only where the system holds no
+    // The start compares the Latin faces with the system's copies on a worker (appPrepare()): a face is registered from the program's resources only where the system holds no
     // identical file, and every Latin family is there either way.
     void latinFacesComeFromTheSystemWhereItHoldsTheSameFile()
     {
@@ -543,6 +542,7 @@ private slots:
 
 int main(int argc, char** argv)
 {
+    appPrepare();
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestStartUp test;

@@ -14,6 +14,8 @@
 #include <QThread>
 #include <QThreadPool>
 
+#include <fontconfig/fontconfig.h>
+
 #include <array>
 #include <future>
 #include <memory>
@@ -339,6 +341,9 @@ void BundledFonts::prepare()
     auto answer = std::make_shared<std::promise<QSet<QString>>>();
     comparison->sameFiles = answer->get_future().share();
     QThreadPool::globalInstance()->start([answer, files = comparison->files, folders = comparison->folders] {
+        // The font configuration, which the first text on screen needs (the font database calls
+        // this too; whichever call comes second finds it loaded, and two at once are safe).
+        FcInit();
         QSet<QString> same;
         for (const QString& file : files)
             if (sameFileInSystem(file, folders)) same.insert(file);
