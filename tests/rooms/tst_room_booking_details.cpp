@@ -12,6 +12,8 @@
 #include "bookings/ui/room_card_list.h"
 #include "rooms/ui/rooms_pages.h"
 #include "core/motion.h"
+#include "core/l10n/l10n.h"
+#include "ui/style.h"
 #include "core/theme_provider.h"
 #include "await.h"
 #include "fake_clock.h"
@@ -174,6 +176,8 @@ private slots:
     void settledCardRecedesInEitherTheme();
     void ownBookingsSlotHoldsTheCard();
     void ownBookingsPaintRoomBookingsAsRows();
+    void ownRoomRowsMirrorRightToLeft_data();
+    void ownRoomRowsMirrorRightToLeft();
     void roomCardLayersMakeTheWholeCard_data();
     void roomCardLayersMakeTheWholeCard();
     void roomRowsPaintTheirFaceOnce();
@@ -624,6 +628,58 @@ void TstRoomBookingDetails::ownBookingsPaintRoomBookingsAsRows()
     QTRY_VERIFY((drawer = topPanelRoute(&app.window) ? topPanelRoute(&app.window)->findChild<RoomBookingDetails*>() : nullptr)
                 && !drawer->isLoading());
     QCOMPARE(drawer->record().value(u"id"_s).toString(), second);
+}
+
+// A room booking's row on the own bookings page, in either direction, as the list paints it from
+// its picture: the room's icon at the leading edge and the stepper's reached step at the trailing
+// side (right to left, the first step is on the right).
+void TstRoomBookingDetails::ownRoomRowsMirrorRightToLeft_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("left to right") << u"en"_s;
+    QTest::newRow("right to left") << u"ar"_s;
+}
+
+void TstRoomBookingDetails::ownRoomRowsMirrorRightToLeft()
+{
+    QFETCH(QString, language);
+    const bool rtl = language == u"ar"_s;
+    L10n::setLanguage(language);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    RealtimeFixture f;
+    SignedInApp app(f, {u"USER"_s});
+    addRoomBooking(f, app.userId, u"APPROVED"_s);
+    app.router->go(u"/app/my-bookings"_s);
+    MyBookingsScreen* screen = nullptr;
+    QTRY_VERIFY((screen = app.window.findChild<MyBookingsScreen*>()) && screen->loadsDone() > 0);
+    RoomCardList* rows = screen->newRoomCards()->count() == 1 ? screen->newRoomCards() : screen->historyRoomCards();
+    QCOMPARE(rows->count(), 1);
+    QCOMPARE(rows->layoutDirection() == Qt::RightToLeft, rtl);
+    const QRect row = rows->visualRect(rows->model()->index(0, 0));
+    // The mean column of the row's pixels of one colour, and how many there are.
+    const auto meanX = [&](const QImage& image, const QColor& colour, int top, int bottom) {
+        qint64 sum = 0, count = 0;
+        for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+            for (int x = row.left(); x <= row.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) < 24) {
+                    sum += x;
+                    ++count;
+                }
+            }
+        return std::pair<double, qint64>(count ? double(sum) / count : -1.0, count);
+    };
+    const int firstLine = row.top() + 14 + QFontMetrics(ShellStyle::font(rows, TypeSize::body, QFont::Bold)).height() + 4;
+    QImage image;
+    std::pair<double, qint64> icon, reached;
+    // The row is painted once its picture is made.
+    QTRY_VERIFY((image = rows->viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32),
+                 icon = meanX(image, ShellStyle::tokens().info, row.top(), firstLine),
+                 reached = meanX(image, rec::stepColor(u"APPROVED"_s), firstLine, row.bottom()),
+                 icon.second > 10 && reached.second > 10));
+    const double middle = row.center().x();
+    QVERIFY2(rtl ? icon.first > row.right() - 60 : icon.first < row.left() + 60, qPrintable(QString::number(icon.first)));
+    QVERIFY2(rtl ? reached.first < middle : reached.first > middle, qPrintable(QString::number(reached.first)));
 }
 
 // The card's layers, as a list paints its rows: the ring painted over the still face is the whole

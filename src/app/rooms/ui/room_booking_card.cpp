@@ -176,6 +176,8 @@ void RoomBookingCard::resizeEvent(QResizeEvent* event)
 void RoomBookingCard::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    // Rendered into a row's picture, the painter does not take the card's direction by itself.
+    p.setLayoutDirection(layoutDirection());
     p.setRenderHint(QPainter::Antialiasing);
     if (layer_ == u"still"_s) {
         paintFace(p, false);
@@ -238,20 +240,28 @@ void RoomBookingCard::paintFace(QPainter& p, bool ring)
     const QFont badgeFont = ShellStyle::font(this, TypeSize::caption, QFont::DemiBold);
     const double lineHeight = QFontMetricsF(titleFont).height() + 4;
     const QRectF line(box.left() + kPad, box.top() + kPad, box.width() - 2 * kPad, lineHeight);
+    // Laid out from the leading edge; right to left, every box of the line is mirrored in it.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const auto place = [&line, rtl](QRectF r) {
+        if (rtl)
+            r.moveLeft(line.left() + line.right() - r.right());
+        return r;
+    };
     const QPixmap icon = MaterialIcon::pixmap(u"meeting_room"_s, t.info, 20, devicePixelRatioF());
-    p.drawPixmap(QPointF(line.left(), line.center().y() - 10), icon);
+    p.drawPixmap(place(QRectF(line.left(), line.center().y() - 10, 20, 20)).topLeft(), icon);
     double right = line.right();
     const QString when = whenText();
     const double whenWidth = QFontMetricsF(small).horizontalAdvance(when);
     p.setFont(small);
     p.setPen(t.textMuted);
-    TextFit::draw(p, QRectF(right - whenWidth, line.top(), whenWidth + 1, line.height()), Qt::AlignVCenter | Qt::AlignRight, when);
+    TextFit::draw(p, place(QRectF(right - whenWidth, line.top(), whenWidth + 1, line.height())), Qt::AlignVCenter | Qt::AlignRight,
+                  when);
     right -= whenWidth + 8;
     const QString reason = record_.value(u"reviewReason"_s).toString();
     if (!reason.isEmpty()) {
         const rec::Badge badge = rec::reviewReasonBadge(reason);
         const double w = TextFit::width(QFontMetricsF(badgeFont), badge.label) + 12;
-        const QRectF pill(right - w, line.center().y() - 9, w, 18);
+        const QRectF pill = place(QRectF(right - w, line.center().y() - 9, w, 18));
         QColor tint = badge.color;
         tint.setAlphaF(0.15);
         p.setPen(Qt::NoPen);
@@ -265,7 +275,7 @@ void RoomBookingCard::paintFace(QPainter& p, bool ring)
     const QRectF titleBox(line.left() + 28, line.top(), std::max(0.0, right - line.left() - 28), line.height());
     p.setFont(titleFont);
     p.setPen(t.onSurface);
-    TextFit::drawElided(p, titleBox, Qt::AlignVCenter | Qt::AlignLeft, titleText());
+    TextFit::drawElided(p, place(titleBox), Qt::AlignVCenter | Qt::AlignLeft, titleText());
 
     // Without the ring, a card that pulses leaves its current dot to the ring painted over it.
     const double pulse = pulsePhase();

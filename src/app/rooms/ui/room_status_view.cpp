@@ -198,6 +198,7 @@ QSize RoomStatusStepper::sizeHint() const
 void RoomStatusStepper::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
+    p.setLayoutDirection(layoutDirection());  // also when grabbed or rendered into a picture
     paintRoomStepper(p, QRectF(rect()), status_, pulse_ ? pulse_->currentValue().toDouble() : -1,
                      ShellStyle::font(this, TypeSize::caption));
 }
