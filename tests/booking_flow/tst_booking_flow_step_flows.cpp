@@ -643,6 +643,41 @@ private slots:
         QCOMPARE(base->datesPicker()->state().days().size(), 1);
     }
 
+    // The open days fail to load: the sheet keeps the panel's height, so the failure's sentence and
+    // its retry are seen whole, and the retry loads the days.
+    void calendarSheetShowsAFailedLoadWhole_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("wide") << QSize();
+        QTest::newRow("narrow") << QSize(380, 780);
+    }
+    void calendarSheetShowsAFailedLoadWhole()
+    {
+        QFETCH(QSize, size);
+        BookScreen* page = size.isValid() ? startOnTheBookingPage(size) : startOnTheBookingPage();
+        QVERIFY(page);
+        EventDatesPicker::setDayAsker({});  // the real sheet
+        f->backend->setOverride("GET", u"/api/bookings/availability"_s, {.status = 500, .body = QByteArray("{}")});
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        tap(base->datesPicker()->addButton());
+        auto* sheet = waitFor<CalendarSheet>(u"calendarSheet"_s);
+        auto* text = waitFor<QLabel>(u"calendarErrorText"_s);
+        QTRY_VERIFY(text->isVisible() && !text->text().isEmpty());
+        QPushButton* retry = nullptr;
+        for (QPushButton* b : text->parentWidget()->findChildren<QPushButton*>())
+            if (b->isVisible()) retry = b;
+        QVERIFY(retry);
+        // Nothing of either is cut off by the panel.
+        for (QWidget* w : {static_cast<QWidget*>(text), static_cast<QWidget*>(retry)})
+            QTRY_COMPARE(w->visibleRegion().boundingRect(), w->rect());
+        QVERIFY(sheet->height() >= sheet->minimumHeight());
+        f->backend->clearOverride("GET", u"/api/bookings/availability"_s);
+        tap(retry);
+        QTRY_VERIFY(!text->isVisible());
+        QVERIFY(sheet->isVisible());
+    }
+
     void secondPanelFromAStepShutsDownCleanly_data()
     {
         QTest::addColumn<QSize>("size");

@@ -555,6 +555,11 @@ CalendarSheet::CalendarSheet(bool firstDay, const std::optional<QString>& engage
     setMinimumSize(320, 420);
 }
 
+QSize CalendarSheet::sizeHint() const
+{
+    return {QWidget::sizeHint().width(), QWIDGETSIZE_MAX};
+}
+
 void CalendarSheet::pick(const QDate& day)
 {
     closePanel(this, QVariant(day));

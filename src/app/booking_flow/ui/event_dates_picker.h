@@ -121,6 +121,10 @@ class CalendarSheet : public QWidget {
     Q_OBJECT
 public:
     CalendarSheet(bool firstDay, const std::optional<QString>& engagementType, QWidget* parent = nullptr);
+    // As tall as the panel holding it lets it be, whatever the calendar shows (its days, the wait
+    // or a failed load with its retry).
+    QSize sizeHint() const override;
+    bool hasHeightForWidth() const override { return false; }
 
 private slots:
     void pick(const QDate& day);
