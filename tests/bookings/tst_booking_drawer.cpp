@@ -892,6 +892,72 @@ private slots:
         }
     }
 
+    // An own booking's card as the page paints it, in either direction, the language chosen before
+    // the page opened or while it is shown: the company's name at the leading edge and the stepper's
+    // reached step at the trailing side (right to left, the first step is on the right).
+    void ownBookingCardsMirrorRightToLeft_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<bool>("switchedOnThePage");
+        QTest::newRow("left to right") << u"en"_s << false;
+        QTest::newRow("right to left") << u"ar"_s << false;
+        QTest::newRow("switched to right to left on the page") << u"ar"_s << true;
+    }
+    void ownBookingCardsMirrorRightToLeft()
+    {
+        QFETCH(QString, language);
+        QFETCH(bool, switchedOnThePage);
+        const bool rtl = language == u"ar"_s;
+        const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+        if (!switchedOnThePage) L10n::setLanguage(language);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        addBooking(f, app.userId, u"APPROVED"_s, u"Acme"_s);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QVERIFY(page);
+        QTRY_COMPARE(page->state().closedBookings().size(), 1);
+        BookingListView* list = page->closedList();
+        if (switchedOnThePage) {
+            QTRY_VERIFY(!list->grab().isNull());
+            L10n::setLanguage(language);
+        }
+        QTRY_COMPARE(list->layoutDirection() == Qt::RightToLeft, rtl);
+        QTRY_VERIFY(!list->animating());  // the card at rest, drawn from its face
+        const QRect row = list->visualRect(list->model()->index(0, 0));
+        const QRectF card = QRectF(row).adjusted(0.5, 0.5, -0.5, -0.5 - BookingCardDelegate::kGap);
+        const QRectF inner = card.adjusted(16, 16, -16, -8);
+        // The columns of the card's pixels of one colour between two lines: the first, the last and their mean.
+        struct Span { int first = -1, last = -1; double mean = -1; };
+        const auto span = [&](const QImage& image, const QColor& colour, int top, int bottom) {
+            Span out;
+            qint64 sum = 0, count = 0;
+            for (int y = std::max(0, top); y < std::min(image.height(), bottom); ++y)
+                for (int x = row.left(); x <= row.right(); ++x) {
+                    const QColor c = image.pixelColor(x, y);
+                    if (std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) + std::abs(c.blue() - colour.blue()) > 24)
+                        continue;
+                    out.first = out.first < 0 ? x : std::min(out.first, x);
+                    out.last = std::max(out.last, x);
+                    sum += x;
+                    ++count;
+                }
+            if (count > 10) out.mean = double(sum) / count;
+            return out;
+        };
+        const ThemeTokens& t = ShellStyle::tokens();
+        const int firstLine = int(inner.top()) + 22;
+        Span name, reached;
+        QTRY_VERIFY((name = span(list->viewport()->grab().toImage(), t.onSurface, int(inner.top()), firstLine),
+                     reached = span(list->viewport()->grab().toImage(), t.success, firstLine, row.bottom()),
+                     name.mean >= 0 && reached.mean >= 0));
+        const double middle = row.center().x();
+        // The name follows the icon's box (26 wide) at the leading edge.
+        QVERIFY2(rtl ? name.last > inner.right() - 60 : name.first < inner.left() + 60,
+                 qPrintable(u"%1..%2"_s.arg(name.first).arg(name.last)));
+        QVERIFY2(rtl ? reached.mean < middle : reached.mean > middle, qPrintable(QString::number(reached.mean)));
+    }
+
     // Between frames the list paints the faces of the cards a screen below those in sight: scrolling
     // a screen down then draws pictures, and no face is painted inside the frame.
     void ownCardsAheadArePaintedBetweenFrames()

@@ -251,18 +251,26 @@ void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& opt
 
     paintSurface(p, option, booking);
     p->save();
+    // The list's direction, also where the painter has none of its own (a picture, a grab).
+    p->setLayoutDirection(option.direction);
     p->setRenderHint(QPainter::Antialiasing);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
     const QRectF inner = card.adjusted(16, 16, -16, -8);
+    // Laid out from the leading edge; right to left, every box of the first line is mirrored in the card.
+    const bool rtl = option.direction == Qt::RightToLeft;
+    const auto place = [&inner, rtl](QRectF r) {
+        if (rtl) r.moveLeft(inner.left() + inner.right() - r.right());
+        return r;
+    };
     // Line one: icon, company, badge, date • time.
-    MaterialIcon::paint(*p, QRectF(inner.left(), inner.top() + 2, 18, 18), u"info_outline"_s, t.textMuted);
+    MaterialIcon::paint(*p, place(QRectF(inner.left(), inner.top() + 2, 18, 18)), u"info_outline"_s, t.textMuted);
     QFont small = ShellStyle::font(option.widget, TypeSize::label);
     p->setFont(small);
     const QString when = whenText(*b);
     const double whenWidth = p->fontMetrics().horizontalAdvance(when) + 2;
     double right = inner.right();
     p->setPen(t.textMuted);
-    TextFit::draw(*p, QRectF(right - whenWidth, inner.top(), whenWidth, 22), Qt::AlignVCenter | Qt::AlignRight, when);
+    TextFit::draw(*p, place(QRectF(right - whenWidth, inner.top(), whenWidth, 22)), Qt::AlignVCenter | Qt::AlignRight, when);
     right -= whenWidth + 8;
     const QString badge = reasonLabel(b->reviewReason);
     if (!badge.isEmpty()) {
@@ -273,7 +281,7 @@ void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& opt
         QFont badgeFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::DemiBold);
         p->setFont(badgeFont);
         const double w = TextFit::width(p->fontMetrics(), badge) + 12;
-        const QRectF pill(right - w, inner.top() + 2, w, 18);
+        const QRectF pill = place(QRectF(right - w, inner.top() + 2, w, 18));
         p->setPen(Qt::NoPen);
         p->setBrush(ShellStyle::withAlpha(colour, 0.15));
         p->drawRoundedRect(pill, 4, 4);
@@ -285,7 +293,7 @@ void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& opt
     p->setFont(name);
     p->setPen(t.onSurface);
     const QRectF nameBox(inner.left() + 26, inner.top(), qMax(0.0, right - inner.left() - 26), 22);
-    TextFit::drawElided(*p, nameBox, Qt::AlignVCenter | Qt::AlignLeft, b->companyName);
+    TextFit::drawElided(*p, place(nameBox), Qt::AlignVCenter | Qt::AlignLeft, b->companyName);
 
     StatusStepperPainter::paint(*p, stepperRect(option.rect), stepperFrame(*b), ShellStyle::font(option.widget, TypeSize::caption));
     p->restore();
