@@ -892,6 +892,30 @@ private slots:
         }
     }
 
+    // The sections' counts follow a change of language made while the page is shown: Arabic writes
+    // them in its own digits, as it does on a page opened in Arabic.
+    void ownSectionCountsFollowALanguageChange()
+    {
+        const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Acme"_s);
+        addBooking(f, app.userId, u"UNDER_REVIEW"_s, u"Globex"_s);
+        addBooking(f, app.userId, u"APPROVED"_s, u"Initech"_s);
+        app.router->go(u"/app/my-bookings"_s);
+        auto* page = qobject_cast<MyBookingsScreen*>(app.router->currentPage());
+        QVERIFY(page);
+        QTRY_COMPARE(page->state().view(), OwnBookingsState::View::lists);
+        const auto count = [page](const QString& section) {
+            return page->findChild<QWidget*>(section)->findChild<QLabel*>(u"sectionCount"_s)->text();
+        };
+        QCOMPARE(count(u"newRequests"_s), u"2"_s);
+        QCOMPARE(count(u"recentHistory"_s), u"1"_s);
+        L10n::setLanguage(u"ar"_s);
+        QTRY_COMPARE(count(u"newRequests"_s), QString(QChar(0x0662)));
+        QCOMPARE(count(u"recentHistory"_s), QString(QChar(0x0661)));
+    }
+
     // An own booking's card as the page paints it, in either direction, the language chosen before
     // the page opened or while it is shown: the company's name at the leading edge and the stepper's
     // reached step at the trailing side (right to left, the first step is on the right).

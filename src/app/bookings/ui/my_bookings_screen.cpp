@@ -400,18 +400,24 @@ void MyBookingsScreen::render()
     // Room cards are rows painted by the rooms feature's card, changed in place.
     if (newRooms != shownNewRooms_) newRooms_->setRecords(shownNewRooms_ = newRooms);
     if (historyRooms != shownHistoryRooms_) historyRooms_->setRecords(shownHistoryRooms_ = historyRooms);
-    const int newCount = int(state_.openBookings().size() + newRooms.size());
-    const int historyCount = int(state_.closedBookings().size() + historyRooms.size());
+    writeCounts();
+    unreadable_->setVisible(state_.unreadableCount() > 0);
+    openList_->setVisible(!state_.openBookings().isEmpty());
+    closedList_->setVisible(!state_.closedBookings().isEmpty());
+    stack_->setCurrentWidget(listsPage_);
+}
+
+// Each section's count, in the language's digits, and its empty note when it has none.
+void MyBookingsScreen::writeCounts()
+{
+    const int newCount = int(state_.openBookings().size() + state_.newRoomBookings().size());
+    const int historyCount = int(state_.closedBookings().size() + state_.historyRoomBookings().size());
     newCount_->setText(LocalFormat::number(newCount));
     historyCount_->setText(LocalFormat::number(historyCount));
     newCount_->setVisible(newCount > 0);
     historyCount_->setVisible(historyCount > 0);
     newEmpty_->setVisible(newCount == 0);
     historyEmpty_->setVisible(historyCount == 0);
-    unreadable_->setVisible(state_.unreadableCount() > 0);
-    openList_->setVisible(!state_.openBookings().isEmpty());
-    closedList_->setVisible(!state_.closedBookings().isEmpty());
-    stack_->setCurrentWidget(listsPage_);
 }
 
 void MyBookingsScreen::arrange()
@@ -438,6 +444,7 @@ void MyBookingsScreen::fitSections()
 void MyBookingsScreen::retranslate()
 {
     for (const std::function<void()>& setText : std::as_const(texts_)) setText();
+    if (state_.view() == OwnBookingsState::View::lists) writeCounts();
 }
 
 void MyBookingsScreen::changeEvent(QEvent* event)

@@ -66,6 +66,7 @@ private:
     void onBookingEvent(const QJsonObject&);
     void onBookingDeleted(const QString&);
     void render();
+    void writeCounts();
     void arrange();
     void fitSections();
     void retranslate();
