@@ -33,6 +33,7 @@
 #include <QListView>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QToolButton>
@@ -128,6 +129,7 @@ private slots:
     void cleanup() { DrawerService::instance().resetForTesting(); }
 
     void queueSectionsAndBadges();
+    void queueBadgesFollowALanguageChange();
     void roomRowsAreTheRoomBookingCard_data();
     void roomRowsAreTheRoomBookingCard();
     void roomRowsFollowTheLanguage();
@@ -178,6 +180,28 @@ void TstApprovalsScreens::queueSectionsAndBadges()
     // The waiting room booking comes before the open booking.
     QCOMPARE(screen->board()->newRequests()->model()->index(0, 0).data(ApprovalRowModel::KindRole).toString(), u"room"_s);
     QCOMPARE(screen->board()->newRequests()->model()->index(1, 0).data().toString(), u"Open One"_s);
+}
+
+// The badges' counts follow a change of language made while the queue is shown: Arabic writes them
+// in its own digits.
+void TstApprovalsScreens::queueBadgesFollowALanguageChange()
+{
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    addEngagement(f, owner, u"Open One"_s, u"UNDER_REVIEW"_s);
+    for (int i = 0; i < 12; ++i)
+        addEngagement(f, owner, u"Closed %1"_s.arg(i), u"APPROVED"_s, u"2025-02-%1"_s.arg(10 + i));
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    QCOMPARE(screen->board()->newBadge(), u"1"_s);
+    QCOMPARE(screen->board()->historyBadge(), u"12"_s);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    L10n::setLanguage(u"ar"_s);
+    QTRY_COMPARE(screen->board()->newBadge(), QString(QChar(0x0661)));
+    QCOMPARE(screen->board()->historyBadge(), QString(QChar(0x0661)) + QChar(0x0662));
+    QCOMPARE(screen->loads(), 1);
 }
 
 // A room booking row is the room booking card the own bookings show (purpose, review reason, the

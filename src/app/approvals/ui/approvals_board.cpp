@@ -384,8 +384,10 @@ void ApprovalsBoard::setRows(const ApprovalBoardRows& rows)
     historyModel_->setRows(rows.past);
     for (RowsAhead* ahead : std::as_const(ahead_))
         ahead->reset();
-    look::setPill(newBadge_, LocalFormat::number(rows.newCount), look::orange());
-    look::setPill(historyBadge_, LocalFormat::number(rows.historyCount), ShellStyle::mutedColor());
+    newCount_ = rows.newCount;
+    historyCount_ = rows.historyCount;
+    look::setPill(newBadge_, LocalFormat::number(newCount_), look::orange());
+    look::setPill(historyBadge_, LocalFormat::number(historyCount_), ShellStyle::mutedColor());
     newStack_->setCurrentIndex(rows.fresh.isEmpty() ? 1 : 0);
     historyStack_->setCurrentIndex(rows.past.isEmpty() ? 1 : 0);
 }
@@ -446,6 +448,8 @@ void ApprovalsBoard::retranslate()
     historyTitle_->setText(orvo::tr(u"Recent History"_s));
     newEmpty_->setText(orvo::tr(u"All caught up!"_s));
     historyEmpty_->setText(orvo::tr(u"No history yet"_s));
+    newBadge_->setText(LocalFormat::number(newCount_));
+    historyBadge_->setText(LocalFormat::number(historyCount_));
 }
 
 }  // namespace orvo

@@ -111,6 +111,8 @@ private:
     QLabel* newBadge_ = nullptr;
     QLabel* historyTitle_ = nullptr;
     QLabel* historyBadge_ = nullptr;
+    int newCount_ = 0;      // what the badges count, written again in another language's digits
+    int historyCount_ = 0;
     QLabel* newEmpty_ = nullptr;
     QLabel* historyEmpty_ = nullptr;
     QListView* newView_ = nullptr;
