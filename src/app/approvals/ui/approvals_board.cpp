@@ -14,6 +14,7 @@
 #include "ui/rows_ahead.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
+#include "ui/visual_rect.h"
 
 #include <QBoxLayout>
 #include <QElapsedTimer>
@@ -255,11 +256,7 @@ void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     }
     // Laid out from the leading edge: on a right-to-left layout every box is mirrored inside the card.
     const bool rtl = option.direction == Qt::RightToLeft;
-    const auto place = [&](QRectF r) {
-        if (rtl)
-            r.moveLeft(inner.left() + inner.right() - r.right());
-        return r;
-    };
+    const auto place = [&](const QRectF& r) { return visualRect(option.direction, inner, r); };
     // The painter of a right-to-left view reads AlignLeft as the leading (right) edge itself.
     const Qt::Alignment lead = Qt::AlignLeft | Qt::AlignVCenter;
     painter->setPen(t.onSurface);

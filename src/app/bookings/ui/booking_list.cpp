@@ -10,6 +10,7 @@
 #include "ui/picture_blit.h"
 #include "ui/rows_ahead.h"
 #include "ui/style.h"
+#include "ui/visual_rect.h"
 
 #include <QEasingCurve>
 #include <QPaintEvent>
@@ -257,11 +258,7 @@ void BookingCardDelegate::paintCard(QPainter* p, const QStyleOptionViewItem& opt
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);
     const QRectF inner = card.adjusted(16, 16, -16, -8);
     // Laid out from the leading edge; right to left, every box of the first line is mirrored in the card.
-    const bool rtl = option.direction == Qt::RightToLeft;
-    const auto place = [&inner, rtl](QRectF r) {
-        if (rtl) r.moveLeft(inner.left() + inner.right() - r.right());
-        return r;
-    };
+    const auto place = [&inner, &option](const QRectF& r) { return visualRect(option.direction, inner, r); };
     // Line one: icon, company, badge, date • time.
     MaterialIcon::paint(*p, place(QRectF(inner.left(), inner.top() + 2, 18, 18)), u"info_outline"_s, t.textMuted);
     QFont small = ShellStyle::font(option.widget, TypeSize::label);

@@ -8,6 +8,7 @@
 #include "ui/script_text.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
+#include "ui/visual_rect.h"
 
 #include <QEasingCurve>
 #include <QEvent>
@@ -88,13 +89,6 @@ QFont labelFont(const QFont& font, bool current)
     return f;
 }
 
-// Right to left, a step's or a line's box is mirrored inside the strip's area.
-QRectF placed(const QRectF& area, const QRectF& box, Qt::LayoutDirection direction)
-{
-    if (direction != Qt::RightToLeft) return box;
-    return QRectF(area.left() + area.right() - box.right(), box.top(), box.width(), box.height());
-}
-
 }  // namespace
 
 int StatusStepperPainter::height(const QFont& font, BookingStatus status)
@@ -138,7 +132,7 @@ QRectF stepBox(const QRectF& area, int step, Qt::LayoutDirection direction)
 {
     // Steps keep 70 wide label boxes; the lines share the rest.
     const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
-    return placed(area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18), direction);
+    return visualRect(direction, area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18));
 }
 
 QPointF dotCentre(const QRectF& area, int step, Qt::LayoutDirection direction)
@@ -191,7 +185,7 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         const bool leadsIn = line + 1 == current;
         p.setPen(Qt::NoPen);
         p.setBrush(leadsIn ? statusColor(f.status) : neutralLine(f.dark));
-        p.drawRoundedRect(placed(area, QRectF(x0, area.top() + 8, x1 - x0, 2), direction), 1, 1);
+        p.drawRoundedRect(visualRect(direction, area, QRectF(x0, area.top() + 8, x1 - x0, 2)), 1, 1);
     }
     for (int step = 0; step < 3; ++step) {
         const QRectF column = stepBox(area, step, direction);

@@ -7,6 +7,7 @@
 #include "core/motion.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/visual_rect.h"
 
 #include <QEasingCurve>
 #include <QFontMetricsF>
@@ -241,12 +242,7 @@ void RoomBookingCard::paintFace(QPainter& p, bool ring)
     const double lineHeight = QFontMetricsF(titleFont).height() + 4;
     const QRectF line(box.left() + kPad, box.top() + kPad, box.width() - 2 * kPad, lineHeight);
     // Laid out from the leading edge; right to left, every box of the line is mirrored in it.
-    const bool rtl = layoutDirection() == Qt::RightToLeft;
-    const auto place = [&line, rtl](QRectF r) {
-        if (rtl)
-            r.moveLeft(line.left() + line.right() - r.right());
-        return r;
-    };
+    const auto place = [this, &line](const QRectF& r) { return visualRect(layoutDirection(), line, r); };
     const QPixmap icon = MaterialIcon::pixmap(u"meeting_room"_s, t.info, 20, devicePixelRatioF());
     p.drawPixmap(place(QRectF(line.left(), line.center().y() - 10, 20, 20)).topLeft(), icon);
     double right = line.right();
