@@ -10,11 +10,6 @@ namespace orvo {
 // plug-ins and before it runs the event loop. The start-up sequence then runs on the loop.
 Q_DECL_EXPORT void appMain();
 
-// What the start can begin before the application object exists. The host calls it first thing:
-// the system's font configuration is loaded, and the bundled faces compared with the system's
-// copies, on a worker while the application and its window are made.
-Q_DECL_EXPORT void appPrepare();
-
 // Prepares the main window: normal frame, 1280x820 centred on the pointer's display, at least
 // 880x620, black, titled "Orvo Desk", shown and focused.
 class StartUp {

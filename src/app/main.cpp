@@ -278,8 +278,6 @@ void StartUp::installErrorHooks()
     });
 }
 
-void appPrepare() { BundledFonts::prepare(); }
-
 void appMain()
 {
     StartUp::installErrorHooks();

@@ -21,7 +21,6 @@ void connectSessionBusEarly()
 
 int main(int argc, char* argv[])
 {
-    orvo::appPrepare();
     orvo::Application app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvo Desk"));
     QApplication::setOrganizationName(QStringLiteral("orvo"));

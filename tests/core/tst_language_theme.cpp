@@ -25,6 +25,8 @@
 #include <QPushButton>
 #include <QTranslator>
 #include <QSignalSpy>
+#include <QStandardPaths>
+#include <QDateTime>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -75,6 +77,9 @@ class TestLanguageTheme : public QObject {
     }
 
 private slots:
+    // The checksums of the system's fonts are kept in a cache folder of the test's own.
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
     void init()
     {
         env = std::make_unique<test::TestEnvironment>();
@@ -331,6 +336,50 @@ private slots:
         QCOMPARE(registeredFiles.contains(file), registered);
         QVERIFY(families.contains(QStringLiteral("Noto Sans Tamil")));
         QVERIFY(QFontDatabase::families().contains(QStringLiteral("Noto Sans Tamil")));
+    }
+
+    // A system copy is read and checksummed once: while it keeps its size and time of change, the
+    // checksum kept in the cache folder stands for it; a change of either has it read again.
+    void systemChecksumsAreKeptWhileTheFileIsUnchanged()
+    {
+        const QString file = QStringLiteral("NotoSansTamil-Regular.ttf");
+        QFile bundled(QStringLiteral(":/fonts/") + file);
+        QVERIFY(bundled.open(QIODevice::ReadOnly));
+        const QByteArray bytes = bundled.readAll();
+        QTemporaryDir system;
+        QVERIFY(system.isValid());
+        const QString copyPath = system.filePath(file);
+        const auto writeCopy = [&](const QByteArray& data, const QDateTime& modified) {
+            QFile copy(copyPath);
+            QVERIFY(copy.open(QIODevice::WriteOnly));
+            QCOMPARE(copy.write(data), data.size());
+            QVERIFY(copy.setFileTime(modified, QFileDevice::FileModificationTime));
+        };
+        const auto registeredFromResources = [&] {
+            BundledFonts::unloadScriptsForTesting();
+            const QStringList folders = BundledFonts::setSystemFoldersForTesting({system.path()});
+            BundledFonts::loadScript(BundledFonts::Script::Tamil);
+            const bool registered = BundledFonts::registeredFiles().contains(file);
+            BundledFonts::setSystemFoldersForTesting(folders);
+            BundledFonts::unloadScriptsForTesting();
+            return registered;
+        };
+        BundledFonts::load();
+        const QDateTime then = QDateTime::currentDateTime().addSecs(-3600);
+        writeCopy(bytes, then);
+        QVERIFY(!registeredFromResources());
+        // The kept checksum is in the cache folder, for this path.
+        QFile kept(QStandardPaths::writableLocation(QStandardPaths::CacheLocation) + QStringLiteral("/system-font-sums.json"));
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QVERIFY(kept.readAll().contains(copyPath.toUtf8()));
+        // Other bytes of the same size, with the old time of change: not read again.
+        QByteArray other = bytes;
+        other[100] = char(other.at(100) ^ 0x5a);
+        writeCopy(other, then);
+        QVERIFY(!registeredFromResources());
+        // Its time of change moves on: read again, and found to differ.
+        writeCopy(other, then.addSecs(60));
+        QVERIFY(registeredFromResources());
     }
 
     // Where a script is found: in texts, and in the bytes of a reply, where JSON may write a letter

@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference), storedAfter);
     }
 
-    // The start compares the Latin faces with the system's copies on a worker (appPrepare()): a face is registered from the program's resources only where the system holds no
+    // A Latin face is registered from the program's resources only where the system holds no
     // identical file, and every Latin family is there either way.
     void latinFacesComeFromTheSystemWhereItHoldsTheSameFile()
     {
@@ -542,7 +542,6 @@ private slots:
 
 int main(int argc, char** argv)
 {
-    appPrepare();
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestStartUp test;

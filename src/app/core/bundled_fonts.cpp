@@ -10,15 +10,16 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QResource>
-#include <QSet>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
 #include <QThread>
-#include <QThreadPool>
-
-#include <fontconfig/fontconfig.h>
 
 #include <array>
-#include <future>
-#include <memory>
 #include <optional>
 #include <utility>
 #include <cstring>
@@ -113,47 +114,76 @@ const QHash<QString, QByteArray>& bundledSums()
     return sums;
 }
 
-// Whether one of `folders` holds the very file bundled as `file` (same name and checksum). Reads
-// files only, so it may run on any thread.
-bool sameFileInSystem(const QString& file, const QStringList& folders)
-{
-    const QByteArray sum = bundledSums().value(file);
-    if (sum.isEmpty()) return false;
-    for (const QString& folder : folders) {
-        QFile system(folder + QLatin1Char('/') + file);
-        if (!system.open(QIODevice::ReadOnly)) continue;
-        QCryptographicHash hash(QCryptographicHash::Sha256);
-        if (hash.addData(&system) && hash.result().toHex() == sum) return true;
-    }
-    return false;
-}
-
-// The comparison of the Latin faces with the system's copies, made on a worker from the start of
-// the run (BundledFonts::prepare()).
-struct PreparedComparison {
-    QStringList folders;
-    QSet<QString> files;  // the files compared
-    std::shared_future<QSet<QString>> sameFiles;  // those the system holds
+// The checksums of the system's copies met in earlier runs, kept in the cache folder by path with
+// the size and the time of change each file had then: a file that still has both is not read and
+// checksummed again at every start. (What is kept is the system file's own checksum, so a build
+// that bundles other faces compares them rightly.)
+struct KnownSums {
+    QString path;  // empty: nothing is kept (no cache folder)
+    QJsonObject files;
+    bool changed = false;
 };
 
-std::optional<PreparedComparison>& prepared()
+KnownSums& knownSums()
 {
-    static std::optional<PreparedComparison> comparison;
-    return comparison;
+    static KnownSums known = [] {
+        KnownSums k;
+        const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+        if (folder.isEmpty()) return k;
+        k.path = folder + QStringLiteral("/system-font-sums.json");
+        QFile file(k.path);
+        if (file.open(QIODevice::ReadOnly)) k.files = QJsonDocument::fromJson(file.read(1 << 20)).object();
+        return k;
+    }();
+    return known;
 }
 
-// Whether the system's fonts hold the very face bundled as `file` for a family the font database
-// lists. Then the bundled copy is neither registered nor read: it would only be read into the
-// process a second time. Takes the worker's answer where it compared the file in the same folders
-// (waiting for it if it is not done yet).
+void keepKnownSums()
+{
+    KnownSums& known = knownSums();
+    if (!known.changed || known.path.isEmpty()) return;
+    known.changed = false;
+    QDir().mkpath(QFileInfo(known.path).absolutePath());
+    QSaveFile file(known.path);
+    if (!file.open(QIODevice::WriteOnly)) return;
+    file.write(QJsonDocument(known.files).toJson(QJsonDocument::Compact));
+    file.commit();  // a cache: a failed write only means checksumming again next time
+}
+
+// The SHA-256 (hex) of the system's file at `path`, from what earlier runs kept where the file is
+// unchanged; empty where it cannot be read.
+QByteArray systemSum(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile()) return {};
+    const qint64 size = info.size();
+    const qint64 modified = info.lastModified().toMSecsSinceEpoch();
+    KnownSums& known = knownSums();
+    const QJsonObject kept = known.files.value(path).toObject();
+    if (kept.value(u"size").toInteger(-1) == size && kept.value(u"modified").toInteger(-1) == modified)
+        return kept.value(u"sha256").toString().toLatin1();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    if (!hash.addData(&file)) return {};
+    const QByteArray sum = hash.result().toHex();
+    known.files.insert(path, QJsonObject{{QStringLiteral("size"), size}, {QStringLiteral("modified"), modified}, {QStringLiteral("sha256"), QString::fromLatin1(sum)}});
+    known.changed = true;
+    return sum;
+}
+
+// Whether the system's fonts hold the very face bundled as `file` (same name and checksum) for a
+// family the font database lists. Then the bundled copy is neither registered nor read: it would
+// only be read into the process a second time.
 bool systemHolds(const QString& file, const QString& family)
 {
-    if (family.isEmpty()) return false;
-    const auto& comparison = prepared();
-    const bool same = comparison && comparison->folders == systemFolders() && comparison->files.contains(file)
-                          ? comparison->sameFiles.get().contains(file)
-                          : sameFileInSystem(file, systemFolders());
-    return same && QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    const QByteArray sum = bundledSums().value(file);
+    if (sum.isEmpty() || family.isEmpty()) return false;
+    for (const QString& folder : systemFolders()) {
+        if (systemSum(folder + QLatin1Char('/') + file) != sum) continue;
+        return QFontDatabase::families().contains(family, Qt::CaseInsensitive);
+    }
+    return false;
 }
 
 // Registers every resource font whose file name starts with `prefix`, unless the system's fonts
@@ -309,6 +339,7 @@ QStringList BundledFonts::load()
     s.latin = true;
 
     for (const auto& [prefix, family] : kLatinFiles) registerFiles(prefix, QString::fromLatin1(family));
+    keepKnownSums();
     if (!QFontDatabase::families().contains(QStringLiteral("Noto Sans CJK SC"))) {
         for (const QString& path : cjkSystemPaths()) {
             if (!QFile::exists(path)) continue;
@@ -329,28 +360,6 @@ QStringList BundledFonts::load()
     return s.families;
 }
 
-void BundledFonts::prepare()
-{
-    auto& comparison = prepared();
-    if (comparison) return;
-    comparison.emplace();
-    comparison->folders = systemFolders();
-    for (const QString& file : fontFiles())
-        for (const auto& [prefix, family] : kLatinFiles)
-            if (file.startsWith(QLatin1String(prefix))) comparison->files.insert(file);
-    auto answer = std::make_shared<std::promise<QSet<QString>>>();
-    comparison->sameFiles = answer->get_future().share();
-    QThreadPool::globalInstance()->start([answer, files = comparison->files, folders = comparison->folders] {
-        // The font configuration, which the first text on screen needs (the font database calls
-        // this too; whichever call comes second finds it loaded, and two at once are safe).
-        FcInit();
-        QSet<QString> same;
-        for (const QString& file : files)
-            if (sameFileInSystem(file, folders)) same.insert(file);
-        answer->set_value(same);
-    });
-}
-
 QStringList BundledFonts::registeredFiles() { return state().registeredFiles; }
 
 QStringList BundledFonts::setSystemFoldersForTesting(const QStringList& folders) { return std::exchange(systemFolders(), folders); }
@@ -365,6 +374,7 @@ bool BundledFonts::loadScript(Script script)
     load();
     s.scripts[int(script)] = true;
     s.scriptFontIds[int(script)] = registerFiles(kScriptFiles[int(script)], familyOf(script));
+    keepKnownSums();
     return true;
 }
 

@@ -20,11 +20,6 @@ public:
     // The scripts whose faces are registered on demand.
     enum class Script { Arabic, Devanagari, Tamil, Malayalam };
 
-    // Starts, on a worker, loading the system's font configuration and comparing the Latin faces
-    // with the system's copies, so that neither happens on the window's thread: load() finds the
-    // files read and checksummed. Called first thing in the start (appPrepare()); load() does the
-    // comparison itself where it was not prepared.
-    static void prepare();
     // Registers the Latin faces once per run and makes every bundled family a fallback of the body
     // and display families, so every language renders. Returns the families registered so far.
     static QStringList load();
