@@ -3,18 +3,18 @@
 #include "core/theme_provider.h"
 
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDebug>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHash>
-#include <QResource>
-#include <QDateTime>
-#include <QDir>
-#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QResource>
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
@@ -167,7 +167,9 @@ QByteArray systemSum(const QString& path)
     QCryptographicHash hash(QCryptographicHash::Sha256);
     if (!hash.addData(&file)) return {};
     const QByteArray sum = hash.result().toHex();
-    known.files.insert(path, QJsonObject{{QStringLiteral("size"), size}, {QStringLiteral("modified"), modified}, {QStringLiteral("sha256"), QString::fromLatin1(sum)}});
+    known.files.insert(path, QJsonObject{{QStringLiteral("size"), size},
+                                         {QStringLiteral("modified"), modified},
+                                         {QStringLiteral("sha256"), QString::fromLatin1(sum)}});
     known.changed = true;
     return sum;
 }

@@ -407,11 +407,12 @@ void MyBookingsScreen::render()
     stack_->setCurrentWidget(listsPage_);
 }
 
-// Each section's count, in the language's digits, and its empty note when it has none.
+// Each section's count, in the language's digits, and its empty note when it has none. The room
+// bookings are those the lists show (render() sorted them out of the state).
 void MyBookingsScreen::writeCounts()
 {
-    const int newCount = int(state_.openBookings().size() + state_.newRoomBookings().size());
-    const int historyCount = int(state_.closedBookings().size() + state_.historyRoomBookings().size());
+    const int newCount = int(state_.openBookings().size() + shownNewRooms_.size());
+    const int historyCount = int(state_.closedBookings().size() + shownHistoryRooms_.size());
     newCount_->setText(LocalFormat::number(newCount));
     historyCount_->setText(LocalFormat::number(historyCount));
     newCount_->setVisible(newCount > 0);
