@@ -600,21 +600,31 @@ void TstCalendarScreen::turnedMonthsArePicturedBetweenFrames()
     // The list and the day's own answer are both in (each is a new revision of the data).
     QTRY_COMPARE(screen->data().revision(), quint64(2));
     grid->setFocus();
-    // The month in its first frame, the two around it between frames.
-    QTRY_COMPARE(grid->picturesMade(), 3);
+    // The month in its first frame, the two around it between frames. A frame painted before the
+    // second answer came in pictured the first revision too, so the count is taken once it holds.
+    const auto settled = [grid] {
+        const int made = grid->picturesMade();
+        QTest::qWait(50);
+        return made >= 3 && grid->picturesMade() == made;
+    };
+    QTRY_VERIFY(settled());
+    const int atRest = grid->picturesMade();
+    // All three are current: painting the month again makes no picture.
     const int inPaint = grid->picturesMadeInPaint();
+    grid->repaint();
+    QCOMPARE(grid->picturesMadeInPaint(), inPaint);
     auto* next = screen->findChild<QToolButton*>(u"calendarNext"_s);
     auto* previous = screen->findChild<QToolButton*>(u"calendarPrevious"_s);
     struct Turn {
         std::function<void()> act;
         QDate shown;
-        int made;  // pictures made by then: the month that came into reach each time
+        int made;  // pictures made since rest: the month that came into reach each time
     };
     const QList<Turn> turns{
-        {[&] { QTest::keyClick(grid, Qt::Key_PageDown); }, QDate(2025, 4, 1), 4},
-        {[&] { QTest::keyClick(grid, Qt::Key_PageUp); }, QDate(2025, 3, 1), 5},
-        {[&] { QTest::mouseClick(next, Qt::LeftButton); }, QDate(2025, 4, 1), 6},
-        {[&] { QTest::mouseClick(previous, Qt::LeftButton); }, QDate(2025, 3, 1), 7},
+        {[&] { QTest::keyClick(grid, Qt::Key_PageDown); }, QDate(2025, 4, 1), 1},
+        {[&] { QTest::keyClick(grid, Qt::Key_PageUp); }, QDate(2025, 3, 1), 2},
+        {[&] { QTest::mouseClick(next, Qt::LeftButton); }, QDate(2025, 4, 1), 3},
+        {[&] { QTest::mouseClick(previous, Qt::LeftButton); }, QDate(2025, 3, 1), 4},
         // Down from the last week of March goes on into April.
         {[&] {
              QTest::keyClick(grid, Qt::Key_Down);
@@ -623,14 +633,14 @@ void TstCalendarScreen::turnedMonthsArePicturedBetweenFrames()
              QTest::keyClick(grid, Qt::Key_Down);
              QTest::keyClick(grid, Qt::Key_Down);
          },
-         QDate(2025, 4, 1), 8},
+         QDate(2025, 4, 1), 5},
     };
     for (const Turn& turn : turns) {
         turn.act();
         QCOMPARE(grid->month(), turn.shown);
         grid->repaint();
         QCOMPARE(grid->picturesMadeInPaint(), inPaint);
-        QTRY_COMPARE(grid->picturesMade(), turn.made);
+        QTRY_COMPARE(grid->picturesMade() - atRest, turn.made);
     }
 }
 
