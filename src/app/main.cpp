@@ -163,8 +163,8 @@ AuthProvider::SessionServices notificationServices()
 }
 
 // What the first frame does not need: the fonts of the pages' texts, push messaging and the
-// notification hub. It runs once the window has shown its first frame, while the stored session is
-// still being checked.
+// notification hub. It runs once the window has shown its first frame and the start's session check
+// has sent its request, while the backend answers.
 void startAfterFirstFrame()
 {
     BundledFonts::load();
@@ -191,6 +191,31 @@ void startTray()
     QObject::connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::badgeChanged,
                      &TrayService::instance(), &TrayService::refreshUnread);
     timeline::mark("Start", QStringLiteral("tray"));
+}
+
+// A start that checks a stored session reads it from the keyring first, a chain of calls and
+// answers that each wait for the window's thread. What the first frame does not need waits until
+// the check's request is out (or the check ended without one): it then runs while the backend
+// answers instead of holding the chain.
+void startAfterFirstFrameAndCheck(MyApp* root)
+{
+    const AuthProvider& auth = root->auth();
+    if (!auth.isLoading() || auth.startCheckSent()) {
+        afterFirstFrame(root->window(), &startAfterFirstFrame);
+        return;
+    }
+    // Whichever comes first; the watch leaves the root when it has served.
+    auto* watch = new QObject(root);
+    const auto go = [root, watch] {
+        if (!watch->parent()) return;
+        watch->setParent(nullptr);
+        watch->deleteLater();
+        afterFirstFrame(root->window(), &startAfterFirstFrame);
+    };
+    QObject::connect(&auth, &AuthProvider::startCheckRequestSent, watch, go);
+    QObject::connect(&auth, &AuthProvider::changed, watch, [&auth, go] {
+        if (!auth.isLoading()) go();
+    });
 }
 
 void startTrayAfterFirstPage(MyApp* root)
@@ -241,7 +266,7 @@ QCoro::Task<void> startUp()
     root->show();
     timeline::mark("Start", QStringLiteral("root built"));
 
-    afterFirstFrame(view->window(), &startAfterFirstFrame);
+    startAfterFirstFrameAndCheck(root);
     startTrayAfterFirstPage(root);
 }
 

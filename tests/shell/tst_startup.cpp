@@ -5,6 +5,7 @@
 #include "core/bundled_fonts.h"
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
+#include "core/timeline_marks.h"
 #include "display_modes/logo_film.h"
 #include "display_modes/ui/cinematic_intro.h"
 #include "plugins/linux_open_url.h"
@@ -410,6 +411,56 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
         QCOMPARE(env.prefs->values.value(AppVersion::kIntroPreference).toString(), seenAfter);
         QCOMPARE(films, filmExists && !introSeen ? 1 : 0);
+        delete root;
+    }
+
+    // What the first frame does not need waits until the start's session check has sent its
+    // request, so that it does not hold the keyring's answers; where the check ends without a
+    // request (the keyring failed), it runs all the same.
+    void followUpWaitsForTheSessionCheck_data()
+    {
+        QTest::addColumn<bool>("keyringFails");
+        QTest::newRow("stored session, keyring answering late") << false;
+        QTest::newRow("keyring failing") << true;
+    }
+
+    void followUpWaitsForTheSessionCheck()
+    {
+        QFETCH(bool, keyringFails);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
+        env.secure->readDelay = std::chrono::milliseconds(150);
+        if (keyringFails) env.secure->failWith = QStringLiteral("keyring locked");
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        static QStringList marks;
+        marks.clear();
+        timeline::setSink([](const char* kind, const QString& detail) {
+            if (qstrcmp(kind, "Start") == 0) marks.append(detail);
+        });
+        auto noSink = qScopeGuard([] { timeline::setSink(nullptr); });
+
+        host::MainWindow window;
+        platform::PluginRegistry::instance().add(std::make_shared<host::LinuxWindowManager>(&window));
+        appMain();
+        QTRY_VERIFY(window.view()->findChild<MyApp*>());
+        auto* root = window.view()->findChild<MyApp*>();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QString followUp = QStringLiteral("first frame's follow-up");
+        QTRY_VERIFY_WITH_TIMEOUT(marks.contains(followUp), 5000);
+        const qsizetype sent = marks.indexOf(QStringLiteral("session check sent"));
+        if (keyringFails) {
+            QCOMPARE(sent, -1);
+            QVERIFY(!root->isWaiting());
+        } else {
+            QVERIFY2(sent >= 0 && sent < marks.indexOf(followUp), qPrintable(marks.join(u", ")));
+        }
+        QCOMPARE(marks.count(followUp), 1);
+        QTRY_VERIFY_WITH_TIMEOUT(!root->isWaiting(), 5000);
+        QTest::qWait(50);
+        QCOMPARE(marks.count(followUp), 1);
         delete root;
     }
 

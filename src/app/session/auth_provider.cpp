@@ -201,7 +201,11 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         // The request goes out as it is made; while the backend answers, the window's thread waits.
         QCoro::Task<QJsonObject> request = auth_api::me(api_);
         timeline::mark("Start", QStringLiteral("session check sent"));
-        if (!silent) startWarmUp();
+        if (!silent) {
+            startWarmUp();
+            startCheckSent_ = true;
+            emit startCheckRequestSent();
+        }
         const QJsonObject reply = co_await std::move(request);
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));

@@ -45,6 +45,9 @@ public:
     const std::optional<User>& user() const { return user_; }
     bool isSignedIn() const { return user_.has_value(); }
     bool isLoading() const { return isLoading_; }
+    // The start's session check has sent its request to the backend: from here until the answer,
+    // the window's thread has nothing of the check to do.
+    bool startCheckSent() const { return startCheckSent_; }
     // Counts sign-ins, sign-outs and expiries: a caller that remembers it before a request knows
     // afterwards whether the session it asked for is still the one running.
     quint64 sessionGeneration() const { return generation_; }
@@ -70,6 +73,8 @@ public:
 
 signals:
     void changed();
+    // startCheckSent() became true.
+    void startCheckRequestSent();
     // isOffline() changed.
     void connectionChanged();
 
@@ -94,6 +99,7 @@ private:
     ApiService& api_;
     std::optional<User> user_;
     bool isLoading_ = true;
+    bool startCheckSent_ = false;
     // Grows with every sign-in, sign-out and expiry. A session check remembers the value it
     // started with; when that is no longer current its reply speaks for a session that is gone.
     quint64 generation_ = 0;

@@ -3,12 +3,16 @@
 #include "platform/secure_storage.h"
 
 #include <QHash>
+#include <QCoro/QCoroTimer>
+
+#include <chrono>
 
 namespace orvo::test {
 
 // Secure storage in memory. `failWith` makes every operation fail with that text, as a store that
 // is there and fails; with `unavailable` set, as a desktop without a secret service. With
-// `failingKeys` set, only the operations on those keys fail.
+// `failingKeys` set, only the operations on those keys fail. `readDelay` makes reads answer after
+// that long, as a keyring reached over the bus does.
 class FakeSecureStorage : public platform::SecureStorage {
     Q_OBJECT
 public:
@@ -16,11 +20,13 @@ public:
     QString failWith;
     bool unavailable = false;
     QStringList failingKeys;
+    std::chrono::milliseconds readDelay{0};
     int operations = 0;
 
     QCoro::Task<std::optional<QString>> read(QString key) override
     {
         ++operations;
+        if (readDelay.count() > 0) co_await QCoro::sleepFor(readDelay);
         failIfAsked(key);
         if (!items.contains(key)) co_return std::nullopt;
         co_return items.value(key);
