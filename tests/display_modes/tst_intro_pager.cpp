@@ -4,12 +4,15 @@
 
 #include "core/l10n/l10n.h"
 #include "core/memory_release.h"
+#include "core/motion.h"
 #include "display_modes/intro_pager.h"
 #include "display_modes/ui/intro_screen.h"
 
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
+#include <QVariantAnimation>
 
 using namespace orvo;
 using namespace Qt::StringLiterals;
@@ -155,6 +158,41 @@ private slots:
         QVERIFY(button(u"introMain"_s)->text() != u"Continue"_s);
         QCOMPARE(intro->chapterIndex(), 1);
         QCOMPARE(f->page<IntroScreen>(), intro);
+    }
+
+    // The drawn phone drifts slowly: its loop asks for a frame every other display frame, and
+    // none while a chapter without the phone is shown.
+    void phoneFloatsAtHalfTheFrameRate()
+    {
+        Motion::setEnabled(true);
+        Motion::setReducedMotion(false);
+        auto still = qScopeGuard([] { Motion::reloadPreference(); });
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        QVERIFY(QTest::qWaitForWindowExposed(intro->window()));
+        QVariantAnimation* loop = nullptr;
+        for (auto* animation : intro->findChildren<QVariantAnimation*>())
+            if (animation->loopCount() == -1) loop = animation;
+        QVERIFY(loop);
+        QTRY_COMPARE(loop->state(), QAbstractAnimation::Running);
+        loop->pause();
+        struct PaintCount : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } count;
+        QCoreApplication::processEvents();
+        intro->installEventFilter(&count);
+        // One second of the loop, a display frame (16 ms) at a time.
+        for (int at = 16; at <= 1000; at += 16) {
+            loop->setCurrentTime(loop->currentTime() + 16);
+            QCoreApplication::processEvents();
+        }
+        QVERIFY2(count.paints >= 25 && count.paints <= 35, qPrintable(QString::number(count.paints)));
+        intro->removeEventFilter(&count);
     }
 
     void lowWindowUsesSmallerSizes_data()

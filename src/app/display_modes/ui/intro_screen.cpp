@@ -43,6 +43,9 @@ namespace ip = intro_pager;
 namespace {
 constexpr int kSlideMs = 520;
 constexpr int kLoopMs = 9000;
+// The phone drifts by a fraction of a pixel per display frame: it is drawn again every other one,
+// which halves what the page costs while it stands (the phone is most of each frame).
+constexpr int kFloatFrameMs = 30;
 constexpr double kColumnWidth = 560;
 constexpr double kDragStart = 6;
 // The drawn phone's perspective: how much nearer points grow per pixel of depth.
@@ -122,7 +125,7 @@ IntroScreen::IntroScreen(QWidget* parent)
     float_->setLoopCount(-1);
     connect(float_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
         loop_ = v.toDouble();
-        if (ip::phoneOpacity(page_) > 0) update(phoneBounds().toAlignedRect());
+        if (ip::phoneOpacity(page_) > 0 && std::abs(loop_ - loopDrawn_) * kLoopMs >= kFloatFrameMs) update(phoneBounds().toAlignedRect());
     });
 
     retranslate();
@@ -380,6 +383,7 @@ void IntroScreen::paintPhone(QPainter& p)
     const double w = 0.62 * std::min(width(), height());
     const double h = 2.1 * w;
     const ip::PhonePose pose = ip::phonePose(page_, loop_);
+    loopDrawn_ = loop_;
     const QPointF centre(width() - 0.52 * w + w / 2, height() * (low() ? 0.04 : 0.10) + h / 2 + pose.lift);
 
     // The turns in space, then the perspective: nearer points grow.

@@ -76,7 +76,8 @@ private:
 
     QList<intro_pager::Chapter> chapters_;
     double page_ = 0;
-    double loop_ = 0;  // the 9-second loop's progress
+    double loop_ = 0;        // the 9-second loop's progress
+    double loopDrawn_ = -1;  // the progress the phone was last drawn at
     QVariantAnimation* slide_;
     QVariantAnimation* float_;
     LanguageSelector* language_;
