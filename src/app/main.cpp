@@ -193,43 +193,40 @@ void startTray()
     timeline::mark("Start", QStringLiteral("tray"));
 }
 
+// Calls `then` once, the first time `ready()` holds: at once, or at the change of the session's
+// state (or the start check's request going out) that makes it hold.
+void onceReady(MyApp* root, std::function<bool()> ready, std::function<void()> then)
+{
+    if (ready()) {
+        then();
+        return;
+    }
+    auto* watch = new QObject(root);
+    const auto check = [watch, ready = std::move(ready), then = std::move(then)] {
+        // Served already: the watch left the root and goes at the next turn of the loop.
+        if (!watch->parent() || !ready()) return;
+        watch->setParent(nullptr);
+        watch->deleteLater();
+        then();
+    };
+    QObject::connect(&root->auth(), &AuthProvider::changed, watch, check);
+    QObject::connect(&root->auth(), &AuthProvider::startCheckRequestSent, watch, check);
+}
+
 // A start that checks a stored session reads it from the keyring first, a chain of calls and
 // answers that each wait for the window's thread. What the first frame does not need waits until
 // the check's request is out (or the check ended without one): it then runs while the backend
 // answers instead of holding the chain.
 void startAfterFirstFrameAndCheck(MyApp* root)
 {
-    const AuthProvider& auth = root->auth();
-    if (!auth.isLoading() || auth.startCheckSent()) {
-        afterFirstFrame(root->window(), &startAfterFirstFrame);
-        return;
-    }
-    // Whichever comes first; the watch leaves the root when it has served.
-    auto* watch = new QObject(root);
-    const auto go = [root, watch] {
-        if (!watch->parent()) return;
-        watch->setParent(nullptr);
-        watch->deleteLater();
-        afterFirstFrame(root->window(), &startAfterFirstFrame);
-    };
-    QObject::connect(&auth, &AuthProvider::startCheckRequestSent, watch, go);
-    QObject::connect(&auth, &AuthProvider::changed, watch, [&auth, go] {
-        if (!auth.isLoading()) go();
-    });
+    onceReady(
+        root, [root] { return !root->auth().isLoading() || root->auth().startCheckSent(); },
+        [root] { afterFirstFrame(root->window(), &startAfterFirstFrame); });
 }
 
 void startTrayAfterFirstPage(MyApp* root)
 {
-    if (!root->isWaiting()) {
-        afterNextFrame(root->window(), &startTray);
-        return;
-    }
-    auto* watch = new QObject(root);
-    QObject::connect(&root->auth(), &AuthProvider::changed, watch, [root, watch] {
-        if (root->isWaiting()) return;
-        watch->deleteLater();
-        afterNextFrame(root->window(), &startTray);
-    });
+    onceReady(root, [root] { return !root->isWaiting(); }, [root] { afterNextFrame(root->window(), &startTray); });
 }
 
 QCoro::Task<void> startUp()
