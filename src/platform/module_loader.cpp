@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QFuture>
 #include <QHash>
+#include <QMutex>
 #include <QPluginLoader>
 #include <QPromise>
 #include <QThreadPool>
@@ -17,12 +18,19 @@ namespace orvo::platform {
 
 namespace {
 
-// The modules looked for so far, found (their root object) or not (null); only the thread that
-// asks for modules touches it.
+// The modules looked for so far, found (their root object) or not (null). Modules are asked for
+// from more than one thread (the secure storage's calls run on a thread of their own): the lock
+// serves both the list and the loading.
 QHash<QString, QObject*>& looked()
 {
     static QHash<QString, QObject*> modules;
     return modules;
+}
+
+QMutex& lookedLock()
+{
+    static QMutex lock;
+    return lock;
 }
 
 QString modulePath(const QString& folder, const QString& name) { return QDir(folder).filePath(name); }
@@ -44,6 +52,7 @@ QString moduleFolder()
 QObject* loadModule(const QString& name)
 {
     // A module is looked for once per run, found or not.
+    const QMutexLocker locked(&lookedLock());
     QHash<QString, QObject*>& loaded = looked();
     if (auto it = loaded.constFind(name); it != loaded.constEnd()) return *it;
     QObject* root = nullptr;
@@ -64,7 +73,12 @@ QObject* loadModule(const QString& name)
 QCoro::Task<QObject*> loadModuleOffThread(QString name)
 {
     const QString folder = moduleFolder();
-    if (!looked().contains(name) && !folder.isEmpty()) {
+    bool known = false;
+    {
+        const QMutexLocker locked(&lookedLock());
+        known = looked().contains(name);
+    }
+    if (!known && !folder.isEmpty()) {
         // The worker only loads the library (the library store is shared and locked); a failure
         // is left to loadModule, which meets it again and reports it. The library stays loaded,
         // so loadModule finds it so.

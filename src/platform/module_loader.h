@@ -15,7 +15,8 @@ namespace orvo::platform {
 //     if (auto* kit = platform::module<MediaKit>(u"orvo_media"_s)) ...
 //
 // A module that cannot be loaded (missing, broken, of another build) gives null, once reported
-// through the registry's error hook; the caller degrades as a missing service does.
+// through the registry's error hook; the caller degrades as a missing service does. Modules may be
+// asked for from any thread; the root object is made on the thread that asks first.
 QObject* loadModule(const QString& name);
 
 template <typename Interface>

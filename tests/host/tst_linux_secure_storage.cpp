@@ -32,6 +32,7 @@
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QTimer>
 #include <QTest>
 #include <dlfcn.h>
@@ -223,13 +224,20 @@ private:
 class FakeService : public QDBusVirtualObject {
 public:
     FakeService(const QString& name, const QString& path, std::function<void(const QDBusMessage&, const QDBusConnection&)> answer)
-        : connectionName_(QStringLiteral("fake ") + name), answer_(std::move(answer))
+        : connectionName_(QStringLiteral("fake ") + name), path_(path), answer_(std::move(answer))
     {
         QDBusConnection connection = QDBusConnection::connectToBus(QDBusConnection::SessionBus, connectionName_);
         connection.registerVirtualObject(path, this, QDBusConnection::SubPath);
         registered_ = connection.registerService(name);
     }
-    ~FakeService() override { QDBusConnection::disconnectFromBus(connectionName_); }
+    // A call that came in just before (a session's closing, sent as an operation ends) is dropped
+    // while its connection is still there: dropped after, it would use the connection's freed state.
+    ~FakeService() override
+    {
+        QDBusConnection(connectionName_).unregisterObject(path_, QDBusConnection::UnregisterTree);
+        QCoreApplication::removePostedEvents(this);
+        QDBusConnection::disconnectFromBus(connectionName_);
+    }
 
     bool registered() const { return registered_; }
     QStringList calls;
@@ -244,6 +252,7 @@ public:
 
 private:
     QString connectionName_;
+    QString path_;
     std::function<void(const QDBusMessage&, const QDBusConnection&)> answer_;
     bool registered_ = false;
 };
@@ -382,6 +391,23 @@ private slots:
         QCOMPARE(daemon->items(kKey), 0);
         QCOMPARE(read(), std::nullopt);
         remove();  // a missing item is not an error
+    }
+
+    // An operation's chain of calls (search, session, secret) goes on while the window's thread is
+    // busy (a start paints its first frames while the stored session is read): by the time that
+    // thread handles its events again, the value is there, with no call left to make.
+    void readGoesOnWhileTheWindowsThreadIsBusy()
+    {
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        write(QStringLiteral("auth_session=kept"));
+        QCoreApplication::sendPostedEvents();  // the write's turn ends
+        auto reading = plugin->read(kKey);
+        QThread::msleep(1500);
+        QCoreApplication::sendPostedEvents();
+        QVERIFY(reading.isReady());
+        QCOMPARE(within(std::move(reading), 1s), std::optional<QString>(QStringLiteral("auth_session=kept")));
     }
 
     // Operations on a key are applied in the order they were issued, whatever each waits for on

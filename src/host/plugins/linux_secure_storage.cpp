@@ -20,11 +20,16 @@
 #include <QMap>
 #include <QPromise>
 #include <QScopeGuard>
+#include <QThread>
 #include <QThreadPool>
 #include <algorithm>
+#include <exception>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <type_traits>
 #include <utility>
+#include <variant>
 
 namespace orvo::host {
 
@@ -468,6 +473,142 @@ QCoro::Task<KeychainOutcome> throughWallet(WalletStep step, QString key, QString
 
 }  // namespace
 
+namespace {
+
+// An operation's calls (their answers and prompts) as they run on the keyring's thread.
+QCoro::Task<std::optional<QString>> readHere(QString key, QDeadlineTimer deadline)
+{
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        const KeychainOutcome kept = co_await throughWallet(WalletStep::read, key, QString(), deadline);
+        if (kept.result == KeychainOutcome::Result::notFound) co_return std::nullopt;
+        co_return kept.text;
+    }
+    const Search found = co_await unlockFound(key, *served, deadline);
+    // Nothing filed under the key: no secret travels, and nothing more is loaded.
+    if (found.unlocked.isEmpty() && found.locked.isEmpty()) co_return std::nullopt;
+    // Locked again meanwhile: not a missing value.
+    if (found.unlocked.isEmpty()) throw PlatformException(QStringLiteral("secure storage: the keyring is locked"));
+    const SecretSession session = co_await openSession(deadline);
+    const QDBusMessage reply = co_await call(getSecretCall(found.unlocked.first(), session.path()), deadline);
+    throwIfError(reply, Step::getSecret);
+    const SecretValue secret = qdbus_cast<SecretValue>(reply.arguments().value(0));
+    co_return session.open(secret);
+}
+
+QCoro::Task<void> writeHere(QString key, QString value, QDeadlineTimer deadline)
+{
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        const KeychainOutcome kept = co_await throughWallet(WalletStep::write, key, value, deadline);
+        if (kept.result != KeychainOutcome::Result::stored)
+            throw PlatformException(QStringLiteral("secure storage: storing in KWallet failed: ") + kept.error);
+        co_return;
+    }
+    QList<QDBusObjectPath> locked = served->locked;
+    const DefaultCollection collection = co_await defaultCollection(deadline);
+    if (collection.locked) locked.append(*collection.locked);
+    if (!locked.isEmpty()) co_await unlock(locked, deadline);
+    // No default keyring yet (a new account): it is made, through the service's prompt for its
+    // password, as libsecret made it.
+    if (!collection.exists) {
+        const QDBusMessage created = co_await call(createDefaultCollectionCall(), deadline);
+        throwIfError(created, Step::createKeyring);
+        co_await answerIfPrompted(created, 1, false, deadline);
+    }
+    const SecretSession session = co_await openSession(deadline);
+    const QDBusMessage reply = co_await call(createItemCall(key, session.seal(value)), deadline);
+    throwIfError(reply, Step::createItem);
+    co_await answerIfPrompted(reply, 1, false, deadline);
+}
+
+QCoro::Task<void> removeHere(QString key, QDeadlineTimer deadline)
+{
+    const std::optional<Search> served = co_await searchIfServed(key, deadline);
+    if (!served) {
+        // Not found is deleted already.
+        co_await throughWallet(WalletStep::remove, key, QString(), deadline);
+        co_return;
+    }
+    const Search found = co_await unlockFound(key, *served, deadline);
+    for (const QDBusObjectPath& item : found.unlocked) {
+        const QDBusMessage reply = co_await call(deleteCall(item), deadline);
+        throwIfError(reply, Step::deleteItem);
+        co_await answerIfPrompted(reply, 0, false, deadline);
+    }
+    // A delete that skipped an item (locked again meanwhile) has not deleted it.
+    const Search left = co_await searchItems(key, deadline);
+    if (!left.unlocked.isEmpty() || !left.locked.isEmpty())
+        throw PlatformException(QStringLiteral("secure storage: the item is still in the keyring after deleting it"));
+}
+
+// What a body run on the keyring's thread ended with: its value, or what it threw.
+template <typename T>
+struct Ended {
+    std::optional<std::conditional_t<std::is_void_v<T>, std::monostate, T>> value;
+    std::exception_ptr error;
+};
+
+template <typename T>
+QCoro::Task<void> runAndHandBack(std::function<QCoro::Task<T>()> body, std::shared_ptr<QPromise<Ended<T>>> promise)
+{
+    Ended<T> ended;
+    try {
+        if constexpr (std::is_void_v<T>) {
+            co_await body();
+            ended.value.emplace();
+        } else {
+            ended.value.emplace(co_await body());
+        }
+    } catch (...) {
+        ended.error = std::current_exception();
+    }
+    promise->addResult(std::move(ended));
+    promise->finish();
+}
+
+}  // namespace
+
+// The thread the keyring's calls are made from and their answers handled on. An operation is a
+// chain of calls (search, unlock, session, secret), each waiting for the answer to the one before;
+// on the window's thread each answer would also wait for whatever the window does meanwhile (a
+// start's first frames above all), and a stored session's check would wait with it.
+class KeyringThread {
+public:
+    KeyringThread()
+    {
+        thread_.setObjectName(QStringLiteral("keyring"));
+        context_->moveToThread(&thread_);
+        QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
+        thread_.start();
+    }
+    // An operation still waiting (for a prompt nobody answers) is left where it waits.
+    ~KeyringThread()
+    {
+        thread_.quit();
+        thread_.wait();
+    }
+
+    // Runs `body` on the keyring's thread; its value, or what it threw, comes back to the caller's.
+    template <typename T>
+    QCoro::Task<T> run(std::function<QCoro::Task<T>()> body)
+    {
+        auto promise = std::make_shared<QPromise<Ended<T>>>();
+        QFuture<Ended<T>> done = promise->future();
+        promise->start();
+        QMetaObject::invokeMethod(context_, [body = std::move(body), promise]() mutable {
+            [[maybe_unused]] auto running = runAndHandBack<T>(std::move(body), std::move(promise));
+        }, Qt::QueuedConnection);
+        Ended<T> ended = co_await done;
+        if (ended.error) std::rethrow_exception(ended.error);
+        if constexpr (!std::is_void_v<T>) co_return std::move(*ended.value);
+    }
+
+private:
+    QThread thread_;
+    QObject* context_ = new QObject;  // lives on thread_: what the bodies are started from
+};
+
 // Lets operations through one at a time, in the order they asked.
 class OperationQueue : public QObject {
     Q_OBJECT
@@ -499,7 +640,7 @@ private:
 LinuxSecureStorage::~LinuxSecureStorage() = default;
 
 LinuxSecureStorage::LinuxSecureStorage(std::chrono::milliseconds timeout)
-    : timeout_(timeout), queue_(std::make_unique<OperationQueue>())
+    : timeout_(timeout), queue_(std::make_unique<OperationQueue>()), keyring_(std::make_unique<KeyringThread>())
 {
     qDBusRegisterMetaType<Attributes>();
     qDBusRegisterMetaType<SecretValue>();
@@ -510,22 +651,8 @@ QCoro::Task<std::optional<QString>> LinuxSecureStorage::read(QString key)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    const std::optional<Search> served = co_await searchIfServed(key, deadline);
-    if (!served) {
-        const KeychainOutcome kept = co_await throughWallet(WalletStep::read, key, QString(), deadline);
-        if (kept.result == KeychainOutcome::Result::notFound) co_return std::nullopt;
-        co_return kept.text;
-    }
-    const Search found = co_await unlockFound(key, *served, deadline);
-    // Nothing filed under the key: no secret travels, and nothing more is loaded.
-    if (found.unlocked.isEmpty() && found.locked.isEmpty()) co_return std::nullopt;
-    // Locked again meanwhile: not a missing value.
-    if (found.unlocked.isEmpty()) throw PlatformException(QStringLiteral("secure storage: the keyring is locked"));
-    const SecretSession session = co_await openSession(deadline);
-    const QDBusMessage reply = co_await call(getSecretCall(found.unlocked.first(), session.path()), deadline);
-    throwIfError(reply, Step::getSecret);
-    const SecretValue secret = qdbus_cast<SecretValue>(reply.arguments().value(0));
-    co_return session.open(secret);
+    const std::function<QCoro::Task<std::optional<QString>>()> body = [key, deadline] { return readHere(key, deadline); };
+    co_return co_await keyring_->run(body);
 }
 
 QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
@@ -533,28 +660,8 @@ QCoro::Task<void> LinuxSecureStorage::write(QString key, QString value)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    const std::optional<Search> served = co_await searchIfServed(key, deadline);
-    if (!served) {
-        const KeychainOutcome kept = co_await throughWallet(WalletStep::write, key, value, deadline);
-        if (kept.result != KeychainOutcome::Result::stored)
-            throw PlatformException(QStringLiteral("secure storage: storing in KWallet failed: ") + kept.error);
-        co_return;
-    }
-    QList<QDBusObjectPath> locked = served->locked;
-    const DefaultCollection collection = co_await defaultCollection(deadline);
-    if (collection.locked) locked.append(*collection.locked);
-    if (!locked.isEmpty()) co_await unlock(locked, deadline);
-    // No default keyring yet (a new account): it is made, through the service's prompt for its
-    // password, as libsecret made it.
-    if (!collection.exists) {
-        const QDBusMessage created = co_await call(createDefaultCollectionCall(), deadline);
-        throwIfError(created, Step::createKeyring);
-        co_await answerIfPrompted(created, 1, false, deadline);
-    }
-    const SecretSession session = co_await openSession(deadline);
-    const QDBusMessage reply = co_await call(createItemCall(key, session.seal(value)), deadline);
-    throwIfError(reply, Step::createItem);
-    co_await answerIfPrompted(reply, 1, false, deadline);
+    const std::function<QCoro::Task<void>()> body = [key, value, deadline] { return writeHere(key, value, deadline); };
+    co_await keyring_->run(body);
 }
 
 QCoro::Task<void> LinuxSecureStorage::remove(QString key)
@@ -562,22 +669,8 @@ QCoro::Task<void> LinuxSecureStorage::remove(QString key)
     const QDeadlineTimer deadline(timeout_);
     co_await queue_->enter();
     const auto next = qScopeGuard([this] { queue_->leave(); });
-    const std::optional<Search> served = co_await searchIfServed(key, deadline);
-    if (!served) {
-        // Not found is deleted already.
-        co_await throughWallet(WalletStep::remove, key, QString(), deadline);
-        co_return;
-    }
-    const Search found = co_await unlockFound(key, *served, deadline);
-    for (const QDBusObjectPath& item : found.unlocked) {
-        const QDBusMessage reply = co_await call(deleteCall(item), deadline);
-        throwIfError(reply, Step::deleteItem);
-        co_await answerIfPrompted(reply, 0, false, deadline);
-    }
-    // A delete that skipped an item (locked again meanwhile) has not deleted it.
-    const Search left = co_await searchItems(key, deadline);
-    if (!left.unlocked.isEmpty() || !left.locked.isEmpty())
-        throw PlatformException(QStringLiteral("secure storage: the item is still in the keyring after deleting it"));
+    const std::function<QCoro::Task<void>()> body = [key, deadline] { return removeHere(key, deadline); };
+    co_await keyring_->run(body);
 }
 
 }  // namespace orvo::host

@@ -7,6 +7,7 @@
 
 namespace orvo::host {
 
+class KeyringThread;
 class OperationQueue;
 
 // Secrets in the desktop's Secret Service (org.freedesktop.secrets), over QtDBus, or in KWallet
@@ -17,7 +18,8 @@ class OperationQueue;
 // search; only when a secret travels is a session opened, encrypted as libsecret encrypts it
 // ("dh-ietf1024-sha256-aes128-cbc-pkcs7", "plain" only where the service offers nothing else),
 // with the cipher's module (keyring/secret_cipher.h) loaded and its key pair made off the
-// window's thread: no call waits on the window's thread. Items of a locked keyring are unlocked
+// window's thread. The calls are made, and their answers handled, on a thread of the storage's own,
+// so that none waits for the window's thread; the caller's task ends on the caller's thread. Items of a locked keyring are unlocked
 // through the service's own prompt. Operations run one at a time, in the order issued. Every
 // operation, an unanswered prompt included, ends within `timeout` of being issued: past it the
 // operation fails.
@@ -41,6 +43,7 @@ private:
     std::chrono::milliseconds timeout_;
     // Operations run one at a time, in the order issued: the last one issued wins.
     std::unique_ptr<OperationQueue> queue_;
+    std::unique_ptr<KeyringThread> keyring_;
 };
 
 }  // namespace orvo::host
