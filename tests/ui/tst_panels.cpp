@@ -11,6 +11,8 @@
 #include "ui/dialog_scroll_body.h"
 #include "ui/flow_step_host.h"
 #include "ui/panel_route.h"
+#include "ui/toast_card.h"
+#include "ui/toast_notification.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -160,6 +162,24 @@ private slots:
         QVERIFY(!route->isClosing());
         closePanel(route->content(), QVariant(QStringLiteral("done")));
         QCOMPARE(test::await(std::move(kept))->toString(), QStringLiteral("done"));
+    }
+
+    // A toast shown before a panel opens (a refused request whose step comes back) stays above
+    // the panel's barrier: readable, and its close button takes the click.
+    void toastStaysAbovePanelsOpenedAfterIt()
+    {
+        ToastCard* toast = ToastNotification::show(page, QStringLiteral("Error creating booking: refused"), ToastType::error, 7000);
+        QVERIFY(toast);
+        auto task = showAdaptivePanel(page, step(QStringLiteral("a")), PanelOptions{});
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        const QPoint onToast = toast->geometry().center();
+        QWidget* hit = window->childAt(onToast);
+        QVERIFY(hit == toast || toast->isAncestorOf(hit));
+        // Away from the toast the barrier is on top.
+        QCOMPARE(window->childAt(QPoint(5, 5)), route);
+        route->close(QVariant());
+        test::await(std::move(task));
     }
 
     void escapeClosesTheTopPanelOnly()

@@ -2,6 +2,7 @@
 
 #include "core/motion.h"
 #include "ui/style.h"
+#include "ui/toast_card.h"
 
 #include <QApplication>
 #include <QEasingCurve>
@@ -267,6 +268,10 @@ void PanelRoute::open()
     relayout();
     show();
     raise();
+    // A toast shown before the panel (the reason a step came back, say) stays readable above its
+    // barrier until it ends: toasts are the window's topmost notices.
+    if (window_)
+        for (ToastCard* toast : window_->findChildren<ToastCard*>(Qt::FindDirectChildrenOnly)) toast->raise();
     setFocus(Qt::OtherFocusReason);
     const int ms = Motion::duration(enterMs_);
     if (ms <= 0) {
