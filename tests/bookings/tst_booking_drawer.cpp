@@ -1419,6 +1419,33 @@ private slots:
         QCOMPARE(delegate.entrancePictureCount(), 0);
     }
 
+    // A language switched during a card's entrance shows in the rest of the entrance: its picture
+    // is made again, once.
+    void enteringPictureFollowsALanguageChange()
+    {
+        const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+        BookingListModel model;
+        model.setBookings({cardBooking(BookingStatus::UNDER_REVIEW)});
+        BookingCardDelegate delegate;
+        QStyleOptionViewItem option;
+        option.rect = QRect(0, 0, 520, BookingCardDelegate::kCardHeight + BookingCardDelegate::kGap);
+        double progress = 0.1;
+        delegate.entrance = [&progress](const QString&) { return progress; };
+        QImage canvas(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        const auto frame = [&] {
+            QPainter p(&canvas);
+            delegate.paint(&p, option, model.index(0, 0));
+        };
+        frame();
+        progress = 0.3;
+        frame();
+        QCOMPARE(delegate.facesMade(), 1);
+        LocaleProvider::instance().setLocale(u"pt"_s);
+        for (progress = 0.5; progress < 1.0; progress += 0.2) frame();
+        QCOMPARE(delegate.facesMade(), 2);
+        QCOMPARE(delegate.entrancePictureCount(), 1);
+    }
+
     void refreshButtonReloadsQuietly()
     {
         RealtimeFixture f;

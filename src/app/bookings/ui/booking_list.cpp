@@ -105,12 +105,17 @@ void BookingCardDelegate::paint(QPainter* p, const QStyleOptionViewItem& option,
     }
     // Entering: the card's face (painted once), which fades in and grows from 92 %. Its first
     // frames hardly show it: one whose face may not be made in this frame waits for it.
-    QPixmap& picture = entering_[b->id];
-    if (picture.isNull() || picture.size() != option.rect.size() * ratio) {
-        const QString key = faceKey(option, *b, ratio, p->layoutDirection());
-        if (mayMakeFace && !hasFace(key, *b) && !mayMakeFace(index.row())) return;
-        picture = faceFor(key, option, *b, ratio, p->layoutDirection());
+    Face& entering = entering_[b->id];
+    const QString key = faceKey(option, *b, ratio, p->layoutDirection());
+    if (entering.key != key) {
+        // One that may not be made in this frame keeps the picture it had, if any.
+        if (mayMakeFace && !hasFace(key, *b) && !mayMakeFace(index.row())) {
+            if (entering.pixmap.isNull()) return;
+        } else {
+            entering = Face{key, faceFor(key, option, *b, ratio, p->layoutDirection())};
+        }
     }
+    const QPixmap& picture = entering.pixmap;
     const double opacity = QEasingCurve(QEasingCurve::OutQuad).valueForProgress(qMin(1.0, progress / 0.6));
     const double scale = 0.92 + 0.08 * QEasingCurve(QEasingCurve::OutCubic).valueForProgress(progress);
     const QRectF card = QRectF(option.rect).adjusted(0.5, 0.5, -0.5, -0.5 - kGap);

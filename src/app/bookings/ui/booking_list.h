@@ -106,11 +106,13 @@ private:
     QPixmap surfaceOf(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio) const;
     StatusStepperPainter::Frame stepperFrame(const Booking& booking) const;
 
-    mutable QHash<QString, QPixmap> entering_;
     struct Face {
         QString key;  // what the face shows (faceKey)
         QPixmap pixmap;
     };
+    // The pictures of the cards entering, with what each shows: a language or theme changed during
+    // an entrance makes the picture again.
+    mutable QHash<QString, Face> entering_;
     QString faceKey(const QStyleOptionViewItem& option, const Booking& booking, qreal ratio, Qt::LayoutDirection direction) const;
     // Whether the face `key` of `booking` is kept; the face, made when it is not.
     bool hasFace(const QString& key, const Booking& booking) const;
