@@ -18,11 +18,11 @@ class OperationQueue;
 // search; only when a secret travels is a session opened, encrypted as libsecret encrypts it
 // ("dh-ietf1024-sha256-aes128-cbc-pkcs7", "plain" only where the service offers nothing else),
 // with the cipher's module (keyring/secret_cipher.h) loaded and its key pair made off the
-// window's thread. The calls are made, and their answers handled, on a thread of the storage's own,
-// so that none waits for the window's thread; the caller's task ends on the caller's thread. Items of a locked keyring are unlocked
-// through the service's own prompt. Operations run one at a time, in the order issued. Every
-// operation, an unanswered prompt included, ends within `timeout` of being issued: past it the
-// operation fails.
+// window's thread. The calls are made, and their answers handled, on a thread of the storage's
+// own, so that none waits for the window's thread; the caller's task ends on the caller's thread.
+// Items of a locked keyring are unlocked through the service's own prompt. Operations run one at
+// a time, in the order issued. Every operation, an unanswered prompt included, ends within
+// `timeout` of being issued: past it the operation fails.
 //
 // Where no Secret Service is on the session bus (none running, none started on demand) but
 // KWallet's own service is (org.kde.kwalletd6 or org.kde.kwalletd5), operations go through
