@@ -16,10 +16,13 @@ const QString kInterface = QString::fromUtf8("org.freedesktop.Notifications");
 
 namespace orvo::host {
 
-LinuxNativeNotifications::LinuxNativeNotifications()
+LinuxNativeNotifications::LinuxNativeNotifications() = default;
+
+// The service is watched from the first initialisation on: only then does anyone ask whether it is
+// there. Watching earlier would wait for the session bus while the window is still being shown.
+void LinuxNativeNotifications::watchService(const QDBusConnection& bus)
 {
-    auto bus = QDBusConnection::sessionBus();
-    if (!bus.isConnected()) return;
+    if (watcher_) return;
     watcher_ = new QDBusServiceWatcher(kService, bus, QDBusServiceWatcher::WatchForRegistration |
                                                           QDBusServiceWatcher::WatchForUnregistration, this);
     connect(watcher_, &QDBusServiceWatcher::serviceRegistered, this, [this] { emit serviceAvailabilityChanged(true); });
@@ -33,6 +36,7 @@ QCoro::Task<bool> LinuxNativeNotifications::initialize()
         reportFailure(QStringLiteral("no session bus: ") + bus.lastError().message());
         co_return false;
     }
+    watchService(bus);
     if (!connected_) {
         bus.connect(kService, kPath, kInterface, QString::fromUtf8("ActionInvoked"), this, SLOT(onActionInvoked(uint, QString)));
         bus.connect(kService, kPath, kInterface, QString::fromUtf8("NotificationClosed"), this, SLOT(onClosed(uint, uint)));

@@ -2,6 +2,7 @@
 
 #include "platform/native_notifications.h"
 
+class QDBusConnection;
 class QDBusServiceWatcher;
 
 namespace orvo::host {
@@ -20,6 +21,8 @@ private slots:
     void onClosed(uint id, uint reason);
 
 private:
+    void watchService(const QDBusConnection& bus);
+
     bool connected_ = false;
     QDBusServiceWatcher* watcher_ = nullptr;
 };
