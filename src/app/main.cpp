@@ -246,8 +246,9 @@ QCoro::Task<void> startUp()
     timeline::mark("Start", QStringLiteral("window shown"));
 
     const QString version = AppVersion::installedVersion();
-    // The version's intro counts as seen only once there is a film to show it.
-    const bool showIntro = MyApp::hasIntroFilm() && AppVersion::shouldPlayIntro(true, version);
+    // The version's intro counts as seen only once there is a film to show it; it is recorded once
+    // the window has shown its first frame.
+    const bool showIntro = MyApp::hasIntroFilm() && AppVersion::introDue(true, version);
 
     auto* window = platform::plugin<platform::WindowManager>();
     QWidget* view = window->view();
@@ -263,6 +264,7 @@ QCoro::Task<void> startUp()
     root->show();
     timeline::mark("Start", QStringLiteral("root built"));
 
+    if (showIntro) afterFirstFrame(root->window(), [version] { AppVersion::markIntroSeen(version); });
     startAfterFirstFrameAndCheck(root);
     startTrayAfterFirstPage(root);
 }

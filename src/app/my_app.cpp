@@ -83,8 +83,9 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     setAutoFillBackground(true);
     registerFeatures(Registry::instance());
     theme_ = new ThemeProvider(this);
+    // The look (palette, style sheet, body font) is applied with the routed pages: the waiting
+    // screen draws its own black and its spinner, and the first frame goes out sooner without it.
     themeApplier_ = new ThemeApplier(*theme_, this);
-    themeApplier_->apply();
     installWheelGuard();
     ThemeProvider::setCurrent(theme_);
     auth_ = new AuthProvider(this);
@@ -123,6 +124,7 @@ void MyApp::rebuild()
         // The waiting screen shows no text; the routed pages do. The start usually registered the
         // fonts while the session was being checked.
         BundledFonts::load();
+        themeApplier_->apply();
         router_ = new Router(*auth_, this, startLocation_);
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);

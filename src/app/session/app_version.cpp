@@ -4,6 +4,8 @@
 #include "platform/plugin_registry.h"
 #include "platform/preferences.h"
 
+#include <QDebug>
+
 namespace orvo {
 
 QString AppVersion::installedVersion()
@@ -21,17 +23,31 @@ QString AppVersion::installedVersion()
 
 bool AppVersion::shouldPlayIntro(bool oncePerVersion, const QString& installedVersion)
 {
+    const bool due = introDue(oncePerVersion, installedVersion);
+    if (due && oncePerVersion) markIntroSeen(installedVersion);
+    return due;
+}
+
+bool AppVersion::introDue(bool oncePerVersion, const QString& installedVersion)
+{
     if (!oncePerVersion) return true;
     try {
         auto* prefs = platform::plugin<platform::Preferences>();
         if (!prefs) return true;
-        const QString key = QString::fromLatin1(kIntroPreference);
-        const auto seen = prefs->value(key);
-        if (seen && seen->toString() == installedVersion) return false;
-        prefs->setValue(key, installedVersion);
-        return true;
+        const auto seen = prefs->value(QString::fromLatin1(kIntroPreference));
+        return !(seen && seen->toString() == installedVersion);
     } catch (...) {
         return true;
+    }
+}
+
+void AppVersion::markIntroSeen(const QString& installedVersion)
+{
+    try {
+        if (auto* prefs = platform::plugin<platform::Preferences>())
+            prefs->setValue(QString::fromLatin1(kIntroPreference), installedVersion);
+    } catch (const std::exception& e) {
+        qInfo().noquote() << "[Intro] the seen version was not stored:" << e.what();
     }
 }
 
