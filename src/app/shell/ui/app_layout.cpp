@@ -185,7 +185,9 @@ private:
 void drawSample(const QFont& font)
 {
     static const QString sample = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz 0123456789 %.,:-");
+    // Filled first: antialiased text blends with what the surface holds, which must be defined.
     QImage canvas(1024, 64, QImage::Format_RGB32);
+    canvas.fill(0u);
     QPainter p(&canvas);
     p.setRenderHint(QPainter::TextAntialiasing);
     p.setFont(font);
@@ -202,6 +204,7 @@ QList<std::function<void()>> AppLayout::warmUpSteps()
     // The icons of the header, the menu and the pages, at their sizes and twice them.
     steps.append([] {
         QImage canvas(96, 96, QImage::Format_ARGB32_Premultiplied);
+        canvas.fill(Qt::transparent);
         QPainter p(&canvas);
         p.setRenderHint(QPainter::Antialiasing);
         p.setRenderHint(QPainter::TextAntialiasing);
