@@ -164,6 +164,41 @@ private slots:
         Motion::setEnabled(false);
     }
 
+    // An icon is the glyph the font draws for its name, placed where a centred line of that name
+    // would be, at every size; a name the font has no glyph for is drawn as its letters.
+    void iconsAreTheFontsGlyphForTheName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("dashboard") << QStringLiteral("dashboard");
+        QTest::newRow("add") << QStringLiteral("add");
+        QTest::newRow("support agent") << QStringLiteral("support_agent");
+        QTest::newRow("chevron") << QStringLiteral("chevron_right");
+        QTest::newRow("not an icon") << QStringLiteral("no_such_icon");
+    }
+    void iconsAreTheFontsGlyphForTheName()
+    {
+        QFETCH(QString, name);
+        for (const int size : {12, 18, 20, 22, 24, 26, 36, 44, 48}) {
+            for (const qreal ratio : {1.0, 2.0}) {
+                const QImage drawn = MaterialIcon::pixmap(name, Qt::black, size, ratio).toImage();
+                QPixmap typed(QSize(size, size) * ratio);
+                typed.setDevicePixelRatio(ratio);
+                typed.fill(Qt::transparent);
+                {
+                    QPainter p(&typed);
+                    p.setRenderHint(QPainter::Antialiasing);
+                    p.setRenderHint(QPainter::TextAntialiasing);
+                    p.setFont(MaterialIcon::font(size));
+                    p.setPen(Qt::black);
+                    p.drawText(QRectF(0, 0, size, size), Qt::AlignCenter, name);
+                }
+                const QImage expected = typed.toImage();
+                QVERIFY2(drawn == expected, qPrintable(QStringLiteral("%1 px at %2x").arg(size).arg(ratio)));
+                QVERIFY(!expected.isNull());
+            }
+        }
+    }
+
     // An icon that points along the reading is drawn as its mirror image right to left (the back
     // arrow points right, "onwards" points left); other glyphs are drawn as named either way.
     void directionalIconsMirrorRightToLeft_data()

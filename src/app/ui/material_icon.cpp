@@ -5,13 +5,18 @@
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QThread>
+#include <QGlyphRun>
 #include <QHash>
 #include <QIconEngine>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <QPainter>
+#include <QRawFont>
 #include <QRectF>
 #include <utility>
 
@@ -46,12 +51,88 @@ QFont MaterialIcon::font(int pixelSize)
     return f;
 }
 
+namespace {
+
+// The window's thread looks each name's glyph up once (the font's ligatures make one glyph of a
+// name) and draws it from one face at every size. Through the font database, each new size would
+// ask fontconfig for its match and open an engine of its own, and every paint would shape the name
+// again through the font's thousands of ligatures.
+class IconGlyphs {
+public:
+    static IconGlyphs* forThisThread()
+    {
+        if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()) || QThread::currentThread() != qApp->thread() ||
+            QCoreApplication::closingDown())
+            return nullptr;
+        // The faces go with the application, before the font database they come from.
+        if (!current_) {
+            current_ = std::make_unique<IconGlyphs>();
+            qAddPostRoutine([] { current_.reset(); });
+        }
+        return current_.get();
+    }
+
+    // The glyph and the face at `pixelSize`, or nothing where the name is not one glyph of the font.
+    std::optional<std::pair<quint32, QRawFont>> find(const QString& name, int pixelSize)
+    {
+        auto known = glyphs_.constFind(name);
+        if (known == glyphs_.cend()) known = glyphs_.insert(name, lookUp(name));
+        if (!known.value()) return std::nullopt;
+        QRawFont& sized = sized_[pixelSize];
+        if (!sized.isValid()) {
+            sized = face_;
+            sized.setPixelSize(pixelSize);
+        }
+        if (!sized.isValid()) return std::nullopt;
+        return std::pair{*known.value(), sized};
+    }
+
+private:
+    std::optional<quint32> lookUp(const QString& name)
+    {
+        QTextLayout layout(name, MaterialIcon::font(kLookUpSize));
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        const QList<QGlyphRun> runs = layout.glyphRuns();
+        if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1) return std::nullopt;
+        const QRawFont face = runs.first().rawFont();
+        if (!face.isValid()) return std::nullopt;
+        if (!face_.isValid()) face_ = face;
+        return runs.first().glyphIndexes().first();
+    }
+
+    static constexpr int kLookUpSize = 24;
+    static inline std::unique_ptr<IconGlyphs> current_;
+    QRawFont face_;
+    QHash<QString, std::optional<quint32>> glyphs_;
+    QHash<int, QRawFont> sized_;
+};
+
+}  // namespace
+
 void MaterialIcon::paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color)
 {
+    const int pixelSize = int(qMin(rect.width(), rect.height()));
     painter.save();
-    painter.setFont(font(int(qMin(rect.width(), rect.height()))));
     painter.setPen(color);
-    painter.drawText(rect, Qt::AlignCenter, name);
+    IconGlyphs* glyphs = IconGlyphs::forThisThread();
+    const auto found = glyphs && pixelSize > 0 ? glyphs->find(name, pixelSize) : std::nullopt;
+    if (found) {
+        // Placed as a line of text aligned to the centre is: its advance centred across, its
+        // ascent and descent centred down.
+        const auto& [glyph, face] = *found;
+        const qreal advance = face.advancesForGlyphIndexes(QList<quint32>{glyph}).value(0).x();
+        const qreal lineHeight = face.ascent() + face.descent();
+        QGlyphRun run;
+        run.setRawFont(face);
+        run.setGlyphIndexes({glyph});
+        run.setPositions({QPointF(0, 0)});
+        painter.drawGlyphRun(QPointF(rect.x() + (rect.width() - advance) / 2, rect.y() + (rect.height() - lineHeight) / 2 + face.ascent()), run);
+    } else {
+        painter.setFont(font(pixelSize));
+        painter.drawText(rect, Qt::AlignCenter, name);
+    }
     painter.restore();
 }
 
