@@ -98,7 +98,9 @@ private:
         if (runs.size() != 1 || runs.first().glyphIndexes().size() != 1) return std::nullopt;
         const QRawFont face = runs.first().rawFont();
         if (!face.isValid()) return std::nullopt;
+        // Every glyph kept is drawn from the first face: one from another face goes the text way.
         if (!face_.isValid()) face_ = face;
+        else if (face.familyName() != face_.familyName() || face.styleName() != face_.styleName()) return std::nullopt;
         return runs.first().glyphIndexes().first();
     }
 
