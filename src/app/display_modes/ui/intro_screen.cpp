@@ -313,49 +313,67 @@ void IntroScreen::paintGrid(QPainter& p)
         const QPen pen(ds::faint(0.07), 1);
         // Each line is drawn as in a layer of the whole page (a crossing belongs to the column's
         // line) into a band around it, which is then cut to the pixels it painted: the lines'
-        // pixels are kept, not the empty page between them.
-        const auto band = [&](const QRect& area, double at, bool column) {
-            QImage image(area.size() * dpr, QImage::Format_ARGB32_Premultiplied);
-            image.setDevicePixelRatio(dpr);
-            image.fill(Qt::transparent);
-            QPainter g(&image);
-            g.translate(-area.topLeft());
+        // pixels are kept, not the empty page between them. The bands of one direction lie side by
+        // side in one picture drawn by one painter: a painter begun on a picture of its own costs
+        // more than the line it draws, and a chapter's turn draws the grid again at every frame.
+        const auto bands = [&](const QList<double>& lines, bool column) {
+            if (lines.isEmpty()) return;
+            const QSize slot = (column ? QSize(3, h) : QSize(w, 3)) * dpr;
+            const qsizetype count = lines.size();
+            QImage atlas(column ? QSize(slot.width() * int(count), slot.height()) : QSize(slot.width(), slot.height() * int(count)),
+                         QImage::Format_ARGB32_Premultiplied);
+            atlas.setDevicePixelRatio(dpr);
+            atlas.fill(Qt::transparent);
+            QList<std::pair<QPointF, QRect>> cuts;
+            QPainter g(&atlas);
             g.setPen(pen);
-            if (column) g.drawLine(QPointF(at, 0), QPointF(at, h));
-            else g.drawLine(QPointF(0, at), QPointF(w, at));
-            // The line's pixels across it.
-            int first = -1;
-            int last = -1;
-            for (int row = 0; row < image.height(); ++row) {
-                const auto* pixels = reinterpret_cast<const QRgb*>(image.constScanLine(row));
-                for (int col = 0; col < image.width(); ++col) {
-                    if (qAlpha(pixels[col]) == 0) continue;
-                    const int i = column ? col : row;
-                    first = first < 0 ? i : std::min(first, i);
-                    last = std::max(last, i);
+            for (qsizetype k = 0; k < count; ++k) {
+                const double at = lines[k];
+                const QRect area = column ? QRect(int(std::floor(at)) - 1, 0, 3, h) : QRect(0, int(std::floor(at)) - 1, w, 3);
+                const QPoint origin = column ? QPoint(int(k) * slot.width(), 0) : QPoint(0, int(k) * slot.height());
+                g.resetTransform();
+                g.setCompositionMode(QPainter::CompositionMode_SourceOver);
+                g.setClipRect(QRectF(QPointF(origin) / dpr, QSizeF(slot) / dpr));
+                g.translate(QPointF(origin) / dpr - QPointF(area.topLeft()));
+                if (column) g.drawLine(QPointF(at, 0), QPointF(at, h));
+                else g.drawLine(QPointF(0, at), QPointF(w, at));
+                // The line's pixels across it.
+                int first = -1;
+                int last = -1;
+                for (int row = 0; row < slot.height(); ++row) {
+                    const auto* pixels = reinterpret_cast<const QRgb*>(atlas.constScanLine(origin.y() + row)) + origin.x();
+                    for (int col = 0; col < slot.width(); ++col) {
+                        if (qAlpha(pixels[col]) == 0) continue;
+                        const int i = column ? col : row;
+                        first = first < 0 ? i : std::min(first, i);
+                        last = std::max(last, i);
+                    }
                 }
+                if (first < 0) continue;
+                const QRect kept = column ? QRect(first, 0, last - first + 1, slot.height()) : QRect(0, first, slot.width(), last - first + 1);
+                if (column) {
+                    // The rows cross it over it, as they did in one layer.
+                    g.setClipRect(QRectF(QPointF(kept.topLeft()) / dpr, QSizeF(kept.size()) / dpr).translated(area.topLeft()));
+                    for (const double y : rows) g.drawLine(QPointF(0, y), QPointF(w, y));
+                    g.setClipping(false);
+                } else {
+                    // Where a column crosses it, the column's picture holds the pixel.
+                    g.setCompositionMode(QPainter::CompositionMode_Clear);
+                    for (const double x : columns) g.drawLine(QPointF(x, 0), QPointF(x, h));
+                }
+                g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+                g.fillRect(area, mask);
+                cuts.append({QPointF(area.topLeft()) + QPointF(kept.topLeft()) / dpr, kept.translated(origin)});
             }
-            if (first < 0) return;
-            const QRect kept = column ? QRect(first, 0, last - first + 1, image.height()) : QRect(0, first, image.width(), last - first + 1);
-            if (column) {
-                // The rows cross it over it, as they did in one layer.
-                g.setClipRect(QRectF(QPointF(kept.topLeft()) / dpr, QSizeF(kept.size()) / dpr).translated(area.topLeft()));
-                for (const double y : rows) g.drawLine(QPointF(0, y), QPointF(w, y));
-                g.setClipping(false);
-            } else {
-                // Where a column crosses it, the column's picture holds the pixel.
-                g.setCompositionMode(QPainter::CompositionMode_Clear);
-                for (const double x : columns) g.drawLine(QPointF(x, 0), QPointF(x, h));
-            }
-            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
-            g.fillRect(area, mask);
             g.end();
-            QImage cut = image.copy(kept);
-            cut.setDevicePixelRatio(dpr);
-            gridLines_.append({QPointF(area.topLeft()) + QPointF(kept.topLeft()) / dpr, QPixmap::fromImage(std::move(cut))});
+            for (const auto& [at, rect] : cuts) {
+                QImage cut = atlas.copy(rect);
+                cut.setDevicePixelRatio(dpr);
+                gridLines_.append({at, QPixmap::fromImage(std::move(cut))});
+            }
         };
-        for (const double x : columns) band(QRect(int(std::floor(x)) - 1, 0, 3, h), x, true);
-        for (const double y : rows) band(QRect(0, int(std::floor(y)) - 1, w, 3), y, false);
+        bands(columns, true);
+        bands(rows, false);
     }
     p.setOpacity(0.5);
     // A column is a picture as tall as the page: drawn in bands, as the window's thread alone.
