@@ -6,9 +6,13 @@
 #include "core/memory_release.h"
 #include "core/motion.h"
 #include "display_modes/intro_pager.h"
+#include "display_modes/ui/display_style.h"
 #include "display_modes/ui/intro_screen.h"
 
+#include <QImage>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QRadialGradient>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -193,6 +197,62 @@ private slots:
         }
         QVERIFY2(count.paints >= 25 && count.paints <= 35, qPrintable(QString::number(count.paints)));
         intro->removeEventFilter(&count);
+    }
+
+    // The grid is one layer of faint lines, a crossing the column's, faded away from the upper
+    // right and laid over the page at half strength, though it is kept as a picture per line.
+    void gridIsOneFadedLayer_data()
+    {
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("left to right") << false;
+        QTest::newRow("right to left") << true;
+    }
+    void gridIsOneFadedLayer()
+    {
+        QFETCH(bool, rightToLeft);
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        intro->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        const int w = intro->width();
+        const int h = intro->height();
+        QImage page(intro->size(), QImage::Format_ARGB32_Premultiplied);
+        intro->render(&page);
+
+        QImage layer(intro->size(), QImage::Format_ARGB32_Premultiplied);
+        layer.fill(Qt::transparent);
+        {
+            QPainter g(&layer);
+            g.setPen(QPen(display_style::faint(0.07), 1));
+            for (double y = 0; y < h; y += intro_pager::kGridStep) g.drawLine(QPointF(0, y + 0.5), QPointF(w, y + 0.5));
+            for (double x = intro_pager::gridOffset(0); x < w; x += intro_pager::kGridStep) g.drawLine(QPointF(x + 0.5, 0), QPointF(x + 0.5, h));
+            QRadialGradient fade(QPointF(w * 1.55 / 2, h * 0.45 / 2), 1.15 * std::min(w, h));
+            fade.setColorAt(0, Qt::black);
+            fade.setColorAt(0.25, Qt::black);
+            fade.setColorAt(1, Qt::transparent);
+            g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
+            g.fillRect(layer.rect(), fade);
+        }
+        if (rightToLeft) layer = layer.mirrored(true, false);
+        QImage expected(intro->size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(display_style::kIntroBackground);
+        {
+            QPainter e(&expected);
+            e.setOpacity(0.5);
+            e.drawImage(0, 0, layer);
+        }
+        // Between the chapter's texts and the phone only the grid is painted.
+        const QRect between = rightToLeft ? QRect(w - 960, 120, 260, 560) : QRect(700, 120, 260, 560);
+        int lines = 0;
+        for (int y = between.top(); y <= between.bottom(); ++y) {
+            for (int x = between.left(); x <= between.right(); ++x) {
+                const QColor got = page.pixelColor(x, y);
+                const QColor want = expected.pixelColor(x, y);
+                const int off = std::max({std::abs(got.red() - want.red()), std::abs(got.green() - want.green()), std::abs(got.blue() - want.blue())});
+                QVERIFY2(off <= 1, qPrintable(QStringLiteral("(%1, %2): %3 against %4").arg(x).arg(y).arg(got.name(), want.name())));
+                if (want != display_style::kIntroBackground) ++lines;
+            }
+        }
+        QVERIFY(lines > 500);
     }
 
     void lowWindowUsesSmallerSizes_data()

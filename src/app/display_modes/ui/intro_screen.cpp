@@ -318,39 +318,40 @@ void IntroScreen::paintGrid(QPainter& p)
         // more than the line it draws, and a chapter's turn draws the grid again at every frame.
         const auto bands = [&](const QList<double>& lines, bool column) {
             if (lines.isEmpty()) return;
-            const QSize slot = (column ? QSize(3, h) : QSize(w, 3)) * dpr;
-            const qsizetype count = lines.size();
-            QImage atlas(column ? QSize(slot.width() * int(count), slot.height()) : QSize(slot.width(), slot.height() * int(count)),
-                         QImage::Format_ARGB32_Premultiplied);
+            // A column is drawn lying down, as a row is: a band as tall as the page would be filled
+            // one scanline of three pixels at a time. Its picture is turned upright when cut out.
+            const QSize band = (column ? QSize(3, h) : QSize(w, 3)) * dpr;
+            const QSize slot = column ? band.transposed() : band;
+            const int count = int(lines.size());
+            QImage atlas(QSize(slot.width(), slot.height() * count), QImage::Format_ARGB32_Premultiplied);
             atlas.setDevicePixelRatio(dpr);
             atlas.fill(Qt::transparent);
             QList<std::pair<QPointF, QRect>> cuts;
             QPainter g(&atlas);
             g.setPen(pen);
-            for (qsizetype k = 0; k < count; ++k) {
+            for (int k = 0; k < count; ++k) {
                 const double at = lines[k];
                 const QRect area = column ? QRect(int(std::floor(at)) - 1, 0, 3, h) : QRect(0, int(std::floor(at)) - 1, w, 3);
-                const QPoint origin = column ? QPoint(int(k) * slot.width(), 0) : QPoint(0, int(k) * slot.height());
+                const QPoint origin(0, k * slot.height());
                 g.resetTransform();
                 g.setCompositionMode(QPainter::CompositionMode_SourceOver);
                 g.setClipRect(QRectF(QPointF(origin) / dpr, QSizeF(slot) / dpr));
-                g.translate(QPointF(origin) / dpr - QPointF(area.topLeft()));
+                if (column) g.setTransform(QTransform(0, 1, 1, 0, -area.top(), origin.y() / dpr - area.left()));
+                else g.translate(QPointF(origin) / dpr - QPointF(area.topLeft()));
                 if (column) g.drawLine(QPointF(at, 0), QPointF(at, h));
                 else g.drawLine(QPointF(0, at), QPointF(w, at));
-                // The line's pixels across it.
+                // The line's pixels across it: across the slot's rows, whichever way it stands.
                 int first = -1;
                 int last = -1;
                 for (int row = 0; row < slot.height(); ++row) {
-                    const auto* pixels = reinterpret_cast<const QRgb*>(atlas.constScanLine(origin.y() + row)) + origin.x();
-                    for (int col = 0; col < slot.width(); ++col) {
-                        if (qAlpha(pixels[col]) == 0) continue;
-                        const int i = column ? col : row;
-                        first = first < 0 ? i : std::min(first, i);
-                        last = std::max(last, i);
+                    const auto* pixels = reinterpret_cast<const QRgb*>(atlas.constScanLine(origin.y() + row));
+                    if (std::any_of(pixels, pixels + slot.width(), [](QRgb pixel) { return qAlpha(pixel) != 0; })) {
+                        first = first < 0 ? row : first;
+                        last = row;
                     }
                 }
                 if (first < 0) continue;
-                const QRect kept = column ? QRect(first, 0, last - first + 1, slot.height()) : QRect(0, first, slot.width(), last - first + 1);
+                const QRect kept = column ? QRect(first, 0, last - first + 1, band.height()) : QRect(0, first, band.width(), last - first + 1);
                 if (column) {
                     // The rows cross it over it, as they did in one layer.
                     g.setClipRect(QRectF(QPointF(kept.topLeft()) / dpr, QSizeF(kept.size()) / dpr).translated(area.topLeft()));
@@ -363,11 +364,19 @@ void IntroScreen::paintGrid(QPainter& p)
                 }
                 g.setCompositionMode(QPainter::CompositionMode_DestinationIn);
                 g.fillRect(area, mask);
-                cuts.append({QPointF(area.topLeft()) + QPointF(kept.topLeft()) / dpr, kept.translated(origin)});
+                cuts.append({QPointF(area.topLeft()) + QPointF(kept.topLeft()) / dpr, QRect(0, origin.y() + first, slot.width(), last - first + 1)});
             }
             g.end();
             for (const auto& [at, rect] : cuts) {
                 QImage cut = atlas.copy(rect);
+                if (column) {
+                    QImage upright(cut.height(), cut.width(), cut.format());
+                    for (int y = 0; y < cut.height(); ++y) {
+                        const auto* from = reinterpret_cast<const QRgb*>(cut.constScanLine(y));
+                        for (int x = 0; x < cut.width(); ++x) reinterpret_cast<QRgb*>(upright.scanLine(x))[y] = from[x];
+                    }
+                    cut = std::move(upright);
+                }
                 cut.setDevicePixelRatio(dpr);
                 gridLines_.append({at, QPixmap::fromImage(std::move(cut))});
             }
