@@ -336,10 +336,13 @@ void IntroScreen::paintGrid(QPainter& p)
                 g.resetTransform();
                 g.setCompositionMode(QPainter::CompositionMode_SourceOver);
                 g.setClipRect(QRectF(QPointF(origin) / dpr, QSizeF(slot) / dpr));
-                if (column) g.setTransform(QTransform(0, 1, 1, 0, -area.top(), origin.y() / dpr - area.left()));
-                else g.translate(QPointF(origin) / dpr - QPointF(area.topLeft()));
-                if (column) g.drawLine(QPointF(at, 0), QPointF(at, h));
-                else g.drawLine(QPointF(0, at), QPointF(w, at));
+                if (column) {
+                    g.setTransform(QTransform(0, 1, 1, 0, -area.top(), origin.y() / dpr - area.left()));
+                    g.drawLine(QPointF(at, 0), QPointF(at, h));
+                } else {
+                    g.translate(QPointF(origin) / dpr - QPointF(area.topLeft()));
+                    g.drawLine(QPointF(0, at), QPointF(w, at));
+                }
                 // The line's pixels across it: across the slot's rows, whichever way it stands.
                 int first = -1;
                 int last = -1;
