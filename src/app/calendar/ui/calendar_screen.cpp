@@ -61,12 +61,6 @@ QLabel* dot(QWidget* parent, const QColor& colour)
     return d;
 }
 
-// The booking statuses still waiting on someone pulse; settled ones stay still.
-bool pulses(BookingStatus status)
-{
-    return status == BookingStatus::UNDER_REVIEW || status == BookingStatus::NEED_EDIT || status == BookingStatus::NEED_RESCHEDULE;
-}
-
 QLabel* text(QWidget* parent, const QString& value, TypeSize size, QFont::Weight weight, const QColor& colour)
 {
     auto* l = new QLabel(value, parent);
@@ -597,7 +591,7 @@ void CalendarScreen::rebuildDayList()
         grid->setSpacing(4);
         auto* top = new QHBoxLayout;
         const QColor colour = statusColour(b.status);
-        top->addWidget(new StatusDot(colour, pulses(b.status), card));
+        top->addWidget(new StatusDot(colour, availability::statusPulses(b.status), card));
         top->addWidget(text(card, plainUser ? orvo::tr(u"Reserved"_s) : b.companyName, TypeSize::body, QFont::DemiBold, t.onSurface), 1);
         if (!plainUser) {
             auto* badge = text(card, b.status == BookingStatus::APPROVED ? orvo::tr(u"APPROVED"_s) : orvo::tr(u"UNDER REVIEW"_s),
