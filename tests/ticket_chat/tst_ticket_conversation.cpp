@@ -284,7 +284,7 @@ private slots:
         if (unsent > 0) {
             chat->retryText(chat->pending().first().id);
             QTRY_COMPARE(channel->count("POST", u"/messages"_s), 1);
-            QTRY_VERIFY(!chat->pending().first().hasFailed);
+            QTRY_VERIFY(!chat->pending().first().isUploading && !chat->pending().first().hasFailed);
             // Sent: it is not offered again.
             chat.reset();
             chat = std::make_unique<TicketConversation>(u"t1"_s, channel, next);
