@@ -288,6 +288,69 @@ private slots:
         QCOMPARE(page->state().tickets.last().messages.size(), 1);
     }
 
+    // A typed search leaves the rows Enter brings, and a search that finds nothing says so, typed
+    // or sent: the list is not "empty".
+    void searchesAgreeAndSayWhenNothingMatches()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30, {u"Paper stuck"_s, u"Glad it helped"_s}, staff);
+        addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10, {u"No network"_s});
+        addTicket(*f, u"Helpdesk phone"_s, u"OPEN"_s, app->userId, 20);
+        TicketsPage* page = openList(*app);
+        auto* empty = page->findChild<QLabel*>(u"ticketListEmpty"_s);
+        auto* placeholder = page->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
+        QTest::keyClicks(page->searchField(), u"help"_s);
+        QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), 2);
+        QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
+        QTest::keyClicks(page->searchField(), u"ed"_s);
+        QVERIFY(shownRows(page).isEmpty());
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), u"Nothing matches that."_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), 3);
+        QVERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), u"Nothing matches that."_s);
+        QVERIFY(placeholder->text() != u"No conversations yet"_s);
+    }
+
+    // The open conversation loads a ticket that changed since the list did (support answered,
+    // which sets the status and the assignee): the row and the selection show what the chat shows.
+    void rowsTakeWhatTheChatLoaded_data()
+    {
+        QTest::addColumn<bool>("staffInbox");
+        QTest::newRow("requester") << false;
+        QTest::newRow("staff inbox") << true;
+    }
+    void rowsTakeWhatTheChatLoaded()
+    {
+        QFETCH(bool, staffInbox);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{staffInbox ? u"SUPPORT"_s : u"USER"_s});
+        const QString owner = staffInbox ? f->addUser(u"joao"_s) : app->userId;
+        const QString staff = staffInbox ? app->userId : f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, owner, 30, {u"It jams"_s});
+        app->router->go(u"/app/support"_s);
+        TicketsPage* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) != nullptr);
+        QTRY_VERIFY(page->loadsDone() >= 1);
+        QCOMPARE(page->state().tickets.first().status, TicketStatus::OPEN);
+        QJsonObject* stored = f->backend->data().tickets.find(id);
+        stored->insert(u"status"_s, u"WAITING_USER"_s);
+        stored->insert(u"assignedToId"_s, staff);
+        clickRow(page, 0);
+        QTRY_VERIFY(page->chat());
+        QTRY_COMPARE(page->state().tickets.first().status, TicketStatus::WAITING_USER);
+        QVERIFY(page->state().tickets.first().assignedTo);
+        QCOMPARE(page->state().tickets.first().assignedTo->id, staff);
+        QCOMPARE(page->state().selected->status, TicketStatus::WAITING_USER);
+        QCOMPARE(page->listModel()->rowAt(0)->ticket->status, TicketStatus::WAITING_USER);
+        QCOMPARE(page->state().tickets.first().messages.size(), 1);
+    }
+
     void creationWithTwoFilesOneFailingThenRetried()
     {
         f = std::make_unique<RealtimeFixture>();
@@ -490,6 +553,57 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
         QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
         QCOMPARE(f->backend->lastRequest("POST", u"/api/tickets"_s)->jsonObject().value(u"title"_s).toString().size(), 200);
+    }
+
+    // Cancel stops a hanging upload at once and says so; a run leaves no progress veils; what a run
+    // ending after a sign-out has to say is not shown to the next screen.
+    void uploadsStopAndSayNothingAfterTheirPage()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible());
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Jams"_s);
+        pick(page, writeFile(u"photo1.png"_s, 0));
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        auto* cancel = page->findChild<QPushButton*>(u"cancelUpload"_s);
+
+        // A frozen server: Cancel ends the wait at once, the file stays, nothing is created.
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.hold = true});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QTRY_VERIFY(cancel->isVisible());
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(f->backend->heldCount(), 1);
+        QCOMPARE(page->form().files.at(0).state, NewTicketForm::File::State::idle);
+        QVERIFY(SnackBar::shownIn(page));
+        QCOMPARE(SnackBar::shownIn(page)->text(), u"Upload cancelled: the ticket was not sent"_s);
+        f->backend->releaseHeld();
+
+        // A run whose ticket is refused: the uploaded tile is plain again.
+        f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.status = 500});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(page->form().files.at(0).state, NewTicketForm::File::State::uploaded);
+        QVERIFY(!page->tiles().at(0)->showsProgress());
+
+        // Signed out while the file uploads: its failure is not shown on the next screen.
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.status = 500, .hold = true});
+        pick(page, writeFile(u"photo2.png"_s, 0));
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        await(app->auth->logout());
+        QTRY_VERIFY(!app->window.findChild<CreateTicketScreen*>() || !app->window.findChild<CreateTicketScreen*>()->isVisible());
+        f->backend->releaseHeld();
+        f->settle();
+        QApplication::processEvents();
+        for (SnackBar* bar : app->window.findChildren<SnackBar*>())
+            QVERIFY2(!bar->isVisible() || !bar->text().contains(u"photo2.png"_s), qPrintable(bar->text()));
     }
 
     void refusedFiles()

@@ -180,13 +180,18 @@ private slots:
     {
         QTest::addColumn<QString>("query");
         QTest::addColumn<bool>("matches");
+        // What the backend's search finds: the title, description or reference holds the text.
         QTest::newRow("empty") << u""_s << true;
+        QTest::newRow("blanks") << u"  "_s << true;
         QTest::newRow("title word, other case") << u"PRINTER"_s << true;
-        QTest::newRow("two words anywhere") << u"jam  tck-10"_s << true;
-        QTest::newRow("requester's name") << u"rita"_s << true;
-        QTest::newRow("last message") << u"toner"_s << true;
-        QTest::newRow("one word missing") << u"printer wifi"_s << false;
-        QTest::newRow("older message only") << u"hello"_s << false;
+        QTest::newRow("title phrase, outer blanks") << u" printer jams "_s << true;
+        QTest::newRow("reference") << u"tck-10"_s << true;
+        QTest::newRow("description") << u"second floor"_s << true;
+        QTest::newRow("words in another order") << u"jams printer"_s << false;
+        QTest::newRow("across two fields") << u"jams on"_s << false;
+        QTest::newRow("requester's name") << u"rita"_s << false;
+        QTest::newRow("last message") << u"toner"_s << false;
+        QTest::newRow("older message") << u"hello"_s << false;
     }
     void searchMatching()
     {
@@ -195,6 +200,7 @@ private slots:
         Ticket t = ticket(u"t"_s, TicketStatus::OPEN, kNow,
                           {message(u"a"_s, u"req"_s, kNow, u"hello"_s), message(u"b"_s, u"sup"_s, kNow, u"Swap the\ntoner"_s)});
         t.title = u"Printer jams"_s;
+        t.description = u"On the second floor"_s;
         t.reference = u"TCK-1001"_s;
         QCOMPARE(ticket_rules::matchesSearch(ticket_rules::searchText(t), query), matches);
     }

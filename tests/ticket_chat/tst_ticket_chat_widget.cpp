@@ -19,12 +19,15 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "core/theme_provider.h"
 #include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ticket_chat/ui/audio_recording_button.h"
 #include "ui/elided_label.h"
 #include "ui/panel_route.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
 
 #include <QBuffer>
+#include <QHBoxLayout>
+#include <QMouseEvent>
 #include <QImage>
 #include <QJsonArray>
 #include <QListWidget>
@@ -461,6 +464,105 @@ private slots:
         QCOMPARE(viewer->index(), 1);
         QTest::keyClick(viewer, Qt::Key_Escape);
         QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
+    }
+
+    // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,
+    // whichever way the text runs.
+    void recordingPillAndSlideMirror_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void recordingPillAndSlideMirror()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QWidget composer;
+        composer.setLayoutDirection(direction);
+        composer.resize(600, 64);
+        auto* row = new QHBoxLayout(&composer);
+        row->addStretch(1);
+        auto* button = new AudioRecordingButton(&composer);
+        row->addWidget(button);
+        int stops = 0, cancels = 0;
+        button->onStart = [&] { button->setRecording(true, 0); };
+        button->onStop = [&] { ++stops; };
+        button->onCancel = [&] { ++cancels; };
+        composer.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&composer));
+        const auto send = [button](QEvent::Type type, QPointF at) {
+            QMouseEvent event(type, at, button->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(button, &event);
+        };
+        send(QEvent::MouseButtonPress, QPointF(24, 24));
+        QWidget* pill = nullptr;
+        QTRY_VERIFY((pill = composer.findChild<QWidget*>(QStringLiteral("recordingPill"))) && pill->isVisible());
+        QVERIFY(composer.rect().contains(pill->geometry()));
+        QVERIFY(!pill->geometry().intersects(button->geometry()));
+        // Away from the composer nothing happens; towards it, past 150 px, letting go cancels.
+        const double towards = direction == Qt::RightToLeft ? 1 : -1;
+        send(QEvent::MouseMove, QPointF(24 - towards * 200, 24));
+        QVERIFY(!button->isCancelling());
+        send(QEvent::MouseMove, QPointF(24 + towards * 200, 24));
+        QVERIFY(button->isCancelling());
+        send(QEvent::MouseButtonRelease, QPointF(24 + towards * 200, 24));
+        QCOMPARE(cancels, 1);
+        QCOMPARE(stops, 0);
+    }
+
+    // A picture shown at another size (a scroll bar came, the window was resized) is scaled again
+    // from what was fetched: every size gets its picture, and the address is fetched once.
+    void picturesFollowTheirBoxSize()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        const QString url = ApiConfig::baseUrl() + upload(png(300, 200), QStringLiteral("photo.png"));
+        MediaCache cache;
+        for (const QSize size : {QSize(200, 150), QSize(180, 150), QSize(200, 150), QSize(90, 90)}) {
+            QTRY_COMPARE(cache.image(url, size).size(), size);
+            QCOMPARE(cache.imageState(url), MediaCache::State::ready);
+        }
+        QCOMPARE(f->backend->countRequests("GET", QUrl(url).path()), 1);
+    }
+
+    // Every kind fills the window on black, its controls on screen, in a small and a large window.
+    void viewersFillTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("880x620") << QSize(880, 620);
+        QTest::newRow("1400x900") << QSize(1400, 900);
+    }
+    void viewersFillTheWindow()
+    {
+        QFETCH(QSize, size);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(size);
+        const QString base = ApiConfig::baseUrl();
+        const QList<ChatMedia> items{{base + upload(png(40, 30), QStringLiteral("shot.png")), QStringLiteral("shot.png"), QStringLiteral("image/png")},
+                                     {base + upload(QByteArray(4096, 'a'), QStringLiteral("memo.m4a")), QStringLiteral("memo.m4a"), QStringLiteral("audio/mp4")},
+                                     {base + upload(QByteArray(4096, 'v'), QStringLiteral("clip.mp4")), QStringLiteral("clip.mp4"), QStringLiteral("video/mp4")},
+                                     {base + upload(QByteArray("PK\x03\x04"), QStringLiteral("logs.zip")), QStringLiteral("logs.zip"), QStringLiteral("application/zip")}};
+        const QHash<QString, QString> control{{QStringLiteral("viewerImage"), QString()},
+                                              {QStringLiteral("viewerAudio"), QStringLiteral("audioPlay")},
+                                              {QStringLiteral("viewerVideo"), QStringLiteral("videoPlay")},
+                                              {QStringLiteral("viewerFile"), QStringLiteral("viewerDownloadFile")}};
+        MediaViewer* viewer = MediaViewer::open(chat, items, 0);
+        QVERIFY(viewer);
+        const QRect room = app->window.rect().adjusted(24, 24, -24, -24);
+        for (int i = 0; i < items.size(); ++i) {
+            const QString kind = viewer->page()->objectName();
+            QApplication::processEvents();
+            QCOMPARE(QRect(viewer->mapTo(&app->window, QPoint()), viewer->size()), room);
+            QVERIFY2(viewer->page()->height() > room.height() / 2, qPrintable(kind));
+            if (const QString name = control.value(kind); !name.isEmpty()) {
+                auto* button = viewer->findChild<QWidget*>(name);
+                QTRY_VERIFY2(button->isVisible(), qPrintable(name));
+                QVERIFY2(room.contains(QRect(button->mapTo(&app->window, QPoint()), button->size())), qPrintable(name));
+            }
+            QTest::keyClick(viewer, Qt::Key_Right);
+        }
     }
 
     // A conversation with texts, a picture, a voice note, a GIF, a document, a pending and a

@@ -185,6 +185,28 @@ private slots:
         QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 2);
     }
 
+    // 100 unread messages of the other side over 200: each page is marked read as it is shown.
+    void olderPagesAreMarkedRead()
+    {
+        open(ticketWith(200));
+        const auto marked = [this] {
+            QStringList ids;
+            for (const FakeChannel::Sent& s : channel->sent)
+                if (s.path.endsWith(QStringLiteral("/read")))
+                    for (const QJsonValue& id : s.body.value(QStringLiteral("messageIds")).toArray()) ids << id.toString();
+            return ids;
+        };
+        QTRY_COMPARE(marked().size(), 25);
+        chat->loadMore();
+        QTRY_COMPARE(marked().size(), 50);
+        chat->loadMore();
+        chat->loadMore();
+        QTRY_COMPARE(marked().size(), 100);
+        const QStringList all = marked();
+        QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 100);
+        QVERIFY(all.contains(QStringLiteral("m1")));
+    }
+
     void oneEchoSettlesOneEntry()
     {
         open(ticketWith(0));
@@ -434,6 +456,40 @@ private slots:
         QVERIFY(!chat->isRecording());
     }
 
+    // Failed entries of a ticket that was resolved meanwhile are not sent again (a message would
+    // reopen it), nor is a new file or a note recorded while it closed; they stay, failed.
+    void aFinishedTicketSendsNothing()
+    {
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<FakeRecorder>();
+        platform::PluginRegistry::instance().add(recorder);
+        open(ticketWith(0));
+        channel->fail = [](const QString& path) { return path.endsWith(QStringLiteral("/messages")) || path.startsWith(QStringLiteral("audio_")); };
+        QVERIFY(chat->sendText(QStringLiteral("hello")));
+        QTRY_VERIFY(!chat->isSending());
+        await(chat->startRecording());
+        await(chat->stopRecordingAndSend());
+        QTRY_VERIFY(!chat->isUploadingVoice());
+        await(chat->startRecording());
+        QCOMPARE(chat->pending().size(), 2);
+        channel->fail = [](const QString&) { return false; };
+        channel->ticket = ticketWith(0, QStringLiteral("RESOLVED"));
+        channel->deliver(QStringLiteral("ticket_updated"), {});
+        QTRY_VERIFY(chat->isFinished());
+        channel->sent.clear();
+        await(chat->stopRecordingAndSend());
+        QCOMPARE(chat->pending().size(), 3);
+        chat->retryText(chat->pending().at(0).id);
+        chat->retryVoiceNote(chat->pending().at(1).id);
+        chat->retryVoiceNote(chat->pending().at(2).id);
+        chat->sendFile(QStringLiteral("/tmp/x.png"), QStringLiteral("x.png"), 10, QString());
+        QCOMPARE(chat->pending().size(), 3);
+        for (const PendingEntry& e : chat->pending()) QVERIFY(e.hasFailed && !e.isUploading);
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 0);
+        QCOMPARE(channel->count("UPLOAD", QString()), 0);
+    }
+
     void statusChange()
     {
         open(ticketWith(2));
@@ -661,6 +717,79 @@ private slots:
         QTRY_VERIFY(a.isFinished());
         QTRY_COMPARE(a.messages().last().content, QStringLiteral("Cable replaced"));
         QVERIFY(!a.sendText(QStringLiteral("one more")));
+        a.close();
+        b.close();
+        f.settle();
+    }
+
+    // A frozen server takes the message up after the client gave up on it; the person retries.
+    // Whatever the timing, the message is stored, shown and heard of once.
+    void oneSendPerMessage_data()
+    {
+        QTest::addColumn<bool>("storedBeforeRetry");  // else both requests wait for the server
+        QTest::newRow("retry while the first waits") << false;
+        QTest::newRow("retry after the first was stored, its echo missed") << true;
+    }
+    void oneSendPerMessage()
+    {
+        QFETCH(bool, storedBeforeRetry);
+        RealtimeFixture f;
+        const QString requester = f.addUser(QStringLiteral("joao"));
+        const QString agent = f.addUser(QStringLiteral("sofia"), {QStringLiteral("SUPPORT")});
+        f.signIn(requester);
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Projector")}, {QStringLiteral("description"), QStringLiteral("No signal")}}));
+        const QString id = created.value(QStringLiteral("id")).toString();
+        User joao;
+        joao.id = requester;
+        User sofia;
+        sofia.id = agent;
+        auto peer = std::make_shared<PeerChannel>(f.backend->sessionFor(agent));
+        TicketConversation a(id, ChatChannel::backend(), joao);
+        TicketConversation b(id, peer, sofia);
+        a.start();
+        b.start();
+        QTRY_VERIFY(!a.isLoading() && !b.isLoading());
+        QTRY_COMPARE(f.chatSockets(requester).size(), 1);
+        QTRY_COMPARE(f.chatSockets(agent).size(), 1);
+        const QString messages = QStringLiteral("/api/tickets/{id}/messages");
+        standin::Override frozen;
+        frozen.hold = true;
+        frozen.handleOnRelease = true;
+        const auto stored = [&] {
+            return f.backend->data().tickets.find(id)->value(QStringLiteral("messages")).toArray().size();
+        };
+
+        ApiService::setTimeoutForTesting(200);
+        f.backend->overrideNext("POST", messages, frozen);
+        QVERIFY(a.sendText(QStringLiteral("retry test D")));
+        QTRY_VERIFY(!a.isSending());
+        QVERIFY(a.pending().first().hasFailed);
+        QCOMPARE(stored(), 0);
+        if (storedBeforeRetry) {
+            // The server wakes and stores it while the person's chat socket is down.
+            QCOMPARE(standin::RealtimeEvents::dropSockets(*f.backend, standin::RealtimeEvents::Channel::Chat, requester), 1);
+            QTRY_VERIFY(!WebSocketService::instance().isOpen());
+            f.backend->releaseHeld();
+            QCOMPARE(stored(), 1);
+            QVERIFY(a.pending().first().hasFailed);
+        } else {
+            f.backend->overrideNext("POST", messages, frozen);
+        }
+        ApiService::setTimeoutForTesting(0);
+        a.retryText(a.pending().first().id);
+        QTRY_COMPARE(f.backend->countRequests("POST", QStringLiteral("/api/tickets/") + id + QStringLiteral("/messages")), 2);
+        f.backend->releaseHeld();
+        if (storedBeforeRetry) {
+            f.clock.advance(WebSocketService::kFirstReconnectDelayMs + 2000);
+            QTRY_VERIFY(WebSocketService::instance().isOpen());
+        }
+        QTRY_VERIFY(a.pending().isEmpty());
+        QTRY_COMPARE(b.messages().size(), 1);
+        f.settle();
+        QCOMPARE(stored(), 1);
+        QCOMPARE(a.messages().size(), 1);
+        QCOMPARE(b.messages().size(), 1);
         a.close();
         b.close();
         f.settle();

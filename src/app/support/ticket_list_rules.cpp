@@ -132,19 +132,14 @@ const User& rowPerson(const Ticket& ticket, bool staffInbox, UserRole viewerRole
 
 QString searchText(const Ticket& ticket)
 {
-    const std::optional<TicketMessage> last =
-        ticket.messages.isEmpty() ? std::nullopt : std::optional<TicketMessage>(ticket.messages.last());
-    QStringList parts{cut(ticket.title), ticket.reference.value_or(QString()), cut(ticket.description), ticket.createdBy.name,
-                      ticket.assignedTo ? ticket.assignedTo->name : QString(), conversationPreview({}, last)};
-    return oneLine(parts.join(u' ')).toLower();
+    // The fields are kept apart: a search never matches across the end of one and the start of the next.
+    return QStringList{cut(ticket.title), cut(ticket.description), ticket.reference.value_or(QString())}.join(QChar(0x1F)).toLower();
 }
 
 bool matchesSearch(const QString& haystack, const QString& query)
 {
-    const QStringList words = oneLine(query).toLower().split(u' ', Qt::SkipEmptyParts);
-    for (const QString& word : words)
-        if (!haystack.contains(word)) return false;
-    return true;
+    const QString wanted = query.trimmed().toLower();
+    return wanted.isEmpty() || haystack.contains(wanted);
 }
 
 QString listPath(const QString& search)

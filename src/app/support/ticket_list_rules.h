@@ -46,10 +46,11 @@ QString unreadBadge(int count);
 // requester when the viewer acts as staff, else the assignee (the requester while none is assigned).
 const User& rowPerson(const Ticket& ticket, bool staffInbox, UserRole viewerRole);
 
-// What a typed search compares with: the title, reference, description, both people's names and the
-// conversation's preview, in lower case and one line.
+// What a typed search compares with: what the backend's search compares with, the title, the
+// description and the reference, in lower case.
 QString searchText(const Ticket& ticket);
-// Whether every word of `query` (split at blanks, case ignored) occurs in `haystack` (a searchText).
+// Whether `query` (trimmed, case ignored) occurs in one of the fields of `haystack` (a searchText),
+// as the backend's search finds it: the rows a typed search leaves are those Enter brings.
 bool matchesSearch(const QString& haystack, const QString& query);
 // The list's request: "/api/tickets", with "?search=" and the encoded text when the text (not
 // trimmed) is not empty.

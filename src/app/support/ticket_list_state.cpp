@@ -120,6 +120,25 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
     return Effect::none;
 }
 
+bool TicketListState::takeFromChat(const Ticket& ticket)
+{
+    const qsizetype at = indexOf(ticket.id);
+    if (at < 0) return false;
+    Ticket taken = ticket;
+    // The conversation hands over its newest page: what is older stays as the list had it.
+    if (!taken.messages.isEmpty()) {
+        const TicketMessage& oldest = taken.messages.first();
+        QList<TicketMessage> older;
+        for (const TicketMessage& m : tickets.at(at).messages)
+            if (m.createdAt < oldest.createdAt && !holdsMessage(taken, m.id)) older.append(m);
+        taken.messages = older + taken.messages;
+    }
+    tickets[at] = taken;
+    replaceSelected(taken);
+    ticket_rules::sortTickets(tickets);
+    return true;
+}
+
 void TicketListState::applyLoaded(QList<Ticket> loaded)
 {
     QHash<QString, qsizetype> held;

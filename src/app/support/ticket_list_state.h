@@ -38,6 +38,11 @@ public:
     // ticket whose copy here is newer (by update time) keeps it.
     void applyLoaded(QList<Ticket> loaded);
 
+    // Takes the ticket as the open conversation loaded or changed it: its row (and the selection)
+    // shows its status, assignee and newest messages; older messages the list holds stay. False
+    // (nothing changed) for a ticket the list does not hold.
+    bool takeFromChat(const Ticket& ticket);
+
     // The index of the ticket `id`, or -1.
     qsizetype indexOf(const QString& id) const;
     qsizetype archivedCount() const;

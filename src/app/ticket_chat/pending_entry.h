@@ -9,6 +9,9 @@ namespace orvo {
 // send failed, until the backend's echo of it arrives over the chat socket.
 struct PendingEntry {
     QString id;            // "temp_" + epoch milliseconds, made unique within the conversation
+    // Travels with the message's request as "clientMessageId": the backend stores one message per
+    // id, so a retry of a request whose reply was lost does not post the message a second time.
+    QString requestId;
     QString content;       // the text or caption, empty when none
     QString fileName;      // the file's name; empty for a text
     QString filePath;      // where the file is read from (the picked file or the recording)

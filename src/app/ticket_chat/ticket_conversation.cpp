@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QPromise>
 #include <QThreadPool>
+#include <QUuid>
 #include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QPointer>
@@ -114,11 +115,13 @@ QJsonObject attachmentBody(const QJsonObject& upload)
                     {u"mimeType"_s, upload.value(u"type"_s)}};
 }
 
-JsonBody messageBody(const QString& content, const QJsonObject& attachment)
+// A message's body: its text, its file (none for a text) and the pending entry's request id.
+JsonBody messageBody(const QString& content, const std::optional<QJsonObject>& attachment, const QString& requestId)
 {
     JsonBody body;
     body.insert(u"content"_s, content);
-    body.insert(u"attachments"_s, QJsonArray{attachment});
+    if (attachment) body.insert(u"attachments"_s, QJsonArray{*attachment});
+    if (!requestId.isEmpty()) body.insert(u"clientMessageId"_s, requestId);
     return body;
 }
 
@@ -174,7 +177,7 @@ QJsonObject TicketConversation::draftData() const
     QJsonArray unsent;
     for (const PendingEntry& e : pending_) {
         if (e.hasFile() || e.isVoiceNote || e.content.trimmed().isEmpty() || !(e.isUploading || e.hasFailed)) continue;
-        unsent.append(QJsonObject{{u"id"_s, e.id}, {u"content"_s, e.content},
+        unsent.append(QJsonObject{{u"id"_s, e.id}, {u"content"_s, e.content}, {u"requestId"_s, e.requestId},
                                   {u"timestamp"_s, e.timestamp.toUTC().toString(Qt::ISODateWithMs)}});
     }
     QJsonObject data;
@@ -207,6 +210,8 @@ void TicketConversation::restoreDraft()
         PendingEntry e = newEntry();
         e.id = newEntryId();
         e.content = content;
+        // The same id as before: a text whose request did reach the backend is not stored twice.
+        if (const QString requestId = o.value(u"requestId"_s).toString(); !requestId.isEmpty()) e.requestId = requestId.left(64);
         e.isUploading = false;
         e.hasFailed = true;
         const QDateTime at = QDateTime::fromString(o.value(u"timestamp"_s).toString(), Qt::ISODateWithMs);
@@ -330,6 +335,11 @@ void TicketConversation::loadMore()
     hasMore_ = start > 0;
     loadingMore_ = false;
     emit changed();
+    // Older messages read by scrolling up are read as well.
+    QStringList unread;
+    for (const TicketMessage& m : older)
+        if (me_ && !isOwn(m) && !m.readAt) unread.append(m.id);
+    markRead(unread);
 }
 
 QCoro::Task<void> TicketConversation::catchUp()
@@ -510,6 +520,7 @@ QString TicketConversation::peekNextEntryId() const
 PendingEntry TicketConversation::newEntry() const
 {
     PendingEntry e;
+    e.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
     e.timestamp = ServiceClock::instance().now().toLocalTime();
     if (me_) {
         e.authorId = me_->id;
@@ -556,7 +567,8 @@ QCoro::Task<void> TicketConversation::postText(QString id, QString text)
     const QString path = messagesPath();
     std::optional<QString> failure;
     const FormDraft draft = draft_;
-    JsonBody body{{u"content"_s, text}};
+    const PendingEntry* sent = entry(id);
+    JsonBody body = messageBody(text, std::nullopt, sent ? sent->requestId : QString());
     try {
         co_await channel->post(path, std::move(body));
     } catch (const std::exception& e) {
@@ -590,7 +602,7 @@ QCoro::Task<void> TicketConversation::postText(QString id, QString text)
 void TicketConversation::retryText(const QString& entryId)
 {
     PendingEntry* e = entry(entryId);
-    if (!e || e->content.trimmed().isEmpty() || e->hasFile() || !e->hasFailed) return;
+    if (!e || e->content.trimmed().isEmpty() || e->hasFile() || !e->hasFailed || isFinished() || closed_) return;
     e->isUploading = true;
     e->hasFailed = false;
     emit changed();
@@ -599,7 +611,7 @@ void TicketConversation::retryText(const QString& entryId)
 
 void TicketConversation::sendFile(const QString& filePath, const QString& fileName, qint64 size, const QString& caption)
 {
-    if (closed_) return;
+    if (closed_ || isFinished()) return;
     PendingEntry e = newEntry();
     e.id = newEntryId();
     e.content = caption;
@@ -611,12 +623,12 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
     // The send holds the channel, not the conversation: a chat closed during the upload still
     // posts the message, and a failure then is reported to the window.
     const auto send = [](QPointer<TicketConversation> self, std::shared_ptr<ChatChannel> channel, QString path,
-                         QString id, QString filePath, QString fileName, QString caption,
+                         QString id, QString requestId, QString filePath, QString fileName, QString caption,
                          int failedFileMs) -> QCoro::Task<void> {
         std::optional<QString> failure;
         try {
             const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
-            co_await channel->post(path, messageBody(caption, attachmentBody(upload)));
+            co_await channel->post(path, messageBody(caption, attachmentBody(upload), requestId));
         } catch (const std::exception& e) {
             failure = errorMessage(e);
         }
@@ -642,7 +654,7 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
         });
         later->start(failedFileMs, false);
     };
-    fireAndForget(send(QPointer<TicketConversation>(this), channel_, messagesPath(), e.id, filePath, fileName, caption,
+    fireAndForget(send(QPointer<TicketConversation>(this), channel_, messagesPath(), e.id, e.requestId, filePath, fileName, caption,
                        timing_.failedFileMs),
                   u"[TicketChat] file"_s);
 }
@@ -658,7 +670,7 @@ QCoro::Task<bool> TicketConversation::sendGif(QString url, QString caption)
                                  {u"mimeType"_s, u"image/gif"_s}};
     std::optional<QString> failure;
     const QString path = messagesPath();
-    JsonBody body = messageBody(caption, attachment);
+    JsonBody body = messageBody(caption, attachment, QString());
     try {
         co_await channel->post(path, std::move(body));
     } catch (const std::exception& e) {
@@ -775,6 +787,14 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     e.filePath = path;
     e.fileSize = QFileInfo(path).size();
     e.isVoiceNote = true;
+    if (isFinished()) {
+        // The ticket closed while the note was recorded: it is kept, not sent, and says why.
+        e.isUploading = false;
+        e.hasFailed = true;
+        pending_.append(e);
+        emit changed();
+        co_return;
+    }
     uploadingVoice_ = true;
     pending_.append(e);
     emit changed();
@@ -786,10 +806,12 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
     QPointer<TicketConversation> self(this);
     const std::shared_ptr<ChatChannel> channel = channel_;
     const QString messages = messagesPath();
+    const PendingEntry* pendingNote = entry(id);
+    const QString requestId = pendingNote ? pendingNote->requestId : QString();
     bool sent = false;
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
-        co_await channel->post(messages, messageBody(QString(), attachmentBody(upload)));
+        co_await channel->post(messages, messageBody(QString(), attachmentBody(upload), requestId));
         sent = true;
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);
@@ -809,7 +831,7 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
 void TicketConversation::retryVoiceNote(const QString& entryId)
 {
     PendingEntry* e = entry(entryId);
-    if (!e || !e->isVoiceNote || !e->hasFailed || uploadingVoice_ || closed_) return;
+    if (!e || !e->isVoiceNote || !e->hasFailed || uploadingVoice_ || closed_ || isFinished()) return;
     e->isUploading = true;
     e->hasFailed = false;
     uploadingVoice_ = true;

@@ -86,7 +86,8 @@ public:
 
     // Loading (again): the newest page; pending entries stay.
     QCoro::Task<void> load();
-    // Widens the window by one page of older messages (no request).
+    // Widens the window by one page of older messages (no request but the read marks of the other
+    // side's messages among them).
     void loadMore();
     // The composer's listener: the send/record choice and the typing indicator. `typed`: false when
     // the composer was filled from the draft (the other side is told nothing).
@@ -96,7 +97,8 @@ public:
     // Sends a text (trimmed; nothing when blank, while a text or GIF is posted, or when finished).
     // False when nothing was started.
     bool sendText(const QString& text);
-    // Sends a failed text entry again.
+    // Sends a failed text entry again. A finished (resolved or closed) ticket sends nothing: not a
+    // retry, a file or a voice note either.
     void retryText(const QString& entryId);
     // Sends a file read from disk as it is uploaded, with `caption`. The upload and the post go on
     // when the conversation closes; a failure then is reported by sendFailedAfterClose().

@@ -96,6 +96,18 @@ PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(wi
     hide();
 }
 
+PanelRoute* PanelRoute::viewer(QWidget* window, const QColor& surface)
+{
+    auto* route = new PanelRoute(window, Form::Dialog);
+    route->setMaxWidth(QWIDGETSIZE_MAX);
+    route->setMaxHeightFactor(1.0);
+    route->setFillsArea(true);
+    route->setSurfaceColor(surface);
+    route->setCornerRadius(0);
+    route->setBarrierOpacity(0.9);
+    return route;
+}
+
 PanelRoute::~PanelRoute()
 {
     disconnect(focusWatch_);
@@ -231,7 +243,7 @@ QRect PanelRoute::surfaceGeometry() const
         const QRect avail = area.adjusted(kDialogInset, kDialogInset, -kDialogInset, -kDialogInset);
         const int w = qMax(0, qMin(int(maxWidth_), avail.width()));
         const int maxH = qMin(qMin(int(maxHeightFactor_ * area.height()), avail.height()), maxHeight_);
-        const int h = qBound(qMin(maxH, 48), heightFor(w), maxH);
+        const int h = fillsArea_ ? maxH : qBound(qMin(maxH, 48), heightFor(w), maxH);
         const int y = avail.y() + int((avail.height() - h) * (alignY_ + 1.0) / 2.0);
         return QRect(avail.x() + (avail.width() - w) / 2, y, w, h);
     }

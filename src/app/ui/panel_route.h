@@ -32,6 +32,11 @@ public:
     PanelRoute(QWidget* window, Form form);
     ~PanelRoute() override;
 
+    // A route for a full-window viewer (pictures, films, documents): a dialog that fills all the
+    // room the window leaves it, whatever its content asks, on `surface`, with square corners
+    // over a dark barrier.
+    static PanelRoute* viewer(QWidget* window, const QColor& surface);
+
     Form form() const { return form_; }
     // The widget inside the surface (the route takes ownership).
     void setContent(QWidget* content);
@@ -53,6 +58,8 @@ public:
     void setMaxWidth(double width) { maxWidth_ = width; }
     void setMaxHeightFactor(double factor) { maxHeightFactor_ = factor; }
     void setMaxHeight(int height) { maxHeight_ = height; }
+    // A dialog takes its greatest size instead of its content's.
+    void setFillsArea(bool on) { fillsArea_ = on; }
     // Where a dialog sits vertically: -1 top, 0 centre, 1 bottom.
     void setVerticalAlignment(double alignment) { alignY_ = alignment; }
     void setBarrierOpacity(double opacity) { barrierOpacity_ = opacity; }
@@ -145,6 +152,7 @@ private:
     double barrierOpacity_ = kBarrierOpacity;
     double sheetWidth_ = 380;
     bool fullHeight_ = true;
+    bool fillsArea_ = false;
     int enterMs_ = 150;
     int exitMs_ = 150;
     double progress_ = 0;  // 0 hidden, 1 in place

@@ -27,6 +27,9 @@ struct Override
     // The answer (or the drop) waits until StandInBackend::releaseHeld(), whatever delayMs says:
     // a test decides when it arrives instead of guessing a time.
     bool hold = false;
+    // With hold: the route's handler, too, runs only when released, as a frozen server takes a
+    // request up when it wakes; it runs even when the client gave up on the request meanwhile.
+    bool handleOnRelease = false;
     bool dropConnection = false;
     std::optional<qint64> announcedLength{};
 };

@@ -215,18 +215,27 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
         });
         if (!namesType && !response.body.isEmpty())
             response.headers.emplaceBack("Content-Type", "application/json; charset=utf-8");
-    } else if (!drop) {
-        response = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
+    }
+    // A frozen server (hold with handleOnRelease) takes the request up only when it wakes.
+    const bool answeredByHook = hook && (hook->status || hook->body);
+    const bool handleLater = !answeredByHook && !drop && hook && hook->hold && hook->handleOnRelease;
+    const auto handle = [this, match, request](Response& out) {
+        out = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
         if (m_replyFilter)
-            m_replyFilter(request, response);
-    }
-    if (hook) {
-        response.headers += hook->headers;
-        if (hook->announcedLength)
-            response.announcedLength = hook->announcedLength;
-    }
+            m_replyFilter(request, out);
+    };
+    if (!answeredByHook && !drop && !handleLater)
+        handle(response);
 
-    const auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop] {
+    auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop, hook,
+                         handleLater, handle]() mutable {
+        if (handleLater)
+            handle(response);
+        if (hook) {
+            response.headers += hook->headers;
+            if (hook->announcedLength)
+                response.announcedLength = hook->announcedLength;
+        }
         if (!guard)
             return;
         if (drop)

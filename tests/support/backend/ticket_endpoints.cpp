@@ -304,6 +304,16 @@ void TicketEndpoints::install(StandInBackend& backend)
             return *refused;
         QJsonObject& ticket = *std::get<QJsonObject*>(found);
         const QJsonObject body = request.jsonObject();
+        // A message is stored once per client id: a request sent again after its reply was lost
+        // gets the message stored the first time, and nobody hears of it twice.
+        const QString clientId = body.value(u"clientMessageId"_s).toString();
+        if (!clientId.isEmpty()) {
+            for (const QJsonValue& m : ticket.value(u"messages"_s).toArray()) {
+                const QJsonObject stored = m.toObject();
+                if (stored.value(u"clientMessageId"_s).toString() == clientId && stored.value(u"authorId"_s).toString() == user.id)
+                    return Response::json(shownMessage(backend, stored), 200);
+            }
+        }
         const QJsonValue content = body.value(u"content"_s);
         if (!content.isString())
             return badRequest(u"content must be a text"_s);
@@ -316,7 +326,7 @@ void TicketEndpoints::install(StandInBackend& backend)
             return badRequest(u"The ticket is closed"_s);
         const bool support = isSupport(user) && ticket.value(u"createdById"_s).toString() != user.id;
         const QString now = isoNow();
-        const QJsonObject message{{u"id"_s, backend.data().newId(u"msg"_s)},
+        QJsonObject message{{u"id"_s, backend.data().newId(u"msg"_s)},
                                   {u"content"_s, content},
                                   {u"isInternal"_s, support && body.value(u"isInternal"_s).toBool()},
                                   {u"ticketId"_s, ticket.value(u"id"_s)},
@@ -325,6 +335,8 @@ void TicketEndpoints::install(StandInBackend& backend)
                                   {u"readAt"_s, QJsonValue::Null},
                                   {u"createdAt"_s, now},
                                   {u"updatedAt"_s, now}};
+        if (!clientId.isEmpty())
+            message.insert(u"clientMessageId"_s, clientId);
         QJsonArray messages = ticket.value(u"messages"_s).toArray();
         messages.append(message);
         ticket.insert(u"messages"_s, messages);

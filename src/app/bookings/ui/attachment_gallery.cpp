@@ -257,13 +257,8 @@ AttachmentGallery::~AttachmentGallery() = default;
 AttachmentGallery* AttachmentGallery::open(QWidget* context, const ImageGallery& gallery)
 {
     if (!context || gallery.isEmpty()) return nullptr;
-    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    PanelRoute* route = PanelRoute::viewer(context->window(), gl::black());
     route->setObjectName(u"galleryRoute"_s);
-    route->setMaxWidth(100000);
-    route->setMaxHeightFactor(1.0);
-    route->setSurfaceColor(gl::black());
-    route->setCornerRadius(0);
-    route->setBarrierOpacity(0.9);
     auto* view = new AttachmentGallery(gallery);
     route->setContent(view);
     route->open();

@@ -39,8 +39,10 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QCoro/QCoroSignal>
 
 namespace orvo {
 
@@ -109,6 +111,8 @@ void FileTile::show(const NewTicketForm::File& file, bool uploading)
     }
     state_ = file.state;
     progress_ = file.progress;
+    // After a run the tiles are plain again: an uploaded file keeps no "100%" veil.
+    progressShown_ = uploading && (state_ == FileState::uploading || state_ == FileState::uploaded);
     setToolTip(file.name + (file.error.isEmpty() ? QString() : u"\n"_s + file.error.left(200)));
     // Nothing is added or removed while files upload.
     remove_->setVisible(!uploading && state_ != FileState::uploading);
@@ -155,7 +159,7 @@ void FileTile::paintEvent(QPaintEvent*)
         if (kind == FileKind::video && state_ == FileState::idle)
             MaterialIcon::paint(p, QRectF(r.center().x() - 14, r.center().y() - 14, 28, 28), u"play_circle"_s, t.onSurface);
     }
-    if (state_ == FileState::uploading || state_ == FileState::uploaded) {
+    if (progressShown_) {
         p.fillRect(r, ShellStyle::withAlpha(t.scrim, 0.6));
         const double d = qMin(r.width(), r.height()) * 0.36;
         const QRectF ring(r.center().x() - d / 2, r.center().y() - d / 2 - 8, d, d);
@@ -194,6 +198,7 @@ void FileTile::mouseReleaseEvent(QMouseEvent* event)
 CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft_(userDraft(u"newTicket"_s))
 {
     setObjectName(u"createTicketScreen"_s);
+    setFocusPolicy(Qt::ClickFocus);  // holds the keyboard while it sends (see showBusy)
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);
     root->setSpacing(0);
@@ -317,6 +322,8 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
     connect(cancel_, &QPushButton::clicked, this, [this] {
         cancelRequested_ = true;
         cancel_->setEnabled(false);
+        // The upload under way stops at once, not when the server answers.
+        if (uploadWaiter_) uploadWaiter_->start(0);
     });
     actions->addWidget(cancel_);
     column->addLayout(actions);
@@ -501,6 +508,10 @@ void CreateTicketScreen::showFiles()
 void CreateTicketScreen::showBusy()
 {
     const bool busy = form_.submitting || form_.uploading;
+    // A disabled button hands the focus on to the next control of the window (the bell): the
+    // page keeps it while it works, and the button has it back afterwards.
+    if (busy && submit_->hasFocus()) setFocus(Qt::OtherFocusReason);
+    else if (!busy && hasFocus()) submit_->setFocus(Qt::OtherFocusReason);
     submit_->setEnabled(!busy);
     busy_->setVisible(busy);
     if (form_.uploading)
@@ -526,6 +537,9 @@ void CreateTicketScreen::showErrors()
 
 void CreateTicketScreen::message(const QString& text, bool error)
 {
+    // What a run ending after the page left (a sign-out, another page) has to say is for nobody
+    // on the next screen.
+    if (!isVisible()) return;
     SnackBar::open(this, text, error ? ShellStyle::tokens().danger : ShellStyle::tokens().success);
 }
 
@@ -541,17 +555,39 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     showFiles();
     const QByteArray bytes = form_.files.at(index).bytes;
     const QString name = form_.files.at(index).name;
-    std::optional<QJsonObject> reply;
-    QString failure;
-    try {
-        reply = co_await ApiService::instance().uploadAttachment(bytes, name);
-    } catch (const std::exception& e) {
-        failure = errorMessage(e);
-        qWarning().noquote() << "[CreateTicket] Failed to upload file" << index << ":" << errorText(e);
-    }
+    // The upload runs on its own; the page waits for it or for Cancel, whichever comes first: a
+    // frozen server no longer holds the page for up to the upload's time limit.
+    struct Outcome {
+        std::optional<QJsonObject> reply;
+        QString failure;
+    };
+    auto outcome = std::make_shared<Outcome>();
+    QPointer<QTimer> waiter = new QTimer(this);
+    waiter->setSingleShot(true);
+    uploadWaiter_ = waiter;
+    const auto run = [](QByteArray data, QString fileName, int at, QPointer<QTimer> done,
+                        std::shared_ptr<Outcome> out) -> QCoro::Task<void> {
+        try {
+            out->reply = co_await ApiService::instance().uploadAttachment(data, fileName);
+        } catch (const std::exception& e) {
+            out->failure = errorMessage(e);
+            qWarning().noquote() << "[CreateTicket] Failed to upload file" << at << ":" << errorText(e);
+        }
+        if (done) done->start(0);
+    };
+    fireAndForget(run(bytes, name, index, waiter, outcome), u"[CreateTicket] upload"_s);
+    if (waiter) co_await qCoro(waiter.data(), &QTimer::timeout);
     if (!self) co_return false;
+    if (waiter) waiter->deleteLater();
+    const bool cancelled = cancelRequested_ && !outcome->reply;
+    const std::optional<QJsonObject> reply = cancelled ? std::nullopt : outcome->reply;
+    const QString failure = outcome->failure;
     NewTicketForm::File& file = form_.files[index];
-    if (reply) {
+    if (cancelled) {
+        // Stopped by the person: the file stays on the form as it was before the run.
+        file.state = FileState::idle;
+        file.progress = 0;
+    } else if (reply) {
         file.progress = 1;
         file.state = FileState::uploaded;
         file.attachment = NewTicketForm::attachmentFromUpload(*reply);
@@ -560,7 +596,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
         file.state = FileState::failed;
         file.progress = 0;
         file.error = failure;
-        SnackBar::open(this, orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)}), ShellStyle::tokens().danger);
+        message(orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)}), true);
     }
     showFiles();
     co_return reply.has_value();
@@ -586,6 +622,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadPending(QList<int> indices)
     form_.uploading = false;
     showFiles();
     showBusy();
+    if (cancelRequested_) message(orvo::tr(u"Upload cancelled: the ticket was not sent"_s), true);
     co_return all;
 }
 
@@ -632,6 +669,7 @@ QCoro::Task<void> CreateTicketScreen::submit()
         co_return;
     }
     draft_.clear();
+    if (!isVisible()) co_return;
     message(orvo::tr(u"Ticket created successfully!"_s), false);
     leave();
 }

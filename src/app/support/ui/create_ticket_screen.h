@@ -14,6 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTimer;
 class QToolButton;
 
 namespace orvo {
@@ -30,6 +31,8 @@ class FileTile : public QWidget {
 public:
     FileTile(QWidget* parent = nullptr);
     void show(const NewTicketForm::File& file, bool uploading);
+    // The dark veil with the progress: only while a run uploads the file.
+    bool showsProgress() const { return progressShown_; }
     QToolButton* removeButton() const { return remove_; }
     QToolButton* retryButton() const { return retry_; }
     QSize sizeHint() const override { return {120, 120}; }
@@ -49,6 +52,7 @@ protected:
 private:
     NewTicketForm::File::State state_ = NewTicketForm::File::State::idle;
     double progress_ = 0;
+    bool progressShown_ = false;
     QString name_;
     QImage picture_;
     QToolButton* remove_;
@@ -105,6 +109,7 @@ private:
     bool restoring_ = false;
     std::optional<Platform> detected_;
     bool cancelRequested_ = false;
+    QPointer<QTimer> uploadWaiter_;  // fires when the upload under way ends or is cancelled
     bool triedSubmit_ = false;
     QToolButton* back_ = nullptr;
     QLabel* heading_ = nullptr;

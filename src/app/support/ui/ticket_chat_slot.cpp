@@ -14,9 +14,11 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
-QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader)
+QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader,
+                       support_parts::TicketUpdated ticketUpdated)
 {
-    const QVariant context = support_parts::chatContext(ticket.toJson().toObject(), statusMenu, embedded, hostHeader);
+    const QVariant context =
+        support_parts::chatContext(ticket.toJson().toObject(), statusMenu, embedded, hostHeader, std::move(ticketUpdated));
     for (const PartFactory& factory : Registry::instance().parts(QString(support_parts::kTicketChat))) {
         if (QWidget* part = factory ? factory(context, parent) : nullptr) {
             part->setObjectName(u"ticketChat"_s);

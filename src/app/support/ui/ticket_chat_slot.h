@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/support_parts.h"
 #include "support/ticket.h"
 
 #include <QWidget>
@@ -11,8 +12,10 @@ namespace orvo {
 // Where a ticket's conversation goes (a list's open ticket, the ticket page, the ticket drawer): the
 // part registered for support_parts::kTicketChat, built for the ticket; with none registered (or
 // none that builds one), a small view of the ticket's title and status in its place. `hostHeader`:
-// the host shows the ticket's title and status above it (support_parts::chatContext).
-QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader = false);
+// the host shows the ticket's title and status above it; `ticketUpdated`: hears the ticket the
+// conversation loaded or changed (support_parts::chatContext).
+QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader = false,
+                       support_parts::TicketUpdated ticketUpdated = {});
 
 // The stand-in shown while no conversation part is registered.
 class TicketChatStandIn : public QWidget {

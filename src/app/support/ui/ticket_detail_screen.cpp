@@ -37,7 +37,10 @@ TicketDetailScreen::TicketDetailScreen(QString ticketId, QWidget* parent)
     bar_->setSpacing(10);
     back_->setObjectName(u"ticketDetailBack"_s);
     back_->setAutoRaise(true);
-    connect(back_, &QToolButton::clicked, this, [] { NavigationService::instance().navigateTo(u"/app/support"_s); });
+    // Back to the page it was opened over (a list keeps its search), else to the list.
+    connect(back_, &QToolButton::clicked, this, [] {
+        if (!NavigationService::instance().back()) NavigationService::instance().navigateTo(u"/app/support"_s);
+    });
     bar_->addWidget(back_);
     title_->setObjectName(u"ticketDetailTitle"_s);
     bar_->addWidget(title_);
@@ -101,7 +104,13 @@ void TicketDetailScreen::render()
         } else {
             shown.id = ticketId_;
         }
-        chat_ = ticketChatFor(shown, admin, false, this);
+        // The chip follows the ticket the conversation loads.
+        const QPointer<TicketDetailScreen> self(this);
+        chat_ = ticketChatFor(shown, admin, false, this, false, [self](const Ticket& ticket) {
+            if (!self || self->loading_) return;
+            self->ticket_ = ticket;
+            self->render();
+        });
         body_->addWidget(chat_, 1);
     } else if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && ticket_) {
         standIn->setTicket(*ticket_);

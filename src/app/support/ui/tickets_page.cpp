@@ -179,6 +179,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         model_->setFilter(text);
         // An emptied field brings the whole list back from the backend.
         if (text.isEmpty()) load(false);
+        else render();
     });
     connect(search_, &QLineEdit::returnPressed, this, [this] { load(!staffInbox_); });
     connect(view_, &TicketListView::ticketActivated, this, &TicketsPage::select);
@@ -294,16 +295,16 @@ void TicketsPage::onNotification(const QJsonObject& notification)
 
 void TicketsPage::render()
 {
+    model_->setTickets(state_.tickets, viewerId_);
     if (state_.loading)
         listArea_->setCurrentWidget(spinnerPage_);
     else if (state_.error) {
         errorText_->setText(state_.error->left(ticket_rules::kMaxShownChars));
         listArea_->setCurrentWidget(errorPage_);
-    } else if (state_.tickets.isEmpty())
+    } else if (state_.tickets.isEmpty() || model_->rowCount() == 0)
         listArea_->setCurrentWidget(emptyPage_);
     else
         listArea_->setCurrentWidget(view_);
-    model_->setTickets(state_.tickets, viewerId_);
     model_->setArchivedOpen(state_.archivedOpen);
     view_->rowDelegate()->selectedId = state_.selected ? state_.selected->id : QString();
     view_->viewport()->update();
@@ -323,6 +324,8 @@ void TicketsPage::select(const QString& ticketId)
     view_->viewport()->update();
     showChat();
     arrange();
+    // The conversation opened by a tap or a key takes the keyboard: its message field.
+    if (chat_) chat_->setFocus(Qt::OtherFocusReason);
 }
 
 void TicketsPage::clearSelection()
@@ -341,7 +344,10 @@ void TicketsPage::showChat()
     if (chat_ && chatTicketId_ == state_.selected->id) return;
     if (chat_) chat_->deleteLater();
     // Another ticket gets a new conversation.
-    chat_ = ticketChatFor(*state_.selected, staffInbox_, true, rightPane_);
+    const QPointer<TicketsPage> self(this);
+    chat_ = ticketChatFor(*state_.selected, staffInbox_, true, rightPane_, false, [self](const Ticket& ticket) {
+        if (self && self->state_.takeFromChat(ticket)) self->render();
+    });
     chatTicketId_ = state_.selected->id;
     static_cast<QVBoxLayout*>(rightPane_->layout())->addWidget(chat_, 1);
 }
@@ -395,12 +401,16 @@ void TicketsPage::retranslate()
     headerNew_->setMinimumWidth(headerNew_->sizeHint().width());
     floatingNew_->setText(orvo::tr(u"New Ticket"_s));
     if (retry_) retry_->setText(orvo::tr(u"Retry"_s));
-    emptyText_->setText(staffInbox_ ? orvo::tr(u"No tickets yet"_s) : orvo::tr(u"No conversations yet"_s));
+    // A search that finds nothing says so; the list itself is not empty.
+    const bool searching = !search_->text().trimmed().isEmpty();
+    emptyText_->setText(searching ? orvo::tr(u"Nothing matches that."_s)
+                        : staffInbox_ ? orvo::tr(u"No tickets yet"_s)
+                                      : orvo::tr(u"No conversations yet"_s));
     auto* title = placeholder_->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
     auto* note = placeholder_->findChild<QLabel*>(u"ticketPlaceholderNote"_s);
     auto* button = placeholder_->findChild<QPushButton*>(u"ticketPlaceholderNew"_s);
     const std::optional<User> user = signedInUser();
-    const bool emptyList = !state_.loading && state_.tickets.isEmpty() && !state_.error;
+    const bool emptyList = !state_.loading && state_.tickets.isEmpty() && !state_.error && !searching;
     if (staffInbox_) {
         title->setText(orvo::tr(u"Select a ticket to view conversation"_s));
         note->hide();
@@ -428,6 +438,8 @@ void TicketsPage::applyLook()
 {
     const ThemeTokens& t = ShellStyle::tokens();
     heading_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
+    // Its own sheet: the window's sheet would otherwise give it the body's size.
+    heading_->setStyleSheet(ShellStyle::cssFontSize(TypeSize::titleLarge) + u" font-weight: 700;"_s);
     heading_->setMaximumHeight(QFontMetrics(heading_->font()).lineSpacing() * 2 + 2);
     headerNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
     floatingNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));

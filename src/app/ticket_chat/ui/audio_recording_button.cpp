@@ -36,20 +36,25 @@ protected:
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
         const bool cancelling = button_->isCancelling();
+        // Laid out from the leading edge: the far side of the button, whichever way the text runs.
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        const auto place = [this, rtl](const QRectF& r) { return rtl ? QRectF(width() - r.right(), r.top(), r.width(), r.height()) : r; };
+        const Qt::Alignment leading = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
         p.setPen(Qt::NoPen);
         p.setBrush(cancelling ? chat_palette::cancelling() : chat_palette::pill());
         p.drawRoundedRect(rect(), 20, 20);
         int x = 16;
         if (button_->dragOffset() > 50) {
             QColor arrow = cancelling ? chat_palette::white() : chat_palette::grey(0.5);
-            MaterialIcon::paint(p, QRectF(x, (height() - 20) / 2.0, 20, 20), u"arrow_back"_s, arrow);
+            MaterialIcon::paint(p, place(QRectF(x, (height() - 20) / 2.0, 20, 20)),
+                                MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), arrow);
             x += 28;
         }
         if (!cancelling) {
             QColor dot = chat_palette::recording();
             dot.setAlphaF(0.5 + 0.5 * pulse_->currentValue().toDouble());
             p.setBrush(dot);
-            p.drawEllipse(QRectF(x, (height() - 10) / 2.0, 10, 10));
+            p.drawEllipse(place(QRectF(x, (height() - 10) / 2.0, 10, 10)));
             x += 18;
         }
         QFont f = font();
@@ -58,14 +63,14 @@ protected:
         p.setFont(f);
         p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
         const QString time = button_->pillText().section(u'\n', 0, 0);
-        p.drawText(QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, time);
+        p.drawText(place(QRectF(x, 0, width() - x, height())), leading, time);
         if (cancelling) {
             x += QFontMetrics(f).horizontalAdvance(time) + 8;
             f.setPixelSize(typePixels(TypeSize::label));
             f.setWeight(QFont::Normal);
             p.setFont(f);
             p.setPen(chat_palette::white());
-            TextFit::draw(p, QRect(x, 0, width() - x, height()), Qt::AlignVCenter | Qt::AlignLeft, orvo::tr(u"Release to cancel"_s));
+            TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, orvo::tr(u"Release to cancel"_s));
         }
     }
 
@@ -137,9 +142,12 @@ void AudioRecordingButton::updatePill()
         return;
     }
     if (!pill_) pill_ = new RecordingPill(this, pulse_, host);
-    // Beside the button, its right edge 12 px clear of it, as tall as the button.
-    const int width = std::min(320, std::max(160, x() - 12));
-    pill_->setGeometry(x() - 12 - width, y(), width, height());
+    // Beside the button on the composer's side (left of it, right of it right to left), 12 px clear
+    // of it, as tall as the button, and inside the composer.
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const int room = rtl ? host->width() - (x() + this->width()) - 12 : x() - 12;
+    const int width = std::clamp(room, 0, 320);
+    pill_->setGeometry(rtl ? x() + this->width() + 12 : x() - 12 - width, y(), width, height());
     pill_->show();
     pill_->raise();
     pill_->update();
@@ -172,8 +180,10 @@ void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
 void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
 {
     if (!pressed_ || !recording_) return;
+    // Towards the composer: leftwards, rightwards right to left.
     const double x = event->position().x();
-    dragOffset_ = x < 0 ? -x : 0;
+    const double away = layoutDirection() == Qt::RightToLeft ? x - width() : -x;
+    dragOffset_ = std::max(0.0, away);
     cancelling_ = dragOffset_ > kCancelDistance;
     if (pill_) pill_->update();
 }

@@ -9,7 +9,8 @@ class QVariantAnimation;
 namespace orvo {
 
 // The composer's hold-to-record button: held, it starts a recording 100 ms after the press; let go,
-// it sends it; dragged more than 150 px to the left before letting go, it discards it. While a
+// it sends it; dragged more than 150 px towards the composer (left, right when right to left)
+// before letting go, it discards it. While a
 // recording runs, a pill beside the button shows a pulsing red dot and the elapsed time, and turns
 // red with "Release to cancel" once letting go would discard.
 class AudioRecordingButton : public QWidget {

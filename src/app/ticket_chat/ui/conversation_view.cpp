@@ -255,9 +255,10 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
             l.boxes.append(box);
         }
         text = e.content.isEmpty() ? QString() : cut(e.content);
-        if (e.hasFailed) {
+        if (e.hasFailed && model_->conversation()->isFinished())
+            l.failedText = orvo::tr(u"Not sent: this ticket is closed"_s);
+        else if (e.hasFailed)
             l.failedText = e.hasFile() && !e.isVoiceNote ? orvo::tr(u"Failed"_s) : u"Failed — tap to retry"_s;
-        }
     }
     if (!text.isEmpty()) {
         const QRect bound = fm.boundingRect(QRect(0, 0, innerMax, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
@@ -734,7 +735,8 @@ ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint&
     }
     if (r.kind == Kind::pending) {
         const PendingEntry& e = model_->conversation()->pending().at(r.index);
-        if (e.hasFailed && l.bubble.contains(at) && (!e.hasFile() || e.isVoiceNote)) return {ChatHit::Action::retry, -1};
+        if (e.hasFailed && !model_->conversation()->isFinished() && l.bubble.contains(at) && (!e.hasFile() || e.isVoiceNote))
+            return {ChatHit::Action::retry, -1};
         return {};
     }
     if (r.kind != Kind::message) return {};

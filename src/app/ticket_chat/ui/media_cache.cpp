@@ -63,7 +63,34 @@ QImage MediaCache::image(const QString& url, const QSize& size)
     const QString key = sizedKey(url, size);
     if (const auto it = images_.constFind(key); it != images_.cend()) return *it;
     if (imageState(url) == State::none) fetchImage(url, size);
+    else if (imageBytes_.contains(url) && !scaling_.contains(key)) scaleImage(url, size);
     return {};
+}
+
+// A size of a picture already fetched: scaled from its bytes off the window's thread. A picture
+// keeps its last few sizes (a box that changes size asks for a new one).
+void MediaCache::scaleImage(const QString& url, const QSize& size)
+{
+    constexpr int kSizesKept = 3;
+    const QString key = sizedKey(url, size);
+    scaling_.insert(key);
+    auto* watcher = new QFutureWatcher<QImage>(this);
+    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, url, key] {
+        watcher->deleteLater();
+        scaling_.remove(key);
+        const QImage decoded = watcher->result();
+        if (decoded.isNull()) {
+            if (imageState(url) != State::ready) imageStates_.insert(url, State::failed);
+        } else {
+            images_.insert(key, decoded);
+            QStringList& sizes = imageSizes_[url];
+            sizes.append(key);
+            while (sizes.size() > kSizesKept) images_.remove(sizes.takeFirst());
+            imageStates_.insert(url, State::ready);
+        }
+        emit ready(url);
+    });
+    watcher->setFuture(QtConcurrent::run(decodeCover, imageBytes_.value(url), size));
 }
 
 void MediaCache::fetchImage(const QString& url, const QSize& size)
@@ -80,8 +107,7 @@ void MediaCache::fetchImage(const QString& url, const QSize& size)
     connect(reply, &QNetworkReply::downloadProgress, reply, [reply](qint64 received, qint64) {
         if (received > kMaxImageBytes) reply->abort();
     });
-    QPointer<MediaCache> self(this);
-    connect(reply, &QNetworkReply::finished, this, [this, self, reply, url, size] {
+    connect(reply, &QNetworkReply::finished, this, [this, reply, url, size] {
         reply->deleteLater();
         const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         if (HttpClientFactory::transferFailure(*reply) || status != 200) {
@@ -89,20 +115,8 @@ void MediaCache::fetchImage(const QString& url, const QSize& size)
             emit ready(url);
             return;
         }
-        const QByteArray bytes = reply->readAll();
-        auto* watcher = new QFutureWatcher<QImage>(this);
-        connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, url, size] {
-            watcher->deleteLater();
-            const QImage decoded = watcher->result();
-            if (decoded.isNull()) {
-                imageStates_.insert(url, State::failed);
-            } else {
-                images_.insert(sizedKey(url, size), decoded);
-                imageStates_.insert(url, State::ready);
-            }
-            emit ready(url);
-        });
-        watcher->setFuture(QtConcurrent::run(decodeCover, bytes, size));
+        imageBytes_.insert(url, reply->readAll());
+        scaleImage(url, size);
     });
 }
 

@@ -14,7 +14,8 @@ namespace orvo {
 
 class MediaPlayer;
 
-// The pictures the conversation paints: images of attachments and GIFs fetched once, the first
+// The pictures the conversation paints: images of attachments and GIFs fetched once (and scaled
+// again for every size they are shown at, from the bytes kept), the first
 // frame and length of videos, and previews of files being sent. Only addresses the chat may fetch
 // are requested (the backend's origin, the GIF service's hosts), without any cookie; decoding and
 // scaling leave the window's thread. Each result arrives with ready(key).
@@ -26,7 +27,8 @@ public:
     explicit MediaCache(QObject* parent = nullptr);
     ~MediaCache() override;
 
-    // The picture of `url` scaled to cover `size` (requested on first ask).
+    // The picture of `url` scaled to cover `size`: fetched on the first ask, scaled on the first ask
+    // of each size (null until then).
     QImage image(const QString& url, const QSize& size);
     State imageState(const QString& url) const;
     // The full picture of a local file scaled to fit `size` (a pending entry's preview).
@@ -44,10 +46,14 @@ signals:
 
 private:
     void fetchImage(const QString& url, const QSize& size);
+    void scaleImage(const QString& url, const QSize& size);
     void nextVideo();
 
     QNetworkAccessManager* client_;
     QHash<QString, QImage> images_;
+    QHash<QString, QByteArray> imageBytes_;    // by address, once fetched
+    QHash<QString, QStringList> imageSizes_;   // by address, the sized keys held, oldest first
+    QSet<QString> scaling_;                    // sized keys being scaled
     QHash<QString, State> imageStates_;
     QHash<QString, QImage> videoFrames_;
     QHash<QString, qint64> videoDurations_;

@@ -229,6 +229,9 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
     MediaPlayer* player = kit ? kit->createPlayer(holder) : nullptr;
     QWidget* video = player ? kit->createVideoView(player, stack) : new QWidget(stack);
     video->setObjectName(u"viewerVideoSurface"_s);
+    // The film is fitted into the room the page has: its own size never widens the page.
+    video->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    stack->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     video->hide();
     sv->addWidget(video, 1);
     v->addWidget(stack, 1);
@@ -373,6 +376,7 @@ MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
     title_->setTextFormat(Qt::PlainText);
     title_->setStyleSheet(u"color: white;"_s);
     title_->setFont(ShellStyle::font(this, TypeSize::bodyLarge));
+    title_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     bl->addWidget(title_, 1);
     position_ = new QLabel(bar);
     position_->setStyleSheet(u"color: %1;"_s.arg(chat_palette::css(chat_palette::white(0.7))));
@@ -404,15 +408,9 @@ attachment_kinds::ViewerKind MediaViewer::kind() const { return ak::viewerKind(c
 MediaViewer* MediaViewer::open(QWidget* context, const QList<ChatMedia>& items, int index)
 {
     if (!context || items.isEmpty()) return nullptr;
-    auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
+    PanelRoute* route = PanelRoute::viewer(context->window(), chat_palette::black());
     route->setObjectName(u"mediaViewerRoute"_s);
-    route->setMaxWidth(100000);
-    route->setMaxHeightFactor(1.0);
-    route->setSurfaceColor(chat_palette::black());
-    route->setCornerRadius(0);
-    route->setBarrierOpacity(0.9);
     auto* viewer = new MediaViewer(items, index);
-    viewer->setMinimumSize(context->window()->size() - QSize(48, 48));
     route->setContent(viewer);
     route->open();
     viewer->setFocus();
@@ -432,7 +430,12 @@ void MediaViewer::showCurrent()
     qDebug().noquote() << "[MediaViewer] URL:" << m.url << "FileName:" << m.fileName << "MimeType:" << m.mimeType;
     title_->setText(QFontMetrics(title_->font()).elidedText(m.fileName, Qt::ElideMiddle, 600));
     position_->setText(items_.size() > 1 ? LocalFormat::number(index_ + 1) + u" / "_s + LocalFormat::number(items_.size()) : QString());
-    if (page_) page_->deleteLater();
+    if (page_) {
+        // Out of the layout at once: the next page has the whole body from its first frame.
+        page_->hide();
+        body_->layout()->removeWidget(page_);
+        page_->deleteLater();
+    }
     switch (k) {
     case ak::ViewerKind::image: page_ = imagePage(m, body_); break;
     case ak::ViewerKind::video: page_ = videoPage(m, body_); break;

@@ -25,7 +25,10 @@ void registerTicketChatPages(Registry& registry)
         options.statusMenu = map.value(u"statusMenu"_s).toBool();
         options.embedded = map.value(u"embedded"_s).toBool();
         options.hostHeader = map.value(u"hostHeader"_s).toBool();
-        return new TicketChatWidget(id, options, parent);
+        auto* chat = new TicketChatWidget(id, options, parent);
+        if (const auto updated = map.value(u"ticketUpdated"_s).value<support_parts::TicketUpdated>())
+            QObject::connect(chat, &TicketChatWidget::ticketUpdated, chat, updated);
+        return chat;
     });
     // A file whose chat was closed while it was sent, and that could not be posted after all.
     TicketConversation::sendFailedAfterClose = [](const QString& message) {

@@ -315,6 +315,8 @@ void TicketChatWidget::build()
     row->addWidget(gifButton_, 0, Qt::AlignBottom);
     auto* edit = new ComposerEdit(composerRow);
     composer_ = edit;
+    // Whoever gives the conversation the focus gives it to the message field.
+    setFocusProxy(edit);
     edit->onEnter = [this] { sendComposerText(); };
     connect(composer_, &QPlainTextEdit::textChanged, this,
             [this] { conversation_->composerTextChanged(composer_->toPlainText(), !fillingComposer_); });

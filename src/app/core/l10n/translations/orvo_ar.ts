@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>فتح كل الشارات</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>لم تُرسل: هذه التذكرة مغلقة</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>أُلغي الرفع: لم تُرسل التذكرة</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>

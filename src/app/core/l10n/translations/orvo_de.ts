@@ -5980,6 +5980,14 @@ für moderne Teams</translation>
         <translation>Alle Ausweise öffnen</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>Nicht gesendet: Dieses Ticket ist geschlossen</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>Hochladen abgebrochen: Das Ticket wurde nicht gesendet</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ para equipos modernos</translation>
         <translation>Abrir todas las credenciales</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>No enviado: este ticket está cerrado</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>Subida cancelada: el ticket no se envió</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>

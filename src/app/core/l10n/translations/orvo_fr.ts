@@ -5980,6 +5980,14 @@ pour les équipes modernes</translation>
         <translation>Ouvrir tous les badges</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>Non envoyé : ce ticket est clos</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>Envoi annulé : le ticket n'a pas été envoyé</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>सभी बैज खोलें</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>नहीं भेजा गया: यह टिकट बंद है</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>अपलोड रद्द किया गया: टिकट नहीं भेजा गया</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>

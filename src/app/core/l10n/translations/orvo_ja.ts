@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>すべての入館証を表示</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>未送信：このチケットはクローズされています</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>アップロードを取り消しました：チケットは送信されていません</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>모든 배지 열기</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>전송되지 않음: 이 티켓은 종료되었습니다</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>업로드가 취소되었습니다: 티켓이 전송되지 않았습니다</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>

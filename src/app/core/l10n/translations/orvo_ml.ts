@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>അയച്ചില്ല: ഈ ടിക്കറ്റ് അടച്ചിരിക്കുന്നു</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>അപ്‌ലോഡ് റദ്ദാക്കി: ടിക്കറ്റ് അയച്ചില്ല</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ para equipes modernas</translation>
         <translation>Abrir todos os crachás</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>Não enviado: este chamado está encerrado</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>Envio cancelado: o chamado não foi enviado</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>Открыть все бейджи</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>Не отправлено: это обращение закрыто</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>Загрузка отменена: обращение не отправлено</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>அனுப்பப்படவில்லை: இந்த டிக்கெட் மூடப்பட்டது</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>பதிவேற்றம் ரத்து செய்யப்பட்டது: டிக்கெட் அனுப்பப்படவில்லை</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>

@@ -5980,6 +5980,14 @@ for Modern Teams</source>
         <translation>查看所有胸卡</translation>
     </message>
     <message>
+        <source>Not sent: this ticket is closed</source>
+        <translation>未发送：此工单已关闭</translation>
+    </message>
+    <message>
+        <source>Upload cancelled: the ticket was not sent</source>
+        <translation>上传已取消：工单未提交</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
