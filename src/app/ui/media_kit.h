@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QUrl>
+#include <QCoro/QCoroTask>
 
 class QWidget;
 
@@ -55,6 +56,9 @@ public:
     virtual ~MediaKit();
     // The kit of the module; null where the module cannot be loaded (the caller shows its failure).
     static MediaKit* instance();
+    // The same, with the module's libraries loaded on a worker thread (for a caller whose window
+    // must keep drawing meanwhile).
+    static QCoro::Task<MediaKit*> instanceOffThread();
 
     // A player owned by `parent`.
     virtual MediaPlayer* createPlayer(QObject* parent) = 0;

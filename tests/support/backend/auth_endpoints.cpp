@@ -55,6 +55,23 @@ void AuthEndpoints::install(StandInBackend& backend)
             .withHeader("Set-Cookie", AuthStore::clearedSessionCookie());
     });
 
+    // Whether a password is the signed-in account's own (a screen asks before it signs out). A
+    // wrong one is an answer, not a refusal of the session: 200 with "valid" false. Five wrong
+    // answers in a row hold the account's checks back for a minute.
+    backend.route("POST", QStringLiteral("/api/auth/me/verify-password"), [&store](const Request& request) {
+        const std::optional<QString> userId = store.userIdForRequest(request);
+        if (!userId)
+            return Response::error(401, kNotAuthenticated);
+        const QJsonValue password = request.jsonObject().value(QLatin1String("password"));
+        if (!password.isString() || password.toString().isEmpty())
+            return Response::error(400, QStringLiteral("Password is required"));
+        if (!store.mayCheckPassword(*userId))
+            return Response::error(429, QStringLiteral("Too many attempts. Try again in a minute."));
+        const bool valid = store.user(*userId)->password == password.toString();
+        store.notePasswordCheck(*userId, valid);
+        return Response::json(QJsonObject{{QStringLiteral("valid"), valid}});
+    });
+
     backend.route("POST", QStringLiteral("/api/auth/switch-role"), [&store](const Request& request) {
         const std::optional<QString> userId = store.userIdForRequest(request);
         if (!userId)
