@@ -49,6 +49,16 @@ private:
     std::function<void(QPainter&, const QRectF&)> paint_;
 };
 
+// A box's ground over the film: dark enough to read on, with a faint light tint.
+void boxBackground(QPainter& p, const QRectF& box, double radius, double tint)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ds::faint(0.8, ds::kBlack));
+    p.drawRoundedRect(box, radius, radius);
+    p.setBrush(ds::faint(tint));
+    p.drawRoundedRect(box, radius, radius);
+}
+
 }  // namespace
 
 IntroLoopScreen::IntroLoopScreen(QWidget* parent)
@@ -277,11 +287,7 @@ void IntroLoopScreen::paintEvent(QPaintEvent*)
 
 void IntroLoopScreen::paintRuler(QPainter& p, const QRectF& box) const
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(ds::faint(0.8, ds::kBlack));
-    p.drawRoundedRect(box, 12, 12);
-    p.setBrush(ds::faint(0.06));
-    p.drawRoundedRect(box, 12, 12);
+    boxBackground(p, box, 12, 0.06);
     p.setPen(ds::faint(0.85));
     p.setFont(ds::font(12, QFont::Bold));
     const QString headline = recording_ ? u"gravando · 62 quadros · 3100 ms"_s
@@ -304,11 +310,7 @@ void IntroLoopScreen::paintRuler(QPainter& p, const QRectF& box) const
 
 void IntroLoopScreen::paintProgress(QPainter& p, const QRectF& status) const
 {
-    p.setPen(Qt::NoPen);
-    p.setBrush(ds::faint(0.8, ds::kBlack));
-    p.drawRoundedRect(status, 10, 10);
-    p.setBrush(ds::faint(0.08));
-    p.drawRoundedRect(status, 10, 10);
+    boxBackground(p, status, 10, 0.08);
     p.setPen(QPen(ds::faint(0.15), 3));
     p.drawEllipse(QRectF(status.left() + 12, status.top() + 10, 20, 20));
     p.setPen(QPen(ds::kOrange, 3, Qt::SolidLine, Qt::RoundCap));
