@@ -23,8 +23,8 @@ using tv_rules::Scene;
 
 namespace {
 QString textOf(const QJsonObject& o, const QString& key, int max = 160) { return ds::cut(o.value(key).toString(), max); }
-// A time of the reply as shown, in the language's digits.
-QString timeOf(const QJsonObject& o, const QString& key) { return LocalFormat::time(textOf(o, key, 8)); }
+// A time of the reply as it stands, in the language's digits (no parsing: the wall paints many).
+QString timeOf(const QJsonObject& o, const QString& key) { return LocalFormat::digits(textOf(o, key, 8)); }
 bool isEvent(const QJsonObject& engagement) { return engagement.value(u"kind"_s).toString() == u"EVENT"_s; }
 void roundedFrame(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, double radius = 16, double width = 2)
 {
@@ -265,7 +265,7 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
         ds::drawText(p, QRectF(text.left(), text.top(), text.width(), unit * 2.5), textOf(e, u"title"_s), Qt::AlignLeading, 2);
         QString line = LocalFormat::date(day, u"ddd, MMM d"_s);
         const QString start = textOf(e, u"startTime"_s, 8);
-        if (!start.isEmpty()) line += u" · "_s + LocalFormat::time(start);
+        if (!start.isEmpty()) line += u" · "_s + LocalFormat::digits(start);
         const int away = tv_rules::daysAway(day, snapshot_.today());
         if (away == 1) line += u" · "_s + orvo::tr(u"Tomorrow"_s);
         else if (away > 1 && away <= 7) line += u" · "_s + trArgs(u"in %s days"_s, {away});
