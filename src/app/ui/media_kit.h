@@ -60,6 +60,10 @@ public:
     // must keep drawing meanwhile).
     static QCoro::Task<MediaKit*> instanceOffThread();
 
+    // Starts the media framework (its backend and the desktop's sound devices), which the first
+    // player would otherwise start on the caller's thread; safe to call from a worker thread, and
+    // again (it is started once).
+    virtual void warmUp() = 0;
     // A player owned by `parent`.
     virtual MediaPlayer* createPlayer(QObject* parent) = 0;
     // A widget owned by `parent` that shows the film of `player`.

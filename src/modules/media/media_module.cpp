@@ -3,6 +3,7 @@
 #include "ui/media_kit.h"
 
 #include <QBuffer>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -15,6 +16,7 @@ class MediaModule : public QObject, public MediaKit {
     Q_PLUGIN_METADATA(IID OrvoMediaKit_iid)
     Q_INTERFACES(orvo::MediaKit)
 public:
+    void warmUp() override { QMediaDevices::defaultAudioOutput(); }
     MediaPlayer* createPlayer(QObject* parent) override { return new QtMediaPlayer(parent); }
 
     QWidget* createVideoView(MediaPlayer* player, QWidget* parent) override

@@ -131,23 +131,4 @@ QByteArray AuthStore::clearedSessionCookie()
     return QByteArray(CookieName) + "=; Path=/; HttpOnly; SameSite=Lax; Max-Age=0";
 }
 
-bool AuthStore::mayCheckPassword(const QString& userId) const
-{
-    const auto it = m_passwordChecks.constFind(userId);
-    return it == m_passwordChecks.constEnd() || !it->heldUntil.isValid() || it->heldUntil <= QDateTime::currentDateTimeUtc();
-}
-
-void AuthStore::notePasswordCheck(const QString& userId, bool valid)
-{
-    PasswordChecks& checks = m_passwordChecks[userId];
-    if (valid) {
-        checks = {};
-        return;
-    }
-    if (++checks.wrongInARow >= 5) {
-        checks.wrongInARow = 0;
-        checks.heldUntil = QDateTime::currentDateTimeUtc().addSecs(60);
-    }
-}
-
 } // namespace orvo::standin

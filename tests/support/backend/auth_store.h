@@ -3,7 +3,6 @@
 #include "stand_in_user.h"
 
 #include <QByteArray>
-#include <QDateTime>
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
@@ -41,22 +40,12 @@ public:
     QJsonObject userJson(const QString& id) const;
     static QJsonObject toJson(const StandInUser& user);
 
-    // Password checks of a signed-in account: after five wrong ones in a row the account's checks
-    // are refused for a minute; a right one starts the count again.
-    bool mayCheckPassword(const QString& userId) const;
-    void notePasswordCheck(const QString& userId, bool valid);
-
     static QByteArray sessionCookie(const QString& token);
     static QByteArray clearedSessionCookie();
 
 private:
     QList<StandInUser> m_users;
     QHash<QString, QString> m_sessions;  // token -> user id
-    struct PasswordChecks {
-        int wrongInARow = 0;
-        QDateTime heldUntil;
-    };
-    QHash<QString, PasswordChecks> m_passwordChecks;  // user id -> its recent checks
 };
 
 } // namespace orvo::standin

@@ -15,6 +15,8 @@
 #include <QRadialGradient>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 
 namespace orvo {
 
@@ -127,6 +129,12 @@ QCoro::Task<void> CinematicIntro::loadSound()
 {
     QPointer<CinematicIntro> self(this);
     MediaKit* kit = co_await MediaKit::instanceOffThread();
+    if (kit) {
+        // The framework starts on a worker too: its first start reads the desktop's media
+        // plug-ins, which can take seconds the first time an account runs the program.
+        const std::function<void()> warmUp = [kit] { kit->warmUp(); };
+        co_await QtConcurrent::run(warmUp);
+    }
     if (!self) co_return;
     soundLoading_ = false;
     kit_ = kit;
