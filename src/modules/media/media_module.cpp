@@ -3,6 +3,7 @@
 #include "ui/media_kit.h"
 
 #include <QBuffer>
+#include <QAudioDevice>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPdfDocument>
