@@ -106,7 +106,7 @@ IntroLoopScreen::IntroLoopScreen(QWidget* parent)
     noticeLabel_->setTextFormat(Qt::PlainText);
     noticeLabel_->setWordWrap(true);
     noticeLabel_->setFont(ds::font(12));
-    noticeLabel_->setStyleSheet(u"QLabel { background: rgba(40, 40, 40, 225); color: white; border-radius: 10px; padding: 10px 12px; }"_s);
+    noticeLabel_->setStyleSheet(u"QLabel { background: "_s + ds::kPanel.name() + u"; color: white; border-radius: 10px; padding: 10px 12px; }"_s);
     noticeLabel_->hide();
     startLap();
 }
