@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>فتح كل الشارات</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>لن يتم تذكّر تسجيل دخولك: لم تحتفظ به سلسلة مفاتيح النظام. في المرة القادمة، سجّل الدخول مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ für moderne Teams</translation>
         <source>Open all badges</source>
         <translation>Alle Ausweise öffnen</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Ihre Anmeldung wird nicht gespeichert: Der Schlüsselbund des Systems hat sie nicht behalten. Melden Sie sich beim nächsten Mal erneut an.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ para equipos modernos</translation>
         <source>Open all badges</source>
         <translation>Abrir todas las credenciales</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Tu inicio de sesión no se recordará: el llavero del sistema no lo guardó. La próxima vez, vuelve a iniciar sesión.</translation>
+    </message>
 </context>
 </TS>

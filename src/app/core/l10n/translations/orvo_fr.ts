@@ -5979,5 +5979,9 @@ pour les équipes modernes</translation>
         <source>Open all badges</source>
         <translation>Ouvrir tous les badges</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Votre connexion ne sera pas mémorisée : le trousseau du système ne l’a pas conservée. La prochaine fois, reconnectez-vous.</translation>
+    </message>
 </context>
 </TS>

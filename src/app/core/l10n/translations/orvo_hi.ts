@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>सभी बैज खोलें</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>आपका साइन-इन याद नहीं रखा जाएगा: सिस्टम कीरिंग ने इसे सहेजा नहीं। अगली बार फिर से साइन इन करें।</translation>
+    </message>
 </context>
 </TS>

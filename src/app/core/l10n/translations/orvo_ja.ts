@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>すべての入館証を表示</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>サインイン情報は保存されません。システムのキーリングが保存しませんでした。次回はもう一度サインインしてください。</translation>
+    </message>
 </context>
 </TS>

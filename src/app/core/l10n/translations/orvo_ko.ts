@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>모든 배지 열기</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>로그인 정보가 기억되지 않습니다. 시스템 키링이 저장하지 않았습니다. 다음에는 다시 로그인하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>നിങ്ങളുടെ സൈൻ-ഇൻ ഓർമ്മിക്കപ്പെടില്ല: സിസ്റ്റം കീറിംഗ് അത് സൂക്ഷിച്ചില്ല. അടുത്ത തവണ വീണ്ടും സൈൻ ഇൻ ചെയ്യുക.</translation>
+    </message>
 </context>
 </TS>

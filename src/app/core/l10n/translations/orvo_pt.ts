@@ -5979,5 +5979,9 @@ para equipes modernas</translation>
         <source>Open all badges</source>
         <translation>Abrir todos os crachás</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Seu login não será lembrado: o chaveiro do sistema não o guardou. Na próxima vez, entre novamente.</translation>
+    </message>
 </context>
 </TS>

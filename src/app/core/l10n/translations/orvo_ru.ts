@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>Открыть все бейджи</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Ваш вход не будет запомнен: системная связка ключей не сохранила его. В следующий раз войдите снова.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>உங்கள் உள்நுழைவு நினைவில் வைக்கப்படாது: கணினியின் கீரிங் அதைச் சேமிக்கவில்லை. அடுத்த முறை மீண்டும் உள்நுழையவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>查看所有胸卡</translation>
     </message>
+    <message>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>不会记住您的登录：系统密钥环未保存它。下次请重新登录。</translation>
+    </message>
 </context>
 </TS>
