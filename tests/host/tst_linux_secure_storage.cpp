@@ -712,7 +712,11 @@ private slots:
         QCOMPARE(outcome([&] { read(10s); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { write(QStringLiteral("a=1"), 10s); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { remove(10s); }), QStringLiteral("failed"));
-        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().saveSessionCookie(QStringLiteral("a=1")), 10s));
+        // The session's deletion is a failure for the caller; a save is the run's, said once.
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().deleteSessionCookie(), 10s));
+        QSignalSpy told(&TokenStorage::instance(), &TokenStorage::notRemembered);
+        within(TokenStorage::instance().saveSessionCookie(QStringLiteral("a=1")), 10s);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
         QVERIFY(fake->calls.contains(QStringLiteral("open")));
     }
 };

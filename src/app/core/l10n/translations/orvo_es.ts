@@ -5982,6 +5982,8 @@ para equipos modernos</translation>
     <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Tu inicio de sesión no se recordará: el llavero del sistema no lo guardó. La próxima vez, vuelve a iniciar sesión.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>

@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>आपका साइन-इन याद नहीं रखा जाएगा: सिस्टम कीरिंग ने इसे सहेजा नहीं। अगली बार फिर से साइन इन करें।</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>

@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>നിങ്ങളുടെ സൈൻ-ഇൻ ഓർമ്മിക്കപ്പെടില്ല: സിസ്റ്റം കീറിംഗ് അത് സൂക്ഷിച്ചില്ല. അടുത്ത തവണ വീണ്ടും സൈൻ ഇൻ ചെയ്യുക.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>

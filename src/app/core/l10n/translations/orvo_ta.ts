@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>உங்கள் உள்நுழைவு நினைவில் வைக்கப்படாது: கணினியின் கீரிங் அதைச் சேமிக்கவில்லை. அடுத்த முறை மீண்டும் உள்நுழையவும்.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>

@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>不会记住您的登录：系统密钥环未保存它。下次请重新登录。</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
