@@ -2,7 +2,10 @@
 
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "session/token_storage.h"
+#include "ui/toast_notification.h"
 #include "core/theme_provider.h"
+#include "core/l10n/l10n.h"
 #include "account/ui/account_pages.h"
 #include "admin/ui/admin_pages.h"
 #include "approvals/ui/approvals_pages.h"
@@ -34,10 +37,14 @@
 
 #include <QEvent>
 #include <QGridLayout>
+#include <QLabel>
 #include <QStackedLayout>
 
 namespace orvo {
 namespace {
+// Long enough to read twice.
+constexpr int kNotRememberedToastMs = 10000;
+
 MyApp::IntroFactory& introFactory()
 {
     // The logo film, until a run (a test) sets another or none.
@@ -99,10 +106,30 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     waiting_->setAutoFillBackground(true);
     waiting_->setPalette(black);
     auto* center = new QGridLayout(waiting_);
-    if (!showIntro_) center->addWidget(new Spinner(waiting_), 0, 0, Qt::AlignCenter);
+    center->setRowStretch(0, 1);
+    center->setRowStretch(3, 1);
+    if (!showIntro_) center->addWidget(new Spinner(waiting_), 1, 0, Qt::AlignCenter);
+    // A stored session whose backend cannot be reached yet: the window waits for it, saying so.
+    waitingNote_ = new QLabel(waiting_);
+    waitingNote_->setObjectName(QStringLiteral("waitingNote"));
+    waitingNote_->setTextFormat(Qt::PlainText);
+    waitingNote_->setWordWrap(true);
+    waitingNote_->setAlignment(Qt::AlignCenter);
+    waitingNote_->setMaximumWidth(420);
+    QPalette note = black;
+    note.setColor(QPalette::WindowText, ThemeProvider::darkTheme().textMuted);
+    waitingNote_->setPalette(note);
+    waitingNote_->hide();
+    center->addWidget(waitingNote_, 2, 0, Qt::AlignHCenter | Qt::AlignTop);
     stack_->addWidget(waiting_);
 
     connect(auth_, &AuthProvider::changed, this, &MyApp::rebuild);
+    connect(auth_, &AuthProvider::connectionChanged, this, &MyApp::rebuild);
+    // Once per run: the keyring did not keep the session (the user stays signed in for this run).
+    connect(&TokenStorage::instance(), &TokenStorage::notRemembered, this, [this] {
+        ToastNotification::show(this, orvo::tr(QStringLiteral("Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.")),
+                                ToastType::info, kNotRememberedToastMs);
+    });
     rebuild();
 }
 
@@ -117,9 +144,12 @@ bool MyApp::isWaiting() const { return stack_->currentWidget() == waiting_; }
 void MyApp::rebuild()
 {
     if (auth_->isLoading()) {
+        waitingNote_->setText(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
+        waitingNote_->setVisible(auth_->isOffline());
         stack_->setCurrentWidget(waiting_);
         return;
     }
+    waitingNote_->hide();
     if (!router_) {
         // The waiting screen shows no text; the routed pages do. The start usually registered the
         // fonts while the session was being checked.

@@ -4,6 +4,7 @@
 #include <QWidget>
 #include <functional>
 
+class QLabel;
 class QStackedLayout;
 
 namespace orvo {
@@ -45,6 +46,8 @@ public:
     QWidget* introOverlay() const { return introOverlay_; }
     // The waiting screen (for tests: whether it shows the spinner).
     QWidget* waitingScreen() const { return waiting_; }
+    // Under the spinner while the start's check finds no backend: why the window still waits.
+    QLabel* waitingNote() const { return waitingNote_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +65,7 @@ private:
     Router* router_ = nullptr;
     QStackedLayout* stack_;
     QWidget* waiting_;
+    QLabel* waitingNote_ = nullptr;
     QPointer<QWidget> introOverlay_;
 };
 

@@ -322,7 +322,7 @@ private slots:
                 "hackathon_technologies": "", "hackathon_team_size": "Medium (6-10 teams, 30-50 participants)",
                 "hackathon_deliverables": "Working prototype, Pitch deck"},
             "requiresAlignmentCall": true, "expectedAttendees": 2,
-            "attendees": [{"name": "Ana Lima", "email": "ana.lima@aurora.com.br", "position": "Cto", "role": "Cto"},
+            "attendees": [{"name": "Ana Lima", "email": "ana.lima@aurora.com.br", "position": "cto", "role": "cto"},
                           {"name": "Rui Costa", "email": "rui@aurora.com.br"}],
             "companyName": "Metalurgica Aurora", "accountName": "Metalurgica Aurora"})json");
         const QJsonObject body = object(posted->body);

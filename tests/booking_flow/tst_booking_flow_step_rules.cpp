@@ -229,6 +229,53 @@ private slots:
         QCOMPARE(form.audience, QStringList{u"C-Level"_s});
     }
 
+    // An edit sends back the audiences the form has no label for, whatever is done with the labels
+    // it shows; they alone count as an audience for Next's check. Names outside the list are not
+    // audiences and are not sent.
+    void editKeepsAudiencesWithoutALabel_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QStringList>("removedLabels");
+        QTest::addColumn<QStringList>("sent");
+        QTest::newRow("untouched") << u"[\"EXECUTIVES\",\"PARTNERS\"]"_s << QStringList{}
+                                   << QStringList{u"EXECUTIVES"_s, u"PARTNERS"_s};
+        QTest::newRow("shown label removed") << u"[\"EXECUTIVES\",\"PARTNERS\",\"STUDENTS\"]"_s << QStringList{u"C-Level"_s}
+                                             << QStringList{u"PARTNERS"_s, u"STUDENTS"_s};
+        QTest::newRow("only unlabelled") << u"[\"OTHER\",\"TRAINEES\",\"CELEBRITIES\"]"_s << QStringList{}
+                                         << QStringList{u"OTHER"_s, u"TRAINEES"_s, u"CELEBRITIES"_s};
+    }
+    void editKeepsAudiencesWithoutALabel()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QStringList, removedLabels);
+        QFETCH(QStringList, sent);
+        const Booking b = Booking::fromJson(object(QStringLiteral(R"({"id":"bk-1","date":"2031-03-10","startTime":"09:00",
+            "endTime":"13:00","kind":"ENGAGEMENT","engagementType":"ORVO_VISIT","requesterName":"Carla","employeeId":"7",
+            "vertical":"BFSI","organizationName":"Acme","organizationType":"PARTNER","targetAudience":%1,
+            "createdAt":"2031-01-01T10:00:00Z","updatedAt":"2031-01-01T10:00:00Z"})").arg(stored).toUtf8().constData()));
+        BaseInfoForm form = BaseInfoForm::forFlow(false, u"ORVO_VISIT"_s);
+        form.applyInitial(editBaseInfoSeed(b));
+        for (const QString& label : removedLabels) form.audience.removeAll(label);
+        QVERIFY(!form.check().contains(u"targetAudience"_s));
+        // Through the draft and into the edit's body.
+        const QJsonObject stored2 = QJsonDocument::fromJson(form.toMap().toJson()).object();
+        BaseInfoForm resumed = BaseInfoForm::forFlow(false, u"ORVO_VISIT"_s);
+        resumed.applyInitial(BookingFlowState::orderedBaseInfo(stored2));
+        BookingFlowState state;
+        state.bookingId = u"bk-1"_s;
+        state.baseInfo = resumed.toMap();
+        QCOMPARE(state.editBody().toObject().value(u"targetAudience"_s).toArray(), QJsonArray::fromStringList(sent));
+    }
+
+    void audienceNamesOutsideTheListAreDropped()
+    {
+        BaseInfoForm form;
+        form.applyInitial(JsonBody(object(R"({"targetAudience":["EXECUTIVES","C-Level","",7,"PARTNERS","PARTNERS"]})")));
+        QCOMPARE(form.audience, QStringList{u"C-Level"_s});
+        QCOMPARE(form.unlabelledAudience, QStringList{u"PARTNERS"_s});
+        QCOMPARE(form.toMap().value(u"targetAudience"_s).toArray(), (QJsonArray{u"EXECUTIVES"_s, u"PARTNERS"_s}));
+    }
+
     // ---- dates picker -----------------------------------------------------------------------
 
     void timeEditing_data()

@@ -166,6 +166,29 @@ private slots:
         QCOMPARE(handed.attendees->first().toObject().value(u"name"_s).toString(), u"Ana Maria"_s);
     }
 
+    // A position is sent, and stays on screen, exactly as typed: no word gets a capital of its own.
+    void attendeePositionStaysAsTyped_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::newRow("small words") << u"Senior Vice President of Global Digital Transformation"_s;
+        QTest::newRow("lower-case start") << u"iOS lead"_s;
+        QTest::newRow("all small") << u"head of r&d"_s;
+    }
+    void attendeePositionStaysAsTyped()
+    {
+        QFETCH(QString, position);
+        QWidget window;
+        Handed handed;
+        AttendeesStep* step = attendees(window, handed);
+        type(step->cards().first()->nameField(), u"Ana Souza"_s);
+        type(step->cards().first()->emailField(), u"ana@acme.com"_s);
+        type(step->cards().first()->positionField(), position);
+        QCOMPARE(step->cards().first()->positionField()->text(), position);
+        tapContinue(step);
+        QVERIFY(handed.attendees);
+        QCOMPARE(handed.attendees->first().toObject().value(u"position"_s).toString(), position);
+    }
+
     void attendeesAtMostFifty()
     {
         QWidget window;

@@ -3,8 +3,8 @@
 // password prompter exists unless the test plays one. Unlocked, values go to the keyring and come
 // back; locked, with no prompter or with one that never answers, every operation fails within its
 // time limit and nothing is overwritten or claimed deleted. With no service on the bus the plug-in
-// reports "unavailable" (the one case TokenStorage keeps values in memory); a service that refuses
-// every call is a failure. A key with nothing stored loads neither the cipher's module nor
+// reports "unavailable"; a service that refuses every call is a failure (TokenStorage then keeps
+// a saved session for the run only and says so once). A key with nothing stored loads neither the cipher's module nor
 // libsecret; values stored through QtKeychain (earlier versions) are read, and QtKeychain reads
 // what the plug-in stores; the secret's session is the encrypted one unless the service offers
 // only "plain". Run as on a Plasma desktop (tst_linux_secure_storage_kwallet), a KWallet service
@@ -16,6 +16,10 @@
 
 #include "platform/plugin_registry.h"
 #include "session/token_storage.h"
+#include "session/auth_provider.h"
+#include "core/api_config.h"
+#include "core/api_service.h"
+#include "stand_in_backend.h"
 #include "await.h"
 #include "test_environment.h"
 
@@ -27,6 +31,8 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QDBusVirtualObject>
+#include <QElapsedTimer>
+#include <QScopeGuard>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -370,9 +376,15 @@ private slots:
         QCOMPARE(outcome([&] { read(); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { write(QStringLiteral("a=1")); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { remove(); }), QStringLiteral("failed"));
+        // For the session: a read or a deletion it refuses is a failure for the caller; a value
+        // saved is the run's, said once not to be remembered.
         auto& storage = TokenStorage::instance();
-        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(storage.saveSessionCookie(QStringLiteral("a=1")), 20s));
         QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(storage.readSessionCookie(), 20s));
+        QSignalSpy told(&storage, &TokenStorage::notRemembered);
+        within(storage.saveSessionCookie(QStringLiteral("a=1")), 20s);
+        QCOMPARE(told.size(), 1);
+        QCOMPARE(within(storage.readSessionCookie(), 20s), std::optional<QString>(QStringLiteral("a=1")));
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(storage.deleteSessionCookie(), 20s));
         QVERIFY(!fake->calls.isEmpty());
     }
 
@@ -553,6 +565,87 @@ private slots:
         QCOMPARE(daemon->items(kKey), 0);
     }
 
+    // The first sign-in on a machine whose keyring has no default collection yet: the service asks
+    // for the new keyring's password through its prompt, and the person dismisses it. The session
+    // is the run's all the same, the caller hears of it once, and the prompt is not shown again
+    // for the token (nor for anything else in the run).
+    void dismissedFirstKeyringPromptKeepsTheRun()
+    {
+        if (asOnPlasma()) QSKIP("run by tst_linux_secure_storage");
+        const QString prompt = QStringLiteral("/org/freedesktop/secrets/prompt/p1");
+        fake = std::make_unique<FakeService>(kSecrets, QStringLiteral("/"), [prompt](const QDBusMessage& m, const QDBusConnection& c) {
+            QDBusMessage reply = m.createReply();
+            const QString member = m.member();
+            if (member == QLatin1String("SearchItems")) {
+                reply << QVariant::fromValue(QList<QDBusObjectPath>{}) << QVariant::fromValue(QList<QDBusObjectPath>{});
+            } else if (member == QLatin1String("ReadAlias")) {
+                reply << QVariant::fromValue(QDBusObjectPath(QStringLiteral("/")));  // no default keyring
+            } else if (member == QLatin1String("CreateCollection")) {
+                reply << QVariant::fromValue(QDBusObjectPath(QStringLiteral("/"))) << QVariant::fromValue(QDBusObjectPath(prompt));
+            } else if (member == QLatin1String("Prompt")) {
+                c.send(reply);
+                QDBusMessage dismissed = QDBusMessage::createSignal(prompt, QStringLiteral("org.freedesktop.Secret.Prompt"),
+                                                                    QStringLiteral("Completed"));
+                dismissed << true << QVariant::fromValue(QDBusVariant(QString()));
+                c.send(dismissed);
+                return;
+            } else {
+                reply = m.createErrorReply(QDBusError::UnknownMethod, member);
+            }
+            c.send(reply);
+        });
+        QVERIFY(fake->registered());
+        usePlugin(30s);
+        auto& storage = TokenStorage::instance();
+        QSignalSpy told(&storage, &TokenStorage::notRemembered);
+        within(storage.saveSessionCookie(QStringLiteral("auth_session=run")), 1s);
+        within(storage.saveToken(QStringLiteral("run")), 1s);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+        QVERIFY(storage.keptForThisRunOnly());
+        QCOMPARE(within(storage.readSessionCookie(), 1s), std::optional<QString>(QStringLiteral("auth_session=run")));
+        QCOMPARE(within(storage.readToken(), 1s), std::optional<QString>(QStringLiteral("run")));
+        QCOMPARE(fake->calls.count(QStringLiteral("Prompt")), 1);
+        QCOMPARE(told.size(), 1);
+    }
+
+    // A start with the session in a locked keyring and nobody to answer its unlock prompt: the
+    // window stops waiting long before the keyring gives up, a sign-in is not held by it and is
+    // the run's (told once), and the stored session is left where it is.
+    void lockedKeyringAtStartDoesNotHoldTheWindow()
+    {
+        if (asOnPlasma()) QSKIP("run by tst_linux_secure_storage");
+        daemon = std::make_unique<KeyringDaemon>();
+        QVERIFY(daemon->start());
+        usePlugin(30s);
+        write(QStringLiteral("auth_session=earlier"));
+        QVERIFY(daemon->lock());
+        usePlugin(3s);  // how long the keyring's answer is waited for
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        backend.addUser(standin::StandInUser{.email = QStringLiteral("lobby"), .name = QStringLiteral("Lobby"),
+                                             .password = QStringLiteral("pw"), .role = QStringLiteral("KIOSK")});
+        AuthProvider::setKeyringPatienceForTesting(200);
+        const auto restore = qScopeGuard([] { AuthProvider::setKeyringPatienceForTesting(0); });
+        QSignalSpy told(&TokenStorage::instance(), &TokenStorage::notRemembered);
+        QElapsedTimer waited;
+        waited.start();
+        AuthProvider auth;
+        QTRY_VERIFY_WITH_TIMEOUT(!auth.isLoading(), 2000);
+        QVERIFY2(waited.elapsed() < 2000, "the window waited for the keyring");
+        QVERIFY(!auth.isSignedIn());
+        within(auth.login(QStringLiteral("lobby"), QStringLiteral("pw")), 2s);
+        QVERIFY(auth.isSignedIn());
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 20000);
+        QVERIFY(auth.isSignedIn());
+        QVERIFY(!ApiService::instance().sessionCookie().isEmpty());
+        QCOMPARE(backend.countRequests("GET", QStringLiteral("/api/auth/me")), qsizetype(0));
+        QVERIFY(daemon->unlock());
+        QCOMPARE(daemon->items(kKey), 1);
+        usePlugin(30s);
+        QCOMPARE(read(), std::optional<QString>(QStringLiteral("auth_session=earlier")));
+    }
+
     // KWallet beside a Secret Service: the Secret Service keeps the values; KWallet is not asked
     // and QtKeychain's module is not loaded. (First of its run: the next tests load the module.)
     void secretServiceBesideWallet()
@@ -619,7 +712,11 @@ private slots:
         QCOMPARE(outcome([&] { read(10s); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { write(QStringLiteral("a=1"), 10s); }), QStringLiteral("failed"));
         QCOMPARE(outcome([&] { remove(10s); }), QStringLiteral("failed"));
-        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().saveSessionCookie(QStringLiteral("a=1")), 10s));
+        // The session's deletion is a failure for the caller; a save is the run's, said once.
+        QVERIFY_THROWS_EXCEPTION(SecureStorageException, within(TokenStorage::instance().deleteSessionCookie(), 10s));
+        QSignalSpy told(&TokenStorage::instance(), &TokenStorage::notRemembered);
+        within(TokenStorage::instance().saveSessionCookie(QStringLiteral("a=1")), 10s);
+        QTRY_COMPARE_WITH_TIMEOUT(told.size(), 1, 10000);
         QVERIFY(fake->calls.contains(QStringLiteral("open")));
     }
 };

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
+#include <QElapsedTimer>
 
 using namespace orvo;
 using standin::StandInUser;
@@ -74,51 +75,57 @@ private slots:
 
     // ---- session storage ------------------------------------------------------------------
 
-    // Only a missing secret service lets values live in memory; a store that is there and fails
-    // fails every operation for the caller, whatever its text says.
-    void storageFallsBackOnlyWithoutKeyring_data()
+    // A value saved is the run's at once, whatever the store does. A store that does not keep it
+    // (missing, or refusing) leaves the session in memory for the run, said once; a refusing store
+    // is asked nothing more in the run (a prompt would only come again), while a missing one is
+    // asked again each time. Reads and deletions the store fails are failures for the caller; a
+    // cookie or token is never read from the plain preferences.
+    void storageKeepsTheRunsValues_data()
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<bool>("unavailable");
         QTest::newRow("no secret service") << "keyring unavailable: no Secret Service on the session bus" << true;
         QTest::newRow("access denied") << "secure storage: access denied" << false;
+        QTest::newRow("prompt dismissed") << "secure storage: the keyring's prompt was dismissed" << false;
         QTest::newRow("locked keyring") << "secure storage: the keyring is locked and was not unlocked" << false;
-        QTest::newRow("D-Bus error naming the keyring") << "secure storage: org.gnome.keyring.Error: no reply" << false;
         QTest::newRow("libsecret error") << "libsecret: failed to connect" << false;
     }
 
-    void storageFallsBackOnlyWithoutKeyring()
+    void storageKeepsTheRunsValues()
     {
         QFETCH(QString, failure);
         QFETCH(bool, unavailable);
         env->secure->failWith = failure;
         env->secure->unavailable = unavailable;
         env->prefs->values.insert(QStringLiteral("session_cookie"), QStringLiteral("left-in-plain-prefs"));
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("a=0"));
         auto& storage = TokenStorage::instance();
-        if (!unavailable) {
-            env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("a=0"));
-            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.saveSessionCookie(QStringLiteral("a=1"))));
-            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.readSessionCookie()));
-            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.deleteSessionCookie()));
-            // Nothing went to memory instead: once the store works, it has the old value.
-            env->secure->failWith.clear();
-            QCOMPARE(test::await(storage.readSessionCookie()), std::optional<QString>(QStringLiteral("a=0")));
-            return;
-        }
-        // A cookie or token is never read from plain preferences.
-        QCOMPARE(test::await(storage.readSessionCookie()), std::nullopt);
+        QSignalSpy told(&storage, &TokenStorage::notRemembered);
+        if (unavailable) QCOMPARE(test::await(storage.readSessionCookie()), std::nullopt);
+        else QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.readSessionCookie()));
         test::await(storage.saveSessionCookie(QStringLiteral("a=1")));
         test::await(storage.saveToken(QStringLiteral("t1")));
+        QCOMPARE(told.size(), 1);
+        QVERIFY(storage.keptForThisRunOnly());
         QCOMPARE(test::await(storage.readSessionCookie()), std::optional<QString>(QStringLiteral("a=1")));
         QCOMPARE(test::await(storage.readToken()), std::optional<QString>(QStringLiteral("t1")));
         QCOMPARE(env->prefs->values.value(QStringLiteral("auth_token")), QVariant());
-        test::await(storage.deleteSessionCookie());
+        QCOMPARE(env->secure->items.value(QStringLiteral("session_cookie")), QStringLiteral("a=0"));
+        if (unavailable) {
+            test::await(storage.deleteSessionCookie());
+            QVERIFY(!env->prefs->values.contains(QStringLiteral("session_cookie")));
+        } else {
+            QVERIFY_THROWS_EXCEPTION(SecureStorageException, test::await(storage.deleteSessionCookie()));
+        }
         QCOMPARE(test::await(storage.readSessionCookie()), std::nullopt);
-        QVERIFY(!env->prefs->values.contains(QStringLiteral("session_cookie")));
-        // The secure store is tried again on every operation.
+        // The store works again: a missing one is asked again, a refusing one not in this run.
         env->secure->failWith.clear();
+        const int asked = env->secure->operations;
         test::await(storage.saveToken(QStringLiteral("t2")));
-        QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("t2"));
+        QCOMPARE(env->secure->items.contains(QStringLiteral("auth_token")), unavailable);
+        QCOMPARE(env->secure->operations > asked, unavailable);
+        QCOMPARE(test::await(storage.readToken()), std::optional<QString>(QStringLiteral("t2")));
+        QCOMPARE(told.size(), 1);
     }
 
     void deletingMissingTokenSucceeds() { test::await(TokenStorage::instance().deleteToken()); }
@@ -221,7 +228,6 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::newRow("rejected cookie") << "401";
-        QTest::newRow("backend unreachable") << "down";
         QTest::newRow("reply without user") << "nouser";
         QTest::newRow("server error") << "500";
     }
@@ -231,10 +237,7 @@ private slots:
         QFETCH(QString, kind);
         env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
         env->secure->items.insert(QStringLiteral("auth_token"), QStringLiteral("stale"));
-        const test::ClosedPort closed;
-        if (kind == QLatin1String("down")) {
-            ApiConfig::setBaseUrlForTesting(closed.origin());
-        } else if (kind == QLatin1String("nouser")) {
+        if (kind == QLatin1String("nouser")) {
             backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 200, .body = QByteArray("{\"ok\":true}")});
         } else if (kind == QLatin1String("500")) {
             backend->overrideNext("GET", QStringLiteral("/api/auth/me"), {.status = 500, .body = QByteArray()});
@@ -245,6 +248,100 @@ private slots:
         QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
         QVERIFY(ApiService::instance().sessionCookie().isEmpty());
         QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("stale"));  // the token stays
+    }
+
+    // The keyring takes its time handing over the stored session (its unlock prompt is open) or
+    // refuses it: the window does not wait past the patience; a session read later still signs
+    // in, and one the keyring would not hand over stays stored, neither used nor deleted.
+    void slowOrRefusingKeyringAtStartDoesNotHoldTheWindow_data()
+    {
+        QTest::addColumn<bool>("refuses");
+        QTest::newRow("read late") << false;
+        QTest::newRow("read refused") << true;
+    }
+    void slowOrRefusingKeyringAtStartDoesNotHoldTheWindow()
+    {
+        QFETCH(bool, refuses);
+        AuthProvider::setKeyringPatienceForTesting(50);
+        const auto restore = qScopeGuard([] { AuthProvider::setKeyringPatienceForTesting(0); });
+        const QString cookie = QStringLiteral("auth_session=") + backend->sessionFor(managerId);
+        env->secure->items.insert(QStringLiteral("session_cookie"), cookie);
+        env->secure->readDelay = std::chrono::milliseconds(1500);
+        if (refuses) env->secure->failWith = QStringLiteral("secure storage: the keyring is locked and was not unlocked");
+        AuthProvider auth;
+        QElapsedTimer waited;
+        waited.start();
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY2(waited.elapsed() < 1500, "the window waited for the keyring");
+        QVERIFY(!auth.isSignedIn());
+        QTRY_COMPARE_WITH_TIMEOUT(env->secure->readsDone, 1, 5000);
+        if (refuses) {
+            QVERIFY(!auth.isSignedIn());
+            QCOMPARE(env->secure->operations, 1);  // read once, never deleted
+            QCOMPARE(storedCookie(), cookie);
+            QCOMPARE(backend->countRequests("GET", QStringLiteral("/api/auth/me")), qsizetype(0));
+            // A sign-in afterwards does not ask the keyring that refused again.
+            test::await(auth.login(QStringLiteral("carla.multi"), QStringLiteral("pw-multi")));
+            QCOMPARE(auth.user()->name, QStringLiteral("Carla"));
+            QCOMPARE(env->secure->operations, 1);
+        } else {
+            QTRY_VERIFY(auth.isSignedIn());
+            QCOMPARE(auth.user()->role, UserRole::MANAGER);
+        }
+    }
+
+    // A start with a stored session while the backend is down: the window goes on waiting, offline,
+    // the stored session kept and unused, and the check runs again until the backend answers; its
+    // answer decides. Without a stored session there is nothing to wait for.
+    void startWithoutBackendKeepsTheSession_data()
+    {
+        QTest::addColumn<QString>("stored");  // the stored session: "known", "stale" or none
+        QTest::addColumn<bool>("signedIn");
+        QTest::newRow("back, session known") << "known" << true;
+        QTest::newRow("back, session refused") << "stale" << false;
+        QTest::newRow("nothing stored") << "" << false;
+    }
+    void startWithoutBackendKeepsTheSession()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, signedIn);
+        test::FakeClock clock;  // the retries run on it
+        const QString cookie = QStringLiteral("auth_session=") + (stored == QLatin1String("known") ? backend->sessionFor(managerId) : stored);
+        if (!stored.isEmpty()) env->secure->items.insert(QStringLiteral("session_cookie"), cookie);
+        env->secure->items.insert(QStringLiteral("auth_token"), QStringLiteral("kept"));
+        backend->stopListening();
+        AuthProvider auth;
+        if (stored.isEmpty()) {
+            QTRY_VERIFY(!auth.isLoading());
+            QVERIFY(!auth.isSignedIn());
+            QVERIFY(!auth.isOffline());
+            return;
+        }
+        QTRY_VERIFY(auth.isOffline());
+        QVERIFY(auth.isLoading());
+        QVERIFY(!auth.isSignedIn());
+        QCOMPARE(storedCookie(), cookie);
+        // Still down at the first retry: the next one waits longer.
+        const auto retryIn = [&] {
+            for (test::FakeTimer* t : clock.active(false))
+                if (t->parent() == &auth) return t->interval();
+            return -1;
+        };
+        QCOMPARE(retryIn(), AuthProvider::kOfflineRetryMs);
+        clock.advance(AuthProvider::kOfflineRetryMs);
+        QTRY_COMPARE(retryIn(), 2 * AuthProvider::kOfflineRetryMs);
+        QVERIFY(auth.isOffline());
+        QVERIFY(auth.isLoading());
+        QCOMPARE(storedCookie(), cookie);
+        // Back: the next retry's answer decides.
+        QVERIFY(backend->resumeListening());
+        clock.advance(2 * AuthProvider::kOfflineRetryMs);
+        QTRY_VERIFY(!auth.isLoading());
+        QVERIFY(!auth.isOffline());
+        QCOMPARE(auth.isSignedIn(), signedIn);
+        QCOMPARE(env->secure->items.contains(QStringLiteral("session_cookie")), signedIn);
+        QCOMPARE(env->secure->items.value(QStringLiteral("auth_token")), QStringLiteral("kept"));
+        QCOMPARE(backend->countRequests("GET", QStringLiteral("/api/auth/me")), qsizetype(1));
     }
 
     // While the start check or a sign-in waits for the backend, the warm-up steps run between the
@@ -393,33 +490,36 @@ private slots:
         QCOMPARE(changed.count(), 0);
     }
 
-    // A sign-in whose cookie or token cannot be stored fails as a whole: the caller gets the
-    // failure and nothing of the session stays, in memory or in the store.
-    void loginFailsWhenStoringFails_data()
+    // A sign-in whose cookie or token the keyring does not keep (refused, prompt dismissed): the
+    // user is signed in for the run, told once, and nothing is claimed stored.
+    void loginKeepsTheSessionWhenTheKeyringRefuses_data()
     {
         QTest::addColumn<QString>("key");
         QTest::newRow("cookie refused") << "session_cookie";
         QTest::newRow("token refused") << "auth_token";
     }
 
-    void loginFailsWhenStoringFails()
+    void loginKeepsTheSessionWhenTheKeyringRefuses()
     {
         QFETCH(QString, key);
         auto auth = startedProvider();
-        env->secure->failWith = QStringLiteral("secure storage: access denied");
+        env->secure->failWith = QStringLiteral("secure storage: the keyring's prompt was dismissed");
         env->secure->failingKeys = {key};
-        QSignalSpy changed(auth.get(), &AuthProvider::changed);
-        QVERIFY_THROWS_EXCEPTION(SecureStorageException,
-                                 test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager"))));
-        QVERIFY(!auth->isSignedIn());
-        QCOMPARE(changed.count(), 0);
-        QVERIFY(ApiService::instance().sessionCookie().isEmpty());
-        QVERIFY(!env->secure->items.contains(QStringLiteral("session_cookie")));
-        QVERIFY(!env->secure->items.contains(QStringLiteral("auth_token")));
+        QSignalSpy told(&TokenStorage::instance(), &TokenStorage::notRemembered);
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        QVERIFY(auth->isSignedIn());
+        QVERIFY(!ApiService::instance().sessionCookie().isEmpty());
+        QVERIFY(!env->secure->items.contains(key));
+        QCOMPARE(told.size(), 1);
+        // The session works for the run; a second sign-in is not told again.
+        QVERIFY(test::await(ApiService::instance().get(QStringLiteral("/api/auth/me"))).contains(QStringLiteral("user")));
+        env->secure->failWith.clear();
+        test::await(auth->logout());
+        test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        QVERIFY(auth->isSignedIn());
+        QCOMPARE(told.size(), 1);
     }
 
-    // A silent check still in flight when the session changes has nothing more to say: its late
-    // reply neither signs a signed-out user back in nor signs a newly signed-in user out.
     void lateSilentCheckChangesNothing_data()
     {
         QTest::addColumn<bool>("signedInBefore");

@@ -66,9 +66,9 @@ class TestRouter : public QObject {
         return auth;
     }
 
-    Router* makeRouter(AuthProvider& auth)
+    Router* makeRouter(AuthProvider& auth, const QString& start = QStringLiteral("/"))
     {
-        auto* router = new Router(auth, host.get());
+        auto* router = new Router(auth, host.get(), start);
         host->layout()->addWidget(router->widget());
         host->show();
         return router;
@@ -122,6 +122,40 @@ private slots:
     }
 
     // ---- the router on screen -----------------------------------------------------------------
+
+    // The address the program was started with and a signed-out window could not show: the first
+    // sign-in of the run lands there when the role may see it, else on the role's home; later
+    // sign-ins land on the home.
+    void startAddressIsWhereTheFirstSignInLands_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("role");
+        QTest::addColumn<QString>("landed");
+        QTest::newRow("kiosk on its kiosk") << "/kiosk" << "KIOSK" << "/kiosk";
+        QTest::newRow("kiosk on a room") << "/kiosk/briefing_room" << "KIOSK" << "/kiosk/briefing_room";
+        QTest::newRow("kiosk on a page it may not see") << "/app/users" << "KIOSK" << "/tv";
+        QTest::newRow("user on a page with a query") << "/app/my-bookings?bookingId=7" << "USER" << "/app/my-bookings?bookingId=7";
+        QTest::newRow("no address") << "/" << "USER" << "/app/book";
+    }
+    void startAddressIsWhereTheFirstSignInLands()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, role);
+        QFETCH(QString, landed);
+        backend->addUser(StandInUser{.email = QStringLiteral("lobby"), .name = QStringLiteral("Lobby"),
+                                     .password = QStringLiteral("pw"), .role = role, .roles = {role}});
+        auto auth = startedAuth();
+        Router* router = makeRouter(*auth, start);
+        QCOMPARE(router->location(), QStringLiteral("/intro"));
+        router->go(QStringLiteral("/login"));
+        test::await(auth->login(QStringLiteral("lobby"), QStringLiteral("pw")));
+        QCOMPARE(router->location(), landed);
+        test::await(auth->logout());
+        QCOMPARE(router->location(), QStringLiteral("/intro"));
+        test::await(auth->login(QStringLiteral("lobby"), QStringLiteral("pw")));
+        QCOMPARE(router->location(), role == QLatin1String("KIOSK") ? QStringLiteral("/tv") : QStringLiteral("/app/book"));
+    }
+
 
     void signedOutStartShowsTheIntroPlaceholder()
     {

@@ -10,6 +10,8 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
 #include <QFile>
 #include <QRegularExpression>
 #include <QElapsedTimer>
@@ -54,7 +56,10 @@ int main(int argc, char* argv[])
     const QCommandLineOption bookingsOption(QStringLiteral("bookings"),
                                             QStringLiteral("Adds this many bookings of a large account (with room bookings and tickets in proportion) to the demo data."),
                                             QStringLiteral("count"), QStringLiteral("0"));
-    parser.addOptions({hostOption, portOption, seedOption, bookingsOption});
+    const QCommandLineOption dataOption(QStringLiteral("data"),
+                                        QStringLiteral("Folder the server keeps its sessions in, so that a restart keeps every client signed in (default: the user's data folder for orvo-devserver)."),
+                                        QStringLiteral("folder"));
+    parser.addOptions({hostOption, portOption, seedOption, bookingsOption, dataOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -82,6 +87,22 @@ int main(int argc, char* argv[])
     QFile film(QCoreApplication::applicationDirPath() + QStringLiteral("/orvo-launch.mp4"));
     if (film.open(QIODevice::ReadOnly))
         backend.data().launchFilm = film.readAll();
+    // The sessions outlive the process, one file per address and port (servers side by side keep
+    // their own); the folder is the owner's alone.
+    const QString dataFolder = parser.isSet(dataOption) ? parser.value(dataOption)
+                                                        : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
+    QString sessionFile;
+    if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder)) {
+        QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        sessionFile = QDir(dataFolder).filePath(QStringLiteral("sessions-%1-%2.json").arg(host.toString()).arg(port));
+        QString error;
+        if (!backend.auth().keepSessionsIn(sessionFile, &error)) {
+            err << "orvo-devserver: sessions are kept in memory only; " << sessionFile << ": " << error << '\n';
+            sessionFile.clear();
+        }
+    } else {
+        err << "orvo-devserver: no data folder (" << dataFolder << "); sessions are kept in memory only\n";
+    }
     if (!backend.listen(host, static_cast<quint16>(port))) {
         err << "orvo-devserver: cannot listen on " << host.toString() << ':' << port << ": "
             << backend.errorString() << '\n';
@@ -96,6 +117,8 @@ int main(int argc, char* argv[])
 
     QTextStream out(stdout);
     out << "Stand-in backend at " << backend.origin().toString() << " (WebSocket at /ws)\n";
+    if (!sessionFile.isEmpty())
+        out << "Sessions kept in " << sessionFile << " (a restart keeps clients signed in)\n";
     const orvo::standin::StandInData& data = backend.data();
     out << "Demo data (seed " << seed << "): " << data.bookings.all().size() << " bookings, "
         << data.roomBookings.size() << " room bookings, " << data.tickets.size() << " tickets, "

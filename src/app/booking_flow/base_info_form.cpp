@@ -2,6 +2,7 @@
 
 #include "booking_flow/verticals.h"
 #include "bookings/booking.h"
+#include "bookings/booking_enums.h"
 #include "bookings/occupied_days.h"
 #include "bookings/organization_types.h"
 #include "core/machine_date.h"
@@ -146,8 +147,14 @@ void BaseInfoForm::applyInitial(const JsonBody& initial)
     organizationType = organizationTypes().contains(type) ? std::optional<QString>(type) : std::nullopt;
 
     audience.clear();
+    unlabelledAudience.clear();
     const QJsonValue names = initial.value(u"targetAudience"_s);
     if (names.isArray()) {
+        for (const QJsonValue& n : names.toArray()) {
+            const QString name = n.toString();
+            if (enumFromName<TargetAudience>(name) && !audienceLabel(name) && !unlabelledAudience.contains(name))
+                unlabelledAudience << name;
+        }
         // The labels the draft kept, when they still say what the names say.
         QStringList kept;
         const QJsonValue labels = initial.value(draftLabelsKey());
@@ -199,7 +206,8 @@ QMap<QString, QString> BaseInfoForm::check() const
         if (!organizationType) failed.insert(u"organizationType"_s, u"Please select organization type"_s);
         if (organizationType == u"OTHER"_s && blank(organizationTypeOther))
             failed.insert(u"organizationTypeOther"_s, u"Please specify organization type"_s);
-        if (audience.isEmpty()) failed.insert(u"targetAudience"_s, u"Please select at least one target audience"_s);
+        if (audience.isEmpty() && unlabelledAudience.isEmpty())
+            failed.insert(u"targetAudience"_s, u"Please select at least one target audience"_s);
     }
     return failed;
 }
@@ -214,12 +222,22 @@ std::optional<QString> BaseInfoForm::scheduleProblem() const
 
 namespace {
 
-QStringList audienceNames(const QStringList& labels)
+// The names sent: those of the chosen labels, then those no label shows.
+QStringList audienceNames(const BaseInfoForm& form)
 {
     QStringList names;
-    for (const QString& l : labels)
+    for (const QString& l : form.audience)
         if (!names.contains(BaseInfoForm::audienceName(l))) names << BaseInfoForm::audienceName(l);
+    for (const QString& name : form.unlabelledAudience)
+        if (!names.contains(name)) names << name;
     return names;
+}
+
+void insertAudience(JsonBody& map, const BaseInfoForm& form)
+{
+    if (form.audience.isEmpty() && form.unlabelledAudience.isEmpty()) return;
+    map.insert(u"targetAudience"_s, textArray(audienceNames(form)));
+    if (!form.audience.isEmpty()) map.insert(BaseInfoForm::draftLabelsKey(), textArray(form.audience));
 }
 
 }  // namespace
@@ -237,10 +255,7 @@ JsonBody BaseInfoForm::toMap() const
     if (!event && !organizationDescription.trimmed().isEmpty())
         map.insert(u"organizationDescription"_s, organizationDescription.trimmed());
     if (!event && !objectiveInterest.trimmed().isEmpty()) map.insert(u"objectiveInterest"_s, objectiveInterest.trimmed());
-    if (!audience.isEmpty()) {
-        map.insert(u"targetAudience"_s, textArray(audienceNames(audience)));
-        map.insert(draftLabelsKey(), textArray(audience));
-    }
+    insertAudience(map, *this);
     if (!techDomains.isEmpty()) map.insert(u"techDomains"_s, textArray(techDomains));
     if (event && !eventName.trimmed().isEmpty()) map.insert(u"eventName"_s, eventName.trimmed());
     if (!areaBrief.isEmpty()) map.insert(u"areaBrief"_s, areaBrief);
@@ -269,10 +284,7 @@ JsonBody BaseInfoForm::partial() const
     addText(u"organizationTypeOther"_s, organizationTypeOther);
     addText(u"organizationDescription"_s, organizationDescription);
     addText(u"objectiveInterest"_s, objectiveInterest);
-    if (!audience.isEmpty()) {
-        map.insert(u"targetAudience"_s, textArray(audienceNames(audience)));
-        map.insert(draftLabelsKey(), textArray(audience));
-    }
+    insertAudience(map, *this);
     if (!techDomains.isEmpty()) map.insert(u"techDomains"_s, textArray(techDomains));
     addText(u"eventName"_s, eventName);
     if (!areaBrief.isEmpty()) map.insert(u"areaBrief"_s, areaBrief);

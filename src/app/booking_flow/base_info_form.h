@@ -36,6 +36,9 @@ struct BaseInfoForm {
     std::optional<QString> organizationType;
     // Chosen target-audience labels (English keys), in the order chosen.
     QStringList audience;
+    // Target-audience names the booking or draft carries that no label shows (PARTNERS, STUDENTS,
+    // …): the form cannot show or change them, so they are kept and sent back as they came.
+    QStringList unlabelledAudience;
     // Chosen technology-domain keys, in the order chosen.
     QStringList techDomains;
     JsonBody areaBrief;

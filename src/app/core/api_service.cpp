@@ -73,6 +73,7 @@ void ApiService::resetForTesting()
 {
     sessionCookie_.clear();
     loaded_ = false;
+    loading_ = false;
     sessionExpiredHook = nullptr;
 }
 
@@ -80,10 +81,20 @@ void ApiService::resetForTesting()
 
 QCoro::Task<void> ApiService::initialize()
 {
-    if (loaded_) co_return;
+    if (loaded_ || loading_) co_return;
     if (cookieStore_) {
-        const std::optional<QString> stored = co_await cookieStore_->readSessionCookie();
-        if (stored && !stored->isEmpty()) sessionCookie_ = *stored;
+        const quint64 period = sessionPeriod_;
+        loading_ = true;
+        std::optional<QString> stored;
+        try {
+            stored = co_await cookieStore_->readSessionCookie();
+        } catch (...) {
+            loading_ = false;
+            loaded_ = true;
+            throw;
+        }
+        loading_ = false;
+        if (period == sessionPeriod_ && stored && !stored->isEmpty()) sessionCookie_ = *stored;
     }
     loaded_ = true;
 }

@@ -49,6 +49,10 @@ public:
     // The store the cookie is read from on first use and written to on every change.
     void setCookieStore(SessionCookieStore* store) { cookieStore_ = store; }
 
+    // Reads the stored cookie, once. A request made while that read is still under way (the store
+    // may be showing a prompt) goes on without it; a read that fails is not tried again (the
+    // failure goes to the caller that started it), and a read that ends after a sign-in or sign-out
+    // of the meantime changes nothing.
     QCoro::Task<void> initialize();
     QCoro::Task<void> setSessionCookie(std::optional<QString> cookie);
 
@@ -147,6 +151,7 @@ private:
     QString sessionCookie_;
     SessionCookieStore* cookieStore_ = nullptr;
     bool loaded_ = false;
+    bool loading_ = false;
     quint64 sessionPeriod_ = 0;
 };
 

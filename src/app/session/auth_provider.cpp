@@ -12,6 +12,7 @@
 #include <QDebug>
 #include <QList>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
@@ -158,8 +159,10 @@ void AuthProvider::setOffline(bool offline)
 
 void AuthProvider::retryOfflineCheck()
 {
-    if (!offline_ || !user_) return;
-    fireAndForget(checkAuth(true), QString::fromUtf8("[Auth] check after going offline"));
+    if (!offline_) return;
+    // The start's check found no backend for a stored session: it runs again as the start's check,
+    // the window still waiting for it.
+    if (user_ || isLoading_) fireAndForget(checkAuth(user_.has_value()), QString::fromUtf8("[Auth] check after going offline"));
 }
 
 QCoro::Task<void> AuthProvider::checkAuth(bool silent)
@@ -193,10 +196,35 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         emit changed();
     }
 
+    // The start reads the stored session from the keyring, which may show its unlock prompt (or
+    // wait for a prompter that never comes): past kKeyringPatienceMs the window stops waiting and
+    // shows the signed-out pages, while the read goes on. A session read after that still signs
+    // in, unless somebody signed in meanwhile.
+    QPointer<ClockTimer> patience;
+    if (!silent) {
+        patience = ServiceClock::instance().createTimer(this);
+        connect(patience, &ClockTimer::timeout, this, [this, generation] {
+            if (generation != generation_ || !isLoading_ || startCheckSent_) return;
+            qInfo().noquote() << "[Auth] the keyring has not handed over the stored session yet; the window goes on signed out";
+            isLoading_ = false;
+            emit changed();
+        });
+        patience->start(keyringPatience(), false);
+    }
     std::optional<User> user;
     bool unreachable = false;
+    bool stored = false;
+    bool unreadable = false;
     try {
-        co_await api_.initialize();
+        {
+            const auto patienceOver = qScopeGuard([&] {
+                if (!patience) return;
+                patience->stop();
+                patience->deleteLater();
+            });
+            co_await api_.initialize();
+        }
+        stored = !api_.sessionCookie().isEmpty();
         if (!api_.sessionCookie().isEmpty()) loadTlsAhead();
         // The request goes out as it is made; while the backend answers, the window's thread waits.
         QCoro::Task<QJsonObject> request = auth_api::me(api_);
@@ -210,6 +238,11 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         const QJsonValue inner = reply.value(QString::fromUtf8("user"));
         if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
         user = User::fromJson(inner.toObject());
+    } catch (const SecureStorageException& e) {
+        // The keyring would not hand over the stored session (locked, its prompt dismissed or
+        // unanswered): signed out for now, and the stored session stays where it is.
+        unreadable = true;
+        qInfo().noquote() << "[Auth] the stored session could not be read:" << e.detail();
     } catch (const NetworkException& e) {
         unreachable = true;
         qInfo().noquote() << "[Auth] session check found no backend:" << errorText(e);
@@ -224,8 +257,10 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
 
     // A signed-in user whose check could not reach the backend keeps the session (and whatever
     // is being typed): only an answer that the session is gone ends it. The check runs again
-    // until the backend answers.
-    if (silent && unreachable && user_) {
+    // until the backend answers. So does a start with a stored session while the backend cannot
+    // be reached (a lobby screen that boots before its server): the window goes on waiting,
+    // saying why, and the stored session is neither used nor deleted until the backend answers.
+    if (unreachable && (silent ? user_.has_value() : stored)) {
         setOffline(true);
         co_return;
     }
@@ -239,7 +274,7 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
         if (user_) sessionExpired_ = true;
         user_.reset();
         try {
-            co_await api_.setSessionCookie(std::nullopt);
+            if (!unreadable) co_await api_.setSessionCookie(std::nullopt);
         } catch (...) {
             storageFailure = std::current_exception();
         }
@@ -250,12 +285,25 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     if (storageFailure) std::rethrow_exception(storageFailure);
 }
 
+namespace {
+int& keyringPatienceSetting()
+{
+    static int ms = AuthProvider::kKeyringPatienceMs;
+    return ms;
+}
+}  // namespace
+
+int AuthProvider::keyringPatience() { return keyringPatienceSetting(); }
+
+void AuthProvider::setKeyringPatienceForTesting(int ms) { keyringPatienceSetting() = ms > 0 ? ms : kKeyringPatienceMs; }
+
 QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
     beginSessionPeriod();
     startWarmUp();
-    // The session is stored first; the user is signed in only once it is kept.
+    // The session is the run's once the backend has accepted it; the keyring keeps it for later
+    // runs where it can (TokenStorage says so once where it cannot).
     std::optional<User> user;
     std::exception_ptr failure;
     try {

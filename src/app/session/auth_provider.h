@@ -51,12 +51,19 @@ public:
     // Counts sign-ins, sign-outs and expiries: a caller that remembers it before a request knows
     // afterwards whether the session it asked for is still the one running.
     quint64 sessionGeneration() const { return generation_; }
-    // The last session check of a signed-in user could not reach the backend (no connection, no
-    // answer in time). The session stays; the check runs again, first after kOfflineRetryMs, then
-    // at growing intervals up to kOfflineRetryMaxMs, until the backend answers.
+    // The last session check of a signed-in user, or the start's check of a stored session, could
+    // not reach the backend (no connection, no answer in time). The session stays (at the start,
+    // isLoading() stays true); the check runs again, first after kOfflineRetryMs, then at growing
+    // intervals up to kOfflineRetryMaxMs, until the backend answers.
     bool isOffline() const { return offline_; }
     static constexpr int kOfflineRetryMs = 5000;
     static constexpr int kOfflineRetryMaxMs = 30000;
+    // How long the start waits for the keyring to hand over the stored session before the window
+    // shows the signed-out pages (the read goes on, and a session it finds still signs in).
+    static constexpr int kKeyringPatienceMs = 2000;
+    static int keyringPatience();
+    // 0 restores kKeyringPatienceMs.
+    static void setKeyringPatienceForTesting(int ms);
     // The session ended because the backend no longer knew it (not by signing out), and nobody
     // has signed in since.
     bool sessionExpired() const { return sessionExpired_; }

@@ -3,9 +3,11 @@
 #include "platform/plugin_registry.h"
 #include "platform/preferences.h"
 #include "platform/secure_storage.h"
+#include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 
 #include <QDebug>
+#include <utility>
 
 namespace orvo {
 
@@ -18,8 +20,8 @@ SecureStorageException::SecureStorageException(QString detail)
 
 TokenStorage& TokenStorage::instance()
 {
-    static TokenStorage storage;
-    return storage;
+    static TokenStorage* storage = new TokenStorage;
+    return *storage;
 }
 
 namespace {
@@ -42,15 +44,37 @@ platform::SecureStorage* tokenStore()
 
 }  // namespace
 
+void TokenStorage::resetForTesting()
+{
+    memory_.clear();
+    toKeep_.clear();
+    keeping_ = false;
+    ++run_;
+    storeRefused_ = false;
+    runOnly_ = false;
+}
+
+void TokenStorage::storeRefused() { storeRefused_ = true; }
+
+void TokenStorage::keptInMemoryOnly()
+{
+    if (std::exchange(runOnly_, true)) return;
+    qInfo().noquote() << "[TokenStorage] the session is kept for this run only";
+    emit notRemembered();
+}
+
 QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 {
+    if (memory_.contains(key)) co_return memory_.value(key);
+    // Asked once and refused (a locked keyring whose prompt went unanswered): not asked again.
+    if (storeRefused_) co_return std::nullopt;
     try {
         co_return co_await tokenStore()->read(key);
     } catch (const SecureStorageUnavailable&) {
     } catch (const std::exception& e) {
+        storeRefused();
         rethrowAsStorageFailure(e, "reading");
     }
-    if (memory_.contains(key)) co_return memory_.value(key);
     // Values that earlier versions may have left in the plain preferences are deliberately not
     // read: a session cookie or token never comes from (or goes to) unencrypted storage.
     co_return std::nullopt;
@@ -58,18 +82,45 @@ QCoro::Task<std::optional<QString>> TokenStorage::read(QString key)
 
 QCoro::Task<void> TokenStorage::write(QString key, QString value)
 {
-    try {
-        co_await tokenStore()->write(key, value);
-        co_return;
-    } catch (const SecureStorageUnavailable&) {
-    } catch (const std::exception& e) {
-        rethrowAsStorageFailure(e, "storing");
-    }
     memory_.insert(key, value);
+    if (storeRefused_) {
+        keptInMemoryOnly();
+        co_return;
+    }
+    toKeep_.removeIf([&](const std::pair<QString, QString>& kept) { return kept.first == key; });
+    toKeep_.append({key, value});
+    if (!keeping_) fireAndForget(keepAll(), QString::fromUtf8("[TokenStorage] keeping"));
+}
+
+// One value at a time, in the order saved: a store that refuses one (a dismissed prompt) is not
+// asked for the next.
+QCoro::Task<void> TokenStorage::keepAll()
+{
+    keeping_ = true;
+    const quint64 run = run_;
+    while (!toKeep_.isEmpty()) {
+        const auto [key, value] = toKeep_.takeFirst();
+        if (!storeRefused_) {
+            try {
+                co_await tokenStore()->write(key, value);
+                if (run != run_) co_return;
+                continue;
+            } catch (const SecureStorageUnavailable&) {
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "[TokenStorage] storing failed:" << QString::fromUtf8(e.what());
+                if (run == run_) storeRefused();
+            }
+            if (run != run_) co_return;
+        }
+        keptInMemoryOnly();
+    }
+    keeping_ = false;
 }
 
 QCoro::Task<void> TokenStorage::remove(QString key)
 {
+    memory_.remove(key);
+    toKeep_.removeIf([&](const std::pair<QString, QString>& kept) { return kept.first == key; });
     try {
         co_await tokenStore()->remove(key);
         co_return;
@@ -77,7 +128,6 @@ QCoro::Task<void> TokenStorage::remove(QString key)
     } catch (const std::exception& e) {
         rethrowAsStorageFailure(e, "deleting");
     }
-    memory_.remove(key);
     // Clear any copy a much older version might have left in the plain preferences.
     if (auto* prefs = platform::plugin<platform::Preferences>()) {
         try {

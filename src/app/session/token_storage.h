@@ -4,10 +4,13 @@
 #include "core/session_cookie_store.h"
 
 #include <QHash>
+#include <QList>
+#include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
 #include <functional>
 #include <optional>
+#include <utility>
 
 namespace orvo {
 
@@ -22,10 +25,18 @@ private:
     QString detail_;
 };
 
-// The signed-in session kept between runs, in the system's secret store. Where no secret service
-// runs, values live in memory for the rest of the run and never reach the disk in the clear; any
-// other failure of the store raises SecureStorageException.
-class TokenStorage : public SessionCookieStore {
+// The signed-in session kept between runs, in the system's secret store.
+//
+// A value saved is the run's at once: reads of this run give it back, and the save does not wait
+// for the store (a keyring may first show a prompt, or never answer). Where the store does not keep
+// it (no secret service, a prompt dismissed, no prompter, a locked keyring), the session lives in
+// memory for the rest of the run, never on the disk in the clear, and notRemembered() is sent once.
+// A store that refused a read or a save (a prompt would only come again) is not asked to read or
+// keep anything more in this run; a missing one is asked again each time. A read the store fails
+// raises SecureStorageException; so does a deletion it fails, so that nothing is reported deleted
+// that was not.
+class TokenStorage : public QObject, public SessionCookieStore {
+    Q_OBJECT
 public:
     static TokenStorage& instance();
 
@@ -39,15 +50,35 @@ public:
     QCoro::Task<void> saveToken(QString token);
     QCoro::Task<void> deleteToken();
 
-    // Test seam: forgets the in-memory values.
-    void resetForTesting() { memory_.clear(); }
+    // The session of this run is kept in memory only: the store did not keep a value saved.
+    bool keptForThisRunOnly() const { return runOnly_; }
+
+    // Test seam: forgets the in-memory values and what the store did in this run.
+    void resetForTesting();
+
+signals:
+    // Once per run, the first time a saved value is not kept by the store.
+    void notRemembered();
 
 private:
+    using QObject::QObject;
     QCoro::Task<std::optional<QString>> read(QString key);
     QCoro::Task<void> write(QString key, QString value);
     QCoro::Task<void> remove(QString key);
+    QCoro::Task<void> keepAll();
+    void storeRefused();
+    void keptInMemoryOnly();
 
+    // This run's values: those saved (and not deleted since) in this run.
     QHash<QString, QString> memory_;
+    // Saved values not yet handed to the store, in order; keeping_ while they are being handed.
+    QList<std::pair<QString, QString>> toKeep_;
+    bool keeping_ = false;
+    // Grows at every reset for testing: a save still under way belongs to the run before.
+    quint64 run_ = 0;
+    // The store refused a read or a save: it is asked to read or keep nothing more in this run.
+    bool storeRefused_ = false;
+    bool runOnly_ = false;
 };
 
 }  // namespace orvo

@@ -2,11 +2,17 @@
 
 #include "request.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
+#include <QJsonDocument>
+#include <QSaveFile>
 #include <QRandomGenerator>
 #include <QUuid>
 
 namespace orvo::standin {
+
+using namespace Qt::StringLiterals;
 
 QJsonObject AuthStore::addUser(StandInUser user)
 {
@@ -31,7 +37,8 @@ QJsonObject AuthStore::addUser(StandInUser user)
 bool AuthStore::removeUser(const QString& id)
 {
     const qsizetype removed = m_users.removeIf([&](const StandInUser& u) { return u.id == id; });
-    m_sessions.removeIf([&](const auto& it) { return it.value() == id; });
+    if (m_sessions.removeIf([&](const auto& it) { return it.value() == id; }) > 0)
+        saveSessions();
     return removed > 0;
 }
 
@@ -70,12 +77,66 @@ QString AuthStore::createSession(const QString& userId)
     const QString token = QString::fromLatin1(
         QByteArray(reinterpret_cast<const char*>(words), sizeof(words)).toHex());
     m_sessions.insert(token, userId);
+    saveSessions();
     return token;
 }
 
 void AuthStore::endSession(const QString& token)
 {
-    m_sessions.remove(token);
+    if (m_sessions.remove(token))
+        saveSessions();
+}
+
+bool AuthStore::keepSessionsIn(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        // {"sessions": [{"token": "...", "userId": "...", "email": "..."}]}; a session of a user
+        // this store does not hold (other demo data, a removed account) is not taken up.
+        const QJsonArray sessions = QJsonDocument::fromJson(file.readAll()).object().value(u"sessions").toArray();
+        for (const QJsonValue& value : sessions) {
+            const QJsonObject session = value.toObject();
+            const QString token = session.value(u"token").toString();
+            const StandInUser* owner = user(session.value(u"userId").toString());
+            if (token.size() >= 32 && owner && owner->email == session.value(u"email").toString())
+                m_sessions.insert(token, owner->id);
+        }
+    }
+    m_sessionFile = path;
+    if (!saveSessions(error)) {
+        m_sessionFile.clear();
+        return false;
+    }
+    return true;
+}
+
+bool AuthStore::saveSessions(QString* error) const
+{
+    if (m_sessionFile.isEmpty())
+        return true;
+    QJsonArray sessions;
+    for (auto it = m_sessions.cbegin(); it != m_sessions.cend(); ++it) {
+        const StandInUser* owner = user(it.value());
+        sessions.append(QJsonObject{{u"token"_s, it.key()},
+                                    {u"userId"_s, it.value()},
+                                    {u"email"_s, owner ? owner->email : QString()}});
+    }
+    // The tokens are secrets: the file is the owner's alone, and replaced whole.
+    QSaveFile file(m_sessionFile);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) &&
+                       file.write(QJsonDocument(QJsonObject{{u"sessions"_s, sessions}}).toJson()) >= 0 && file.commit();
+    if (!saved) {
+        if (error)
+            *error = file.errorString();
+        qWarning("stand-in: could not keep the sessions in %s: %s", qPrintable(m_sessionFile), qPrintable(file.errorString()));
+    }
+    return saved;
 }
 
 std::optional<QString> AuthStore::userIdForToken(const QString& token) const

@@ -14,7 +14,8 @@ namespace orvo::standin {
 
 struct Request;
 
-// Users and sessions of the stand-in, in memory.
+// Users and sessions of the stand-in, in memory; the sessions also in a file when one is given, as
+// a real backend keeps them across its restarts.
 class AuthStore
 {
 public:
@@ -28,6 +29,12 @@ public:
     const StandInUser* user(const QString& id) const;
     StandInUser* userByEmail(const QString& email);
     QList<StandInUser> users() const;
+
+    // Keeps the sessions in `path` from now on: those the file holds for users of this store (same
+    // id and e-mail) are taken up, and every change is written back (readable by the owner alone).
+    // Returns false with `error` set when the file cannot be read or written; sessions then stay
+    // in memory only.
+    bool keepSessionsIn(const QString& path, QString* error = nullptr);
 
     // Opens a session for the user and returns its token.
     QString createSession(const QString& userId);
@@ -44,8 +51,11 @@ public:
     static QByteArray clearedSessionCookie();
 
 private:
+    bool saveSessions(QString* error = nullptr) const;
+
     QList<StandInUser> m_users;
     QHash<QString, QString> m_sessions;  // token -> user id
+    QString m_sessionFile;
 };
 
 } // namespace orvo::standin

@@ -130,6 +130,7 @@ void checkSendsTheCookieInMemoryOnly(EndpointFixture& f, const QString& userId, 
 
     // Nothing loaded yet: the stored cookie is not read, so nothing is sent and the call fails.
     ApiService::instance().resetForTesting();
+    TokenStorage::instance().resetForTesting();  // the run's own values go too: a new start
     f.env().secure->items.insert(QString::fromLatin1(TokenStorage::kSessionCookieKey), stored);
     Outcome outcome = f.run(method);
     QVERIFY(!f.backend().requests().constLast().hasHeader("Cookie"));

@@ -400,6 +400,10 @@ void LoginScreen::handleFailure(const QString& failure, bool biometric)
 
 void LoginScreen::goToDestination()
 {
+    // The router takes a window that signs in off this page by itself (to the role's home, or to
+    // the address the program was started with): only a window still on it is sent on.
+    NavigationService& navigation = NavigationService::instance();
+    if (navigation.hasNavigator() && navigation.currentPath() != QLatin1String("/login")) return;
     AuthProvider* auth = AppContext::auth();
     NavigationService::instance().navigateTo(destinationAfterSignIn(auth ? auth->user() : std::nullopt));
 }

@@ -52,8 +52,8 @@ AttendeeCard::AttendeeCard(const AttendeeEntry& entry, QWidget* parent)
     name_->setCapitals(StepField::Capitals::words);
     email_->setObjectName(u"attendeeEmail"_s);
     email_->line()->setInputMethodHints(Qt::ImhEmailCharactersOnly);
+    // A position keeps its words as typed ("Senior Vice President of Global …", "iOS lead").
     position_->setObjectName(u"attendeePosition"_s);
-    position_->setCapitals(StepField::Capitals::words);
     for (StepField* f : {name_, email_, position_}) {
         layout->addWidget(f);
         connect(f, &StepField::edited, this, &AttendeeCard::changed);

@@ -10,6 +10,8 @@
 #include "core/service_clock.h"
 #include "shell/ui/page_area.h"
 #include "shell/ui/permissions_wrapper.h"
+
+#include <utility>
 #include "ui/panel_route.h"
 
 #include <QDebug>
@@ -65,7 +67,9 @@ Router::Router(AuthProvider& auth, QWidget* parent, const QString& startLocation
         QWidget* page = guard ? guard->currentPage() : nullptr;
         return page && page->window() == window ? page : nullptr;
     });
-    navigate(startLocation.isEmpty() ? QStringLiteral("/") : startLocation, Op::Go);
+    const QString start = RouteTable::normalized(startLocation.isEmpty() ? QStringLiteral("/") : startLocation);
+    navigate(start, Op::Go);
+    if (!auth_.isSignedIn() && location() != start) startTarget_ = start;
 }
 
 Router::~Router() { NavigationService::instance().detach(this); }
@@ -106,6 +110,13 @@ void Router::refresh()
     if (syncing_) {
         if (!pending_) pending_ = std::make_pair(location(), Op::Replace);
         return;
+    }
+    if (startTarget_ && auth_.isSignedIn()) {
+        const QString asked = *std::exchange(startTarget_, std::nullopt);
+        if (Redirects::resolve(auth_.user(), auth_.isLoading(), asked) == asked) {
+            navigate(asked, Op::Go);
+            return;
+        }
     }
     const QString current = location();
     const auto target = Redirects::resolve(auth_.user(), auth_.isLoading(), current);

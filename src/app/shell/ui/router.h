@@ -37,7 +37,9 @@ public:
     // The key of the signed-in shell: a new key (another role) builds a new shell.
     static QString shellKeyFor(const std::optional<User>& user);
 
-    // `startLocation` is the first address asked for; the redirects judge it like any other.
+    // `startLocation` is the first address asked for; the redirects judge it like any other. One
+    // that a signed-out window could not show is where the first sign-in of the run lands, when the
+    // redirects let the signed-in role see it.
     Router(AuthProvider& auth, QWidget* parent, const QString& startLocation = QStringLiteral("/"));
     ~Router() override;
 
@@ -98,6 +100,8 @@ private:
     QList<Entry> stack_;
     bool syncing_ = false;
     std::optional<std::pair<QString, Op>> pending_;
+    // The start's address, until the first sign-in of the run.
+    std::optional<QString> startTarget_;
 
     // On ServiceClock, so that tests move time themselves.
     ClockTimer* resumeTimer_;

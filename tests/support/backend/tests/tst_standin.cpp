@@ -11,6 +11,7 @@
 #include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWebSocket>
 #include <QWebSocketHandshakeOptions>
@@ -101,6 +102,7 @@ private slots:
     void meRefused();
     void switchRole_data();
     void switchRole();
+    void sessionsOutliveTheServer();
 
     void webSocketRoundTrip();
     void webSocketPing_data();
@@ -593,6 +595,50 @@ void TstStandIn::loginFlow()
     QCOMPARE(refused.status, 200);
     QCOMPARE(refused.json().value("user").toObject().value("accessStatus").toString(), QStringLiteral("REJECTED"));
     QCOMPARE(refused.json().value("user").toObject().value("accessRejectionReason").toString(), QStringLiteral("Unknown team"));
+}
+
+// With a session file, a server started anew on the same file knows the sessions of its users
+// (those of an account it no longer holds, or of another person under the same id, are dropped),
+// and a sign-out ends the session for the next server too. The file is the owner's alone.
+void TstStandIn::sessionsOutliveTheServer()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("sessions.json");
+    const auto users = [](StandInBackend& backend, const QString& secondEmail) {
+        backend.addUser({.id = "usr_1", .email = "ana.admin", .password = "pw-1", .role = "ADMIN"});
+        backend.addUser({.id = "usr_2", .email = secondEmail, .password = "pw-2", .role = "USER"});
+    };
+    users(*m_backend, "bia.user");
+    QVERIFY(m_backend->auth().keepSessionsIn(file));
+    const auto signIn = [this](const QByteArray& body) {
+        return "auth_session=" + send("POST", "/api/auth/login", body).json().value("sessionCookie").toObject().value("value").toString().toLatin1();
+    };
+    const QByteArray ana = signIn(R"({"email":"ana.admin","password":"pw-1"})");
+    const QByteArray anaAgain = signIn(R"({"email":"ana.admin","password":"pw-1"})");
+    const QByteArray bia = signIn(R"({"email":"bia.user","password":"pw-2"})");
+    QCOMPARE(send("POST", "/api/auth/logout", "{}", {{"Cookie", anaAgain}}).status, 200);
+    QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+
+    // The restart: the same address and port, the same file, usr_2 now another person.
+    const quint16 port = m_backend->port();
+    m_backend.reset();
+    m_backend = std::make_unique<StandInBackend>();
+    users(*m_backend, "carlos.user");
+    QVERIFY(m_backend->auth().keepSessionsIn(file));
+    QVERIFY(m_backend->listen(QHostAddress(QStringLiteral("127.0.0.2")), port));
+    QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", ana}}).status, 200);
+    QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", ana}}).json().value("user").toObject().value("email").toString(),
+             QStringLiteral("ana.admin"));
+    QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", anaAgain}}).status, 401);
+    QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", bia}}).status, 401);
+
+    // A file that cannot be read leaves the sessions in memory, with the reason.
+    QString error;
+    QVERIFY(!m_backend->auth().keepSessionsIn(folder.path(), &error));
+    QVERIFY(!error.isEmpty());
+    QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", ana}}).status, 200);
 }
 
 void TstStandIn::loginRefused_data()

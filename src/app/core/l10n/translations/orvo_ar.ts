@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>أُلغي الرفع: لم تُرسل التذكرة</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>لن يتم تذكّر تسجيل دخولك: لم تحتفظ به سلسلة مفاتيح النظام. في المرة القادمة، سجّل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

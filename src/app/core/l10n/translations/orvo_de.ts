@@ -5990,6 +5990,8 @@ für moderne Teams</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Hochladen abgebrochen: Das Ticket wurde nicht gesendet</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Ihre Anmeldung wird nicht gespeichert: Der Schlüsselbund des Systems hat sie nicht behalten. Melden Sie sich beim nächsten Mal erneut an.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

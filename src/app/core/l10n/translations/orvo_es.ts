@@ -5990,6 +5990,8 @@ para equipos modernos</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Subida cancelada: el ticket no se envió</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Tu inicio de sesión no se recordará: el llavero del sistema no lo guardó. La próxima vez, vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

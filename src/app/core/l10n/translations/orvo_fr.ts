@@ -5990,6 +5990,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Envoi annulé : le ticket n'a pas été envoyé</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Votre connexion ne sera pas mémorisée : le trousseau du système ne l’a pas conservée. La prochaine fois, reconnectez-vous.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>अपलोड रद्द किया गया: टिकट नहीं भेजा गया</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>आपका साइन-इन याद नहीं रखा जाएगा: सिस्टम कीरिंग ने इसे सहेजा नहीं। अगली बार फिर से साइन इन करें।</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

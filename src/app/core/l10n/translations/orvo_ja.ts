@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>アップロードを取り消しました：チケットは送信されていません</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>サインイン情報は保存されません。システムのキーリングが保存しませんでした。次回はもう一度サインインしてください。</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

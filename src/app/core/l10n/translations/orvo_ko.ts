@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>업로드가 취소되었습니다: 티켓이 전송되지 않았습니다</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>로그인 정보가 기억되지 않습니다. 시스템 키링이 저장하지 않았습니다. 다음에는 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>അപ്‌ലോഡ് റദ്ദാക്കി: ടിക്കറ്റ് അയച്ചില്ല</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>നിങ്ങളുടെ സൈൻ-ഇൻ ഓർമ്മിക്കപ്പെടില്ല: സിസ്റ്റം കീറിംഗ് അത് സൂക്ഷിച്ചില്ല. അടുത്ത തവണ വീണ്ടും സൈൻ ഇൻ ചെയ്യുക.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

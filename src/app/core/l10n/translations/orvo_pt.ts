@@ -5990,6 +5990,8 @@ para equipes modernas</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Envio cancelado: o chamado não foi enviado</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Seu login não será lembrado: o chaveiro do sistema não o guardou. Na próxima vez, entre novamente.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Загрузка отменена: обращение не отправлено</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>Ваш вход не будет запомнен: системная связка ключей не сохранила его. В следующий раз войдите снова.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

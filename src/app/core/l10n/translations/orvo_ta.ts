@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>பதிவேற்றம் ரத்து செய்யப்பட்டது: டிக்கெட் அனுப்பப்படவில்லை</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>உங்கள் உள்நுழைவு நினைவில் வைக்கப்படாது: கணினியின் கீரிங் அதைச் சேமிக்கவில்லை. அடுத்த முறை மீண்டும் உள்நுழையவும்.</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>

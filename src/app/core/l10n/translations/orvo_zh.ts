@@ -5990,6 +5990,8 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>上传已取消：工单未提交</translation>
+        <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
+        <translation>不会记住您的登录：系统密钥环未保存它。下次请重新登录。</translation>
     </message>
     <message>
         <source>Could not attach again: %s</source>
