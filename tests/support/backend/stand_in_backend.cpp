@@ -226,14 +226,17 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
             response.announcedLength = hook->announcedLength;
     }
 
-    const auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop] {
+    const std::optional<qint64> cut = hook ? hook->cutAfterBytes : std::nullopt;
+    const auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop, cut] {
         if (!guard)
             return;
-        if (drop)
+        if (drop || cut == 0)
             guard->drop();
+        else if (cut)
+            guard->respondCut(response, *cut);
         else
             guard->respond(response);
-        emit requestAnswered(request, drop ? 0 : response.status);
+        emit requestAnswered(request, drop || cut ? 0 : response.status);
     };
     if (hook && hook->hold)
         m_held.append(finish);

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>فتح كل الشارات</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>انقطع الاتصال قبل أن يرد الخادم. ربما لم يُحفظ تغييرك: تحقّق قبل المحاولة مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

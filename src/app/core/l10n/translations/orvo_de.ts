@@ -5979,5 +5979,9 @@ für moderne Teams</translation>
         <source>Open all badges</source>
         <translation>Alle Ausweise öffnen</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>Die Verbindung brach ab, bevor der Server antwortete. Ihre Änderung wurde möglicherweise nicht gespeichert: Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ para equipos modernos</translation>
         <source>Open all badges</source>
         <translation>Abrir todas las credenciales</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>La conexión se cortó antes de que el servidor respondiera. Es posible que tu cambio no se haya guardado: compruébalo antes de volver a intentarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ pour les équipes modernes</translation>
         <source>Open all badges</source>
         <translation>Ouvrir tous les badges</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>La connexion a été coupée avant la réponse du serveur. Votre modification n&apos;a peut-être pas été enregistrée : vérifiez avant de réessayer.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>सभी बैज खोलें</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>सर्वर के जवाब देने से पहले कनेक्शन टूट गया। हो सकता है आपका बदलाव सहेजा न गया हो: दोबारा कोशिश करने से पहले जाँच लें।</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>すべての入館証を表示</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>サーバーが応答する前に接続が切れました。変更が保存されていない可能性があります。もう一度試す前に確認してください。</translation>
+    </message>
 </context>
 </TS>

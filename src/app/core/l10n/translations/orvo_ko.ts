@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>모든 배지 열기</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>서버가 응답하기 전에 연결이 끊어졌습니다. 변경 사항이 저장되지 않았을 수 있습니다. 다시 시도하기 전에 확인하세요.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>സെർവർ മറുപടി നൽകുന്നതിന് മുമ്പ് കണക്ഷൻ മുറിഞ്ഞു. നിങ്ങളുടെ മാറ്റം സംരക്ഷിക്കപ്പെട്ടിട്ടുണ്ടാകില്ല: വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് പരിശോധിക്കുക.</translation>
+    </message>
 </context>
 </TS>

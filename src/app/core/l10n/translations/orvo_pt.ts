@@ -5979,5 +5979,9 @@ para equipes modernas</translation>
         <source>Open all badges</source>
         <translation>Abrir todos os crachás</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>A conexão caiu antes de o servidor responder. Sua alteração pode não ter sido salva: verifique antes de tentar novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>Открыть все бейджи</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>Соединение прервалось до ответа сервера. Ваше изменение могло не сохраниться: проверьте, прежде чем пробовать снова.</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>சேவையகம் பதிலளிப்பதற்கு முன் இணைப்பு துண்டிக்கப்பட்டது. உங்கள் மாற்றம் சேமிக்கப்படாமல் இருக்கலாம்: மீண்டும் முயலும் முன் சரிபார்க்கவும்.</translation>
+    </message>
 </context>
 </TS>

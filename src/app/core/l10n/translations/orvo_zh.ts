@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>查看所有胸卡</translation>
     </message>
+    <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>服务器响应之前连接已断开。您的更改可能未保存：请先检查再重试。</translation>
+    </message>
 </context>
 </TS>
