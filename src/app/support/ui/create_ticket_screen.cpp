@@ -452,20 +452,21 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     showFiles();
     const QByteArray bytes = form_.files.at(index).bytes;
     const QString name = form_.files.at(index).name;
-    std::optional<QJsonObject> reply;
+    std::optional<QJsonObject> attachment;
     QString failure;
     try {
-        reply = co_await ApiService::instance().uploadAttachment(bytes, name);
+        const QJsonObject reply = co_await ApiService::instance().uploadAttachment(bytes, name);
+        attachment = NewTicketForm::attachmentFromUpload(reply);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
         qWarning().noquote() << "[CreateTicket] Failed to upload file" << index << ":" << errorText(e);
     }
     if (!self) co_return false;
     NewTicketForm::File& file = form_.files[index];
-    if (reply) {
+    if (attachment) {
         file.progress = 1;
         file.state = FileState::uploaded;
-        file.attachment = NewTicketForm::attachmentFromUpload(*reply);
+        file.attachment = *attachment;
         qDebug().noquote() << "[CreateTicket] Uploaded file" << index + 1 << "/" << form_.files.size() << ":" << name;
     } else {
         file.state = FileState::failed;
@@ -474,7 +475,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
         SnackBar::open(this, orvo::trArgs(u"Failed to upload %s"_s, {name.left(120)}), ShellStyle::tokens().danger);
     }
     showFiles();
-    co_return reply.has_value();
+    co_return attachment.has_value();
 }
 
 QCoro::Task<bool> CreateTicketScreen::uploadPending(QList<int> indices)
