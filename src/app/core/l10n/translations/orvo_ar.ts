@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>انقطع الاتصال قبل أن يرد الخادم. ربما لم يُحفظ تغييرك: تحقّق قبل المحاولة مرة أخرى.</translation>
+        <source>Could not attach again: %s</source>
+        <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>
 </context>
 </TS>

@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>सर्वर के जवाब देने से पहले कनेक्शन टूट गया। हो सकता है आपका बदलाव सहेजा न गया हो: दोबारा कोशिश करने से पहले जाँच लें।</translation>
+        <source>Could not attach again: %s</source>
+        <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>
 </context>
 </TS>

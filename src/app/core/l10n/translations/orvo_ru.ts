@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>Соединение прервалось до ответа сервера. Ваше изменение могло не сохраниться: проверьте, прежде чем пробовать снова.</translation>
+        <source>Could not attach again: %s</source>
+        <translation>Не удалось прикрепить снова: %s</translation>
     </message>
 </context>
 </TS>

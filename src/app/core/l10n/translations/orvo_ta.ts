@@ -5982,6 +5982,8 @@ for Modern Teams</source>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>சேவையகம் பதிலளிப்பதற்கு முன் இணைப்பு துண்டிக்கப்பட்டது. உங்கள் மாற்றம் சேமிக்கப்படாமல் இருக்கலாம்: மீண்டும் முயலும் முன் சரிபார்க்கவும்.</translation>
+        <source>Could not attach again: %s</source>
+        <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>
 </context>
 </TS>
