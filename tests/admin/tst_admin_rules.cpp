@@ -223,6 +223,10 @@ void TstAdminRules::auditReplies_data()
     QTest::newRow("logs not a list") << QJsonObject{{u"logs"_s, u"x"_s}} << 0 << -1;
     QTest::newRow("total with a fraction") << QJsonObject{{u"logs"_s, entries(1)}, {u"total"_s, 1.5}} << 0 << -1;
     QTest::newRow("total as text") << QJsonObject{{u"logs"_s, entries(1)}, {u"total"_s, u"1"_s}} << 0 << -1;
+    // Checked before it is converted (a conversion out of range is undefined).
+    QTest::newRow("total 1e300") << QJsonObject{{u"logs"_s, entries(1)}, {u"total"_s, 1e300}} << 0 << -1;
+    QTest::newRow("total -1e300") << QJsonObject{{u"logs"_s, entries(1)}, {u"total"_s, -1e300}} << 0 << -1;
+    QTest::newRow("total 2^63") << QJsonObject{{u"logs"_s, entries(1)}, {u"total"_s, 9223372036854775808.0}} << 0 << -1;
     QJsonObject noName = entry(1);
     noName.insert(u"user"_s, QJsonObject{{u"id"_s, u"u"_s}, {u"email"_s, u"e"_s}});
     QTest::newRow("a user without name") << QJsonObject{{u"logs"_s, QJsonArray{noName}}} << 0 << -1;
@@ -272,6 +276,14 @@ void TstAdminRules::auditPaging()
     s.action = u"LOGIN"_s;
     s.clearFilters();
     QVERIFY(!s.hasFilters());
+    // A total below what arrived never reads "Showing 40 of 25": what is shown counts.
+    QCOMPARE(s.beginFresh(), 0);
+    s.finish(AuditLogState::pageOf(QJsonObject{{u"logs"_s, entries(20)}, {u"total"_s, 25}}));
+    QCOMPARE(s.beginAppend(), 20);
+    s.finish(AuditLogState::pageOf(QJsonObject{{u"logs"_s, entries(20)}, {u"total"_s, 5}}));
+    QCOMPARE(s.entries.size(), 40);
+    QCOMPARE(s.total, 40);
+    QVERIFY(!s.canLoadMore());
 }
 
 void TstAdminRules::handlesAndInitials()

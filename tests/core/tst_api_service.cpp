@@ -11,6 +11,8 @@
 #include "test_environment.h"
 
 #include <QJsonArray>
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QJsonDocument>
 #include <QTest>
@@ -385,9 +387,76 @@ private slots:
         });
         const Outcome out = capture(upload ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf")) : api.get(path));
         QCOMPARE(out.failure, QStringLiteral("NetworkException"));
-        QCOMPARE(out.text, QStringLiteral("SocketException: Connection reset by peer (connection reset), host: ") +
-                               backend->origin().host());
+        // An upload is a write: what its answer would have said is lost.
+        QCOMPARE(out.text, upload ? QStringLiteral("SocketException: Connection closed before the whole answer to a write (unconfirmed write), host: ") +
+                                        backend->origin().host()
+                                  : QStringLiteral("SocketException: Connection reset by peer (connection reset), host: ") +
+                                        backend->origin().host());
         QCOMPARE(out.result, QJsonObject());
+    }
+
+    // The backend performs a write and its answer is lost on the way (the connection closes after
+    // 60 bytes of it, or drops): the write arrives once, on a fresh connection or a kept-alive one,
+    // is never sent again on its own, and its failure says it may not have been saved.
+    void writesWhoseAnswerIsLostAreSentOnce_data()
+    {
+        QTest::addColumn<QString>("call");  // post | put | patch | delete | upload
+        QTest::addColumn<qint64>("cut");    // bytes of the answer sent before the close; 0 drops it
+        QTest::addColumn<bool>("reused");
+        for (const char* call : {"post", "put", "patch", "delete", "upload"})
+            for (const qint64 cut : {qint64(0), qint64(60)})
+                for (const bool reused : {false, true})
+                    QTest::addRow("%s, %s, %s connection", call, cut ? "cut after 60 bytes" : "dropped", reused ? "reused" : "fresh")
+                        << QString::fromLatin1(call) << cut << reused;
+    }
+
+    void writesWhoseAnswerIsLostAreSentOnce()
+    {
+        QFETCH(QString, call);
+        QFETCH(qint64, cut);
+        QFETCH(bool, reused);
+        const bool upload = call == QLatin1String("upload");
+        const QByteArray method = upload ? QByteArray("POST") : call.toUpper().toLatin1();
+        const QString path = upload ? QStringLiteral("/api/upload/attachment") : QStringLiteral("/api/things/1");
+        int performed = 0;
+        backend->route(method, path, [&performed](const Request&) {
+            ++performed;
+            return Response::json(QJsonObject{{"id", "t1"}, {"title", "An answer long enough to be cut after sixty bytes"}});
+        });
+        backend->route("GET", QStringLiteral("/api/ping"), [](const Request&) { return Response::json(QJsonObject{}); });
+        api.client()->clearConnectionCache();
+        if (reused) QCOMPARE(capture(api.get(QStringLiteral("/api/ping"))).failure, QString());
+        backend->setOverride(method, path, {.cutAfterBytes = cut});
+        QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
+
+        const JsonBody body{{QStringLiteral("title"), QStringLiteral("New")}};
+        const Outcome out = capture(upload                              ? api.uploadAttachment("%PDF-1.4", QStringLiteral("a.pdf"))
+                                    : call == QLatin1String("post")   ? api.post(path, body)
+                                    : call == QLatin1String("put")    ? api.put(path, body)
+                                    : call == QLatin1String("patch")  ? api.patch(path, body)
+                                                                      : api.del(path));
+        // One more round trip after it: nothing was sent again meanwhile.
+        QCOMPARE(capture(api.get(QStringLiteral("/api/ping"))).failure, QString());
+        QCOMPARE(backend->countRequests(method, path), 1);
+        QCOMPARE(performed, 1);
+        QCOMPARE(out.failure, QStringLiteral("NetworkException"));
+        QCOMPARE(errorMessage(std::make_exception_ptr(NetworkException(out.text))),
+                 QStringLiteral("The connection dropped before the server answered. Your change may not have been saved: "
+                                "check before trying again."));
+        QTRY_COMPARE(unconfirmed.count(), 1);
+    }
+
+    // A read whose connection fails before any answer is not a write: it says so as before.
+    void readsKeepTheirNetworkFailure()
+    {
+        backend->route("GET", QStringLiteral("/api/things/1"), [](const Request&) { return Response::json(QJsonObject{}); });
+        backend->setOverride("GET", QStringLiteral("/api/things/1"), {.cutAfterBytes = 0});
+        QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
+        const Outcome out = capture(api.get(QStringLiteral("/api/things/1")));
+        QCOMPARE(out.failure, QStringLiteral("NetworkException"));
+        QCOMPARE(errorMessage(std::make_exception_ptr(NetworkException(out.text))),
+                 QStringLiteral("Couldn't reach the server. Try again in a moment."));
+        QCOMPARE(unconfirmed.count(), 0);
     }
 
     // A reply body beyond the limit is refused with a clear error; one at the limit is read. The

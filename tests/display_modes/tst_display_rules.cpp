@@ -244,6 +244,9 @@ private slots:
         QCOMPARE(watch_pairing::readCodeReply({{u"codigo"_s, u"A"_s}, {u"segredo"_s, u"s"_s}, {u"validadeMs"_s, 61000}})->validSeconds, 61);
         QVERIFY(!watch_pairing::readCodeReply({{u"codigo"_s, 5}, {u"segredo"_s, u"s"_s}}));
         QVERIFY(!watch_pairing::readCodeReply({{u"codigo"_s, u"A"_s}, {u"segredo"_s, u"s"_s}, {u"validadeMs"_s, u"x"_s}}));
+        // A validity out of range is checked before it is converted.
+        for (const double ms : {1e300, -1e300, 9223372036854775808.0, -1.0, 86'400'001.0})
+            QVERIFY(!watch_pairing::readCodeReply({{u"codigo"_s, u"A"_s}, {u"segredo"_s, u"s"_s}, {u"validadeMs"_s, ms}}));
         QCOMPARE(watch_pairing::readPollReply({{u"estado"_s, u"aprovado"_s}}).state, watch_pairing::PollState::waiting);
         QCOMPARE(watch_pairing::readPollReply({{u"estado"_s, u"aprovado"_s}, {u"cookie"_s, u"c=1"_s}}).state, watch_pairing::PollState::approved);
         QCOMPARE(watch_pairing::readPollReply({{u"estado"_s, u"expirado"_s}}).state, watch_pairing::PollState::expired);

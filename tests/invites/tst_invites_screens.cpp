@@ -94,6 +94,7 @@ private slots:
 
     void invitationsFilterCopyAndCreate();
     void invitationsRefusedToOtherRoles();
+    void createWhoseAnswerIsLostIsSentOnce();
     void visitorPageByAddress_data();
     void visitorPageByAddress();
     void hostileCodeStaysOnItsPath_data();
@@ -169,6 +170,37 @@ void TstInvitesScreens::invitationsRefusedToOtherRoles()
     QVERIFY(screen && screen->refused());
     f.settle();
     for (const auto& r : f.backend->requests()) QVERIFY(!r.path.startsWith(u"/api/invitations"_s));
+}
+
+// The backend creates the invitation and the connection closes before its answer: one invitation
+// is created, the person reads that it may not have been saved, and the list loads again and
+// shows it.
+void TstInvitesScreens::createWhoseAnswerIsLostIsSentOnce()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    app.router->go(u"/app/invitations"_s);
+    auto* screen = qobject_cast<InvitationsScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_VERIFY(!screen->isLoading());
+    QCOMPARE(screen->invitations().size(), 0);
+    const qsizetype listLoads = f.backend->countRequests("GET", u"/api/invitations"_s);
+    f.backend->setOverride("POST", u"/api/invitations"_s, standin::Override{.cutAfterBytes = 60});
+    click(screen->findChild<QPushButton*>(u"invitationsNew"_s));
+    QPointer<PanelRoute> d;
+    QTRY_VERIFY((d = topPanelRoute(&app.window)) && d->objectName() == u"createInvitationDialog"_s);
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    const auto toasts = [&app] {
+        QStringList out;
+        for (ToastCard* card : app.window.findChildren<ToastCard*>()) out << card->message();
+        return out;
+    };
+    QTRY_VERIFY(toasts().contains(u"The connection dropped before the server answered. Your change may not have been saved: "
+                                  u"check before trying again."_s));
+    QTRY_VERIFY(f.backend->countRequests("GET", u"/api/invitations"_s) > listLoads);
+    QTRY_COMPARE(screen->invitations().size(), 1);
+    QCOMPARE(f.backend->countRequests("POST", u"/api/invitations"_s), 1);
+    QCOMPARE(f.backend->data().invitations.all().size(), 1);
 }
 
 void TstInvitesScreens::visitorPageByAddress_data()
@@ -261,6 +293,10 @@ void TstInvitesScreens::eventPageFailures_data()
     QTest::newRow("unknown code") << 0 << QByteArray() << u"This invite is no longer available."_s;
     QTest::newRow("Not Found in the message") << 410 << QByteArray(R"({"message":"Event NOT FOUND"})") << u"This invite is no longer available."_s;
     QTest::newRow("server error") << 500 << QByteArray(R"({"message":"Down"})") << u"Could not load this section."_s;
+    QTest::newRow("no title, no date") << 200 << QByteArray(R"({"title":null,"date":null,"startTime":"09:00"})")
+                                       << u"Could not load this section."_s;
+    QTest::newRow("a blank title") << 200 << QByteArray(R"({"title":"  ","date":"2025-03-12"})") << u"Could not load this section."_s;
+    QTest::newRow("a date that is no day") << 200 << QByteArray(R"({"title":"Demo","date":"soon"})") << u"Could not load this section."_s;
 }
 
 void TstInvitesScreens::eventPageFailures()

@@ -1,7 +1,10 @@
 // The ticket lists' and the creation page's rules without widgets: previews, order, relative times,
 // unread counts, typed search, the reference chip's short form, the new ticket's defaults, platform
 // detection and request body, file sizes and kinds, and how the list state takes chat frames and loads.
+#include "core/api_config.h"
+#include "core/api_errors.h"
 #include "support/new_ticket_form.h"
+#include "support/ticket_attachment.h"
 #include "support/ticket_list_rules.h"
 #include "support/ticket_list_state.h"
 
@@ -87,6 +90,39 @@ class TestTicketRules : public QObject {
 
 private slots:
     void initTestCase() { qputenv("TZ", "UTC"); }
+
+    // The address an upload's reply gives is sent on with the ticket or the message only when it
+    // names a file on the backend; any other is a bad reply, never stored as the file's address.
+    void uploadRepliesNameAFileOnTheBackend_data()
+    {
+        QTest::addColumn<QJsonValue>("url");
+        QTest::addColumn<bool>("taken");
+        QTest::newRow("path") << QJsonValue(u"/uploads/attachments/f1"_s) << true;
+        QTest::newRow("path with a blank") << QJsonValue(u"/uploads/my file.pdf"_s) << true;
+        QTest::newRow("the backend's own address") << QJsonValue(u"http://127.0.0.2:7010/uploads/f1"_s) << true;
+        QTest::newRow("another host") << QJsonValue(u"https://files.example.net/f1"_s) << false;
+        QTest::newRow("another port") << QJsonValue(u"http://127.0.0.2:7011/uploads/f1"_s) << false;
+        QTest::newRow("network path") << QJsonValue(u"//files.example.net/f1"_s) << false;
+        QTest::newRow("backslashes") << QJsonValue(u"/\\files.example.net/f1"_s) << false;
+        QTest::newRow("another scheme") << QJsonValue(u"javascript:alert(1)"_s) << false;
+        QTest::newRow("empty") << QJsonValue(u""_s) << false;
+        QTest::newRow("a number") << QJsonValue(5) << false;
+        QTest::newRow("missing") << QJsonValue(QJsonValue::Undefined) << false;
+    }
+    void uploadRepliesNameAFileOnTheBackend()
+    {
+        QFETCH(QJsonValue, url);
+        QFETCH(bool, taken);
+        ApiConfig::setBaseUrlForTesting(u"http://127.0.0.2:7010"_s);
+        QJsonObject reply{{u"filename"_s, u"f.pdf"_s}, {u"size"_s, 3}, {u"type"_s, u"application/pdf"_s}};
+        if (!url.isUndefined()) reply.insert(u"url"_s, url);
+        if (taken) {
+            QCOMPARE(NewTicketForm::attachmentFromUpload(reply).value(u"fileUrl"_s), url);
+        } else {
+            QVERIFY_THROWS_EXCEPTION(ApiException, NewTicketForm::attachmentFromUpload(reply));
+        }
+        ApiConfig::setBaseUrlForTesting({});
+    }
 
     void preview_data()
     {

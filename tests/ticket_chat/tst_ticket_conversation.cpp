@@ -4,6 +4,7 @@
 #include "fake_preferences.h"
 #include "realtime_fixture.h"
 
+#include "core/api_service.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
@@ -173,12 +174,10 @@ private slots:
         QVERIFY(!chat->otherTyping());
         channel->deliver(QStringLiteral("user_recording"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("isRecording"), true}});
         QVERIFY(chat->otherRecording());
-        // A read mark reaches the shown message; a malformed message is dropped.
+        // A read mark reaches the shown message.
         channel->deliver(QStringLiteral("message_read"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("messageId"), QStringLiteral("m2")},
                                                           {QStringLiteral("readAt"), QStringLiteral("2026-03-02T10:00:00.000Z")}});
         QVERIFY(chat->messages().at(1).readAt.has_value());
-        channel->deliver(QStringLiteral("ticket_message"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("id"), 5}});
-        QCOMPARE(chat->messages().size(), 3);
         // A live message of the other side is marked read, also when it is already shown.
         channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("m3"), QStringLiteral("ana"), QStringLiteral("text 3"), 3));
         QCOMPARE(chat->messages().size(), 3);
@@ -205,6 +204,43 @@ private slots:
         const QStringList all = marked();
         QCOMPARE(QSet<QString>(all.cbegin(), all.cend()).size(), 100);
         QVERIFY(all.contains(QStringLiteral("m1")));
+    }
+
+    // A live message that cannot be read is not dropped unseen: the conversation loads again and
+    // shows what the backend holds, or says that the ticket cannot be read.
+    void unreadableLiveMessagesReload_data()
+    {
+        QTest::addColumn<QJsonValue>("id");
+        QTest::addColumn<QJsonValue>("fileSize");
+        QTest::newRow("id as a number") << QJsonValue(5) << QJsonValue(10);
+        QTest::newRow("file size 1e308") << QJsonValue(QStringLiteral("m4")) << QJsonValue(1e308);
+        QTest::newRow("file size 2^63") << QJsonValue(QStringLiteral("m4")) << QJsonValue(9223372036854775808.0);
+    }
+    void unreadableLiveMessagesReload()
+    {
+        QFETCH(QJsonValue, id);
+        QFETCH(QJsonValue, fileSize);
+        open(ticketWith(3));
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        const QJsonObject file{{QStringLiteral("id"), QStringLiteral("a1")}, {QStringLiteral("fileName"), QStringLiteral("a.pdf")},
+                               {QStringLiteral("fileUrl"), QStringLiteral("/uploads/a.pdf")}, {QStringLiteral("fileSize"), fileSize},
+                               {QStringLiteral("mimeType"), QStringLiteral("application/pdf")}, {QStringLiteral("uploadedById"), QStringLiteral("ana")},
+                               {QStringLiteral("createdAt"), QStringLiteral("2026-03-02T09:04:00.000Z")}};
+        QJsonObject live = message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("a file"), 4, QJsonArray{file});
+        live.insert(QStringLiteral("id"), id);
+        // What the backend holds is the message with a readable size.
+        QJsonObject readable = ticketWith(3);
+        QJsonArray messages = readable.value(QStringLiteral("messages")).toArray();
+        QJsonObject stored = file;
+        stored.insert(QStringLiteral("fileSize"), 10);
+        messages.append(message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("a file"), 4, QJsonArray{stored}));
+        readable.insert(QStringLiteral("messages"), messages);
+        channel->ticket = readable;
+        channel->deliver(QStringLiteral("ticket_message"), live);
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->messages().last().attachments.first().fileSize, 10);
     }
 
     void oneEchoSettlesOneEntry()
@@ -364,6 +400,37 @@ private slots:
         // Frames after closing change nothing.
         channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("late"), QStringLiteral("ana"), QStringLiteral("late"), 99));
         QCOMPARE(chat->messages().size(), 0);
+    }
+
+    // A sign-out (or an expiry) while the chat is open: neither the indicators' timers nor the
+    // close send anything of the session that ended.
+    void nothingIsSentAfterTheSessionEnded_data()
+    {
+        QTest::addColumn<bool>("recording");
+        QTest::newRow("typing") << false;
+        QTest::newRow("recording") << true;
+    }
+    void nothingIsSentAfterTheSessionEnded()
+    {
+        QFETCH(bool, recording);
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
+        open(ticketWith(2));
+        if (recording) {
+            await(chat->startRecording());
+            QVERIFY(chat->isRecording());
+        } else {
+            chat->composerTextChanged(QStringLiteral("typing away"));
+        }
+        QVERIFY(!channel->indicators(recording ? QStringLiteral("recording") : QStringLiteral("typing")).isEmpty());
+        channel->sent.clear();
+        ApiService::instance().beginSessionPeriod();
+        clock->advance(10000);
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("m9"), QStringLiteral("ana"), QStringLiteral("late"), 99));
+        chat->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(channel->sent.size(), 0);
     }
 
     void fileSentFromAClosedChatStillPosts_data()

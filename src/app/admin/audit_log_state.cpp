@@ -1,8 +1,10 @@
 #include "admin/audit_log_state.h"
 
 #include "core/api_errors.h"
+#include "core/json_fields.h"
 
 #include <QJsonArray>
+#include <algorithm>
 
 namespace orvo {
 
@@ -40,9 +42,9 @@ AuditLogState::Page AuditLogState::pageOf(const QJsonObject& reply)
     if (total.isUndefined()) {
         page.total = int(page.entries.size());
     } else {
-        const double n = total.toDouble(-1);
-        if (!total.isDouble() || n < 0 || n != double(qint64(n)) || n > 1e9) throw FormatException(u"total is not a whole number"_s);
-        page.total = int(n);
+        const std::optional<qint64> n = json::wholeNumber(total, 0, json::kCountMax);
+        if (!n) throw FormatException(u"total is not a whole number"_s);
+        page.total = int(*n);
     }
     return page;
 }
@@ -75,7 +77,8 @@ void AuditLogState::finish(Page page)
         entries.append(page.entries);
     else
         entries = std::move(page.entries);
-    total = page.total;
+    // A total below what was received would say "Showing 200 of 50": the entries shown count.
+    total = std::max(page.total, int(entries.size()));
     loading = false;
     appending = false;
 }

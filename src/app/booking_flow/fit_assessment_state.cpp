@@ -19,12 +19,7 @@ namespace {
 // A number truncated towards zero; 0 for anything that is not a number.
 int fitTruncated(const QJsonValue& value)
 {
-    if (!value.isDouble()) return 0;
-    const double d = std::trunc(value.toDouble());
-    if (std::isnan(d)) return 0;
-    if (d >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-    if (d <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-    return int(d);
+    return int(json::clampedWhole(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max(), 0));
 }
 
 QString replyText(const QJsonObject& reply, const QString& key)

@@ -283,7 +283,11 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     if (tooLarge) throw ApiException(orvo::tr(QString::fromUtf8("The server's reply is too large.")));
 
     // No answer, a refused redirect or an answer cut short: the body is not the backend's reply.
-    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
+    if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) {
+        if (failure->contains(QLatin1String(kUnconfirmedWrite)))
+            QMetaObject::invokeMethod(this, &ApiService::writeUnconfirmed, Qt::QueuedConnection);
+        throw NetworkException(*failure);
+    }
 
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();

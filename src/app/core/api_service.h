@@ -127,6 +127,12 @@ public:
     static void setMaxReplyBytesForTesting(qint64 bytes);
     QNetworkAccessManager* client() const { return client_; }
 
+signals:
+    // A write failed after it may have reached the backend: the connection closed before its answer
+    // came (the failure's text holds kUnconfirmedWrite). Pages that show what writes change load it
+    // again, so that a person sees whether it landed. Sent after the failure reached its caller.
+    void writeUnconfirmed();
+
 private:
     explicit ApiService(QObject* parent = nullptr);
     QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body);

@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
+#include "core/http_client_factory.h"
 
 #include <QRegularExpression>
 
@@ -16,6 +17,9 @@ struct Group {
 const QList<Group>& groups()
 {
     static const QList<Group> table{
+        // Before the connection's own phrases: the write went out and its answer was lost.
+        {{QString::fromLatin1(kUnconfirmedWrite)},
+         "The connection dropped before the server answered. Your change may not have been saved: check before trying again."},
         {{QStringLiteral("failed host lookup"), QStringLiteral("no address associated"),
           QStringLiteral("nodename nor servname")},
          "No internet connection. Check your Wi-Fi or mobile data."},

@@ -16,6 +16,67 @@ namespace {
 
 // The reply property that holds the target of a redirect the client refused.
 constexpr char kRefusedRedirect[] = "orvo.refusedRedirect";
+// The reply property set on a write (any verb but GET, HEAD and OPTIONS).
+constexpr char kWrite[] = "orvo.write";
+
+bool isWrite(QNetworkAccessManager::Operation op, const QNetworkRequest& request)
+{
+    switch (op) {
+    case QNetworkAccessManager::PostOperation:
+    case QNetworkAccessManager::PutOperation:
+    case QNetworkAccessManager::DeleteOperation:
+        return true;
+    case QNetworkAccessManager::CustomOperation: {
+        const QByteArray verb = request.attribute(QNetworkRequest::CustomVerbAttribute).toByteArray().toUpper();
+        return verb != "GET" && verb != "HEAD" && verb != "OPTIONS";
+    }
+    default:
+        return false;
+    }
+}
+
+// The body of a write, handed to the network layer in place of the caller's. Qt's HTTP layer sends
+// a request again on a new connection when the one it went out on closes before the answer's
+// headers (up to three times, fresh connection or kept-alive one alike), while the backend may
+// already have performed the write. The layer rewinds the body before each such resend; this body
+// cannot be rewound, so the resend fails instead (ContentReSendError) and the write is sent once.
+// A 307 or 308 is an answer that asks for the body again elsewhere: then it rewinds (the redirect
+// itself is judged as any other). It belongs to its reply (its parent).
+class SendOnceBody : public QIODevice {
+public:
+    SendOnceBody(QIODevice* body, QObject* parent) : QIODevice(parent), body_(body), start_(body ? body->pos() : 0)
+    {
+        if (body_ && !body_->isOpen()) body_->open(QIODevice::ReadOnly);
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return false; }
+    qint64 size() const override { return body_ ? body_->size() - start_ : 0; }
+    // Never before the first send either: nothing needs a rewind there.
+    bool reset() override { return redirected() && seek(0); }
+    bool seek(qint64 pos) override
+    {
+        if (pos != this->pos() && !redirected()) return false;
+        if (body_ && !body_->seek(start_ + pos)) return false;
+        return QIODevice::seek(pos);
+    }
+
+protected:
+    qint64 readData(char* data, qint64 max) override { return body_ ? body_->read(data, max) : 0; }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    // Whether the answer's head arrived and is a redirect (no head arrives before a lost
+    // connection's resend).
+    bool redirected() const
+    {
+        const auto* reply = qobject_cast<const QNetworkReply*>(parent());
+        const int status = reply ? reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() : 0;
+        return status >= 300 && status <= 399;
+    }
+
+    QIODevice* body_;
+    qint64 start_;
+};
 
 // A jar that keeps nothing and offers nothing.
 class NoCookies : public QNetworkCookieJar {
@@ -51,7 +112,21 @@ protected:
         if (!sendsSessionCookie_ || !ApiConfig::isBackendUrl(request.url())) request.setRawHeader("Cookie", QByteArray());
         // A request may not choose a looser policy for itself.
         request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+        SendOnceBody* once = nullptr;
+        if (isWrite(op, request)) {
+            // A DELETE too goes out with its (empty) body, which is what stops a resend.
+            if (op == DeleteOperation) {
+                op = CustomOperation;
+                request.setAttribute(QNetworkRequest::CustomVerbAttribute, QByteArray("DELETE"));
+            }
+            once = new SendOnceBody(data, nullptr);
+            data = once;
+        }
         QNetworkReply* reply = QNetworkAccessManager::createRequest(op, request, data);
+        if (once) {
+            once->setParent(reply);
+            reply->setProperty(kWrite, true);
+        }
         ++transfersRunning();
         const auto ended = [counted = std::make_shared<bool>(true)] {
             if (std::exchange(*counted, false)) --transfersRunning();
@@ -82,6 +157,25 @@ bool isTransportError(QNetworkReply::NetworkError error)
            error == QNetworkReply::ProtocolFailure;
 }
 
+// Whether a write that failed this way may have reached the backend: the connection was there and
+// closed or broke before the whole answer came (a refused connection, a failed lookup or handshake
+// sent nothing).
+bool mayHaveArrived(QNetworkReply::NetworkError error, bool hasStatus)
+{
+    switch (error) {
+    case QNetworkReply::RemoteHostClosedError:
+    case QNetworkReply::ContentReSendError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProtocolFailure:
+        return true;
+    case QNetworkReply::NoError:
+        return false;
+    default:
+        return hasStatus && isTransportError(error);
+    }
+}
+
 }  // namespace
 
 QNetworkAccessManager* HttpClientFactory::backendClient(QObject* parent) { return new OriginBoundClient(true, parent); }
@@ -96,6 +190,12 @@ std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& r
     if (refused.isValid())
         return QString::fromUtf8("RedirectException: Redirect to another origin refused (redirect refused), host: %1").arg(refused.toUrl().host());
     const bool hasStatus = reply.attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid();
+    const auto unconfirmed = [&reply] {
+        return QString::fromUtf8("SocketException: Connection closed before the whole answer to a write (%1), host: %2")
+            .arg(QLatin1String(kUnconfirmedWrite), reply.url().host());
+    };
+    const bool write = reply.property(kWrite).toBool();
+    if (write && mayHaveArrived(reply.error(), hasStatus)) return unconfirmed();
     if (!hasStatus || isTransportError(reply.error()))
         return networkErrorText(reply.error(), reply.url().host(), reply.errorString());
     // On an error status Qt reports the status's error even when the body was cut short, and on a
@@ -105,8 +205,10 @@ std::optional<QString> HttpClientFactory::transferFailure(const QNetworkReply& r
     const QVariant length = reply.header(QNetworkRequest::ContentLengthHeader);
     const QByteArray encoding = reply.rawHeader("Content-Encoding").trimmed();
     const bool decoded = !encoding.isEmpty() && encoding.compare("identity", Qt::CaseInsensitive) != 0;
-    if (length.isValid() && !decoded && reply.bytesAvailable() < length.toLongLong())
+    if (length.isValid() && !decoded && reply.bytesAvailable() < length.toLongLong()) {
+        if (write) return unconfirmed();
         return networkErrorText(QNetworkReply::RemoteHostClosedError, reply.url().host(), reply.errorString());
+    }
     return std::nullopt;
 }
 

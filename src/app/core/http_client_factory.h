@@ -15,7 +15,8 @@ namespace orvo {
 // document downloads, the landing page's version), so that they all keep one rule: a redirect is
 // followed only within the origin (scheme, host and port) a request was asked of; a redirect
 // anywhere else ends the transfer as a failure before anything is sent there. No client keeps a
-// cookie jar.
+// cookie jar. A write (any verb but GET, HEAD and OPTIONS) is sent once: when its connection closes
+// before the answer, the transfer fails (see kUnconfirmedWrite) instead of sending it again.
 class HttpClientFactory {
 public:
     // The client of the backend's API. ApiService puts the session cookie on its requests itself;
@@ -33,6 +34,11 @@ public:
     // arrived, whatever its status. Call it before reading the body.
     static std::optional<QString> transferFailure(const QNetworkReply& reply);
 };
+
+// The phrase in the text of a failure after which a write may or may not have been performed: the
+// connection closed after the write went out and before its whole answer came. The clients never
+// send a write again on their own (see backendClient).
+inline constexpr char kUnconfirmedWrite[] = "unconfirmed write";
 
 // Whether two addresses share scheme, host and port (default ports filled in).
 bool sameOrigin(const QUrl& a, const QUrl& b);

@@ -1,12 +1,15 @@
 #include "dashboard/dashboard_format.h"
 
 #include "approvals/budget_rules.h"
+#include "core/json_fields.h"
 #include "core/l10n/local_format.h"
 
 #include <QDate>
 #include <QStringList>
 
+#include <QJsonValue>
 #include <cmath>
+#include <limits>
 
 namespace orvo::dashboard_format {
 
@@ -14,7 +17,8 @@ using namespace Qt::StringLiterals;
 
 qint64 roundHalfAway(double value)
 {
-    return qint64(std::round(value));  // std::round rounds halves away from zero
+    // std::round rounds halves away from zero; the result is checked before it is converted.
+    return json::clampedWhole(QJsonValue(std::round(value)), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0);
 }
 
 QString decimal(double value, int decimals, const QLocale& locale)

@@ -1,5 +1,8 @@
 #include "display_modes/agenda_times.h"
 
+#include "core/api_errors.h"
+
+#include <QJsonArray>
 #include <QStringList>
 
 namespace orvo::agenda_times {
@@ -26,6 +29,21 @@ QString timeText(int minuteOfDay)
     return QStringLiteral("%1:%2")
         .arg(minuteOfDay / 60, 2, 10, QLatin1Char('0'))
         .arg(minuteOfDay % 60, 2, 10, QLatin1Char('0'));
+}
+
+QList<QJsonObject> agendaList(const QJsonObject& reply, QLatin1StringView key)
+{
+    const QJsonValue list = reply.value(key);
+    if (list.isUndefined() || list.isNull()) return {};
+    if (!list.isArray()) throw FormatException(QString(key) + QStringLiteral(" is not a list"));
+    QList<QJsonObject> objects;
+    const QJsonArray items = list.toArray();
+    objects.reserve(items.size());
+    for (const QJsonValue& item : items) {
+        if (!item.isObject()) throw FormatException(QString(key) + QStringLiteral(" holds an entry that is not an object"));
+        objects.append(item.toObject());
+    }
+    return objects;
 }
 
 }  // namespace orvo::agenda_times

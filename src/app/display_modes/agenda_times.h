@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QJsonObject>
+#include <QLatin1StringView>
+#include <QList>
 #include <QString>
 
 namespace orvo::agenda_times {
@@ -10,5 +13,11 @@ namespace orvo::agenda_times {
 int minuteOfDay(const QString& time);
 // 600 -> "10:00", 1170 -> "19:30".
 QString timeText(int minuteOfDay);
+
+// The objects of the agenda reply's list `key` ("engagements", "roomBookings"); empty when the
+// reply has none (missing or null). Throws FormatException when it is something else than a list
+// or holds something else than objects: an agenda that cannot be read is an error to show, never
+// an empty day.
+QList<QJsonObject> agendaList(const QJsonObject& reply, QLatin1StringView key);
 
 }  // namespace orvo::agenda_times

@@ -1,5 +1,6 @@
 #include "display_modes/kiosk_rules.h"
 
+#include "core/api_errors.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
@@ -39,8 +40,12 @@ QList<int> startGrid()
 QList<QJsonObject> bookingsOfDay(const QJsonObject& agenda, const QString& today)
 {
     QList<QJsonObject> day;
-    for (const QJsonValue& value : agenda.value(u"roomBookings"_s).toArray()) {
-        if (value.isObject() && value.toObject().value(u"date"_s).toString() == today) day.append(value.toObject());
+    for (const QJsonObject& booking : agenda_times::agendaList(agenda, "roomBookings"_L1)) {
+        if (booking.value(u"date"_s).toString() != today) continue;
+        // A booking of the day whose hours cannot be read would leave its room free.
+        if (!booking.value(u"startTime"_s).isString() || !booking.value(u"endTime"_s).isString())
+            throw FormatException(u"a room booking of the day has no readable hours"_s);
+        day.append(booking);
     }
     return day;
 }

@@ -23,8 +23,9 @@ inline constexpr int kIdleMs = 90'000;
 // The bookable starts, as minutes of the day (480, 510 ... 1170).
 QList<int> startGrid();
 
-// The room bookings of the agenda reply ("roomBookings") whose "date" is `today` ("yyyy-MM-dd").
-// Elements that are not objects are left out; a missing or null list is empty.
+// The room bookings of the agenda reply ("roomBookings") whose "date" is `today` ("yyyy-MM-dd"); a
+// missing or null list is empty. Throws FormatException when the list cannot be read (see
+// agenda_times::agendaList) or a booking of the day has a "startTime" or "endTime" that is not text.
 QList<QJsonObject> bookingsOfDay(const QJsonObject& agenda, const QString& today);
 // The bookings of one room among `bookings`, sorted by their "startTime" text.
 QList<QJsonObject> bookingsOfRoom(const QList<QJsonObject>& bookings, RoomType room);

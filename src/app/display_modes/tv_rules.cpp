@@ -12,13 +12,6 @@ namespace orvo::tv_rules {
 using namespace Qt::StringLiterals;
 
 namespace {
-QList<QJsonObject> objectsOf(const QJsonValue& list)
-{
-    QList<QJsonObject> objects;
-    for (const QJsonValue& value : list.toArray())
-        if (value.isObject()) objects.append(value.toObject());
-    return objects;
-}
 bool byStartText(const QJsonObject& a, const QJsonObject& b)
 {
     return a.value(u"startTime"_s).toString() < b.value(u"startTime"_s).toString();
@@ -41,7 +34,7 @@ QString sceneName(Scene scene)
 
 Agenda readAgenda(const QJsonObject& reply)
 {
-    return {objectsOf(reply.value(u"engagements"_s)), objectsOf(reply.value(u"roomBookings"_s))};
+    return {agenda_times::agendaList(reply, "engagements"_L1), agenda_times::agendaList(reply, "roomBookings"_L1)};
 }
 
 QDate weekStart(const QDate& day) { return day.addDays(1 - day.dayOfWeek()); }

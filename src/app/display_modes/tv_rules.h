@@ -19,7 +19,8 @@ enum class Scene { week, today, film, comingUp, rooms };
 QList<Scene> allScenes();
 QString sceneName(Scene scene);
 
-// The agenda as the wall holds it: the reply's two lists (elements that are not objects left out).
+// The agenda as the wall holds it: the reply's two lists. readAgenda throws FormatException when one
+// cannot be read (see agenda_times::agendaList).
 struct Agenda {
     QList<QJsonObject> engagements;
     QList<QJsonObject> roomBookings;

@@ -1,5 +1,6 @@
 #include "display_modes/watch_pairing.h"
 
+#include "core/json_fields.h"
 #include "core/url_encoding.h"
 
 namespace orvo::watch_pairing {
@@ -31,9 +32,11 @@ std::optional<CodeReply> readCodeReply(const QJsonObject& reply)
     const QJsonValue secret = reply.value(u"segredo"_s);
     const QJsonValue validity = reply.value(u"validadeMs"_s);
     if (!code.isString() || !secret.isString()) return std::nullopt;
-    if (!validity.isUndefined() && !validity.isNull() && !validity.isDouble()) return std::nullopt;
-    const double ms = validity.isDouble() ? validity.toDouble() : kDefaultValidityMs;
-    return CodeReply{code.toString(), secret.toString(), int(qint64(ms) / 1000)};
+    if (json::isAbsent(validity)) return CodeReply{code.toString(), secret.toString(), int(kDefaultValidityMs / 1000)};
+    // A code is valid for minutes; more than a day is no validity this screen can count down.
+    const std::optional<qint64> ms = json::wholeNumber(validity, 0, kMaxValidityMs);
+    if (!ms) return std::nullopt;
+    return CodeReply{code.toString(), secret.toString(), int(*ms / 1000)};
 }
 
 PollReply readPollReply(const QJsonObject& reply)

@@ -10,6 +10,8 @@ namespace orvo::watch_pairing {
 inline constexpr int kCodeLength = 6;
 inline constexpr int kPollMs = 2000;
 inline constexpr int kDefaultValidityMs = 300'000;
+// The longest validity taken from a reply (a day); a longer or negative one makes the reply unreadable.
+inline constexpr qint64 kMaxValidityMs = 86'400'000;
 
 // What a typed edit leaves in the code field: capitals, only the code's characters, at most six.
 QString filterCode(const QString& typed);
@@ -23,7 +25,8 @@ struct CodeReply {
     QString secret;
     int validSeconds = 0;
 };
-// nullopt when "codigo" or "segredo" is not text or "validadeMs" is present but not a number.
+// nullopt when "codigo" or "segredo" is not text or "validadeMs" is present but not a whole number of
+// 0 to kMaxValidityMs (checked before it is converted).
 std::optional<CodeReply> readCodeReply(const QJsonObject& reply);
 
 enum class PollState { waiting, approved, expired };

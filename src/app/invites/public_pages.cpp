@@ -75,6 +75,11 @@ QString downloadName(const std::optional<QString>& name)
 
 QString placeText() { return u"Orvo — "_s + QString::fromUtf8(build::kVenueCity); }
 
+bool isShowableEvent(const QJsonObject& event)
+{
+    return !textOr(event, u"title"_s).trimmed().isEmpty() && MachineDate::parseDate(textOr(event, u"date"_s)).isValid();
+}
+
 QString dayText(const QJsonObject& event, const QLocale& locale)
 {
     const QDate day = MachineDate::parseDate(textOr(event, u"date"_s));

@@ -38,6 +38,9 @@ QString downloadName(const std::optional<QString>& name);
 
 // "<product word> — <the venue's city>".
 QString placeText();
+// Whether an event record can be shown as an invitation: a title that is not blank and a "date"
+// that is a day. Any other record is a failed load, never an empty invitation.
+bool isShowableEvent(const QJsonObject& event);
 // The day row: "EEE, MMM d – EEE, MMM d, yyyy" when "endDate" is another day, else
 // "EEEE, MMMM d, yyyy"; empty when "date" is absent or not a day.
 QString dayText(const QJsonObject& event, const QLocale& locale);

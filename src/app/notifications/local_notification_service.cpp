@@ -6,6 +6,7 @@
 #include "platform/system_tray.h"
 #include "notifications/notification_target.h"
 #include "core/fire_and_forget.h"
+#include "core/json_fields.h"
 #include "core/service_clock.h"
 #include "core/url_encoding.h"
 
@@ -14,6 +15,7 @@
 #include <QPointer>
 #include <QCoro/QCoroSignal>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 namespace orvo {
@@ -37,9 +39,9 @@ std::optional<int> integerIn(const QJsonObject& object, const QString& key)
 {
     const QJsonValue value = object.value(key);
     if (value.isUndefined() || value.isNull()) return std::nullopt;
-    const double d = value.toDouble(std::nan(""));
-    if (!value.isDouble() || std::floor(d) != d) throw std::invalid_argument(key.toStdString());
-    return int(d);
+    const std::optional<qint64> n = json::wholeNumber(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+    if (!n) throw std::invalid_argument(key.toStdString());
+    return int(*n);
 }
 
 }  // namespace

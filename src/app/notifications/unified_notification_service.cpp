@@ -7,6 +7,7 @@
 #include "notifications/local_notification_service.h"
 #include "notifications/realtime_service.h"
 #include "core/fire_and_forget.h"
+#include "core/json_fields.h"
 
 #include <QDebug>
 #include <cmath>
@@ -22,10 +23,9 @@ namespace {
 // An integer JSON value, or none for anything else.
 std::optional<int> integerIn(const QJsonValue& value)
 {
-    if (!value.isDouble()) return std::nullopt;
-    const double d = value.toDouble();
-    if (std::floor(d) != d || d < 0 || d > 1e9) return std::nullopt;
-    return int(d);
+    const std::optional<qint64> n = json::wholeNumber(value, 0, 1'000'000'000);
+    if (!n) return std::nullopt;
+    return int(*n);
 }
 
 // A text field: none when absent or null; an error when present with another type.

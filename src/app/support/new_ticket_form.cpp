@@ -4,6 +4,7 @@
 #include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
 #include "support/device_info_helper.h"
+#include "support/ticket_attachment.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -290,10 +291,7 @@ std::optional<NewTicketForm::File> NewTicketForm::readAgain(const DraftFile& kep
 
 QJsonObject NewTicketForm::attachmentFromUpload(const QJsonObject& reply)
 {
-    return QJsonObject{{u"fileName"_s, reply.value(u"filename"_s)},
-                       {u"fileUrl"_s, reply.value(u"url"_s)},
-                       {u"fileSize"_s, reply.value(u"size"_s)},
-                       {u"mimeType"_s, reply.value(u"type"_s)}};
+    return TicketAttachment::bodyFromUpload(reply);
 }
 
 }  // namespace orvo

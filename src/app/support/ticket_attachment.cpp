@@ -1,7 +1,11 @@
 #include "support/ticket_attachment.h"
 
+#include "core/api_config.h"
+#include "core/api_service.h"
 #include "core/json_fields.h"
 #include "core/wire_format.h"
+
+#include <QUrl>
 
 namespace orvo {
 
@@ -19,6 +23,30 @@ TicketAttachment TicketAttachment::fromJson(const QJsonObject& json)
     a.uploadedById = json::requiredString(json, "uploadedById"_L1);
     a.createdAt = json::requiredInstant(json, "createdAt"_L1);
     return a;
+}
+
+namespace {
+// Whether an upload's address names a file on the backend: a path ("/uploads/…"), or a full
+// address of the backend's origin. A network-path reference ("//host/…") or a backslash, which
+// browsers read as one, names another host to the other clients that show the message.
+bool namesBackendFile(const QString& url)
+{
+    if (url.isEmpty() || url.startsWith(u"//"_s) || url.contains(u'\\')) return false;
+    const QUrl parsed(url);
+    if (!parsed.isValid()) return false;
+    if (parsed.isRelative()) return parsed.host().isEmpty();
+    return ApiConfig::isBackendUrl(parsed);
+}
+}  // namespace
+
+QJsonObject TicketAttachment::bodyFromUpload(const QJsonObject& reply)
+{
+    const QJsonValue url = reply.value(u"url"_s);
+    if (!url.isString() || !namesBackendFile(url.toString())) ApiService::throwInvalidResponse();
+    return QJsonObject{{u"fileName"_s, reply.value(u"filename"_s)},
+                       {u"fileUrl"_s, url},
+                       {u"fileSize"_s, reply.value(u"size"_s)},
+                       {u"mimeType"_s, reply.value(u"type"_s)}};
 }
 
 JsonBody TicketAttachment::toJson() const

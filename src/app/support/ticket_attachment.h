@@ -23,6 +23,11 @@ struct TicketAttachment {
     static TicketAttachment fromJson(const QJsonObject& json);
     // Every key always present; "duration" null when there is none.
     JsonBody toJson() const;
+    // What a ticket or a message sends for a file the upload endpoint took, from that endpoint's
+    // reply ({url, filename, size, type}). The file's address must be on the backend (a path, or a
+    // full address of its origin): a reply naming another host or no address throws the
+    // invalid-response failure (ApiService::throwInvalidResponse) instead of being passed on.
+    static QJsonObject bodyFromUpload(const QJsonObject& reply);
 
     bool operator==(const TicketAttachment&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "ticket_chat/ticket_conversation.h"
 
+#include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/json_fields.h"
@@ -28,9 +29,12 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Indicators and read marks: sent without waiting, failures swallowed. They hold the channel,
-// never the conversation, so that they still go out while the conversation is being destroyed.
-QCoro::Task<void> postQuietly(std::shared_ptr<ChatChannel> channel, QString path, JsonBody body)
+// never the conversation, so that they still go out while the conversation is being destroyed;
+// but only within the session they belong to (`period`): after a sign-out or an expiry nothing
+// of the session that ended is sent.
+QCoro::Task<void> postQuietly(std::shared_ptr<ChatChannel> channel, QString path, JsonBody body, quint64 period)
 {
+    if (ApiService::instance().sessionPeriod() != period) co_return;
     try {
         co_await channel->post(std::move(path), std::move(body));
     } catch (...) {
@@ -107,14 +111,6 @@ bool matches(const PendingEntry& entry, const TicketMessage& message)
     return entry.content == message.content;
 }
 
-QJsonObject attachmentBody(const QJsonObject& upload)
-{
-    return QJsonObject{{u"fileName"_s, upload.value(u"filename"_s)},
-                    {u"fileUrl"_s, upload.value(u"url"_s)},
-                    {u"fileSize"_s, upload.value(u"size"_s)},
-                    {u"mimeType"_s, upload.value(u"type"_s)}};
-}
-
 // A message's body: its text, its file (none for a text) and the pending entry's request id.
 JsonBody messageBody(const QString& content, const std::optional<QJsonObject>& attachment, const QString& requestId)
 {
@@ -129,7 +125,8 @@ JsonBody messageBody(const QString& content, const std::optional<QJsonObject>& a
 
 TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatChannel> channel, std::optional<User> me,
                                        QObject* parent)
-    : QObject(parent), ticketId_(std::move(ticketId)), channel_(std::move(channel)), me_(std::move(me))
+    : QObject(parent), ticketId_(std::move(ticketId)), channel_(std::move(channel)), me_(std::move(me)),
+      sessionPeriod_(ApiService::instance().sessionPeriod())
 {
     ServiceClock& clock = ServiceClock::instance();
     typingTimer_ = clock.createTimer(this);
@@ -392,7 +389,10 @@ void TicketConversation::onFrame(const QJsonObject& frame)
         try {
             message = TicketMessage::fromJson(data);
         } catch (const std::exception& e) {
+            // The message is not dropped unseen: the conversation is loaded again, which shows it or
+            // says that the ticket cannot be read.
             qWarning().noquote() << "[TicketChat] failed to parse malformed ticket_message payload:" << errorMessage(e);
+            fireAndForget(load(), u"[TicketChat] reload"_s);
             return;
         }
         addMessage(message);
@@ -444,7 +444,7 @@ void TicketConversation::markRead(QStringList ids)
     QJsonArray list;
     for (const QString& id : ids) list.append(id);
     fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/read"_s,
-                              JsonBody{{u"messageIds"_s, list}}),
+                              JsonBody{{u"messageIds"_s, list}}, sessionPeriod_),
                   u"[TicketChat] read"_s);
 }
 
@@ -453,14 +453,14 @@ void TicketConversation::markRead(QStringList ids)
 void TicketConversation::sendTyping(bool typing)
 {
     fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/typing"_s,
-                              JsonBody{{u"isTyping"_s, typing}}),
+                              JsonBody{{u"isTyping"_s, typing}}, sessionPeriod_),
                   u"[TicketChat] typing"_s);
 }
 
 void TicketConversation::sendRecording(bool recording)
 {
     fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/recording"_s,
-                              JsonBody{{u"isRecording"_s, recording}}),
+                              JsonBody{{u"isRecording"_s, recording}}, sessionPeriod_),
                   u"[TicketChat] recording"_s);
 }
 
@@ -628,7 +628,7 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
         std::optional<QString> failure;
         try {
             const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
-            co_await channel->post(path, messageBody(caption, attachmentBody(upload), requestId));
+            co_await channel->post(path, messageBody(caption, TicketAttachment::bodyFromUpload(upload), requestId));
         } catch (const std::exception& e) {
             failure = errorMessage(e);
         }
@@ -811,7 +811,7 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
     bool sent = false;
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
-        co_await channel->post(messages, messageBody(QString(), attachmentBody(upload), requestId));
+        co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload), requestId));
         sent = true;
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);

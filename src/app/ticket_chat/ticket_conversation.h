@@ -190,6 +190,8 @@ private:
     qint64 lastIdMs_ = 0;
     int sameMsCount_ = 0;
 
+    // The session this conversation was opened in (ApiService's period).
+    quint64 sessionPeriod_ = 0;
     FormDraft draft_;
     QJsonObject keptData_;
     QString composerText_;

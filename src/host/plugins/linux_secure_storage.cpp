@@ -20,6 +20,8 @@
 #include <QMap>
 #include <QPromise>
 #include <QScopeGuard>
+#include <QCoreApplication>
+#include <QSet>
 #include <QThread>
 #include <QThreadPool>
 #include <algorithm>
@@ -573,26 +575,48 @@ QCoro::Task<void> runAndHandBack(std::function<QCoro::Task<T>()> body, std::shar
 // chain of calls (search, unlock, session, secret), each waiting for the answer to the one before;
 // on the window's thread each answer would also wait for whatever the window does meanwhile (a
 // start's first frames above all), and a stored session's check would wait with it.
+//
+// The plug-in lives in the registry until the program's static objects go, after the application
+// object: the thread ends with the application instead (end() from its post routine), joined, and
+// its context freed there, so that nothing of it (nor the cipher library's state on that thread)
+// outlives the application.
 class KeyringThread {
 public:
     KeyringThread()
     {
         thread_.setObjectName(QStringLiteral("keyring"));
         context_->moveToThread(&thread_);
-        QObject::connect(&thread_, &QThread::finished, context_, &QObject::deleteLater);
         thread_.start();
+        static const bool routineAdded = [] {
+            qAddPostRoutine(&KeyringThread::endAll);
+            return true;
+        }();
+        (void)routineAdded;
+        running().insert(this);
     }
     // An operation still waiting (for a prompt nobody answers) is left where it waits.
     ~KeyringThread()
     {
+        running().remove(this);
+        end();
+    }
+
+    // Ends the thread (its event loop, then the thread itself, joined) and frees its context.
+    void end()
+    {
+        if (!context_) return;
         thread_.quit();
         thread_.wait();
+        // The thread no longer runs: its object may go from here, with what was posted to it.
+        delete context_;
+        context_ = nullptr;
     }
 
     // Runs `body` on the keyring's thread; its value, or what it threw, comes back to the caller's.
     template <typename T>
     QCoro::Task<T> run(std::function<QCoro::Task<T>()> body)
     {
+        if (!context_) throw platform::PlatformException(QStringLiteral("the keyring's thread has ended with the application"));
         auto promise = std::make_shared<QPromise<Ended<T>>>();
         QFuture<Ended<T>> done = promise->future();
         promise->start();
@@ -605,6 +629,16 @@ public:
     }
 
 private:
+    static QSet<KeyringThread*>& running()
+    {
+        static QSet<KeyringThread*> threads;
+        return threads;
+    }
+    static void endAll()
+    {
+        for (KeyringThread* keyring : std::as_const(running())) keyring->end();
+    }
+
     QThread thread_;
     QObject* context_ = new QObject;  // lives on thread_: what the bodies are started from
 };

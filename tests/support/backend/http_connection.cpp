@@ -139,6 +139,16 @@ void HttpConnection::respond(const Response& response)
         processInput();
 }
 
+void HttpConnection::respondCut(const Response& response, qint64 bytes)
+{
+    if (m_state != State::Busy || !m_socket)
+        return;
+    m_socket->write(response.serialize(false, m_current.method != "HEAD").left(bytes));
+    m_current = Request();
+    m_state = State::Closing;
+    m_socket->disconnectFromHost();
+}
+
 void HttpConnection::drop()
 {
     m_state = State::Closing;

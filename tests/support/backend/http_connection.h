@@ -34,6 +34,8 @@ public:
     void respond(const Response& response);
     // Closes the connection without answering.
     void drop();
+    // Sends the first `bytes` bytes of the answer, then closes the connection.
+    void respondCut(const Response& response, qint64 bytes);
 
 signals:
     void requestReady(const orvo::standin::Request& request);

@@ -32,6 +32,9 @@ struct Override
     bool handleOnRelease = false;
     bool dropConnection = false;
     std::optional<qint64> announcedLength{};
+    // The route's handler answers as usual (a write is performed), but only the first this many
+    // bytes of its answer are sent before the connection closes; 0 drops it with nothing sent.
+    std::optional<qint64> cutAfterBytes{};
 };
 
 } // namespace orvo::standin

@@ -227,7 +227,8 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
     if (!answeredByHook && !drop && !handleLater)
         handle(response);
 
-    auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop, hook,
+    const std::optional<qint64> cut = hook ? hook->cutAfterBytes : std::nullopt;
+    auto finish = [this, guard = QPointer<HttpConnection>(connection), request, response, drop, cut, hook,
                          handleLater, handle]() mutable {
         if (handleLater)
             handle(response);
@@ -238,11 +239,13 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
         }
         if (!guard)
             return;
-        if (drop)
+        if (drop || cut == 0)
             guard->drop();
+        else if (cut)
+            guard->respondCut(response, *cut);
         else
             guard->respond(response);
-        emit requestAnswered(request, drop ? 0 : response.status);
+        emit requestAnswered(request, drop || cut ? 0 : response.status);
     };
     if (hook && hook->hold)
         m_held.append(finish);

@@ -93,6 +93,9 @@ QString cardStyle(const QString& name, const QColor& fill, const QColor& border)
 
 UsersScreen::UsersScreen(QWidget* parent) : QWidget(parent), body_(new QStackedWidget(this)), newUser_(new QPushButton(this))
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(); });
     setObjectName(u"usersScreen"_s);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(0, 0, 0, 0);

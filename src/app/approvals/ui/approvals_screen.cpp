@@ -35,6 +35,9 @@ namespace look = approvals_look;
 
 ApprovalsScreen::ApprovalsScreen(const RouteMatch& match, QWidget* parent) : QWidget(parent)
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(); });
     setObjectName(u"approvalsScreen"_s);
     bookingId_ = match.queryValue(u"bookingId"_s);
     roomBookingId_ = match.queryValue(u"roomBookingId"_s);

@@ -38,6 +38,9 @@ namespace look = approvals_look;
 
 AreaQueueScreen::AreaQueueScreen(const RouteMatch& match, QWidget* parent) : QWidget(parent)
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(); });
     setObjectName(u"areaQueueScreen"_s);
     auto* outer = new QVBoxLayout(this);
     outer->setContentsMargins(0, 0, 0, 0);

@@ -135,6 +135,9 @@ BookingDetailsScreen::BookingDetailsScreen(QString bookingId, QScrollArea* contr
                                            QWidget* parent)
     : QWidget(parent), state_(std::move(bookingId)), onClose_(std::move(onClose)), scroll_(controller)
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(); });
     setObjectName(u"bookingDetails"_s);
     if (QWidget* w = parent ? parent->window() : nullptr) setMinimumHeight(qMin(720, int(w->height() * 0.8)));
     auto* layout = new QVBoxLayout(this);

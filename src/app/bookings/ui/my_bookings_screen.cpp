@@ -83,6 +83,9 @@ QWidget* notice(const QString& icon, QWidget* parent, QLabel** headingOut, QLabe
 MyBookingsScreen::MyBookingsScreen(std::optional<QString> bookingId, std::optional<QString> roomBookingId, QWidget* parent)
     : QWidget(parent), bookingId_(std::move(bookingId)), roomBookingId_(std::move(roomBookingId))
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { load(true); });
     setObjectName(u"myBookings"_s);
     const ThemeTokens& t = ShellStyle::tokens();
     stack_ = new QStackedLayout(this);

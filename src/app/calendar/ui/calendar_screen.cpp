@@ -166,6 +166,9 @@ protected:
 CalendarScreen::CalendarScreen(Options options, QWidget* parent)
     : QWidget(parent), options_(std::move(options)), data_(new CalendarData(this))
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { data_->reload(true); });
     setObjectName(u"calendarScreen"_s);
     if (options_.picking)
         options_.pickerMode = true;

@@ -130,6 +130,8 @@ QCoro::Task<void> EventInviteScreen::load()
         unavailable = text.contains(u"404"_s) || text.toLower().contains(u"not found"_s);
     }
     if (!self) co_return;
+    // A record without a title or a day is a failed load, not an empty invitation.
+    if (record && !public_pages::isShowableEvent(*record)) record.reset();
     if (record) {
         event_ = std::move(record);
         view_ = View::event;

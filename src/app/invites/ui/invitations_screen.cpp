@@ -100,6 +100,9 @@ InvitationsScreen::InvitationsScreen(QWidget* parent)
     : QWidget(parent), title_(new QLabel(this)), newInvitation_(new QPushButton(this)), chips_(new QWidget(this)),
       chipGroup_(new QButtonGroup(this)), body_(new QStackedWidget(this))
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(); });
     setObjectName(u"invitationsScreen"_s);
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(24, 24, 24, 24);

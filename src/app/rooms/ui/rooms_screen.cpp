@@ -177,6 +177,9 @@ QWidget* notice(QWidget* parent, const QString& icon, const QString& title, cons
 
 RoomsScreen::RoomsScreen(bool inFlow, QWidget* parent) : QWidget(parent), inFlow_(inFlow), selected_(today())
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { reload(false); });
     setObjectName(u"roomsScreen"_s);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(16, 12, 16, 12);

@@ -568,7 +568,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     const auto run = [](QByteArray data, QString fileName, int at, QPointer<QTimer> done,
                         std::shared_ptr<Outcome> out) -> QCoro::Task<void> {
         try {
-            out->reply = co_await ApiService::instance().uploadAttachment(data, fileName);
+            out->reply = NewTicketForm::attachmentFromUpload(co_await ApiService::instance().uploadAttachment(data, fileName));
         } catch (const std::exception& e) {
             out->failure = errorMessage(e);
             qWarning().noquote() << "[CreateTicket] Failed to upload file" << at << ":" << errorText(e);
@@ -590,7 +590,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     } else if (reply) {
         file.progress = 1;
         file.state = FileState::uploaded;
-        file.attachment = NewTicketForm::attachmentFromUpload(*reply);
+        file.attachment = *reply;
         qDebug().noquote() << "[CreateTicket] Uploaded file" << index + 1 << "/" << form_.files.size() << ":" << name;
     } else {
         file.state = FileState::failed;

@@ -57,6 +57,9 @@ void paintIcon(QLabel* label, const QColor& color, int size)
 
 TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), staffInbox_(staffInbox)
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { load(!staffInbox_); });
     setObjectName(staffInbox ? u"ticketsAdminView"_s : u"ticketsUserView"_s);
     const std::optional<User> user = signedInUser();
     viewerId_ = user ? user->id : QString();

@@ -1,5 +1,6 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 
+#include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/http_client_factory.h"
@@ -163,6 +164,9 @@ private:
 TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* parent)
     : QWidget(parent), ticketId_(std::move(ticketId)), options_(std::move(options))
 {
+    // A write whose answer was lost: what the page shows is loaded again, so that it shows
+    // whether the write landed.
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { fireAndForget(conversation_->load(), u"[TicketChat] reload"_s); });
     setObjectName(u"ticketChatWidget"_s);
     std::optional<User> me;
     if (AuthProvider* auth = AppContext::auth(); auth && auth->user()) me = *auth->user();

@@ -5994,6 +5994,8 @@ for Modern Teams</source>
         <translation>لن يتم تذكّر تسجيل دخولك: لم تحتفظ به سلسلة مفاتيح النظام. في المرة القادمة، سجّل الدخول مرة أخرى.</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>انقطع الاتصال قبل أن يرد الخادم. ربما لم يُحفظ تغييرك: تحقّق قبل المحاولة مرة أخرى.</translation>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>

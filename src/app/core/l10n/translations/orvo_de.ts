@@ -5994,6 +5994,8 @@ für moderne Teams</translation>
         <translation>Ihre Anmeldung wird nicht gespeichert: Der Schlüsselbund des Systems hat sie nicht behalten. Melden Sie sich beim nächsten Mal erneut an.</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>Die Verbindung brach ab, bevor der Server antwortete. Ihre Änderung wurde möglicherweise nicht gespeichert: Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>

@@ -5994,6 +5994,8 @@ pour les équipes modernes</translation>
         <translation>Votre connexion ne sera pas mémorisée : le trousseau du système ne l’a pas conservée. La prochaine fois, reconnectez-vous.</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>La connexion a été coupée avant la réponse du serveur. Votre modification n&apos;a peut-être pas été enregistrée : vérifiez avant de réessayer.</translation>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>

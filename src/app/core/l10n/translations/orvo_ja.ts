@@ -5994,6 +5994,8 @@ for Modern Teams</source>
         <translation>サインイン情報は保存されません。システムのキーリングが保存しませんでした。次回はもう一度サインインしてください。</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>サーバーが応答する前に接続が切れました。変更が保存されていない可能性があります。もう一度試す前に確認してください。</translation>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>

@@ -5994,6 +5994,8 @@ para equipes modernas</translation>
         <translation>Seu login não será lembrado: o chaveiro do sistema não o guardou. Na próxima vez, entre novamente.</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>A conexão caiu antes de o servidor responder. Sua alteração pode não ter sido salva: verifique antes de tentar novamente.</translation>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>

@@ -5994,6 +5994,8 @@ for Modern Teams</source>
         <translation>Ваш вход не будет запомнен: системная связка ключей не сохранила его. В следующий раз войдите снова.</translation>
     </message>
     <message>
+        <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
+        <translation>Соединение прервалось до ответа сервера. Ваше изменение могло не сохраниться: проверьте, прежде чем пробовать снова.</translation>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>

@@ -1,0 +1,37 @@
+// The two public pages: a visitor's badge record and an event's invitation record.
+#include "fuzz_support.h"
+#include "invites/public_pages.h"
+
+#include <QLocale>
+
+using namespace orvo;
+namespace pp = orvo::public_pages;
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    fuzz::initialise();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    fuzz::forEachObject(data, size, [](const QJsonObject& record) {
+        (void)pp::imageRightsAccepted(record);
+        (void)pp::visitDate(record);
+        fuzz::refusesOnlyWithFormatErrors([&] {
+            const BadgeData badge = pp::badgeOf(record);
+            (void)pp::downloadName(std::optional<QString>(badge.name));
+        });
+        for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Japanese)}) {
+            (void)pp::dayText(record, locale);
+            for (const pp::ProgrammeDay& day : pp::programmeOf(record)) {
+                (void)pp::dayHeading(day.date, locale);
+                for (const pp::ProgrammeEntry& entry : day.entries) (void)pp::ownerAreaLabelKey(entry.ownerArea);
+            }
+        }
+        (void)pp::hoursText(record);
+        (void)pp::googleLink(record);
+        (void)pp::outlookLink(record);
+    });
+    return 0;
+}
