@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>أُلغي الرفع: لم تُرسل التذكرة</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>لن يتم تذكّر تسجيل دخولك: لم تحتفظ به سلسلة مفاتيح النظام. في المرة القادمة، سجّل الدخول مرة أخرى.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>انقطع الاتصال قبل أن يرد الخادم. ربما لم يُحفظ تغييرك: تحقّق قبل المحاولة مرة أخرى.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>

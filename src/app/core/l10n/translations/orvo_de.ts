@@ -5990,12 +5990,16 @@ für moderne Teams</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Hochladen abgebrochen: Das Ticket wurde nicht gesendet</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Ihre Anmeldung wird nicht gespeichert: Der Schlüsselbund des Systems hat sie nicht behalten. Melden Sie sich beim nächsten Mal erneut an.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>Die Verbindung brach ab, bevor der Server antwortete. Ihre Änderung wurde möglicherweise nicht gespeichert: Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ para equipos modernos</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Subida cancelada: el ticket no se envió</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Tu inicio de sesión no se recordará: el llavero del sistema no lo guardó. La próxima vez, vuelve a iniciar sesión.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>La conexión se cortó antes de que el servidor respondiera. Es posible que tu cambio no se haya guardado: compruébalo antes de volver a intentarlo.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ pour les équipes modernes</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Envoi annulé : le ticket n'a pas été envoyé</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Votre connexion ne sera pas mémorisée : le trousseau du système ne l’a pas conservée. La prochaine fois, reconnectez-vous.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>La connexion a été coupée avant la réponse du serveur. Votre modification n&apos;a peut-être pas été enregistrée : vérifiez avant de réessayer.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>अपलोड रद्द किया गया: टिकट नहीं भेजा गया</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>आपका साइन-इन याद नहीं रखा जाएगा: सिस्टम कीरिंग ने इसे सहेजा नहीं। अगली बार फिर से साइन इन करें।</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>सर्वर के जवाब देने से पहले कनेक्शन टूट गया। हो सकता है आपका बदलाव सहेजा न गया हो: दोबारा कोशिश करने से पहले जाँच लें।</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>アップロードを取り消しました：チケットは送信されていません</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>サインイン情報は保存されません。システムのキーリングが保存しませんでした。次回はもう一度サインインしてください。</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>サーバーが応答する前に接続が切れました。変更が保存されていない可能性があります。もう一度試す前に確認してください。</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>업로드가 취소되었습니다: 티켓이 전송되지 않았습니다</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>로그인 정보가 기억되지 않습니다. 시스템 키링이 저장하지 않았습니다. 다음에는 다시 로그인하세요.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>서버가 응답하기 전에 연결이 끊어졌습니다. 변경 사항이 저장되지 않았을 수 있습니다. 다시 시도하기 전에 확인하세요.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>

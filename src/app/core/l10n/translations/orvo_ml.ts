@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>അപ്‌ലോഡ് റദ്ദാക്കി: ടിക്കറ്റ് അയച്ചില്ല</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>നിങ്ങളുടെ സൈൻ-ഇൻ ഓർമ്മിക്കപ്പെടില്ല: സിസ്റ്റം കീറിംഗ് അത് സൂക്ഷിച്ചില്ല. അടുത്ത തവണ വീണ്ടും സൈൻ ഇൻ ചെയ്യുക.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>സെർവർ മറുപടി നൽകുന്നതിന് മുമ്പ് കണക്ഷൻ മുറിഞ്ഞു. നിങ്ങളുടെ മാറ്റം സംരക്ഷിക്കപ്പെട്ടിട്ടുണ്ടാകില്ല: വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>

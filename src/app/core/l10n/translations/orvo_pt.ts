@@ -5990,12 +5990,16 @@ para equipes modernas</translation>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Envio cancelado: o chamado não foi enviado</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Seu login não será lembrado: o chaveiro do sistema não o guardou. Na próxima vez, entre novamente.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>A conexão caiu antes de o servidor responder. Sua alteração pode não ter sido salva: verifique antes de tentar novamente.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>

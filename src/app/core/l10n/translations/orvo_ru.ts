@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>Загрузка отменена: обращение не отправлено</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>Ваш вход не будет запомнен: системная связка ключей не сохранила его. В следующий раз войдите снова.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>Соединение прервалось до ответа сервера. Ваше изменение могло не сохраниться: проверьте, прежде чем пробовать снова.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>

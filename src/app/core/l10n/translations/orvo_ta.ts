@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>பதிவேற்றம் ரத்து செய்யப்பட்டது: டிக்கெட் அனுப்பப்படவில்லை</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>உங்கள் உள்நுழைவு நினைவில் வைக்கப்படாது: கணினியின் கீரிங் அதைச் சேமிக்கவில்லை. அடுத்த முறை மீண்டும் உள்நுழையவும்.</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>சேவையகம் பதிலளிப்பதற்கு முன் இணைப்பு துண்டிக்கப்பட்டது. உங்கள் மாற்றம் சேமிக்கப்படாமல் இருக்கலாம்: மீண்டும் முயலும் முன் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>

@@ -5990,12 +5990,16 @@ for Modern Teams</source>
     <message>
         <source>Upload cancelled: the ticket was not sent</source>
         <translation>上传已取消：工单未提交</translation>
+    </message>
+    <message>
         <source>Your sign-in will not be remembered: the system keyring did not keep it. Next time, sign in again.</source>
         <translation>不会记住您的登录：系统密钥环未保存它。下次请重新登录。</translation>
     </message>
     <message>
         <source>The connection dropped before the server answered. Your change may not have been saved: check before trying again.</source>
         <translation>服务器响应之前连接已断开。您的更改可能未保存：请先检查再重试。</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
