@@ -229,7 +229,7 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     holderLayout->addStretch();
     scroll->setWidget(holder);
     contentLayout->addWidget(scroll, 1);
-    dots_ = new BadgeDots({18, 6, 6, [] { return QColor(0x10, 0xB9, 0x81); }, [] { return ShellStyle::mutedColor(); }}, content_);
+    dots_ = new BadgeDots({18, 6, 6, [] { return ShellStyle::tokens().success; }, [] { return ShellStyle::mutedColor(); }}, content_);
     dots_->setObjectName(u"badgesDots"_s);
     contentLayout->addWidget(dots_, 0, Qt::AlignHCenter);
     name_->setObjectName(u"badgesName"_s);
