@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>فتح كل الشارات</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>رفض</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>تغيير الصورة</translation>
+    </message>
 </context>
 </TS>

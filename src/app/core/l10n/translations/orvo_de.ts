@@ -5979,5 +5979,13 @@ für moderne Teams</translation>
         <source>Open all badges</source>
         <translation>Alle Ausweise öffnen</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Foto ändern</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,13 @@ para equipos modernos</translation>
         <source>Open all badges</source>
         <translation>Abrir todas las credenciales</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Cambiar foto</translation>
+    </message>
 </context>
 </TS>

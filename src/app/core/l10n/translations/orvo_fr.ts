@@ -5979,5 +5979,13 @@ pour les équipes modernes</translation>
         <source>Open all badges</source>
         <translation>Ouvrir tous les badges</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Changer la photo</translation>
+    </message>
 </context>
 </TS>

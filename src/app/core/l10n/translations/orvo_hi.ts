@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>सभी बैज खोलें</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>खारिज करें</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
 </context>
 </TS>

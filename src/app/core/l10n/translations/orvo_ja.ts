@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>すべての入館証を表示</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>写真を変更</translation>
+    </message>
 </context>
 </TS>

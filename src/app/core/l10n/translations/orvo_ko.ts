@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>모든 배지 열기</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>사진 변경</translation>
+    </message>
 </context>
 </TS>

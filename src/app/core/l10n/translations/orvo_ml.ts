@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>നിരസിക്കുക</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>ഫോട്ടോ മാറ്റുക</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,13 @@ para equipes modernas</translation>
         <source>Open all badges</source>
         <translation>Abrir todos os crachás</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Alterar foto</translation>
+    </message>
 </context>
 </TS>

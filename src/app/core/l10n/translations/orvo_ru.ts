@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>Открыть все бейджи</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Изменить фото</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>நிராகரி</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>புகைப்படத்தை மாற்று</translation>
+    </message>
 </context>
 </TS>

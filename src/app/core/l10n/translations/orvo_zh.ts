@@ -5979,5 +5979,13 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>查看所有胸卡</translation>
     </message>
+    <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>更换照片</translation>
+    </message>
 </context>
 </TS>
