@@ -86,19 +86,21 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("place");
-        QTest::addColumn<bool>("dialog");
-        QTest::newRow("sign-in") << QString() << u"/login"_s << false;
-        QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << false;
-        QTest::newRow("approvals queue") << u"marcos.manager"_s << u"/app/pending"_s << false;
-        QTest::newRow("support inbox with a chat") << u"sofia.support"_s << u"ticket"_s << false;
-        QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << true;
+        QTest::addColumn<QString>("panel");  // "sheet": the account sheet; "sign out": its confirmation over it
+        QTest::newRow("sign-in") << QString() << u"/login"_s << QString();
+        QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString();
+        QTest::newRow("approvals queue") << u"marcos.manager"_s << u"/app/pending"_s << QString();
+        QTest::newRow("support inbox with a chat") << u"sofia.support"_s << u"ticket"_s << QString();
+        QTest::newRow("account sheet with the role switcher") << u"carla.multi"_s << u"/app/my-bookings"_s << u"sheet"_s;
+        QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << u"sign out"_s;
     }
 
     void everyControlIsNamed()
     {
         QFETCH(QString, account);
         QFETCH(QString, place);
-        QFETCH(bool, dialog);
+        QFETCH(QString, panel);
+        const bool dialog = !panel.isEmpty();
         RealtimeFixture f;
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
         if (!account.isEmpty()) {
@@ -131,8 +133,11 @@ private slots:
             QTest::mouseClick(chip, Qt::LeftButton);
             QWidget* signOut = nullptr;
             QTRY_VERIFY((signOut = shown(window, u"profileSignOut"_s)) != nullptr);
-            QTest::mouseClick(signOut, Qt::LeftButton);
-            QTRY_COMPARE(PanelRoute::routesOf(&window).size(), 2);
+            QTRY_COMPARE(PanelRoute::routesOf(&window).size(), 1);
+            if (panel == u"sign out"_s) {
+                QTest::mouseClick(signOut, Qt::LeftButton);
+                QTRY_COMPARE(PanelRoute::routesOf(&window).size(), 2);
+            }
         }
 
         const Reading reading = readTree(dialog);
@@ -144,7 +149,13 @@ private slots:
             QVERIFY2(reading.output.contains(u"text 'Username'"_s) && reading.output.contains(u"password text 'Password'"_s),
                      qPrintable(reading.output));
         }
-        if (dialog) QVERIFY2(reading.output.contains(u"dialog '"_s), qPrintable(reading.output));
+        if (panel == u"sheet"_s) {
+            // The role switcher's segments: buttons, the active role's marked selected.
+            QVERIFY2(reading.output.contains(u"dialog 'Profile Settings'"_s), qPrintable(reading.output));
+            QVERIFY2(reading.output.contains(u"push button 'View as Manager'\n"_s), qPrintable(reading.output));
+            QVERIFY2(reading.output.contains(u"push button 'View as User'  [selected, checked]"_s), qPrintable(reading.output));
+        }
+        if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Logout'"_s), qPrintable(reading.output));
         delete app;
     }
 };

@@ -463,6 +463,9 @@ void ProfileDrawer::rebuildRoleSwitcher()
         seg->setCheckable(true);
         seg->setChecked(active);
         seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabel(role)}));
+        // A button to a screen reader, the active role's marked selected.
+        setAccessibleRole(seg, QAccessible::Button);
+        setAccessibleSelected(seg, active);
         seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
         const QColor fill = active ? t.buttonBackground : QColor(Qt::transparent);
         const QColor ink = active ? t.buttonText : t.textSoft;
