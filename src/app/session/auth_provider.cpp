@@ -197,22 +197,19 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     bool unreachable = false;
     try {
         co_await api_.initialize();
-        // Without a stored session there is nothing to confirm: no request, and nothing to report.
-        if (!api_.sessionCookie().isEmpty()) {
-            loadTlsAhead();
-            // The request goes out as it is made; while the backend answers, the window's thread waits.
-            QCoro::Task<QJsonObject> request = auth_api::me(api_);
-            timeline::mark("Start", QStringLiteral("session check sent"));
-            if (!silent) {
-                startWarmUp();
-                startCheckSent_ = true;
-                emit startCheckRequestSent();
-            }
-            const QJsonObject reply = co_await std::move(request);
-            const QJsonValue inner = reply.value(QString::fromUtf8("user"));
-            if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
-            user = User::fromJson(inner.toObject());
+        if (!api_.sessionCookie().isEmpty()) loadTlsAhead();
+        // The request goes out as it is made; while the backend answers, the window's thread waits.
+        QCoro::Task<QJsonObject> request = auth_api::me(api_);
+        timeline::mark("Start", QStringLiteral("session check sent"));
+        if (!silent) {
+            startWarmUp();
+            startCheckSent_ = true;
+            emit startCheckRequestSent();
         }
+        const QJsonObject reply = co_await std::move(request);
+        const QJsonValue inner = reply.value(QString::fromUtf8("user"));
+        if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
+        user = User::fromJson(inner.toObject());
     } catch (const NetworkException& e) {
         unreachable = true;
         qInfo().noquote() << "[Auth] session check found no backend:" << errorText(e);
