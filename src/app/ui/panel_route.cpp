@@ -264,7 +264,14 @@ void PanelRoute::relayout()
     s->radius = form_ == Form::SideSheet ? 0 : radius_;
 }
 
-void PanelRoute::nameBarrier() { setAccessibleName(dismissible_ ? orvo::tr(QStringLiteral("Dismiss")) : QString()); }
+void PanelRoute::nameBarrier()
+{
+    // A name its owner gave the route stays.
+    if (!accessibleName().isEmpty() && accessibleName() != property("orvoBarrierName").toString()) return;
+    const QString name = dismissible_ ? orvo::tr(QStringLiteral("Dismiss")) : QString();
+    setProperty("orvoBarrierName", name);
+    setAccessibleName(name);
+}
 
 void PanelRoute::changeEvent(QEvent* event)
 {

@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>تغيير الصورة</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>

@@ -5986,6 +5986,8 @@ für moderne Teams</translation>
     <message>
         <source>Change photo</source>
         <translation>Foto ändern</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>

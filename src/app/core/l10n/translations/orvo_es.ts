@@ -5986,6 +5986,8 @@ para equipos modernos</translation>
     <message>
         <source>Change photo</source>
         <translation>Cambiar foto</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>

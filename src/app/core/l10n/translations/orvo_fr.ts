@@ -5986,6 +5986,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Change photo</source>
         <translation>Changer la photo</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>

@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>

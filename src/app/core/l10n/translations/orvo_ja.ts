@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>写真を変更</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>

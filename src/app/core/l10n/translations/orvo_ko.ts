@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>사진 변경</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>

@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>ഫോട്ടോ മാറ്റുക</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>

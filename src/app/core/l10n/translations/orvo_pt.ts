@@ -5986,6 +5986,8 @@ para equipes modernas</translation>
     <message>
         <source>Change photo</source>
         <translation>Alterar foto</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>

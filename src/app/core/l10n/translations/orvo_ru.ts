@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>Изменить фото</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>

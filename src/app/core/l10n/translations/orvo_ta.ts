@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>புகைப்படத்தை மாற்று</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>

@@ -5986,6 +5986,8 @@ for Modern Teams</source>
     <message>
         <source>Change photo</source>
         <translation>更换照片</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
