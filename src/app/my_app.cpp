@@ -34,6 +34,7 @@
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
+#include "ui/accessibility.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -94,6 +95,7 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     // screen draws its own black and its spinner, and the first frame goes out sooner without it.
     themeApplier_ = new ThemeApplier(*theme_, this);
     installWheelGuard();
+    installAccessibility();
     ThemeProvider::setCurrent(theme_);
     auth_ = new AuthProvider(this);
     AppContext::setAuth(auth_);

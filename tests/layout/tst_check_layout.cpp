@@ -1,7 +1,12 @@
 // The layout check: silent on a tree that keeps the dependency rule (and on the real tree), and on a
 // tree with planted violations it fails and names each one, with nothing else.
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -17,6 +22,19 @@ Outcome checkLayout(const QString& appDir)
     if (!process.waitForFinished(60000)) return {};
     const QString out = QString::fromUtf8(process.readAllStandardOutput());
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)};
+}
+
+// Copies the folder `from` into `to`.
+bool copyTree(const QString& from, const QString& to)
+{
+    const QDir root(QFileInfo(from).absoluteFilePath());
+    QDirIterator it(root.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString source = it.next();
+        const QString target = to + QLatin1Char('/') + root.relativeFilePath(source);
+        if (!QDir().mkpath(QFileInfo(target).path()) || !QFile::copy(source, target)) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -79,6 +97,58 @@ private slots:
         shown.sort();
         wanted.sort();
         QCOMPARE(shown, wanted);
+    }
+
+    // One include planted in core/ of a small tree (src/app inside src/), in each spelling the
+    // compiler takes: a core -> feature include is found whatever its spelling; what resolves
+    // outside the app folder is left alone.
+    void everyIncludeSpellingIsResolved_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("problem");  // empty: the tree keeps the rule
+        const QString intoWidgets = QStringLiteral("\"rooms/ui/room_card.h\": core/ uses no other folder of the app");
+        QTest::newRow("quoted, from the app folder") << u"core/planted.cpp"_s << u"#include \"rooms/ui/room_card.h\""_s << intoWidgets;
+        QTest::newRow("angle brackets") << u"core/planted.cpp"_s << u"#include <rooms/ui/room_card.h>"_s << intoWidgets;
+        QTest::newRow("quoted, from src") << u"core/planted.cpp"_s << u"#include \"app/rooms/ui/room_card.h\""_s << intoWidgets;
+        QTest::newRow("angle brackets, from src") << u"core/planted.cpp"_s << u"#include <app/rooms/ui/room_card.h>"_s << intoWidgets;
+        QTest::newRow("beside the file") << u"core/planted.cpp"_s << u"#include \"../rooms/ui/room_card.h\""_s << intoWidgets;
+        QTest::newRow("spaced directive") << u"core/planted.cpp"_s << u"  #  include<rooms/ui/room_card.h>"_s << intoWidgets;
+        QTest::newRow("from a .hpp header") << u"core/planted.hpp"_s << u"#include <rooms/ui/room_card.h>"_s << intoWidgets;
+        QTest::newRow("from an .inc file") << u"core/planted.inc"_s << u"#include \"app/rooms/ui/room_card.h\""_s << intoWidgets;
+        QTest::newRow("a .hpp header") << u"core/planted.cpp"_s << u"#include <rooms/ui/room_view.hpp>"_s
+                                       << QStringLiteral("\"rooms/ui/room_view.hpp\": core/ uses no other folder of the app");
+        // "..." looks beside the including file first; <...> does not: core/rooms/room.h is core's own.
+        QTest::newRow("quoted, found beside first") << u"core/planted.cpp"_s << u"#include \"rooms/room.h\""_s << QString();
+        QTest::newRow("angle brackets, not beside") << u"core/planted.cpp"_s << u"#include <rooms/room.h>"_s
+                                                    << QStringLiteral("\"rooms/room.h\": core/ uses no other folder of the app");
+        QTest::newRow("core from src") << u"core/planted.cpp"_s << u"#include <app/core/json.h>"_s << QString();
+        QTest::newRow("platform") << u"core/planted.cpp"_s << u"#include <platform/plugin.h>"_s << QString();
+        QTest::newRow("Qt") << u"core/planted.cpp"_s << u"#include <QString>"_s << QString();
+    }
+    void everyIncludeSpellingIsResolved()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, line);
+        QFETCH(QString, problem);
+        QTemporaryDir tree;
+        QVERIFY(copyTree(QStringLiteral(ORVO_LAYOUT_FIXTURES "/spellings"), tree.path()));
+        const QString appDir = tree.path() + QStringLiteral("/src/app");
+        QVERIFY(QDir().mkpath(QFileInfo(appDir + QLatin1Char('/') + file).path()));
+        QFile planted(appDir + QLatin1Char('/') + file);
+        QVERIFY(planted.open(QIODevice::WriteOnly));
+        planted.write(line.toUtf8() + '\n');
+        planted.close();
+
+        const Outcome outcome = checkLayout(appDir);
+        if (problem.isEmpty()) {
+            QCOMPARE(outcome.lines, QStringList{QStringLiteral("check-layout: every include follows the layout rule")});
+            QCOMPARE(outcome.exitCode, 0);
+        } else {
+            QCOMPARE(outcome.lines, (QStringList{file + QStringLiteral(":1: ") + problem,
+                                                 QStringLiteral("check-layout: 1 problem(s) with the layout rule (README, \"Layout\")")}));
+            QCOMPARE(outcome.exitCode, 1);
+        }
     }
 };
 

@@ -92,6 +92,7 @@ private slots:
     void markupInASlotIsShownAsTyped();
     void weekStripColoursFollowTheTheme_data();
     void weekStripColoursFollowTheTheme();
+    void cardIconLeadsItsNameInEitherDirection();
 };
 
 void TstRoomsScreen::cardsShowTheDayAndTheSheetItsTimeline()
@@ -535,4 +536,29 @@ void TstRoomsScreen::weekStripColoursFollowTheTheme()
 }
 
 QTEST_MAIN(TstRoomsScreen)
+// The room's icon stands before its name: at the left, and at the right (beside the name, which
+// reads from there) when the interface reads right to left.
+void TstRoomsScreen::cardIconLeadsItsNameInEitherDirection()
+{
+    RoomCard card(RoomType::CONFERENCE_ROOM, {});
+    card.resize(300, 220);
+    // The icon's place at the bottom of the photo (140 high under a 1 pixel border), from each edge.
+    const QRect left(11, 112, 20, 20);
+    const QRect right(269, 112, 20, 20);
+    const auto blank = [](const QImage& image, const QRect& area) {
+        const QRgb first = image.pixel(area.topLeft());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (image.pixel(x, y) != first) return false;
+        return true;
+    };
+    const QImage leftToRight = card.grab().toImage();
+    QVERIFY(!blank(leftToRight, left));
+    QVERIFY(blank(leftToRight, right));
+    card.setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = card.grab().toImage();
+    QVERIFY(blank(rightToLeft, left));
+    QVERIFY(!blank(rightToLeft, right));
+}
+
 #include "tst_rooms_screen.moc"

@@ -25,6 +25,7 @@
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
 
+#include <QApplication>
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QMouseEvent>
@@ -187,6 +188,27 @@ private slots:
         QTRY_COMPARE(chat->conversation()->messages().size(), 1);
         QTRY_VERIFY(chat->conversation()->pending().isEmpty());
         QTRY_VERIFY(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing")) >= 2);
+    }
+
+    // Every control the mouse can use in the chat (the voice-note button among them) is reached
+    // with Tab from the message field.
+    void everyControlIsReachedWithTab()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QSet<QWidget*> clickable;
+        for (QWidget* w : chat->findChildren<QWidget*>())
+            if (w->isVisible() && w->isEnabled() && w->cursor().shape() == Qt::PointingHandCursor) clickable.insert(w);
+        QVERIFY(clickable.contains(chat->findChild<QWidget*>(QStringLiteral("recordButton"))));
+        chat->composer()->setFocus();
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        for (int i = 0; i < 40 && !clickable.isEmpty(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget()) clickable.remove(w);
+        }
+        QStringList missed;
+        for (QWidget* w : std::as_const(clickable)) missed << w->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
+        QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
     }
 
     // What was typed and not sent survives the session: after signing in again as the same user,

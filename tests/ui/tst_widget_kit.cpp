@@ -55,6 +55,9 @@
 #include <QTabBar>
 #include <QPaintEngine>
 #include <QKeySequence>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <QLineEdit>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -386,6 +389,51 @@ private slots:
         // The ring's outline is drawn in the focus colour, nothing of it in the information blue.
         QTRY_VERIFY(pixelsOf(window.grab().toImage(), t.focus) > 2 * second->width());
         QCOMPARE(pixelsOf(window.grab().toImage(), t.info), 0);
+    }
+
+    // Every text field reached with the keyboard shows the ring, whatever border its page's style
+    // gives it (a chat's message field draws no focused border of its own).
+    void textFieldsShowTheRing_data()
+    {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"line edit", "plain text edit", "text edit", "spin box", "editable drop-down"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void textFieldsShowTheRing()
+    {
+        QFETCH(QString, kind);
+        FocusRing ring;
+        QWidget window;
+        auto* row = new QHBoxLayout(&window);
+        row->setContentsMargins(24, 24, 24, 24);
+        auto* first = new QPushButton(QStringLiteral("One"));
+        QWidget* field = nullptr;
+        if (kind == QLatin1String("line edit")) field = new QLineEdit;
+        else if (kind == QLatin1String("plain text edit")) {
+            auto* edit = new QPlainTextEdit;
+            edit->setTabChangesFocus(true);
+            edit->setStyleSheet(QStringLiteral("QPlainTextEdit { border: 1px solid grey; border-radius: 18px; }"));
+            field = edit;
+        } else if (kind == QLatin1String("text edit")) {
+            auto* edit = new QTextEdit;
+            edit->setTabChangesFocus(true);
+            field = edit;
+        } else if (kind == QLatin1String("spin box")) field = new QSpinBox;
+        else {
+            auto* combo = new QComboBox;
+            combo->setEditable(true);
+            field = combo;
+        }
+        row->addWidget(first);
+        row->addWidget(field);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QApplication::setActiveWindow(&window);
+        first->setFocus();
+        QTest::keyClick(first, Qt::Key_Tab);
+        QTRY_VERIFY(QApplication::focusWidget() && (QApplication::focusWidget() == field || field->isAncestorOf(QApplication::focusWidget())));
+        QTRY_VERIFY(ring.isShown());
+        QVERIFY(ring.target() == field || field->isAncestorOf(ring.target()));
     }
 
     // With the ring, the platform style draws no focus frame of its own: a focused check box or

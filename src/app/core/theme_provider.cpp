@@ -239,6 +239,13 @@ QString ThemeProvider::styleSheet(const ThemeTokens& t)
                "QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus, QComboBox:focus, QSpinBox:focus,"
                " QDoubleSpinBox:focus, QDateEdit:focus, QTimeEdit:focus { border: 1px solid %4; }\n")
                .arg(c(t.inputFill), c(t.onSurface), c(t.inputBorder), c(t.inputBorderFocused));
+    // One drop-down look in both themes and directions: a small chevron inside the field's rounded
+    // border, at its end (the left when the interface reads right to left), never the platform's
+    // raised box.
+    css += QStringLiteral(
+        "QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right; width: 24px; border: none;"
+        " background: transparent; }\n"
+        "QComboBox::down-arrow { image: url(:/orvo/icons/stepper-down.svg); width: 10px; height: 6px; }\n");
     css += QStringLiteral(
                "QPushButton { background: %1; color: %2; border: none; border-radius: 8px; padding: 8px 16px; }\n"
                "QPushButton:disabled { background: %3; color: %4; }\n"

@@ -5,11 +5,8 @@
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPlainTextEdit>
@@ -54,16 +51,15 @@ protected:
     }
 };
 
-// Controls that show focus themselves: text fields draw a focused border, lists their current row;
-// a scroll area that holds the keyboard (for its arrow keys) is a whole page, not a control.
+// Controls that show focus themselves (a list its current row, or one that says so with the
+// property "ownFocusLook"); a scroll area that holds the keyboard (for its arrow keys) is a whole
+// page, not a control. Text fields get the ring like every control: a field's own focused border
+// is its page's style, which may draw none.
 bool drawsOwnFocus(const QWidget* w)
 {
     if (w->property("ownFocusLook").toBool()) return true;
-    if (qobject_cast<const QLineEdit*>(w) || qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) ||
-        qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w))
-        return true;
-    if (auto* combo = qobject_cast<const QComboBox*>(w)) return combo->isEditable();
-    return false;
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return false;
+    return qobject_cast<const QAbstractScrollArea*>(w) != nullptr;
 }
 
 bool isActivationKey(const QKeyEvent* key)

@@ -10,8 +10,9 @@ namespace orvo {
 // The keyboard's one focus look for the whole application: a rounded outline in the theme's focus
 // colour drawn over the window around the focused control. It shows while the keyboard is what
 // the person used last (a mouse press hides it until the next key), so a click leaves no ring
-// and Tab always shows where it went. Text fields keep their own focused border and get no ring;
-// a control may ask for a corner radius with the property "focusRadius" (logical pixels).
+// and Tab always shows where it went. Text fields get it too (their own focused border is their
+// page's style, which may draw none); a control may ask for a corner radius with the property
+// "focusRadius" (logical pixels).
 //
 // It also gives every button the keys a person expects: Enter and Return press the focused
 // button, as Space does.

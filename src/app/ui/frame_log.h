@@ -2,11 +2,10 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QObject>
 #include <QThread>
 #include <cstdio>
-
-class QEvent;
 
 namespace orvo {
 

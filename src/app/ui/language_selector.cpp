@@ -7,6 +7,7 @@
 #include "ui/flag_icon.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
+#include "ui/accessibility.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,6 +63,7 @@ LanguageSelector::LanguageSelector(bool onDark, QWidget* parent) : QWidget(paren
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_Hover);
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleRole(this, QAccessible::Button);  // named by its tooltip
     setFixedHeight(32);
     setProperty("focusRadius", 16.0);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);

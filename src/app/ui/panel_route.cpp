@@ -1,6 +1,8 @@
 #include "ui/panel_route.h"
 
+#include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "ui/accessibility.h"
 #include "ui/style.h"
 #include "ui/toast_card.h"
 
@@ -86,6 +88,10 @@ PanelRoute::PanelRoute(QWidget* window, Form form) : QWidget(window), window_(wi
     setAttribute(Qt::WA_NoSystemBackground);
     setFocusPolicy(Qt::StrongFocus);
     surface_ = new PanelSurface(this, this);
+    // A screen reader meets the surface as a dialog named by its title, and the barrier around it
+    // by what a press on it does.
+    setAccessibleRole(surface_, QAccessible::Dialog);
+    setAccessibleRole(this, QAccessible::Pane);
     // Content whose size changes (a list that has loaded) asks its surface for a new layout.
     surface_->installEventFilter(this);
     if (form == Form::SideSheet) setTransitions(250, 250);
@@ -270,8 +276,24 @@ void PanelRoute::relayout()
     s->radius = form_ == Form::SideSheet ? 0 : radius_;
 }
 
+void PanelRoute::nameBarrier()
+{
+    // A name its owner gave the route stays.
+    if (!accessibleName().isEmpty() && accessibleName() != property("orvoBarrierName").toString()) return;
+    const QString name = dismissible_ ? orvo::tr(QStringLiteral("Dismiss")) : QString();
+    setProperty("orvoBarrierName", name);
+    setAccessibleName(name);
+}
+
+void PanelRoute::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) nameBarrier();
+    QWidget::changeEvent(event);
+}
+
 void PanelRoute::open()
 {
+    nameBarrier();
     // A panel belongs to the page it opened over: when that page leaves (sign-out, a role switch,
     // another page), the panel goes with it.
     if (pageLookup() && window_) {

@@ -107,6 +107,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Tab and Shift+Tab go round the controls of this panel only.
@@ -126,6 +127,8 @@ private:
         std::optional<QVariant> await_resume() const { return state->result; }
     };
     void finishWaiters();
+    // The barrier's accessible name: the dismissal, when a press on it dismisses.
+    void nameBarrier();
     // Resumes the waiters of `state` in the next turn of the event loop.
     static void release(CloseState& state, const std::optional<QVariant>& result);
     // The top route holds the keyboard: focus that lands under it comes back into it (an overlay

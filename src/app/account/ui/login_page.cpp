@@ -24,6 +24,7 @@
 #include "ui/style.h"
 #include "ui/spinner.h"
 #include "ui/toast_notification.h"
+#include "ui/accessibility.h"
 
 #include <QEvent>
 #include <QStyle>
@@ -159,6 +160,8 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
     password_->eyeButton()->hide();
     password_->edit()->setTextMargins(0, 0, 0, 0);
     fl->addWidget(password_);
+    labelField(usernameLabel_, username_);
+    labelField(passwordLabel_, password_);
     fl->addSpacing(24);
     login_ = new QPushButton(form);
     login_->setObjectName(QStringLiteral("loginButton"));

@@ -12,6 +12,7 @@
 #include "ui/elided_label.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
+#include "ui/accessibility.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,8 +27,10 @@ ProfileNameForm::ProfileNameForm(QWidget* parent) : QWidget(parent)
     auto* al = new QVBoxLayout(this);
     al->setContentsMargins(0, 10, 0, 6);
     al->setSpacing(8);
-    al->addWidget(new QLabel(orvo::tr(QStringLiteral("Full Name")), this));
+    auto* nameLabel = new QLabel(orvo::tr(QStringLiteral("Full Name")), this);
+    al->addWidget(nameLabel);
     name_ = new AccountField(AccountField::Kind::Plain, this);
+    labelField(nameLabel, name_);
     name_->setObjectName(QStringLiteral("profileNameField"));
     al->addWidget(name_);
     auto* emailBox = new QWidget(this);

@@ -9,6 +9,7 @@
 #include "core/l10n/l10n.h"
 #include "session/app_context.h"
 #include "ui/toast_notification.h"
+#include "ui/accessibility.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -24,8 +25,10 @@ ProfilePasswordForm::ProfilePasswordForm(QWidget* parent) : QWidget(parent)
     sl->setContentsMargins(0, 10, 0, 6);
     sl->setSpacing(8);
     auto addPassword = [&](const QString& label, const char* name) {
-        sl->addWidget(new QLabel(label, this));
+        auto* caption = new QLabel(label, this);
+        sl->addWidget(caption);
         auto* field = new AccountField(AccountField::Kind::Password, this);
+        labelField(caption, field);
         field->setObjectName(QString::fromLatin1(name));
         connect(field, &AccountField::eyeToggled, field, [field] { field->setHidden(!field->isHidden()); });
         sl->addWidget(field);

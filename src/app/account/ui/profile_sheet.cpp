@@ -29,6 +29,7 @@
 #include "ui/toast_notification.h"
 #include "ui/toggle_switch.h"
 #include "core/motion.h"
+#include "ui/accessibility.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -63,6 +64,7 @@ public:
     {
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
+        setAccessibleRole(this, QAccessible::Button);  // named by its title
     }
 
 protected:
@@ -178,6 +180,7 @@ ProfileDrawer::ProfileDrawer(QWidget* parent) : QWidget(parent)
     camera_->setObjectName(QStringLiteral("profileCamera"));
     camera_->setGeometry(38, 38, 26, 26);
     camera_->setCursor(Qt::PointingHandCursor);
+    camera_->setToolTip(orvo::tr(QStringLiteral("Change photo")));
     camera_->setIcon(MaterialIcon::icon(QStringLiteral("photo_camera"), t.buttonText, 14));
     camera_->setStyleSheet(QStringLiteral("QToolButton { background: %1; border-radius: 13px; border: none; }")
                                .arg(ShellStyle::css(t.buttonBackground)));
@@ -460,6 +463,9 @@ void ProfileDrawer::rebuildRoleSwitcher()
         seg->setCheckable(true);
         seg->setChecked(active);
         seg->setAccessibleName(trArgs(QStringLiteral("View as %s"), {roleLabel(role)}));
+        // A button to a screen reader, the active role's marked selected.
+        setAccessibleRole(seg, QAccessible::Button);
+        setAccessibleSelected(seg, active);
         seg->setCursor(active ? Qt::ArrowCursor : Qt::PointingHandCursor);
         const QColor fill = active ? t.buttonBackground : QColor(Qt::transparent);
         const QColor ink = active ? t.buttonText : t.textSoft;

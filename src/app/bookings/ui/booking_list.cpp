@@ -39,7 +39,13 @@ QVariant BookingListModel::data(const QModelIndex& index, int role) const
     case BookingRole: return QVariant::fromValue(static_cast<const void*>(&b));
     case IdRole: return b.id;
     case Qt::DisplayRole: return b.companyName;
-    case Qt::AccessibleTextRole: return b.companyName + u", "_s + BookingCardDelegate::whenText(b);
+    case Qt::AccessibleTextRole: {
+        // Company, day and the step the booking stands at, as its card shows them.
+        const QStringList steps = StatusStepperPainter::labels(b.status);
+        const int step = StatusStepperPainter::currentStep(b.status);
+        const QString status = step >= 0 && step < steps.size() ? QString(steps.at(step)).replace(u'\n', u' ') : QString();
+        return QStringList{b.companyName, BookingCardDelegate::whenText(b), status}.join(u", "_s);
+    }
     default: return {};
     }
 }

@@ -32,6 +32,9 @@ QVariant RoomCardListModel::data(const QModelIndex& index, int role) const
     case IdRole: return record.value(u"id"_s).toString();
     case RecordRole: return QVariant(record);
     case Qt::AccessibleTextRole:
+        if (describe)
+            if (const QString said = describe(record); !said.isEmpty()) return said;
+        return record.value(u"id"_s).toString();
     case Qt::DisplayRole: return record.value(u"id"_s).toString();
     default: return {};
     }
@@ -103,6 +106,13 @@ RoomCardList::RoomCardList(QWidget* parent)
     : QListView(parent), model_(new RoomCardListModel(this)), ticker_(new QTimer(this)), pictures_(kPictureKilobytes)
 {
     setObjectName(u"roomCardList"_s);
+    // The card names itself by what it shows (room, day and time, status) for the record it holds.
+    model_->describe = [this](const QJsonObject& record) {
+        QWidget* painter = card();
+        if (!painter) return QString();
+        painter->setProperty("record", QVariant(record));
+        return painter->accessibleName();
+    };
     ahead_ = new RowsAhead(this, [this](int row) {
         if (!card()) return false;
         const QJsonObject& record = model_->rowAt(row);

@@ -10,6 +10,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <functional>
 
 class QPainter;
 class QTimer;
@@ -25,6 +26,8 @@ public:
     enum Role { IdRole = Qt::UserRole + 1, RecordRole };
     using InPlaceListModel<QJsonObject>::InPlaceListModel;
     QVariant data(const QModelIndex& index, int role) const override;
+    // What a row says to a screen reader: what its card shows (the id when nothing says it).
+    std::function<QString(const QJsonObject&)> describe;
 
 protected:
     QString idOf(const QJsonObject& record) const override;

@@ -292,8 +292,8 @@ void EventInviteScreen::buildEvent()
     const QString outlined = u"QPushButton { background: transparent; color: %1; border: 1px solid %2; border-radius: 20px; padding: 0 16px;"
                              u" font-weight: 600; }"_s.arg(ShellStyle::css(public_look::text()),
                                                           ShellStyle::css(ShellStyle::withAlpha(public_look::text(), 0.35)));
-    const auto linkButton = [&](const QString& name, const QString& label, const QUrl& url) {
-        auto* b = new QPushButton(MaterialIcon::icon(u"calendar_month"_s, public_look::text(), 18), label, e6);
+    const auto linkButton = [&, holder = e6](const QString& name, const QString& label, const QUrl& url) {
+        auto* b = new QPushButton(MaterialIcon::icon(u"calendar_month"_s, public_look::text(), 18), label, holder);
         b->setObjectName(name);
         b->setMinimumHeight(40);
         b->setCursor(Qt::PointingHandCursor);

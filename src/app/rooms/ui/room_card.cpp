@@ -104,14 +104,21 @@ void RoomCard::paintEvent(QPaintEvent*)
     p.setPen(ShellStyle::tokens().onPrimary);
     TextFit::draw(p, badgeRect.adjusted(8 + dot, 0, -8, 0), Qt::AlignCenter, badge);
 
-    // Name, bottom left of the photo.
+    // Icon and name, bottom left of the photo (bottom right, the icon first, when the interface
+    // reads right to left).
     QFont nf = ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold);
     p.setFont(nf);
-    const QRectF nameRect(photoRect.left() + 12 + 22, photoRect.bottom() - 32, photoRect.width() - 46, 26);
-    MaterialIcon::paint(p, QRectF(photoRect.left() + 10, photoRect.bottom() - 29, 20, 20), room_rules::iconOf(room_),
+    const auto leading = [&](const QRectF& r) {
+        return layoutDirection() == Qt::RightToLeft ? QRectF(photoRect.left() + photoRect.right() - r.right(), r.top(), r.width(), r.height())
+                                                    : r;
+    };
+    const QRectF nameRect = leading(QRectF(photoRect.left() + 12 + 22, photoRect.bottom() - 32, photoRect.width() - 46, 26));
+    MaterialIcon::paint(p, leading(QRectF(photoRect.left() + 10, photoRect.bottom() - 29, 20, 20)), room_rules::iconOf(room_),
                         photo_.isNull() ? ShellStyle::strongColor() : ShellStyle::tokens().onPrimary);
     p.setPen(photo_.isNull() ? ShellStyle::strongColor() : QColor(ShellStyle::tokens().onPrimary));
-    TextFit::drawElided(p, nameRect, Qt::AlignLeft | Qt::AlignVCenter, RoomBooking::roomLabel(room_));
+    // The name starts beside the icon whatever its script's own direction.
+    const Qt::Alignment nameSide = Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    TextFit::drawElided(p, nameRect, nameSide | Qt::AlignVCenter, RoomBooking::roomLabel(room_));
 
     // Capacity, usage bar and counts.
     const qreal x = card.left() + 12;

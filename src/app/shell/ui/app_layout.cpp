@@ -19,6 +19,7 @@
 #include "ui/style.h"
 #include "ui/text_fit.h"
 #include "ui/user_avatar.h"
+#include "ui/accessibility.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -80,6 +81,8 @@ public:
         setProperty("path", item_.path);
         setProperty("selected", selected);
         setAccessibleName(orvo::tr(item_.label));
+        setAccessibleRole(this, QAccessible::Button);
+        setAccessibleSelected(this, selected);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
         setProperty("focusRadius", 10.0);
@@ -159,6 +162,7 @@ public:
     AccountChip(std::function<void()> onClick, QWidget* parent) : QWidget(parent), onClick_(std::move(onClick))
     {
         setObjectName(QStringLiteral("accountChip"));
+        setAccessibleRole(this, QAccessible::Button);
         setCursor(Qt::PointingHandCursor);
         setFocusPolicy(Qt::StrongFocus);
     }
@@ -402,6 +406,7 @@ void AppLayout::rebuild()
     mark_->setWhite(dark);
     mark_->setMarkHeight(narrow ? 30 : 34);
     themeToggle_->setIcon(MaterialIcon::icon(dark ? QStringLiteral("light_mode") : QStringLiteral("dark_mode"), fg, 22));
+    themeToggle_->setAccessibleName(orvo::tr(QStringLiteral("Theme")));
     avatar_->setUser(user->avatarUrl && !user->avatarUrl->isEmpty() ? user->avatarUrl : std::nullopt, user->name);
     chipText_->setVisible(!narrow);
     // The name and role sit next to the avatar in either direction, whatever their script.
@@ -413,6 +418,8 @@ void AppLayout::rebuild()
     chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
     // The role label is the role's name, not translated.
     chipRole_->setText(roleLabel(user->role));
+    chip_->setAccessibleName(chipName_->text());
+    chip_->setAccessibleDescription(chipRole_->text());
     chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
     // The chevron points where the sidebar will go: towards the page edge when collapsing (the

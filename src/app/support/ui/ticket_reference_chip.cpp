@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "support/ticket_list_rules.h"
+#include "ui/accessibility.h"
 #include "ui/material_icon.h"
 #include "ui/script_text.h"
 #include "ui/style.h"
@@ -31,6 +32,7 @@ TicketReferenceChip::TicketReferenceChip(const QString& code, QWidget* parent)
     setToolTip(code_);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
+    setAccessibleRole(this, QAccessible::Button);  // named by its tooltip, the reference it copies
     setProperty("focusRadius", 6);
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }

@@ -7,7 +7,9 @@
 #include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
+#include "ui/accessibility.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
@@ -86,6 +88,10 @@ AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
     setObjectName(u"recordButton"_s);
     setFixedSize(48, 48);
     setCursor(Qt::PointingHandCursor);
+    // Reached with Tab like every control; the focus ring follows its circle.
+    setFocusPolicy(Qt::StrongFocus);
+    setProperty("focusRadius", 24.0);
+    setAccessibleRole(this, QAccessible::Button);  // named by its tooltip
     setToolTip(orvo::tr(u"Voice message"_s));
     startDelay_ = new QTimer(this);
     startDelay_->setSingleShot(true);
@@ -168,13 +174,7 @@ void AudioRecordingButton::paintEvent(QPaintEvent*)
 
 void AudioRecordingButton::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || disabled_) return;
-    pressed_ = true;
-    startRequested_ = false;
-    stopPending_ = false;
-    dragOffset_ = 0;
-    cancelling_ = false;
-    startDelay_->start();
+    if (event->button() == Qt::LeftButton) press();
 }
 
 void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
@@ -190,7 +190,57 @@ void AudioRecordingButton::mouseMoveEvent(QMouseEvent* event)
 
 void AudioRecordingButton::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || !pressed_) return;
+    if (event->button() == Qt::LeftButton) release();
+}
+
+// The keyboard holds the button as the mouse does: Space (or Enter) held records, let go sends,
+// and Esc while holding discards.
+void AudioRecordingButton::keyPressEvent(QKeyEvent* event)
+{
+    const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (holdKey && event->modifiers() == Qt::NoModifier) {
+        if (!event->isAutoRepeat()) press();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && pressed_) {
+        cancelling_ = recording_;
+        release();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void AudioRecordingButton::keyReleaseEvent(QKeyEvent* event)
+{
+    const bool holdKey = event->key() == Qt::Key_Space || event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (holdKey && !event->isAutoRepeat()) {
+        release();
+        return;
+    }
+    QWidget::keyReleaseEvent(event);
+}
+
+void AudioRecordingButton::focusOutEvent(QFocusEvent* event)
+{
+    // Holding ends with the focus: what was recorded is sent, as a mouse let go would.
+    if (pressed_) release();
+    QWidget::focusOutEvent(event);
+}
+
+void AudioRecordingButton::press()
+{
+    if (disabled_ || pressed_) return;
+    pressed_ = true;
+    startRequested_ = false;
+    stopPending_ = false;
+    dragOffset_ = 0;
+    cancelling_ = false;
+    startDelay_->start();
+}
+
+void AudioRecordingButton::release()
+{
+    if (!pressed_) return;
     pressed_ = false;
     startDelay_->stop();
     if (cancelling_) {

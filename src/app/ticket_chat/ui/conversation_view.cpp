@@ -99,10 +99,19 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid() || index.row() >= rows_.size()) return {};
     if (role == Qt::UserRole) return rows_.at(index.row()).key;
-    if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        const Row& r = rows_.at(index.row());
+    const Row& r = rows_.at(index.row());
+    if (role == Qt::DisplayRole) {
         if (r.kind == Row::Kind::message) return conversation_->messages().at(r.index).content;
         if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
+    }
+    // What a screen reader says of a row: a message by its author, time and text; a day by its day.
+    if (role == Qt::AccessibleTextRole) {
+        if (r.kind == Row::Kind::message) {
+            const TicketMessage& m = conversation_->messages().at(r.index);
+            return QStringList{m.author.name, localTimes_.hoursMinutes(m.createdAt), m.content}.join(u", "_s);
+        }
+        if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
+        if (r.kind == Row::Kind::day) return dayText(r.date);
     }
     return {};
 }

@@ -445,6 +445,8 @@ void TicketChatWidget::render()
     attachButton_->setEnabled(!finished);
     composer_->setEnabled(!finished);
     composer_->setPlaceholderText(finished ? u"Ticket closed"_s : orvo::tr(u"Message"_s));
+    // The field has no label beside it: a screen reader says what it is for.
+    composer_->setAccessibleName(orvo::tr(u"Message"_s));
     emojiButton_->setIcon(MaterialIcon::icon(emojiPanel_->isVisible() ? u"emoji_emotions"_s : u"sentiment_satisfied"_s,
                                              emojiPanel_->isVisible() ? t.accent : t.textMuted, 22));
 }

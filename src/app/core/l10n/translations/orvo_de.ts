@@ -6000,6 +6000,14 @@ für moderne Teams</translation>
         <translation>Die Verbindung brach ab, bevor der Server antwortete. Ihre Änderung wurde möglicherweise nicht gespeichert: Prüfen Sie das, bevor Sie es erneut versuchen.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Foto ändern</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>

@@ -6000,6 +6000,14 @@ para equipos modernos</translation>
         <translation>La conexión se cortó antes de que el servidor respondiera. Es posible que tu cambio no se haya guardado: compruébalo antes de volver a intentarlo.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Descartar</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Cambiar foto</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>

@@ -6000,6 +6000,14 @@ pour les équipes modernes</translation>
         <translation>La connexion a été coupée avant la réponse du serveur. Votre modification n&apos;a peut-être pas été enregistrée : vérifiez avant de réessayer.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Ignorer</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Changer la photo</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>

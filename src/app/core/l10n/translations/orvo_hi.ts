@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>सर्वर के जवाब देने से पहले कनेक्शन टूट गया। हो सकता है आपका बदलाव सहेजा न गया हो: दोबारा कोशिश करने से पहले जाँच लें।</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>खारिज करें</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>फ़ोटो बदलें</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>

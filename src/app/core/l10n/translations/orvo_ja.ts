@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>サーバーが応答する前に接続が切れました。変更が保存されていない可能性があります。もう一度試す前に確認してください。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>写真を変更</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>

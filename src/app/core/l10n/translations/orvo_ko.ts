@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>서버가 응답하기 전에 연결이 끊어졌습니다. 변경 사항이 저장되지 않았을 수 있습니다. 다시 시도하기 전에 확인하세요.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>닫기</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>사진 변경</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>

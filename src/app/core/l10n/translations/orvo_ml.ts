@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>സെർവർ മറുപടി നൽകുന്നതിന് മുമ്പ് കണക്ഷൻ മുറിഞ്ഞു. നിങ്ങളുടെ മാറ്റം സംരക്ഷിക്കപ്പെട്ടിട്ടുണ്ടാകില്ല: വീണ്ടും ശ്രമിക്കുന്നതിന് മുമ്പ് പരിശോധിക്കുക.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>നിരസിക്കുക</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>ഫോട്ടോ മാറ്റുക</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>

@@ -6000,6 +6000,14 @@ para equipes modernas</translation>
         <translation>A conexão caiu antes de o servidor responder. Sua alteração pode não ter sido salva: verifique antes de tentar novamente.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Dispensar</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Alterar foto</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>

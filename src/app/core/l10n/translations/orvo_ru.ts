@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>Соединение прервалось до ответа сервера. Ваше изменение могло не сохраниться: проверьте, прежде чем пробовать снова.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>Изменить фото</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>

@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>சேவையகம் பதிலளிப்பதற்கு முன் இணைப்பு துண்டிக்கப்பட்டது. உங்கள் மாற்றம் சேமிக்கப்படாமல் இருக்கலாம்: மீண்டும் முயலும் முன் சரிபார்க்கவும்.</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>நிராகரி</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>புகைப்படத்தை மாற்று</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>

@@ -6000,6 +6000,14 @@ for Modern Teams</source>
         <translation>服务器响应之前连接已断开。您的更改可能未保存：请先检查再重试。</translation>
     </message>
     <message>
+        <source>Dismiss</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Change photo</source>
+        <translation>更换照片</translation>
+    </message>
+    <message>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>

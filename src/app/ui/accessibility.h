@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QAccessible>
+
+class QLabel;
+class QWidget;
+
+namespace orvo {
+
+// What a screen reader is told about the application's controls, the Qt way, in one place.
+// Installed once for the whole application (a second call does nothing), it gives
+//  - every button that shows no text (an icon button) its tooltip as its accessible name, kept
+//    with the tooltip as it changes, and a button whose texts are labels inside it (a tile) the
+//    first of them (a name set by hand stays);
+//  - a field named by a label (labelField) that label's text as its name, after each change of
+//    language too;
+//  - the widgets given a role here (setAccessibleRole) that role, with the press action for the
+//    button-like ones, the selected state (setAccessibleSelected) and, for a dialog, its title as
+//    its name.
+void installAccessibility();
+
+// `label` names `field`: the label becomes the buddy of the control inside `field` that takes the
+// keyboard (the field itself when it has none inside), which reads the label's text as its name.
+void labelField(QLabel* label, QWidget* field);
+
+// A painted widget that is something a screen reader knows (a button, a dialog, a list item).
+// Set before the widget is first shown. A dialog with no accessible name of its own is named by
+// its window title or else by the first text it shows (its title).
+void setAccessibleRole(QWidget* widget, QAccessible::Role role);
+// Marks the widget as the chosen one of its group (the active segment of a switcher).
+void setAccessibleSelected(QWidget* widget, bool selected);
+
+}  // namespace orvo

@@ -1,0 +1,164 @@
+// What a screen reader is told on the pages a newcomer meets first: the running application's
+// accessibility tree (AT-SPI), read from outside by scripts/accessibility-tree as a screen reader
+// reads it, names every button and field, and a confirmation is a dialog named by its title.
+// Runs on its own X display and session bus with the accessibility bridge on (CMakeLists.txt).
+#include "realtime_fixture.h"
+#include "demo_catalogue/demo_catalogue.h"
+#include "demo_data.h"
+#include "my_app.h"
+#include "core/motion.h"
+#include "shell/ui/router.h"
+#include "ui/panel_route.h"
+#include "ui/spinner.h"
+
+#include <QApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool spinning()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (const Spinner* s : top->findChildren<Spinner*>())
+            if (s->isVisible()) return true;
+    return false;
+}
+
+void settle(RealtimeFixture& f)
+{
+    qsizetype before = -1;
+    for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
+        before = f.backend->requests().size();
+        f.settle();
+        QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget* shown(const QWidget& window, const QString& name)
+{
+    for (QWidget* w : window.findChildren<QWidget*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+struct Reading {
+    int exitCode = -1;
+    QString output;
+};
+
+// The tree as the script reads it while this program keeps answering the bus.
+Reading readTree(bool dialog)
+{
+    QProcess script;
+    QStringList arguments{QStringLiteral(ORVO_ACCESSIBILITY_TREE), u"--pid"_s, QString::number(QCoreApplication::applicationPid())};
+    if (dialog) arguments << u"--dialog"_s;
+    script.setProcessChannelMode(QProcess::MergedChannels);
+    QSignalSpy finished(&script, &QProcess::finished);
+    script.start(QStringLiteral(ORVO_SYSTEM_PYTHON), arguments);
+    if (!finished.wait(120000)) {
+        script.kill();
+        script.waitForFinished();
+    }
+    return {script.exitStatus() == QProcess::NormalExit ? script.exitCode() : -1, QString::fromUtf8(script.readAll())};
+}
+
+}  // namespace
+
+class TestAccessibilityTree : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        if (QGuiApplication::platformName() != u"xcb"_s) QSKIP("the accessibility bridge runs on X11 (tst_accessibility_tree_atspi)");
+        Motion::setEnabled(false);
+    }
+
+    void everyControlIsNamed_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("panel");  // "sheet": the account sheet; "sign out": its confirmation over it
+        QTest::newRow("sign-in") << QString() << u"/login"_s << QString();
+        QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString();
+        QTest::newRow("approvals queue") << u"marcos.manager"_s << u"/app/pending"_s << QString();
+        QTest::newRow("support inbox with a chat") << u"sofia.support"_s << u"ticket"_s << QString();
+        QTest::newRow("account sheet with the role switcher") << u"carla.multi"_s << u"/app/my-bookings"_s << u"sheet"_s;
+        QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << u"sign out"_s;
+    }
+
+    void everyControlIsNamed()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, place);
+        QFETCH(QString, panel);
+        const bool dialog = !panel.isEmpty();
+        RealtimeFixture f;
+        standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
+        if (!account.isEmpty()) {
+            const standin::StandInUser* user = f.backend->auth().userByEmail(account);
+            QVERIFY(user);
+            f.signIn(user->id);
+        }
+        QWidget window;
+        window.resize(1400, 900);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        auto* app = new MyApp(false, &window);
+        window.layout()->addWidget(app);
+        f.window->viewWidget = &window;
+        window.show();
+        QTRY_VERIFY_WITH_TIMEOUT(!app->isWaiting(), 10000);
+        auto* router = app->findChild<Router*>();
+        QVERIFY(router);
+        if (place == u"ticket"_s) {
+            const QList<QJsonObject> tickets = f.backend->data().tickets.all();
+            QVERIFY(!tickets.isEmpty());
+            place = u"/app/support/"_s + tickets.first().value(u"id"_s).toString();
+        }
+        if (!place.isEmpty()) router->go(place);
+        settle(f);
+        if (dialog) {
+            // The account sheet, then its sign-out: the confirmation over the sheet.
+            QWidget* chip = nullptr;
+            QTRY_VERIFY((chip = shown(window, u"accountChip"_s)) != nullptr);
+            QTest::mouseClick(chip, Qt::LeftButton);
+            QWidget* signOut = nullptr;
+            QTRY_VERIFY((signOut = shown(window, u"profileSignOut"_s)) != nullptr);
+            QTRY_COMPARE(PanelRoute::routesOf(&window).size(), 1);
+            if (panel == u"sign out"_s) {
+                QTest::mouseClick(signOut, Qt::LeftButton);
+                QTRY_COMPARE(PanelRoute::routesOf(&window).size(), 2);
+            }
+        }
+
+        const Reading reading = readTree(dialog);
+        if (reading.exitCode != 0) qInfo().noquote() << reading.output;
+        QCOMPARE(reading.exitCode, 0);
+        QVERIFY2(reading.output.contains(u"push button"_s), qPrintable(reading.output));
+        if (account.isEmpty()) {
+            // The sign-in page's fields read their labels.
+            QVERIFY2(reading.output.contains(u"text 'Username'"_s) && reading.output.contains(u"password text 'Password'"_s),
+                     qPrintable(reading.output));
+        }
+        if (panel == u"sheet"_s) {
+            // The role switcher's segments: buttons, the active role's marked selected.
+            QVERIFY2(reading.output.contains(u"dialog 'Profile Settings'"_s), qPrintable(reading.output));
+            QVERIFY2(reading.output.contains(u"push button 'View as Manager'\n"_s), qPrintable(reading.output));
+            QVERIFY2(reading.output.contains(u"push button 'View as User'  [selected, checked]"_s), qPrintable(reading.output));
+        }
+        if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Logout'"_s), qPrintable(reading.output));
+        delete app;
+    }
+};
+
+QTEST_MAIN(TestAccessibilityTree)
+#include "tst_accessibility_tree.moc"
