@@ -17,6 +17,7 @@ namespace orvo {
 
 class ChatChannel;
 class ClockTimer;
+class ReloadGate;
 
 // The conversation of one support ticket, without widgets: loads the ticket, keeps the window of
 // shown messages (the newest page of 50, widened towards older ones), follows the chat socket's
@@ -49,6 +50,9 @@ public:
     // by the destructor when not called before.
     void close();
     bool isClosed() const { return closed_; }
+    // Whether the change being announced comes from a frame of the chat socket (a view may
+    // gather such changes and show them together).
+    bool isApplyingFrame() const { return applyingFrame_; }
 
     QString ticketId() const { return ticketId_; }
     const std::optional<User>& me() const { return me_; }
@@ -80,6 +84,8 @@ public:
 
     // Loading (again): the newest page; pending entries stay.
     QCoro::Task<void> load();
+    // The reloads "ticket_updated" frames ask for, merged (tests read how many started).
+    const ReloadGate& liveReloads() const { return *liveReloads_; }
     // Widens the window by one page of older messages (no request).
     void loadMore();
     // The composer's listener: the send/record choice and the typing indicator.
@@ -168,8 +174,9 @@ private:
     int recordingSeconds_ = 0;
     bool updatingStatus_ = false;
     bool closed_ = false;
+    bool applyingFrame_ = false;
     QString recordingPath_;
-    quint64 loadGeneration_ = 0;
+    ReloadGate* liveReloads_ = nullptr;
     qint64 lastIdMs_ = 0;
     int sameMsCount_ = 0;
 

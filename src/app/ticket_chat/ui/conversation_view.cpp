@@ -135,9 +135,29 @@ bool ConversationModel::rebuild()
         if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
         return false;
     }
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
+    // Rows that come and go between an unchanged start and end (a live message below, an older
+    // page above, a pending entry settled) are removed and inserted in place: the rows kept are
+    // neither measured nor laid out anew.
+    const qsizetype shorter = std::min(rows.size(), rows_.size());
+    qsizetype same = 0;
+    while (same < shorter && rows.at(same) == rows_.at(same)) ++same;
+    qsizetype sameEnd = 0;
+    while (sameEnd < shorter - same && rows.at(rows.size() - 1 - sameEnd) == rows_.at(rows_.size() - 1 - sameEnd)) ++sameEnd;
+    const qsizetype removedEnd = rows_.size() - sameEnd, insertedEnd = rows.size() - sameEnd;
+    if (removedEnd > same) {
+        beginRemoveRows({}, int(same), int(removedEnd - 1));
+        rows_.remove(same, removedEnd - same);
+        endRemoveRows();
+    }
+    if (insertedEnd > same) {
+        beginInsertRows({}, int(same), int(insertedEnd - 1));
+        rows_ = std::move(rows);
+        endInsertRows();
+    } else {
+        rows_ = std::move(rows);
+    }
+    // A kept row's message may have changed (a read mark).
+    if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
     return true;
 }
 

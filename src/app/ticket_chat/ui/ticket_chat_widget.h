@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deferred_call.h"
 #include "support/ticket.h"
 
 #include <QPointer>
@@ -103,6 +104,8 @@ private:
     bool listReady_ = false;
     bool skeletonShown_ = false;
     bool applying_ = false;
+    // The conversation's changes render once per burst of live events.
+    DeferredCall renderSoon_{this, [this] { render(); }};
 };
 
 }  // namespace orvo
