@@ -89,18 +89,17 @@ QFont bodyFont(const QFont& base)
 // ---- model -------------------------------------------------------------------------------------
 
 ConversationModel::ConversationModel(TicketConversation* conversation, QObject* parent)
-    : QAbstractListModel(parent), conversation_(conversation)
+    : InPlaceListModel<ConversationRow>(parent), conversation_(conversation)
 {
 }
 
-int ConversationModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ConversationModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    if (role == Qt::UserRole) return rows_.at(index.row()).key;
+    if (!index.isValid() || index.row() >= rows().size()) return {};
+    if (role == Qt::UserRole) return rowAt(index.row()).key;
     if (role == Qt::AccessibleTextRole || role == Qt::DisplayRole) {
-        const Row& r = rows_.at(index.row());
+        const Row& r = rowAt(index.row());
         if (r.kind == Row::Kind::message) return conversation_->messages().at(r.index).content;
         if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
     }
@@ -131,41 +130,18 @@ bool ConversationModel::rebuild()
         }
         for (int i = 0; i < pending.size(); ++i) rows.append({Row::Kind::pending, i, {}, u"p:"_s + pending.at(i).id});
     }
-    if (rows == rows_) {
-        if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
-        return false;
-    }
-    // Rows that come and go between an unchanged start and end (a live message below, an older
-    // page above, a pending entry settled) are removed and inserted in place: the rows kept are
-    // neither measured nor laid out anew.
-    const qsizetype shorter = std::min(rows.size(), rows_.size());
-    qsizetype same = 0;
-    while (same < shorter && rows.at(same) == rows_.at(same)) ++same;
-    qsizetype sameEnd = 0;
-    while (sameEnd < shorter - same && rows.at(rows.size() - 1 - sameEnd) == rows_.at(rows_.size() - 1 - sameEnd)) ++sameEnd;
-    const qsizetype removedEnd = rows_.size() - sameEnd, insertedEnd = rows.size() - sameEnd;
-    if (removedEnd > same) {
-        beginRemoveRows({}, int(same), int(removedEnd - 1));
-        rows_.remove(same, removedEnd - same);
-        endRemoveRows();
-    }
-    if (insertedEnd > same) {
-        beginInsertRows({}, int(same), int(insertedEnd - 1));
-        rows_ = std::move(rows);
-        endInsertRows();
-    } else {
-        rows_ = std::move(rows);
-    }
-    // A kept row's message may have changed (a read mark).
-    if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
-    return true;
+    const bool same = rows == this->rows();
+    if (!same) setRows(rows);
+    // A kept row's message may have changed (a read mark): painted again, not measured again.
+    if (!this->rows().isEmpty()) emit dataChanged(index(0), index(int(this->rows().size()) - 1));
+    return !same;
 }
 
 int ConversationModel::rowOfMessage(const QString& id) const
 {
     const QString key = u"m:"_s + id;
-    for (int i = int(rows_.size()) - 1; i >= 0; --i)
-        if (rows_.at(i).key == key) return i;
+    for (int i = int(rows().size()) - 1; i >= 0; --i)
+        if (rowAt(i).key == key) return i;
     return -1;
 }
 

@@ -175,10 +175,20 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     if (!options_.channel) options_.channel = ChatChannel::backend();
     conversation_ = new TicketConversation(ticketId_, options_.channel, me, this);
     build();
-    // What a person does shows at once; a burst of socket frames shows once, after the burst.
+    // What a person does shows at once; a burst of socket frames shows once, after the burst. The
+    // list's rows follow at once when a frame adds or settles an entry, so that nothing lays out or
+    // paints rows the conversation no longer holds.
     connect(conversation_, &TicketConversation::changed, this, [this] {
-        if (conversation_->isApplyingFrame()) renderSoon_.request();
-        else render();
+        if (!conversation_->isApplyingFrame()) {
+            render();
+            return;
+        }
+        if (conversation_->messages().size() != shownMessages_ || conversation_->pending().size() != shownPending_) {
+            view_->refresh();
+            shownMessages_ = conversation_->messages().size();
+            shownPending_ = conversation_->pending().size();
+        }
+        renderSoon_.request();
     });
     connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
     connect(conversation_, &TicketConversation::failed, this,
@@ -388,6 +398,8 @@ void TicketChatWidget::render()
     // The rows first: showing a page lays the list out, which must not meet rows of messages the
     // conversation no longer holds.
     view_->refresh();
+    shownMessages_ = c.messages().size();
+    shownPending_ = c.pending().size();
     QWidget* page = chatPage_;
     if (c.isLoading() && !c.ticket()) page = loadingPage_;
     else if (c.isLoading()) page = loadingPage_;
