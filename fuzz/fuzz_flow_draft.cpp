@@ -3,7 +3,7 @@
 // Input: the preference text as stored ({"salvoEm": ..., "dados": {...}}), or a draft map itself.
 #include "fuzz_support.h"
 #include "booking_flow/booking_flow_state.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "booking_flow/fit_assessment_state.h"
 
 using namespace orvo;

@@ -9,7 +9,7 @@
 #include "approvals/ui/area_sign_off_panel.h"
 #include "core/fire_and_forget.h"
 #include "approvals/ui/budget_panel.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "booking_outputs/ui/readiness_view.h"
 #include "bookings/ui/booking_details_screen.h"
 #include "core/motion.h"

@@ -3,7 +3,7 @@
 // the draft map and both request bodies).
 #include "booking_flow/booking_flow_state.h"
 #include "booking_flow/booking_rules.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "booking_flow/time_window.h"
 #include "booking_flow/verticals.h"
 #include "bookings/booking_enums.h"

@@ -3,7 +3,7 @@
 // and what follows its success or failure.
 #include "booking_flow/booking_flow_api.h"
 #include "booking_flow/booking_flow_service.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "core/api_errors.h"
 #include "core/l10n/l10n.h"
 #include "endpoint_fixture.h"

@@ -2,7 +2,7 @@
 // layout, the one focus look of its buttons and cards, and the flow driven from the entry page
 // through its panel against the stand-in backend.
 #include "display_modes/ui/intro_screen.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "booking_flow/ui/book_layout.h"
 #include "booking_flow/ui/book_screen.h"
 #include "booking_flow/ui/attendees_step.h"

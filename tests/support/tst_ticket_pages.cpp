@@ -19,6 +19,8 @@
 #include "support/ui/ticket_reference_chip.h"
 #include "support/ui/tickets_page.h"
 #include "ui/adaptive_panel.h"
+#include "ui/draft_notice.h"
+#include "ui/length_counter.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
 #include "ui/toast_card.h"
@@ -395,6 +397,136 @@ private slots:
         TicketsPage* list = nullptr;
         QTRY_VERIFY((list = app->window.findChild<TicketsPage*>()) != nullptr && list->isVisible());
         QTRY_COMPARE(shownRows(list), (QStringList{u" Printer jams "_s}));
+    }
+
+    // What is on the creation page outlives leaving it and the session: the page opens again, for
+    // the same user, with the texts, the choices and the files (read again from where they were
+    // picked) under a notice; another user gets an empty form; a created ticket leaves nothing.
+    void creationFormOutlivesLeavingIt_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("Esc") << u"esc"_s;
+        QTest::newRow("back arrow") << u"back"_s;
+        QTest::newRow("another page") << u"route"_s;
+        QTest::newRow("session expired on Submit") << u"401"_s;
+        QTest::newRow("session expired on Retry") << u"401 retry"_s;
+    }
+    void creationFormOutlivesLeavingIt()
+    {
+        QFETCH(QString, way);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const auto openForm = [&] {
+            app->router->go(u"/app/support/create"_s);
+            CreateTicketScreen* page = nullptr;
+            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr); }();
+            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
+            return page;
+        };
+        CreateTicketScreen* page = openForm();
+        QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning at nine"_s);
+        auto* priority = page->findChild<QComboBox*>(u"ticketPriority"_s);
+        priority->setCurrentIndex(3);
+        emit priority->activated(3);
+        pick(page, writeFile(u"shot.png"_s, 0));
+        pick(page, writeFile(u"server.log"_s, 2048));
+
+        if (way == u"esc"_s) {
+            QTest::keyClick(page, Qt::Key_Escape);
+        } else if (way == u"back"_s) {
+            QTest::mouseClick(page->findChild<QToolButton*>(u"createTicketBack"_s), Qt::LeftButton);
+        } else if (way == u"route"_s) {
+            app->router->go(u"/app/support"_s);
+        } else {
+            // The backend forgot the session: the 401 signs out; signing in again brings the form back.
+            if (way == u"401 retry"_s) {
+                f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.status = 500});
+                QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+                QTRY_COMPARE(page->form().files.at(0).state, NewTicketForm::File::State::failed);
+                QTRY_VERIFY(page->tiles().at(0)->retryButton()->isVisible());
+                f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.status = 401, .body = "{}"});
+                QTest::mouseClick(page->tiles().at(0)->retryButton(), Qt::LeftButton);
+            } else {
+                f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.status = 401, .body = "{}"});
+                QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+            }
+            QTRY_VERIFY(!app->auth->isSignedIn());
+            QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+            test::await(app->auth->login(u"carla"_s, u"pw-carla"_s));
+            QVERIFY(app->auth->isSignedIn());
+        }
+        QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+        const qsizetype ticketsSent = f->backend->countRequests("POST", u"/api/tickets"_s);
+
+        page = openForm();
+        QTRY_COMPARE(page->tiles().size(), 2);
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u"Printer jams"_s);
+        QCOMPARE(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s)->toPlainText(), u"Every morning at nine"_s);
+        QCOMPARE(page->findChild<QComboBox*>(u"ticketPriority"_s)->currentData().toString(), u"URGENT"_s);
+        QCOMPARE(page->form().files.at(0).name, u"shot.png"_s);
+        QCOMPARE(page->form().files.at(1).name, u"server.log"_s);
+        QCOMPARE(page->form().files.at(1).bytes.size(), 2048);
+        QVERIFY(page->findChild<DraftNotice*>()->isVisible());
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), ticketsSent);  // nothing sent on its own
+
+        // Another user of this machine gets an empty form.
+        test::await(app->auth->logout());
+        const QString other = f->addUser(u"bruno"_s);
+        Q_UNUSED(other);
+        test::await(app->auth->login(u"bruno"_s, u"pw-bruno"_s));
+        page = openForm();
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
+        QCOMPARE(page->tiles().size(), 0);
+        QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
+
+        // Back as the first user, the ticket is created: the draft goes with it.
+        test::await(app->auth->logout());
+        test::await(app->auth->login(u"carla"_s, u"pw-carla"_s));
+        page = openForm();
+        QTRY_COMPARE(page->tiles().size(), 2);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), ticketsSent + 1);
+        QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+        page = openForm();
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
+        QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
+    }
+
+    // A title past its 200 characters is kept whole: the counter shows the limit before it is
+    // reached and says by how much it is over; the ticket is not sent until it fits.
+    void aLongTitleIsNeverCut()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        auto* title = page->findChild<QLineEdit*>(u"ticketTitleField"_s);
+        auto* counter = page->findChild<LengthCounter*>(u"ticketTitleFieldCounter"_s);
+        QVERIFY(counter);
+        QTest::keyClicks(title, QString(150, u'a'));
+        QVERIFY(!counter->isVisible());
+        QTest::keyClicks(title, QString(10, u'b'));
+        QVERIFY(counter->isVisible());  // from 160 of 200
+        QCOMPARE(counter->text(), u"160/200"_s);
+        // A pasted tail goes in whole.
+        title->insert(QString(94, u'c'));
+        QCOMPARE(title->text().size(), 254);
+        QVERIFY(counter->isOver());
+        QCOMPARE(counter->text(), u"54 character(s) over the limit  254/200"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Long"_s);
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QCOMPARE(page->findChild<QLabel*>(u"ticketTitleError"_s)->text(), u"54 character(s) over the limit"_s);
+        f->settle();
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
+        // Shortened, it goes as typed.
+        title->setText(title->text().left(200));
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+        QCOMPARE(f->backend->lastRequest("POST", u"/api/tickets"_s)->jsonObject().value(u"title"_s).toString().size(), 200);
     }
 
     void refusedFiles()

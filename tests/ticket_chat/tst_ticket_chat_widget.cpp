@@ -1,6 +1,8 @@
 // The ticket's conversation on screen, driven as a person does: typing and sending, the status
 // menu and its closing note, the attachment picker's limits, a GIF from a stand-in GIF service,
 // and the viewers of an image, a PDF and a video.
+#include "session/user_draft.h"
+#include "ui/draft_notice.h"
 #include "chat_fixtures.h"
 #include "shell_fixture.h"
 #include "signed_in_app.h"
@@ -186,6 +188,41 @@ private slots:
         QTRY_VERIFY(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing")) >= 2);
     }
 
+    // What was typed and not sent survives the session: after signing in again as the same user,
+    // the ticket's chat shows the failed text as not sent and the composer holds its text again;
+    // nothing is sent until the person acts.
+    void unsentTextSurvivesTheSession()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        const QString messages = QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages");
+        f->backend->overrideNext("POST", messages, standin::Override{.status = 500});
+        QTest::keyClicks(chat->composer(), QStringLiteral("Lost words"));
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        QTRY_VERIFY(!chat->conversation()->pending().isEmpty() && chat->conversation()->pending().first().hasFailed);
+        QTest::keyClicks(chat->composer(), QStringLiteral("Half a reply"));
+        const QJsonObject ticket = chat->conversation()->ticket()->toJson().toObject();
+        await(app->auth->logout());
+        delete chat;  // the session's pages go
+        await(app->auth->login(QStringLiteral("carla"), QStringLiteral("pw-carla")));
+        const qsizetype posts = f->backend->countRequests("POST", messages);
+        const qsizetype typing = f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing"));
+
+        QWidget* part = Registry::instance().parts(QString(support_parts::kTicketChat)).first()(
+            support_parts::chatContext(ticket, false, true), &app->window);
+        app->window.layout()->addWidget(part);
+        part->show();
+        chat = qobject_cast<TicketChatWidget*>(part);
+        QTRY_VERIFY(!chat->conversation()->isLoading());
+        QCOMPARE(chat->composer()->toPlainText(), QStringLiteral("Half a reply"));
+        QCOMPARE(chat->conversation()->pending().size(), 1);
+        QCOMPARE(chat->conversation()->pending().first().content, QStringLiteral("Lost words"));
+        QVERIFY(chat->conversation()->pending().first().hasFailed);
+        f->settle();
+        QCOMPARE(f->backend->countRequests("POST", messages), posts);
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing")), typing);
+    }
+
     void statusMenuResolvesWithANote()
     {
         TicketChatWidget* chat = openChat({QStringLiteral("ADMIN")}, true);
@@ -200,9 +237,26 @@ private slots:
         QWidget* dialog = nullptr;
         QTRY_VERIFY((dialog = app->window.findChild<QWidget*>(QStringLiteral("closingNoteDialog"))));
         auto* note = dialog->findChild<QPlainTextEdit*>(QStringLiteral("closingNote"));
+        auto* confirm = dialog->findChild<QPushButton*>(QStringLiteral("closingConfirm"));
+        // Past the limit nothing is cut: the counter says by how much, and Confirm waits.
         note->setPlainText(QString(4100, QLatin1Char('x')));
-        QCOMPARE(note->toPlainText().size(), 4000);  // the limit holds
+        QCOMPARE(note->toPlainText().size(), 4100);
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("closingNoteCounter"))->text(),
+                 QStringLiteral("100 character(s) over the limit  4100/4000"));
+        QVERIFY(!confirm->isEnabled());
         note->setPlainText(QStringLiteral("  Cable replaced  "));
+        QVERIFY(confirm->isEnabled());
+        // Esc keeps the note: the dialog opens again with it.
+        QTest::keyClick(note, Qt::Key_Escape);
+        QTRY_VERIFY(!app->window.findChild<QWidget*>(QStringLiteral("closingNoteDialog")));
+        QCOMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/tickets/") + ticketId), 0);
+        QTest::mouseClick(statusButton, Qt::LeftButton);
+        QTRY_VERIFY((menu = chat->findChild<QMenu*>(QStringLiteral("chatStatusList"))));
+        menu->actions().at(4)->trigger();
+        QTRY_VERIFY((dialog = app->window.findChild<QWidget*>(QStringLiteral("closingNoteDialog"))));
+        note = dialog->findChild<QPlainTextEdit*>(QStringLiteral("closingNote"));
+        QCOMPARE(note->toPlainText(), QStringLiteral("  Cable replaced  "));
+        QVERIFY(dialog->findChild<DraftNotice*>());
         QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("closingConfirm")), Qt::LeftButton);
         QTRY_COMPARE(f->backend->countRequests("PATCH", QStringLiteral("/api/tickets/") + ticketId), 1);
         const QJsonObject body = f->backend->lastRequest("PATCH")->jsonObject();
@@ -212,6 +266,7 @@ private slots:
         QTRY_VERIFY(!chat->composer()->isEnabled());
         QCOMPARE(chat->composer()->placeholderText(), QStringLiteral("Ticket closed"));
         QTRY_COMPARE(chat->conversation()->messages().size(), 1);  // the note, as a message
+        QTRY_VERIFY(!userDraft(QStringLiteral("closingNote"), ticketId).read());  // taken: not kept
         // Another status from a finished one: at once, without the dialog.
         QTest::mouseClick(statusButton, Qt::LeftButton);
         QTRY_VERIFY((menu = chat->findChild<QMenu*>(QStringLiteral("chatStatusList"))));

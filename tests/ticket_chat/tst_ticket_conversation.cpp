@@ -1,6 +1,7 @@
 // The conversation of a ticket without widgets: against a channel the test answers, and two
 // people talking through the stand-in backend.
 #include "chat_fixtures.h"
+#include "fake_preferences.h"
 #include "realtime_fixture.h"
 
 #include "platform/audio_recording.h"
@@ -20,6 +21,7 @@
 
 using namespace orvo;
 using namespace orvo::test;
+using namespace Qt::StringLiterals;
 namespace ak = orvo::attachment_kinds;
 
 namespace {
@@ -234,6 +236,74 @@ private slots:
         QTRY_VERIFY(!chat->pending().first().isUploading);
         QVERIFY(!chat->pending().first().hasFailed);
         QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 2);
+    }
+
+    // What was typed and not sent outlives the chat (and the session that held it): the next chat
+    // of the ticket for the same user shows failed texts as not sent and gives the composer's text
+    // back, sending nothing on its own; another user gets none of it; a text that reached the
+    // backend after all is not offered again.
+    void unsentTextOutlivesTheChat_data()
+    {
+        QTest::addColumn<QString>("composer");
+        QTest::addColumn<bool>("sendFails");
+        QTest::addColumn<QString>("nextUser");
+        QTest::addColumn<bool>("echoArrived");
+        QTest::addColumn<QString>("keptComposer");
+        QTest::addColumn<int>("unsent");
+        QTest::newRow("composer") << u"half a reply"_s << false << u"me"_s << false << u"half a reply"_s << 0;
+        QTest::newRow("failed text and composer") << u"more"_s << true << u"me"_s << false << u"more"_s << 1;
+        QTest::newRow("another user") << u"more"_s << true << u"other"_s << false << QString() << 0;
+        QTest::newRow("failed text that arrived") << QString() << true << u"me"_s << true << QString() << 0;
+    }
+    void unsentTextOutlivesTheChat()
+    {
+        QFETCH(QString, composer);
+        QFETCH(bool, sendFails);
+        QFETCH(QString, nextUser);
+        QFETCH(bool, echoArrived);
+        QFETCH(QString, keptComposer);
+        QFETCH(int, unsent);
+        platform::PluginRegistry::instance().add(std::make_shared<FakePreferences>());
+        open(ticketWith(0));
+        if (sendFails) {
+            channel->fail = [](const QString& path) { return path.endsWith(u"/messages"_s); };
+            QVERIFY(chat->sendText(u"lost words"_s));
+            QTRY_VERIFY(!chat->isSending());
+            QVERIFY(chat->pending().first().hasFailed);
+        }
+        chat->composerTextChanged(composer);
+        chat.reset();  // the session ends: the chat goes
+
+        channel = std::make_shared<FakeChannel>();
+        QJsonObject ticket = ticketWith(0);
+        if (echoArrived) ticket.insert(u"messages"_s, QJsonArray{message(u"e1"_s, u"me"_s, u"lost words"_s, 70)});
+        channel->ticket = ticket;
+        User next = me();
+        next.id = nextUser;
+        chat = std::make_unique<TicketConversation>(u"t1"_s, channel, next);
+        chat->start();
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(chat->keptComposerText(), keptComposer);
+        QCOMPARE(chat->pending().size(), unsent);
+        for (const PendingEntry& e : chat->pending()) {
+            QCOMPARE(e.content, u"lost words"_s);
+            QVERIFY(e.hasFailed);
+            QVERIFY(!e.isUploading);
+        }
+        // Nothing went out on its own: no message, no typing.
+        QCOMPARE(channel->count("POST", u"/messages"_s), 0);
+        QCOMPARE(channel->count("POST", u"/typing"_s), 0);
+        if (unsent > 0) {
+            chat->retryText(chat->pending().first().id);
+            QTRY_COMPARE(channel->count("POST", u"/messages"_s), 1);
+            QTRY_VERIFY(!chat->pending().first().isUploading && !chat->pending().first().hasFailed);
+            // Sent: it is not offered again.
+            chat.reset();
+            chat = std::make_unique<TicketConversation>(u"t1"_s, channel, next);
+            chat->start();
+            QTRY_VERIFY(!chat->isLoading());
+            QCOMPARE(chat->pending().size(), 0);
+        }
     }
 
     void typingIndicatorSchedule()

@@ -9,12 +9,20 @@
 #include "ui/adaptive_panel.h"
 #include "ui/grid_columns.h"
 #include "ui/dialog_scroll_body.h"
+#include "ui/draft_notice.h"
+#include "ui/fields_draft.h"
+#include "ui/form_dialog.h"
+#include "ui/length_counter.h"
 #include "ui/flow_step_host.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -140,6 +148,100 @@ private slots:
         QCOMPARE(qobject_cast<FlowStepHost*>(route->content())->desktop(), form == int(PanelRoute::Form::Dialog));
         route->close(QVariant(5));
         QCOMPARE(test::await(std::move(task)).value_or(QVariant()).toInt(), 5);
+    }
+
+    // A form dialog keeps what was typed and chosen in its draft: Cancel, Esc and a click outside
+    // keep it, and the dialog opens again filled under a notice whose Discard empties it; a dialog
+    // closed with a result (sent) keeps nothing; a password never reaches the draft; another user
+    // gets nothing. A field over its limit keeps the confirming button off, nothing cut.
+    void formDialogKeepsWhatWasTyped_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("Cancel") << QStringLiteral("cancel") << true;
+        QTest::newRow("Esc") << QStringLiteral("esc") << true;
+        QTest::newRow("click outside") << QStringLiteral("outside") << true;
+        QTest::newRow("sent") << QStringLiteral("sent") << false;
+    }
+    void formDialogKeepsWhatWasTyped()
+    {
+        QFETCH(QString, way);
+        QFETCH(bool, kept);
+        struct Shown {
+            FormDialog* dialog;
+            QLineEdit* name;
+            QPlainTextEdit* note;
+            QComboBox* kind;
+            QCheckBox* tick;
+            QLineEdit* secret;
+        };
+        const auto show = [&](const QString& user) {
+            auto* d = new FormDialog(page, QStringLiteral("draftDialog"), QStringLiteral("Title"));
+            auto* name = new QLineEdit(d->content());
+            name->setObjectName(QStringLiteral("name"));
+            d->column()->addWidget(name);
+            auto* note = new QPlainTextEdit(d->content());
+            note->setObjectName(QStringLiteral("note"));
+            d->column()->addWidget(note);
+            d->column()->addWidget(new LengthCounter(note, 20, d->content()));
+            auto* kind = new QComboBox(d->content());
+            kind->setObjectName(QStringLiteral("kind"));
+            kind->addItems({QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")});
+            d->column()->addWidget(kind);
+            auto* tick = new QCheckBox(d->content());
+            tick->setObjectName(QStringLiteral("tick"));
+            d->column()->addWidget(tick);
+            auto* secret = new QLineEdit(d->content());
+            secret->setObjectName(QStringLiteral("secret"));
+            secret->setEchoMode(QLineEdit::Password);
+            d->column()->addWidget(secret);
+            d->addButtons(QStringLiteral("Send"));
+            d->keepDraft(FormDraft(QStringLiteral("draftDialog"), user));
+            d->open();
+            return Shown{d, name, note, kind, tick, secret};
+        };
+        Shown s = show(QStringLiteral("u1"));
+        QVERIFY(!s.dialog->content()->findChild<DraftNotice*>());
+        QTest::keyClicks(s.name, QStringLiteral("Ana"));
+        QTest::keyClicks(s.note, QStringLiteral("twenty-one characters"));
+        QVERIFY(!s.dialog->confirmButton()->isEnabled());  // 21 of 20: nothing cut, not taken
+        QCOMPARE(s.note->toPlainText().size(), 21);
+        QTest::keyClick(s.note, Qt::Key_Backspace);
+        QVERIFY(s.dialog->confirmButton()->isEnabled());
+        s.kind->setCurrentIndex(2);
+        s.tick->setChecked(true);
+        QTest::keyClicks(s.secret, QStringLiteral("hunter2"));
+        QPointer<PanelRoute> route = s.dialog->route();
+        if (way == QStringLiteral("cancel"))
+            QTest::mouseClick(s.dialog->cancelButton(), Qt::LeftButton);
+        else if (way == QStringLiteral("esc"))
+            QTest::keyClick(s.name, Qt::Key_Escape);
+        else if (way == QStringLiteral("outside"))
+            QTest::mouseClick(route, Qt::LeftButton, {}, QPoint(5, 5));
+        else
+            s.dialog->close(QVariant(true));
+        QTRY_VERIFY(!route);
+        for (const QVariant& v : std::as_const(env->prefs->values)) QVERIFY(!v.toString().contains(QStringLiteral("hunter2")));
+
+        s = show(QStringLiteral("u1"));
+        QCOMPARE(s.name->text(), kept ? QStringLiteral("Ana") : QString());
+        QCOMPARE(s.note->toPlainText(), kept ? QStringLiteral("twenty-one character") : QString());
+        QCOMPARE(s.kind->currentIndex(), kept ? 2 : 0);
+        QCOMPARE(s.tick->isChecked(), kept);
+        QCOMPARE(s.secret->text(), QString());
+        auto* notice = s.dialog->content()->findChild<DraftNotice*>();
+        QCOMPARE(notice != nullptr, kept);
+        if (!kept) return;
+        // Another user of the machine sees none of it.
+        Shown other = show(QStringLiteral("u2"));
+        QCOMPARE(other.name->text(), QString());
+        other.dialog->close();
+        // Discard empties the form and the draft.
+        QTest::mouseClick(notice->findChild<QPushButton*>(QStringLiteral("draftNoticeDiscard")), Qt::LeftButton);
+        QCOMPARE(s.name->text(), QString());
+        QCOMPARE(s.kind->currentIndex(), 0);
+        QVERIFY(!s.tick->isChecked());
+        QVERIFY(!FormDraft(QStringLiteral("draftDialog"), QStringLiteral("u1")).read());
     }
 
     void dialogLimitsAndBarrier()

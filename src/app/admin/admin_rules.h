@@ -80,6 +80,8 @@ std::optional<QString> checkName(const QString& typed);      // trimmed: require
 std::optional<QString> checkNickname(const QString& typed);  // trimmed: required, at least 2, [a-zA-Z0-9._]
 std::optional<QString> checkPassword(const QString& typed);  // as typed: required, at least 8
 constexpr int kMaxReasonLength = 500;
+// The longest name or nickname a new account takes.
+constexpr int kMaxNameLength = 120;
 
 // A reply's list: the first that is a list of the reply's `key` entry and its "data" entry (a bare
 // list arrives under "data"); empty otherwise.

@@ -1,7 +1,7 @@
 #include "booking_flow/booking_flow_service.h"
 
 #include "booking_flow/booking_flow_api.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "bookings/bookings_api.h"
 #include "bookings/fit_verdict.h"
 #include "core/api_errors.h"

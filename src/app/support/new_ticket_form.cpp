@@ -5,6 +5,8 @@
 #include "core/wire_enum.h"
 #include "support/device_info_helper.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QLocale>
 
@@ -138,12 +140,14 @@ const QList<NewTicketForm::Sample>& NewTicketForm::samples()
     return list;
 }
 
-bool NewTicketForm::addFile(QByteArray bytes, const QString& name)
+bool NewTicketForm::addFile(QByteArray bytes, const QString& name, const QString& path, ticket_files::PickKind kind)
 {
     if (!canAddFiles()) return false;
     File file;
     file.bytes = std::move(bytes);
     file.name = ticket_files::baseName(name);
+    file.path = path;
+    file.kind = kind;
     files.append(std::move(file));
     return true;
 }
@@ -171,6 +175,7 @@ bool NewTicketForm::hasFailedUploads() const
 std::optional<QString> NewTicketForm::titleError() const
 {
     if (title.trimmed().isEmpty()) return tr(u"Please enter a title"_s);
+    if (title.size() > kMaxTitle) return trArgs(u"%s character(s) over the limit"_s, {title.size() - kMaxTitle});
     return std::nullopt;
 }
 
@@ -229,6 +234,58 @@ JsonBody NewTicketForm::requestBody() const
         if (f.state == File::State::uploaded) attachments.append(f.attachment);
     if (!attachments.isEmpty()) body.insert(u"attachments"_s, attachments);
     return body;
+}
+
+QJsonObject NewTicketForm::draftData(bool platformChosen) const
+{
+    QJsonArray kept;
+    for (const File& f : files)
+        if (!f.path.isEmpty())
+            kept.append(QJsonObject{{u"path"_s, f.path}, {u"name"_s, f.name}, {u"kind"_s, int(f.kind)}});
+    const bool typed = !title.trimmed().isEmpty() || !description.trimmed().isEmpty();
+    const bool chose = category != TicketCategory::QUESTION || priority != TicketPriority::MEDIUM || platformChosen;
+    if (!typed && !chose && kept.isEmpty()) return {};
+    QJsonObject data{{u"title"_s, title}, {u"description"_s, description}, {u"category"_s, enumName(category)},
+                     {u"priority"_s, enumName(priority)}, {u"files"_s, kept}};
+    if (platformChosen) data.insert(u"platform"_s, platform ? enumName(*platform) : QString());
+    return data;
+}
+
+NewTicketForm::Restored NewTicketForm::applyDraft(const QJsonObject& data)
+{
+    Restored out;
+    title = data.value(u"title"_s).toString();
+    description = data.value(u"description"_s).toString();
+    category = enumFromName<TicketCategory>(data.value(u"category"_s).toString()).value_or(TicketCategory::QUESTION);
+    priority = enumFromName<TicketPriority>(data.value(u"priority"_s).toString()).value_or(TicketPriority::MEDIUM);
+    if (data.value(u"platform"_s).isString()) {
+        out.platformChosen = true;
+        platform = enumFromName<Platform>(data.value(u"platform"_s).toString());
+    }
+    for (const QJsonValue& v : data.value(u"files"_s).toArray()) {
+        const QJsonObject f = v.toObject();
+        const QString path = f.value(u"path"_s).toString();
+        const int kind = f.value(u"kind"_s).toInt(int(ticket_files::PickKind::any));
+        if (path.isEmpty() || out.files.size() >= kMaxFiles) continue;
+        out.files.append(DraftFile{path, ticket_files::baseName(f.value(u"name"_s).toString(QFileInfo(path).fileName())),
+                                   kind >= 0 && kind <= int(ticket_files::PickKind::any) ? ticket_files::PickKind(kind)
+                                                                                        : ticket_files::PickKind::any});
+    }
+    return out;
+}
+
+std::optional<NewTicketForm::File> NewTicketForm::readAgain(const DraftFile& kept)
+{
+    const QFileInfo info(kept.path);
+    if (!info.isFile() || ticket_files::refusal(kept.kind, info.size())) return std::nullopt;
+    QFile file(kept.path);
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+    File out;
+    out.bytes = file.readAll();
+    out.name = kept.name;
+    out.path = kept.path;
+    out.kind = kept.kind;
+    return out;
 }
 
 QJsonObject NewTicketForm::attachmentFromUpload(const QJsonObject& reply)

@@ -44,11 +44,14 @@ std::optional<QString> refusal(PickKind kind, qint64 size);
 class NewTicketForm {
 public:
     static constexpr int kMaxFiles = 6;
+    static constexpr int kMaxTitle = 200;  // the longest title the backend keeps
 
     struct File {
         enum class State { idle, uploading, uploaded, failed };
         QByteArray bytes;
         QString name;
+        QString path;              // where it was picked (kept with the form's draft)
+        ticket_files::PickKind kind = ticket_files::PickKind::any;
         State state = State::idle;
         double progress = 0;       // shown while uploading: 0, 0.3, 1
         QJsonObject attachment;    // "fileName", "fileUrl", "fileSize", "mimeType" once uploaded
@@ -74,9 +77,10 @@ public:
     bool uploading = false;
     int sampleIndex = 0;
 
-    // Adds a picked file (its base name only). False, and nothing added, with six files already or
-    // while an upload runs.
-    bool addFile(QByteArray bytes, const QString& name);
+    // Adds a picked file (its base name only; `path` and `kind`: where and as what it was picked).
+    // False, and nothing added, with six files already or while an upload runs.
+    bool addFile(QByteArray bytes, const QString& name, const QString& path = {},
+                 ticket_files::PickKind kind = ticket_files::PickKind::any);
     // False while an upload runs or for an index out of range.
     bool removeFile(int index);
     bool canAddFiles() const { return files.size() < kMaxFiles && !uploading; }
@@ -84,7 +88,8 @@ public:
     QList<int> pendingUploads() const;
     bool hasFailedUploads() const;
 
-    // The form's messages: "Please enter a title" / "Please enter a description" for a blank field.
+    // The form's messages: "Please enter a title" / "Please enter a description" for a blank field;
+    // a title longer than kMaxTitle is refused, never cut ("%s character(s) over the limit").
     std::optional<QString> titleError() const;
     std::optional<QString> descriptionError() const;
 
@@ -99,6 +104,26 @@ public:
     // What of the device information goes with a ticket: everything but the machine's and the
     // person's names ("hostName", "userName"), which are not sent unasked.
     static QVariantMap deviceInfoToSend(const QVariantMap& info);
+
+    // The form's draft: what the person typed and chose, with the picked files' places (never their
+    // bytes); empty while the form holds nothing of theirs (blank texts, default choices, no file).
+    // `platformChosen`: the platform was set by the person, not by the detection.
+    QJsonObject draftData(bool platformChosen) const;
+    struct DraftFile {
+        QString path;
+        QString name;
+        ticket_files::PickKind kind = ticket_files::PickKind::any;
+    };
+    struct Restored {
+        bool platformChosen = false;
+        QList<DraftFile> files;  // to read again from their places
+    };
+    // Fills texts and choices from a draft (an unknown value keeps the default) and names the files
+    // to read again.
+    Restored applyDraft(const QJsonObject& data);
+    // Reads a draft's file again from its place (off the window's thread: files are large). None
+    // when it is gone, unreadable or now over its kind's limit.
+    static std::optional<File> readAgain(const DraftFile& file);
 
     // POST /api/tickets: "title" and "description" as typed, "category", "priority", then
     // "platform", "deviceInfo" and "attachments" (the uploaded files in order) when there are any.

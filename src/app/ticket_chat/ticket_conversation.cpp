@@ -150,6 +150,8 @@ TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatCha
     connect(recordingIndicatorTimer_, &ClockTimer::timeout, this, [this] {
         if (recording_) sendRecording(true);
     });
+    if (me_) draft_ = FormDraft(u"chat"_s, me_->id, ticketId_);
+    connect(this, &TicketConversation::changed, this, &TicketConversation::keepDraft);
 }
 
 TicketConversation::~TicketConversation() { close(); }
@@ -164,7 +166,74 @@ void TicketConversation::start()
         connect(channel_.get(), &ChatChannel::reconnected, this, [this] { fireAndForget(catchUp(), u"[TicketChat] catch up"_s); });
         channel_->listen(me_->id);
     }
+    restoreDraft();
     offerKeptVoiceNotes();
+}
+
+// ---- what was not sent ---------------------------------------------------------------------------
+
+QJsonObject TicketConversation::draftData() const
+{
+    QJsonArray unsent;
+    for (const PendingEntry& e : pending_) {
+        if (e.hasFile() || e.isVoiceNote || e.content.trimmed().isEmpty() || !(e.isUploading || e.hasFailed)) continue;
+        unsent.append(QJsonObject{{u"id"_s, e.id}, {u"content"_s, e.content},
+                                  {u"timestamp"_s, e.timestamp.toUTC().toString(Qt::ISODateWithMs)}});
+    }
+    QJsonObject data;
+    if (!composerText_.trimmed().isEmpty()) data.insert(u"composer"_s, composerText_);
+    if (!unsent.isEmpty()) data.insert(u"unsent"_s, unsent);
+    return data;
+}
+
+void TicketConversation::keepDraft()
+{
+    // A closed chat's draft is what it held when it closed; sends that end later settle it (postText).
+    if (closed_ || !draft_.isValid()) return;
+    const QJsonObject data = draftData();
+    if (data == keptData_) return;
+    keptData_ = data;
+    draft_.keep(data);
+}
+
+void TicketConversation::restoreDraft()
+{
+    const std::optional<QJsonObject> kept = draft_.read();
+    if (!kept) return;
+    keptData_ = *kept;
+    keptComposer_ = kept->value(u"composer"_s).toString();
+    composerText_ = keptComposer_;
+    for (const QJsonValue& v : kept->value(u"unsent"_s).toArray()) {
+        const QJsonObject o = v.toObject();
+        const QString content = o.value(u"content"_s).toString();
+        if (content.trimmed().isEmpty()) continue;
+        PendingEntry e = newEntry();
+        e.id = newEntryId();
+        e.content = content;
+        e.isUploading = false;
+        e.hasFailed = true;
+        const QDateTime at = QDateTime::fromString(o.value(u"timestamp"_s).toString(), Qt::ISODateWithMs);
+        if (at.isValid()) e.timestamp = at.toLocalTime();
+        restoredIds_.insert(e.id);
+        pending_.append(e);
+    }
+    if (!restoredIds_.isEmpty()) emit changed();
+}
+
+void TicketConversation::dropRestoredThatArrived()
+{
+    if (restoredIds_.isEmpty()) return;
+    const qsizetype before = pending_.size();
+    pending_.removeIf([&](const PendingEntry& e) {
+        if (!restoredIds_.contains(e.id) || !e.hasFailed) return false;
+        // The send that seemed lost may have reached the backend: its message is there.
+        const bool arrived = std::any_of(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
+            return isOwn(m) && m.attachments.isEmpty() && m.content == e.content && m.createdAt >= e.timestamp.addSecs(-60);
+        });
+        if (arrived) restoredIds_.remove(e.id);
+        return arrived;
+    });
+    if (pending_.size() != before) emit changed();
 }
 
 void TicketConversation::close()
@@ -227,6 +296,7 @@ QCoro::Task<void> TicketConversation::load()
     loadedCount_ = int(messages_.size());
     hasMore_ = n > kPageSize;
     loading_ = false;
+    dropRestoredThatArrived();
     emit changed();
     emit loaded();
     QStringList unread;
@@ -401,14 +471,17 @@ void TicketConversation::stopRecordingTimers()
     recordingIndicatorTimer_->stop();
 }
 
-void TicketConversation::composerTextChanged(const QString& text)
+void TicketConversation::composerTextChanged(const QString& text, bool typed)
 {
     if (closed_) return;
+    composerText_ = text;
     const bool has = !text.trimmed().isEmpty();
     if (has != hasText_) {
         hasText_ = has;
         emit changed();
     }
+    keepDraft();
+    if (!typed) return;
     typingStopTimer_->stop();
     if (has) {
         if (!typingTimer_->isActive()) {
@@ -487,13 +560,30 @@ QCoro::Task<void> TicketConversation::postText(QString id, QString text)
     const std::shared_ptr<ChatChannel> channel = channel_;
     const QString path = messagesPath();
     std::optional<QString> failure;
+    const FormDraft draft = draft_;
     JsonBody body{{u"content"_s, text}};
     try {
         co_await channel->post(path, std::move(body));
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }
-    if (!self || closed_) co_return;
+    if (!self || closed_) {
+        // The chat closed meanwhile (its draft lists the text as not sent): a text that did go
+        // leaves the draft, so that it is not offered again.
+        if (!failure) {
+            if (std::optional<QJsonObject> kept = draft.read()) {
+                QJsonArray unsent;
+                for (const QJsonValue& v : kept->value(u"unsent"_s).toArray())
+                    if (v.toObject().value(u"id"_s).toString() != id) unsent.append(v);
+                if (unsent.isEmpty())
+                    kept->remove(u"unsent"_s);
+                else
+                    kept->insert(u"unsent"_s, unsent);
+                draft.keep(*kept);
+            }
+        }
+        co_return;
+    }
     if (PendingEntry* e = entry(id)) {
         e->isUploading = false;
         e->hasFailed = failure.has_value();

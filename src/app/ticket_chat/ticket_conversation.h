@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form_draft.h"
 #include "session/user.h"
 #include "support/ticket.h"
 #include "ticket_chat/pending_entry.h"
@@ -8,6 +9,7 @@
 #include <QList>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QCoro/QCoroTask>
 #include <memory>
@@ -24,6 +26,10 @@ class ReloadGate;
 // frames, sends texts, files, GIFs and voice notes with their pending entries, marks the other
 // side's messages read, tells the other side when this user types or records, and changes the
 // ticket's status. Every change ends with changed(); the widgets paint from the getters.
+// What this user typed and has not sent (the composer's text, texts that failed or were still on
+// their way) is kept as their draft of this ticket's chat, so that it survives the chat and the
+// session: the next chat of the ticket for the same user shows those texts as not sent (a tap
+// sends one again) and gives the composer's text back. Nothing of it is sent on its own.
 class TicketConversation : public QObject {
     Q_OBJECT
 public:
@@ -88,8 +94,11 @@ public:
     const ReloadGate& liveReloads() const { return *liveReloads_; }
     // Widens the window by one page of older messages (no request).
     void loadMore();
-    // The composer's listener: the send/record choice and the typing indicator.
-    void composerTextChanged(const QString& text);
+    // The composer's listener: the send/record choice and the typing indicator. `typed`: false when
+    // the composer was filled from the draft (the other side is told nothing).
+    void composerTextChanged(const QString& text, bool typed = true);
+    // The composer's text kept when this user last left the ticket's chat (empty: none).
+    QString keptComposerText() const { return keptComposer_; }
     // Sends a text (trimmed; nothing when blank, while a text or GIF is posted, or when finished).
     // False when nothing was started.
     bool sendText(const QString& text);
@@ -146,6 +155,12 @@ private:
     PendingEntry* entry(const QString& id);
     QCoro::Task<void> postText(QString id, QString text);
     QCoro::Task<void> uploadVoice(QString id, QString path, QString fileName);
+    void keepDraft();
+    void restoreDraft();
+    // Restored texts that reached the backend after all (an own message with the same text, made
+    // after them, is in the conversation) leave.
+    void dropRestoredThatArrived();
+    QJsonObject draftData() const;
     void stopTypingTimers();
     void stopRecordingTimers();
     void setRecordingFlags(bool on);
@@ -179,6 +194,12 @@ private:
     ReloadGate* liveReloads_ = nullptr;
     qint64 lastIdMs_ = 0;
     int sameMsCount_ = 0;
+
+    FormDraft draft_;
+    QJsonObject keptData_;
+    QString composerText_;
+    QString keptComposer_;
+    QSet<QString> restoredIds_;
 
     ClockTimer* typingTimer_ = nullptr;
     ClockTimer* typingStopTimer_ = nullptr;

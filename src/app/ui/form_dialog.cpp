@@ -2,7 +2,10 @@
 
 #include "core/l10n/l10n.h"
 #include "ui/dialog_actions.h"
+#include "ui/draft_notice.h"
+#include "ui/fields_draft.h"
 #include "ui/focus_drop.h"
+#include "ui/length_counter.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -124,6 +127,17 @@ QPushButton* FormDialog::addButtons(const QString& confirmLabel, Tone tone)
     return confirm_;
 }
 
+void FormDialog::keepDraft(const FormDraft& draft)
+{
+    if (draft_ || !draft.isValid()) return;
+    draft_ = new FieldsDraft(content_, draft);
+    if (!draft_->restore()) return;
+    auto* notice = new DraftNotice(content_);
+    column_->insertWidget(text_ ? 2 : 1, notice);
+    FieldsDraft* kept = draft_;
+    QObject::connect(notice, &DraftNotice::discarded, kept, [kept] { kept->discard(); });
+}
+
 void FormDialog::setBusy(bool busy)
 {
     busy_ = busy;
@@ -135,11 +149,16 @@ void FormDialog::setBusy(bool busy)
     if (confirm_) {
         confirm_->setText(busy ? QString() : confirmLabel_);
         spinner_->setVisible(busy);
+        // A field over its limit keeps the confirming button off.
+        if (!busy)
+            for (LengthCounter* counter : content_->findChildren<LengthCounter*>()) counter->blockWhileOver(confirm_);
     }
 }
 
 void FormDialog::open(QWidget* first)
 {
+    if (confirm_)
+        for (LengthCounter* counter : content_->findChildren<LengthCounter*>()) counter->blockWhileOver(confirm_);
     route_->setContent(content_);
     route_->open();
     if (first)
@@ -152,6 +171,7 @@ bool FormDialog::isOpen() const { return route_ && !route_->isClosing(); }
 
 void FormDialog::close(std::optional<QVariant> result)
 {
+    if (result && draft_) draft_->finish();
     if (route_) route_->close(std::move(result));
 }
 

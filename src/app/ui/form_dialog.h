@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form_draft.h"
 #include "ui/panel_route.h"
 
 #include <QColor>
@@ -17,6 +18,7 @@ class QWidget;
 
 namespace orvo {
 
+class FieldsDraft;
 class Spinner;
 
 // The one look of a small form in a plain centred dialog: a title, an optional text, the form's
@@ -48,6 +50,13 @@ public:
     QPushButton* confirmButton() const { return confirm_; }
     QPushButton* cancelButton() const { return cancel_; }
 
+    // Keeps what is typed and chosen in the dialog's fields in `draft` as it changes (FieldsDraft)
+    // and, when the draft holds something, fills the fields from it under a notice with "Discard".
+    // Called once the fields are in place, before open(). Closing with a result (what the dialog
+    // sent was taken) clears the draft; Cancel, Esc, a click outside or a sign-out keep it.
+    void keepDraft(const FormDraft& draft);
+    FieldsDraft* fieldsDraft() const { return draft_; }
+
     void setBusy(bool busy);
     bool isBusy() const { return busy_; }
 
@@ -68,6 +77,7 @@ private:
     QPushButton* confirm_ = nullptr;
     QPushButton* cancel_ = nullptr;
     Spinner* spinner_ = nullptr;
+    FieldsDraft* draft_ = nullptr;
     QString confirmLabel_;
     bool busy_ = false;
 };

@@ -8,9 +8,10 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
-#include "core/l10n/local_format.h"
 #include "orvo/build_settings.h"
+#include "session/user_draft.h"
 #include "ui/form_dialog.h"
+#include "ui/length_counter.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
@@ -191,9 +192,9 @@ QLineEdit* field(FormDialog* d, const QString& name, const QString& hint)
     auto* f = new QLineEdit(d->content());
     f->setObjectName(name);
     f->setPlaceholderText(hint);
-    f->setMaxLength(120);
     f->setStyleSheet(FormDialog::fieldStyle());
     d->column()->addWidget(f);
+    d->column()->addWidget(new LengthCounter(f, admin_rules::kMaxNameLength, d->content()));
     return f;
 }
 
@@ -267,21 +268,7 @@ void reject(QWidget* page, const User& person, Changed changed)
     reason->setStyleSheet(FormDialog::fieldStyle());
     reason->setFixedHeight(QFontMetrics(reason->font()).lineSpacing() * 2 + 24);
     d->column()->addWidget(reason);
-    auto* counter = new QLabel(LocalFormat::counter(0, admin_rules::kMaxReasonLength), d->content());
-    counter->setObjectName(u"rejectCounter"_s);
-    counter->setAlignment(Qt::AlignRight);
-    counter->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
-    d->column()->addWidget(counter);
-    // The field takes no more than the backend keeps.
-    QObject::connect(reason, &QPlainTextEdit::textChanged, reason, [reason, counter] {
-        const QString text = reason->toPlainText();
-        if (text.size() > admin_rules::kMaxReasonLength) {
-            const QSignalBlocker block(reason);
-            reason->setPlainText(text.left(admin_rules::kMaxReasonLength));
-            reason->moveCursor(QTextCursor::End);
-        }
-        counter->setText(LocalFormat::counter(reason->toPlainText().size(), admin_rules::kMaxReasonLength));
-    });
+    d->column()->addWidget(new LengthCounter(reason, admin_rules::kMaxReasonLength, d->content()));
     d->addNote(tr(u"Without e-mail, this is the only explanation they get."_s));
     QPushButton* confirm = d->addButtons(tr(u"Reject"_s), FormDialog::Tone::danger);
     QPointer<QWidget> guard = page;
@@ -293,6 +280,7 @@ void reject(QWidget* page, const User& person, Changed changed)
         sendOne(guard, d, [id, text] { return admin_api::rejectAccessRequest(ApiService::instance(), id, text); },
                 tr(u"Access request rejected"_s), changed);
     });
+    d->keepDraft(userDraft(u"rejectDialog"_s, person.id));
     d->open(reason);
 }
 
@@ -421,6 +409,7 @@ void create(QWidget* page, Changed changed)
         fireAndForget(submitCreate(guard, d->content(), name->text().trimmed(), nickname->text().trimmed(), roles->items(), changed),
                       u"[Users] create"_s);
     });
+    d->keepDraft(userDraft(u"createUserDialog"_s));
     d->open(name);
 }
 

@@ -4,7 +4,7 @@
 #include "approvals/approvals_parts.h"
 #include "approvals/ui/approvals_look.h"
 #include "approvals/ui/budget_panel.h"
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 #include "booking_outputs/booking_outputs_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"

@@ -8,8 +8,10 @@
 #include "orvo/build_settings.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "session/user_draft.h"
 #include "ui/elided_label.h"
 #include "ui/form_dialog.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
 #include "ui/responsive_helper.h"
@@ -46,6 +48,7 @@ namespace {
 
 enum InvitationsBody { InvitationsSpinning, InvitationsFailed, InvitationsEmpty, InvitationsListed, InvitationsRefused };
 constexpr int kMaxInvitationText = 200;
+constexpr int kMaxEmailLength = 254;  // the longest address mail takes
 
 std::optional<UserRole> viewerRole()
 {
@@ -349,9 +352,9 @@ void InvitationsScreen::showCreateDialog()
     email->setObjectName(u"invitationEmail"_s);
     email->setPlaceholderText(QString::fromUtf8(build::kSampleGuestEmail));
     email->setInputMethodHints(Qt::ImhEmailCharactersOnly);
-    email->setMaxLength(254);
     email->setStyleSheet(FormDialog::fieldStyle());
     d->column()->addWidget(email);
+    d->column()->addWidget(new LengthCounter(email, kMaxEmailLength, d->content()));
     d->addNote(orvo::tr(u"Expires in 7 days"_s));
     QPushButton* confirm = d->addButtons(orvo::tr(u"Create"_s));
     QPointer<InvitationsScreen> self(this);
@@ -363,6 +366,7 @@ void InvitationsScreen::showCreateDialog()
         fireAndForget(sendInvitation(self.data(), d->content(), address, [self] { if (self) self->reload(); }),
                       u"[Invitations] create"_s);
     });
+    d->keepDraft(userDraft(u"createInvitationDialog"_s));
     d->open(email);
 }
 

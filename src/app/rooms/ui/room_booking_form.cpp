@@ -4,10 +4,14 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/service_clock.h"
+#include "core/wire_enum.h"
 #include "rooms/ui/rooms_flow_header.h"
 #include "session/app_context.h"
 #include "session/quick_fill.h"
+#include "session/user_draft.h"
 #include "ui/adaptive_panel.h"
+#include "ui/draft_notice.h"
+#include "ui/fields_draft.h"
 #include "ui/focus_drop.h"
 #include "ui/material_icon.h"
 #include "ui/snack_bar.h"
@@ -230,6 +234,13 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     scroll->setWidget(body);
     column->addWidget(scroll, 1);
 
+    // What was typed for this room and day is kept until the booking is made.
+    draft_ = new FieldsDraft(body, userDraft(u"roomBooking"_s, enumName(room) + u':' + date.toString(Qt::ISODate)));
+    if (draft_->restore()) {
+        auto* notice = new DraftNotice(body);
+        v->insertWidget(0, notice);
+        connect(notice, &DraftNotice::discarded, draft_, &FieldsDraft::discard);
+    }
     refreshTimes();
 }
 
@@ -322,7 +333,9 @@ QCoro::Task<void> RoomBookingForm::submit()
     QPointer<RoomBookingForm> self(this);
     const JsonBody body = room_rules::createBody(room_, date_, span_, purpose_->toPlainText(), attendees,
                                                  vertical_->currentIndex() >= 0 ? vertical_->currentData().toString() : QString());
-    co_await submit_(body, this);
+    const bool made = co_await submit_(body, this);
+    if (self && made)
+        self->draft_->finish();
     if (self)
         self->setSubmitting(false);
 }

@@ -19,12 +19,14 @@ class QPushButton;
 
 namespace orvo {
 
+class FieldsDraft;
 class SnackBar;
 class Spinner;
 
 // The request for one room on one day: start and end by the half hour, the purpose, the number of
 // attendees and optionally the client vertical. Field errors show under their fields, the other
-// checks in a snack bar at the window's foot; a failed request leaves every value as typed.
+// checks in a snack bar at the window's foot; a failed request leaves every value as typed. What is
+// typed is kept as the user's draft for that room and day until the booking is made.
 class RoomBookingForm : public QWidget {
     Q_OBJECT
 public:
@@ -71,6 +73,7 @@ private:
     QPushButton* submitButton_ = nullptr;
     Spinner* spinner_ = nullptr;
     QPointer<SnackBar> shownMessage_;
+    FieldsDraft* draft_ = nullptr;
 };
 
 }  // namespace orvo

@@ -113,7 +113,7 @@ QCoro::Task<std::optional<PickedAttachment>> pickAttachment(QWidget* context)
         ToastNotification::show(guard, orvo::trArgs(u"Error picking file: %s"_s, {file.errorString()}), ToastType::error);
         co_return std::nullopt;
     }
-    PickedAttachment picked{file.readAll(), ticket_files::baseName(info.fileName())};
+    PickedAttachment picked{file.readAll(), ticket_files::baseName(info.fileName()), info.absoluteFilePath(), kind};
     co_return picked;
 }
 

@@ -9,10 +9,13 @@
 #include "core/wire_enum.h"
 #include "session/app_context.h"
 #include "session/quick_fill.h"
+#include "session/user_draft.h"
 #include "shell/navigation_service.h"
 #include "support/device_info_helper.h"
 #include "support/support_api.h"
 #include "support/ui/attachment_picker.h"
+#include "ui/draft_notice.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
@@ -21,6 +24,8 @@
 #include "ui/text_fit.h"
 
 #include <QComboBox>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 #include <QDebug>
 #include <QEvent>
 #include <QGridLayout>
@@ -186,7 +191,7 @@ void FileTile::mouseReleaseEvent(QMouseEvent* event)
 
 // ---- page ------------------------------------------------------------------------------------
 
-CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
+CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft_(userDraft(u"newTicket"_s))
 {
     setObjectName(u"createTicketScreen"_s);
     auto* root = new QVBoxLayout(this);
@@ -258,11 +263,16 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
         return c;
     };
 
+    notice_ = new DraftNotice(columnHost);
+    notice_->hide();
+    connect(notice_, &DraftNotice::discarded, this, &CreateTicketScreen::discardDraft);
+    column->addWidget(notice_);
     titleLabel_ = label(u"titleLabel"_s);
     title_ = new QLineEdit(columnHost);
     title_->setObjectName(u"ticketTitleField"_s);
-    title_->setMaxLength(200);
     column->addWidget(title_);
+    titleCounter_ = new LengthCounter(title_, NewTicketForm::kMaxTitle, columnHost);
+    column->addWidget(titleCounter_);
     titleError_ = errorLine(u"ticketTitleError"_s);
     descriptionLabel_ = label(u"descriptionLabel"_s);
     description_ = new QPlainTextEdit(columnHost);
@@ -312,11 +322,21 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
     column->addLayout(actions);
     column->addStretch(1);
 
-    connect(category_, qOverload<int>(&QComboBox::activated), this, [this](int i) { form_.category = kCategories.value(i); });
-    connect(priority_, qOverload<int>(&QComboBox::activated), this, [this](int i) { form_.priority = kPriorities.value(i); });
+    connect(category_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        form_.category = kCategories.value(i);
+        keepDraft();
+    });
+    connect(priority_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
+        form_.priority = kPriorities.value(i);
+        keepDraft();
+    });
     connect(platform_, qOverload<int>(&QComboBox::activated), this, [this](int i) {
         form_.platform = i <= 0 ? std::nullopt : std::optional<Platform>(kPlatforms.value(i - 1));
+        platformChosen_ = true;
+        keepDraft();
     });
+    connect(title_, &QLineEdit::textChanged, this, &CreateTicketScreen::keepDraft);
+    connect(description_, &QPlainTextEdit::textChanged, this, &CreateTicketScreen::keepDraft);
 
     retranslate();
     applyLook();
@@ -324,6 +344,7 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent)
     showFiles();
     showBusy();
     fireAndForget(detectPlatform(), u"[CreateTicket] platform"_s);
+    fireAndForget(restoreDraft(), u"[CreateTicket] draft"_s);
 }
 
 CreateTicketScreen::~CreateTicketScreen() = default;
@@ -338,11 +359,72 @@ QCoro::Task<void> CreateTicketScreen::detectPlatform()
         qDebug().noquote() << "[CreateTicket] Error auto-detecting platform:" << errorText(e);
     }
     if (!self) co_return;
+    const std::optional<Platform> chosen = form_.platform;
     if (info)
         form_.applyDetection(*info);
     else
         form_.detectionFailed();
+    detected_ = form_.platform;
+    // A platform the person chose (or a restored draft held) stays.
+    if (platformChosen_) form_.platform = chosen;
     retranslate();
+}
+
+void CreateTicketScreen::keepDraft()
+{
+    if (restoring_) return;
+    readFields();
+    draft_.keep(form_.draftData(platformChosen_));
+}
+
+QCoro::Task<void> CreateTicketScreen::restoreDraft()
+{
+    QPointer<CreateTicketScreen> self(this);
+    const std::optional<QJsonObject> kept = draft_.read();
+    if (!kept) co_return;
+    restoring_ = true;
+    const std::optional<Platform> detected = form_.platform;
+    const NewTicketForm::Restored restored = form_.applyDraft(*kept);
+    platformChosen_ = restored.platformChosen;
+    if (!platformChosen_) form_.platform = detected;
+    title_->setText(form_.title);
+    description_->setPlainText(form_.description);
+    retranslate();
+    notice_->show();
+    // The files are read again from where they were picked, away from the window's thread.
+    QStringList lost;
+    for (const NewTicketForm::DraftFile& file : restored.files) {
+        const std::optional<NewTicketForm::File> again = co_await QtConcurrent::run(&NewTicketForm::readAgain, file);
+        if (!self) co_return;
+        if (!again || !form_.addFile(again->bytes, again->name, again->path, again->kind))
+            lost.append(file.name.left(120));
+        showFiles();
+    }
+    restoring_ = false;
+    if (!lost.isEmpty()) message(orvo::trArgs(u"Could not attach again: %s"_s, {lost.join(u", "_s)}), true);
+    keepDraft();
+}
+
+void CreateTicketScreen::discardDraft()
+{
+    if (form_.uploading || form_.submitting) return;
+    draft_.clear();
+    const std::optional<QVariantMap> info = form_.deviceInfo;
+    const int sample = form_.sampleIndex;
+    form_ = NewTicketForm{};
+    form_.deviceInfo = info;
+    form_.platform = detected_;
+    form_.sampleIndex = sample;
+    platformChosen_ = false;
+    restoring_ = true;
+    title_->clear();
+    description_->clear();
+    restoring_ = false;
+    triedSubmit_ = false;
+    titleError_->hide();
+    descriptionError_->hide();
+    retranslate();
+    showFiles();
 }
 
 void CreateTicketScreen::readFields()
@@ -355,10 +437,13 @@ void CreateTicketScreen::fillSample()
 {
     readFields();
     form_.fillSample();
+    restoring_ = true;
     title_->setText(form_.title);
     description_->setPlainText(form_.description);
+    restoring_ = false;
     retranslate();
     if (triedSubmit_) showErrors();
+    keepDraft();
 }
 
 QCoro::Task<void> CreateTicketScreen::addFiles()
@@ -371,11 +456,12 @@ QCoro::Task<void> CreateTicketScreen::addFiles()
     if (form_.uploading) co_return;
     const std::optional<PickedAttachment> picked = co_await pickAttachment(this);
     if (!self || !picked) co_return;
-    if (!form_.addFile(picked->bytes, picked->name)) {
+    if (!form_.addFile(picked->bytes, picked->name, picked->path, picked->kind)) {
         message(orvo::tr(u"Maximum 6 files allowed"_s), true);
         co_return;
     }
     showFiles();
+    keepDraft();
 }
 
 void CreateTicketScreen::showFiles()
@@ -386,7 +472,10 @@ void CreateTicketScreen::showFiles()
         auto* tile = new FileTile(grid_);
         const int at = int(tiles_.size());
         connect(tile, &FileTile::removeClicked, this, [this, tile] {
-            if (form_.removeFile(int(tiles_.indexOf(tile)))) showFiles();
+            if (form_.removeFile(int(tiles_.indexOf(tile)))) {
+                showFiles();
+                keepDraft();
+            }
         });
         connect(tile, &FileTile::retryClicked, this, [this, tile] {
             fireAndForget(retryUpload(int(tiles_.indexOf(tile))), u"[CreateTicket] retry"_s);
@@ -542,6 +631,7 @@ QCoro::Task<void> CreateTicketScreen::submit()
         message(orvo::trArgs(u"Error creating ticket: %s"_s, {failure->left(300)}), true);
         co_return;
     }
+    draft_.clear();
     message(orvo::tr(u"Ticket created successfully!"_s), false);
     leave();
 }

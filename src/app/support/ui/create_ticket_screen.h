@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/form_draft.h"
 #include "support/new_ticket_form.h"
 
 #include <QImage>
@@ -17,6 +18,8 @@ class QToolButton;
 
 namespace orvo {
 
+class DraftNotice;
+class LengthCounter;
 class Spinner;
 
 // One picked file as a square tile: the picture (images) or the kind's icon with the extension;
@@ -57,6 +60,10 @@ private:
 // creates the ticket. A file that fails to upload stays on the page, marked as failed, with retry
 // and remove; the ticket is created only once every file left on the page has reached the backend
 // (the people sending it chose those files). A failed creation keeps every field and file.
+// What the person typed and chose (with the files' places) is kept as the signed-in user's draft
+// while the page is open, so that Esc, the back arrow, another page or the session's end loses
+// nothing: the page opens again filled from it, under a notice that can discard it. A created
+// ticket clears it.
 class CreateTicketScreen : public QWidget {
     Q_OBJECT
 public:
@@ -72,6 +79,9 @@ protected:
 
 private:
     QCoro::Task<void> detectPlatform();
+    QCoro::Task<void> restoreDraft();
+    void keepDraft();
+    void discardDraft();
     QCoro::Task<void> addFiles();
     QCoro::Task<void> submit();
     // Uploads every file not yet uploaded; false when one failed or the run was cancelled.
@@ -90,6 +100,10 @@ private:
     void message(const QString& text, bool error);
 
     NewTicketForm form_;
+    FormDraft draft_;
+    bool platformChosen_ = false;   // by the person (a restored draft included), not the detection
+    bool restoring_ = false;
+    std::optional<Platform> detected_;
     bool cancelRequested_ = false;
     bool triedSubmit_ = false;
     QToolButton* back_ = nullptr;
@@ -98,6 +112,8 @@ private:
     QLabel* titleLabel_ = nullptr;
     QLineEdit* title_ = nullptr;
     QLabel* titleError_ = nullptr;
+    LengthCounter* titleCounter_ = nullptr;
+    DraftNotice* notice_ = nullptr;
     QLabel* descriptionLabel_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;

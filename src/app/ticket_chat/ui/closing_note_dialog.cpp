@@ -1,10 +1,12 @@
 #include "ticket_chat/ui/closing_note_dialog.h"
 
 #include "core/l10n/l10n.h"
-#include "core/l10n/local_format.h"
 #include "ticket_chat/chat_status.h"
 #include "ui/dialog_actions.h"
+#include "ui/draft_notice.h"
+#include "ui/fields_draft.h"
 #include "ui/focus_drop.h"
+#include "ui/length_counter.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
 
@@ -19,7 +21,7 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
-QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, TicketStatus status)
+QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, TicketStatus status, FormDraft draft)
 {
     if (!context) co_return std::nullopt;
     const ThemeTokens& t = ShellStyle::tokens();
@@ -62,31 +64,23 @@ QCoro::Task<std::optional<QString>> ClosingNoteDialog::ask(QWidget* context, Tic
     hint->setWordWrap(true);
     hint->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(ShellStyle::mutedColor().name()).arg(typePixels(TypeSize::label)));
     hintRow->addWidget(hint, 1);
-    auto* counter = new QLabel(LocalFormat::counter(0, kMaxNote), content);
-    counter->setObjectName(u"closingCounter"_s);
-    counter->setStyleSheet(hint->styleSheet());
+    auto* counter = new LengthCounter(note, kMaxNote, content);
     hintRow->addWidget(counter, 0, Qt::AlignTop);
     layout->addLayout(hintRow);
-    // The limit holds as one types or pastes: what goes beyond it is not taken.
-    QObject::connect(note, &QPlainTextEdit::textChanged, note, [note, counter] {
-        const QString current = note->toPlainText();
-        if (current.size() > kMaxNote) {
-            QTextCursor cursor = note->textCursor();
-            const int position = std::min(cursor.position(), kMaxNote);
-            note->setPlainText(current.left(kMaxNote));
-            cursor = note->textCursor();
-            cursor.setPosition(position);
-            note->setTextCursor(cursor);
-            return;
-        }
-        counter->setText(LocalFormat::counter(current.size(), kMaxNote));
-    });
     const DialogActions actions = DialogActions::make(content, orvo::tr(u"Cancel"_s), orvo::tr(u"Confirm"_s), color);
     QPushButton* cancel = actions.cancel;
     QPushButton* confirm = actions.confirm;
     cancel->setObjectName(u"closingCancel"_s);
     confirm->setObjectName(u"closingConfirm"_s);
     layout->addLayout(actions.row);
+    // Nothing typed is cut: a note over the limit is not taken until it is shortened.
+    counter->blockWhileOver(confirm);
+    auto* kept = new FieldsDraft(content, draft);
+    if (kept->restore()) {
+        auto* notice = new DraftNotice(content);
+        layout->insertWidget(2, notice);
+        QObject::connect(notice, &DraftNotice::discarded, kept, &FieldsDraft::discard);
+    }
     QObject::connect(cancel, &QPushButton::clicked, route, [route] { route->close(QVariant(false)); });
     QObject::connect(confirm, &QPushButton::clicked, route, [route] { route->close(QVariant(true)); });
     route->setContent(content);

@@ -7,6 +7,7 @@
 #include "core/motion.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
+#include "session/user_draft.h"
 #include "shell/navigation_service.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_channel.h"
@@ -202,6 +203,13 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
         });
     });
     conversation_->start();
+    // What this user had typed here and not sent comes back to the composer, unsent.
+    if (const QString kept = conversation_->keptComposerText(); !kept.isEmpty()) {
+        fillingComposer_ = true;
+        composer_->setPlainText(kept);
+        composer_->moveCursor(QTextCursor::End);
+        fillingComposer_ = false;
+    }
     render();
 }
 
@@ -330,7 +338,7 @@ void TicketChatWidget::build()
     composer_ = edit;
     edit->onEnter = [this] { sendComposerText(); };
     connect(composer_, &QPlainTextEdit::textChanged, this,
-            [this] { conversation_->composerTextChanged(composer_->toPlainText()); });
+            [this] { conversation_->composerTextChanged(composer_->toPlainText(), !fillingComposer_); });
     row->addWidget(composer_, 1);
     attachButton_ = iconButton(u"chatAttach"_s, composerRow);
     connect(attachButton_, &QToolButton::clicked, this, &TicketChatWidget::showAttachmentPicker);
@@ -526,9 +534,12 @@ void TicketChatWidget::chooseStatus(TicketStatus status)
         return;
     }
     const auto ask = [](QPointer<TicketChatWidget> self, TicketStatus chosen) -> QCoro::Task<void> {
-        const std::optional<QString> note = co_await ClosingNoteDialog::ask(self, chosen);
+        const FormDraft draft = userDraft(u"closingNote"_s, self->conversation_->ticketId());
+        const std::optional<QString> note = co_await ClosingNoteDialog::ask(self, chosen, draft);
         if (!self || !note) co_return;
         co_await self->conversation_->applyStatus(chosen, *note);
+        // The note stays kept until the ticket took it.
+        if (self && self->conversation_->ticket() && self->conversation_->ticket()->status == chosen) draft.clear();
     };
     fireAndForget(ask(QPointer<TicketChatWidget>(this), status), u"[TicketChat] close"_s);
 }

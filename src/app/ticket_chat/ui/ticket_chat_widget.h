@@ -74,6 +74,7 @@ private:
     void download(const ChatMedia& media);
 
     QString ticketId_;
+    bool fillingComposer_ = false;  // the composer is being filled from the draft
     Options options_;
     TicketConversation* conversation_ = nullptr;
     QStackedWidget* stack_ = nullptr;

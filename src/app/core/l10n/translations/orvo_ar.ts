@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>فتح كل الشارات</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
+    </message>
 </context>
 </TS>

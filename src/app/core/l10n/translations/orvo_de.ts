@@ -5979,5 +5979,9 @@ für moderne Teams</translation>
         <source>Open all badges</source>
         <translation>Alle Ausweise öffnen</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>Konnte nicht erneut angehängt werden: %s</translation>
+    </message>
 </context>
 </TS>

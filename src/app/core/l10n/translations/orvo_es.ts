@@ -5979,5 +5979,9 @@ para equipos modernos</translation>
         <source>Open all badges</source>
         <translation>Abrir todas las credenciales</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>No se pudo volver a adjuntar: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ pour les équipes modernes</translation>
         <source>Open all badges</source>
         <translation>Ouvrir tous les badges</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>Impossible de joindre à nouveau : %s</translation>
+    </message>
 </context>
 </TS>

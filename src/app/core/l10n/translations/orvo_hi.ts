@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>सभी बैज खोलें</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
+    </message>
 </context>
 </TS>

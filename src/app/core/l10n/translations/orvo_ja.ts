@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>すべての入館証を表示</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>もう一度添付できませんでした: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>모든 배지 열기</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>다시 첨부할 수 없습니다: %s</translation>
+    </message>
 </context>
 </TS>

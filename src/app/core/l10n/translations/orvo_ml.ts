@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>എല്ലാ ബാഡ്ജുകളും തുറക്കുക</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
+    </message>
 </context>
 </TS>

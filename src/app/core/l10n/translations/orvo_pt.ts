@@ -5979,5 +5979,9 @@ para equipes modernas</translation>
         <source>Open all badges</source>
         <translation>Abrir todos os crachás</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>Não foi possível anexar de novo: %s</translation>
+    </message>
 </context>
 </TS>

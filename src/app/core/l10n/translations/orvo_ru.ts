@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>Открыть все бейджи</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>Не удалось прикрепить снова: %s</translation>
+    </message>
 </context>
 </TS>

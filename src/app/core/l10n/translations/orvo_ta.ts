@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>அனைத்து பேட்ஜ்களையும் திற</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
+    </message>
 </context>
 </TS>

@@ -5979,5 +5979,9 @@ for Modern Teams</source>
         <source>Open all badges</source>
         <translation>查看所有胸卡</translation>
     </message>
+    <message>
+        <source>Could not attach again: %s</source>
+        <translation>无法重新附加：%s</translation>
+    </message>
 </context>
 </TS>

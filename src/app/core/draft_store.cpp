@@ -1,4 +1,4 @@
-#include "booking_flow/draft_store.h"
+#include "core/draft_store.h"
 
 #include "core/service_clock.h"
 #include "platform/plugin_registry.h"
