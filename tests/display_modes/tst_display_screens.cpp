@@ -1,6 +1,7 @@
 // The venue's screens against the stand-in backend, driven as a person does.
 #include "signed_in_app.h"
 
+#include "booking_flow/celebration_frames.h"
 #include "core/motion.h"
 #include "display_modes/ui/cinematic_intro.h"
 #include "display_modes/ui/intro_loop_screen.h"
@@ -13,6 +14,7 @@
 #include "display_modes/watch_pairing.h"
 #include "core_fakes.h"
 #include "core/fire_and_forget.h"
+#include "core/http_client_factory.h"
 #include "fake_clock.h"
 #include "platform/plugin_registry.h"
 #include "test_environment.h"
@@ -29,6 +31,7 @@
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,7 +101,18 @@ private slots:
         QCOMPARE(sent.value(u"startTime"_s).toString(), u"10:00"_s);
         QCOMPARE(sent.value(u"endTime"_s).toString(), u"11:00"_s);
         QCOMPARE(sent.value(u"purpose"_s).toString(), u"Workshop · Visitor"_s);
+        // The kiosk holds motion still, and the celebration is still its confirmation: its last
+        // frame stays for the scene's time, over the form.
+        QWidget* celebration = nullptr;
+        QTRY_VERIFY((celebration = app.window.findChild<QWidget*>(u"bookingCreatedCelebration"_s)) && celebration->isVisible());
+        QPointer<QWidget> shown(celebration);
+        for (int i = 0; i < 20; ++i) QCoreApplication::processEvents();
+        QVERIFY(shown && shown->isVisible());
+        QVERIFY(kiosk->isBooking());
+        QCOMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), u"   Visitor"_s);
+        f.clock.advance(celebration::kDurationMs);
         // After the celebration the kiosk reloads and empties the form; the slot is now taken.
+        QTRY_VERIFY(!shown || !shown->isVisible());
         QTRY_VERIFY(!kiosk->isBooking());
         QTRY_COMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), QString());
         QVERIFY(!kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s)->isEnabled());
@@ -194,6 +208,44 @@ private slots:
         QTRY_COMPARE(tv->snapshot().view.todays.size(), 1);
         // Today's scene now has content and joins the rotation.
         QVERIFY(tv_rules::scenesWithContent(tv->snapshot().view).contains(tv_rules::Scene::today));
+    }
+
+    // A wall whose first read fails shows no error to nobody: the empty week, then the film alone,
+    // and it keeps reading until the data comes.
+    void tvWallRidesOutAFailedFirstRead()
+    {
+        RealtimeFixture f;
+        startToday(f, 9);
+        f.backend->data().bookings.add({{u"id"_s, f.backend->data().newId(u"bk"_s)}, {u"status"_s, u"APPROVED"_s}, {u"date"_s, today()},
+                                        {u"startTime"_s, u"10:00"_s}, {u"endTime"_s, u"13:00"_s}, {u"duration"_s, u"THREE_HOURS"_s},
+                                        {u"organizationName"_s, u"Acme"_s}, {u"title"_s, u"Acme visit"_s}});
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        f.backend->setOverride("GET", u"/api/kiosk/agenda"_s, {.status = 503, .body = R"({"message":"agenda unavailable"})"});
+        app.router->go(u"/tv"_s);
+        auto* tv = qobject_cast<TvScreen*>(app.router->currentPage());
+        QVERIFY(tv);
+        QTRY_VERIFY(!tv->isLoading());
+        QCOMPARE(tv->currentScene(), tv_rules::Scene::week);
+        QVERIFY(tv->sceneWidget() && tv->sceneWidget()->isVisible());
+        QVERIFY(tv->snapshot().view.thisWeek.isEmpty());
+        for (const QLabel* label : tv->findChildren<QLabel*>()) QVERIFY(!label->text().contains(u"unavailable"_s));
+        for (const QPushButton* button : tv->findChildren<QPushButton*>()) QVERIFY(button->objectName() == u"wayOut"_s);
+        f.clock.advance(tv_rules::sceneDurationMs(tv_rules::Scene::week));
+        QTRY_COMPARE(tv->currentScene(), tv_rules::Scene::film);
+        QVERIFY(qobject_cast<TvFilmScene*>(tv->sceneWidget()));
+        // The film stays alone while reads fail; the next read that answers brings the day.
+        const qsizetype reads = f.backend->countRequests("GET", u"/api/kiosk/agenda"_s);
+        f.clock.advance(tv_rules::kDataMs);
+        QTRY_COMPARE(f.backend->countRequests("GET", u"/api/kiosk/agenda"_s), reads + 1);
+        QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+        QCOMPARE(tv->currentScene(), tv_rules::Scene::film);
+        f.backend->clearOverrides();
+        f.clock.advance(tv_rules::kDataMs);
+        QTRY_COMPARE(tv->snapshot().view.todays.size(), 1);
+        QCOMPARE(tv->currentScene(), tv_rules::Scene::film);
+        // With data the scenes turn again.
+        f.clock.advance(tv_rules::sceneDurationMs(tv_rules::Scene::film));
+        QTRY_COMPARE(tv->currentScene(), tv_rules::Scene::week);
     }
 
     // The film is fetched once and loops from its local copy: two loops later it still plays,
@@ -298,7 +350,48 @@ private slots:
         QVERIFY(answer.value(u"cookie"_s).toString().startsWith(u"auth_session="_s));
     }
 
-    // The recorder writes 62 frames of 640 by 640 that a GIF reader reads back; an existing file stays.
+    // The logo film plays its reveal sound (shipped with the program) with its own clock, unless
+    // silent or without motion; a desktop without sound output leaves it silent and it still ends.
+    void logoFilmRevealSound_data()
+    {
+        QTest::addColumn<bool>("silent");
+        QTest::addColumn<bool>("motion");
+        QTest::addColumn<bool>("played");
+        QTest::newRow("with sound") << false << true << true;
+        QTest::newRow("silent") << true << true << false;
+        QTest::newRow("reduced motion") << false << false << false;
+    }
+    void logoFilmRevealSound()
+    {
+        QFETCH(bool, silent);
+        QFETCH(bool, motion);
+        QFETCH(bool, played);
+        QFile sound(QUrl(QString::fromLatin1(CinematicIntro::kSound)).toString(QUrl::RemoveScheme).prepend(u':'));
+        QVERIFY(sound.open(QIODevice::ReadOnly));
+        QVERIFY(sound.size() > 4000);
+        const QByteArray head = sound.read(3);
+        QVERIFY(head == "ID3" || (uchar(head.at(0)) == 0xFF && (uchar(head.at(1)) & 0xE0) == 0xE0));
+        CinematicIntro::setSoundWaitMs(60'000);  // the libraries may load slowly on a busy machine
+        Motion::setEnabled(motion);
+        int ended = 0;
+        {
+            CinematicIntro film([&ended] { ++ended; }, nullptr, silent);
+            film.resize(640, 480);
+            film.show();
+            if (motion) {
+                QTRY_VERIFY_WITH_TIMEOUT(film.clockValue() > 0, 60'000);
+                QTest::mouseClick(&film, Qt::LeftButton);  // a skip stops the sound
+            }
+            QTRY_COMPARE(ended, 1);
+            QCOMPARE(film.playedSound(), played);
+        }
+        Motion::setEnabled(false);
+        CinematicIntro::setSoundWaitMs(400);
+        QCOMPARE(ended, 1);
+    }
+
+    // The recorder writes 62 frames of 640 by 640 that a GIF reader reads back, in place of the
+    // last recording; its ruler and its outcome, a failure too, are read in full over the film.
     void recorderWritesAGif()
     {
         if (QStandardPaths::findExecutable(u"giftext"_s).isEmpty()) QSKIP("giftext (giflib-tools) is not installed");
@@ -307,24 +400,51 @@ private slots:
         auto folders = std::make_shared<FakeStandardFolders>();
         folders->down = downloads.path();
         platform::PluginRegistry::instance().add(folders);
-        QFile existing(downloads.filePath(u"orvo-intro.gif"_s));
-        QVERIFY(existing.open(QIODevice::WriteOnly));
-        existing.write("keep me");
-        existing.close();
+        const QString path = downloads.filePath(u"orvo-intro.gif"_s);
         IntroLoopScreen page;
         page.resize(900, 800);
         page.show();
+        const auto onTop = [&page](const QString& name) {
+            const QWidget* box = page.findChild<QWidget*>(name);
+            return box && box->isVisible() && page.childAt(box->geometry().center()) == box;
+        };
+        QTRY_VERIFY(page.findChild<CinematicIntro*>());
+        QVERIFY(onTop(u"introLoopRuler"_s));
         QSignalSpy finished(&page, &IntroLoopScreen::recordingFinished);
+        // A link of that name is never written through: the failure says so, whole.
+        QTemporaryDir elsewhere;
+        const QString target = elsewhere.filePath(u"target.gif"_s);
+        QVERIFY(QFile::link(target, path));
         QTest::keyClick(&page, Qt::Key_U);
         QTest::keyClick(&page, Qt::Key_U);  // a second press starts nothing
         QVERIFY(page.isRecording());
+        QVERIFY(onTop(u"introLoopProgress"_s));
         QVERIFY(finished.wait(120'000));
         QCOMPARE(finished.size(), 1);
-        QVERIFY2(page.notice() && page.notice()->startsWith(u"orvo-intro.gif baixado · "_s), qPrintable(page.notice().value_or(QString())));
+        QVERIFY2(page.notice() && page.notice()->startsWith(u"Falhou: FileSystemException: "_s) && page.notice()->contains(path),
+                 qPrintable(page.notice().value_or(QString())));
+        QVERIFY(!QFileInfo::exists(target));
+        auto* notice = page.findChild<QLabel*>(u"introLoopNotice"_s);
+        QCOMPARE(notice->text(), *page.notice());
+        QVERIFY(notice->height() >= notice->heightForWidth(notice->width()));
+        QVERIFY(onTop(u"introLoopNotice"_s));
         QCOMPARE(page.lap(), 1);
-        QVERIFY(existing.open(QIODevice::ReadOnly));
-        QCOMPARE(existing.readAll(), QByteArray("keep me"));
-        QCOMPARE(QFileInfo(page.savedPath()).fileName(), u"orvo-intro (1).gif"_s);
+        // The next recording takes the place of the file of that name.
+        QVERIFY(QFile::remove(path));
+        QFile existing(path);
+        QVERIFY(existing.open(QIODevice::WriteOnly));
+        existing.write("the last recording");
+        existing.close();
+        QTest::keyClick(&page, Qt::Key_U);
+        QVERIFY(finished.wait(120'000));
+        QVERIFY2(page.notice() && page.notice()->startsWith(u"orvo-intro.gif baixado · "_s), qPrintable(page.notice().value_or(QString())));
+        QCOMPARE(page.lap(), 2);
+        QCOMPARE(page.savedPath(), QFileInfo(path).canonicalFilePath());
+        QCOMPARE(QDir(downloads.path()).entryList(QDir::Files), QStringList{u"orvo-intro.gif"_s});
+        QCOMPARE(notice->text(), *page.notice());
+        QTRY_VERIFY(page.findChild<CinematicIntro*>());
+        QVERIFY(onTop(u"introLoopNotice"_s));
+        QVERIFY(onTop(u"introLoopRuler"_s));
         QProcess reader;
         reader.start(u"giftext"_s, {page.savedPath()});
         QVERIFY(reader.waitForFinished(60'000));

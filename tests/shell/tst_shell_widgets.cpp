@@ -5,6 +5,7 @@
 #include "account/ui/landing_page.h"
 #include "account/ui/profile_sheet.h"
 #include "display_modes/ui/intro_screen.h"
+#include "display_modes/ui/tv_screen.h"
 #include "core/theme_provider.h"
 #include "core/http_client_factory.h"
 #include "ui/focus_ring.h"
@@ -994,6 +995,16 @@ private slots:
         QPushButton* button = nullptr;
         QTRY_VERIFY((button = f->find(QStringLiteral("wayOut"))) && button->isVisible());
         QCOMPARE(button->focusPolicy(), Qt::NoFocus);
+        // On the wall it keeps clear of the scene dots, at the wall's sizes.
+        auto* wall = qobject_cast<TvScreen*>(f->router()->currentPage());
+        QVERIFY(wall);
+        for (const QSize size : {QSize(1920, 1080), QSize(1280, 720), QSize(900, 600)}) {
+            f->app->resize(size);
+            QTRY_COMPARE(wall->size().width(), size.width());
+            QVERIFY2(!wall->indicatorRect().intersects(button->geometry()), qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
+            QVERIFY(wall->indicatorRect().bottom() < button->geometry().top());
+            QVERIFY(wall->sceneWidget() == nullptr || wall->sceneWidget()->geometry().bottom() < wall->indicatorRect().top());
+        }
         wayOut->setRestMs(30);
         QTRY_VERIFY(!button->isVisible());
         // Long enough to be seen between two looks of the checks below (a real display delivers
@@ -1021,6 +1032,8 @@ private slots:
         }
     }
 
+    // A screen in a public place signs out only with its account's password, which the backend
+    // checks: a wrong one says so and keeps the screen; Esc and a held press still ask.
     void kioskSignsOutFromItsScreen()
     {
         const QString id = f->addUser(QStringLiteral("kiosk.hall"), QStringLiteral("KIOSK"));
@@ -1030,9 +1043,14 @@ private slots:
         auto* wayOut = f->app->findChild<WayOut*>();
         QVERIFY(wayOut && wayOut->leavesBySigningOut());
         QTRY_VERIFY(f->find(QStringLiteral("wayOut")) && f->find(QStringLiteral("wayOut"))->isVisible());
-        // Esc asks; Esc again keeps the screen.
+        const auto focusIsOn = [](const QString& name) {
+            return QApplication::focusWidget() && QApplication::focusWidget()->objectName() == name;
+        };
+        // Esc asks, with the keyboard in the password field; Esc again keeps the screen.
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : f->app.get(), Qt::Key_Escape);
-        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("confirmAccept"));
+        QTRY_VERIFY(focusIsOn(QStringLiteral("wayOutPassword")));
+        auto* field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
         // It says where the screen goes: the welcome pages (the intro), as it does below.
         const auto says = [&](const QString& text) {
             for (QLabel* label : f->app->findChildren<QLabel*>())
@@ -1040,16 +1058,30 @@ private slots:
             return false;
         };
         QVERIFY(says(QStringLiteral("The screen goes back to the welcome pages.")));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(field, Qt::Key_Escape);
         QTRY_VERIFY(!PanelRoute::topOf(f->app.get()));
         QCOMPARE(f->location(), QStringLiteral("/tv"));
-        // A press held on the screen asks too; Enter signs out, and the sign-in is not kept.
+        // A press held on the screen asks too. Confirming without a password or with a wrong one
+        // keeps the screen signed in and says why.
         wayOut->setHoldMs(30);
         QWidget* page = f->router()->currentPage();
         QTest::mousePress(page, Qt::LeftButton, {}, page->rect().center());
-        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == QStringLiteral("confirmAccept"));
+        QTRY_VERIFY(focusIsOn(QStringLiteral("wayOutPassword")));
         QTest::mouseRelease(page, Qt::LeftButton, {}, page->rect().center());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QTest::keyClick(field, Qt::Key_Return);
+        QVERIFY(says(QStringLiteral("Password is required")));
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/verify-password")), 0);
+        QTest::keyClicks(field, QStringLiteral("secret1!"));
+        QTest::keyClick(field, Qt::Key_Return);
+        QTRY_VERIFY(says(QStringLiteral("Wrong password. Try again.")));
+        QVERIFY(field->isEnabled() && field->text().isEmpty());
+        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/verify-password")), 1);
+        QVERIFY(f->app->auth().isSignedIn());
+        QCOMPARE(f->location(), QStringLiteral("/tv"));
+        // The account's own password signs out, and the sign-in is not kept.
+        QTest::keyClicks(field, QStringLiteral("Secret1!"));
+        QTest::mouseClick(f->find(QStringLiteral("dialogConfirm")), Qt::LeftButton);
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
         QVERIFY(!f->app->auth().isSignedIn());
     }

@@ -18,8 +18,10 @@ inline constexpr QLatin1StringView kDatesPicker{"booking_flow.dates.picker"};
 inline constexpr QLatin1StringView kProcessExplainer{"booking_flow.process.explainer"};
 
 // The celebration of a created booking, for a host that shows it in a panel (the rooms put it in
-// their booking form's place). Context: none (an invalid QVariant). The widget plays once shown
-// (at once when motion is off) and then closes the panel that holds it. Filled by the flow.
+// their booking form's place). Context: none (an invalid QVariant), or a QVariantMap with
+// "heldWhenStill" (bool): when motion is off the last frame stays for the scene's time instead of
+// ending at once (a screen whose only confirmation it is). The widget plays once shown and then
+// closes the panel that holds it. Filled by the flow.
 inline constexpr QLatin1StringView kCelebration{"booking_flow.celebration"};
 
 }  // namespace orvo::booking_flow_parts

@@ -8,6 +8,9 @@ namespace orvo::logo_film {
 // moment can be drawn at any time.
 inline constexpr int kLengthMs = 3110;
 inline constexpr int kSkipMs = 420;
+// The reveal sound starts with the clock; one that could only start later than this into the film
+// (its libraries still loading) is left out, so that its impact never trails the picture's.
+inline constexpr int kLateSoundMs = 120;
 
 // The progress (0 to 1, eased) of each phase at the clock value t.
 struct Phases {

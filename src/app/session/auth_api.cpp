@@ -18,6 +18,13 @@ QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password)
 
 QCoro::Task<QJsonObject> logout(ApiService& api) { return api.post(u"/api/auth/logout"_s, JsonBody()); }
 
+QCoro::Task<QJsonObject> verifyPassword(ApiService& api, QString password)
+{
+    JsonBody body;
+    body.insert(u"password"_s, password);
+    return api.post(u"/api/auth/me/verify-password"_s, std::move(body));
+}
+
 QCoro::Task<QJsonObject> switchRole(ApiService& api, UserRole role)
 {
     JsonBody body;

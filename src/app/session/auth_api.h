@@ -19,6 +19,9 @@ QCoro::Task<QJsonObject> me(ApiService& api);
 // The reply holds "user" and "sessionCookie" ({"name", "value"}).
 QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password);
 QCoro::Task<QJsonObject> logout(ApiService& api);
+// Asks whether `password` is the signed-in account's own; the reply holds "valid" (true or false).
+// A wrong password is an answer, not a failure: the session stays.
+QCoro::Task<QJsonObject> verifyPassword(ApiService& api, QString password);
 // The reply holds the "user" with its new active role.
 QCoro::Task<QJsonObject> switchRole(ApiService& api, UserRole role);
 

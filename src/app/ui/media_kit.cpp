@@ -9,4 +9,6 @@ MediaKit::~MediaKit() = default;
 
 MediaKit* MediaKit::instance() { return platform::module<MediaKit>(QString::fromLatin1(kModule)); }
 
+QCoro::Task<MediaKit*> MediaKit::instanceOffThread() { return platform::moduleOffThread<MediaKit>(QString::fromLatin1(kModule)); }
+
 }  // namespace orvo

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QObject>
 #include <QUrl>
+#include <QCoro/QCoroTask>
 
 class QWidget;
 
@@ -55,7 +56,14 @@ public:
     virtual ~MediaKit();
     // The kit of the module; null where the module cannot be loaded (the caller shows its failure).
     static MediaKit* instance();
+    // The same, with the module's libraries loaded on a worker thread (for a caller whose window
+    // must keep drawing meanwhile).
+    static QCoro::Task<MediaKit*> instanceOffThread();
 
+    // Starts the media framework (its backend and the desktop's sound devices), which the first
+    // player would otherwise start on the caller's thread; safe to call from a worker thread, and
+    // again (it is started once).
+    virtual void warmUp() = 0;
     // A player owned by `parent`.
     virtual MediaPlayer* createPlayer(QObject* parent) = 0;
     // A widget owned by `parent` that shows the film of `player`.

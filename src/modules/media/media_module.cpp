@@ -3,6 +3,8 @@
 #include "ui/media_kit.h"
 
 #include <QBuffer>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QPdfDocument>
 #include <QPdfView>
@@ -15,6 +17,7 @@ class MediaModule : public QObject, public MediaKit {
     Q_PLUGIN_METADATA(IID OrvoMediaKit_iid)
     Q_INTERFACES(orvo::MediaKit)
 public:
+    void warmUp() override { QMediaDevices::defaultAudioOutput(); }
     MediaPlayer* createPlayer(QObject* parent) override { return new QtMediaPlayer(parent); }
 
     QWidget* createVideoView(MediaPlayer* player, QWidget* parent) override

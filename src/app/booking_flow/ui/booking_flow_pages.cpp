@@ -63,8 +63,10 @@ void registerBookingFlowPages(Registry& registry)
         const QVariantMap map = context.toMap();
         return new ProcessExplainer(areas::areaFromWire(map.value(u"area"_s).toString()), map.value(u"open"_s).toBool(), parent);
     });
-    registry.addPart(QString(booking_flow_parts::kCelebration), [](const QVariant&, QWidget* parent) -> QWidget* {
-        return celebrationClosingItsPanel(parent);
+    registry.addPart(QString(booking_flow_parts::kCelebration), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        BookingCreatedCelebration* scene = celebrationClosingItsPanel(parent);
+        scene->setHeldWhenStill(context.toMap().value(u"heldWhenStill"_s).toBool());
+        return scene;
     });
     registry.addPlaceholder(u"/app/book/engagement"_s, u"CalendarScreen"_s);
     // The calendar page asks for a new engagement flow once it has shown its first frame (opened with

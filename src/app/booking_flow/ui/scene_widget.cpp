@@ -1,6 +1,7 @@
 #include "booking_flow/ui/scene_widget.h"
 
 #include "core/motion.h"
+#include "core/service_clock.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -58,7 +59,17 @@ void SceneWidget::begin()
 {
     if (!isVisible() || finished_) return;
     if (!Motion::enabled()) {
-        finish();
+        if (!heldWhenStill_) {
+            finish();
+            return;
+        }
+        setProgress(1.0);
+        ClockTimer* hold = ServiceClock::instance().createTimer(this);
+        connect(hold, &ClockTimer::timeout, this, [this, hold] {
+            hold->deleteLater();
+            finish();
+        });
+        hold->start(animation_->duration(), false);
         return;
     }
     started();

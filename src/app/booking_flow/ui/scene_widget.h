@@ -23,6 +23,9 @@ public:
     bool isRunning() const;
     // Test seam and benchmark: shows the frame at `v` without touching the animation.
     void setProgress(double v);
+    // Without motion the scene ends right after its first frame; a scene that confirms something
+    // (the kiosk's booking) shows its last frame instead, for as long as it would have played.
+    void setHeldWhenStill(bool held) { heldWhenStill_ = held; }
 
 protected:
     // Draws the frame at `v` over the whole widget.
@@ -46,6 +49,7 @@ private:
     double progress_ = 0;
     bool scheduled_ = false;
     bool finished_ = false;
+    bool heldWhenStill_ = false;
 };
 
 }  // namespace orvo

@@ -1,9 +1,11 @@
 #include "display_modes/ui/cinematic_intro.h"
 
+#include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "display_modes/logo_film.h"
 #include "display_modes/ui/display_style.h"
 #include "ui/brand_mark.h"
+#include "ui/media_kit.h"
 #include "ui/script_text.h"
 
 #include <QGuiApplication>
@@ -13,6 +15,8 @@
 #include <QRadialGradient>
 #include <QTimer>
 #include <QVariantAnimation>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 
 namespace orvo {
 
@@ -58,9 +62,8 @@ const QImage& glowPicture()
 }  // namespace
 
 CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* clock, bool silent, QWidget* parent)
-    : QWidget(parent), done_(std::move(done)), clock_(clock)
+    : QWidget(parent), done_(std::move(done)), clock_(clock), silent_(silent)
 {
-    Q_UNUSED(silent);  // The reveal sound ships with no build yet; the film plays silently.
     setObjectName(u"cinematicIntro"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
     if (!clock_) {
@@ -70,6 +73,11 @@ CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* cl
         clock_->setEndValue(1.0);
         clock_->setDuration(lf::kLengthMs);
         connect(clock_, &QVariantAnimation::finished, this, &CinematicIntro::finish);
+        // The sound's libraries load off the window's thread while the first frame is drawn.
+        if (!silent_ && Motion::enabled()) {
+            soundLoading_ = true;
+            fireAndForget(loadSound(), u"[Intro] sound"_s);
+        }
     }
     connect(clock_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setValue(v.toDouble()); });
 }
@@ -100,7 +108,57 @@ void CinematicIntro::begin()
         finish();
         return;
     }
+    if (soundLoading_) {
+        // The stage stays black while the sound's libraries finish loading (a short while at
+        // most), so that sound and picture start together.
+        QTimer::singleShot(soundWaitMs_, this, &CinematicIntro::run);
+        return;
+    }
+    run();
+}
+
+void CinematicIntro::run()
+{
+    if (running_ || ended_ || !isVisible()) return;
+    running_ = true;
     clock_->start();
+    playSound();
+}
+
+QCoro::Task<void> CinematicIntro::loadSound()
+{
+    QPointer<CinematicIntro> self(this);
+    MediaKit* kit = co_await MediaKit::instanceOffThread();
+    if (kit) {
+        // The framework starts on a worker too: its first start reads the desktop's media
+        // plug-ins, which can take seconds the first time an account runs the program.
+        const std::function<void()> warmUp = [kit] { kit->warmUp(); };
+        co_await QtConcurrent::run(warmUp);
+    }
+    if (!self) co_return;
+    soundLoading_ = false;
+    kit_ = kit;
+    if (started_ && !running_) run();
+    else playSound();
+}
+
+void CinematicIntro::playSound()
+{
+    // The sound starts with the film's clock, or not at all: one that would land after the
+    // picture's impact is left out. Any failure of it leaves the film silent.
+    if (silent_ || soundPlayed_ || ended_ || !kit_ || !ownClock_ || clock_->state() != QAbstractAnimation::Running) return;
+    if (clock_->currentTime() > lf::kLateSoundMs) return;
+    MediaPlayer* player = kit_->createPlayer(this);
+    if (!player->isAvailable()) {
+        delete player;
+        return;
+    }
+    connect(player, &MediaPlayer::failed, player, &QObject::deleteLater);
+    player->setSource(QUrl(QString::fromLatin1(kSound)));
+    player->setAudible(true);
+    player->play();
+    sound_ = player;
+    soundPlayed_ = true;
 }
 
 void CinematicIntro::finish()
@@ -117,7 +175,9 @@ void CinematicIntro::mousePressEvent(QMouseEvent* event)
 {
     event->accept();
     if (ended_ || !ownClock_) return;
-    // Skip: the rest of the film in 420 ms.
+    // Skip: the rest of the film in 420 ms, without the sound.
+    running_ = true;
+    if (sound_) sound_->stop();
     const double from = t_;
     clock_->stop();
     clock_->setStartValue(from);

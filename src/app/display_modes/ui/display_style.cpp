@@ -67,13 +67,13 @@ QString cut(const QString& text, int maxChars)
     return text.size() > maxChars ? text.left(maxChars) : text;
 }
 
-void drawText(QPainter& painter, const QRectF& rect, const QString& text, int flags, int maxLines)
+int drawText(QPainter& painter, const QRectF& rect, const QString& text, int flags, int maxLines)
 {
     const QString shown = cut(text, 400);
     const QFontMetricsF metrics(painter.font());
     if (maxLines <= 1) {
         TextFit::draw(painter, rect, flags | Qt::TextSingleLine, metrics.elidedText(shown, Qt::ElideRight, rect.width()));
-        return;
+        return 1;
     }
     QTextLayout layout(shown, painter.font());
     QTextOption option;
@@ -101,6 +101,7 @@ void drawText(QPainter& painter, const QRectF& rect, const QString& text, int fl
         TextFit::draw(painter, QRectF(rect.left(), y, rect.width(), lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
         y += lineHeight;
     }
+    return int(lines.size());
 }
 
 }  // namespace orvo::display_style

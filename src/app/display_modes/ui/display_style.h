@@ -61,7 +61,8 @@ QString introStyleSheet();
 QString venueLine();
 // `text` cut to `maxChars` (outside text before it is measured).
 QString cut(const QString& text, int maxChars = 200);
-// Draws `text` elided to one line, or wrapped into `maxLines` lines with the last elided, in `rect`.
-void drawText(QPainter& painter, const QRectF& rect, const QString& text, int flags, int maxLines = 1);
+// Draws `text` elided to one line, or wrapped into `maxLines` lines with the last elided, in `rect`;
+// answers how many lines it took.
+int drawText(QPainter& painter, const QRectF& rect, const QString& text, int flags, int maxLines = 1);
 
 }  // namespace orvo::display_style

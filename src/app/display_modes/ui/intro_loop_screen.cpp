@@ -10,7 +10,9 @@
 #include "ui/material_icon.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPainter>
 #include <QToolButton>
 #include <QVariantAnimation>
@@ -21,6 +23,43 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 namespace ds = display_style;
+
+namespace {
+
+constexpr int kStatusWidth = 340;
+
+// A box of the page drawn by `paint`, over the film.
+class PaintedBox : public QWidget {
+public:
+    PaintedBox(const QString& name, std::function<void(QPainter&, const QRectF&)> paint, QWidget* parent)
+        : QWidget(parent), paint_(std::move(paint))
+    {
+        setObjectName(name);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        paint_(p, QRectF(rect()));
+    }
+
+private:
+    std::function<void(QPainter&, const QRectF&)> paint_;
+};
+
+// A box's ground over the film: dark enough to read on, with a faint light tint.
+void boxBackground(QPainter& p, const QRectF& box, double radius, double tint)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(ds::faint(0.8, ds::kBlack));
+    p.drawRoundedRect(box, radius, radius);
+    p.setBrush(ds::faint(tint));
+    p.drawRoundedRect(box, radius, radius);
+}
+
+}  // namespace
 
 IntroLoopScreen::IntroLoopScreen(QWidget* parent)
     : QWidget(parent), gap_(ServiceClock::instance().createTimer(this)), pause_(new QToolButton(this)), replay_(new QToolButton(this)),
@@ -56,6 +95,19 @@ IntroLoopScreen::IntroLoopScreen(QWidget* parent)
             startLap();
         }
     });
+    // The ruler, the progress and the notice sit over the film, as the buttons do.
+    ruler_ = new PaintedBox(u"introLoopRuler"_s, [this](QPainter& p, const QRectF& box) { paintRuler(p, box); }, this);
+    ruler_->resize(330, 170);
+    progressBox_ = new PaintedBox(u"introLoopProgress"_s, [this](QPainter& p, const QRectF& box) { paintProgress(p, box); }, this);
+    progressBox_->resize(220, 40);
+    progressBox_->hide();
+    noticeLabel_ = new QLabel(this);
+    noticeLabel_->setObjectName(u"introLoopNotice"_s);
+    noticeLabel_->setTextFormat(Qt::PlainText);
+    noticeLabel_->setWordWrap(true);
+    noticeLabel_->setFont(ds::font(12));
+    noticeLabel_->setStyleSheet(u"QLabel { background: "_s + ds::kPanel.name() + u"; color: white; border-radius: 10px; padding: 10px 12px; }"_s);
+    noticeLabel_->hide();
     startLap();
 }
 
@@ -72,6 +124,7 @@ void IntroLoopScreen::startLap()
         film_->show();
     }
     refreshButtons();
+    refreshStatus();
     update();
 }
 
@@ -114,6 +167,7 @@ QCoro::Task<void> IntroLoopScreen::record()
     stage->show();
     stage_ = stage;
     refreshButtons();
+    refreshStatus();
     update();
 
     GifWriter writer(kSide, kSide, kFrameDelay);
@@ -143,7 +197,7 @@ QCoro::Task<void> IntroLoopScreen::record()
             break;
         }
         progress_ = double(i + 1) / kFrames;
-        update();
+        refreshStatus();
     }
     if (!self) {
         delete clock;
@@ -156,8 +210,10 @@ QCoro::Task<void> IntroLoopScreen::record()
             notice_ = u"Não deu para codificar o GIF."_s;
         } else {
             try {
-                savedPath_ = downloadFile(u"orvo-intro.gif"_s, *bytes);
-                notice_ = u"orvo-intro.gif baixado · "_s + QString::number(bytes->size() / 1048576.0, 'f', 1) + u" MB"_s;
+                // A new recording takes the place of the last one.
+                savedPath_ = downloadFile(u"orvo-intro.gif"_s, *bytes, ExistingFile::replaced);
+                notice_ = QFileInfo(savedPath_).fileName() + u" baixado · "_s + QString::number(bytes->size() / 1048576.0, 'f', 1) +
+                          u" MB"_s;
             } catch (const std::exception& e) {
                 notice_ = u"Falhou: "_s + QString::fromUtf8(e.what());
             }
@@ -187,13 +243,32 @@ void IntroLoopScreen::refreshButtons()
     }
 }
 
-void IntroLoopScreen::placeButtons()
+void IntroLoopScreen::refreshStatus()
+{
+    progressBox_->setVisible(recording_);
+    noticeLabel_->setVisible(!recording_ && notice_.has_value());
+    // The whole notice is read: it wraps, and its box grows with it.
+    if (notice_) {
+        noticeLabel_->setText(ds::cut(*notice_, 600));
+        noticeLabel_->setFixedSize(kStatusWidth, std::max(noticeLabel_->heightForWidth(kStatusWidth), noticeLabel_->sizeHint().height()));
+    }
+    placeOverlays();
+    for (QWidget* w : {ruler_, progressBox_, static_cast<QWidget*>(noticeLabel_)}) {
+        w->raise();
+        w->update();
+    }
+}
+
+void IntroLoopScreen::placeOverlays()
 {
     int x = width() - 16 - 44;
     for (QToolButton* b : {record_, replay_, pause_}) {
         b->move(x, 16);
         x -= 52;
     }
+    ruler_->move(20, height() - 20 - ruler_->height());
+    progressBox_->move(width() - 16 - progressBox_->width(), 72);
+    noticeLabel_->move(width() - 16 - noticeLabel_->width(), 72);
 }
 
 void IntroLoopScreen::resizeEvent(QResizeEvent* event)
@@ -201,19 +276,18 @@ void IntroLoopScreen::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (film_) film_->setGeometry(rect());
     if (stage_) stage_->move((width() - kSide) / 2, (height() - kSide) / 2);
-    placeButtons();
+    placeOverlays();
 }
 
 void IntroLoopScreen::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), ds::kBlack);
-    p.setRenderHint(QPainter::Antialiasing);
-    // The ruler at the bottom left.
-    const QRectF box(20, height() - 20 - 170, 330, 170);
-    p.setPen(Qt::NoPen);
-    p.setBrush(ds::faint(0.06));
-    p.drawRoundedRect(box, 12, 12);
+}
+
+void IntroLoopScreen::paintRuler(QPainter& p, const QRectF& box) const
+{
+    boxBackground(p, box, 12, 0.06);
     p.setPen(ds::faint(0.85));
     p.setFont(ds::font(12, QFont::Bold));
     const QString headline = recording_ ? u"gravando · 62 quadros · 3100 ms"_s
@@ -232,28 +306,18 @@ void IntroLoopScreen::paintEvent(QPaintEvent*)
         p.drawText(QRectF(box.left() + 96, y, box.width() - 110, 20), Qt::AlignLeft | Qt::AlignVCenter, label);
         y += 21;
     }
-    const QRectF status(width() - 16 - 220, 72, 220, 40);
-    if (recording_) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(ds::faint(0.08));
-        p.drawRoundedRect(status, 10, 10);
-        p.setPen(QPen(ds::faint(0.15), 3));
-        p.drawEllipse(QRectF(status.left() + 12, status.top() + 10, 20, 20));
-        p.setPen(QPen(ds::kOrange, 3, Qt::SolidLine, Qt::RoundCap));
-        p.drawArc(QRectF(status.left() + 12, status.top() + 10, 20, 20), 90 * 16, -int(progress_ * 360 * 16));
-        p.setPen(ds::kText);
-        p.setFont(ds::font(13, QFont::DemiBold));
-        p.drawText(status.adjusted(44, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   u"gravando "_s + QString::number(std::lround(progress_ * 100)) + u'%');
-    } else if (notice_) {
-        QRectF wide = status.adjusted(-120, 0, 0, 0);
-        p.setPen(Qt::NoPen);
-        p.setBrush(ds::faint(0.08));
-        p.drawRoundedRect(wide, 10, 10);
-        p.setPen(ds::kText);
-        p.setFont(ds::font(12));
-        p.drawText(wide.adjusted(12, 0, -12, 0), Qt::AlignLeft | Qt::AlignVCenter, ds::cut(*notice_, 120));
-    }
+}
+
+void IntroLoopScreen::paintProgress(QPainter& p, const QRectF& status) const
+{
+    boxBackground(p, status, 10, 0.08);
+    p.setPen(QPen(ds::faint(0.15), 3));
+    p.drawEllipse(QRectF(status.left() + 12, status.top() + 10, 20, 20));
+    p.setPen(QPen(ds::kOrange, 3, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(status.left() + 12, status.top() + 10, 20, 20), 90 * 16, -int(progress_ * 360 * 16));
+    p.setPen(ds::kText);
+    p.setFont(ds::font(13, QFont::DemiBold));
+    p.drawText(status.adjusted(44, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, u"gravando "_s + QString::number(std::lround(progress_ * 100)) + u'%');
 }
 
 }  // namespace orvo

@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 #include <optional>
 
+class QLabel;
 class QToolButton;
 class QVariantAnimation;
 
@@ -15,8 +16,9 @@ class ClockTimer;
 
 // "/intro-loop": a tool page that replays the logo film in a loop, shows a ruler of its timing and
 // records it (the button or the U key) as an animated GIF of 62 frames of 640 by 640, saved as
-// "orvo-intro.gif" in the Downloads folder (an existing file keeps its name: the new one takes the
-// next free name). Its texts are the tool's own and are not translated.
+// "orvo-intro.gif" in the Downloads folder (a new recording replaces the file of that name). The
+// ruler, the progress and the outcome sit over the playing film. Its texts are the tool's own and
+// are not translated.
 class IntroLoopScreen : public QWidget {
     Q_OBJECT
 public:
@@ -47,8 +49,11 @@ private:
     void startLap();
     void nextLap();
     QCoro::Task<void> record();
-    void placeButtons();
+    void placeOverlays();
     void refreshButtons();
+    void refreshStatus();
+    void paintRuler(QPainter& p, const QRectF& box) const;
+    void paintProgress(QPainter& p, const QRectF& box) const;
 
     int lap_ = 0;
     bool paused_ = false;
@@ -63,6 +68,9 @@ private:
     QToolButton* pause_;
     QToolButton* replay_;
     QToolButton* record_;
+    QWidget* ruler_;
+    QWidget* progressBox_;
+    QLabel* noticeLabel_;
 };
 
 }  // namespace orvo

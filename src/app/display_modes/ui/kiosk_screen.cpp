@@ -5,6 +5,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
 #include "core/service_clock.h"
@@ -75,7 +76,7 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     header->setSpacing(14);
     back_ = new QToolButton(this);
     back_->setObjectName(u"kioskBack"_s);
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), ds::kText, 26));
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, ds::kText, 26));
     back_->setIconSize({26, 26});
     back_->setAutoRaise(true);
     back_->setCursor(Qt::PointingHandCursor);
@@ -366,7 +367,9 @@ QCoro::Task<void> KioskScreen::book()
         co_await notice.ask(this);
         co_return;
     }
-    // The celebration in a dialog that a press outside does not close; it closes itself.
+    // The celebration in a dialog that a press outside does not close; it closes itself. It is the
+    // visitor's only confirmation: the kiosk holds motion still, so its last frame stays for the
+    // scene's time.
     const QList<PartFactory> parts = Registry::instance().parts(QString(booking_flow_parts::kCelebration));
     if (!parts.isEmpty()) {
         auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
@@ -375,7 +378,7 @@ QCoro::Task<void> KioskScreen::book()
         route->setDismissible(false);
         route->setEscapeAllowed([] { return false; });
         route->setSurfaceColor(ds::kPanel);
-        route->setContent(parts.first()(QVariant(), nullptr));
+        route->setContent(parts.first()(QVariantMap{{u"heldWhenStill"_s, true}}, nullptr));
         route->open();
         co_await route->waitClosed();
         if (!self) co_return;
@@ -391,15 +394,14 @@ void KioskScreen::rebuild()
 {
     const bool small = compact();
     const QDateTime moment = ServiceClock::instance().now().toLocalTime();
-    const QLocale locale;
     if (styledCompact_ != small) {
         styledCompact_ = small;
         setStyleSheet(ds::pageStyleSheet(small));
     }
     title_->setFont(ds::font(small ? 22 : 30, QFont::Bold));
     time_->setFont(ds::font(small ? 22 : 30, QFont::Bold));
-    time_->setText(locale.toString(moment.time(), u"HH:mm"_s));
-    date_->setText(locale.toString(moment.date(), u"ddd, MMM d"_s));
+    time_->setText(LocalFormat::time(moment.time()));
+    date_->setText(LocalFormat::date(moment.date(), u"ddd, MMM d"_s));
     back_->setVisible(selected_.has_value() && !fixedRoom_);
     mark_->setVisible(!back_->isVisible());
     back_->setToolTip(orvo::tr(u"Back"_s));
@@ -444,7 +446,8 @@ void KioskScreen::rebuildGrid()
         state.compact = small;
         const QList<QJsonObject> own = kiosk_rules::bookingsOfRoom(bookings_, room);
         for (const QJsonObject& b : own.mid(0, small ? 2 : 3)) {
-            state.spans.append(ds::cut(b.value(u"startTime"_s).toString(), 8) + u"–"_s + ds::cut(b.value(u"endTime"_s).toString(), 8));
+            state.spans.append(LocalFormat::time(ds::cut(b.value(u"startTime"_s).toString(), 8)) + u"–"_s +
+                               LocalFormat::time(ds::cut(b.value(u"endTime"_s).toString(), 8)));
         }
         card->setState(state);
     }
@@ -458,6 +461,7 @@ void KioskScreen::rebuildDetail()
     for (int i = 0; i < startButtons_.size(); ++i) {
         QPushButton* button = startButtons_.at(i);
         const bool free = kiosk_rules::isStartFree(bookings_, *selected_, grid.at(i), duration_, now);
+        button->setText(LocalFormat::time(timeText(grid.at(i))));
         button->setEnabled(free && !booking_);
         button->setChecked(start_ == grid.at(i));
     }
@@ -485,7 +489,7 @@ void KioskScreen::rebuildDetail()
     bookSpinner_->move((book_->width() - bookSpinner_->width()) / 2, (book_->height() - bookSpinner_->height()) / 2);
     if (booking_) book_->setText(QString());
     else if (!start_) book_->setText(orvo::tr(u"Pick a time"_s));
-    else book_->setText(trArgs(u"Book %s"_s, {timeText(*start_)}));
+    else book_->setText(trArgs(u"Book %s"_s, {LocalFormat::time(timeText(*start_))}));
 }
 
 void KioskScreen::resizeEvent(QResizeEvent* event)

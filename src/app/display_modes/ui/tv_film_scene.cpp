@@ -214,7 +214,6 @@ void TvFilmScene::paintFilm(QPainter& p, const QRectF& panel) const
 void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
 {
     const tv_rules::WeekView& v = snapshot_.view;
-    const QLocale locale;
     const double unit = std::clamp(area.height() / 30, 12.0, 36.0);
     // The heading.
     const QRectF barRect = QStyle::visualRect(layoutDirection(), area.toRect(), QRectF(area.left(), area.top() + unit * 0.4, unit * 1.6, 4).toRect());
@@ -223,8 +222,9 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     p.setFont(ds::font(unit * 0.9, QFont::Bold));
     TextFit::draw(p, QRectF(area.left(), area.top() + unit * 0.8, area.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
                orvo::tr(u"This week"_s).toUpper());
-    // The footer: three figures and the QR code.
-    const double footerHeight = unit * 5.2;
+    // The footer: three figures and the QR code, with room for the code's caption under it.
+    const double qrSide = 74;
+    const double footerHeight = std::max(unit * 5.2, unit * 0.3 + qrSide + 8 + 4 + unit * 1.1);
     const QRectF footer(area.left(), area.bottom() - footerHeight, area.width(), footerHeight);
     // The days between.
     const QRectF days(area.left(), area.top() + unit * 2.8, area.width(), footer.top() - area.top() - unit * 3.4);
@@ -243,7 +243,7 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(unit * 0.65, QFont::DemiBold));
         TextFit::draw(p, QRectF(dateBox.left(), row.center().y() - unit * 1.05, dateBox.width(), unit * 0.9), Qt::AlignCenter,
-                   locale.toString(day, u"ddd"_s).toUpper());
+                   LocalFormat::date(day, u"ddd"_s).toUpper());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.2, QFont::Bold));
         p.drawText(QRectF(dateBox.left(), row.center().y() - unit * 0.2, dateBox.width(), unit * 1.3), Qt::AlignCenter,
@@ -270,7 +270,6 @@ void TvFilmScene::paintSide(QPainter& p, const QRectF& area) const
     const QList<std::pair<int, QString>> figures{{visits, orvo::tr(u"visits this week"_s)},
                                                  {v.clients, orvo::tr(u"clients"_s)},
                                                  {rooms, orvo::tr(u"rooms booked today"_s)}};
-    const double qrSide = 74;
     const double figuresWidth = footer.width() - qrSide - unit;
     const double figureWidth = figuresWidth / 3;
     for (int i = 0; i < 3; ++i) {

@@ -23,6 +23,8 @@ using tv_rules::Scene;
 
 namespace {
 QString textOf(const QJsonObject& o, const QString& key, int max = 160) { return ds::cut(o.value(key).toString(), max); }
+// A time of the reply as it stands, in the language's digits (no parsing: the wall paints many).
+QString timeOf(const QJsonObject& o, const QString& key) { return LocalFormat::digits(textOf(o, key, 8)); }
 bool isEvent(const QJsonObject& engagement) { return engagement.value(u"kind"_s).toString() == u"EVENT"_s; }
 void roundedFrame(QPainter& p, const QRectF& r, const QColor& fill, const QColor& border, double radius = 16, double width = 2)
 {
@@ -105,7 +107,6 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
     const QRectF body = paintTitle(p, area, orvo::tr(u"This week"_s), ds::kGreen, int(v.thisWeek.size()));
     const double gap = body.width() * 0.012;
     const double columnWidth = (body.width() - 4 * gap) / 5;
-    const QLocale locale;
     const double unit = std::clamp(body.height() / 22, 14.0, 30.0);
     const QString more = orvo::tr(u"+%s more"_s);
     for (int i = 0; i < 5 && i < v.days.size(); ++i) {
@@ -119,15 +120,17 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
         p.setPen(ds::faint(0.6));
         p.setFont(ds::font(unit * 0.8, QFont::DemiBold));
         TextFit::draw(p, QRectF(in.left(), in.top(), in.width(), unit), Qt::AlignLeading | Qt::AlignVCenter,
-                   locale.toString(day, u"ddd"_s).toUpper());
+                   LocalFormat::date(day, u"ddd"_s).toUpper());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.2, QFont::Bold));
         p.drawText(QRectF(in.left(), in.top() + unit * 1.2, in.width(), unit * 2.6), Qt::AlignLeading | Qt::AlignVCenter,
                    LocalFormat::number(day.day()));
         const QList<QJsonObject>& list = v.byDay.at(i);
         if (!list.isEmpty()) {
+            // The count sits at the trailing end, across from the day's number.
             p.setFont(ds::font(unit * 0.8, QFont::Bold));
-            pill(p, {in.right(), in.top() + unit * 1.8}, LocalFormat::number(list.size()), ds::kOrange, unit * 1.4, true);
+            pill(p, {isRightToLeft() ? in.left() : in.right(), in.top() + unit * 1.8}, LocalFormat::number(list.size()), ds::kOrange,
+                 unit * 1.4, !isRightToLeft());
         }
         double y = in.top() + unit * 4.4;
         if (list.isEmpty()) {
@@ -139,7 +142,7 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
             const QJsonObject& e = list.at(k);
             p.setPen(isEvent(e) ? ds::kOrange : ds::kGreen);
             p.setFont(ds::font(unit * 0.85, QFont::Bold));
-            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter, textOf(e, u"startTime"_s, 8));
+            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
             y += unit * 1.2;
             p.setPen(ds::kText);
             p.setFont(ds::font(unit * 0.9, QFont::DemiBold));
@@ -187,11 +190,13 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
         p.setFont(ds::font(unit * 1.6, QFont::Bold));
         const double timeWidth = unit * 6;
         const QRectF timeRect = QStyle::visualRect(layoutDirection(), rect(), QRectF(in.left(), in.top(), timeWidth, in.height()).toRect());
-        p.drawText(timeRect, Qt::AlignLeading | Qt::AlignVCenter, textOf(e, u"startTime"_s, 8));
+        p.drawText(timeRect, Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
         double right = in.right();
         if (on) {
+            // At the trailing end, across from the start time.
             p.setFont(ds::font(unit * 0.9, QFont::Bold));
-            pill(p, {right, in.center().y() - unit * 0.8}, orvo::tr(u"NOW"_s), ds::kGreen, unit * 1.6, true);
+            pill(p, {isRightToLeft() ? in.left() : in.right(), in.center().y() - unit * 0.8}, orvo::tr(u"NOW"_s), ds::kGreen, unit * 1.6,
+                 !isRightToLeft());
             right -= unit * 6;
         }
         QRectF titleRect(in.left() + timeWidth, in.top(), right - in.left() - timeWidth, in.height());
@@ -216,7 +221,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
             roundedFrame(p, row, ds::faint(0.04), QColor(Qt::transparent), 12);
             p.setPen(ds::faint(0.85));
             p.setFont(ds::font(unit * 0.95, QFont::DemiBold));
-            const QString text = textOf(r, u"startTime"_s, 8) + u"–"_s + textOf(r, u"endTime"_s, 8) + u"   "_s +
+            const QString text = timeOf(r, u"startTime"_s) + u"–"_s + timeOf(r, u"endTime"_s) + u"   "_s +
                                  textOf(r, u"room"_s, 40).replace(u'_', u' ');
             ds::drawText(p, row.adjusted(unit * 1.2, 0, -unit * 1.2, 0), text, Qt::AlignLeading | Qt::AlignVCenter);
             y += line + gap;
@@ -235,7 +240,6 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
     const double columnWidth = twoColumns ? (body.width() - gap * 2) / 2 : body.width();
     const double rowHeight = std::min(body.height() / std::max(4, perColumn) - gap, 140.0);
     const double unit = rowHeight / 4.4;
-    const QLocale locale;
     for (int i = 0; i < rows; ++i) {
         const QJsonObject& e = v.afterWeek.at(i);
         const int column = i / perColumn;
@@ -250,7 +254,7 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
         p.setPen(colour);
         p.setFont(ds::font(unit * 0.8, QFont::Bold));
         TextFit::draw(p, QRectF(dateBox.left(), dateBox.top() + unit * 0.7, dateBox.width(), unit * 1.1), Qt::AlignCenter,
-                   locale.toString(day, u"MMM"_s).toUpper());
+                   LocalFormat::date(day, u"MMM"_s).toUpper());
         p.setFont(ds::font(unit * 1.8, QFont::Bold));
         p.drawText(QRectF(dateBox.left(), dateBox.top() + unit * 1.7, dateBox.width(), unit * 2.2), Qt::AlignCenter,
                    LocalFormat::number(day.day()));
@@ -259,9 +263,9 @@ void TvScene::paintComingUp(QPainter& p, const QRectF& area) const
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 1.0, QFont::DemiBold));
         ds::drawText(p, QRectF(text.left(), text.top(), text.width(), unit * 2.5), textOf(e, u"title"_s), Qt::AlignLeading, 2);
-        QString line = locale.toString(day, u"ddd, MMM d"_s);
+        QString line = LocalFormat::date(day, u"ddd, MMM d"_s);
         const QString start = textOf(e, u"startTime"_s, 8);
-        if (!start.isEmpty()) line += u" · "_s + start;
+        if (!start.isEmpty()) line += u" · "_s + LocalFormat::digits(start);
         const int away = tv_rules::daysAway(day, snapshot_.today());
         if (away == 1) line += u" · "_s + orvo::tr(u"Tomorrow"_s);
         else if (away > 1 && away <= 7) line += u" · "_s + trArgs(u"in %s days"_s, {away});
@@ -326,7 +330,7 @@ void TvScene::paintRooms(QPainter& p, const QRectF& area) const
             p.setPen(covers ? ds::kText : ds::faint(0.5));
             p.setFont(ds::font(unit * 1.0, covers ? QFont::Bold : QFont::Normal));
             TextFit::draw(p, QRectF(in.left(), y, in.width(), unit * 1.4), Qt::AlignLeading | Qt::AlignVCenter,
-                       textOf(b, u"startTime"_s, 8) + u"–"_s + textOf(b, u"endTime"_s, 8));
+                       timeOf(b, u"startTime"_s) + u"–"_s + timeOf(b, u"endTime"_s));
             y += unit * 1.6;
         }
     }

@@ -1,9 +1,9 @@
 #include "display_modes/ui/tv_screen.h"
 
 #include "core/api_service.h"
-#include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "core/service_clock.h"
 #include "display_modes/display_modes_api.h"
@@ -17,7 +17,6 @@
 #include <QIcon>
 #include <QLocale>
 #include <QPainter>
-#include <QPushButton>
 #include <QStyle>
 
 namespace orvo {
@@ -32,18 +31,12 @@ double headerHeight(int windowHeight) { return std::clamp(windowHeight * 0.11, 7
 constexpr int kIndicatorHeight = 36;
 }  // namespace
 
-TvScreen::TvScreen(QWidget* parent) : QWidget(parent), spinner_(new Spinner(this, 44, 3.0, ds::kOrange)), retry_(new QPushButton(this))
+TvScreen::TvScreen(QWidget* parent) : QWidget(parent), spinner_(new Spinner(this, 44, 3.0, ds::kOrange))
 {
     setObjectName(u"tvScreen"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
     Motion::holdStill(this);  // the wall is still, as the kiosk is
     mark_ = QIcon(BrandMark::path(true)).pixmap(QSize(44, 44));
-    retry_->setObjectName(u"tvRetry"_s);
-    retry_->setCursor(Qt::PointingHandCursor);
-    retry_->setStyleSheet(u"QPushButton { background: %1; color: white; border: none; border-radius: 10px; padding: 10px 22px; }"_s
-                              .arg(ds::kPanel.name()));
-    retry_->hide();
-    connect(retry_, &QPushButton::clicked, this, &TvScreen::poll);
     snapshot_.now = ServiceClock::instance().now().toLocalTime();
     refreshSnapshot();
 
@@ -73,23 +66,17 @@ QCoro::Task<void> TvScreen::load()
 {
     QPointer<TvScreen> self(this);
     polling_ = true;
-    if (!loadError_.isEmpty()) {
-        loadError_.clear();
-        loading_ = true;
-        showScene();
-    }
     try {
         const QJsonObject reply = co_await display_modes_api::getKioskAgenda(ApiService::instance());
         if (!self) co_return;
         agenda_ = tv_rules::readAgenda(reply);
         snapshot_.now = ServiceClock::instance().now().toLocalTime();
         loading_ = false;
-    } catch (const std::exception& e) {
+    } catch (const std::exception&) {
         if (!self) co_return;
-        if (loading_) {
-            loading_ = false;
-            loadError_ = errorMessage(e);
-        }
+        // A wall has nobody to read an error: a failed first read shows the empty week, then the
+        // film, and the next reads bring the data; a later failure keeps what is shown.
+        loading_ = false;
     }
     polling_ = false;
     refreshSnapshot();
@@ -126,9 +113,7 @@ void TvScreen::nextScene()
 void TvScreen::showScene()
 {
     spinner_->setVisible(loading_);
-    retry_->setVisible(!loading_ && !loadError_.isEmpty());
-    retry_->setText(orvo::tr(u"Try again"_s));
-    if (loading_ || !loadError_.isEmpty()) {
+    if (loading_) {
         delete body_.data();
         update();
         return;
@@ -149,23 +134,43 @@ void TvScreen::showScene()
 
 QRect TvScreen::bodyRect() const
 {
-    const int top = int(headerHeight(height())) + kMargin / 2;
-    return QRect(kMargin, top, width() - 2 * kMargin, height() - top - kIndicatorHeight - kMargin / 2);
+    // The page's contents rectangle leaves out what the window keeps at its edges (the way out's
+    // strip at the foot).
+    const QRect frame = contentsRect();
+    const int top = frame.top() + int(headerHeight(frame.height())) + kMargin / 2;
+    return QRect(frame.left() + kMargin, top, frame.width() - 2 * kMargin, indicatorRect().top() - top);
+}
+
+QRect TvScreen::indicatorRect() const
+{
+    const QRect frame = contentsRect();
+    return QRect(frame.left() + kMargin, frame.bottom() + 1 - kMargin / 2 - kIndicatorHeight, frame.width() - 2 * kMargin, kIndicatorHeight);
+}
+
+void TvScreen::placeChildren()
+{
+    if (body_) body_->setGeometry(bodyRect());
+    spinner_->move(contentsRect().center() - QPoint(spinner_->width() / 2, spinner_->height() / 2));
 }
 
 void TvScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    if (body_) body_->setGeometry(bodyRect());
-    spinner_->move((width() - spinner_->width()) / 2, (height() - spinner_->height()) / 2);
-    retry_->adjustSize();
-    retry_->move((width() - retry_->width()) / 2, height() / 2 + 30);
+    placeChildren();
+}
+
+bool TvScreen::event(QEvent* event)
+{
+    if (event->type() == QEvent::ContentsRectChange) {
+        placeChildren();
+        update();
+    }
+    return QWidget::event(event);
 }
 
 void TvScreen::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) {
-        retry_->setText(orvo::tr(u"Try again"_s));
         if (body_) body_->update();
         update();
     }
@@ -178,17 +183,10 @@ void TvScreen::paintEvent(QPaintEvent*)
     p.fillRect(rect(), ds::kBackground);
     p.setRenderHint(QPainter::Antialiasing);
     if (loading_) return;
-    if (!loadError_.isEmpty()) {
-        p.setPen(ds::faint(0.8));
-        p.setFont(ds::font(22));
-        TextFit::draw(p, QRectF(kMargin, 0, width() - 2 * kMargin, height() / 2.0 + 10), Qt::AlignHCenter | Qt::AlignBottom | Qt::TextWordWrap,
-                   ds::cut(loadError_, 300));
-        return;
-    }
     // Header: the mark, the date over the venue line, the time.
-    const double h = headerHeight(height());
-    const QRectF header(kMargin, kMargin / 2.0, width() - 2.0 * kMargin, h);
-    const QLocale locale;
+    const QRect frame = contentsRect();
+    const double h = headerHeight(frame.height());
+    const QRectF header(frame.left() + kMargin, frame.top() + kMargin / 2.0, frame.width() - 2.0 * kMargin, h);
     const bool rtl = isRightToLeft();
     const QRectF markRect = QStyle::visualRect(layoutDirection(), header.toRect(), QRectF(header.left(), header.center().y() - 22, 44, 44).toRect());
     p.drawPixmap(markRect.topLeft(), mark_);
@@ -196,7 +194,7 @@ void TvScreen::paintEvent(QPaintEvent*)
     p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.3, QFont::Bold));
     TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
-               locale.toString(snapshot_.now.date(), u"dddd, MMMM d"_s));
+               LocalFormat::date(snapshot_.now.date(), u"dddd, MMMM d"_s));
     const QRectF bar = QStyle::visualRect(layoutDirection(), text.toRect(), QRectF(text.left(), text.top() + h * 0.58, 28, 3).toRect());
     p.fillRect(bar, ds::kOrange);
     p.setFont(ScriptText::spaced(ds::font(h * 0.15, QFont::DemiBold), 3, ds::venueLine()));
@@ -204,15 +202,15 @@ void TvScreen::paintEvent(QPaintEvent*)
     TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
     p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.45, QFont::Bold));
-    p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, locale.toString(snapshot_.now.time(), u"HH:mm"_s));
+    p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, LocalFormat::time(snapshot_.now.time()));
 
     // The scene indicator: a dot per scene with content, the current one long and orange.
     const QList<Scene> scenes = tv_rules::scenesWithContent(snapshot_.view);
     if (scenes.size() > 1) {
-        const double y = height() - kMargin / 2.0 - kIndicatorHeight / 2.0;
+        const double y = QRectF(indicatorRect()).center().y();
         double total = 0;
         for (Scene s : scenes) total += (s == scene_ ? 34 : 10) + 10;
-        double x = width() / 2.0 - total / 2;
+        double x = QRectF(indicatorRect()).center().x() - total / 2;
         for (int i = 0; i < scenes.size(); ++i) {
             const Scene s = rtl ? scenes.at(scenes.size() - 1 - i) : scenes.at(i);
             const double w = s == scene_ ? 34 : 10;

@@ -8,8 +8,6 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
-class QPushButton;
-
 namespace orvo {
 
 class ClockTimer;
@@ -18,8 +16,9 @@ class Spinner;
 // The venue's wall display at "/tv": without any input it cycles through its scenes (this week,
 // today, the launch film, coming up, today's rooms), each for 12 seconds (the film 30), under a
 // header with the date, the venue line and the time. It reads the agenda every 60 seconds (one read
-// at a time) and keeps its clock every 10 seconds. It holds motion still while shown. A failed first
-// read says so, with a retry; a later failure keeps what is shown.
+// at a time) and keeps its clock every 10 seconds. It holds motion still while shown. A failed read
+// shows no message: the first one leaves the wall empty (the week, then the film) until a later
+// read brings data; a later one keeps what is shown.
 class TvScreen : public QWidget {
     Q_OBJECT
 public:
@@ -28,11 +27,13 @@ public:
     tv_rules::Scene currentScene() const { return scene_; }
     int sceneCounter() const { return counter_; }
     bool isLoading() const { return loading_; }
-    bool hasLoadError() const { return !loadError_.isEmpty(); }
     const TvSnapshot& snapshot() const { return snapshot_; }
     QWidget* sceneWidget() const { return body_; }
+    // Where the scene dots are drawn.
+    QRect indicatorRect() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -46,6 +47,7 @@ private:
     void showScene();
     void refreshSnapshot();
     QRect bodyRect() const;
+    void placeChildren();
 
     tv_rules::Agenda agenda_;
     TvSnapshot snapshot_;
@@ -53,10 +55,8 @@ private:
     int counter_ = 0;
     bool loading_ = true;
     bool polling_ = false;
-    QString loadError_;
     QPointer<QWidget> body_;
     Spinner* spinner_;
-    QPushButton* retry_;
     QPixmap mark_;
     ClockTimer* dataTimer_;
     ClockTimer* clockTimer_;

@@ -55,17 +55,29 @@ void WatchPreviewScreen::retranslate()
     title_->setText(orvo::tr(u"Wear OS preview"_s));
     subtitle_->setText(orvo::tr(u"The exact watch screen, live. Drag to scroll, tap to refresh."_s));
     back_->setToolTip(orvo::tr(u"Back"_s));
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), ds::kText, 22));
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, ds::kText, 22));
 }
 
 void WatchPreviewScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     ambience_ = watchAmbience(size(), kAccent);
+    place();
+}
+
+bool WatchPreviewScreen::event(QEvent* event)
+{
+    // The window keeps a strip at the page's foot (the way out): the watch stays above it.
+    if (event->type() == QEvent::ContentsRectChange) place();
+    return QWidget::event(event);
+}
+
+void WatchPreviewScreen::place()
+{
     title_->setGeometry(72, 18, width() - 144, 32);
     subtitle_->setGeometry(72, 52, width() - 144, 40);
     back_->move(QStyle::visualRect(layoutDirection(), rect(), QRect(16, 16, 44, 44)).topLeft());
-    const QSize room(width() - 32, height() - kHeaderHeight - 16);
+    const QSize room(width() - 32, contentsRect().bottom() + 1 - kHeaderHeight - 16);
     const double scale = std::min(room.width() / double(WatchDevice::kSize.width()), room.height() / double(WatchDevice::kSize.height()));
     device_->setScale(scale);
     device_->move((width() - device_->width()) / 2, kHeaderHeight + (room.height() - device_->height()) / 2);

@@ -21,12 +21,14 @@ public:
     WatchScreen* watch() const { return watch_; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void retranslate();
+    void place();
 
     WatchScreen* watch_;
     WatchDevice* device_;

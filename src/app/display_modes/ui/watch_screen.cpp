@@ -34,6 +34,12 @@ namespace wa = watch_agenda;
 namespace {
 const QStringList kRoomCodes{u"AGILE_SPACE"_s, u"BRIEFING_ROOM"_s, u"CONFERENCE_ROOM"_s, u"THINKING_SPACE"_s};
 constexpr double kDragStart = 6;
+constexpr double kAlertGap = 10;
+// `r`, laid out as if the page read left to right, placed for the page's direction within `row`.
+QRectF along(const QRectF& r, const QRectF& row, bool rightToLeft)
+{
+    return rightToLeft ? QRectF(row.left() + row.right() - r.right(), r.top(), r.width(), r.height()) : r;
+}
 }  // namespace
 
 WatchScreen::WatchScreen(QWidget* parent, int designSide)
@@ -393,10 +399,10 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
     double y = content.top();
     p.drawPixmap(QRectF(content.center().x() - 14, y, 28, 28), mark_, mark_.rect());
     y += 34;
-    const QLocale locale;
     p.setPen(ds::faint(0.7));
     p.setFont(ds::font(12, QFont::DemiBold));
-    TextFit::draw(p, QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter, locale.toString(now, u"ddd d MMM · HH:mm"_s));
+    TextFit::draw(p, QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter,
+                  LocalFormat::date(now, u"ddd d MMM · "_s) + LocalFormat::time(now.time()));
     y += 26;
     if (!items_) return paintSpinner(p, content, y) - content.top();
     const std::optional<wa::WatchItem> next = wa::nextItem(*items_, now);
@@ -428,7 +434,8 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
     y += 24;
     p.setPen(ds::kText);
     p.setFont(ds::font(26, QFont::Bold));
-    const QString span = next->end ? ds::cut(next->start, 8) + u"–"_s + ds::cut(*next->end, 8) : ds::cut(next->start, 8);
+    const QString start = LocalFormat::time(ds::cut(next->start, 8));
+    const QString span = next->end ? start + u"–"_s + LocalFormat::time(ds::cut(*next->end, 8)) : start;
     TextFit::draw(p, QRectF(content.left(), y, content.width(), 32), Qt::AlignCenter, span);
     y += 36;
     p.setFont(ds::font(13, QFont::DemiBold));
@@ -440,7 +447,7 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         p.setPen(ds::faint(0.55));
         p.setFont(ds::font(12));
         TextFit::draw(p, QRectF(content.left(), y, content.width(), 18), Qt::AlignCenter,
-                   day.isValid() ? locale.toString(day, u"ddd d MMM"_s) : ds::cut(next->day, 20));
+                   day.isValid() ? LocalFormat::date(day, u"ddd d MMM"_s) : ds::cut(next->day, 20));
         y += 22;
     }
     const int inUse = wa::roomsInUseNow(*items_, now);
@@ -473,15 +480,19 @@ double WatchScreen::paintToday(QPainter& p, const QRectF& content, const QDateTi
     if (!items_) return paintSpinner(p, content, y) - content.top();
     const QList<wa::WatchItem> today = wa::itemsOfDay(*items_, now);
     if (today.isEmpty()) return paintNotice(p, content, y, u"done"_s, orvo::tr(u"Nothing today."_s)) - content.top();
+    const bool rtl = isRightToLeft();
     for (const wa::WatchItem& item : today) {
         const QRectF row(content.left(), y, content.width(), 26);
-        MaterialIcon::paint(p, QRectF(row.left(), row.top() + 5, 16, 16), item.isRoom ? u"meeting_room"_s : u"handshake"_s, ds::faint(0.6));
+        MaterialIcon::paint(p, along(QRectF(row.left(), row.top() + 5, 16, 16), row, rtl), item.isRoom ? u"meeting_room"_s : u"handshake"_s,
+                            ds::faint(0.6));
         p.setPen(ds::kWatchOrange);
         p.setFont(ds::font(12, QFont::Bold));
-        p.drawText(QRectF(row.left() + 20, row.top(), 42, row.height()), Qt::AlignVCenter, ds::cut(item.start, 8));
+        p.drawText(along(QRectF(row.left() + 20, row.top(), 42, row.height()), row, rtl), Qt::AlignLeading | Qt::AlignVCenter,
+                   LocalFormat::time(ds::cut(item.start, 8)));
         p.setPen(ds::kText);
         p.setFont(ds::font(12));
-        ds::drawText(p, QRectF(row.left() + 64, row.top(), row.width() - 64, row.height()), item.title, Qt::AlignLeft | Qt::AlignVCenter);
+        ds::drawText(p, along(QRectF(row.left() + 64, row.top(), row.width() - 64, row.height()), row, rtl), item.title,
+                     Qt::AlignLeading | Qt::AlignVCenter);
         y += 28;
     }
     return y - content.top();
@@ -494,6 +505,7 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
     const QList<wa::WatchItem> today = wa::itemsOfDay(*items_, now);
     const QString t = wa::timeText(now);
     auto* self = const_cast<WatchScreen*>(this);
+    const bool rtl = isRightToLeft();
     for (const QString& code : kRoomCodes) {
         const QString name = wa::roomName(code);
         std::optional<wa::WatchItem> running;
@@ -508,15 +520,19 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
         const QRectF row(content.left(), y, content.width(), 26);
         p.setPen(Qt::NoPen);
         p.setBrush(running ? ds::kWatchOrange : ds::kWatchGreen);
-        p.drawEllipse(QPointF(row.left() + 5, row.center().y()), 4, 4);
+        // The dot leads the row and the time ends it, whichever way the page reads.
+        p.drawEllipse(along(QRectF(row.left() + 1, row.center().y() - 4, 8, 8), row, rtl));
         p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
-        ds::drawText(p, QRectF(row.left() + 16, row.top(), row.width() - 70, row.height()), name, Qt::AlignLeft | Qt::AlignVCenter);
+        ds::drawText(p, along(QRectF(row.left() + 16, row.top(), row.width() - 70, row.height()), row, rtl), name,
+                     Qt::AlignLeading | Qt::AlignVCenter);
         p.setPen(running ? ds::kWatchOrange : ds::faint(0.6));
         p.setFont(ds::font(12));
-        const QString end = running ? u"→ "_s + ds::cut(running->end.value_or(QString()), 8)
-                                    : (upcoming ? ds::cut(upcoming->start, 8) : u"—"_s);
-        TextFit::draw(p, row, Qt::AlignRight | Qt::AlignVCenter, end);
+        // "Until" points along the reading.
+        const QString arrow = rtl ? u"← "_s : u"→ "_s;
+        const QString end = running ? arrow + LocalFormat::time(ds::cut(running->end.value_or(QString()), 8))
+                                    : (upcoming ? LocalFormat::time(ds::cut(upcoming->start, 8)) : u"—"_s);
+        TextFit::draw(p, along(QRectF(row.right() - 52, row.top(), 52, row.height()), row, rtl), Qt::AlignTrailing | Qt::AlignVCenter, end);
         if (window) {
             addHit(2, row, u"room:"_s + code, [self, name] {
                 if (self->selectedRoom_ == name) self->selectedRoom_.reset();
@@ -531,16 +547,16 @@ double WatchScreen::paintRooms(QPainter& p, const QRectF& content, const QDateTi
             p.drawRoundedRect(button, 15, 15);
             p.setPen(ds::kBlack);
             p.setFont(ds::font(12, QFont::Bold));
-            const QString label = orvo::tr(u"Book now"_s) + u" · "_s + window->start + u"–"_s + window->end;
+            const QString label = orvo::tr(u"Book now"_s) + u" · "_s + LocalFormat::time(window->start) + u"–"_s + LocalFormat::time(window->end);
             if (booking_) {
                 p.setPen(QPen(ds::kBlack, 2));
                 p.setBrush(Qt::NoBrush);
-                p.drawArc(QRectF(button.left() + 10, button.top() + 8, 14, 14), 90 * 16, -270 * 16);
+                p.drawArc(along(QRectF(button.left() + 10, button.top() + 8, 14, 14), button, rtl), 90 * 16, -270 * 16);
             } else {
-                MaterialIcon::paint(p, QRectF(button.left() + 8, button.top() + 7, 16, 16), u"bolt"_s, ds::kBlack);
+                MaterialIcon::paint(p, along(QRectF(button.left() + 8, button.top() + 7, 16, 16), button, rtl), u"bolt"_s, ds::kBlack);
             }
             p.setPen(ds::kBlack);
-            TextFit::draw(p, button.adjusted(24, 0, 0, 0), Qt::AlignCenter, label);
+            TextFit::draw(p, rtl ? button.adjusted(0, 0, -24, 0) : button.adjusted(24, 0, 0, 0), Qt::AlignCenter, label);
             if (!booking_) {
                 const wa::Window w = *window;
                 addHit(2, button, u"book"_s, [self, code, w] { fireAndForget(self->quickBook(code, w), u"[Watch] book"_s); });
@@ -560,26 +576,32 @@ double WatchScreen::paintAlerts(QPainter& p, const QRectF& content) const
     double y = paintTitle(p, content, u"Alerts"_s);
     if (!alerts_) return paintSpinner(p, content, y) - content.top();
     if (alerts_->isEmpty()) return paintNotice(p, content, y, u"notifications"_s, orvo::tr(u"All caught up!"_s)) - content.top();
-    const QLocale locale;
+    const bool rtl = isRightToLeft();
     for (int i = 0; i < alerts_->size() && i < 8; ++i) {
         const QJsonObject& n = alerts_->at(i);
         const bool unread = n.value(u"isRead"_s) != QJsonValue(true);
+        const QRectF row(content.left(), y, content.width(), 0);
         p.setPen(Qt::NoPen);
         p.setBrush(unread ? ds::kWatchOrange : ds::faint(0.25));
-        p.drawEllipse(QPointF(content.left() + 4, y + 8), 3, 3);
+        p.drawEllipse(along(QRectF(content.left() + 1, y + 5, 6, 6), row, rtl));
         p.setPen(unread ? ds::kText : ds::faint(0.6));
         p.setFont(ds::font(12, unread ? QFont::Bold : QFont::Normal));
-        ds::drawText(p, QRectF(content.left() + 14, y, content.width() - 14, 32), ds::cut(n.value(u"title"_s).toString()), Qt::AlignLeft, 2);
-        y += 32;
+        // The time sits right under its own title (one line or two), and a wider gap parts it from
+        // the next alert.
+        const double line = QFontMetricsF(p.font()).lineSpacing();
+        const int lines = ds::drawText(p, along(QRectF(content.left() + 14, y, content.width() - 14, line * 2), row, rtl),
+                                       ds::cut(n.value(u"title"_s).toString()), Qt::AlignLeading, 2);
+        y += line * std::max(1, lines);
         const QDateTime created = QDateTime::fromString(n.value(u"createdAt"_s).toString(), Qt::ISODateWithMs);
         if (created.isValid()) {
             p.setPen(ds::faint(0.45));
             p.setFont(ds::font(10));
-            TextFit::draw(p, QRectF(content.left() + 14, y, content.width() - 14, 14), Qt::AlignLeft | Qt::AlignVCenter,
-                       locale.toString(created.toLocalTime(), u"ddd HH:mm"_s));
-            y += 16;
+            const QDateTime local = created.toLocalTime();
+            TextFit::draw(p, along(QRectF(content.left() + 14, y + 1, content.width() - 14, 14), row, rtl), Qt::AlignLeading | Qt::AlignVCenter,
+                          LocalFormat::date(local, u"ddd "_s) + LocalFormat::time(local.time()));
+            y += 15;
         }
-        y += 4;
+        y += kAlertGap;
     }
     if (unreadCount() > 0) {
         const QRectF button(content.left() + 10, y + 4, content.width() - 20, 30);
@@ -619,10 +641,11 @@ double WatchScreen::paintMenu(QPainter& p, const QRectF& content) const
         p.setPen(Qt::NoPen);
         p.setBrush(ds::faint(0.08));
         p.drawRoundedRect(button, 16, 16);
-        MaterialIcon::paint(p, QRectF(button.left() + 12, button.top() + 8, 16, 16), e.icon, ds::kText);
+        MaterialIcon::paint(p, along(QRectF(button.left() + 12, button.top() + 8, 16, 16), button, isRightToLeft()), e.icon, ds::kText);
         p.setPen(ds::kText);
         p.setFont(ds::font(12, QFont::DemiBold));
-        ds::drawText(p, button.adjusted(36, 0, -10, 0), e.label, Qt::AlignLeft | Qt::AlignVCenter);
+        ds::drawText(p, isRightToLeft() ? button.adjusted(10, 0, -36, 0) : button.adjusted(36, 0, -10, 0), e.label,
+                     Qt::AlignLeading | Qt::AlignVCenter);
         addHit(4, button, u"menu:"_s + e.name, e.action);
         y += 38;
     }

@@ -1,18 +1,23 @@
 #include "shell/ui/way_out.h"
 
+#include "core/api_service.h"
+#include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "session/auth_api.h"
 #include "session/auth_provider.h"
 #include "session/home_route.h"
 #include "shell/navigation_service.h"
 #include "shell/ui/router.h"
-#include "ui/confirm_dialog.h"
+#include "ui/form_dialog.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
 
 #include <QApplication>
 #include <QEvent>
+#include <QJsonObject>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -160,18 +165,80 @@ void WayOut::leave()
         return;
     }
     asking_ = true;
-    fireAndForget(
-        [](QPointer<WayOut> self, QPointer<QWidget> page, QPointer<AuthProvider> auth) -> QCoro::Task<void> {
-            ConfirmDialog dialog;
-            dialog.title = orvo::tr(QStringLiteral("Sign out of this screen?"));
-            dialog.text = orvo::tr(QStringLiteral("The screen goes back to the welcome pages."));
-            dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
-            dialog.confirmLabel = orvo::tr(QStringLiteral("Sign out"));
-            const bool yes = page ? co_await dialog.ask(page) : false;
-            if (self) self->asking_ = false;
-            if (yes && auth) co_await auth->logout();
-        }(this, page_, auth_),
-        QStringLiteral("[Shell] way out"));
+    fireAndForget(askToSignOut(this, page_, auth_), QStringLiteral("[Shell] way out"));
+}
+
+namespace {
+
+// Sends the typed password to the backend once; the dialog closes with true when it is the
+// account's own, says so when it is not, and shows why when the check could not be made.
+QCoro::Task<void> checkPassword(QPointer<QWidget> content, QPointer<QLineEdit> field, QPointer<QLabel> error)
+{
+    FormDialog* dialog = FormDialog::of(content);
+    if (!dialog || dialog->isBusy() || !field) co_return;
+    QString password = field->text();
+    field->clear();
+    if (password.isEmpty()) {
+        error->setText(orvo::tr(QStringLiteral("Password is required")));
+        error->show();
+        co_return;
+    }
+    dialog->setBusy(true);
+    std::optional<QString> refusal;
+    try {
+        const QJsonObject reply = co_await auth_api::verifyPassword(ApiService::instance(), std::move(password));
+        if (reply.value(QStringLiteral("valid")).toBool()) {
+            if (content) FormDialog::of(content)->close(true);
+            co_return;
+        }
+        refusal = orvo::tr(QStringLiteral("Wrong password. Try again."));
+    } catch (...) {
+        refusal = errorMessage(std::current_exception());
+    }
+    if (!content) co_return;
+    FormDialog::of(content)->setBusy(false);
+    error->setText(*refusal);
+    error->show();
+    if (field) field->setFocus();
+}
+
+}  // namespace
+
+QCoro::Task<void> WayOut::askToSignOut(QPointer<WayOut> self, QPointer<QWidget> page, QPointer<AuthProvider> auth)
+{
+    if (!page) {
+        if (self) self->asking_ = false;
+        co_return;
+    }
+    // A screen in a public place signs out only for someone who knows its account's password:
+    // the backend checks it. The typed text goes out once and is kept nowhere.
+    auto* dialog = new FormDialog(page, QStringLiteral("wayOutDialog"), orvo::tr(QStringLiteral("Sign out of this screen?")),
+                                  orvo::tr(QStringLiteral("The screen goes back to the welcome pages.")));
+    dialog->addCaption(orvo::tr(QStringLiteral("Password")));
+    auto* field = new QLineEdit(dialog->content());
+    field->setObjectName(QStringLiteral("wayOutPassword"));
+    field->setEchoMode(QLineEdit::Password);
+    field->setPlaceholderText(orvo::tr(QStringLiteral("Enter your password")));
+    field->setAccessibleName(orvo::tr(QStringLiteral("Password")));
+    field->setMaxLength(256);
+    field->setStyleSheet(FormDialog::fieldStyle());
+    dialog->column()->addWidget(field);
+    QLabel* error = dialog->addErrorLine(QStringLiteral("wayOutError"));
+    QPushButton* confirm = dialog->addButtons(orvo::tr(QStringLiteral("Sign out")), FormDialog::Tone::danger);
+    const QPointer<QWidget> content = dialog->content();
+    const QPointer<QLineEdit> fieldGuard = field;
+    const QPointer<QLabel> errorGuard = error;
+    const auto submit = [content, fieldGuard, errorGuard] {
+        fireAndForget(checkPassword(content, fieldGuard, errorGuard), QStringLiteral("[Shell] way out password"));
+    };
+    QObject::connect(confirm, &QPushButton::clicked, content, submit);
+    QObject::connect(field, &QLineEdit::returnPressed, content, submit);
+    QObject::connect(field, &QLineEdit::textEdited, error, &QWidget::hide);
+    const QPointer<PanelRoute> route = dialog->route();
+    dialog->open(field);
+    const std::optional<QVariant> result = route ? co_await route->waitClosed() : std::nullopt;
+    if (self) self->asking_ = false;
+    if (result && result->toBool() && auth) co_await auth->logout();
 }
 
 bool WayOut::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QCoro/QCoroTask>
 
 class QPushButton;
 class QTimer;
@@ -16,7 +17,8 @@ class Router;
 // no header: Esc, Alt+Left and Backspace go back (to the page before, else the role's home), and
 // a small button at the foot of the page says so and does the same. An account whose home is one
 // of these pages (the kiosk) has nothing to go back to: the same keys, the button and a press held
-// for two seconds anywhere ask whether to sign out. The button steps aside when nobody has touched
+// for two seconds anywhere ask whether to sign out, and sign out only with that account's password
+// (the backend checks it). The button steps aside when nobody has touched
 // the screen for a few seconds (it would sit over the page's foot on a wall), and comes back with
 // the next move of the mouse, key or press.
 class WayOut : public QObject {
@@ -42,6 +44,7 @@ protected:
 private:
     void pageShown(QWidget* page);
     void leave();
+    static QCoro::Task<void> askToSignOut(QPointer<WayOut> self, QPointer<QWidget> page, QPointer<AuthProvider> auth);
     bool applies() const;
     void reveal();
 

@@ -728,7 +728,7 @@ void CreateTicketScreen::retranslate()
 void CreateTicketScreen::applyLook()
 {
     const ThemeTokens& t = ShellStyle::tokens();
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     heading_->setFont(ShellStyle::displayFont(this, TypeSize::title, QFont::Bold));
     heading_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
     if (quickFill_) quickFill_->setIcon(MaterialIcon::icon(u"flash_on"_s, t.amber, 22));

@@ -113,7 +113,7 @@ void TicketDetailScreen::render()
 void TicketDetailScreen::applyLook()
 {
     const ThemeTokens& t = ShellStyle::tokens();
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     back_->setToolTip(orvo::tr(u"Back"_s));
     title_->setText(orvo::tr(u"Support ticket"_s));
     QFont f = ShellStyle::font(this, TypeSize::body, QFont::DemiBold);

@@ -448,7 +448,7 @@ void TicketsPage::applyLook()
     paintIcon(emptyIcon_, t.textFaint, 64);
     emptyIcon_->setVisible(staffInbox_ || narrow_);
     if (retry_) retry_->setIcon(MaterialIcon::icon(u"refresh"_s, t.onSurface, 18));
-    chatBack_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), t.onSurface, 22));
+    chatBack_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     auto* title = placeholder_->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
     title->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold));
     title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));

@@ -362,7 +362,7 @@ MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
     auto* back = new QToolButton(bar);
     back->setObjectName(u"viewerBack"_s);
     back->setAutoRaise(true);
-    back->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), chat_palette::white(), 24));
+    back->setIcon(MaterialIcon::icon(u"arrow_back"_s, chat_palette::white(), 24));
     back->setToolTip(orvo::tr(u"Close"_s));
     connect(back, &QToolButton::clicked, this, [this] {
         if (PanelRoute* route = PanelRoute::of(this)) route->close();

@@ -374,7 +374,7 @@ void TicketChatWidget::retranslate()
     applying_ = true;
     const ThemeTokens& t = ShellStyle::tokens();
     const QColor fg = t.onSurface;
-    back_->setIcon(MaterialIcon::icon(MaterialIcon::forDirection(u"arrow_back"_s, layoutDirection()), fg, 22));
+    back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, fg, 22));
     back_->setToolTip(orvo::tr(u"Back"_s));
     emojiButton_->setToolTip(orvo::tr(u"Emoji"_s));
     gifButton_->setIcon(MaterialIcon::icon(u"gif_box"_s, t.textMuted, 22));

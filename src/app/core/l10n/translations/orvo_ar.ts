@@ -4904,6 +4904,10 @@ for Modern Teams</source>
         <translation>مستند Word</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>كلمة المرور غير صحيحة. حاول مرة أخرى.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>زيارتك إلى ORVO</translation>
     </message>

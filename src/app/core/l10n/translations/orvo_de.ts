@@ -4904,6 +4904,10 @@ für moderne Teams</translation>
         <translation>Word-Dokument</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Falsches Passwort. Versuchen Sie es erneut.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>IHR BESUCH BEI ORVO</translation>
     </message>

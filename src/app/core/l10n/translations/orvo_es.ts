@@ -4908,6 +4908,10 @@ para equipos modernos</translation>
         <translation>Documento de Word</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Contraseña incorrecta. Inténtalo de nuevo.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>TU VISITA A ORVO</translation>
     </message>

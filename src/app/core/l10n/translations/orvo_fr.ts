@@ -4908,6 +4908,10 @@ pour les équipes modernes</translation>
         <translation>Document Word</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Mot de passe incorrect. Réessayez.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>VOTRE VISITE CHEZ ORVO</translation>
     </message>

@@ -4916,6 +4916,10 @@ for Modern Teams</source>
         <translation>Word दस्तावेज़</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>गलत पासवर्ड। फिर से कोशिश करें।</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ORVO में आपकी विज़िट</translation>
     </message>

@@ -4908,6 +4908,10 @@ for Modern Teams</source>
         <translation>Word 文書</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>パスワードが違います。もう一度お試しください。</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ORVO へのご訪問</translation>
     </message>

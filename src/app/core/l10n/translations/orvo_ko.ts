@@ -4904,6 +4904,10 @@ for Modern Teams</source>
         <translation>Word 문서</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>비밀번호가 올바르지 않습니다. 다시 시도하세요.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ORVO 방문 안내</translation>
     </message>

@@ -4928,6 +4928,10 @@ for Modern Teams</source>
         <translation>Word ഡോക്യുമെന്റ്</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>പാസ്‌വേഡ് തെറ്റാണ്. വീണ്ടും ശ്രമിക്കുക.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ORVO-യിലേക്കുള്ള നിങ്ങളുടെ സന്ദർശനം</translation>
     </message>

@@ -4900,6 +4900,10 @@ para equipes modernas</translation>
         <translation>Documento do Word</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Senha incorreta. Tente novamente.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>SUA VISITA À ORVO</translation>
     </message>

@@ -4900,6 +4900,10 @@ for Modern Teams</source>
         <translation>Документ Word</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Неверный пароль. Попробуйте ещё раз.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ВАШ ВИЗИТ В ORVO</translation>
     </message>

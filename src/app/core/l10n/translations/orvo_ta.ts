@@ -4908,6 +4908,10 @@ for Modern Teams</source>
         <translation>Word ஆவணம்</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>தவறான கடவுச்சொல். மீண்டும் முயலவும்.</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>ORVO-க்கு உங்கள் வருகை</translation>
     </message>

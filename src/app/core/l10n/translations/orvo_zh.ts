@@ -4908,6 +4908,10 @@ for Modern Teams</source>
         <translation>Word 文档</translation>
     </message>
     <message>
+        <source>Wrong password. Try again.</source>
+        <translation>密码错误，请重试。</translation>
+    </message>
+    <message>
         <source>YOUR VISIT TO ORVO</source>
         <translation>您的 ORVO 之行</translation>
     </message>
