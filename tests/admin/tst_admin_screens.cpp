@@ -335,8 +335,10 @@ void TstAdminScreens::dialogsSendTheirBodies_data()
     QTest::addColumn<QString>("toast");
     QTest::newRow("approve as is: USER, no areas")
         << 0 << QByteArray("POST") << u"/api/auth/users/%1/approve"_s << QByteArray(R"({"roles":["USER"]})") << u"User approved successfully!"_s;
-    QTest::newRow("approve: areas hidden again are not sent")
+    QTest::newRow("approve: ADMIN ticked and unticked again, USER alone")
         << 1 << QByteArray("POST") << u"/api/auth/users/%1/approve"_s << QByteArray(R"({"roles":["USER"]})") << u"User approved successfully!"_s;
+    QTest::newRow("approve: an area ticked and hidden again is still sent")
+        << 1 << QByteArray("POST") << u"/api/auth/users/%1/areas"_s << QByteArray(R"({"areas":["MARKETING"]})") << u"User approved successfully!"_s;
     QTest::newRow("reject with a reason in blanks") << 2 << QByteArray("POST") << u"/api/auth/users/%1/reject"_s
                                                     << QByteArray(R"({"reason":"Ask your manager"})") << u"Access request rejected"_s;
     QTest::newRow("reject with blanks only") << 3 << QByteArray("POST") << u"/api/auth/users/%1/reject"_s << QByteArray("{}")

@@ -13,6 +13,7 @@
 #include "booking_outputs/ui/add_to_calendar_sheet.h"
 #include "booking_outputs/ui/badge_actions.h"
 #include "booking_outputs/ui/badge_full_screen.h"
+#include "booking_outputs/ui/badge_dots.h"
 #include "booking_outputs/ui/badges_page.h"
 #include "booking_outputs/ui/booking_edit_page.h"
 #include "booking_outputs/ui/readiness_view.h"
@@ -166,6 +167,7 @@ private slots:
     void readinessOpensTheAreaQueueWithoutAPanel();
 
     void badgesPagePagesAndDownloads();
+    void badgesPageOfOneOrNone();
     void badgesPageFailures();
     void badgesPageOverTheDrawer();
     void badgesPrintThroughTheDialog();
@@ -382,22 +384,45 @@ void TstBookingOutputsScreens::badgesPagePagesAndDownloads()
     page.resize(720, 780);
     page.show();
     QTRY_COMPARE(page.state().status, BadgesState::Status::ready);
-    QCOMPARE(find<QLabel>(&page, u"badgesCount"_s)->text(), u"2 badges"_s);
-    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"1 / 2"_s);
-    QVERIFY(!find<QPushButton>(&page, u"badgesPrevious"_s)->isEnabled());
+    QCOMPARE(find<QLabel>(&page, u"badgesTitle"_s)->text(), u"Badges (2)"_s);
+    QCOMPARE(find<QLabel>(&page, u"badgesName"_s)->text(), u"Bia Costa"_s);
+    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"1 of 2"_s);
+    QCOMPARE(find<QPushButton>(&page, u"badgesDownloadOne"_s)->text(), u"Download"_s);
+    QCOMPARE(find<QPushButton>(&page, u"badgesPrintOne"_s)->text(), u"Print"_s);
+    QCOMPARE(find<QPushButton>(&page, u"badgesDownloadAll"_s)->text(), u"Download all (2)"_s);
+    QCOMPARE(find<QPushButton>(&page, u"badgesPrintAll"_s)->text(), u"Print all (2)"_s);
+    auto* dots = page.findChild<BadgeDots*>(u"badgesDots"_s);
+    QVERIFY(dots && dots->isVisible());
+    QCOMPARE(dots->count(), 2);
+    QCOMPARE(dots->current(), 0);
+    // The badge in front in the middle, the next one smaller and partly in sight beside it.
+    QList<AccessBadgeView*> views = page.findChildren<AccessBadgeView*>();
+    QCOMPARE(views.size(), 2);
+    std::sort(views.begin(), views.end(), [](auto* a, auto* b) { return a->badge().name < b->badge().name; });
+    QWidget* pager = views.first()->parentWidget();
+    QVERIFY(views.at(0)->isVisible() && views.at(1)->isVisible());
+    QCOMPARE(views.at(0)->geometry().center().x(), pager->rect().center().x());
+    QCOMPARE(views.at(1)->width(), int(views.at(0)->width() * 0.93));
+    QVERIFY(views.at(1)->geometry().left() < pager->width() && views.at(1)->geometry().right() >= pager->width());
     shoot(&page, u"badges-page"_s);
-    QTest::mouseClick(find<QPushButton>(&page, u"badgesNext"_s), Qt::LeftButton);
-    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"2 / 2"_s);
-    QCOMPARE(page.findChild<AccessBadgeView*>()->badge().name, u"Caio Reis"_s);
-    QVERIFY(!page.findChild<AccessBadgeView*>()->badge().hasScannableCode());
+    QTest::keyClick(&page, Qt::Key_Right);
+    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"2 of 2"_s);
+    QCOMPARE(find<QLabel>(&page, u"badgesName"_s)->text(), u"Caio Reis"_s);
+    QCOMPARE(dots->current(), 1);
+    QCOMPARE(views.at(1)->geometry().center().x(), pager->rect().center().x());
+    QVERIFY(!views.at(1)->badge().hasScannableCode());
     shoot(&page, u"badges-page-nocode"_s);
+    // A click on the neighbour brings it to the front.
+    QTest::mouseClick(views.at(0), Qt::LeftButton, {}, views.at(0)->rect().center());
+    QCOMPARE(find<QLabel>(&page, u"badgesPosition"_s)->text(), u"1 of 2"_s);
+    QTest::keyClick(&page, Qt::Key_Right);
     // A file of the same name is there already: the download takes the next free name.
-    QFile existing(QDir(downloads.path()).filePath(u"badges-f7a8b9c0.pdf"_s));
+    QFile existing(QDir(downloads.path()).filePath(u"badges-Acme-2031-03-14.pdf"_s));
     QVERIFY(existing.open(QIODevice::WriteOnly));
     existing.write("keep me");
     existing.close();
     QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadAll"_s), Qt::LeftButton);
-    const QString second = QDir(downloads.path()).filePath(u"badges-f7a8b9c0 (1).pdf"_s);
+    const QString second = QDir(downloads.path()).filePath(u"badges-Acme-2031-03-14 (1).pdf"_s);
     QTRY_VERIFY(QFile::exists(second));
     QFile kept(existing.fileName());
     QVERIFY(kept.open(QIODevice::ReadOnly));
@@ -405,12 +430,45 @@ void TstBookingOutputsScreens::badgesPagePagesAndDownloads()
     QFile written(second);
     QVERIFY(written.open(QIODevice::ReadOnly));
     QVERIFY(written.readAll().startsWith("%PDF"));
-    QTRY_VERIFY(toastTexts().contains(u"Downloaded: badges-f7a8b9c0 (1).pdf"_s));
+    QTRY_VERIFY(toastTexts().contains(u"Downloaded: badges-Acme-2031-03-14 (1).pdf"_s));
+    // The badge in front keeps the capitals of its name.
+    QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadOne"_s), Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(QDir(downloads.path()).filePath(u"badge-Caio-Reis.pdf"_s)));
+    QVERIFY(!page.busy() && find<QPushButton>(&page, u"badgesDownloadOne"_s)->isEnabled());
     // A folder that cannot be written: reported, never announced as saved.
     folders->down = u"/proc/no-such-folder"_s;
     folders->docs = u"/proc/no-such-folder"_s;
     QTest::mouseClick(find<QPushButton>(&page, u"badgesDownloadOne"_s), Qt::LeftButton);
     QTRY_VERIFY(toastStartsWith(u"Could not export badges: "_s));
+}
+
+// One attendee: "Badge", no dots, no name line and no links; none: the empty view.
+void TstBookingOutputsScreens::badgesPageOfOneOrNone()
+{
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(
+        u"bk1"_s, {{u"organizationName"_s, u"Loja & Cia"_s},
+                   {u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, u"Vítor Pereira"_s}, {u"email"_s, u"v@x.io"_s}}}}}));
+    BadgesPage one(u"bk1"_s);
+    one.resize(720, 780);
+    one.show();
+    QTRY_COMPARE(one.state().status, BadgesState::Status::ready);
+    QCOMPARE(find<QLabel>(&one, u"badgesTitle"_s)->text(), u"Badge"_s);
+    for (const QString& hidden : {u"badgesDots"_s, u"badgesName"_s, u"badgesPosition"_s, u"badgesDownloadAll"_s, u"badgesPrintAll"_s})
+        QVERIFY2(!find<QWidget>(&one, hidden)->isVisible(), qPrintable(hidden));
+    QTest::mouseClick(find<QPushButton>(&one, u"badgesDownloadOne"_s), Qt::LeftButton);
+    QTRY_VERIFY(QFile::exists(QDir(downloads.path()).filePath(u"badge-Vítor-Pereira.pdf"_s)));
+    QCOMPARE(one.state().batchFileName(), u"badges-Loja-&-Cia-2031-03-14.pdf"_s);
+
+    f->backend->data().bookings.add(bookingJson(u"bk2"_s, {{u"attendees"_s, QJsonArray()}}));
+    BadgesPage none(u"bk2"_s);
+    none.show();
+    QTRY_COMPARE(none.state().status, BadgesState::Status::empty);
+    QCOMPARE(find<QLabel>(&none, u"badgesTitle"_s)->text(), u"Badge"_s);
+    QVERIFY(find<QLabel>(&none, u"badgesEmptyTitle"_s)->isVisible());
+    QCOMPARE(find<QLabel>(&none, u"badgesEmptyTitle"_s)->text(), u"No attendees registered yet"_s);
+    QVERIFY(!find<QPushButton>(&none, u"badgesDownloadOne"_s)->isVisible());
+    QVERIFY(!find<QPushButton>(&none, u"badgesRetry"_s)->isVisible());
 }
 
 void TstBookingOutputsScreens::badgesPageFailures()
@@ -421,12 +479,6 @@ void TstBookingOutputsScreens::badgesPageFailures()
     QTRY_COMPARE(missing.state().status, BadgesState::Status::failed);
     QVERIFY(find<QPushButton>(&missing, u"badgesRetry"_s)->isVisible());
     QVERIFY(!find<QLabel>(&missing, u"badgesMessage"_s)->text().isEmpty());
-    // A booking without attendees: the note, no retry.
-    f->backend->data().bookings.add(bookingJson(u"bk2"_s, {{u"attendees"_s, QJsonArray()}}));
-    BadgesPage empty(u"bk2"_s);
-    empty.show();
-    QTRY_COMPARE(empty.state().status, BadgesState::Status::empty);
-    QVERIFY(!find<QPushButton>(&empty, u"badgesRetry"_s)->isVisible());
     // A broken reply and then the retry that works.
     f->backend->data().bookings.add(bookingJson(u"bk3"_s));
     f->backend->overrideNext("GET", u"/api/bookings/{id}"_s, standin::Override{.status = 502, .body = QByteArray("<html>")});
@@ -520,7 +572,7 @@ void TstBookingOutputsScreens::badgesPageFollowsALiveThemeChange()
     BadgesPage* page = BadgesPage::openOver(&host, u"bk1"_s);
     QTRY_COMPARE(page->state().status, BadgesState::Status::ready);
     auto* filled = find<QPushButton>(page, u"badgesPrintOne"_s);
-    auto* outlined = find<QPushButton>(page, u"badgesDownloadAll"_s);
+    auto* outlined = find<QPushButton>(page, u"badgesDownloadOne"_s);
     auto* back = find<QPushButton>(page, u"badgesBack"_s);
     // Dark to light and back again, with the page open all along.
     for (int round = 0; round < 2; ++round) {

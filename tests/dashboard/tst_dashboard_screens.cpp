@@ -13,6 +13,7 @@
 #include "dashboard/ui/simple_panel.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
+#include "shell/ui/app_layout.h"
 #include "updates/universal_update_service.h"
 
 #include <QApplication>
@@ -109,6 +110,9 @@ private slots:
     void sectionFailuresStayInTheirBlocks();
     void updateDialogAfterTheFirstFrame();
     void chartsLandWhereTheGeometrySays();
+    void refusalIsNotAConnectionFailure();
+    void pageKeysWorkWhereverTheFocusIs_data();
+    void pageKeysWorkWhereverTheFocusIs();
 
 private:
     DashboardScreen* open();
@@ -281,6 +285,66 @@ void TstDashboardScreens::failedLoadsOfTheSimpleTab()
     QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
     QCOMPARE(screen->loads(), loads);
     QCOMPARE(tileValues(screen->findChild<SimplePanel*>()), before);
+}
+
+// The backend refuses the statistics to an account that is not staff (an address typed, a stale
+// command): the page says so, and blames no connection.
+void TstDashboardScreens::refusalIsNotAConnectionFailure()
+{
+    app.reset();
+    app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s}, u"joao"_s);
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->refused());
+    QVERIFY(screen->findChild<QWidget*>(u"pageRefused"_s)->isVisible());
+    QVERIFY(!screen->findChild<QWidget*>(u"dashboardFullError"_s)->isVisible());
+    QStringList shown;
+    for (QLabel* label : screen->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().isEmpty())
+            shown << label->text();
+    QCOMPARE(shown, QStringList{u"You don't have permission for this."_s});
+    QVERIFY(!screen->findChild<QPushButton*>(u"dashboardTabAdvanced"_s)->isVisible());
+}
+
+// A page's own reload keys reach it wherever the focus is in the window: on the menu entry that
+// opened it, too.
+void TstDashboardScreens::pageKeysWorkWhereverTheFocusIs_data()
+{
+    QTest::addColumn<QString>("route");
+    QTest::addColumn<QString>("request");
+    QTest::addColumn<bool>("control");
+    QTest::newRow("dashboard, F5") << u"/app/dashboard"_s << u"/api/dashboard/stats"_s << false;
+    QTest::newRow("dashboard, Ctrl+R") << u"/app/dashboard"_s << u"/api/dashboard/stats"_s << true;
+    QTest::newRow("users, F5") << u"/app/users"_s << u"/api/auth/users"_s << false;
+    QTest::newRow("audit log, Ctrl+R") << u"/app/audit"_s << u"/api/audit"_s << true;
+}
+
+void TstDashboardScreens::pageKeysWorkWhereverTheFocusIs()
+{
+    QFETCH(QString, route);
+    QFETCH(QString, request);
+    QFETCH(bool, control);
+    app->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app->window));
+    app->router->go(route);
+    const auto asked = [this, request] {
+        int n = 0;
+        for (const auto& r : f->backend->requests())
+            n += r.method == "GET" && r.path == request;
+        return n;
+    };
+    QTRY_COMPARE(asked(), 1);
+    f->settle();
+    auto* layout = app->window.findChild<AppLayout*>();
+    QVERIFY(layout);
+    QWidget* entry = nullptr;
+    for (QWidget* e : layout->menuEntries())
+        if (e->property("path").toString() == route)
+            entry = e;
+    QVERIFY(entry);
+    entry->setFocus(Qt::MouseFocusReason);
+    QTRY_COMPARE(QApplication::focusWidget(), entry);
+    QTest::keyClick(entry, control ? Qt::Key_R : Qt::Key_F5, control ? Qt::ControlModifier : Qt::NoModifier);
+    QTRY_COMPARE(asked(), 2);
 }
 
 void TstDashboardScreens::failedReloadUnderANewFilterSaysTheFiguresAreStale()

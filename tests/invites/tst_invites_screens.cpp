@@ -96,6 +96,8 @@ private slots:
     void invitationsRefusedToOtherRoles();
     void visitorPageByAddress_data();
     void visitorPageByAddress();
+    void consentStepFillsThePage_data();
+    void consentStepFillsThePage();
     void hostileCodeStaysOnItsPath_data();
     void hostileCodeStaysOnItsPath();
     void eventPageByAddress();
@@ -201,6 +203,38 @@ void TstInvitesScreens::visitorPageByAddress()
     int seen = 0;
     QVERIFY(!anyCookie(*f.backend, u"/api/bookings/attendee/"_s, &seen));
     QCOMPARE(seen, 3);  // the record, the consent, the record again
+}
+
+// The consent step scrolls by itself: it takes the page under the bar, and its card shows whole,
+// buttons included, wherever the window leaves room for it.
+void TstInvitesScreens::consentStepFillsThePage_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("default window") << QSize(1280, 820);
+    QTest::newRow("smallest window") << QSize(880, 620);
+}
+
+void TstInvitesScreens::consentStepFillsThePage()
+{
+    QFETCH(QSize, size);
+    ShellFixture f;
+    addPublicRecords(*f.backend);
+    QVERIFY(f.start(size));
+    f.router()->go(u"/b/K7Q2ZP"_s);
+    InviteScreen* screen = nullptr;
+    QTRY_VERIFY((screen = f.page<InviteScreen>()));
+    QTRY_COMPARE(screen->view(), InviteScreen::View::consent);
+    auto* gate = screen->findChild<QWidget*>(u"imageRightsGate"_s);
+    auto* bar = screen->findChild<QWidget*>(u"publicTopBar"_s);
+    QVERIFY(gate && bar);
+    QTRY_VERIFY(gate->isVisible());
+    QCOMPARE(gate->mapTo(screen, QPoint(0, gate->height())).y(), screen->height());
+    QVERIFY(gate->height() >= screen->height() - bar->height() - 16);
+    for (const QString& name : {u"imageRightsAccept"_s, u"imageRightsDecline"_s}) {
+        auto* button = f.find(name);
+        QVERIFY(button);
+        QTRY_COMPARE(button->visibleRegion().boundingRect(), button->rect());
+    }
 }
 
 void TstInvitesScreens::hostileCodeStaysOnItsPath_data()

@@ -51,6 +51,10 @@
 #include <QTimeEdit>
 #include <QWheelEvent>
 #include <functional>
+#include <QMenu>
+#include <QTabBar>
+#include <QPaintEngine>
+#include <QKeySequence>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextLayout>
@@ -60,6 +64,53 @@
 using namespace orvo;
 
 namespace {
+
+// A paint device that keeps the texts drawn on it, one after another, as they reach the painter.
+class TextRecorder : public QPaintDevice {
+public:
+    QString texts() const { return engine_.texts; }
+    QPaintEngine* paintEngine() const override { return &engine_; }
+
+protected:
+    int metric(PaintDeviceMetric metric) const override
+    {
+        switch (metric) {
+        case PdmWidth: return 600;
+        case PdmHeight: return 400;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 96;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    struct Engine : QPaintEngine {
+        Engine() : QPaintEngine(AllFeatures) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawTiledPixmap(const QRectF&, const QPixmap&, const QPointF&) override {}
+        void drawImage(const QRectF&, const QImage&, const QRectF&, Qt::ImageConversionFlags) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPolygon(const QPoint*, int, PolygonDrawMode) override {}
+        void drawRects(const QRectF*, int) override {}
+        void drawRects(const QRect*, int) override {}
+        void drawLines(const QLineF*, int) override {}
+        void drawLines(const QLine*, int) override {}
+        void drawEllipse(const QRectF&) override {}
+        void drawEllipse(const QRect&) override {}
+        void drawPoints(const QPointF*, int) override {}
+        void drawPoints(const QPoint*, int) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { texts += item.text(); }
+        Type type() const override { return User; }
+        QString texts;
+    };
+    mutable Engine engine_;
+};
 
 int pixelsOf(const QImage& image, const QColor& colour)
 {
@@ -81,6 +132,63 @@ class TestWidgetKit : public QObject {
 
 private slots:
     void initTestCase() { Motion::setEnabled(false); }
+
+    // An "&" in a text from the backend or the text table ("Tech & Design") is shown as it stands on
+    // every control, never taken for the mark of a keyboard shortcut (drawn "Tech _Design").
+    void ampersandIsNeverAShortcutMarker_data()
+    {
+        QTest::addColumn<int>("control");
+        QTest::newRow("check box") << 0;
+        QTest::newRow("button with a style sheet") << 1;
+        QTest::newRow("tab") << 2;
+        QTest::newRow("menu entry") << 3;
+        QTest::newRow("plain button") << 4;
+    }
+    void ampersandIsNeverAShortcutMarker()
+    {
+        QFETCH(int, control);
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        QWidget window;
+        auto* applier = new ThemeApplier(theme, &window);
+        applier->apply();
+        FocusRing ring;
+        const QString text = u"Tech & Design"_s;
+        QWidget* shown = nullptr;
+        switch (control) {
+        case 0: shown = new QCheckBox(text, &window); break;
+        case 1: {
+            auto* button = new QPushButton(text, &window);
+            button->setStyleSheet(u"QPushButton { border: 1px solid grey; border-radius: 20px; padding: 0 18px; }"_s);
+            shown = button;
+            break;
+        }
+        case 2: {
+            auto* tabs = new QTabBar(&window);
+            tabs->addTab(text);
+            tabs->addTab(u"Other"_s);
+            shown = tabs;
+            break;
+        }
+        case 3: {
+            auto* menu = new QMenu(&window);
+            menu->addAction(text);
+            shown = menu;
+            break;
+        }
+        case 4: shown = new QPushButton(text, &window); break;
+        }
+        shown->ensurePolished();
+        shown->resize(shown->sizeHint());
+        TextRecorder recorder;
+        shown->render(&recorder);
+        QVERIFY2(recorder.texts().contains(text), qPrintable(recorder.texts()));
+        // It is not a shortcut either: Alt and the letter after the "&" do nothing.
+        QVERIFY(QKeySequence::mnemonic(text).isEmpty());
+        QVERIFY(QKeySequence::mnemonic(u"R&D"_s).isEmpty());
+        // And it has the room to show whole.
+        QVERIFY(shown->sizeHint().width() >= shown->fontMetrics().horizontalAdvance(text));
+    }
     void init() { env = std::make_unique<test::TestEnvironment>(); }
     void cleanup()
     {

@@ -75,11 +75,6 @@ bool approvalShowsAreas(const QList<UserRole>& roles)
     return roles.contains(UserRole::ADMIN) || roles.contains(UserRole::MANAGER);
 }
 
-QStringList approvalAreas(const QList<UserRole>& roles, const QStringList& ticked)
-{
-    return approvalShowsAreas(roles) ? ticked : QStringList();
-}
-
 UserRole primaryRoleOf(const QList<UserRole>& roles)
 {
     if (roles.contains(UserRole::ADMIN)) return UserRole::ADMIN;

@@ -68,9 +68,6 @@ QStringList roleNames(const QList<UserRole>& roles);
 
 // Whether the approval dialog shows its areas: while ADMIN or MANAGER is ticked.
 bool approvalShowsAreas(const QList<UserRole>& roles);
-// The areas an approval sends: the ticked ones while the areas show, none once unticking ADMIN
-// and MANAGER has hidden them (hidden choices are never sent).
-QStringList approvalAreas(const QList<UserRole>& roles, const QStringList& ticked);
 
 // The primary role of a new account: ADMIN when ticked, else MANAGER when ticked, else USER.
 UserRole primaryRoleOf(const QList<UserRole>& roles);

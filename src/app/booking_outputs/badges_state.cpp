@@ -2,6 +2,7 @@
 
 #include "bookings/booking.h"
 #include "core/error_message.h"
+#include "core/machine_date.h"
 
 namespace orvo {
 
@@ -23,6 +24,36 @@ BadgesState BadgesState::fromReply(const QString& bookingId, const QJsonObject& 
         state.error = errorMessage(failure);
     }
     return state;
+}
+
+namespace {
+
+// A name as part of a file name: blanks become "-", and so does anything a file name cannot hold.
+QString fileNamePart(const QString& text, const QString& fallback)
+{
+    QString part = text.trimmed().left(80);
+    for (QChar& c : part)
+        if (c.isSpace() || c == u'/' || c == u'\\' || c.category() == QChar::Other_Control) c = u'-';
+    if (part.isEmpty() || part == u"."_s || part == u".."_s) part = fallback;
+    return part;
+}
+
+}  // namespace
+
+QString BadgesState::badgeFileName(const BadgeData& badge)
+{
+    return u"badge-"_s + fileNamePart(badge.name, u"visitor"_s) + u".pdf"_s;
+}
+
+QString BadgesState::batchJobName() const
+{
+    return u"badges-"_s + fileNamePart(badges.isEmpty() ? QString() : badges.first().company, u"booking"_s);
+}
+
+QString BadgesState::batchFileName() const
+{
+    const QDate day = badges.isEmpty() ? QDate() : badges.first().date;
+    return batchJobName() + (day.isValid() ? u"-"_s + MachineDate::date(day) : QString()) + u".pdf"_s;
 }
 
 BadgesState BadgesState::failure(const QString& bookingId, const QString& error)

@@ -23,6 +23,13 @@ struct BadgesState {
     static BadgesState fromReply(const QString& bookingId, const QJsonObject& reply);
     static BadgesState failure(const QString& bookingId, const QString& error);
 
+    // The names the page saves and prints under: "badge-" and the attendee's name with each blank
+    // as "-" (capitals kept); "badges-" and the company, with "-" and the visit's day (yyyy-MM-dd)
+    // for the file. A path separator in a name never reaches the file name.
+    static QString badgeFileName(const BadgeData& badge);
+    QString batchFileName() const;
+    QString batchJobName() const;
+
     const BadgeData* current() const { return badges.isEmpty() ? nullptr : &badges.at(index); }
     bool hasPrevious() const { return index > 0; }
     bool hasNext() const { return index + 1 < badges.size(); }

@@ -22,8 +22,14 @@ private:
 // The backend refused or failed a request; `message` is the backend's sentence or a translated fallback.
 class ApiException : public AppError {
 public:
-    explicit ApiException(const QString& message) : AppError(message) {}
+    explicit ApiException(const QString& message, int status = 0) : AppError(message), status_(status) {}
     const QString& message() const { return text(); }
+    // The reply's HTTP status when the backend answered with a failure; 0 for a reply that could
+    // not be read.
+    int status() const { return status_; }
+
+private:
+    int status_;
 };
 
 // A 401 that ended the session. Its text form is the translation of "Unauthorized".

@@ -227,22 +227,22 @@ QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJs
         throw UnauthorizedException();
     }
 
-    if (empty) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
-    if (!json) throw ApiException(trArgs(QString::fromUtf8("Server error (%s). Please try again."), {reply.status}));
-    if (!json->isObject()) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
+    if (empty) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")), reply.status);
+    if (!json) throw ApiException(trArgs(QString::fromUtf8("Server error (%s). Please try again."), {reply.status}), reply.status);
+    if (!json->isObject()) throw ApiException(orvo::tr(QString::fromUtf8("Request failed")), reply.status);
 
     const QJsonObject object = json->toObject();
     const QJsonValue error = object.value(QString::fromUtf8("error"));
     if (!error.isUndefined() && !error.isNull()) {
         if (error.isObject()) {
             const QJsonValue message = error.toObject().value(QString::fromUtf8("message"));
-            if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message));
+            if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message), reply.status);
         }
-        throw ApiException(jsonTextForm(error));
+        throw ApiException(jsonTextForm(error), reply.status);
     }
     const QJsonValue message = object.value(QString::fromUtf8("message"));
-    if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message));
-    throw ApiException(orvo::tr(QString::fromUtf8("Unknown error")));
+    if (!message.isUndefined() && !message.isNull()) throw ApiException(jsonTextForm(message), reply.status);
+    throw ApiException(orvo::tr(QString::fromUtf8("Unknown error")), reply.status);
 }
 
 // ---- transport -------------------------------------------------------------------------------

@@ -105,6 +105,17 @@ QString errorMessage(const std::exception_ptr& error)
     return tr(QString::fromUtf8(kFallback));
 }
 
+bool isRefusal(const std::exception_ptr& error)
+{
+    try {
+        if (error) std::rethrow_exception(error);
+    } catch (const ApiException& answered) {
+        return answered.status() == 403;
+    } catch (...) {
+    }
+    return false;
+}
+
 QString ownErrorMessage(const std::exception_ptr& error)
 {
     try {

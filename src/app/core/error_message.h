@@ -15,6 +15,10 @@ QString errorMessage(const QString& text);
 QString errorMessage(const std::exception& error);
 QString errorMessage(const std::exception_ptr& error);
 
+// Whether the backend refused the request to this account (403): a page shows that as a refusal
+// ("You don't have permission for this."), never as a failure of the connection.
+bool isRefusal(const std::exception_ptr& error);
+
 // For the sign-in and password pages, which show the backend's own answer: the text of a failure
 // the backend answered (its sentence, or the "Unauthorized" of a refused sign-in) as it is; any
 // other failure (time-out, network, decoding, a local error) as errorMessage() words it.

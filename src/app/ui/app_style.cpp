@@ -2,12 +2,19 @@
 
 #include "core/theme_provider.h"
 
+#include <QAction>
+#include <QActionEvent>
 #include <QApplication>
+#include <QKeySequence>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
+
+// Qt's documented switch for shortcuts taken from texts (declared in its headers for the docs only).
+Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool on);
 
 namespace orvo {
 
@@ -80,6 +87,8 @@ void drawRadio(const QStyleOption* option, QPainter* p)
 
 void AppStyle::install()
 {
+    // No text gives a button an Alt shortcut ("R&D" would take Alt+D).
+    ::qt_set_sequence_auto_mnemonic(false);
     if (!dynamic_cast<AppStyle*>(QApplication::style())) QApplication::setStyle(new AppStyle(QApplication::style()->name()));
 }
 
@@ -122,7 +131,56 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
             flags = (flags & ~int(Qt::AlignHorizontal_Mask | Qt::AlignAbsolute)) | int(side);
         }
     }
+    // An "&" is part of the text, not the mark of a shortcut.
+    flags &= ~int(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
+}
+
+void AppStyle::polish(QWidget* widget)
+{
+    QProxyStyle::polish(widget);
+    // A menu draws its entries' texts itself, reading "&" as a shortcut mark: each entry's text
+    // has its "&" doubled, which the menu draws as one, now and whenever an entry comes or changes.
+    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+        menu->removeEventFilter(this);
+        menu->installEventFilter(this);
+        for (QAction* action : menu->actions()) keepAmpersands(action);
+    }
+}
+
+bool AppStyle::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((event->type() == QEvent::ActionAdded || event->type() == QEvent::ActionChanged) && qobject_cast<QMenu*>(watched))
+        keepAmpersands(static_cast<QActionEvent*>(event)->action());
+    return QProxyStyle::eventFilter(watched, event);
+}
+
+void AppStyle::keepAmpersands(QAction* action)
+{
+    if (!action) return;
+    const QString text = action->text();
+    const QString doubled = action->property("orvoTextAsGiven").toString().replace(u'&', u"&&"_qs);
+    if (!text.contains(u'&') || text == doubled) return;
+    action->setProperty("orvoTextAsGiven", text);
+    action->setText(QString(text).replace(u'&', u"&&"_qs));
+}
+
+QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const
+{
+    QSize result = QProxyStyle::sizeFromContents(type, option, size, widget);
+    // The controls measure their text with its "&" read as a mark; the room of the "&" is added.
+    QString text;
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+        text = button->text;
+    else if (const auto* tab = qstyleoption_cast<const QStyleOptionTab*>(option))
+        text = tab->text;
+    else if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option))
+        text = tool->text;
+    if (text.contains(u'&')) {
+        const QFontMetrics& fm = option->fontMetrics;
+        result.rwidth() += std::max(0, fm.horizontalAdvance(text) - fm.size(Qt::TextShowMnemonic, text).width());
+    }
+    return result;
 }
 
 }  // namespace orvo

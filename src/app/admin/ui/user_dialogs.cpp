@@ -247,9 +247,10 @@ void approve(QWidget* page, const User& person, Changed changed)
         const std::optional<UserRole> now = admin_look::viewerRole();
         for (UserRole r : roles->items())
             if (!admin_rules::rolesForApproval(now).contains(r) && refuse(guard)) return;
-        // Areas ticked and then hidden by unticking ADMIN and MANAGER are not sent.
-        const QStringList areas = admin_rules::approvalAreas(roles->items(), ticked->items());
-        fireAndForget(submitApprove(guard, d->content(), id, admin_rules::roleNames(roles->items()), areas, changed), u"[Users] approve"_s);
+        // Areas ticked while the areas showed stay ticked when unticking ADMIN and MANAGER hides
+        // them again, and are sent all the same.
+        fireAndForget(submitApprove(guard, d->content(), id, admin_rules::roleNames(roles->items()), ticked->items(), changed),
+                      u"[Users] approve"_s);
     });
     d->open();
 }

@@ -59,7 +59,7 @@ void copyLink(QWidget* context, const BadgeData& badge)
     if (context) ToastNotification::show(context, tr(u"Link copied to clipboard"_s), ToastType::success, 2000);
 }
 
-bool print(QWidget* context, const QList<BadgeData>& badges)
+bool print(QWidget* context, const QList<BadgeData>& badges, const QString& jobName)
 {
     if (badges.isEmpty()) return false;
     // The dialog runs its own event loop, in which the view that asked may close or be replaced (a
@@ -87,7 +87,8 @@ bool print(QWidget* context, const QList<BadgeData>& badges)
         chosen = true;
         return BadgeSheet::print(printer, badges, &error);
     };
-    const QString documentName = badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s;
+    const QString documentName =
+        !jobName.isEmpty() ? jobName : badges.size() == 1 ? badges.first().name : u"Orvo Access Tickets"_s;
     if (kit && kit->withChosenPrinter(window, documentName, printDialogSeam(), use)) return true;
     if (kit && !chosen) return false;  // cancelled
     // A failure is told over the window when the view that asked has gone meanwhile.

@@ -22,8 +22,9 @@ void share(QWidget* context, const BadgeData& badge);
 // The public badge link on the clipboard, then "Link copied to clipboard".
 void copyLink(QWidget* context, const BadgeData& badge);
 // The system's print dialog over the window of `context`, then every badge on A4. Cancelling is not
-// a failure. True when printed. `context` may close while the dialog is open.
-bool print(QWidget* context, const QList<BadgeData>& badges);
+// a failure. True when printed. `context` may close while the dialog is open. `jobName`, when given,
+// names the print job instead of the badges' own name.
+bool print(QWidget* context, const QList<BadgeData>& badges, const QString& jobName = {});
 // The PDF of the badges saved in the Downloads folder under a free name (an existing file is never
 // replaced). Returns the path written, or an empty text after telling why nothing was saved.
 // `fileName`, when given, names the file instead of the badges' own name (reduced to a bare, safe

@@ -1,6 +1,7 @@
 #include "booking_outputs/ui/badges_carousel.h"
 
 #include "booking_outputs/ui/access_badge_view.h"
+#include "booking_outputs/ui/badge_dots.h"
 #include "core/l10n/l10n.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -9,7 +10,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPainter>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,38 +22,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr int kSwipeStep = 120;  // one notch of a wheel, or that much touchpad travel
-
-// One dot per badge: the one in sight a bar 24 wide, the others 8 by 8.
-class BadgeDots : public QWidget {
-public:
-    BadgeDots(const BadgesCarousel* carousel, QWidget* parent) : QWidget(parent), carousel_(carousel)
-    {
-        setObjectName(u"badgeDots"_s);
-        setFixedHeight(8);
-    }
-    QSize sizeHint() const override { return {24 + (carousel_->count() - 1) * 14, 8}; }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        const int n = carousel_->count();
-        const double total = 24 + (n - 1) * 14 - 6;
-        double x = (width() - total) / 2;
-        for (int i = 0; i < n; ++i) {
-            const bool current = i == carousel_->index();
-            p.setBrush(current ? ShellStyle::strongColor() : ShellStyle::mutedColor());
-            const double w = current ? 24 : 8;
-            p.drawRoundedRect(QRectF(x, 0, w, 8), 4, 4);
-            x += w + 6;
-        }
-    }
-
-private:
-    const BadgesCarousel* carousel_;
-};
 
 }  // namespace
 
@@ -111,7 +79,10 @@ BadgesCarousel::BadgesCarousel(QList<BadgeData> badges, int index, std::function
     view_->setMaximumWidth(BadgeGeometry::kWidth);
     column->addWidget(view_, 0, Qt::AlignHCenter);
     if (several) {
-        dots_ = new BadgeDots(this, this);
+        // The one in sight a bar 24 wide, the others 8 by 8.
+        dots_ = new BadgeDots({24, 8, 6, [] { return ShellStyle::strongColor(); }, [] { return ShellStyle::mutedColor(); }}, this);
+        dots_->setObjectName(u"badgeDots"_s);
+        dots_->setPages(count(), index_);
         column->addWidget(dots_);
     }
     applyLook();
@@ -144,7 +115,10 @@ void BadgesCarousel::applyLook()
         next_->setIcon(MaterialIcon::icon(u"chevron_right"_s,
                                           next_->isEnabled() ? ShellStyle::strongColor() : ShellStyle::mutedColor(), 20));
     }
-    if (dots_) dots_->update();
+    if (dots_) {
+        dots_->setPages(count(), index_);
+        dots_->update();
+    }
 }
 
 void BadgesCarousel::keyPressEvent(QKeyEvent* event)

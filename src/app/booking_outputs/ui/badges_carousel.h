@@ -13,6 +13,7 @@ class QToolButton;
 namespace orvo {
 
 class AccessBadgeView;
+class BadgeDots;
 
 // The access badges of an approved booking in its details drawer: a heading, a line that tells
 // how many badges there are, a button that opens the badges page, and the badges one at a time.
@@ -49,7 +50,7 @@ private:
     QToolButton* previous_ = nullptr;
     QToolButton* next_ = nullptr;
     AccessBadgeView* view_ = nullptr;
-    QWidget* dots_ = nullptr;
+    BadgeDots* dots_ = nullptr;
 };
 
 }  // namespace orvo

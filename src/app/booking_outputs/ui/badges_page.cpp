@@ -2,12 +2,14 @@
 
 #include "booking_outputs/ui/access_badge_view.h"
 #include "booking_outputs/ui/badge_actions.h"
+#include "booking_outputs/ui/badge_dots.h"
 #include "booking_outputs/ui/window_cover.h"
 #include "bookings/bookings_api.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/theme_provider.h"
 #include "shell/navigation_service.h"
 #include "ui/material_icon.h"
@@ -18,11 +20,16 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QProgressBar>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStackedLayout>
 #include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <cmath>
 
 namespace orvo {
 
@@ -58,11 +65,96 @@ void stylePill(QPushButton* button, const ThemeTokens& t)
 
 }  // namespace
 
+// The pages of the pager: the badge in front at full size in the middle, its neighbours at 93 % at
+// the sides, partly in sight. A page is at most a badge's width (and a little gap) wide, so that the
+// neighbours show on a wide window too; a click on a neighbour brings it to the front.
+class BadgesPager : public QWidget {
+public:
+    BadgesPager(BadgesPage* page, QWidget* parent) : QWidget(parent), page_(page)
+    {
+        setObjectName(u"badgesPager"_s);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    }
+
+    void setBadges(const QList<BadgeData>& badges, int current)
+    {
+        qDeleteAll(views_);
+        views_.clear();
+        for (const BadgeData& badge : badges) {
+            auto* view = new AccessBadgeView(badge, false, this);
+            view->installEventFilter(this);
+            view->show();
+            views_.append(view);
+        }
+        current_ = current;
+        place();
+        updateGeometry();
+    }
+    void setCurrent(int current)
+    {
+        current_ = current;
+        place();
+    }
+    AccessBadgeView* view(int index) const { return views_.value(index); }
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        return views_.isEmpty() ? 0 : views_.first()->heightForWidth(pageWidth(width)) + 12;
+    }
+    QSize sizeHint() const override { return {BadgeGeometry::kWidth + 80, heightForWidth(BadgeGeometry::kWidth + 80)}; }
+    QSize minimumSizeHint() const override { return {160, 0}; }
+
+protected:
+    void resizeEvent(QResizeEvent*) override { place(); }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // A neighbour is brought to the front by a click instead of opening full screen.
+        auto* view = qobject_cast<AccessBadgeView*>(watched);
+        const int index = int(views_.indexOf(view));
+        if (view && index != current_ && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease)) {
+            if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+                page_->showBadge(index);
+            return true;
+        }
+        return QWidget::eventFilter(watched, event);
+    }
+
+private:
+    static int pageWidth(int width) { return std::min(int(width * 0.86), BadgeGeometry::kWidth + 24); }
+
+    void place()
+    {
+        const int page = pageWidth(width());
+        const double left = (width() - page) / 2.0;
+        const bool rtl = layoutDirection() == Qt::RightToLeft;
+        for (int i = 0; i < views_.size(); ++i) {
+            AccessBadgeView* view = views_.at(i);
+            const int offset = i - current_;
+            // Only the one in front and its two neighbours can be in sight.
+            view->setVisible(std::abs(offset) <= 1);
+            view->setOpensFullScreen(offset == 0);
+            const double scale = offset == 0 ? 1.0 : 0.93;
+            const int w = int(page * scale);
+            const int h = view->heightForWidth(w);
+            const double x = left + (rtl ? -offset : offset) * page + (page - w) / 2.0;
+            const int y = (view->heightForWidth(page) - h) / 2;
+            view->setGeometry(int(x), y, w, h);
+        }
+        if (AccessBadgeView* front = views_.value(current_)) front->raise();
+    }
+
+    BadgesPage* page_;
+    QList<AccessBadgeView*> views_;
+    int current_ = 0;
+};
+
 BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
-    : QWidget(parent), title_(new QLabel(this)), count_(new QLabel(this)), back_(new QPushButton(this)),
-      stack_(new QStackedLayout), loading_(new QWidget(this)), message_(new QLabel(this)), retry_(new QPushButton(this)),
-      content_(new QWidget(this)), badge_(nullptr), previous_(nullptr), next_(nullptr), position_(new QLabel(this)),
-      printOne_(nullptr), downloadOne_(nullptr), printAll_(nullptr), downloadAll_(nullptr)
+    : QWidget(parent), title_(new QLabel(this)), back_(new QPushButton(this)), stack_(new QStackedLayout),
+      loading_(new QWidget(this)), message_(new QLabel(this)), retry_(new QPushButton(this)), empty_(new QWidget(this)),
+      emptyIcon_(new QLabel(empty_)), emptyTitle_(new QLabel(empty_)), emptyText_(new QLabel(empty_)), content_(new QWidget(this)),
+      pager_(nullptr), dots_(nullptr), name_(new QLabel(this)), position_(new QLabel(this)), printOne_(nullptr),
+      downloadOne_(nullptr), links_(nullptr), printAll_(nullptr), downloadAll_(nullptr), busyLine_(new QProgressBar(this))
 {
     setObjectName(u"badgesPage"_s);
     state_.bookingId = std::move(bookingId);
@@ -76,13 +168,9 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     back_->setCursor(Qt::PointingHandCursor);
     connect(back_, &QPushButton::clicked, this, &BadgesPage::goBack);
     head->addWidget(back_);
-    auto* titles = new QVBoxLayout;
     title_->setObjectName(u"badgesTitle"_s);
     title_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
-    count_->setObjectName(u"badgesCount"_s);
-    titles->addWidget(title_);
-    titles->addWidget(count_);
-    head->addLayout(titles, 1);
+    head->addWidget(title_, 1);
     root->addLayout(head);
 
     // Loading.
@@ -90,7 +178,7 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     loadingLayout->addStretch();
     loadingLayout->addWidget(new Spinner(loading_), 0, Qt::AlignCenter);
     loadingLayout->addStretch();
-    // Failed or empty: a message, with a retry when it failed.
+    // Failed: the reason and a retry.
     auto* messageBox = new QWidget(this);
     auto* messageLayout = new QVBoxLayout(messageBox);
     messageLayout->addStretch();
@@ -103,60 +191,108 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     connect(retry_, &QPushButton::clicked, this, [this] { fireAndForget(load(), u"BadgesPage"_s); });
     messageLayout->addWidget(retry_, 0, Qt::AlignCenter);
     messageLayout->addStretch();
-    // The badges.
+    // No attendees: a badge icon, the title and what to do.
+    empty_->setObjectName(u"badgesEmpty"_s);
+    auto* emptyLayout = new QVBoxLayout(empty_);
+    emptyLayout->setSpacing(10);
+    emptyLayout->addStretch();
+    emptyIcon_->setAlignment(Qt::AlignCenter);
+    emptyLayout->addWidget(emptyIcon_);
+    emptyTitle_->setObjectName(u"badgesEmptyTitle"_s);
+    emptyTitle_->setAlignment(Qt::AlignCenter);
+    emptyTitle_->setWordWrap(true);
+    emptyTitle_->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold));
+    emptyLayout->addWidget(emptyTitle_);
+    emptyText_->setObjectName(u"badgesEmptyText"_s);
+    emptyText_->setAlignment(Qt::AlignCenter);
+    emptyText_->setWordWrap(true);
+    emptyText_->setMaximumWidth(420);
+    emptyLayout->addWidget(emptyText_, 0, Qt::AlignHCenter);
+    emptyLayout->addStretch();
+
+    // The badges: the pager (scrolling up and down when the window is short), the dots, the name and
+    // place of the one in front, its two buttons, the links for all of them and the busy line.
     auto* contentLayout = new QVBoxLayout(content_);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->setSpacing(14);
+    contentLayout->setSpacing(12);
     auto* scroll = new QScrollArea(content_);
+    scroll->setObjectName(u"badgesScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ShellStyle::noTabStop(scroll);
     auto* holder = new QWidget(scroll);
     auto* holderLayout = new QVBoxLayout(holder);
-    badge_ = new AccessBadgeView(BadgeData(), false, holder);
-    badge_->setMaximumWidth(BadgeGeometry::kWidth);
-    holderLayout->addWidget(badge_, 0, Qt::AlignHCenter | Qt::AlignTop);
+    holderLayout->setContentsMargins(0, 4, 0, 0);
+    pager_ = new BadgesPager(this, holder);
+    holderLayout->addWidget(pager_);
     holderLayout->addStretch();
     scroll->setWidget(holder);
     contentLayout->addWidget(scroll, 1);
-    auto* pager = new QHBoxLayout;
-    previous_ = badgesPill(u"badgesPrevious"_s, u"chevron_left"_s, false, content_);
-    next_ = badgesPill(u"badgesNext"_s, u"chevron_right"_s, false, content_);
-    next_->setLayoutDirection(Qt::RightToLeft);
+    dots_ = new BadgeDots({18, 6, 6, [] { return ShellStyle::tokens().success; }, [] { return ShellStyle::mutedColor(); }}, content_);
+    dots_->setObjectName(u"badgesDots"_s);
+    contentLayout->addWidget(dots_, 0, Qt::AlignHCenter);
+    name_->setObjectName(u"badgesName"_s);
+    name_->setTextFormat(Qt::PlainText);
+    name_->setAlignment(Qt::AlignCenter);
+    name_->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::Bold));
+    contentLayout->addWidget(name_);
     position_->setObjectName(u"badgesPosition"_s);
     position_->setAlignment(Qt::AlignCenter);
-    pager->addWidget(previous_);
-    pager->addStretch();
-    pager->addWidget(position_);
-    pager->addStretch();
-    pager->addWidget(next_);
-    contentLayout->addLayout(pager);
-    connect(previous_, &QPushButton::clicked, this, [this] {
-        state_.previous();
-        render();
-    });
-    connect(next_, &QPushButton::clicked, this, [this] {
-        state_.next();
-        render();
-    });
+    contentLayout->addWidget(position_);
     auto* actions = new QHBoxLayout;
-    actions->setSpacing(8);
-    printOne_ = badgesPill(u"badgesPrintOne"_s, u"print"_s, true, content_);
+    actions->setSpacing(10);
     downloadOne_ = badgesPill(u"badgesDownloadOne"_s, u"download"_s, false, content_);
-    printAll_ = badgesPill(u"badgesPrintAll"_s, u"print"_s, false, content_);
-    downloadAll_ = badgesPill(u"badgesDownloadAll"_s, u"download"_s, false, content_);
-    for (QPushButton* button : {printOne_, downloadOne_, printAll_, downloadAll_}) actions->addWidget(button);
+    printOne_ = badgesPill(u"badgesPrintOne"_s, u"print"_s, true, content_);
+    actions->addWidget(downloadOne_, 1);
+    actions->addWidget(printOne_, 1);
     contentLayout->addLayout(actions);
+    links_ = new QWidget(content_);
+    auto* linksLayout = new QHBoxLayout(links_);
+    linksLayout->setContentsMargins(0, 0, 0, 0);
+    linksLayout->setSpacing(6);
+    downloadAll_ = new QPushButton(links_);
+    downloadAll_->setObjectName(u"badgesDownloadAll"_s);
+    printAll_ = new QPushButton(links_);
+    printAll_->setObjectName(u"badgesPrintAll"_s);
+    auto* middleDot = new QLabel(u"·"_s, links_);
+    middleDot->setObjectName(u"badgesLinksDot"_s);
+    linksLayout->addStretch();
+    linksLayout->addWidget(downloadAll_);
+    linksLayout->addWidget(middleDot);
+    linksLayout->addWidget(printAll_);
+    linksLayout->addStretch();
+    for (QPushButton* link : {downloadAll_, printAll_}) {
+        link->setCursor(Qt::PointingHandCursor);
+        link->setFlat(true);
+        QFont f = link->font();
+        f.setUnderline(true);
+        link->setFont(f);
+    }
+    contentLayout->addWidget(links_);
+    busyLine_->setObjectName(u"badgesBusy"_s);
+    busyLine_->setRange(0, 0);
+    busyLine_->setTextVisible(false);
+    busyLine_->setFixedHeight(3);
+    busyLine_->hide();
+    contentLayout->addWidget(busyLine_);
     connect(printOne_, &QPushButton::clicked, this, [this] {
-        if (const BadgeData* shown = state_.current()) BadgeActions::print(this, {*shown});
+        act([this] {
+            if (const BadgeData* shown = state_.current()) BadgeActions::print(this, {*shown});
+        });
     });
     connect(downloadOne_, &QPushButton::clicked, this, [this] {
-        if (const BadgeData* shown = state_.current()) BadgeActions::download(this, {*shown});
+        act([this] {
+            if (const BadgeData* shown = state_.current()) BadgeActions::download(this, {*shown}, BadgesState::badgeFileName(*shown));
+        });
     });
-    connect(printAll_, &QPushButton::clicked, this, [this] { BadgeActions::print(this, state_.badges); });
-    connect(downloadAll_, &QPushButton::clicked, this, [this] { BadgeActions::download(this, state_.badges); });
+    connect(printAll_, &QPushButton::clicked, this, [this] { act([this] { BadgeActions::print(this, state_.badges, state_.batchJobName()); }); });
+    connect(downloadAll_, &QPushButton::clicked, this,
+            [this] { act([this] { BadgeActions::download(this, state_.badges, state_.batchFileName()); }); });
 
     stack_->addWidget(loading_);
     stack_->addWidget(messageBox);
+    stack_->addWidget(empty_);
     stack_->addWidget(content_);
     root->addLayout(stack_, 1);
     retranslate();
@@ -166,14 +302,43 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     fireAndForget(load(), u"BadgesPage"_s);
 }
 
+void BadgesPage::act(const std::function<void()>& action)
+{
+    if (busy_ || state_.badges.isEmpty()) return;
+    QPointer<BadgesPage> self(this);
+    busy_ = true;
+    render();
+    action();  // the print dialog runs its own loop: the page may close meanwhile
+    if (!self) return;
+    busy_ = false;
+    render();
+}
+
+void BadgesPage::showBadge(int index)
+{
+    if (index < 0 || index >= state_.badges.size() || index == state_.index) return;
+    state_.index = index;
+    render();
+}
+
 void BadgesPage::applyLook()
 {
     const ThemeTokens& t = ShellStyle::tokens();
     back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     const QString muted = u"color: %1;"_s.arg(ShellStyle::css(t.textMuted));
-    count_->setStyleSheet(muted);
     message_->setStyleSheet(muted);
-    for (QPushButton* pill : {previous_, next_, printOne_, downloadOne_, printAll_, downloadAll_}) stylePill(pill, t);
+    position_->setStyleSheet(muted);
+    emptyText_->setStyleSheet(muted);
+    emptyIcon_->setPixmap(MaterialIcon::pixmap(u"badge"_s, t.textMuted, 56, devicePixelRatioF()));
+    for (QPushButton* pill : {printOne_, downloadOne_}) stylePill(pill, t);
+    // The links: underlined text, dimmed while the page is busy.
+    const QString link = u"QPushButton { background: transparent; border: none; color: %1; padding: 4px 2px; }"
+                         u" QPushButton:disabled { color: %2; }"_s.arg(ShellStyle::css(t.onSurface), ShellStyle::css(t.textFaint));
+    for (QPushButton* l : {printAll_, downloadAll_}) l->setStyleSheet(link);
+    links_->findChild<QLabel*>(u"badgesLinksDot"_s)->setStyleSheet(muted);
+    busyLine_->setStyleSheet(u"QProgressBar { background: %1; border: none; } QProgressBar::chunk { background: %2; }"_s.arg(
+        ShellStyle::css(t.raised), ShellStyle::css(t.onSurface)));
+    dots_->update();
 }
 
 BadgesPage* BadgesPage::openOver(QWidget* context, const QString& bookingId)
@@ -203,7 +368,29 @@ void BadgesPage::keyPressEvent(QKeyEvent* event)
         goBack();
         return;
     }
+    if ((event->key() == Qt::Key_Left || event->key() == Qt::Key_Right) && state_.status == BadgesState::Status::ready) {
+        // The arrow towards the trailing side brings the next badge.
+        const bool towardsEnd = (event->key() == Qt::Key_Right) != (layoutDirection() == Qt::RightToLeft);
+        showBadge(state_.index + (towardsEnd ? 1 : -1));
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+void BadgesPage::wheelEvent(QWheelEvent* event)
+{
+    // A sideways swipe turns the pages; an up-and-down wheel scrolls as usual.
+    const QPoint delta = event->angleDelta();
+    if (state_.badges.size() < 2 || qAbs(delta.x()) <= qAbs(delta.y())) {
+        QWidget::wheelEvent(event);
+        return;
+    }
+    swipe_ += delta.x();
+    if (qAbs(swipe_) >= 120) {
+        showBadge(state_.index + (swipe_ < 0 ? 1 : -1));
+        swipe_ = 0;
+    }
+    event->accept();
 }
 
 bool BadgesPage::focusNextPrevChild(bool next)
@@ -238,37 +425,41 @@ QCoro::Task<void> BadgesPage::load()
     }
     if (!self) co_return;
     state_ = next;
+    pager_->setBadges(state_.badges, state_.index);
     render();
 }
 
 void BadgesPage::render()
 {
     const int total = int(state_.badges.size());
-    count_->setText(state_.status == BadgesState::Status::ready ? trArgs(u"%s badges"_s, {total}) : QString());
+    const bool several = total > 1;
+    // "Badges (5)" is composed as it stands; one badge or none is "Badge".
+    title_->setText(state_.status == BadgesState::Status::ready && several ? u"Badges ("_s + LocalFormat::number(total) + u")"_s
+                                                                            : orvo::tr(u"Badge"_s));
     switch (state_.status) {
-    case BadgesState::Status::loading: stack_->setCurrentIndex(0); break;
+    case BadgesState::Status::loading: stack_->setCurrentWidget(loading_); break;
     case BadgesState::Status::failed:
         message_->setText(state_.error);
-        retry_->show();
         stack_->setCurrentIndex(1);
         break;
-    case BadgesState::Status::empty:
-        message_->setText(orvo::tr(u"Add the people coming to this visit and their badges will be generated here, ready to print."_s));
-        retry_->hide();
-        stack_->setCurrentIndex(1);
+    case BadgesState::Status::empty: stack_->setCurrentWidget(empty_); break;
+    case BadgesState::Status::ready: {
+        pager_->setCurrent(state_.index);
+        const BadgeData& shown = *state_.current();
+        dots_->setPages(total, state_.index);
+        dots_->setVisible(several);
+        name_->setText(shown.name.left(120));
+        position_->setText(trArgs(u"%s of %s"_s, {state_.index + 1, total}));
+        name_->setVisible(several);
+        position_->setVisible(several);
+        links_->setVisible(several);
+        printAll_->setText(trArgs(u"Print all (%s)"_s, {total}));
+        downloadAll_->setText(trArgs(u"Download all (%s)"_s, {total}));
+        for (QPushButton* action : {printOne_, downloadOne_, printAll_, downloadAll_}) action->setEnabled(!busy_);
+        busyLine_->setVisible(busy_);
+        stack_->setCurrentWidget(content_);
         break;
-    case BadgesState::Status::ready:
-        badge_->setBadge(*state_.current());
-        position_->setText(trArgs(u"%s / %s"_s, {state_.index + 1, total}));
-        previous_->setEnabled(state_.hasPrevious());
-        next_->setEnabled(state_.hasNext());
-        previous_->setVisible(total > 1);
-        next_->setVisible(total > 1);
-        position_->setVisible(total > 1);
-        printAll_->setVisible(total > 1);
-        downloadAll_->setVisible(total > 1);
-        stack_->setCurrentIndex(2);
-        break;
+    }
     }
 }
 
@@ -283,15 +474,13 @@ void BadgesPage::changeEvent(QEvent* event)
 
 void BadgesPage::retranslate()
 {
-    title_->setText(orvo::tr(u"Access Badges"_s));
     back_->setToolTip(orvo::tr(u"Back"_s));
+    back_->setAccessibleName(orvo::tr(u"Back"_s));
     retry_->setText(orvo::tr(u"Try again"_s));
-    previous_->setText(orvo::tr(u"Previous badge"_s));
-    next_->setText(orvo::tr(u"Next badge"_s));
-    printOne_->setText(orvo::tr(u"Print badge"_s));
-    downloadOne_->setText(orvo::tr(u"Download PDF"_s));
-    printAll_->setText(orvo::tr(u"Print all"_s));
-    downloadAll_->setText(orvo::tr(u"Download all"_s));
+    printOne_->setText(orvo::tr(u"Print"_s));
+    downloadOne_->setText(orvo::tr(u"Download"_s));
+    emptyTitle_->setText(orvo::tr(u"No attendees registered yet"_s));
+    emptyText_->setText(orvo::tr(u"Add the people coming to this visit and their badges will be generated here, ready to print."_s));
 }
 
 }  // namespace orvo

@@ -5,16 +5,22 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
+#include <functional>
+
 class QLabel;
+class QProgressBar;
 class QPushButton;
 class QStackedLayout;
 
 namespace orvo {
 
 class AccessBadgeView;
+class BadgeDots;
+class BadgesPager;
 
-// The access badges of a booking's visitors ("/app/booking/:id/badges"): one badge at a time with
-// its pager, printing and downloading the shown badge or all of them as one PDF.
+// The access badges of a booking's visitors ("/app/booking/:id/badges"): one badge in front with its
+// neighbours at the sides, a row of dots, the name and place of the one in front, printing and
+// downloading it or all of them as one PDF.
 class BadgesPage : public QWidget {
     Q_OBJECT
 public:
@@ -26,10 +32,14 @@ public:
 
     const BadgesState& state() const { return state_; }
     QCoro::Task<void> load();
+    // The badge in front (0 is the first).
+    void showBadge(int index);
+    bool busy() const { return busy_; }
 
 protected:
     void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 
 private:
@@ -39,25 +49,34 @@ private:
     void applyLook();
 
     void goBack();
+    // Runs one of the four actions with the page busy meanwhile; nothing while another one runs.
+    void act(const std::function<void()>& action);
 
     BadgesState state_;
     QWidget* overlay_ = nullptr;  // the cover it sits in when opened over a window
+    bool busy_ = false;
+    int swipe_ = 0;  // sideways wheel travel not yet turned into a page
     QLabel* title_;
-    QLabel* count_;
     QPushButton* back_;
     QStackedLayout* stack_;
     QWidget* loading_;
     QLabel* message_;
     QPushButton* retry_;
+    QWidget* empty_;
+    QLabel* emptyIcon_;
+    QLabel* emptyTitle_;
+    QLabel* emptyText_;
     QWidget* content_;
-    AccessBadgeView* badge_;
-    QPushButton* previous_;
-    QPushButton* next_;
+    BadgesPager* pager_;
+    BadgeDots* dots_;
+    QLabel* name_;
     QLabel* position_;
     QPushButton* printOne_;
     QPushButton* downloadOne_;
+    QWidget* links_;
     QPushButton* printAll_;
     QPushButton* downloadAll_;
+    QProgressBar* busyLine_;
 };
 
 }  // namespace orvo

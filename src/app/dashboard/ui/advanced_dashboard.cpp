@@ -17,13 +17,13 @@
 #include "ui/text_fit.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -263,11 +263,6 @@ AdvancedDashboard::AdvancedDashboard(ApiService& api, bool loadNow, QWidget* par
         teams_->setProperty("gapAbove", 0);
     }
 
-    for (QKeySequence key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
-        auto* shortcut = new QShortcut(key, this);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, state_, &AdvancedDashboardState::reload);
-    }
     connect(state_, &AdvancedDashboardState::changed, this, &AdvancedDashboard::render);
     if (ThemeProvider* theme = ThemeProvider::current())
         connect(theme, &ThemeProvider::changed, this, [this] {
@@ -281,6 +276,15 @@ AdvancedDashboard::AdvancedDashboard(ApiService& api, bool loadNow, QWidget* par
 }
 
 bool AdvancedDashboard::isDimmed() const { return dim_->isEnabled(); }
+
+void AdvancedDashboard::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() == Qt::ControlModifier)) {
+        state_->reload();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
 
 void AdvancedDashboard::changeEvent(QEvent* event)
 {

@@ -1,6 +1,7 @@
 #include "dashboard/ui/dashboard_screen.h"
 
 #include "core/api_service.h"
+#include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/theme_provider.h"
@@ -8,17 +9,18 @@
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/simple_panel.h"
 #include "ui/material_icon.h"
+#include "ui/page_states.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "updates/universal_update_service.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShortcut>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -144,12 +146,9 @@ DashboardScreen::DashboardScreen(ApiService& api, QWidget* parent) : QWidget(par
     advancedLayout_->setContentsMargins(0, 0, 0, 0);
     pages_->addWidget(advancedPage_);
     outer->addWidget(pages_, 1);
-
-    for (QKeySequence key : {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)}) {
-        auto* shortcut = new QShortcut(key, scroll);
-        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, &DashboardScreen::reload);
-    }
+    refusedView_ = page_states::refusedView(this, &refusedText_);
+    refusedView_->hide();
+    outer->addWidget(refusedView_, 1);
     if (ThemeProvider* theme = ThemeProvider::current())
         connect(theme, &ThemeProvider::changed, this, [this] {
             retranslate();
@@ -178,6 +177,18 @@ void DashboardScreen::showEvent(QShowEvent* event)
     });
 }
 
+void DashboardScreen::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() == Qt::ControlModifier)) {
+        if (tab_ == 1 && advanced_)
+            advanced_->state().reload();
+        else
+            reload();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
 void DashboardScreen::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
@@ -194,6 +205,7 @@ void DashboardScreen::changeEvent(QEvent* event)
 void DashboardScreen::retranslate()
 {
     const ThemeTokens& t = ShellStyle::tokens();
+    refusedText_->setText(orvo::tr(u"You don't have permission for this."_s));
     bannerRetry_->setText(orvo::tr(u"Retry"_s));
     bannerClose_->setIcon(MaterialIcon::icon(u"close"_s, t.critical, 18));
     bannerClose_->setToolTip(orvo::tr(u"Close"_s));
@@ -236,7 +248,10 @@ void DashboardScreen::selectTab(int tab)
 
 void DashboardScreen::render()
 {
-    banner_->setVisible(!error_.isEmpty() && stats_.has_value());
+    refusedView_->setVisible(refused_);
+    for (QWidget* w : {static_cast<QWidget*>(pages_), static_cast<QWidget*>(simpleTab_), static_cast<QWidget*>(advancedTab_)})
+        w->setVisible(!refused_);
+    banner_->setVisible(!refused_ && !error_.isEmpty() && stats_.has_value());
     bannerText_->setText(error_);
     pages_->setCurrentIndex(tab_);
     if (!error_.isEmpty() && !stats_) {
@@ -263,13 +278,16 @@ QCoro::Task<void> DashboardScreen::load()
     QPointer<DashboardScreen> self(this);
     ++loads_;
     std::optional<DashboardStats> stats;
+    bool refused = false;
     try {
         const QJsonObject reply = co_await dashboard_api::getDashboardStats(api_);
         stats = DashboardStats::fromJson(reply);
     } catch (...) {
+        refused = isRefusal(std::current_exception());
     }
     if (!self)
         co_return;
+    refused_ = refused;
     if (stats) {
         stats_ = std::move(stats);
         error_.clear();

@@ -20,7 +20,8 @@ class ApiService;
 // summary of all activity and an Advanced tab with the filtered dashboard, created afresh each
 // time the tab is shown. A failed load keeps the figures shown and says so in a banner with Retry
 // (a first load that fails shows the error with Retry in place of the figures). After its first
-// frame the page starts the update check. F5 or Ctrl+R loads the simple figures again.
+// frame the page starts the update check. F5 or Ctrl+R loads the shown tab again. A load the
+// backend refuses to the account shows the refusal in place of the page, not a connection failure.
 class DashboardScreen : public QWidget {
     Q_OBJECT
 public:
@@ -32,6 +33,7 @@ public:
     int tab() const { return tab_; }
     AdvancedDashboard* advanced() const { return advanced_; }
     int loads() const { return loads_; }
+    bool refused() const { return refused_; }
 
     // The one message of a failed load, shown as it stands.
     static QString loadFailure();
@@ -42,6 +44,7 @@ signals:
 protected:
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void reload();
@@ -55,6 +58,7 @@ private:
     QString error_;
     int tab_ = 0;
     int loads_ = 0;
+    bool refused_ = false;
     bool updateCheckStarted_ = false;
 
     QWidget* banner_;
@@ -64,6 +68,8 @@ private:
     QPushButton* simpleTab_;
     QPushButton* advancedTab_;
     QStackedWidget* pages_;
+    QWidget* refusedView_;
+    QLabel* refusedText_;
     QStackedWidget* simpleBody_;
     QWidget* simpleSpinner_;
     QWidget* fullError_;

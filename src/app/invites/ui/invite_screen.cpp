@@ -90,10 +90,13 @@ InviteScreen::InviteScreen(QString code, QWidget* parent)
     il->addStretch(1);
     views_->addWidget(invalid);
 
-    consentHost_ = new QWidget(views_);
+    // The consent step scrolls by itself: it takes the whole page under the bar.
+    consentHost_ = new QWidget(frame_);
+    consentHost_->setObjectName(u"inviteConsent"_s);
     consentLayout_ = new QVBoxLayout(consentHost_);
-    consentLayout_->setContentsMargins(0, 24, 0, 0);
-    views_->addWidget(consentHost_);
+    consentLayout_->setContentsMargins(0, 8, 0, 0);
+    frame_->fullBody()->addWidget(consentHost_);
+    views_->addWidget(new QWidget(views_));
     badgeHost_ = new QWidget(views_);
     badgeHost_->setObjectName(u"inviteBadgeView"_s);
     badgeLayout_ = new QVBoxLayout(badgeHost_);
@@ -148,6 +151,7 @@ void InviteScreen::render()
         next = View::consent;
     const bool changed = next != view_;
     view_ = next;
+    frame_->showFullBody(view_ == View::consent);
     switch (view_) {
     case View::loading: views_->setCurrentIndex(InviteLoading); break;
     case View::invalid: views_->setCurrentIndex(InviteInvalid); break;
@@ -165,8 +169,7 @@ void InviteScreen::render()
             const QVariantMap context{{u"name"_s, record_->value(u"name"_s).toString().left(kMaxVisitorName)},
                                       {u"accept"_s, QVariant::fromValue(accept)}};
             for (const PartFactory& factory : Registry::instance().parts(account_parts::kImageRightsGate))
-                if (QWidget* gate = factory(context, consentHost_)) consentLayout_->addWidget(gate);
-            consentLayout_->addStretch(1);
+                if (QWidget* gate = factory(context, consentHost_)) consentLayout_->addWidget(gate, 1);
         }
         views_->setCurrentIndex(InviteConsent);
         break;

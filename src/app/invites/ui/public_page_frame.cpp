@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRadialGradient>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QVBoxLayout>
 
 namespace orvo {
@@ -77,7 +78,8 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
     if (languageMenu) bl->addWidget(new LanguageSelector(true, bar));
     root->addWidget(bar);
 
-    auto* scroll = new QScrollArea(this);
+    body_ = new QStackedWidget(this);
+    auto* scroll = new QScrollArea(body_);
     scroll->setObjectName(u"publicScroll"_s);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -98,8 +100,19 @@ PublicPageFrame::PublicPageFrame(bool languageMenu, QWidget* parent) : QWidget(p
     hl->addWidget(columnWidget_, 100);
     hl->addStretch(1);
     scroll->setWidget(host);
-    root->addWidget(scroll, 1);
+    body_->addWidget(scroll);
+    auto* full = new QWidget(body_);
+    full->setObjectName(u"publicFullBody"_s);
+    full->setAutoFillBackground(false);
+    fullBody_ = new QVBoxLayout(full);
+    fullBody_->setContentsMargins(0, 0, 0, 0);
+    body_->addWidget(full);
+    root->addWidget(body_, 1);
 }
+
+void PublicPageFrame::showFullBody(bool shown) { body_->setCurrentIndex(shown ? 1 : 0); }
+
+bool PublicPageFrame::fullBodyShown() const { return body_->currentIndex() == 1; }
 
 void PublicPageFrame::paintEvent(QPaintEvent*)
 {

@@ -7,6 +7,7 @@
 #include "shell/menu_rules.h"
 #include "shell/navigation_service.h"
 #include "shell/registry.h"
+#include "shell/ui/page_area.h"
 #include "shell/ui/router.h"
 #include "core/fire_and_forget.h"
 #include "core/bundled_fonts.h"
@@ -538,6 +539,32 @@ void AppLayout::openProfile()
             co_await showAdaptiveSideSheet(self, sheet, kProfileSheetWidth);
         }(this),
         QStringLiteral("[Shell] profile"));
+}
+
+void AppLayout::keyPressEvent(QKeyEvent* event)
+{
+    if (forwarding_) {
+        // The page did not use the key: it stops here and goes on from where it came from.
+        unusedByPage_ = true;
+        event->accept();
+        return;
+    }
+    auto* area = qobject_cast<PageArea*>(pageArea_);
+    QWidget* page = area ? area->top() : nullptr;
+    QWidget* focus = QApplication::focusWidget();
+    if (page && page->isVisible() && focus != page && !page->isAncestorOf(focus)) {
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->nativeScanCode(), event->nativeVirtualKey(),
+                       event->nativeModifiers(), event->text(), event->isAutoRepeat(), quint16(event->count()));
+        forwarding_ = true;
+        unusedByPage_ = false;
+        QCoreApplication::sendEvent(page, &copy);
+        forwarding_ = false;
+        if (!unusedByPage_ && copy.isAccepted()) {
+            event->accept();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void AppLayout::resizeEvent(QResizeEvent* event)

@@ -52,6 +52,9 @@ public:
     QList<QWidget*> menuEntries() const;
 
 protected:
+    // A key that the header, the menu or the frame did not use goes to the page shown, so that the
+    // page's own keys (F5, Ctrl+R) work wherever the focus is in the window.
+    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -67,6 +70,8 @@ private:
     QString currentPath() const;
 
     QWidget* pageArea_;
+    bool forwarding_ = false;     // a key is on its way to the page
+    bool unusedByPage_ = false;   // it came back up from the page unused
     bool collapsed_ = false;
     int sidebarWidth_ = kSidebarExpanded;
     QVariantAnimation* sidebarAnimation_ = nullptr;  // owned, made on the first toggle
