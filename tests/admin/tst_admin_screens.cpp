@@ -130,6 +130,7 @@ private slots:
     void auditIsRefusedToOtherRoles();
     void cardActionsByRole_data();
     void cardActionsByRole();
+    void longListStopsAtWhatAPersonReads();
     void approveWithRolesAndAreasThenSignIn();
     void dialogsSendTheirBodies_data();
     void dialogsSendTheirBodies();
@@ -248,6 +249,34 @@ void TstAdminScreens::cardActionsByRole()
         if (card->findChild<QToolButton*>(name + id)) shown += mark;
     QCOMPARE(shown, actions);
     QCOMPARE(bool(card->findChild<QLabel*>(u"youBadge"_s)), target == u"self"_s);
+}
+
+// 1,000 accounts make 200 cards and a line that says how many were left out, not a widget each.
+void TstAdminScreens::longListStopsAtWhatAPersonReads()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    QJsonObject reply = await(ApiService::instance().get(u"/api/auth/users"_s));
+    QString key;
+    for (auto it = reply.begin(); it != reply.end(); ++it)
+        if (it.value().isArray() && !it.value().toArray().isEmpty()) key = it.key();
+    QVERIFY(!key.isEmpty());
+    QJsonObject one = reply.value(key).toArray().first().toObject();
+    QJsonArray many;
+    for (int i = 0; i < 1000; ++i) {
+        one.insert(u"id"_s, u"many%1"_s.arg(i));
+        many.append(one);
+    }
+    reply.insert(key, many);
+    f.backend->setOverride("GET", u"/api/auth/users"_s, standin::Override{.status = 200, .body = QJsonDocument(reply).toJson()});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    QTRY_VERIFY(screen->findChild<QWidget*>(u"user_many199"_s));
+    QVERIFY(!screen->findChild<QWidget*>(u"user_many200"_s));
+    auto* line = screen->findChild<QLabel*>(u"leftOutLine"_s);
+    QVERIFY(line);
+    QCOMPARE(line->text(), u"+800 more"_s);
 }
 
 void TstAdminScreens::approveWithRolesAndAreasThenSignIn()

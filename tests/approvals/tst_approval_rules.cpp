@@ -868,6 +868,15 @@ void TstApprovalRules::metrics()
     QVERIFY(!none.npsScore && !none.avgDaysToSignOff);
     QCOMPARE(area_reports::signedShare(none), 0.0);
     QCOMPARE(area_reports::periodLabel(180), u"6m"_s);
+    // A reply of 200,000 entries makes one card per area, the first entry of each.
+    QJsonArray flood;
+    for (int i = 0; i < 200'000; ++i)
+        flood.append(QJsonObject{{u"area"_s, i % 2 ? u"MARKETING"_s : u"BUSINESS"_s}, {u"signedOff"_s, i}});
+    const QList<AreaMetrics> cards = area_reports::metricsFromJson(QJsonObject{{u"areas"_s, flood}});
+    QCOMPARE(cards.size(), 2);
+    QCOMPARE(cards.at(0).area, ApprovalArea::business);
+    QCOMPARE(cards.at(0).signedOff, 0);
+    QCOMPARE(cards.at(1).signedOff, 1);
 }
 
 void TstApprovalRules::metricsTexts_data()

@@ -1153,14 +1153,24 @@ void TstBackendRules::manyBookingsSpreadInProportion()
     standin::generateDemoData(demo, standin::clientDemoCatalogue(), 7, today);
     auto& data = demo.data();
     const qsizetype bookingsBefore = data.bookings.all().size(), roomsBefore = data.roomBookings.size(),
-                    ticketsBefore = data.tickets.size();
+                    ticketsBefore = data.tickets.size(), auditBefore = data.audit.size();
     const standin::BulkCounts added = standin::generateManyBookings(demo, standin::clientDemoCatalogue(), 2000, 7, today);
     QCOMPARE(added.bookings, 2000);
     QCOMPARE(added.roomBookings, 600);
-    QCOMPARE(added.tickets, 100);
+    QCOMPARE(added.tickets, 600);
     QCOMPARE(data.bookings.all().size() - bookingsBefore, 2000);
     QCOMPARE(data.roomBookings.size() - roomsBefore, 600);
-    QCOMPARE(data.tickets.size() - ticketsBefore, 100);
+    QCOMPARE(data.tickets.size() - ticketsBefore, 600);
+    // One long conversation, and each booking's creation in the audit log, oldest first.
+    qsizetype longest = 0;
+    for (const QJsonObject& ticket : data.tickets.all().mid(ticketsBefore))
+        longest = std::max(longest, ticket.value(u"messages"_s).toArray().size());
+    QCOMPARE(longest, qsizetype(600));
+    QCOMPARE(data.audit.size() - auditBefore, 2000);
+    QCOMPARE(added.auditEntries, 2000);
+    QVERIFY(std::is_sorted(data.audit.cbegin(), data.audit.cend(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(u"createdAt"_s).toString() < b.value(u"createdAt"_s).toString();
+    }));
 
     QSet<QString> ids;
     QHash<QString, int> perOwner, perStatus;

@@ -12,6 +12,10 @@
 #include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 using namespace orvo;
 using namespace Qt::StringLiterals;
 namespace figures = advanced_figures;
@@ -155,22 +159,42 @@ void TstDashboardFigures::percentShares()
 
 void TstDashboardFigures::axisStep_data()
 {
-    QTest::addColumn<double>("largest");
-    QTest::addColumn<int>("step");
-    QTest::newRow("3") << 3.0 << 1;
-    QTest::newRow("0 counts as 1") << 0.0 << 1;
-    QTest::newRow("41") << 41.0 << 20;
-    QTest::newRow("100") << 100.0 << 25;
-    QTest::newRow("2000") << 2000.0 << 500;
-    QTest::newRow("2004") << 2004.0 << 1000;
+    QTest::addColumn<double>("countLargest");  // what chooses the step
+    QTest::addColumn<double>("largest");       // what the axis must reach
+    QTest::addColumn<double>("step");
+    QTest::newRow("3") << 3.0 << 3.0 << 1.0;
+    QTest::newRow("0 counts as 1") << 0.0 << 0.0 << 1.0;
+    QTest::newRow("41") << 41.0 << 41.0 << 20.0;
+    QTest::newRow("100") << 100.0 << 100.0 << 25.0;
+    QTest::newRow("2000") << 2000.0 << 2000.0 << 500.0;
+    QTest::newRow("2004") << 2004.0 << 2004.0 << 1000.0;
+    QTest::newRow("1e7") << 1e7 << 1e7 << 5e6;
+    QTest::newRow("2e9") << 2e9 << 2e9 << 5e8;
+    QTest::newRow("1e12") << 1e12 << 1e12 << 5e11;
+    QTest::newRow("2^63") << 9223372036854775808.0 << 9223372036854775808.0 << 5e18;
+    QTest::newRow("1e308") << 1e308 << 1e308 << 5e307;
+    QTest::newRow("largest double") << std::numeric_limits<double>::max() << std::numeric_limits<double>::max() << 5e307;
+    QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << std::numeric_limits<double>::infinity() << 5e307;
+    // The simple trend's step follows the requests, its top the approvals as well.
+    QTest::newRow("step of 1, top of 2e9") << 1.0 << 2e9 << 1.0;
+    QTest::newRow("step of 1, top of 1e308") << 1.0 << 1e308 << 1.0;
 }
 
+// Whatever the values, the axis has a handful of grid lines from 0 that reach the largest value.
 void TstDashboardFigures::axisStep()
 {
+    QFETCH(double, countLargest);
     QFETCH(double, largest);
-    QFETCH(int, step);
-    QCOMPARE(chart_data::axisStep(largest), step);
-    QVERIFY(chart_data::axisTop(largest, step) >= largest);
+    QFETCH(double, step);
+    QCOMPARE(chart_data::axisStep(countLargest), step);
+    const double top = chart_data::axisTop(largest, step);
+    QVERIFY(std::isfinite(top));
+    QVERIFY(top >= std::min(largest, std::numeric_limits<double>::max()));
+    const QList<double> lines = chart_data::gridValues(step, top);
+    QVERIFY2(lines.size() >= 2 && lines.size() <= 6, qPrintable(QString::number(lines.size())));
+    QCOMPARE(lines.first(), 0.0);
+    QVERIFY(lines.last() >= std::min(largest, 1e308) * 0.75);
+    QVERIFY(std::all_of(lines.begin(), lines.end(), [](double v) { return std::isfinite(v); }));
 }
 
 void TstDashboardFigures::formats_data()

@@ -9,6 +9,7 @@
 #include "other_client.h"
 
 #include "core/motion.h"
+#include "core/reload_gate.h"
 #include "support/support_parts.h"
 #include "support/ticket_list_rules.h"
 #include "support/ui/attachment_picker.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -262,7 +264,7 @@ private slots:
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
         const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
         const QString printer = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
-        addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10);
+        const QString wifi = addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10);
         TicketsPage* page = openList(*app);
         QTRY_VERIFY(WebSocketService::instance().isOpen());
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"Printer jams"_s}));
@@ -286,6 +288,41 @@ private slots:
         QTRY_VERIFY(page->loadsDone() > loads);
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
         QCOMPARE(page->state().tickets.last().messages.size(), 1);
+
+        // A storm of frames: created and changed tickets reload the list a few times, not once per
+        // frame, and read marks of one burst show once. The last frame, a message, tells that every
+        // frame has arrived.
+        QSignalSpy resets(page->listModel(), &QAbstractItemModel::modelReset);
+        const auto lists = [&] {
+            const auto requests = f->backend->requests();
+            return std::count_if(requests.begin(), requests.end(),
+                                 [](const auto& r) { return r.method == "GET" && r.rawPath == "/api/tickets"; });
+        };
+        const auto listsBefore = lists();
+        const QString printerMessage = page->state().tickets.last().messages.first().id;
+        constexpr int kFrames = 600;
+        const auto frameAt = [&](int i) {
+            QJsonObject data{{u"ticketId"_s, i % 3 == 1 ? printer : wifi}};
+            QString type = i % 3 == 0 ? u"ticket_created"_s : i % 3 == 1 ? u"message_read"_s : u"ticket_updated"_s;
+            if (i % 3 == 1) {
+                data.insert(u"messageId"_s, printerMessage);
+                data.insert(u"readAt"_s, QDateTime::currentDateTimeUtc().addSecs(i).toString(Qt::ISODateWithMs));
+            }
+            if (i == kFrames - 1) {
+                type = u"ticket_message"_s;
+                const QString at = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+                data = {{u"id"_s, u"last"_s}, {u"ticketId"_s, wifi}, {u"content"_s, u"Back up"_s}, {u"isInternal"_s, false},
+                        {u"author"_s, QJsonObject{{u"id"_s, staff}, {u"email"_s, u"sofia@x"_s}, {u"name"_s, u"Sofia"_s}}}, {u"attachments"_s, QJsonArray()},
+                        {u"readAt"_s, QJsonValue::Null}, {u"createdAt"_s, at}, {u"updatedAt"_s, at}};
+            }
+            return QJsonObject{{u"type"_s, type}, {u"data"_s, data}};
+        };
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, kFrames, frameAt), kFrames);
+        QTRY_COMPARE(page->state().tickets.first().messages.size(), 1);
+        QTRY_VERIFY(!page->liveReloads().isRunning());
+        QVERIFY2(lists() - listsBefore <= 4, qPrintable(QString::number(lists() - listsBefore)));
+        QVERIFY2(resets.count() < kFrames / 10, qPrintable(QString::number(resets.count())));
+        QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
     }
 
     // A typed search leaves the rows Enter brings, and a search that finds nothing says so, typed

@@ -17,6 +17,7 @@
 #include "ticket_chat/ui/media_cache.h"
 #include "ticket_chat/ui/media_viewer.h"
 #include "ticket_chat/ui/ticket_chat_widget.h"
+#include "core/reload_gate.h"
 #include "core/theme_provider.h"
 #include "ticket_chat/ui/attachment_picker_dialog.h"
 #include "ticket_chat/ui/audio_recording_button.h"
@@ -38,6 +39,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QProcess>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -416,6 +418,66 @@ private slots:
         }
         QVERIFY(!chat->conversation()->hasMoreMessages());
         QCOMPARE(chat->conversation()->messages().first().content, QStringLiteral("Reply 0"));
+    }
+
+    // A storm of socket frames on an open chat: live messages join below the rows already shown
+    // (never a reset of the whole list), read marks and typing toggles of one burst repaint once,
+    // and a storm of changes reloads the ticket twice more, not once per frame.
+    void stormsChangeRowsInPlace()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        ConversationModel* model = chat->conversationView()->conversationModel();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        QSignalSpy repaints(model, &QAbstractItemModel::dataChanged);
+        constexpr int kFrames = 1500;  // every tenth a new message, the rest read marks and typing
+        const QDateTime start = QDateTime::currentDateTimeUtc();
+        const auto frameAt = [&](int i) {
+            QJsonObject data{{QStringLiteral("ticketId"), ticketId}};
+            QString type;
+            if (i % 10 == 9) {
+                type = QStringLiteral("ticket_message");
+                const QString at = start.addSecs(i).toString(Qt::ISODateWithMs);
+                data.insert(QStringLiteral("id"), QStringLiteral("live%1").arg(i));
+                data.insert(QStringLiteral("content"), QStringLiteral("Live %1").arg(i));
+                data.insert(QStringLiteral("isInternal"), false);
+                data.insert(QStringLiteral("author"), QJsonObject{{QStringLiteral("id"), QStringLiteral("staff")}, {QStringLiteral("email"), QStringLiteral("staff@x")},
+                                                                         {QStringLiteral("name"), QStringLiteral("Sofia")}});
+                data.insert(QStringLiteral("attachments"), QJsonArray());
+                data.insert(QStringLiteral("readAt"), QJsonValue::Null);
+                data.insert(QStringLiteral("createdAt"), at);
+                data.insert(QStringLiteral("updatedAt"), at);
+            } else if (i % 2) {
+                type = QStringLiteral("user_typing");
+                data.insert(QStringLiteral("isTyping"), i % 4 == 3);
+            } else {
+                type = QStringLiteral("message_read");
+                data.insert(QStringLiteral("messageId"), QStringLiteral("live%1").arg(i / 10 * 10 - 1));
+                data.insert(QStringLiteral("readAt"), start.addSecs(i).toString(Qt::ISODateWithMs));
+            }
+            return QJsonObject{{QStringLiteral("type"), type}, {QStringLiteral("data"), data}};
+        };
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, kFrames, frameAt), kFrames);
+        QTRY_COMPARE(chat->conversation()->messages().size(), kFrames / 10);
+        QTRY_VERIFY(model->rowOfMessage(QStringLiteral("live%1").arg(kFrames - 1)) >= 0);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY2(repaints.count() < kFrames / 5, qPrintable(QString::number(repaints.count())));  // not one per frame
+
+        const int gets = f->backend->countRequests("GET", QStringLiteral("/api/tickets/") + ticketId);
+        QVERIFY(!chat->conversation()->otherTyping());
+        const auto changes = [&](int i) {
+            const bool last = i == 499;  // then the other side types: every frame before it has arrived
+            QJsonObject data{{QStringLiteral("ticketId"), ticketId}};
+            if (last) data.insert(QStringLiteral("isTyping"), true);
+            return QJsonObject{{QStringLiteral("type"), last ? QStringLiteral("user_typing") : QStringLiteral("ticket_updated")},
+                               {QStringLiteral("data"), data}};
+        };
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, 500, changes), 500);
+        QTRY_VERIFY(chat->conversation()->otherTyping());
+        QTRY_VERIFY(!chat->conversation()->liveReloads().isRunning());
+        const int reloads = f->backend->countRequests("GET", QStringLiteral("/api/tickets/") + ticketId) - gets;
+        QVERIFY2(reloads >= 1 && reloads <= 4, qPrintable(QString::number(reloads)));
     }
 
     // In the ticket drawer the drawer's header names the ticket and its status: the conversation

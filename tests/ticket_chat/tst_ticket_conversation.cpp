@@ -153,6 +153,18 @@ private slots:
         QCOMPARE(chat->hasMoreMessages(), total > 50);
     }
 
+    // A storm of "ticket_updated" frames reloads the ticket twice more, not once per frame: one
+    // reload runs and one waits.
+    void changesInAStormReloadTwice()
+    {
+        open(ticketWith(3));
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        for (int i = 0; i < 1000; ++i) channel->deliver(QStringLiteral("ticket_updated"), {});
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(channel->count("GET", QStringLiteral("t1")), gets + 2);
+        QCOMPARE(chat->messages().size(), 3);
+    }
+
     void readMarksAndFrames()
     {
         open(ticketWith(3));

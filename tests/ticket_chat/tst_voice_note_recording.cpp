@@ -155,7 +155,9 @@ private slots:
         // Played back by the inline player: the play button of the note's bubble.
         ConversationView* view = chat->conversationView();
         QTRY_VERIFY(view->isVisible() && view->model()->rowCount() > 0);
-        const int row = view->conversationModel()->rowOfMessage(c->messages().first().id);
+        // The echo of the note joins the rows once its burst of frames is shown.
+        int row = -1;
+        QTRY_VERIFY((row = view->conversationModel()->rowOfMessage(c->messages().first().id)) >= 0);
         const QRect rect = view->visualRect(view->model()->index(row, 0));
         const ConversationDelegate::Layout& layout = view->conversationDelegate()->layout(row, rect.width());
         QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rect.topLeft() + layout.boxes.first().play.center());

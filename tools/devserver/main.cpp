@@ -2,6 +2,7 @@
 // The demo accounts and their passwords are printed at start, once, in a box; they are demo data
 // only, made from the seed.
 
+#include "chat_storm.h"
 #include "demo_data.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "realtime_port.h"
@@ -20,8 +21,12 @@
 #include <QDate>
 #include <QTextStream>
 #include <QTime>
+#include <QTimer>
 
 #include <cstdio>
+#include <memory>
+#include <optional>
+#include <tuple>
 
 using orvo::standin::DemoAccount;
 using orvo::standin::Request;
@@ -59,7 +64,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("Folder the server keeps its sessions in, so that a restart keeps every client signed in (default: the user's data folder for orvo-devserver)."),
                                         QStringLiteral("folder"));
-    parser.addOptions({hostOption, portOption, seedOption, bookingsOption, dataOption});
+    const QCommandLineOption stormOption(
+        QStringLiteral("storm"),
+        QStringLiteral("A storm of chat frames for measuring the client, TYPE:COUNT[:SECONDS] (ticket_updated, ticket_created, "
+                       "ticket_message, message_read, user_typing, user_recording; 60 seconds by default), about the ticket the "
+                       "client opened last (else the first ticket), to the user of the chat socket; it starts 5 seconds after the "
+                       "client asks for a ticket or the ticket list with its chat socket open."),
+        QStringLiteral("storm"));
+    parser.addOptions({hostOption, portOption, seedOption, bookingsOption, dataOption, stormOption});
     parser.process(app);
 
     QTextStream err(stderr);
@@ -77,6 +89,20 @@ int main(int argc, char* argv[])
     if (!portOk || port > 65535 || !seedOk || !bookingsOk || manyBookings < 0 || manyBookings > 1'000'000) {
         err << "orvo-devserver: --port, --seed and --bookings take numbers (--bookings at most 1000000)\n";
         return 2;
+    }
+
+    std::optional<std::tuple<QString, int, int>> storm;
+    if (parser.isSet(stormOption)) {
+        const QStringList parts = parser.value(stormOption).split(QLatin1Char(':'));
+        bool countOk = false, secondsOk = true;
+        const int count = parts.value(1).toInt(&countOk);
+        const int seconds = parts.size() > 2 ? parts.at(2).toInt(&secondsOk) : 60;
+        if (parts.size() < 2 || parts.size() > 3 || !orvo::standin::ChatStorm::knowsType(parts.at(0)) || !countOk || !secondsOk
+            || count < 1 || count > 1'000'000 || seconds < 1 || seconds > 3600) {
+            err << "orvo-devserver: --storm takes TYPE:COUNT[:SECONDS] (a chat frame type, at most 1000000 frames, 1 to 3600 seconds)\n";
+            return 2;
+        }
+        storm.emplace(parts.at(0), count, seconds);
     }
 
     StandInBackend backend;
@@ -179,6 +205,39 @@ int main(int argc, char* argv[])
         out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << " ws #" << id << " closed\n";
         out.flush();
     });
+
+    // The storm: once a chat socket is open and the client asks for a ticket or the list.
+    std::unique_ptr<orvo::standin::ChatStorm> chatStorm;
+    QString chatUser, lastTicket;
+    bool stormDue = false;
+    if (storm) {
+        chatStorm = std::make_unique<orvo::standin::ChatStorm>(backend, std::get<0>(*storm), std::get<1>(*storm), std::get<2>(*storm));
+        QObject::connect(&backend, &StandInBackend::socketConnected, &backend, [&](int, const Request& handshake) {
+            const QString user = handshake.queryValue(QStringLiteral("userId"));
+            if (!user.isEmpty()) chatUser = user;
+        });
+        QObject::connect(&backend, &StandInBackend::requestReceived, &backend, [&](const Request& request) {
+            static const QRegularExpression oneTicket(QStringLiteral("^/api/tickets/([^/]+)$"));
+            const QRegularExpressionMatch match = oneTicket.match(QString::fromLatin1(request.rawPath));
+            if (request.method != "GET" || (!match.hasMatch() && request.rawPath != "/api/tickets")) return;
+            if (match.hasMatch()) lastTicket = match.captured(1);
+            if (stormDue || chatUser.isEmpty()) return;
+            stormDue = true;
+            QTimer::singleShot(5000, &backend, [&] {
+                QString ticket = lastTicket;
+                if (ticket.isEmpty() && !backend.data().tickets.all().isEmpty())
+                    ticket = orvo::standin::RecordStore::idOf(backend.data().tickets.all().first());
+                out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << " storm of " << std::get<1>(*storm) << ' '
+                    << std::get<0>(*storm) << " frames over " << std::get<2>(*storm) << " s begins\n";
+                out.flush();
+                chatStorm->start(chatUser, ticket);
+            });
+        });
+        QObject::connect(chatStorm.get(), &orvo::standin::ChatStorm::finished, &backend, [&] {
+            out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << " storm ends: " << chatStorm->sent() << " frames\n";
+            out.flush();
+        });
+    }
 
     return app.exec();
 }

@@ -6,6 +6,8 @@
 #include <QJsonArray>
 #include <QLocale>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -129,7 +131,9 @@ QList<AreaMetrics> metricsFromJson(const QJsonObject& json)
     for (const QJsonValue v : json.value(u"areas"_s).toArray()) {
         const QJsonObject o = v.toObject();
         const auto area = approval_area::fromWire(o.value(u"area"_s).toString());
-        if (!area)
+        // One card per area: a reply that names an area again (a backend sends each once) adds
+        // nothing, however long it is.
+        if (!area || std::any_of(out.cbegin(), out.cend(), [&](const AreaMetrics& held) { return held.area == *area; }))
             continue;
         AreaMetrics m;
         m.area = *area;

@@ -87,6 +87,7 @@ QList<FeedbackEntry> othersComments(const FeedbackArea& area);
 // A number as it arrived, without rounding (4.5, 4.333333).
 QString plainNumber(double value);
 
+// The metrics of each area the reply names, in its order; an area named again is left out.
 QList<AreaMetrics> metricsFromJson(const QJsonObject& json);
 // The four periods of the metrics, in days, and their chip labels.
 const QList<int>& periods();

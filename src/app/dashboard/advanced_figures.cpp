@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace orvo::advanced_figures {
 
@@ -195,7 +196,7 @@ XYChartData spaceUsage(const QJsonObject& stats, const QLocale& locale)
         return chart;
     chart.series = series;
     chart.xLabels = monthLabels(rows, locale, false);
-    chart.axisMax = 1.25 * highest;
+    chart.axisMax = std::min(1.25 * highest, std::numeric_limits<double>::max());
     chart.axisStep = chart_data::axisStep(chart.axisMax);
     return chart;
 }

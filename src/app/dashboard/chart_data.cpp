@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numeric>
 
 namespace orvo::chart_data {
@@ -30,20 +31,51 @@ QList<int> percentShares(const QList<int>& counts)
     return shares;
 }
 
-int axisStep(double maxValue)
+namespace {
+
+constexpr double kLargest = std::numeric_limits<double>::max();
+constexpr int kMostLines = 12;
+
+// A value held to 1 .. the largest finite double (NaN counts as 1).
+double bounded(double v)
 {
-    const double m = std::max(1.0, maxValue);
+    return v >= 1 ? std::min(v, kLargest) : 1.0;
+}
+
+}  // namespace
+
+double axisStep(double maxValue)
+{
+    const double quarter = bounded(maxValue) / 4;
     for (int step : {1, 2, 5, 10, 20, 25, 50, 100, 200, 500})
-        if (step >= m / 4)
+        if (step >= quarter)
             return step;
-    return 1000;
+    double power = std::pow(10.0, std::floor(std::log10(quarter)));
+    for (;; power *= 10)
+        for (double factor : {1.0, 2.0, 5.0})
+            if (factor * power >= quarter)
+                return factor * power;
 }
 
 double axisTop(double maxValue, double step)
 {
-    if (step <= 0)
-        return std::max(1.0, maxValue);
-    return std::max(step, std::ceil(maxValue / step) * step);
+    if (!(step > 0))
+        return bounded(maxValue);
+    return std::min(kLargest, std::max(step, std::ceil(bounded(maxValue) / step) * step));
+}
+
+QList<double> gridValues(double step, double top)
+{
+    top = bounded(top);
+    if (!(step > 0) || !std::isfinite(step) || top / step > kMostLines)
+        step = axisStep(top);
+    QList<double> values;
+    for (int i = 0; i <= kMostLines; ++i) {
+        const double v = i * step;
+        if (!std::isfinite(v) || (v > top && v - top > step * 1e-9)) break;
+        values.append(v);
+    }
+    return values;
 }
 
 }  // namespace orvo::chart_data

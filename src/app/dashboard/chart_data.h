@@ -104,10 +104,15 @@ namespace chart_data {
 // equals). All zeros when the counts add up to 0.
 QList<int> percentShares(const QList<int>& counts);
 // The step of the value axis for a largest value of `maxValue` (at least 1): the first of 1, 2, 5,
-// 10, 20, 25, 50, 100, 200, 500 not below maxValue / 4, else 1000.
-int axisStep(double maxValue);
+// 10, 20, 25, 50, 100, 200, 500 not below maxValue / 4; above that the first of 1, 2 or 5 times a
+// power of ten not below it, so that an axis has a handful of lines whatever its values.
+double axisStep(double maxValue);
 // The top of the value axis: the first multiple of `step` at or above `maxValue` (at least one step).
 double axisTop(double maxValue, double step);
+// The values of the axis' labels and grid lines from 0 to `top` at multiples of `step`. When that
+// would give more than a handful of lines (a top set by another series than the one that chose the
+// step), the step widens to the one `axisStep` gives for `top`; never more than a dozen values.
+QList<double> gridValues(double step, double top);
 
 }  // namespace chart_data
 }  // namespace orvo

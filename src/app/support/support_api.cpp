@@ -2,6 +2,7 @@
 
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/off_thread.h"
 #include "support/ticket_list_rules.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
@@ -13,7 +14,9 @@ using namespace Qt::StringLiterals;
 QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId)
 {
     const QJsonObject reply = co_await api.get(u"/api/tickets/"_s + pathSegment(ticketId));
-    co_return Ticket::fromJson(reply);
+    // A ticket holds its whole conversation: thousands of messages are decoded off the window.
+    const auto decode = [reply] { return Ticket::fromJson(reply); };
+    co_return co_await offThread(decode);
 }
 
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status)
@@ -27,16 +30,20 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
 QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
 {
     const QJsonObject reply = co_await api.get(ticket_rules::listPath(search));
-    const QJsonValue list = reply.value(u"data"_s);
-    if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
-    QList<Ticket> tickets;
-    const QJsonArray items = list.toArray();
-    tickets.reserve(items.size());
-    for (const QJsonValue& item : items) {
-        if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
-        tickets.append(Ticket::fromJson(item.toObject()));
-    }
-    co_return tickets;
+    // Thousands of tickets with their messages are decoded off the window.
+    const auto decode = [reply] {
+        const QJsonValue list = reply.value(u"data"_s);
+        if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
+        QList<Ticket> tickets;
+        const QJsonArray items = list.toArray();
+        tickets.reserve(items.size());
+        for (const QJsonValue& item : items) {
+            if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
+            tickets.append(Ticket::fromJson(item.toObject()));
+        }
+        return tickets;
+    };
+    co_return co_await offThread(decode);
 }
 
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body)

@@ -75,24 +75,46 @@ QDateTime lastActivity(const Ticket& ticket)
     return ticket.messages.isEmpty() ? ticket.createdAt : ticket.messages.last().createdAt;
 }
 
+namespace {
+
+// The order of the lists: active before archived, then last activity, creation (both newest
+// first) and id.
+bool sortsBefore(const Ticket& a, const QDateTime& activityA, const Ticket& b, const QDateTime& activityB)
+{
+    const bool archivedA = isArchived(a.status), archivedB = isArchived(b.status);
+    if (archivedA != archivedB) return !archivedA;
+    if (activityA != activityB) return activityA > activityB;
+    if (a.createdAt != b.createdAt) return a.createdAt > b.createdAt;
+    return a.id < b.id;
+}
+
+}  // namespace
+
 void sortTickets(QList<Ticket>& tickets)
 {
     QList<std::pair<QDateTime, qsizetype>> keys;
     keys.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) keys.append({lastActivity(tickets.at(i)), i});
     std::stable_sort(keys.begin(), keys.end(), [&tickets](const auto& a, const auto& b) {
-        const Ticket& ta = tickets.at(a.second);
-        const Ticket& tb = tickets.at(b.second);
-        const bool archivedA = isArchived(ta.status), archivedB = isArchived(tb.status);
-        if (archivedA != archivedB) return !archivedA;
-        if (a.first != b.first) return a.first > b.first;
-        if (ta.createdAt != tb.createdAt) return ta.createdAt > tb.createdAt;
-        return ta.id < tb.id;
+        return sortsBefore(tickets.at(a.second), a.first, tickets.at(b.second), b.first);
     });
     QList<Ticket> sorted;
     sorted.reserve(tickets.size());
     for (const auto& key : keys) sorted.append(std::move(tickets[key.second]));
     tickets = std::move(sorted);
+}
+
+qsizetype placeTicket(QList<Ticket>& tickets, qsizetype at)
+{
+    Ticket moved = std::move(tickets[at]);
+    tickets.removeAt(at);
+    const QDateTime activity = lastActivity(moved);
+    const auto place = std::partition_point(tickets.cbegin(), tickets.cend(), [&](const Ticket& t) {
+        return sortsBefore(t, lastActivity(t), moved, activity);
+    });
+    const qsizetype to = place - tickets.cbegin();
+    tickets.insert(to, std::move(moved));
+    return to;
 }
 
 QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& locale)

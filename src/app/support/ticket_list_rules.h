@@ -32,6 +32,9 @@ QDateTime lastActivity(const Ticket& ticket);
 // Active tickets first, then archived ones; each group by last activity, newest first (equal times:
 // newer ticket first, then by id, so the order never depends on the reply's).
 void sortTickets(QList<Ticket>& tickets);
+// Moves the ticket at `at`, changed, to its place in a list otherwise in the order of sortTickets:
+// a live change costs a search, not a sort of thousands of tickets. Returns its new index.
+qsizetype placeTicket(QList<Ticket>& tickets, qsizetype at);
 
 // "now", "5m", "3h", "yesterday", the weekday ("Tue") or "Mar 4" in `locale`, from the last
 // activity `at` to `now` in whole 24-hour days.

@@ -61,12 +61,12 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
         }
         const qsizetype at = indexOf(message.ticketId);
         if (at < 0 || holdsMessage(tickets.at(at), message.id)) return Effect::none;
-        Ticket changed = tickets.at(at);
+        Ticket& changed = tickets[at];
         changed.messages.append(message);
-        sortMessages(changed.messages);
-        tickets[at] = changed;
+        if (changed.messages.size() > 1 && message.createdAt < changed.messages.at(changed.messages.size() - 2).createdAt)
+            sortMessages(changed.messages);
         replaceSelected(changed);
-        ticket_rules::sortTickets(tickets);
+        ticket_rules::placeTicket(tickets, at);
         return Effect::changed;
     }
     if (type == u"message_read"_s) {
@@ -80,11 +80,11 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
         }
         const qsizetype at = indexOf(ticketId.toString());
         if (at < 0) return Effect::none;
-        Ticket changed = tickets.at(at);
+        Ticket& changed = tickets[at];
         for (TicketMessage& m : changed.messages) {
             if (m.id != messageId.toString()) continue;
+            if (m.readAt == when) return Effect::none;
             m.readAt = when;
-            tickets[at] = changed;
             replaceSelected(changed);
             return Effect::changed;
         }

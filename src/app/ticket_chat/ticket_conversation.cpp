@@ -5,6 +5,7 @@
 #include "core/fire_and_forget.h"
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
+#include "core/reload_gate.h"
 #include "core/service_clock.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
@@ -20,6 +21,7 @@
 #include <QCoro/QCoroFuture>
 #include <QJsonArray>
 #include <QPointer>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace orvo {
@@ -133,6 +135,7 @@ TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatCha
     typingStopTimer_ = clock.createTimer(this);
     recordingTimer_ = clock.createTimer(this);
     recordingIndicatorTimer_ = clock.createTimer(this);
+    liveReloads_ = new ReloadGate([this] { return load(); }, u"[TicketChat] reload"_s, this);
     connect(typingTimer_, &ClockTimer::timeout, this, [this] {
         if (hasText_) sendTyping(true);
     });
@@ -376,11 +379,13 @@ QCoro::Task<void> TicketConversation::catchUp()
 void TicketConversation::onFrame(const QJsonObject& frame)
 {
     if (closed_) return;
+    applyingFrame_ = true;
+    const auto done = qScopeGuard([this] { applyingFrame_ = false; });
     const QString type = frame.value(u"type"_s).toString();
     const QJsonValue dataValue = frame.value(u"data"_s);
     const QJsonObject data = dataValue.toObject();
     if (type == u"ticket_updated"_s) {
-        fireAndForget(load(), u"[TicketChat] reload"_s);
+        liveReloads_->request();
         return;
     }
     if (!dataValue.isObject() || data.value(u"ticketId"_s).toString() != ticketId_) return;

@@ -19,6 +19,7 @@ namespace orvo {
 
 class ChatChannel;
 class ClockTimer;
+class ReloadGate;
 
 // The conversation of one support ticket, without widgets: loads the ticket, keeps the window of
 // shown messages (the newest page of 50, widened towards older ones), follows the chat socket's
@@ -55,6 +56,9 @@ public:
     // by the destructor when not called before.
     void close();
     bool isClosed() const { return closed_; }
+    // Whether the change being announced comes from a frame of the chat socket (a view may
+    // gather such changes and show them together).
+    bool isApplyingFrame() const { return applyingFrame_; }
 
     QString ticketId() const { return ticketId_; }
     const std::optional<User>& me() const { return me_; }
@@ -86,6 +90,8 @@ public:
 
     // Loading (again): the newest page; pending entries stay.
     QCoro::Task<void> load();
+    // The reloads "ticket_updated" frames ask for, merged (tests read how many started).
+    const ReloadGate& liveReloads() const { return *liveReloads_; }
     // Widens the window by one page of older messages (no request but the read marks of the other
     // side's messages among them).
     void loadMore();
@@ -185,8 +191,9 @@ private:
     int recordingSeconds_ = 0;
     bool updatingStatus_ = false;
     bool closed_ = false;
+    bool applyingFrame_ = false;
     QString recordingPath_;
-    quint64 loadGeneration_ = 0;
+    ReloadGate* liveReloads_ = nullptr;
     qint64 lastIdMs_ = 0;
     int sameMsCount_ = 0;
 

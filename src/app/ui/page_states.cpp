@@ -1,5 +1,8 @@
 #include "ui/page_states.h"
 
+#include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
+
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -45,6 +48,18 @@ QWidget* errorView(QWidget* parent, QLabel** text, QPushButton** retry, const QS
     l->addWidget(*retry, 0, Qt::AlignCenter);
     l->addStretch(1);
     return w;
+}
+
+QLabel* leftOutLine(QWidget* parent, qsizetype leftOut)
+{
+    if (leftOut <= 0) return nullptr;
+    auto* line = new QLabel(parent);
+    line->setObjectName(u"leftOutLine"_s);
+    line->setTextFormat(Qt::PlainText);
+    line->setAlignment(Qt::AlignCenter);
+    line->setText(trArgs(u"+%s more"_s, {LocalFormat::number(leftOut)}));
+    line->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
+    return line;
 }
 
 QWidget* emptyView(QWidget* parent, const QString& iconName, QLabel** text)

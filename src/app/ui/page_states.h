@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QtGlobal>
 
 class QLabel;
 class QPushButton;
@@ -17,6 +18,13 @@ QWidget* errorView(QWidget* parent, QLabel** text, QPushButton** retry, const QS
 QWidget* emptyView(QWidget* parent, const QString& icon, QLabel** text);
 // A lock and the text given later ("You don't have permission for this."), named "pageRefused".
 QWidget* refusedView(QWidget* parent, QLabel** text);
+
+// A list page that makes a widget per entry shows at most this many: a long list beyond what a
+// person reads would take gigabytes of widgets and hold the window while they are made.
+inline constexpr int kMostCards = 200;
+// The line under such a list that says how many entries were left out ("+%s more"), named
+// "leftOutLine"; none when `leftOut` is 0.
+QLabel* leftOutLine(QWidget* parent, qsizetype leftOut);
 
 // A round-ended button, filled (the main action) or outlined.
 QString pillStyle(bool filled);

@@ -1186,7 +1186,7 @@ void seedBulkRooms(StandInBackend& backend, Dice& dice, const QStringList& reque
 }
 
 void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& requesters, const QString& support,
-                     const QList<QDate>& days, int count)
+                     const QList<QDate>& days, int count, int longTalk)
 {
     StandInData& data = backend.data();
     static const QStringList statuses{u"OPEN"_s, u"IN_PROGRESS"_s, u"WAITING_USER"_s, u"WAITING_ADMIN"_s, u"RESOLVED"_s, u"CLOSED"_s};
@@ -1200,7 +1200,9 @@ void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& req
     // Tickets and their conversations end before the day the data is made for.
     const QDate last = weekdayBefore(dice.today());
     for (int i = 0; i < count; ++i) {
-        QDate day = dice.pick(days);
+        // The second ticket (one in progress) is a long conversation, from the oldest day on.
+        const bool longOne = i == 1 && longTalk > 0;
+        QDate day = longOne ? days.first() : dice.pick(days);
         if (day > last)
             day = last;
         const QString requester = dice.pick(requesters);
@@ -1209,9 +1211,9 @@ void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& req
         const QString createdAt = dice.at(int(dice.today().daysTo(day)), dice.between(8, 15), dice.between(0, 59));
         QJsonArray messages;
         QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
-        const int talk = status == u"OPEN"_s ? 0 : dice.between(1, 4);
+        const int talk = longOne ? longTalk : status == u"OPEN"_s ? 0 : dice.between(1, 4);
         for (int m = 0; m < talk; ++m) {
-            at = at.addSecs(60 * dice.between(2, 90));
+            at = at.addSecs(60 * (longOne ? dice.between(1, 3) : dice.between(2, 90)));
             const QString when = at.toString(Qt::ISODateWithMs);
             messages.append(QJsonObject{{u"id"_s, data.newId(u"msg"_s)}, {u"content"_s, lines.at(m % lines.size())},
                                         {u"isInternal"_s, false}, {u"ticketId"_s, id},
@@ -1280,10 +1282,24 @@ BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& ca
     const QList<QDate> days = bulkWeekdays(today, qMax(60, (count + 7) / 8));
     added.bookings = count;
     added.roomBookings = count * 3 / 10;
-    added.tickets = count / 20;
+    added.tickets = count * 3 / 10;
+    added.longConversation = count * 3 / 10;
+    const qsizetype firstBulk = backend.data().bookings.all().size();
     seedBulkBookings(backend, dice, requesters, catalogue, days, added.bookings);
     seedBulkRooms(backend, dice, requesters, days, added.roomBookings);
-    seedBulkTickets(backend, dice, requesters, support, days, added.tickets);
+    seedBulkTickets(backend, dice, requesters, support, days, added.tickets, added.longConversation);
+    // Each booking's creation in the audit log, which reads newest last.
+    const QList<QJsonObject> created = backend.data().bookings.all().mid(firstBulk);
+    for (const QJsonObject& booking : created) {
+        const QString when = booking.value(u"createdAt"_s).toString();
+        addAudit(backend, booking.value(u"createdById"_s).toString(), u"CREATE"_s, u"booking"_s,
+                 booking.value(u"id"_s).toString(), u"Booking requested"_s,
+                 when.isEmpty() ? dice.at(-1, 9, 0) : when);
+        ++added.auditEntries;
+    }
+    std::stable_sort(backend.data().audit.begin(), backend.data().audit.end(), [](const QJsonObject& a, const QJsonObject& b) {
+        return a.value(u"createdAt"_s).toString() < b.value(u"createdAt"_s).toString();
+    });
     return added;
 }
 

@@ -46,16 +46,19 @@ struct BulkCounts
     int bookings = 0;
     int roomBookings = 0;
     int tickets = 0;
+    int longConversation = 0;  // the messages of the one long conversation
+    int auditEntries = 0;
 };
 
 // Adds `count` bookings of a large account to what the stand-in holds, for trying the client with
 // years of history: spread over the approved requesters (the accounts whose first role is USER;
 // every approved account when there is none), over weekdays around `today`, four fifths of them
 // before it (eight bookings a weekday on average, at least twelve weeks), over every status, kind and
-// engagement type, with their fit scores inline; three room bookings for every ten bookings and a
-// ticket with a short conversation for every twenty. Approved bookings never share a half-day with
-// another approved booking, nor approved room bookings a room's time. No notification, audit entry
-// or sign-off is added. The same seed, day and starting data give the same records, ids included.
+// engagement type, with their fit scores inline; three room bookings and three tickets with a
+// short conversation for every ten bookings, one ticket in progress whose conversation holds three
+// messages for every ten bookings, and an audit entry for each booking's creation. Approved
+// bookings never share a half-day with another approved booking, nor approved room bookings a
+// room's time. No notification or sign-off is added. The same seed, day and starting data give the same records, ids included.
 BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& catalogue, int count, quint32 seed,
                                 const QDate& today = QDate::currentDate());
 

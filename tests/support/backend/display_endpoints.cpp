@@ -12,6 +12,7 @@
 namespace orvo::standin {
 
 using namespace Qt::StringLiterals;
+using namespace support;
 
 namespace {
 const QString kCodeAlphabet = u"ABCDEFGHJKLMNPQRSTUVWXYZ23456789"_s;

@@ -140,6 +140,15 @@ int RealtimeEvents::pushChat(StandInBackend& backend, const QStringList& userIds
     return support::sendChat(backend, userIds, frame);
 }
 
+int RealtimeEvents::floodChat(StandInBackend& backend, const QStringList& userIds, int count,
+                              const std::function<QJsonObject(int)>& frameAt)
+{
+    int written = 0;
+    for (int i = 0; i < count; ++i)
+        if (support::sendChat(backend, userIds, frameAt(i)) > 0) ++written;
+    return written;
+}
+
 const QStringList& RealtimeEvents::realtimeTypes()
 {
     static const QStringList types{

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace orvo::standin {
 
 class StandInBackend;
@@ -43,6 +45,12 @@ public:
     // Chat frames, {"type": type, ...fields}, to the chat sockets of the given users.
     static int pushChat(StandInBackend& backend, const QStringList& userIds, const QString& type,
                         const QJsonObject& fields = {});
+
+    // A flood: `count` chat frames, the i-th made by `frameAt(i)` ({"type", "data"}), written back to
+    // back to the chat sockets of the given users, as a backend in a storm of events sends them.
+    // Returns how many frames were written.
+    static int floodChat(StandInBackend& backend, const QStringList& userIds, int count,
+                         const std::function<QJsonObject(int)>& frameAt);
 
     // Every event type of each channel.
     static const QStringList& realtimeTypes();

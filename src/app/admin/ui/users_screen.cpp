@@ -28,6 +28,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -206,7 +208,9 @@ void UsersScreen::render()
         const int margin = width() < ResponsiveHelper::kSidebarFrom ? 16 : 24;
         list_->setContentsMargins(margin, margin, margin, margin + 64);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
-        for (const User& u : users_) list_->addWidget(userCard(u, listHost_));
+        const qsizetype cards = std::min<qsizetype>(users_.size(), page_states::kMostCards);
+        for (qsizetype k = 0; k < cards; ++k) list_->addWidget(userCard(users_.at(k), listHost_));
+        if (QLabel* more = page_states::leftOutLine(listHost_, users_.size() - cards)) list_->addWidget(more);
         list_->addStretch(1);
         body_->setCurrentIndex(UsersListed);
     }
@@ -232,7 +236,9 @@ QWidget* UsersScreen::pendingSection()
     title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.amber)));
     head->addWidget(title, 1);
     v->addLayout(head);
-    for (const User& u : pending_) v->addWidget(pendingCard(u, box));
+    const qsizetype cards = std::min<qsizetype>(pending_.size(), page_states::kMostCards);
+    for (qsizetype k = 0; k < cards; ++k) v->addWidget(pendingCard(pending_.at(k), box));
+    if (QLabel* more = page_states::leftOutLine(box, pending_.size() - cards)) v->addWidget(more);
     return box;
 }
 

@@ -34,6 +34,8 @@ QColor gridColor()
 
 QString valueText(double v)
 {
+    if (!(std::abs(v) < 1e15))  // beyond whole numbers a person reads digit by digit (and NaN)
+        return LocalFormat::locale().toString(v, 'g', 3);
     return v == std::trunc(v) ? LocalFormat::number(qint64(v)) : LocalFormat::locale().toString(v, 'f', 1);
 }
 
@@ -133,8 +135,7 @@ void XYChartView::paintAxes(QPainter& p, const ChartFrame& f) const
     const bool rtl = layoutDirection() == Qt::RightToLeft;
     p.setFont(ShellStyle::font(this, TypeSize::caption));
     const QColor muted = dashboard_look::secondaryText();
-    const double step = data_.axisStep > 0 ? data_.axisStep : 1;
-    for (double v = 0; v <= data_.axisMax + 1e-9; v += step) {
+    for (const double v : chart_data::gridValues(data_.axisStep, data_.axisMax)) {
         const double y = pointAt(0, v).y();
         p.setPen(QPen(gridColor(), 1));
         p.drawLine(QPointF(rtl ? width() - f.plot.right() : f.plot.left(), std::round(y) + 0.5),

@@ -11,6 +11,7 @@
 #include "platform/plugin_registry.h"
 #include "ui/brand_mark.h"
 #include "ui/material_icon.h"
+#include "ui/page_states.h"
 #include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -248,14 +249,18 @@ void EventInviteScreen::buildEvent()
         l4->addWidget(heading);
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setPixelSize(typePixels(TypeSize::label));
+        // A programme beyond what a visitor reads stops with a line that says how much was left out.
+        qsizetype shownEntries = 0, allEntries = 0;
+        for (const public_pages::ProgrammeDay& day : programme) allEntries += day.entries.size();
         for (const public_pages::ProgrammeDay& day : programme) {
+            if (shownEntries >= page_states::kMostCards) break;
             if (programme.size() > 1) {
                 QLabel* dayHeading = public_look::label(e5, public_look::text(), TypeSize::body, QFont::DemiBold);
                 dayHeading->setObjectName(u"eventProgrammeDay"_s);
                 dayHeading->setText(public_pages::dayHeading(day.date, locale));
                 l5->addWidget(dayHeading);
             }
-            for (qsizetype i = 0; i < day.entries.size(); ++i) {
+            for (qsizetype i = 0; i < day.entries.size() && shownEntries < page_states::kMostCards; ++i, ++shownEntries) {
                 const public_pages::ProgrammeEntry& entry = day.entries.at(i);
                 auto* row = new QWidget(e5);
                 row->setObjectName(u"eventProgrammeEntry"_s);
@@ -284,6 +289,7 @@ void EventInviteScreen::buildEvent()
                 l5->addWidget(row);
             }
         }
+        if (QLabel* more = page_states::leftOutLine(e5, allEntries - shownEntries)) l5->addWidget(more);
     }
 
     auto [e6, l6] = element();

@@ -38,6 +38,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -256,7 +258,9 @@ void InvitationsScreen::render()
         }
         delete item;
     }
-    for (const Invitation& i : visible) list_->addWidget(card(i, listHost_));
+    const qsizetype cards = std::min<qsizetype>(visible.size(), page_states::kMostCards);
+    for (qsizetype k = 0; k < cards; ++k) list_->addWidget(card(visible.at(k), listHost_));
+    if (QLabel* more = page_states::leftOutLine(listHost_, visible.size() - cards)) list_->addWidget(more);
     list_->addStretch(1);
     body_->setCurrentIndex(InvitationsListed);
 }

@@ -12,6 +12,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
+#include "core/reload_gate.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/spinner.h"
@@ -41,6 +42,7 @@ TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::func
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
     rebuild();
+    liveReloads_ = new ReloadGate([this] { return reloadTicket(); }, QStringLiteral("[TicketDrawer] reload"), this);
     connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailDrawerContent::onFrame);
     if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
         fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
@@ -55,7 +57,7 @@ void TicketDetailDrawerContent::onFrame(const QJsonObject& frame)
     // The echo of a change this drawer made names the status it already shows.
     const QString status = data.value(QStringLiteral("status")).toString();
     if (status == enumName(ticket_->status) || (ownChange_ && status == enumName(*ownChange_))) return;
-    fireAndForget(reloadTicket(), QStringLiteral("[TicketDrawer] reload"));
+    liveReloads_->request();
 }
 
 QCoro::Task<void> TicketDetailDrawerContent::reloadTicket()

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace orvo {
 
+class ReloadGate;
+
 // The ticket drawer's body: loads the ticket, shows its title and status (a status menu for
 // administrators) above the ticket's conversation (the part registered for the ticket chat, or
 // its stand-in). The header follows the ticket's changes that the chat socket announces.
@@ -56,6 +58,7 @@ private:
     QLabel* statusLabel_ = nullptr;
     QLabel* title_ = nullptr;
     QWidget* chat_ = nullptr;
+    ReloadGate* liveReloads_;
 };
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "core/api_service.h"
 #include "core/fire_and_forget.h"
+#include "core/reload_gate.h"
 #include "core/l10n/l10n.h"
 #include "session/app_context.h"
 #include "session/auth_provider.h"
@@ -54,6 +55,7 @@ TicketDetailScreen::TicketDetailScreen(QString ticketId, QWidget* parent)
     root->addLayout(body_, 1);
     applyLook();
     if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &TicketDetailScreen::applyLook);
+    liveReloads_ = new ReloadGate([this] { return loadHeader(); }, u"[TicketDetail] reload"_s, this);
     connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailScreen::onFrame);
     if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
         fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
@@ -79,7 +81,7 @@ void TicketDetailScreen::onFrame(const QJsonObject& frame)
 {
     if (loading_ || frame.value(u"type"_s).toString() != u"ticket_updated"_s) return;
     if (frame.value(u"data"_s).toObject().value(u"ticketId"_s).toString() != ticketId_) return;
-    fireAndForget(loadHeader(), u"[TicketDetail] reload"_s);
+    liveReloads_->request();
 }
 
 void TicketDetailScreen::render()

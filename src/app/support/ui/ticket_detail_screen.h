@@ -14,6 +14,7 @@ class QVBoxLayout;
 
 namespace orvo {
 
+class ReloadGate;
 class TicketReferenceChip;
 
 // The page of one ticket ("/app/support/:id"), where notifications about a ticket lead: a bar with
@@ -50,6 +51,7 @@ private:
     QWidget* spinner_;
     QPointer<TicketReferenceChip> chip_;
     QPointer<QWidget> chat_;
+    ReloadGate* liveReloads_;
 };
 
 }  // namespace orvo

@@ -2,6 +2,7 @@
 
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "core/reload_gate.h"
 #include "core/l10n/l10n.h"
 #include "core/api_service.h"
 #include "notifications/unified_notification_service.h"
@@ -197,6 +198,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
 
     render();
     load(true);
+    liveReloads_ = new ReloadGate([this] { return run(false); }, u"[TicketList] reload"_s, this);
     if (!viewerId_.isEmpty()) {
         WebSocketService& socket = WebSocketService::instance();
         connect(&socket, &WebSocketService::messageReceived, this, &TicketsPage::onFrame);
@@ -275,29 +277,34 @@ void TicketsPage::onFrame(const QJsonObject& frame)
         const qsizetype at = state_.indexOf(data.value(u"ticketId"_s).toString());
         const QJsonValue status = data.value(u"status"_s);
         if (at >= 0 && status.isString()) {
-            Ticket changed = state_.tickets.at(at);
-            changed.status = enumFromJson<TicketStatus>(status);
-            state_.tickets[at] = changed;
-            if (state_.selected && state_.selected->id == changed.id) state_.selected = changed;
-            ticket_rules::sortTickets(state_.tickets);
-            render();
+            const TicketStatus newStatus = enumFromJson<TicketStatus>(status);
+            if (state_.tickets.at(at).status != newStatus) {
+                Ticket& changed = state_.tickets[at];
+                changed.status = newStatus;
+                if (state_.selected && state_.selected->id == changed.id) state_.selected = changed;
+                ticket_rules::placeTicket(state_.tickets, at);
+                renderSoon_.request();
+            }
         }
     }
     switch (state_.applyFrame(frame)) {
     case TicketListState::Effect::none: return;
-    case TicketListState::Effect::changed: render(); return;
-    case TicketListState::Effect::reload: load(false); return;
+    case TicketListState::Effect::changed: renderSoon_.request(); return;
+    case TicketListState::Effect::reload: liveReloads_->request(); return;
     }
 }
+
 
 void TicketsPage::onNotification(const QJsonObject& notification)
 {
     const QJsonObject data = notification.value(u"data"_s).toObject();
-    if (notification.value(u"type"_s).toString().startsWith(u"TICKET"_s) || data.contains(u"ticketId"_s)) load(false);
+    if (notification.value(u"type"_s).toString().startsWith(u"TICKET"_s) || data.contains(u"ticketId"_s))
+        liveReloads_->request();
 }
 
 void TicketsPage::render()
 {
+    renderSoon_.done();
     model_->setTickets(state_.tickets, viewerId_);
     if (state_.loading)
         listArea_->setCurrentWidget(spinnerPage_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deferred_call.h"
 #include "support/ticket_list_state.h"
 
 #include <QJsonObject>
@@ -15,6 +16,7 @@ class QToolButton;
 
 namespace orvo {
 
+class ReloadGate;
 class TicketListModel;
 class TicketListView;
 
@@ -38,6 +40,8 @@ public:
     // The conversation of the open ticket (the registered part or its stand-in), or null.
     QWidget* chat() const { return chat_; }
     int loadsDone() const { return loadsDone_; }
+    // The reloads that live events ask for, merged.
+    const ReloadGate& liveReloads() const { return *liveReloads_; }
 
 public slots:
     // Loads the list with the search field's text. `showSpinner`: the rows give way to a spinner
@@ -73,6 +77,8 @@ private:
     QString viewerId_;
     quint64 generation_ = 0;
     int loadsDone_ = 0;
+    ReloadGate* liveReloads_ = nullptr;
+    DeferredCall renderSoon_{this, [this] { render(); }};
     bool narrow_ = false;
     bool wasHidden_ = false;
 

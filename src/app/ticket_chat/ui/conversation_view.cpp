@@ -89,17 +89,16 @@ QFont bodyFont(const QFont& base)
 // ---- model -------------------------------------------------------------------------------------
 
 ConversationModel::ConversationModel(TicketConversation* conversation, QObject* parent)
-    : QAbstractListModel(parent), conversation_(conversation)
+    : InPlaceListModel<ConversationRow>(parent), conversation_(conversation)
 {
 }
 
-int ConversationModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
 
 QVariant ConversationModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || index.row() >= rows_.size()) return {};
-    if (role == Qt::UserRole) return rows_.at(index.row()).key;
-    const Row& r = rows_.at(index.row());
+    if (!index.isValid() || index.row() >= rows().size()) return {};
+    if (role == Qt::UserRole) return rowAt(index.row()).key;
+    const Row& r = rowAt(index.row());
     if (role == Qt::DisplayRole) {
         if (r.kind == Row::Kind::message) return conversation_->messages().at(r.index).content;
         if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
@@ -140,21 +139,18 @@ bool ConversationModel::rebuild()
         }
         for (int i = 0; i < pending.size(); ++i) rows.append({Row::Kind::pending, i, {}, u"p:"_s + pending.at(i).id});
     }
-    if (rows == rows_) {
-        if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
-        return false;
-    }
-    beginResetModel();
-    rows_ = std::move(rows);
-    endResetModel();
-    return true;
+    const bool same = rows == this->rows();
+    if (!same) setRows(rows);
+    // A kept row's message may have changed (a read mark): painted again, not measured again.
+    if (!this->rows().isEmpty()) emit dataChanged(index(0), index(int(this->rows().size()) - 1));
+    return !same;
 }
 
 int ConversationModel::rowOfMessage(const QString& id) const
 {
     const QString key = u"m:"_s + id;
-    for (int i = int(rows_.size()) - 1; i >= 0; --i)
-        if (rows_.at(i).key == key) return i;
+    for (int i = int(rows().size()) - 1; i >= 0; --i)
+        if (rowAt(i).key == key) return i;
     return -1;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/local_times.h"
 #include "support/ticket_attachment.h"
+#include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -28,33 +29,37 @@ struct ChatMedia {
 // remain) or a spinner row (while older ones are added), the messages oldest first with a day
 // line before each new day, then the pending entries; without any message, the opening card and
 // "No replies yet.".
-class ConversationModel : public QAbstractListModel {
+struct ConversationRow {
+    enum class Kind { openingCard, loadingMore, emptyNote, day, message, pending } kind = Kind::emptyNote;
+    int index = -1;  // into messages() or pending()
+    QDate date;
+    QString key;     // stable across rebuilds (message id, entry id, ...)
+    bool operator==(const ConversationRow&) const = default;
+};
+
+class ConversationModel : public InPlaceListModel<ConversationRow> {
     Q_OBJECT
 public:
-    struct Row {
-        enum class Kind { openingCard, loadingMore, emptyNote, day, message, pending } kind;
-        int index = -1;  // into messages() or pending()
-        QDate date;
-        QString key;     // stable across rebuilds (message id, entry id, ...)
-        bool operator==(const Row&) const = default;
-    };
+    using Row = ConversationRow;
 
     ConversationModel(TicketConversation* conversation, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
 
-    const Row& row(int i) const { return rows_.at(i); }
+    const Row& row(int i) const { return rowAt(i); }
     TicketConversation* conversation() const { return conversation_; }
-    // Rebuilds the rows from the conversation; false when nothing about them changed.
+    // Brings the rows up to the conversation's state in place (a live message below, an older page
+    // above, a settled entry: only those rows come and go); false when nothing about them changed.
     bool rebuild();
     int rowOfMessage(const QString& id) const;
     // Local times of the rows, with the zone read at the last rebuild.
     const LocalTimes& localTimes() const { return localTimes_; }
 
+protected:
+    QString idOf(const Row& row) const override { return row.key; }
+
 private:
     TicketConversation* conversation_;
-    QList<Row> rows_;
     LocalTimes localTimes_;
 };
 

@@ -56,6 +56,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// A style sheet set again makes the widget polish itself anew, whether or not it changed: a
+// render sets only what differs.
+void setSheet(QWidget* widget, const QString& sheet)
+{
+    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
+}
+
 // Grey shapes of five messages while the conversation is first laid out; they fade in.
 class ChatSkeleton : public QWidget {
 public:
@@ -173,7 +180,21 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     if (!options_.channel) options_.channel = ChatChannel::backend();
     conversation_ = new TicketConversation(ticketId_, options_.channel, me, this);
     build();
-    connect(conversation_, &TicketConversation::changed, this, &TicketChatWidget::render);
+    // What a person does shows at once; a burst of socket frames shows once, after the burst. The
+    // list's rows follow at once when a frame adds or settles an entry, so that nothing lays out or
+    // paints rows the conversation no longer holds.
+    connect(conversation_, &TicketConversation::changed, this, [this] {
+        if (!conversation_->isApplyingFrame()) {
+            render();
+            return;
+        }
+        if (conversation_->messages().size() != shownMessages_ || conversation_->pending().size() != shownPending_) {
+            view_->refresh();
+            shownMessages_ = conversation_->messages().size();
+            shownPending_ = conversation_->pending().size();
+        }
+        renderSoon_.request();
+    });
     connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
     connect(conversation_, &TicketConversation::failed, this,
             [this](const QString& message) { ToastNotification::show(this, message, ToastType::error); });
@@ -383,10 +404,16 @@ void TicketChatWidget::retranslate()
 
 void TicketChatWidget::render()
 {
+    renderSoon_.done();
     const bool wasApplying = applying_;
     applying_ = true;
     const auto done = qScopeGuard([this, wasApplying] { applying_ = wasApplying; });
     const TicketConversation& c = *conversation_;
+    // The rows first: showing a page lays the list out, which must not meet rows of messages the
+    // conversation no longer holds.
+    view_->refresh();
+    shownMessages_ = c.messages().size();
+    shownPending_ = c.pending().size();
     QWidget* page = chatPage_;
     if (c.isLoading() && !c.ticket()) page = loadingPage_;
     else if (c.isLoading()) page = loadingPage_;
@@ -400,12 +427,12 @@ void TicketChatWidget::render()
         title_->setFullText(ticket->title.left(300));
         const QColor color = chat_status::color(ticket->status);
         status_->setText(chat_status::label(ticket->status));
-        status_->setStyleSheet(u"color: %1; font-size: %2px;"_s.arg(color.name()).arg(typePixels(TypeSize::label)));
+        setSheet(status_, u"color: %1; font-size: %2px;"_s.arg(color.name()).arg(typePixels(TypeSize::label)));
         statusButton_->setVisible(options_.statusMenu);
         statusButton_->setText(chat_status::label(ticket->status));
         statusButton_->setIcon(c.isUpdatingStatus() ? MaterialIcon::icon(u"sync"_s, color, 14)
                                                      : MaterialIcon::icon(u"circle"_s, color, 10));
-        statusButton_->setStyleSheet(u"QToolButton { background: %1; border: 1px solid %2; border-radius: 14px; padding: 4px 10px;"
+        setSheet(statusButton_, u"QToolButton { background: %1; border: 1px solid %2; border-radius: 14px; padding: 4px 10px;"
                                      " color: %3; font-weight: 700; }"_s
                                          .arg(ShellStyle::css(ShellStyle::withAlpha(color, 0.12)),
                                               ShellStyle::css(ShellStyle::withAlpha(color, 0.5)), ShellStyle::css(color)));
@@ -423,13 +450,12 @@ void TicketChatWidget::render()
     } else {
         body_->setCurrentWidget(view_);
     }
-    view_->refresh();
     // Indicator row.
     const bool other = c.otherTyping() || c.otherRecording();
     indicator_->setVisible(other);
     if (other) {
         indicatorText_->setText(c.otherRecording() ? u"Recording audio..."_s : orvo::tr(u"Typing..."_s));
-        indicatorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
+        setSheet(indicatorText_, u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
     }
     // Composer.
     const bool busy = c.isSending() || c.isUploadingVoice();

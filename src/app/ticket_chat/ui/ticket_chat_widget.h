@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deferred_call.h"
 #include "support/ticket.h"
 
 #include <QPointer>
@@ -104,6 +105,11 @@ private:
     bool listReady_ = false;
     bool skeletonShown_ = false;
     bool applying_ = false;
+    // What the list's rows were last built from.
+    qsizetype shownMessages_ = -1;
+    qsizetype shownPending_ = -1;
+    // The conversation's changes render once per burst of live events.
+    DeferredCall renderSoon_{this, [this] { render(); }};
 };
 
 }  // namespace orvo
