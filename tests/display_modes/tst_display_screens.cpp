@@ -187,38 +187,28 @@ private slots:
         QTRY_COMPARE(f.backend->countRequests("GET", u"/api/kiosk/agenda"_s), before + 2);
     }
 
-    // An agenda that cannot be read is an error with a retry on the kiosk and the wall, never
-    // "Free all day" or an empty week.
+    // An agenda that cannot be read is an error with a retry on the kiosk, never "Free all day".
+    // (The wall takes it as a failed read: see tvWallRidesOutAFailedFirstRead.)
     void unreadableAgendasAreErrors_data()
     {
-        QTest::addColumn<QString>("address");
         QTest::addColumn<QByteArray>("reply");
         const QByteArray ofToday = "{\"engagements\":[],\"roomBookings\":[{\"room\":\"AGILE_SPACE\",\"date\":\"" + today().toLatin1() + "\",";
-        for (const char* address : {"/kiosk", "/tv"}) {
-            QTest::addRow("%s, bookings not a list", address) << QString::fromLatin1(address) << QByteArray(R"({"engagements":[],"roomBookings":{"a":1}})");
-            QTest::addRow("%s, a booking not an object", address) << QString::fromLatin1(address) << QByteArray(R"({"engagements":[],"roomBookings":[5]})");
-        }
-        QTest::newRow("/tv, engagements not a list") << u"/tv"_s << QByteArray(R"({"engagements":"x","roomBookings":[]})");
-        QTest::newRow("/kiosk, a booking of today without readable hours")
-            << u"/kiosk"_s << ofToday + R"("startTime":900,"endTime":null}]})";
+        QTest::newRow("bookings not a list") << QByteArray(R"({"engagements":[],"roomBookings":{"a":1}})");
+        QTest::newRow("a booking not an object") << QByteArray(R"({"engagements":[],"roomBookings":[5]})");
+        QTest::newRow("a booking of today without readable hours") << ofToday + R"("startTime":900,"endTime":null}]})";
     }
     void unreadableAgendasAreErrors()
     {
-        QFETCH(QString, address);
         QFETCH(QByteArray, reply);
         RealtimeFixture f;
         startToday(f, 9);
         SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
         f.backend->setOverride("GET", u"/api/kiosk/agenda"_s, {.status = 200, .body = reply});
-        app.router->go(address);
-        if (auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage())) {
-            QTRY_VERIFY(kiosk->hasLoadError());
-            QVERIFY(kiosk->findChild<QLabel*>(u"kioskError"_s)->isVisible());
-        } else {
-            auto* tv = qobject_cast<TvScreen*>(app.router->currentPage());
-            QVERIFY(tv);
-            QTRY_VERIFY(tv->hasLoadError());
-        }
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(kiosk->hasLoadError());
+        QVERIFY(kiosk->findChild<QLabel*>(u"kioskError"_s)->isVisible());
     }
 
     // An engagement approved by a manager reaches the wall at its next read.

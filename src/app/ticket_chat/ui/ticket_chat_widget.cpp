@@ -29,6 +29,7 @@
 #include "ui/toast_notification.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -340,8 +341,6 @@ void TicketChatWidget::build()
     row->addWidget(gifButton_, 0, Qt::AlignBottom);
     auto* edit = new ComposerEdit(composerRow);
     composer_ = edit;
-    // Whoever gives the conversation the focus gives it to the message field.
-    setFocusProxy(edit);
     edit->onEnter = [this] { sendComposerText(); };
     connect(composer_, &QPlainTextEdit::textChanged, this,
             [this] { conversation_->composerTextChanged(composer_->toPlainText(), !fillingComposer_); });
@@ -483,6 +482,15 @@ void TicketChatWidget::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange)
         retranslate();
+}
+
+// Whoever gives the conversation the focus gives it to the message field. (Not a focus proxy: a
+// proxy would take Tab past the controls before the field.)
+void TicketChatWidget::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (composer_ && event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+        composer_->setFocus(event->reason());
 }
 
 void TicketChatWidget::resizeEvent(QResizeEvent* event)
