@@ -201,12 +201,19 @@ void TstDashboardFigures::formats_data()
 {
     QTest::addColumn<QString>("got");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("money 123k") << dashboard_format::shortMoney(12345600, en) << u"BRL 123k"_s;
-    QTest::newRow("money 2.5k") << dashboard_format::shortMoney(250000, en) << u"BRL 2.5k"_s;
-    QTest::newRow("money 2,5k in Portuguese") << dashboard_format::shortMoney(250000, ptBR) << u"BRL 2,5k"_s;
-    QTest::newRow("money 999") << dashboard_format::shortMoney(99900, en) << u"BRL 999"_s;
-    QTest::newRow("money 999.99 rounds to 1000 without k") << dashboard_format::shortMoney(99999, en) << u"BRL 1000"_s;
-    QTest::newRow("money 0") << dashboard_format::shortMoney(0, en) << u"BRL 0"_s;
+    QTest::newRow("money 123k") << dashboard_format::shortMoney(12345600, en) << u"R$ 123k"_s;
+    QTest::newRow("money 2.5k") << dashboard_format::shortMoney(250000, en) << u"R$ 2.5k"_s;
+    QTest::newRow("money 2,5k in Portuguese") << dashboard_format::shortMoney(250000, ptBR) << u"R$ 2,5k"_s;
+    QTest::newRow("money 999") << dashboard_format::shortMoney(99900, en) << u"R$ 999"_s;
+    QTest::newRow("money 999.99 rounds to 1000 without k") << dashboard_format::shortMoney(99999, en) << u"R$ 1000"_s;
+    QTest::newRow("money 0") << dashboard_format::shortMoney(0, en) << u"R$ 0"_s;
+    // Arabic writes its own digits and decimal mark, the money's prefix too.
+    const QLocale ar(QLocale::Arabic, QLocale::Egypt);
+    QTest::newRow("money 2.5k in Arabic") << dashboard_format::shortMoney(250000, ar) << u"R$ ٢٫٥k"_s;
+    QTest::newRow("money 999 in Arabic") << dashboard_format::shortMoney(99900, ar) << u"R$ ٩٩٩"_s;
+    QTest::newRow("days to decision in Arabic") << dashboard_format::decimal(13.2, 1, ar) << u"١٣٫٢"_s;
+    QTest::newRow("as sent in Arabic") << dashboard_format::asSent(8.4, ar) << u"٨٫٤"_s;
+    QTest::newRow("a duration in Arabic") << dashboard_format::shortDuration(36.5, ar) << u"١٫٥d"_s;
     QTest::newRow("half an hour") << dashboard_format::shortDuration(0.5, en) << u"30m"_s;
     QTest::newRow("an hour") << dashboard_format::shortDuration(1, en) << u"1.0h"_s;
     QTest::newRow("36 hours") << dashboard_format::shortDuration(36, en) << u"36.0h"_s;
@@ -465,11 +472,11 @@ void TstDashboardFigures::costAndSpace()
         "roomOccupancy":{"porSala":{"BOARD_ROOM":{"taxa":130,"minutos":600},"LAB":{"taxa":0,"minutos":0},"MAIN_HALL":{"taxa":25.5,"minutos":90}}}})");
     const QList<BarRowData> costs = figures::costPerFormat(stats, en);
     QCOMPARE(labels(costs), (QStringList{u"Event at Orvo"_s, u"Orvo Visit"_s, u"C"_s, u"B"_s, u"A"_s}));
-    QCOMPARE(costs.first().valueText, u"BRL 9.0k ·2"_s);
-    QCOMPARE(costs.at(1).valueText, u"BRL 500 ·3"_s);
+    QCOMPARE(costs.first().valueText, u"R$ 9.0k ·2"_s);
+    QCOMPARE(costs.at(1).valueText, u"R$ 500 ·3"_s);
     const QList<LabelValue> cycle = figures::budgetCycle(stats, en);
     QCOMPARE(cycle.size(), 6);
-    QCOMPARE(cycle.at(0).value, u"BRL 2.5k"_s);
+    QCOMPARE(cycle.at(0).value, u"R$ 2.5k"_s);
     QCOMPARE(cycle.at(1).value, u"2.5 d"_s);
     QCOMPARE(cycle.at(2).value, u"—"_s);
     QCOMPARE(cycle.at(4).value, u"2 / 6"_s);

@@ -5,6 +5,7 @@
 #include "../approvals/approvals_fixture.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/chart_views.h"
@@ -14,6 +15,7 @@
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "shell/ui/app_layout.h"
+#include "ui/style.h"
 #include "updates/universal_update_service.h"
 
 #include <QApplication>
@@ -21,6 +23,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QScrollArea>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -113,6 +118,14 @@ private slots:
     void refusalIsNotAConnectionFailure();
     void pageKeysWorkWhereverTheFocusIs_data();
     void pageKeysWorkWhereverTheFocusIs();
+    void valuesStandClearOfTheirLabels_data();
+    void valuesStandClearOfTheirLabels();
+    void stripStartsAtItsFirstTile_data();
+    void stripStartsAtItsFirstTile();
+    void filtersButtonShowsItsCountAndArrow();
+    void fadedListShowsItsCard();
+    void advancedFitsANarrowWindow_data();
+    void advancedFitsANarrowWindow();
 
 private:
     DashboardScreen* open();
@@ -231,12 +244,17 @@ void TstDashboardScreens::advancedTabAgreesWithTheDemoData()
                                                        QString::number(e.engagements)}));
     QStringList figures = figuresShown();
     QCOMPARE(figures.size(), 9);
-    // The filter bar's line follows a change of language, as the sections do.
+    // The filter bar's line follows a change of language, as the sections do; the filters chosen
+    // stay, and nothing is asked for again.
     const QString legend = bar->legend();
-    L10n::setLanguage(u"pt"_s);
+    LocaleProvider::instance().setLocale(u"pt"_s);
     QTRY_VERIFY(bar->legend() != legend);
-    L10n::setLanguage(u"en"_s);
+    LocaleProvider::instance().setLocale(u"en"_s);
     QTRY_COMPARE(bar->legend(), legend);
+    QCOMPARE(screen->advanced(), advanced);
+    QCOMPARE(dashboard_filters::wirePeriod(advanced->state().period()), period);
+    QCOMPARE(dashboard_filters::wireKind(advanced->state().kind()), kind);
+    QCOMPARE(requestsTo(*f, u"/api/"_s).filter(QRegularExpression(u"dashboard/stats|fit/metrics|tickets/metrics"_s)).size(), sent.size());
     QCOMPARE(figures.at(4), percent(e.approved, e.total));
     // The request states' bars add up to the requests of the range (cancelled ones have no bar).
     int barred = 0;
@@ -522,6 +540,197 @@ void TstDashboardScreens::chartsLandWhereTheGeometrySays()
     QCOMPARE(rowsView.fillAt(1).width(), rowsView.trackAt(1).width());
     QCOMPARE(rowsView.trackAt(0).left(), 114.0);
     QCOMPARE(rowsView.trackAt(0).height(), 16.0);
+}
+
+namespace {
+
+// The first and last column, from `from` up to `to`, in which `image` differs from its top left
+// pixel (the window's background).
+std::pair<int, int> inkColumns(const QImage& image, int from, int to)
+{
+    const QRgb background = image.pixel(0, 0);
+    int first = -1, last = -1;
+    for (int x = from; x < to; ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (image.pixel(x, y) != background) {
+                if (first < 0)
+                    first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
+}
+
+}  // namespace
+
+// A painted row's value (the ring legend's count, a figures card's value) stands on the row's
+// trailing side, clear of its label, in either direction.
+void TstDashboardScreens::valuesStandClearOfTheirLabels_data()
+{
+    QTest::addColumn<bool>("ringLegend");
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("ring legend, left to right") << true << false;
+    QTest::newRow("ring legend, right to left") << true << true;
+    QTest::newRow("figures card, left to right") << false << false;
+    QTest::newRow("figures card, right to left") << false << true;
+}
+
+void TstDashboardScreens::valuesStandClearOfTheirLabels()
+{
+    QFETCH(bool, ringLegend);
+    QFETCH(bool, rightToLeft);
+    // Painted as on screen, in a window (a painter on a widget takes the widget's direction).
+    auto render = [&](const QString& label) {
+        std::unique_ptr<QWidget> w;
+        if (ringLegend)
+            w = std::make_unique<DonutLegend>(DonutData{{{label, 69, ChartColor::green, 50}}}, DonutLegend::Style::counts);
+        else
+            w = std::make_unique<LabelValueView>(QList<LabelValue>{{label, u"R$ 2.5k"_s}});
+        w->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        w->resize(220, 44);
+        w->show();
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(w.get())); }();
+        w->repaint();
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    const QImage valueOnly = render(QString());
+    const QImage both = render(u"Room bookings across every floor"_s);
+    QImage labelOnly = both;  // where the label changed the picture
+    labelOnly.fill(Qt::white);
+    for (int x = 0; x < both.width(); ++x)
+        for (int y = 0; y < both.height(); ++y)
+            if (both.pixel(x, y) != valueOnly.pixel(x, y))
+                labelOnly.setPixel(x, y, qRgb(0, 0, 0));
+    const auto label = inkColumns(labelOnly, 1, both.width());
+    const auto value = inkColumns(valueOnly, 12, both.width() - 12);  // the legend's dot stays out
+    QVERIFY(label.first >= 0 && value.first >= 0);
+    if (rightToLeft)
+        QVERIFY2(value.second < label.first, qPrintable(u"value %1..%2, label %3..%4"_s.arg(value.first).arg(value.second).arg(label.first).arg(label.second)));
+    else
+        QVERIFY2(value.first > label.second, qPrintable(u"value %1..%2, label %3..%4"_s.arg(value.first).arg(value.second).arg(label.first).arg(label.second)));
+}
+
+// A narrow strip of tiles opens at its first tile, on the leading side, and runs on in reading order.
+void TstDashboardScreens::stripStartsAtItsFirstTile_data()
+{
+    QTest::addColumn<bool>("rightToLeft");
+    QTest::newRow("left to right") << false;
+    QTest::newRow("right to left") << true;
+}
+
+void TstDashboardScreens::stripStartsAtItsFirstTile()
+{
+    QFETCH(bool, rightToLeft);
+    QList<QWidget*> tiles;
+    for (int i = 0; i < 4; ++i)
+        tiles << new StatTile({QString::number(i), u"Tile"_s, {}, u"apps"_s, ChartColor::green});
+    ResponsiveCardGrid grid({.minItemWidth = 150, .spacing = 12, .maxColumns = 2, .spans = {}, .scrollWhenNarrow = true}, tiles);
+    grid.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    grid.resize(400, grid.heightForWidth(400));
+    grid.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&grid));
+    QVERIFY(grid.isStrip());
+    const int first = tiles.at(0)->mapTo(&grid, QPoint(0, 0)).x();
+    const int second = tiles.at(1)->mapTo(&grid, QPoint(0, 0)).x();
+    QCOMPARE(first, rightToLeft ? grid.width() - tiles.at(0)->width() : 0);
+    QVERIFY(rightToLeft ? second < first : second > first);
+    // A change of direction while shown brings the first tile back to the new leading side.
+    grid.setLayoutDirection(rightToLeft ? Qt::LeftToRight : Qt::RightToLeft);
+    QTRY_COMPARE(tiles.at(0)->mapTo(&grid, QPoint(0, 0)).x(), rightToLeft ? 0 : grid.width() - tiles.at(0)->width());
+}
+
+// The Filters button: no badge at the defaults; after "Events" and "30d" a green square with a
+// white 2; its arrow turns half a turn while the panel is open and back when it closes.
+void TstDashboardScreens::filtersButtonShowsItsCountAndArrow()
+{
+    DashboardFilterBar bar;
+    bar.resize(500, 300);
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    auto* button = bar.findChild<FiltersButton*>(u"dashboardFilters"_s);
+    QVERIFY(button);
+    const QColor green = ShellStyle::tokens().activity;
+    auto greenPixels = [&] {
+        const QImage image = button->grab().toImage();
+        int n = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = 0; y < image.height(); ++y)
+                n += image.pixelColor(x, y) == green;
+        return n;
+    };
+    QCOMPARE(button->badgeText(), QString());
+    QCOMPARE(greenPixels(), 0);
+    bar.setValues(DashboardPeriod::month, DashboardKind::events, u"legend"_s, false);
+    QCOMPARE(button->badgeText(), u"2"_s);
+    QCOMPARE(button->accessibleName(), u"Filters (2)"_s);
+    QVERIFY(greenPixels() > 100);  // the square, not just its outline
+    QCOMPARE(button->arrowTurn(), 0.0);
+    click(button);
+    QTRY_COMPARE(button->arrowTurn(), 1.0);
+    QVERIFY(bar.isExpanded());
+    click(button);
+    QTRY_COMPARE(button->arrowTurn(), 0.0);
+}
+
+// The list of most frequent clients lets its card show through: no box of the window's colour
+// behind its rows, so the fades at its edges blend into the card.
+void TstDashboardScreens::fadedListShowsItsCard()
+{
+    QPalette odd = QApplication::palette();
+    odd.setColor(QPalette::Window, QColor(0x11, 0x22, 0x33));  // a window colour unlike the card's
+    const QPalette before = QApplication::palette();
+    QApplication::setPalette(odd);
+    const auto restore = qScopeGuard([&] { QApplication::setPalette(before); });
+    FadedScrollList list(1, [](int, QWidget* parent) {
+        auto* row = new QWidget(parent);
+        row->setFixedHeight(20);
+        return row;
+    });
+    list.resize(200, 180);
+    const QColor card = ShellStyle::tokens().dashboardCard;
+    QImage image(list.size(), QImage::Format_RGB32);
+    image.fill(card);
+    list.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(image.pixelColor(100, 100), card);
+}
+
+// In a narrow window the advanced dashboard is never wider than its panel (nothing cut off at its
+// trailing edge), and below 520 the trend's and space usage's colour legends are left out.
+void TstDashboardScreens::advancedFitsANarrowWindow_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("legends");
+    QTest::newRow("520") << 520 << true;
+    QTest::newRow("480") << 480 << false;
+    QTest::newRow("360") << 360 << false;
+}
+
+void TstDashboardScreens::advancedFitsANarrowWindow()
+{
+    QFETCH(int, width);
+    QFETCH(bool, legends);
+    app->window.resize(width, 720);
+    AdvancedDashboard* advanced = openAdvanced(open());
+    QTRY_VERIFY(advanced->sections());
+    auto* scroll = advanced->findChild<QScrollArea*>(u"advancedScroll"_s);
+    QTRY_VERIFY(scroll->widget()->width() <= scroll->viewport()->width());
+    QWidget* column = scroll->widget();
+    auto inAStrip = [&](QWidget* w) {
+        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
+            if (qobject_cast<QScrollArea*>(up))
+                return true;
+        return false;
+    };
+    for (QWidget* w : column->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(column) || inAStrip(w))
+            continue;
+        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
+        QVERIFY2(r.right() < column->width() + 1, qPrintable(w->objectName() + u" ends at "_s + QString::number(r.right())));
+    }
+    const QList<ColorLegend*> shown = advanced->findChildren<ColorLegend*>();
+    QVERIFY(!shown.isEmpty());
+    for (ColorLegend* legend : shown)
+        QCOMPARE(legend->isVisibleTo(advanced) && legend->width() > 0, legends);
 }
 
 QTEST_MAIN(TstDashboardScreens)

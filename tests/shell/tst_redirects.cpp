@@ -163,27 +163,32 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("location");
-        QTest::addColumn<bool>("refused");
+        QTest::addColumn<QString>("refusal");  // words of the reason given; empty when taken
         QTest::addColumn<QString>("final");
         const QString program = QStringLiteral("Orvo_Desk");
-        QTest::newRow("none") << QStringList{program} << "user" << "/" << false << "/app/book";
+        QTest::newRow("none") << QStringList{program} << "user" << "/" << "" << "/app/book";
         QTest::newRow("kiosk account on its kiosk") << QStringList{program, "--open", "/kiosk/briefing_room"} << "kiosk"
-                                                    << "/kiosk/briefing_room" << false << "/kiosk/briefing_room";
-        QTest::newRow("with =, trailing slash") << QStringList{program, "--open=/kiosk/"} << "kiosk" << "/kiosk" << false
+                                                    << "/kiosk/briefing_room" << "" << "/kiosk/briefing_room";
+        QTest::newRow("with =, trailing slash") << QStringList{program, "--open=/kiosk/"} << "kiosk" << "/kiosk" << ""
                                                 << "/kiosk";
         QTest::newRow("signed out goes to the intro") << QStringList{program, "--open", "/kiosk"} << "out" << "/kiosk"
-                                                      << false << "/intro";
+                                                      << "" << "/intro";
         QTest::newRow("kiosk account elsewhere") << QStringList{program, "--open", "/app/users"} << "kiosk"
-                                                 << "/app/users" << false << "/tv";
+                                                 << "/app/users" << "" << "/tv";
         QTest::newRow("query kept") << QStringList{program, "--open", "/app/my-bookings?bookingId=7"} << "user"
-                                    << "/app/my-bookings?bookingId=7" << false << "/app/my-bookings?bookingId=7";
-        QTest::newRow("missing address") << QStringList{program, "--open"} << "user" << "/" << true << "/app/book";
-        QTest::newRow("another site") << QStringList{program, "--open", "//evil.example/x"} << "user" << "/" << true
+                                    << "/app/my-bookings?bookingId=7" << "" << "/app/my-bookings?bookingId=7";
+        QTest::newRow("missing address") << QStringList{program, "--open"} << "user" << "/" << "needs an address" << "/app/book";
+        QTest::newRow("another site") << QStringList{program, "--open", "//evil.example/x"} << "user" << "/" << "beginning with"
                                       << "/app/book";
-        QTest::newRow("a web address") << QStringList{program, "--open=https://evil.example/"} << "user" << "/" << true
+        QTest::newRow("a web address") << QStringList{program, "--open=https://evil.example/"} << "user" << "/" << "beginning with"
                                        << "/app/book";
-        QTest::newRow("no slash") << QStringList{program, "--open", "kiosk"} << "kiosk" << "/" << true << "/tv";
-        QTest::newRow("other options ignored") << QStringList{program, "--verbose"} << "admin" << "/" << false
+        QTest::newRow("no slash") << QStringList{program, "--open", "kiosk"} << "kiosk" << "/" << "beginning with" << "/tv";
+        // An address of our own that is too long is refused for its length, not for its shape.
+        const QString longest = QStringLiteral("/b/") + QString(StartLocation::kMaxLength - 3, QLatin1Char('K'));
+        QTest::newRow("longest code") << QStringList{program, "--open", longest} << "out" << longest << "" << longest;
+        QTest::newRow("3,000-character code") << QStringList{program, "--open", "/b/" + QString(3000, QLatin1Char('K'))} << "out"
+                                              << "/" << "at most 2048 characters; the one given has 3003" << "/intro";
+        QTest::newRow("other options ignored") << QStringList{program, "--verbose"} << "admin" << "/" << ""
                                                << "/app/dashboard";
     }
 
@@ -192,11 +197,12 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QString, user);
         QFETCH(QString, location);
-        QFETCH(bool, refused);
+        QFETCH(QString, refusal);
         QFETCH(QString, final);
         const StartLocation start = StartLocation::fromArguments(arguments);
         QCOMPARE(start.location, location);
-        QCOMPARE(!start.error.isEmpty(), refused);
+        QCOMPARE(start.error.isEmpty(), refusal.isEmpty());
+        QVERIFY2(start.error.contains(refusal), qPrintable(start.error));
         QCOMPARE(Redirects::resolve(userOfKind(user), false, start.location).value_or(QStringLiteral("<loop>")), final);
     }
 

@@ -350,7 +350,7 @@ QList<BarRowData> roomUsage(const QJsonObject& stats)
     QList<BarRowData> rows;
     for (const Entry& e : entries)
         rows.append(bar(format::keyWords(e.key), int(e.rate), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
-                        QString::number(format::roundHalfAway(e.minutes / 60.0)) + u"h"_s));
+                        LocalFormat::number(format::roundHalfAway(e.minutes / 60.0)) + u"h"_s));
     return rows;
 }
 
@@ -403,7 +403,7 @@ QList<LabelValue> fitConversion(const QJsonObject& stats, const QLocale& locale)
     };
     return {{tr(u"Assessments that became a booking"_s),
              format::count(booked) + u" / "_s + format::count(assessed) + u" · "_s
-                 + QString::number(format::roundHalfAway(booked * 100.0 / assessed)) + u"%"_s},
+                 + LocalFormat::number(format::roundHalfAway(booked * 100.0 / assessed)) + u"%"_s},
             {tr(u"Of those, approved"_s), format::count(number(c, u"aprovadas"_s))},
             {tr(u"Average score, approved"_s), score(u"scoreMedioAprovado"_s)},
             {tr(u"Average score, not approved"_s), score(u"scoreMedioNaoAprovado"_s)}};

@@ -15,6 +15,20 @@ namespace orvo::dashboard_format {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// A number written with Latin digits and "." in `locale`'s digits and decimal mark: the budget's
+// mark where the language writes Latin digits, the language's own with its own digits.
+QString shaped(QString text, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero.isEmpty() || zero == u"0"_s)
+        return text.replace(u'.', budget::decimalMark(locale));
+    return LocalFormat::digits(text.replace(u"."_s, locale.decimalPoint()), locale);
+}
+
+}  // namespace
+
 qint64 roundHalfAway(double value)
 {
     // std::round rounds halves away from zero; the result is checked before it is converted.
@@ -28,7 +42,7 @@ QString decimal(double value, int decimals, const QLocale& locale)
     QString text = QString::number(value, 'f', decimals);
     if (text.startsWith(u'-') && text.count(u'0') + 2 == text.size())  // "-0.0" reads 0.0
         text.remove(0, 1);
-    return text.replace(u'.', budget::decimalMark(locale));
+    return shaped(text, locale);
 }
 
 QString count(qint64 value)
@@ -39,25 +53,25 @@ QString count(qint64 value)
 QString asSent(const QJsonValue& value, const QLocale& locale)
 {
     if (!value.isDouble())
-        return u"0"_s;
+        return shaped(u"0"_s, locale);
     const double v = value.toDouble();
     if (v == std::trunc(v) && std::abs(v) < 1e15)
-        return QString::number(qint64(v));
+        return shaped(QString::number(qint64(v)), locale);
     QString text = QString::number(v, 'f', 2);
     while (text.endsWith(u'0'))
         text.chop(1);
-    return text.replace(u'.', budget::decimalMark(locale));
+    return shaped(text, locale);
 }
 
 QString shortMoney(qint64 cents, const QLocale& locale)
 {
     const double x = double(cents) / 100.0;
-    const QString prefix = QString(kCurrency) + u" "_s;
+    const QString prefix = kMoneyPrefix.toString();
     if (x < 1000)
-        return prefix + QString::number(roundHalfAway(x));
+        return prefix + shaped(QString::number(roundHalfAway(x)), locale);
     if (x < 10000)
         return prefix + decimal(x / 1000, 1, locale) + u"k"_s;
-    return prefix + QString::number(roundHalfAway(x / 1000)) + u"k"_s;
+    return prefix + shaped(QString::number(roundHalfAway(x / 1000)), locale) + u"k"_s;
 }
 
 QString shortDuration(const QJsonValue& hours, const QLocale& locale)
@@ -66,7 +80,7 @@ QString shortDuration(const QJsonValue& hours, const QLocale& locale)
         return u"—"_s;
     const double h = hours.toDouble();
     if (h < 1)
-        return QString::number(roundHalfAway(h * 60)) + u"m"_s;
+        return shaped(QString::number(roundHalfAway(h * 60)), locale) + u"m"_s;
     if (h > 36)
         return decimal(h / 24, 1, locale) + u"d"_s;
     return decimal(h, 1, locale) + u"h"_s;

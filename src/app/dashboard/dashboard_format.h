@@ -6,11 +6,11 @@
 
 namespace orvo::dashboard_format {
 
-// The currency the dashboards' money is in; the budget writes the same code.
-inline constexpr QLatin1StringView kCurrency{"BRL"};
+// The prefix of the dashboards' short money, whatever the language (the budget writes its own code).
+inline constexpr QStringView kMoneyPrefix{u"R$ "};
 
-// `value` with `decimals` decimals, in Latin digits with `locale`'s decimal mark (the budget's),
-// without grouping: "2.5" in English, "2,5" in Portuguese.
+// `value` with `decimals` decimals without grouping, in `locale`'s digits and decimal mark: "2.5"
+// in English, "2,5" in Portuguese, "٢٫٥" in Arabic.
 QString decimal(double value, int decimals, const QLocale& locale);
 // A count as a plain whole number.
 QString count(qint64 value);
@@ -18,8 +18,8 @@ QString count(qint64 value);
 // carry (at most two), in `locale`'s decimal mark; 0 when it is not a number.
 QString asSent(const QJsonValue& value, const QLocale& locale);
 
-// Short money from cents, x = cents / 100: below 1000 "BRL 999"; below 10000 one decimal and "k"
-// ("BRL 2.5k"); above "BRL 123k". Rounded half away from zero.
+// Short money from cents, x = cents / 100: below 1000 "R$ 999"; below 10000 one decimal and "k"
+// ("R$ 2.5k"); above "R$ 123k". Rounded half away from zero; the digits are `locale`'s.
 QString shortMoney(qint64 cents, const QLocale& locale);
 // A median in hours as a short duration: none "—"; below 1 "30m"; above 36 days with one decimal
 // ("1.5d"); otherwise hours with one decimal ("1.0h").

@@ -25,9 +25,15 @@ StartLocation StartLocation::fromArguments(const QStringList& arguments)
     }
     if (!asked) return start;
     const QString path = asked->trimmed();
+    if (path.size() > kMaxLength) {
+        start.error = QStringLiteral("--open takes an address of at most %1 characters; the one given has %2")
+                          .arg(kMaxLength)
+                          .arg(path.size());
+        return start;
+    }
     // One leading slash: "//host/x" would name another site, "kiosk" or "https://…" no address of ours.
     const bool ours = path.startsWith(QLatin1Char('/')) && !path.startsWith(QLatin1String("//")) &&
-                      !path.contains(QLatin1Char('\\')) && path.size() <= 2048;
+                      !path.contains(QLatin1Char('\\'));
     if (!ours) {
         start.error = QStringLiteral("--open takes an address of this program beginning with \"/\", e.g. /kiosk");
         return start;

@@ -13,6 +13,8 @@ struct StartLocation {
     QString location;  // "/" when none was asked for (or the one asked for was refused)
     QString error;     // why the asked address was refused; empty when it was taken or none was asked
 
+    static constexpr qsizetype kMaxLength = 2048;  // the longest address taken
+
     static StartLocation fromArguments(const QStringList& arguments);
 };
 

@@ -8,6 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -507,6 +508,7 @@ AreaMetricsPanel::AreaMetricsPanel(QWidget* parent) : QWidget(parent)
     title_ = new QLabel(this);
     title_->setFont(ShellStyle::font(this, TypeSize::title, QFont::Bold));
     title_->setStyleSheet(u"border: none;"_s);
+    title_->setWordWrap(true);  // a narrow panel wraps the heading instead of widening the page
     titles->addWidget(title_);
     subtitle_ = look::mutedLabel(QString(), this);
     subtitle_->setStyleSheet(subtitle_->styleSheet() + u"border: none;"_s);
@@ -514,9 +516,8 @@ AreaMetricsPanel::AreaMetricsPanel(QWidget* parent) : QWidget(parent)
     head->addLayout(titles, 1);
     chips_ = new QWidget(this);
     chips_->setStyleSheet(u"border: none;"_s);
-    auto* ch = new QHBoxLayout(chips_);
+    auto* ch = new FlowLayout(chips_, 4, 4);  // the chips wrap in a narrow panel
     ch->setContentsMargins(0, 0, 0, 0);
-    ch->setSpacing(4);
     for (int days : area_reports::periods()) {
         auto* chip = new QPushButton(area_reports::periodLabel(days), chips_);
         chip->setObjectName(u"period_%1"_s.arg(days));

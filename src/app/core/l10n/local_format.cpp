@@ -8,9 +8,11 @@ using namespace Qt::StringLiterals;
 
 QLocale locale() { return QLocale(L10n::intlLocale()); }
 
-QString digits(const QString& text)
+QString digits(const QString& text) { return digits(text, locale()); }
+
+QString digits(const QString& text, const QLocale& locale)
 {
-    const QString zero = locale().zeroDigit();
+    const QString zero = locale.zeroDigit();
     if (zero == u"0"_s || zero.isEmpty()) return text;
     QString out;
     out.reserve(text.size());

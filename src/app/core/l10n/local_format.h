@@ -22,6 +22,8 @@ QLocale locale();
 // `text`, built from Latin digits (a stored time, a count written by QString::number), with its
 // digits in the locale's shape; nothing else changes.
 QString digits(const QString& text);
+// The same with the digits of `locale`.
+QString digits(const QString& text, const QLocale& locale);
 // A whole number in the locale's digits (no group marks).
 QString number(qint64 value);
 // "part / whole" (a progress count: "10 / 22"), in the locale's digits.

@@ -217,6 +217,7 @@ AdvancedDashboard::AdvancedDashboard(ApiService& api, bool loadNow, QWidget* par
     ev->addWidget(cloud);
     errorTitle_ = new QLabel(errorState_);
     errorTitle_->setAlignment(Qt::AlignCenter);
+    errorTitle_->setWordWrap(true);
     errorTitle_->setFont(ShellStyle::font(errorState_, TypeSize::title, QFont::DemiBold));
     ev->addWidget(errorTitle_);
     errorText_ = new QLabel(errorState_);

@@ -144,7 +144,7 @@ void XYChartView::paintAxes(QPainter& p, const ChartFrame& f) const
         QRectF label(0, y - 8, f.axisWidth, 16);
         if (rtl)
             label.moveRight(width());
-        p.drawText(label, Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), valueText(v));
+        p.drawText(label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), valueText(v));
     }
     p.setPen(muted);
     const QFontMetrics fm = p.fontMetrics();
@@ -426,7 +426,7 @@ void DonutLegend::paintEvent(QPaintEvent*)
             const QString count = LocalFormat::number(e.count);
             const double cw = QFontMetrics(bold).horizontalAdvance(count) + 8;
             p.setPen(t.onSurface);
-            p.drawText(QRectF(text.left(), y, text.width(), 24), (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, count);
+            p.drawText(QRectF(text.left(), y, text.width(), 24), Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, count);
             p.setFont(ShellStyle::font(this, TypeSize::label));
             TextFit::draw(p, QRectF(rtl ? text.left() + cw : text.left(), y, text.width() - cw, 24), align | Qt::AlignVCenter,
                        p.fontMetrics().elidedText(e.label, Qt::ElideRight, int(text.width() - cw)));
@@ -452,11 +452,21 @@ double BarRowsView::valueColumn() const
     return std::min<double>(widest, width() / 3.0);
 }
 
+double BarRowsView::labelColumn() const
+{
+    constexpr double narrowest = 104;
+    const QFontMetrics fm(ShellStyle::font(this, TypeSize::label));
+    int widest = 0;
+    for (const BarRowData& r : rows_)
+        widest = std::max(widest, fm.horizontalAdvance(r.label) + 2);
+    return std::max(narrowest, std::min<double>(widest, width() * 0.4));
+}
+
 QRectF BarRowsView::trackAt(int index) const
 {
     const double slot = rows_.isEmpty() ? 0 : height() / double(rows_.size());
     const double y = slot * index + slot / 2 - 8;
-    const double left = 104 + 10;
+    const double left = labelColumn() + 10;
     const double w = std::max(0.0, width() - left - 10 - valueColumn());
     QRectF track(left, y, w, 16);
     if (layoutDirection() == Qt::RightToLeft)
@@ -484,12 +494,13 @@ void BarRowsView::paintEvent(QPaintEvent*)
     const QFont valueFont = ShellStyle::font(this, TypeSize::label, QFont::Bold);
     const QFontMetrics lm(labelFont);
     const double valueW = valueColumn();
+    const double labelW = labelColumn();
     const QColor track = ShellStyle::withAlpha(t.onSurface, 0.05);
     for (qsizetype i = 0; i < rows_.size(); ++i) {
         const BarRowData& r = rows_.at(i);
         const QRectF tr = trackAt(int(i));
         const QRectF fill = fillAt(int(i));
-        QRectF label(0, tr.top() - 4, 104, 24);
+        QRectF label(0, tr.top() - 4, labelW, 24);
         QRectF value(width() - valueW, tr.top() - 4, valueW, 24);
         if (rtl) {
             label.moveRight(width());
@@ -497,7 +508,7 @@ void BarRowsView::paintEvent(QPaintEvent*)
         }
         p.setFont(labelFont);
         p.setPen(dashboard_look::secondaryText());
-        TextFit::draw(p, label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, 104));
+        TextFit::draw(p, label, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft), lm.elidedText(r.label, Qt::ElideRight, int(labelW)));
         p.setPen(Qt::NoPen);
         p.setBrush(track);
         p.drawRoundedRect(tr, 8, 8);
@@ -505,7 +516,7 @@ void BarRowsView::paintEvent(QPaintEvent*)
         p.drawRoundedRect(fill, std::min(8.0, fill.width() / 2), 8);
         p.setFont(valueFont);
         p.setPen(t.onSurface);
-        p.drawText(value, Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), r.valueText);
+        p.drawText(value, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), r.valueText);
     }
 }
 
@@ -530,7 +541,7 @@ void LabelValueView::paintEvent(QPaintEvent*)
         p.setFont(valueFont);
         const double vw = p.fontMetrics().horizontalAdvance(rows_.at(i).value) + 4;
         p.setPen(ShellStyle::tokens().onSurface);
-        p.drawText(row, Qt::AlignVCenter | (rtl ? Qt::AlignLeft : Qt::AlignRight), rows_.at(i).value);
+        p.drawText(row, Qt::AlignVCenter | Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight), rows_.at(i).value);
         p.setFont(labelFont);
         p.setPen(dashboard_look::secondaryText());
         QRectF label(row.left(), row.top(), std::max(0.0, row.width() - vw - 12), row.height());
@@ -557,6 +568,8 @@ bool ColorLegend::isShown() const
 
 QSize ColorLegend::sizeHint() const
 {
+    if (!isShown())
+        return {0, 0};  // takes no room in its card's header
     const QFontMetrics fm(ShellStyle::font(this, TypeSize::caption));
     int w = 0;
     for (const LegendEntry& e : entries_)

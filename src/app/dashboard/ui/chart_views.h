@@ -97,6 +97,9 @@ public:
     // The track and the fill of row `index`, as painted.
     QRectF trackAt(int index) const;
     QRectF fillAt(int index) const;
+    // The width of the labels' column: 104, widened up to the longest label where the row has
+    // room (at most two fifths of it).
+    double labelColumn() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

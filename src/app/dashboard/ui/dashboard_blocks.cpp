@@ -2,6 +2,7 @@
 
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/motion.h"
 #include "dashboard/card_grid.h"
 #include "ui/clamped_label.h"
 #include "ui/flow_layout.h"
@@ -12,14 +13,17 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QVariantAnimation>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -108,6 +112,7 @@ ResponsiveCardGrid::ResponsiveCardGrid(const Options& options, const QList<QWidg
         ShellStyle::noTabStop(scroll_);
         content_ = new QWidget;
         scroll_->setWidget(content_);
+        content_->setAutoFillBackground(false);
     } else {
         content_ = new QWidget(this);
     }
@@ -145,6 +150,16 @@ void ResponsiveCardGrid::resizeEvent(QResizeEvent* event)
     }
 }
 
+void ResponsiveCardGrid::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LayoutDirectionChange) {
+        arrange(width(), true);
+        if (scroll_)  // a strip opens again at its first tile
+            scroll_->horizontalScrollBar()->setValue(scroll_->horizontalScrollBar()->minimum());
+    }
+}
+
 int ResponsiveCardGrid::arrange(int width, bool apply)
 {
     const int n = int(children_.size());
@@ -165,8 +180,13 @@ int ResponsiveCardGrid::arrange(int width, bool apply)
         const int bar = contentWidth > width && scroll_ ? scroll_->horizontalScrollBar()->sizeHint().height() : 0;
         if (apply) {
             strip_ = true;
-            for (int i = 0; i < n; ++i)
-                children_.at(i)->setGeometry(i * (itemWidth + spacing), 0, itemWidth, tallest);
+            // The first tile stands on the leading side: right to left, the strip runs from the
+            // content's right end, which is where a mirrored scroll area opens.
+            const bool rtl = layoutDirection() == Qt::RightToLeft;
+            for (int i = 0; i < n; ++i) {
+                const int x = i * (itemWidth + spacing);
+                children_.at(i)->setGeometry(rtl ? contentWidth - x - itemWidth : x, 0, itemWidth, tallest);
+            }
             content_->resize(contentWidth, tallest);
             scroll_->setGeometry(0, 0, width, tallest + bar);
         }
@@ -260,6 +280,8 @@ void ChartCard::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!trailing_)
         return;
+    // A trailing piece that asks for no room (a legend in a narrow window) is left out.
+    trailing_->setVisible(!trailing_->sizeHint().isEmpty());
     const int w = std::min(trailing_->sizeHint().width(), width() / 2);
     const int h = std::min(kHeaderHeight, trailing_->hasHeightForWidth() ? trailing_->heightForWidth(w) : trailing_->sizeHint().height());
     QRect r(width() - kPadding - w, kPadding + (kHeaderHeight - h) / 2, w, h);
@@ -282,7 +304,7 @@ void ChartCard::paintEvent(QPaintEvent*)
     p.setBrush(ShellStyle::withAlpha(t.onSurface, 0.06));
     p.drawRoundedRect(iconBox, 9, 9);
     MaterialIcon::paint(p, QRectF(iconBox).adjusted(7, 7, -7, -7), icon_, t.onSurface);
-    const int trailingWidth = trailing_ ? trailing_->width() + 8 : 0;
+    const int trailingWidth = trailing_ && trailing_->isVisibleTo(this) ? trailing_->width() + 8 : 0;
     const int textLeft = kPadding + 32 + 12;
     const int textWidth = std::max(0, width() - textLeft - kPadding - trailingWidth);
     QRect titleRect(textLeft, kPadding, textWidth, 20);
@@ -430,6 +452,7 @@ FadedScrollList::FadedScrollList(int itemCount, const std::function<QWidget*(int
         v->addWidget(itemBuilder(i, column));
     v->addStretch(1);
     scroll_->setWidget(column);
+    column->setAutoFillBackground(false);  // setWidget fills it with the window's colour: the card shows through
     top_ = new Fade(true, this);
     bottom_ = new Fade(false, this);
 }
@@ -506,6 +529,103 @@ void DashboardSectionTitle::paintEvent(QPaintEvent*)
 // ---- filter bar -----------------------------------------------------------------------------------------------
 
 namespace {
+
+constexpr int kIconGap = 8;
+
+}  // namespace
+
+FiltersButton::FiltersButton(QWidget* parent) : QPushButton(parent)
+{
+    setObjectName(u"dashboardFilters"_s);
+    setCursor(Qt::PointingHandCursor);
+    setMinimumHeight(36);
+    turn_ = new QVariantAnimation(this);
+    turn_->setEasingCurve(QEasingCurve::OutCubic);
+    connect(turn_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        turnValue_ = v.toDouble();
+        update();
+    });
+}
+
+void FiltersButton::setState(const QString& label, int count, bool expanded)
+{
+    const bool turnChanged = expanded != expanded_;
+    label_ = label;
+    count_ = count;
+    expanded_ = expanded;
+    setAccessibleName(count > 0 ? label + u" ("_s + LocalFormat::number(count) + u")"_s : label);
+    if (turnChanged) {
+        turn_->stop();
+        turn_->setDuration(Motion::duration(180));
+        turn_->setStartValue(turnValue_);
+        turn_->setEndValue(expanded ? 1.0 : 0.0);
+        turn_->start();
+    }
+    updateGeometry();
+    update();
+}
+
+QString FiltersButton::badgeText() const
+{
+    return count_ > 0 ? LocalFormat::number(count_) : QString();
+}
+
+QSize FiltersButton::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    int w = 12 + 18 + kIconGap + fm.horizontalAdvance(label_);
+    if (count_ > 0)
+        w += kIconGap + std::max(18, fm.horizontalAdvance(badgeText()) + 8);
+    w += kIconGap / 2 + 18 + 12;
+    return {w, std::max(36, fm.height() + 14)};
+}
+
+QSize FiltersButton::minimumSizeHint() const { return sizeHint(); }
+
+void FiltersButton::paintEvent(QPaintEvent* event)
+{
+    QPushButton::paintEvent(event);  // the frame, its fill and the focus ring, from the style sheet
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const ThemeTokens& t = ShellStyle::tokens();
+    const bool rtl = layoutDirection() == Qt::RightToLeft;
+    const QFontMetrics fm(font());
+    // Laid out left to right, then mirrored as a whole.
+    auto place = [&](double x, double w) { return rtl ? width() - x - w : x; };
+    const double mid = height() / 2.0;
+    double x = 12;
+    MaterialIcon::paint(p, QRectF(place(x, 18), mid - 9, 18, 18), u"tune"_s, t.onSurface);
+    x += 18 + kIconGap;
+    const double textW = fm.horizontalAdvance(label_);
+    p.setFont(font());
+    p.setPen(t.onSurface);
+    p.drawText(QRectF(place(x, textW), 0, textW, height()), Qt::AlignCenter, label_);
+    x += textW;
+    if (count_ > 0) {
+        x += kIconGap;
+        const double side = std::max(18, fm.horizontalAdvance(badgeText()) + 8);
+        const QRectF badge(place(x, side), mid - 9, side, 18);
+        p.setPen(Qt::NoPen);
+        p.setBrush(t.activity);
+        p.drawRoundedRect(badge, 5, 5);
+        QFont bold = font();
+        bold.setBold(true);
+        bold.setPixelSize(11);
+        p.setFont(bold);
+        p.setPen(Qt::white);
+        p.drawText(badge, Qt::AlignCenter, badgeText());
+        x += side;
+    }
+    x += kIconGap / 2;
+    const QRectF arrow(place(x, 18), mid - 9, 18, 18);
+    p.save();
+    p.translate(arrow.center());
+    p.rotate(180 * turnValue_);
+    MaterialIcon::paint(p, QRectF(-9, -9, 18, 18), u"expand_more"_s, t.onSurface);
+    p.restore();
+}
+
+namespace {
 QPushButton* chip(QWidget* parent, const QString& objectName)
 {
     auto* b = new QPushButton(parent);
@@ -513,6 +633,23 @@ QPushButton* chip(QWidget* parent, const QString& objectName)
     b->setCursor(Qt::PointingHandCursor);
     b->setMinimumHeight(32);
     return b;
+}
+
+// A chip's icon with room after it, so that the glyph (an infinity sign is as wide as its box) never
+// touches the label; the room is on the label's side in either direction.
+void setChipIcon(QPushButton* chip, const QString& name, const QColor& color)
+{
+    constexpr int glyph = 16;
+    const qreal ratio = chip->devicePixelRatioF();
+    QPixmap pixmap(QSize(glyph + kIconGap, glyph) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    const bool rtl = chip->layoutDirection() == Qt::RightToLeft;
+    MaterialIcon::paint(p, QRectF(rtl ? kIconGap : 0, 0, glyph, glyph), name, color);
+    p.end();
+    chip->setIconSize(QSize(glyph + kIconGap, glyph));
+    chip->setIcon(QIcon(pixmap));
 }
 
 QString chipStyle(bool selected)
@@ -535,10 +672,7 @@ DashboardFilterBar::DashboardFilterBar(QWidget* parent) : QWidget(parent)
     v->setSpacing(10);
     auto* header = new QHBoxLayout;
     header->setSpacing(10);
-    toggle_ = new QPushButton(this);
-    toggle_->setObjectName(u"dashboardFilters"_s);
-    toggle_->setCursor(Qt::PointingHandCursor);
-    toggle_->setMinimumHeight(36);
+    toggle_ = new FiltersButton(this);
     connect(toggle_, &QPushButton::clicked, this, [this] {
         expanded_ = !expanded_;
         panel_->setVisible(expanded_);
@@ -607,7 +741,7 @@ void DashboardFilterBar::setValues(DashboardPeriod period, DashboardKind kind, c
 void DashboardFilterBar::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::LanguageChange)
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange)
         restyle();
 }
 
@@ -616,8 +750,7 @@ void DashboardFilterBar::restyle()
     const ThemeTokens& t = ShellStyle::tokens();
     const int active = dashboard_filters::activeCount(period_, kind_);
     const QColor green = t.activity;
-    toggle_->setText(active > 0 ? orvo::tr(u"Filters"_s) + u"  "_s + LocalFormat::number(active) : orvo::tr(u"Filters"_s));
-    toggle_->setIcon(MaterialIcon::icon(u"tune"_s, t.onSurface, 18));
+    toggle_->setState(orvo::tr(u"Filters"_s), active, expanded_);
     const bool outlined = expanded_ || active > 0;
     toggle_->setStyleSheet(
         u"QPushButton{background:%1;color:%2;border:%3px solid %4;border-radius:10px;padding:6px 12px;}"_s.arg(
@@ -635,7 +768,7 @@ void DashboardFilterBar::restyle()
         const DashboardKind k = dashboard_filters::kinds().at(i);
         const bool selected = k == kind_;
         kindChips_.at(i)->setText(dashboard_filters::label(k));
-        kindChips_.at(i)->setIcon(MaterialIcon::icon(dashboard_filters::icon(k), selected ? t.surface : t.onSurface, 16));
+        setChipIcon(kindChips_.at(i), dashboard_filters::icon(k), selected ? t.surface : t.onSurface);
         kindChips_.at(i)->setStyleSheet(chipStyle(selected));
         kindChips_.at(i)->setProperty("selected", selected);
     }
@@ -646,7 +779,7 @@ void DashboardFilterBar::restyle()
         periodChips_.at(i)->setProperty("selected", d == period_);
     }
     reset_->setText(orvo::tr(u"Reset"_s));
-    reset_->setIcon(MaterialIcon::icon(u"restart_alt"_s, t.onSurface, 16));
+    setChipIcon(reset_, u"restart_alt"_s, t.onSurface);
     reset_->setStyleSheet(chipStyle(false));
     reset_->setVisible(active > 0);
 }

@@ -4,13 +4,14 @@
 #include "dashboard/dashboard_filters.h"
 
 #include <QList>
+#include <QPushButton>
 #include <QWidget>
 #include <functional>
 
 class QLabel;
 class QPainter;
-class QPushButton;
 class QScrollArea;
+class QVariantAnimation;
 
 namespace orvo {
 
@@ -53,6 +54,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     int arrange(int width, bool apply);
@@ -170,6 +172,32 @@ private:
     QString title_, subtitle_, icon_;
 };
 
+// The filter bar's toggle: a tuning icon, its label, the count of filters away from their defaults
+// in a small green square (none at 0), and a down arrow that turns half a turn while the panel is open.
+class FiltersButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit FiltersButton(QWidget* parent = nullptr);
+    void setState(const QString& label, int count, bool expanded);
+    // The count as the badge shows it; empty when there is no badge.
+    QString badgeText() const;
+    // How far the arrow has turned: 0 pointing down, 1 half a turn.
+    double arrowTurn() const { return turnValue_; }
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString label_;
+    int count_ = 0;
+    bool expanded_ = false;
+    double turnValue_ = 0;
+    QVariantAnimation* turn_;
+};
+
 // The advanced dashboard's filters: a Filters button (with the count of filters away from their
 // defaults) that opens a panel of type and period chips and Reset, a small spinner while loading and
 // the host's legend. It never changes its values itself: a chip reports its value (also the chosen
@@ -194,7 +222,7 @@ private:
     DashboardPeriod period_ = dashboard_filters::kDefaultPeriod;
     DashboardKind kind_ = dashboard_filters::kDefaultKind;
     bool expanded_ = false;
-    QPushButton* toggle_;
+    FiltersButton* toggle_;
     Spinner* spinner_;
     ClampedLabel* legend_;
     QWidget* panel_;
