@@ -8,6 +8,7 @@
 #include "approvals/area_reports.h"
 #include "approvals/budget_rules.h"
 #include "approvals/sign_off_rules.h"
+#include "core/l10n/l10n.h"
 #include "session/user.h"
 
 #include <QJsonArray>
@@ -845,6 +846,11 @@ void TstApprovalRules::feedback()
     QCOMPARE(f.areas.first().mine->rating, 4);
     QCOMPARE(area_reports::plainNumber(*f.areas.first().average), u"4.333333"_s);
     QCOMPARE(area_reports::plainNumber(4.5), u"4.5"_s);
+    // In Arabic the average takes the language's digits and mark, as every other figure of the page.
+    L10n::setLanguage(u"ar"_s);
+    const QString arabic = area_reports::plainNumber(4.5);
+    L10n::setLanguage(u"en"_s);
+    QCOMPARE(arabic, u"٤٫٥"_s);
     const QList<FeedbackEntry> others = area_reports::othersComments(f.areas.first());
     QCOMPARE(others.size(), 3);
     QCOMPARE(others.at(0).id, u"2"_s);

@@ -579,7 +579,9 @@ void TstDashboardScreens::valuesStandClearOfTheirLabels()
 {
     QFETCH(bool, ringLegend);
     QFETCH(bool, rightToLeft);
-    // Painted as on screen, in a window (a painter on a widget takes the widget's direction).
+    // Painted as on screen in Arabic: in a window, with the application's direction right to left.
+    QApplication::setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+    const auto restore = qScopeGuard([] { QApplication::setLayoutDirection(Qt::LeftToRight); });
     auto render = [&](const QString& label) {
         std::unique_ptr<QWidget> w;
         if (ringLegend)

@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 #include <QJsonArray>
 #include <QLocale>
@@ -123,7 +124,7 @@ QList<FeedbackEntry> othersComments(const FeedbackArea& area)
     return out;
 }
 
-QString plainNumber(double value) { return QString::number(value, 'g', QLocale::FloatingPointShortest); }
+QString plainNumber(double value) { return LocalFormat::shown(value); }
 
 QList<AreaMetrics> metricsFromJson(const QJsonObject& json)
 {

@@ -84,7 +84,7 @@ QStringList teamsEmails(const JourneyArea& row);
 bool offersTeams(const JourneyArea& row);
 // Others' comments: not the user's own, not blank, at most 3.
 QList<FeedbackEntry> othersComments(const FeedbackArea& area);
-// A number as it arrived, without rounding (4.5, 4.333333).
+// A number as it arrived, without rounding (4.5, 4.333333), in the language's digits and mark.
 QString plainNumber(double value);
 
 // The metrics of each area the reply names, in its order; an area named again is left out.
