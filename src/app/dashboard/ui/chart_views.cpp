@@ -7,6 +7,7 @@
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
+#include <QEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -455,11 +456,20 @@ double BarRowsView::valueColumn() const
 double BarRowsView::labelColumn() const
 {
     constexpr double narrowest = 104;
-    const QFontMetrics fm(ShellStyle::font(this, TypeSize::label));
-    int widest = 0;
-    for (const BarRowData& r : rows_)
-        widest = std::max(widest, fm.horizontalAdvance(r.label) + 2);
-    return std::max(narrowest, std::min<double>(widest, width() * 0.4));
+    if (widestLabel_ < 0) {
+        const QFontMetrics fm(ShellStyle::font(this, TypeSize::label));
+        widestLabel_ = 0;
+        for (const BarRowData& r : rows_)
+            widestLabel_ = std::max(widestLabel_, fm.horizontalAdvance(r.label) + 2);
+    }
+    return std::max(narrowest, std::min<double>(widestLabel_, width() * 0.4));
+}
+
+void BarRowsView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        widestLabel_ = -1;
 }
 
 QRectF BarRowsView::trackAt(int index) const

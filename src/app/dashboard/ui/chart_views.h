@@ -104,9 +104,12 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
 
+    void changeEvent(QEvent* event) override;
+
 private:
     double valueColumn() const;
     QList<BarRowData> rows_;
+    mutable int widestLabel_ = -1;  // measured once per font
 };
 
 // Label-and-value rows spread evenly over the height.

@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QVariantAnimation>
@@ -278,6 +279,17 @@ int ChartCard::chromeHeight()
 void ChartCard::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeTrailing();
+}
+
+void ChartCard::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    placeTrailing();  // now in its window, whose width decides whether a legend shows
+}
+
+void ChartCard::placeTrailing()
+{
     if (!trailing_)
         return;
     // A trailing piece that asks for no room (a legend in a narrow window) is left out.
@@ -608,11 +620,8 @@ void FiltersButton::paintEvent(QPaintEvent* event)
         p.setPen(Qt::NoPen);
         p.setBrush(t.activity);
         p.drawRoundedRect(badge, 5, 5);
-        QFont bold = font();
-        bold.setBold(true);
-        bold.setPixelSize(11);
-        p.setFont(bold);
-        p.setPen(Qt::white);
+        p.setFont(ShellStyle::font(this, TypeSize::caption, QFont::Bold));
+        p.setPen(t.onStatus);
         p.drawText(badge, Qt::AlignCenter, badgeText());
         x += side;
     }

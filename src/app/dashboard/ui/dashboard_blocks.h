@@ -86,8 +86,10 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void placeTrailing();
     QString title_, subtitle_, icon_;
     QWidget* body_;
     QWidget* trailing_;
