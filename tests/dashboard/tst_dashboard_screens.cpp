@@ -732,7 +732,7 @@ void TstDashboardScreens::advancedFitsANarrowWindow()
     const QList<ColorLegend*> shown = advanced->findChildren<ColorLegend*>();
     QVERIFY(!shown.isEmpty());
     for (ColorLegend* legend : shown)
-        QCOMPARE(legend->isVisibleTo(advanced) && legend->width() > 0, legends);
+        QCOMPARE(legend->isShown(), legends);
 }
 
 QTEST_MAIN(TstDashboardScreens)

@@ -292,8 +292,7 @@ void ChartCard::placeTrailing()
 {
     if (!trailing_)
         return;
-    // A trailing piece that asks for no room (a legend in a narrow window) is left out.
-    trailing_->setVisible(!trailing_->sizeHint().isEmpty());
+    // A trailing piece that asks for no room (a legend in a narrow window) takes none.
     const int w = std::min(trailing_->sizeHint().width(), width() / 2);
     const int h = std::min(kHeaderHeight, trailing_->hasHeightForWidth() ? trailing_->heightForWidth(w) : trailing_->sizeHint().height());
     QRect r(width() - kPadding - w, kPadding + (kHeaderHeight - h) / 2, w, h);
@@ -316,7 +315,7 @@ void ChartCard::paintEvent(QPaintEvent*)
     p.setBrush(ShellStyle::withAlpha(t.onSurface, 0.06));
     p.drawRoundedRect(iconBox, 9, 9);
     MaterialIcon::paint(p, QRectF(iconBox).adjusted(7, 7, -7, -7), icon_, t.onSurface);
-    const int trailingWidth = trailing_ && trailing_->isVisibleTo(this) ? trailing_->width() + 8 : 0;
+    const int trailingWidth = trailing_ && trailing_->width() > 0 ? trailing_->width() + 8 : 0;
     const int textLeft = kPadding + 32 + 12;
     const int textWidth = std::max(0, width() - textLeft - kPadding - trailingWidth);
     QRect titleRect(textLeft, kPadding, textWidth, 20);
