@@ -227,6 +227,7 @@ private slots:
         QTest::newRow("id as a number") << QJsonValue(5) << QJsonValue(10);
         QTest::newRow("file size 1e308") << QJsonValue(QStringLiteral("m4")) << QJsonValue(1e308);
         QTest::newRow("file size 2^63") << QJsonValue(QStringLiteral("m4")) << QJsonValue(9223372036854775808.0);
+        QTest::newRow("file size -1") << QJsonValue(QStringLiteral("m4")) << QJsonValue(-1);
     }
     void unreadableLiveMessagesReload()
     {
