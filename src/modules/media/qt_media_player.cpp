@@ -2,6 +2,8 @@
 
 #include "video_frame_image.h"
 
+#include "core/memory_release.h"
+
 #include <QAudioOutput>
 #include <QCoreApplication>
 #include <QMediaPlayer>
@@ -258,6 +260,8 @@ QtMediaPlayer::~QtMediaPlayer()
     engine_->disconnect(this);
     MediaEngine* engine = engine_;
     if (!MediaThread::instance().post([engine] { delete engine; })) delete engine;
+    // What the pipeline held goes back to the system once it is torn down.
+    memory::releaseSoon();
 }
 
 QObject* QtMediaPlayer::engineForTesting() const { return engine_; }
