@@ -80,8 +80,9 @@ void TvScene::paintEvent(QPaintEvent*)
 {
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
-    if (!paintedValid_ || painted_.size() != pixels) {
-        painted_ = QPixmap(pixels);
+    if (!paintedValid_ || painted_.size() != pixels || painted_.devicePixelRatio() != ratio) {
+        // The picture is painted again in place; the scene covers it whole.
+        if (painted_.size() != pixels) painted_ = QPixmap(pixels);
         painted_.setDevicePixelRatio(ratio);
         QPainter p(&painted_);
         p.setLayoutDirection(layoutDirection());
