@@ -22,6 +22,7 @@
 #include "ticket_chat/ui/attachment_picker_dialog.h"
 #include "ticket_chat/ui/audio_recording_button.h"
 #include "ui/elided_label.h"
+#include "ui/style.h"
 #include "ui/panel_route.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
@@ -48,6 +49,7 @@
 
 using namespace orvo;
 using namespace orvo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -593,6 +595,101 @@ private slots:
         send(QEvent::MouseButtonRelease, QPointF(24 + towards * 200, 24));
         QCOMPARE(cancels, 1);
         QCOMPARE(stops, 0);
+    }
+
+    // Bubbles and the opening card break their texts at blanks; inside a word only where that word
+    // alone is wider than the room (a long address), never a word that fits on the next line.
+    void textsBreakAtBlanksFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parentheses") << QStringLiteral("Please check the HDMI cable on the left side of the desk (parentheses included) and tell us.");
+        QTest::newRow("short words") << QStringLiteral("a word or two and then a few more words, each one short, until the bubble has to wrap twice over");
+        QTest::newRow("long address") << QStringLiteral("see https://files.example.com/") + QString(160, QLatin1Char('x')) + QStringLiteral(" please");
+        QTest::newRow("line breaks") << QStringLiteral("first line\nsecond line, which runs on for long enough that it has to wrap in the bubble");
+        QTest::newRow("arabic") << QStringLiteral("جهاز العرض في الغرفة ب لا يظهر أي إشارة منذ صباح اليوم، وقد جربنا كابلا آخر دون فائدة حتى الآن.");
+    }
+    void textsBreakAtBlanksFirst()
+    {
+        QFETCH(QString, text);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), text}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int width = view->viewport()->width();
+        QFont body;
+        body.setPixelSize(typePixels(TypeSize::body));
+        const QFontMetrics metrics(body);
+        const int room = std::min(480, width * 3 / 4) - 16;
+        const auto check = [&](const QStringList& lines, const QString& whole, int roomWidth) {
+            QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
+            qsizetype at = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                QCOMPARE(whole.mid(at, lines.at(i).size()), lines.at(i));
+                at += lines.at(i).size();
+                if (at >= whole.size()) break;
+                if (!whole.at(at).isSpace() && !whole.at(at - 1).isSpace()) {
+                    // Inside a word: only one too wide for any line.
+                    qsizetype from = at, to = at;
+                    while (from > 0 && !whole.at(from - 1).isSpace()) --from;
+                    while (to < whole.size() && !whole.at(to).isSpace()) ++to;
+                    QVERIFY2(metrics.horizontalAdvance(whole.mid(from, to - from)) > roomWidth,
+                             qPrintable(u"broke \""_s + whole.mid(from, to - from) + u"\" after \""_s + lines.at(i) + u'"'));
+                }
+                while (at < whole.size() && whole.at(at).isSpace()) ++at;
+            }
+        };
+        const ConversationDelegate::Layout& bubble =
+            view->conversationDelegate()->layout(view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id), width);
+        check(bubble.shownText.lines, text, room);
+        QVERIFY(bubble.text.width() <= room + 1);
+        QVERIFY(bubble.text.height() >= int(bubble.shownText.lines.size()) * metrics.height());
+        // The ticket's own card, with the text as its description.
+        f->backend->data().tickets.find(ticketId)->insert(QStringLiteral("description"), text);
+        await(chat->conversation()->load());
+        QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
+        const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, width);
+        check(card.descriptionLines.lines, text, card.description.width());
+    }
+
+    // The opening card at 880 x 620 in both directions: the category ends before the reference,
+    // the creator's name sits beside the person symbol, and right to left the card reads from the
+    // right (pill, then category; symbol, then name).
+    void openingCardReadsInEachDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void openingCardReadsInEachDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QJsonObject* stored = f->backend->data().tickets.find(ticketId);
+        stored->insert(QStringLiteral("category"), QStringLiteral("FEATURE_REQUEST"));
+        stored->insert(QStringLiteral("reference"), QStringLiteral("TCK-2026-000123"));
+        app->window.resize(880, 620);
+        app->window.setLayoutDirection(direction);
+        await(chat->conversation()->load());
+        ConversationView* view = chat->conversationView();
+        QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
+        QApplication::processEvents();
+        const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, view->viewport()->width());
+        QVERIFY(!card.reference.isEmpty());
+        QVERIFY(!card.category.intersects(card.reference));
+        QVERIFY(!card.category.intersects(card.pill));
+        QVERIFY(card.bubble.contains(card.reference));
+        QVERIFY(!card.creator.intersects(card.created));
+        const bool rtl = direction == Qt::RightToLeft;
+        QVERIFY(rtl ? card.pill.left() > card.category.right() : card.pill.right() < card.category.left());
+        QVERIFY(rtl ? card.category.left() > card.reference.right() : card.category.right() < card.reference.left());
+        const int gap = rtl ? card.person.left() - card.creator.right() : card.creator.left() - card.person.right();
+        QVERIFY2(gap > 0 && gap <= 10, qPrintable(QString::number(gap)));
+        app->window.setLayoutDirection(Qt::LeftToRight);
     }
 
     // A picture shown at another size (a scroll bar came, the window was resized) is scaled again

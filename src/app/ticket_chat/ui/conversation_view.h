@@ -3,6 +3,7 @@
 #include "core/local_times.h"
 #include "support/ticket_attachment.h"
 #include "ui/in_place_list_model.h"
+#include "ui/text_fit.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -15,6 +16,7 @@
 namespace orvo {
 
 class MediaCache;
+struct Ticket;
 class MediaPlayer;
 class TicketConversation;
 
@@ -105,12 +107,13 @@ public:
         bool own = false;
         QList<Box> boxes;
         QRect text;
-        QString shownText;
+        TextFit::Wrapped shownText;  // the text's lines, broken at blanks first
         QRect meta;
         QRect failed;
         QString failedText;
         // The opening card.
-        QRect pill, category, reference, title, description, footer;
+        QRect pill, category, reference, title, description, footer, person, creator, created;
+        TextFit::Wrapped titleLines, descriptionLines;
         QList<Box> thumbs;
         QRect more;
         int moreCount = 0;
@@ -127,6 +130,8 @@ private:
     void paintAudio(QPainter& p, const QRect& box, const QString& url, const QString& fileName, qint64 durationMs,
                     bool own, int bars, bool uploading) const;
     int maxBubbleWidth(int width) const;
+    bool rightToLeft() const;
+    QString createdText(const Ticket& ticket) const;
 
     ConversationModel* model_;
     MediaCache* media_;
