@@ -824,8 +824,23 @@ void ConversationView::refresh()
     QScrollBar* bar = verticalScrollBar();
     const bool atNewest = isAtNewest() || model_->rowCount() == 0;
     const int fromBottom = bar->maximum() - bar->value();
-    if (model_->rebuild()) relayout(atNewest, fromBottom);
+    const bool rowsChanged = model_->rebuild();
+    // A pending entry that failed or was sent may have grown or shrunk: laid out again too.
+    QList<int> heights = pendingHeights();
+    const bool resized = heights != std::exchange(pendingHeights_, std::move(heights));
+    if (rowsChanged || resized) relayout(atNewest, fromBottom);
     else viewport()->update();
+}
+
+QList<int> ConversationView::pendingHeights() const
+{
+    // The pending entries sit at the end, newest last.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QList<int> heights;
+    for (int i = model_->rowCount() - 1; i >= 0 && model_->row(i).kind == ConversationRow::Kind::pending; --i)
+        heights.prepend(delegate_->sizeHint(option, model_->index(i)).height());
+    return heights;
 }
 
 void ConversationView::relayout(bool atNewest, int fromBottom)
@@ -970,7 +985,12 @@ void ConversationView::toggleAudio(const QString& url)
             delegate_->playing = false;
             viewport()->update();
         });
-        connect(audio_, &MediaPlayer::failed, this, [this] { emit audioFailed(); });
+        connect(audio_, &MediaPlayer::failed, this, [this] {
+            // Nothing plays: the button offers to play again.
+            delegate_->playing = false;
+            viewport()->update();
+            emit audioFailed();
+        });
     }
     if (delegate_->playingUrl != url) {
         audio_->stop();

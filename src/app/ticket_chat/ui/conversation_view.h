@@ -25,6 +25,9 @@ struct ChatMedia {
     QString url;       // absolute address
     QString fileName;
     QString mimeType;
+    // A file on this machine (a file URL) that the person chose, shown before it is sent; never
+    // an attachment's address.
+    bool onThisMachine = false;
 };
 
 // The rows of the conversation, top to bottom: the ticket's opening card (once no older messages
@@ -177,6 +180,7 @@ protected:
 private:
     void toggleAudio(const QString& url);
     void maybeLoadMore();
+    QList<int> pendingHeights() const;
     // Lays the rows out again and puts the place back: the range changes on the way are not a
     // person scrolling to the top, and load nothing older.
     void relayout(bool atNewest, int fromBottom);
@@ -187,6 +191,7 @@ private:
     MediaCache* media_;
     MediaPlayer* audio_ = nullptr;
     int lastWidth_ = 0;
+    QList<int> pendingHeights_;  // of the pending rows at the last refresh
     bool relayingOut_ = false;
 };
 

@@ -21,6 +21,7 @@ namespace {
 
 constexpr qint64 kMaxImageBytes = 30 * 1024 * 1024;
 constexpr int kVideoProbeTimeoutMs = 15000;
+constexpr int kLengthWaitMs = 2000;  // after the first frame, for a length that comes later
 
 QImage coverScaled(const QImage& source, const QSize& size)
 {
@@ -190,11 +191,22 @@ void MediaCache::nextVideo()
         emit ready(url);
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
     };
-    connect(videoPlayer_, &MediaPlayer::frameArrived, guard, [this, url, finish](const QImage& image) {
-        if (image.isNull()) return;
+    // The first frame and the length: the length may come after the frame (or never: the frame is
+    // shown without it after a short wait).
+    connect(videoPlayer_, &MediaPlayer::frameArrived, guard, [this, url, finish, guard](const QImage& image) {
+        if (image.isNull() || videoFrames_.contains(url)) return;
         videoFrames_.insert(url, coverScaled(image, videoSize_));
-        videoDurations_.insert(url, videoPlayer_->duration());
-        (*finish)(true);
+        if (const qint64 ms = videoPlayer_->duration(); ms > 0) {
+            videoDurations_.insert(url, ms);
+            (*finish)(true);
+            return;
+        }
+        QTimer::singleShot(kLengthWaitMs, guard, [finish] { (*finish)(true); });
+    });
+    connect(videoPlayer_, &MediaPlayer::durationChanged, guard, [this, url, finish](qint64 ms) {
+        if (ms <= 0) return;
+        videoDurations_.insert(url, ms);
+        if (videoFrames_.contains(url)) (*finish)(true);
     });
     connect(videoPlayer_, &MediaPlayer::failed, guard, [finish] { (*finish)(false); });
     connect(videoPlayer_, &MediaPlayer::statusChanged, guard, [this, finish](MediaPlayer::Status status) {
@@ -204,7 +216,7 @@ void MediaCache::nextVideo()
             videoPlayer_->pause();
         }
     });
-    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [finish] { (*finish)(false); });
+    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [this, url, finish] { (*finish)(videoFrames_.contains(url)); });
     videoPlayer_->setSource(QUrl(url));
     videoPlayer_->pause();
 }

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>نوع ملف غير مقبول: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ für moderne Teams</translation>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Kein zulässiger Dateityp: %s</translation>
+    </message>
 </context>
 </TS>

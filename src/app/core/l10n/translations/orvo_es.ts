@@ -6011,5 +6011,9 @@ para equipos modernos</translation>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Tipo de archivo no admitido: %s</translation>
+    </message>
 </context>
 </TS>

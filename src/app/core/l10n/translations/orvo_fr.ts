@@ -6011,5 +6011,9 @@ pour les équipes modernes</translation>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Type de fichier non accepté : %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>स्वीकार्य फ़ाइल प्रकार नहीं: %s</translation>
+    </message>
 </context>
 </TS>

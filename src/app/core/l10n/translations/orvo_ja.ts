@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>受け付けられないファイル形式です: %s</translation>
+    </message>
 </context>
 </TS>

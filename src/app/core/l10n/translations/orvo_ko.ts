@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>허용되지 않는 파일 형식입니다: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>സ്വീകാര്യമല്ലാത്ത ഫയൽ തരം: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ para equipes modernas</translation>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Tipo de arquivo não aceito: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Недопустимый тип файла: %s</translation>
+    </message>
 </context>
 </TS>

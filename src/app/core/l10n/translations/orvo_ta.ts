@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>ஏற்கப்படாத கோப்பு வகை: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
+    <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>不支持的文件类型：%s</translation>
+    </message>
 </context>
 </TS>
