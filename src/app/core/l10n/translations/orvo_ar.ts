@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>نوع ملف غير مقبول: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s حرفًا على الأكثر</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,9 @@ für moderne Teams</translation>
         <source>Not an accepted file type: %s</source>
         <translation>Kein zulässiger Dateityp: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Höchstens %s Zeichen</translation>
+    </message>
 </context>
 </TS>

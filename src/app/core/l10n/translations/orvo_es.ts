@@ -6015,5 +6015,9 @@ para equipos modernos</translation>
         <source>Not an accepted file type: %s</source>
         <translation>Tipo de archivo no admitido: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Como máximo %s caracteres</translation>
+    </message>
 </context>
 </TS>

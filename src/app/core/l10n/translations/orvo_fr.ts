@@ -6015,5 +6015,9 @@ pour les équipes modernes</translation>
         <source>Not an accepted file type: %s</source>
         <translation>Type de fichier non accepté : %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s caractères au maximum</translation>
+    </message>
 </context>
 </TS>

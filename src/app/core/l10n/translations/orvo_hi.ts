@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>स्वीकार्य फ़ाइल प्रकार नहीं: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>अधिकतम %s अक्षर</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>受け付けられないファイル形式です: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s 文字まで</translation>
+    </message>
 </context>
 </TS>

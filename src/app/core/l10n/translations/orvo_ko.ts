@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>허용되지 않는 파일 형식입니다: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>최대 %s자</translation>
+    </message>
 </context>
 </TS>

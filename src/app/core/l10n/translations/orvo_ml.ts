@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>സ്വീകാര്യമല്ലാത്ത ഫയൽ തരം: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>പരമാവധി %s അക്ഷരങ്ങൾ</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,9 @@ para equipes modernas</translation>
         <source>Not an accepted file type: %s</source>
         <translation>Tipo de arquivo não aceito: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>No máximo %s caracteres</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>Недопустимый тип файла: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Не более %s символов</translation>
+    </message>
 </context>
 </TS>

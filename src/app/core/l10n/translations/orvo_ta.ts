@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>ஏற்கப்படாத கோப்பு வகை: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>அதிகபட்சம் %s எழுத்துகள்</translation>
+    </message>
 </context>
 </TS>

@@ -6015,5 +6015,9 @@ for Modern Teams</source>
         <source>Not an accepted file type: %s</source>
         <translation>不支持的文件类型：%s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>最多 %s 个字符</translation>
+    </message>
 </context>
 </TS>
