@@ -9,7 +9,7 @@
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
 #include "ticket_chat/attachment_kinds.h"
-#include "ticket_chat/attachment_options.h"
+#include "core/attachment_options.h"
 #include "ticket_chat/emoji_catalogue.h"
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"

@@ -22,6 +22,7 @@ namespace {
 
 constexpr qint64 kMaxImageBytes = 30 * 1024 * 1024;
 constexpr int kVideoProbeTimeoutMs = 15000;
+constexpr int kLengthWaitMs = 2000;  // after the first frame, for a length that comes later
 
 QImage coverScaled(const QImage& source, const QSize& size)
 {
@@ -202,11 +203,22 @@ void MediaCache::nextVideo()
         emit ready(url);
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
     };
-    connect(player, &MediaPlayer::durationChanged, guard, [this, url](qint64 ms) { videoDurations_.insert(url, ms); });
-    connect(player, &MediaPlayer::frameArrived, guard, [this, url, finish](const QImage& image) {
-        if (image.isNull()) return;
+    // The first frame and the length: the length may come after the frame (or never: the frame is
+    // shown without it after a short wait).
+    connect(player, &MediaPlayer::frameArrived, guard, [this, url, finish, guard, player](const QImage& image) {
+        if (image.isNull() || videoFrames_.contains(url)) return;
         videoFrames_.insert(url, coverScaled(image, videoSize_));
-        (*finish)(true);
+        if (const qint64 ms = player->duration(); ms > 0) {
+            videoDurations_.insert(url, ms);
+            (*finish)(true);
+            return;
+        }
+        QTimer::singleShot(kLengthWaitMs, guard, [finish] { (*finish)(true); });
+    });
+    connect(player, &MediaPlayer::durationChanged, guard, [this, url, finish](qint64 ms) {
+        if (ms <= 0) return;
+        videoDurations_.insert(url, ms);
+        if (videoFrames_.contains(url)) (*finish)(true);
     });
     connect(player, &MediaPlayer::failed, guard, [finish] { (*finish)(false); });
     connect(player, &MediaPlayer::statusChanged, guard, [player, finish](MediaPlayer::Status status) {
@@ -216,7 +228,7 @@ void MediaCache::nextVideo()
             player->pause();
         }
     });
-    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [finish] { (*finish)(false); });
+    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [this, url, finish] { (*finish)(videoFrames_.contains(url)); });
     player->setSource(QUrl(url));
     player->pause();
 }
