@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace orvo {
