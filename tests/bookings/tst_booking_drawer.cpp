@@ -28,6 +28,7 @@
 #include "platform/share.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
+#include "ui/elided_label.h"
 #include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -733,6 +734,45 @@ private slots:
             label->setFocus();
             QTest::keySequence(label, QKeySequence::Copy);
             QCOMPARE(QGuiApplication::clipboard()->text(), email);
+        }
+    }
+
+    // An attendee's card shows the name, the position's pill and the e-mail whole while the card
+    // has room for them, in either direction.
+    void attendeeCardsShowNamesAndPositionsWhole_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void attendeeCardsShowNamesAndPositionsWhole()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        app.window.setLayoutDirection(direction);
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, u"Acme"_s).value(u"id"_s).toString();
+        f.backend->data().bookings.find(id)->insert(
+            u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, u"Lu\u00eds Almeida"_s}, {u"email"_s, u"luis@acme.test"_s},
+                                                   {u"position"_s, u"Product Manager"_s}},
+                                       QJsonObject{{u"id"_s, u"a2"_s}, {u"name"_s, u"Beatriz Costa Ribeiro"_s},
+                                                   {u"email"_s, u"beatriz@acme.test"_s}, {u"position"_s, u"Head of Partnerships"_s}}});
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QList<QWidget*> cards;
+        QTRY_COMPARE((cards = drawer->findChildren<QWidget*>(u"attendeeCard"_s)).size(), 2);
+        QTRY_VERIFY(cards.first()->isVisible() && cards.first()->width() > 300);
+        for (QWidget* card : cards) {
+            const QList<ElidedLabel*> labels = card->findChildren<ElidedLabel*>();
+            QCOMPARE(labels.size(), 3);
+            for (ElidedLabel* label : labels) {
+                QVERIFY2(label->text() == label->fullText(), qPrintable(label->text()));
+                // The text fits the label's room for it (the pill's padding included).
+                QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->fullText()),
+                         qPrintable(label->fullText()));
+                const QRect inCard(label->mapTo(card, QPoint()), label->size());
+                QVERIFY(card->rect().contains(inCard));
+            }
         }
     }
 
