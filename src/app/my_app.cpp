@@ -45,6 +45,8 @@ namespace orvo {
 namespace {
 // Long enough to read twice.
 constexpr int kNotRememberedToastMs = 10000;
+// The width of the note under the waiting screen's spinner.
+constexpr int kWaitingNoteWidth = 420;
 
 MyApp::IntroFactory& introFactory()
 {
@@ -117,7 +119,6 @@ MyApp::MyApp(bool showIntro, QWidget* parent, const QString& startLocation)
     waitingNote_->setTextFormat(Qt::PlainText);
     waitingNote_->setWordWrap(true);
     waitingNote_->setAlignment(Qt::AlignCenter);
-    waitingNote_->setMaximumWidth(420);
     QPalette note = black;
     note.setColor(QPalette::WindowText, ThemeProvider::darkTheme().textMuted);
     waitingNote_->setPalette(note);
@@ -147,6 +148,10 @@ void MyApp::rebuild()
 {
     if (auth_->isLoading()) {
         waitingNote_->setText(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
+        // The grid gives an aligned label the height of its one-line hint: the note takes the
+        // height its lines need at its width.
+        waitingNote_->ensurePolished();
+        waitingNote_->setFixedSize(kWaitingNoteWidth, waitingNote_->heightForWidth(kWaitingNoteWidth));
         waitingNote_->setVisible(auth_->isOffline());
         stack_->setCurrentWidget(waiting_);
         return;

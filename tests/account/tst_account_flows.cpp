@@ -149,6 +149,15 @@ private slots:
         for (int i = 0; i < 3; ++i) QTest::keyClick(user->edit(), Qt::Key_Backspace);
         QCOMPARE(user->typedDomain(), QStringLiteral("orvo.exam"));
         QCOMPARE(user->text(), QStringLiteral("joao.user"));
+        // The name stops at 64 characters and says so under the field; below it nothing is said.
+        auto* limit = user->findChild<QLabel*>(QStringLiteral("fieldLimit"));
+        QVERIFY(limit && !limit->isVisible());
+        type(user, QString(70, QLatin1Char('n')));
+        QCOMPARE(user->text(), QString(64, QLatin1Char('n')));
+        QVERIFY(limit->isVisible());
+        QCOMPARE(limit->text(), QStringLiteral("At most 64 characters"));
+        type(user, QStringLiteral("joao.user"));
+        QVERIFY(!limit->isVisible());
         QVERIFY(f->click(QStringLiteral("loginButton")));
         QTRY_VERIFY(f->location().startsWith(QStringLiteral("/app")));
         const standin::Request* sent = f->backend->lastRequest("POST", QStringLiteral("/api/auth/login"));

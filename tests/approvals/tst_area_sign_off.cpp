@@ -138,20 +138,29 @@ void TstAreaSignOff::roundTrip()
     // Reopen: the draft shows again over what the backend holds, with its banner.
     panel = openPanel(app, ApprovalArea::marketing, id, &changes);
     QVERIFY(panel->draftRestored());
-    QVERIFY(child<QWidget>(panel, u"signOffDraftBanner"_s));
+    QVERIFY(child<QWidget>(panel, u"draftNotice"_s));
     QVERIFY(!panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
     QCOMPARE(panel->findChild<QLineEdit*>(u"field_qarn"_s)->text(), QString());
     QCOMPARE(child<QLabel>(panel, u"required_qarn"_s)->text(), u"Required"_s);
 
     // Discard: back to what the backend holds, banner gone, draft removed.
-    click(child<QPushButton>(panel, u"signOffDiscard"_s));
+    click(child<QPushButton>(panel, u"draftNoticeDiscard"_s));
     QTRY_VERIFY(!panel->isLoading() && !panel->draftRestored());
     QTRY_VERIFY(panel->findChild<QAbstractButton*>(u"item_lunch"_s) && panel->findChild<QAbstractButton*>(u"item_lunch"_s)->isChecked());
-    QVERIFY(!panel->findChild<QWidget*>(u"signOffDraftBanner"_s)->isVisible());
+    QVERIFY(!panel->findChild<QWidget*>(u"draftNotice"_s)->isVisible());
     QVERIFY(!DraftStore::read(panel->draftKey()));
 
     // Everything ticked and the field filled: sign off. The panel closes and the backend holds READY.
     tickAll(panel, ApprovalArea::marketing);
+    // A text past its field's limit is kept whole and holds both buttons until it is shortened.
+    auto* qarn = panel->findChild<QLineEdit*>(u"field_qarn"_s);
+    const QString filled = qarn->text();
+    qarn->setText(QString(250, u'Q'));
+    QCOMPARE(qarn->text().size(), 250);
+    QVERIFY(child<QLabel>(panel, u"field_qarnCounter"_s)->text().startsWith(u"50 character(s) over the limit"_s));
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSign"_s)->isEnabled());
+    QVERIFY(!panel->findChild<QPushButton*>(u"signOffSave"_s)->isEnabled());
+    qarn->setText(filled);
     sign = child<QPushButton>(panel, u"signOffSign"_s);
     QVERIFY(sign->isEnabled());
     QVERIFY(!panel->findChild<QWidget*>(u"signOffMissing"_s)->isVisible());
@@ -311,7 +320,14 @@ void TstAreaSignOff::budgetByArea()
     QTRY_VERIFY(dialog->findChild<QPushButton*>(u"dialogCancel"_s)->isVisible());
     QVERIFY(dialog->findChild<QPushButton*>(u"dialogCancel"_s)->mapTo(dialog, QPoint()).x()
             < dialog->findChild<QPushButton*>(u"dialogConfirm"_s)->mapTo(dialog, QPoint()).x());
-    QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareWhat"_s), u"VR headsets"_s);
+    // A description past its limit is kept whole and holds "Add" until it is shortened.
+    auto* what = dialog->findChild<QLineEdit*>(u"declareWhat"_s);
+    what->insert(QString(301, u'v'));
+    QCOMPARE(what->text().size(), 301);
+    QVERIFY(!dialog->findChild<QPushButton*>(u"dialogConfirm"_s)->isEnabled());
+    what->clear();
+    QVERIFY(dialog->findChild<QPushButton*>(u"dialogConfirm"_s)->isEnabled());
+    QTest::keyClicks(what, u"VR headsets"_s);
     auto* count = dialog->findChild<QLineEdit*>(u"declareCount"_s);
     count->setText(u"0"_s);
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"declareEstimate"_s), u"1.234,50"_s);

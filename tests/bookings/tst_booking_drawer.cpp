@@ -463,6 +463,12 @@ private slots:
                 QTest::keyClicks(field, u"short"_s);
                 QVERIFY(!confirm->isEnabled());
                 QCOMPARE(prompt->findChild<QLabel*>(u"promptGuidance"_s)->text(), u"5 more characters needed"_s);
+                // A pasted reason past the maximum is kept whole, said to be over and refused.
+                field->clear();
+                field->insertPlainText(QString(1005, u'x'));
+                QCOMPARE(field->toPlainText().size(), 1005);
+                QCOMPARE(prompt->findChild<QLabel*>(u"promptGuidance"_s)->text(), u"5 character(s) over the limit"_s);
+                QVERIFY(!confirm->isEnabled());
                 field->clear();
             }
             QTest::keyClicks(field, typed);

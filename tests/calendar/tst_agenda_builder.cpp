@@ -228,6 +228,14 @@ void TstAgendaBuilder::buildTheDay()
     QVERIFY(!save->isEnabled());
     QTest::keyClicks(dialog->findChild<QLineEdit*>(u"agendaBlockTitle"_s), u"A"_s);
     QVERIFY(save->isEnabled());
+    // A title past its limit is kept whole, said to be over, and cannot be saved until shortened.
+    auto* title = dialog->findChild<QLineEdit*>(u"agendaBlockTitle"_s);
+    title->insert(QString(170, u'x'));
+    QCOMPARE(title->text().size(), 174);
+    QVERIFY(!save->isEnabled());
+    QVERIFY(dialog->findChild<QLabel*>(u"agendaBlockTitleCounter"_s)->text().startsWith(u"14 character(s) over the limit"_s));
+    title->setText(u" Q A"_s);
+    QVERIFY(save->isEnabled());
     dialog->findChild<QTimeEdit*>(u"agendaBlockStart"_s)->setTime(QTime(16, 0));
     dialog->findChild<QTimeEdit*>(u"agendaBlockEnd"_s)->setTime(QTime(16, 30));
     QTest::mouseClick(save, Qt::LeftButton);

@@ -91,7 +91,14 @@ private slots:
         QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"   "_s);
         QVERIFY(!book->isEnabled());
         QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskName"_s), u"Visitor"_s);
-        QTest::keyClicks(kiosk->findChild<QLineEdit*>(u"kioskPurpose"_s), u"Workshop"_s);
+        // A purpose past its limit is kept whole and holds the booking until it is shortened.
+        auto* purpose = kiosk->findChild<QLineEdit*>(u"kioskPurpose"_s);
+        purpose->insert(QString(125, u'w'));
+        QCOMPARE(purpose->text().size(), 125);
+        QVERIFY(!book->isEnabled());
+        QVERIFY(kiosk->findChild<QLabel*>(u"kioskPurposeCounter"_s)->text().startsWith(u"5 character(s) over the limit"_s));
+        purpose->clear();
+        QTest::keyClicks(purpose, u"Workshop"_s);
         QCOMPARE(book->text(), u"Book 10:00"_s);
         QTest::mouseClick(book, Qt::LeftButton);
         QTRY_VERIFY(f.backend->lastRequest("POST", u"/api/rooms"_s));

@@ -5,6 +5,7 @@
 #include "core/motion.h"
 #include "core/theme_provider.h"
 #include "ui/focus_ring.h"
+#include "ui/length_counter.h"
 #include "ui/clamped_label.h"
 #include "ui/elided_label.h"
 #include "ui/script_text.h"
@@ -41,7 +42,11 @@
 #include <QPointer>
 #include <QVBoxLayout>
 #include <QPushButton>
+#include <QClipboard>
 #include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
 #include <QScrollArea>
@@ -192,6 +197,71 @@ private slots:
         // And it has the room to show whole.
         QVERIFY(shown->sizeHint().width() >= shown->fontMetrics().horizontalAdvance(text));
     }
+    // A field that stops at its limit never does so silently: once it holds the most it takes, the
+    // line under it says so; a paste that goes past it loses only its own tail, never what was
+    // already in the field.
+    void fieldThatStopsAtItsLimitSaysSo_data()
+    {
+        QTest::addColumn<bool>("box");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("box, pasted at the end") << true << u"abcdef"_s << 6 << u"123456"_s << u"abcdef1234"_s;
+        QTest::newRow("box, pasted in the middle") << true << u"abcdefgh"_s << 4 << u"XYZ"_s << u"abcdXYefgh"_s;
+        QTest::newRow("box, fits") << true << u"abc"_s << 3 << u"def"_s << u"abcdef"_s;
+        QTest::newRow("line, pasted at the end") << false << u"abcdef"_s << 6 << u"123456"_s << u"abcdef1234"_s;
+        QTest::newRow("line, pasted in the middle") << false << u"abcdefgh"_s << 4 << u"XYZ"_s << u"abcdXYefgh"_s;
+    }
+    void fieldThatStopsAtItsLimitSaysSo()
+    {
+        QFETCH(bool, box);
+        QFETCH(QString, before);
+        QFETCH(int, caret);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        QWidget window;
+        auto* column = new QVBoxLayout(&window);
+        LimitedTextBox* plain = nullptr;
+        if (box) {
+            plain = new LimitedTextBox(&window);
+            plain->setPlainText(before);
+        }
+        QLineEdit* line = box ? nullptr : new QLineEdit(before, &window);
+        LengthCounter* note = box ? new LengthCounter(plain, 10, &window, LengthCounter::Mode::StopsAtLimit)
+                                  : new LengthCounter(line, 10, &window, LengthCounter::Mode::StopsAtLimit);
+        column->addWidget(box ? static_cast<QWidget*>(plain) : line);
+        column->addWidget(note);
+        window.show();
+        QVERIFY(note->isHidden());
+        QGuiApplication::clipboard()->setText(pasted);
+        if (box) {
+            QTextCursor c = plain->textCursor();
+            c.setPosition(caret);
+            plain->setTextCursor(c);
+            plain->paste();
+        } else {
+            line->setCursorPosition(caret);
+            line->paste();
+        }
+        QCOMPARE(box ? plain->toPlainText() : line->text(), after);
+        QCOMPARE(note->isVisible(), after.size() == 10);
+        if (note->isVisible()) QCOMPARE(note->text(), u"At most 10 characters"_s);
+        QVERIFY(!note->isOver());
+        if (box) {
+            // The paste was one step: one undo brings back the text before it.
+            plain->undo();
+            QCOMPARE(plain->toPlainText(), before);
+            // Full, a typed key brings nothing in, and nothing is taken away.
+            plain->setPlainText(u"0123456789"_s);
+            QTest::keyClicks(plain, u"ab"_s);
+            QCOMPARE(plain->toPlainText(), u"0123456789"_s);
+            QVERIFY(note->isVisible());
+        }
+    }
+
     void init() { env = std::make_unique<test::TestEnvironment>(); }
     void cleanup()
     {

@@ -1,9 +1,10 @@
 #include "account/ui/account_field.h"
 
+#include "session/corporate_user.h"
+#include "ui/length_counter.h"
+#include "ui/material_icon.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
-#include "session/corporate_user.h"
-#include "ui/material_icon.h"
 
 #include <QEvent>
 #include <QFontMetrics>
@@ -34,7 +35,6 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
     edit_->setMinimumHeight(44);
     row->addWidget(edit_, 1);
     if (kind == Kind::CorporateUser) {
-        edit_->setMaxLength(CorporateUser::kMaxLength);
         edit_->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText | Qt::ImhPreferLowercase);
         // Typed or pasted text is cleaned at once; the caret goes to the end.
         connect(edit_, &QLineEdit::textEdited, this, &AccountField::takeEdit);
@@ -70,6 +70,14 @@ AccountField::AccountField(Kind kind, QWidget* parent) : QWidget(parent), kind_(
         QStringLiteral("color: %1; %2").arg(ShellStyle::css(look().dangerText), ShellStyle::cssFontSize(TypeSize::label)));
     errorLabel_->hide();
     column->addWidget(errorLabel_);
+    if (kind == Kind::CorporateUser) {
+        // The name takes no character past its limit; once it holds that many the line under it says
+        // why typing stops (a pasted name cut there is never cut silently).
+        auto* limit = new LengthCounter(edit_, CorporateUser::kMaxLength, this, LengthCounter::Mode::StopsAtLimit);
+        limit->setObjectName(QStringLiteral("fieldLimit"));
+        limit->setFixedLook(&look());
+        column->addWidget(limit);
+    }
     joinToEnd();
 }
 

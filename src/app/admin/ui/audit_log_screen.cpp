@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
 #include "ui/responsive_helper.h"
@@ -56,7 +57,6 @@ AuditLogScreen::AuditLogScreen(QWidget* parent)
     root->addLayout(top);
 
     search_->setObjectName(u"auditSearch"_s);
-    search_->setMaxLength(kMaxSearchLength);
     search_->setStyleSheet(page_states::fieldStyle());
     search_->addAction(MaterialIcon::icon(u"search"_s, ShellStyle::mutedColor(), 18), QLineEdit::LeadingPosition);
     QAction* clearSearch = search_->addAction(MaterialIcon::icon(u"clear"_s, ShellStyle::mutedColor(), 18), QLineEdit::TrailingPosition);
@@ -73,6 +73,7 @@ AuditLogScreen::AuditLogScreen(QWidget* parent)
     });
     connect(search_, &QLineEdit::returnPressed, this, &AuditLogScreen::reload);
     root->addWidget(search_);
+    root->addWidget(new LengthCounter(search_, kMaxSearchLength, this, LengthCounter::Mode::StopsAtLimit));
 
     auto* filters = new QHBoxLayout;
     filters->setSpacing(12);

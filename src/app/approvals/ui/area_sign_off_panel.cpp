@@ -18,7 +18,9 @@
 #include "session/auth_provider.h"
 #include "shell/registry.h"
 #include "ui/adaptive_panel.h"
+#include "ui/draft_notice.h"
 #include "ui/flow_layout.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -37,6 +39,7 @@
 #include <QToolButton>
 #include <QUrlQuery>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace orvo {
 
@@ -44,6 +47,9 @@ using namespace Qt::StringLiterals;
 namespace look = approvals_look;
 
 namespace {
+
+// The longest text a checklist field takes.
+constexpr int kMaxFieldText = 200;
 
 constexpr int kNotesMax = 2000;
 
@@ -315,6 +321,7 @@ void AreaSignOffPanel::buildContent()
 {
     items_.clear();
     editors_.clear();
+    limits_.clear();
     requiredPills_.clear();
     roomChips_.clear();
     auto* content = new QWidget;
@@ -342,24 +349,9 @@ void AreaSignOffPanel::buildContent()
     v->addWidget(confirmed_);
 
     // The restored draft.
-    draftBanner_ = new QFrame(content);
-    draftBanner_->setObjectName(u"signOffDraftBanner"_s);
-    draftBanner_->setStyleSheet(look::cardStyle(draftBanner_->objectName(), ShellStyle::withAlpha(look::amber(), 0.5),
-                                                ShellStyle::withAlpha(look::amber(), 0.12)));
-    auto* bh = new QHBoxLayout(draftBanner_);
-    bh->setContentsMargins(12, 8, 8, 8);
-    auto* bi = new QLabel(draftBanner_);
-    bi->setPixmap(MaterialIcon::pixmap(u"history"_s, look::amber(), 18, devicePixelRatioF()));
-    bh->addWidget(bi);
-    auto* bt = new QLabel(orvo::tr(u"Unsaved changes from your last visit were restored."_s), draftBanner_);
-    bt->setWordWrap(true);
-    bh->addWidget(bt, 1);
-    auto* discard = new QPushButton(orvo::tr(u"Discard"_s), draftBanner_);
-    discard->setObjectName(u"signOffDiscard"_s);
-    discard->setCursor(Qt::PointingHandCursor);
-    discard->setStyleSheet(look::textButtonStyle(look::amber()));
-    connect(discard, &QPushButton::clicked, this, &AreaSignOffPanel::discardDraft);
-    bh->addWidget(discard);
+    auto* notice = new DraftNotice(content);
+    draftBanner_ = notice;
+    connect(notice, &DraftNotice::discarded, this, &AreaSignOffPanel::discardDraft);
     v->addWidget(draftBanner_);
 
     for (const ChecklistGroup& group : approval_area::checklist(area_)) {
@@ -534,8 +526,6 @@ QWidget* AreaSignOffPanel::fieldRow(const ChecklistField& field, QWidget* parent
         edit->setMaxLength(7);
         edit->setPlaceholderText(u"0"_s);
         edit->setInputMethodHints(Qt::ImhDigitsOnly);
-    } else {
-        edit->setMaxLength(200);
     }
     const QString key = field.key;
     connect(edit, &QLineEdit::textChanged, this, [this, key](const QString& text) {
@@ -544,6 +534,13 @@ QWidget* AreaSignOffPanel::fieldRow(const ChecklistField& field, QWidget* parent
     });
     editors_.insert(field.key, edit);
     v->addWidget(edit);
+    if (field.kind != FieldKind::number) {
+        // Nothing typed is cut: past the limit the panel saves nothing until the text is shortened.
+        auto* limit = new LengthCounter(edit, kMaxFieldText, box);
+        limits_.append(limit);
+        connect(limit, &LengthCounter::overChanged, this, [this] { refresh(); });
+        v->addWidget(limit);
+    }
     return box;
 }
 
@@ -725,8 +722,9 @@ void AreaSignOffPanel::refresh()
     missingBox_->setVisible(!state_.signedByMe && !canSign);
     missingText_->setText(sign_off::missingSentence(area_, state_));
     signOff_->setVisible(!state_.signedByMe);
-    signOff_->setEnabled(!saving_ && canSign);
-    saveProgress_->setEnabled(!saving_);
+    const bool overLimit = std::any_of(limits_.cbegin(), limits_.cend(), [](const LengthCounter* l) { return l->isOver(); });
+    signOff_->setEnabled(!saving_ && canSign && !overLimit);
+    saveProgress_->setEnabled(!saving_ && !overLimit);
     saveProgress_->setText(saving_ ? QString() : orvo::tr(u"Save progress"_s));
     saveProgress_->setAccessibleName(orvo::tr(u"Save progress"_s));
     saveProgress_->findChild<Spinner*>(u"signOffSaving"_s)->setVisible(saving_);
@@ -734,8 +732,8 @@ void AreaSignOffPanel::refresh()
 
 void AreaSignOffPanel::startSave(std::optional<QString> status)
 {
-    // A second click while a save is on its way sends nothing more.
-    if (saving_ || !mayAct_)
+    // A second click while a save is on its way sends nothing more, nor does a text over its limit.
+    if (saving_ || !mayAct_ || std::any_of(limits_.cbegin(), limits_.cend(), [](const LengthCounter* l) { return l->isOver(); }))
         return;
     fireAndForget(save(std::move(status)), u"[SignOff] save"_s);
 }

@@ -22,6 +22,8 @@ class QVBoxLayout;
 
 namespace orvo {
 
+class LengthCounter;
+
 namespace approvals_look {
 class ProgressBar;
 }
@@ -90,6 +92,7 @@ private:
     QWidget* draftBanner_ = nullptr;
     QHash<QString, QAbstractButton*> items_;
     QHash<QString, QLineEdit*> editors_;
+    QList<LengthCounter*> limits_;
     QHash<QString, QLabel*> requiredPills_;
     QHash<QString, QList<QAbstractButton*>> roomChips_;
     QPlainTextEdit* notes_ = nullptr;

@@ -10,6 +10,7 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "ui/form_dialog.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -31,6 +32,11 @@ using namespace Qt::StringLiterals;
 namespace look = approvals_look;
 
 namespace {
+
+// The longest texts the budget's fields take.
+constexpr int kMaxDescription = 300;
+constexpr int kMaxPartner = 160;
+constexpr int kMaxAccount = 120;
 bool mayActFor(ApprovalArea area)
 {
     AuthProvider* auth = AppContext::auth();
@@ -46,14 +52,24 @@ QPushButton* smallAction(const QString& text, const QString& icon, const QColor&
     return b;
 }
 
-// A small dialog of the panel: a title, rows of fields, and two buttons.
+// A small dialog of the panel: a title, rows of fields, and two buttons. Number and money fields
+// stop at `maxLength`; text fields take any length (0) and get a counter from limitText().
 QLineEdit* lineEdit(const QString& name, int maxLength, QWidget* parent, const QString& text = {})
 {
     auto* e = new QLineEdit(text, parent);
     e->setObjectName(name);
-    e->setMaxLength(maxLength);
+    if (maxLength > 0) e->setMaxLength(maxLength);
     e->setStyleSheet(FormDialog::fieldStyle());
     return e;
+}
+
+// The counter of a text field, under it in the dialog's column: nothing typed is cut, and the
+// dialog's button stays off while the text is over `most`.
+LengthCounter* limitText(FormDialog& dialog, QLineEdit* field, int most)
+{
+    auto* counter = new LengthCounter(field, most, dialog.content());
+    dialog.column()->addWidget(counter);
+    return counter;
 }
 
 // A field under its caption in a dialog's column.
@@ -415,9 +431,10 @@ void BudgetPanel::openDeclare()
         return;
     auto* d = new FormDialog(this, u"declareDialog"_s, orvo::tr(u"Declare what you need"_s));
     QWidget* box = d->content();
-    auto* what = lineEdit(u"declareWhat"_s, 300, box);
+    auto* what = lineEdit(u"declareWhat"_s, 0, box);
     what->setPlaceholderText(orvo::tr(u"Robot rental, 4 people travelling…"_s));
     addField(*d, orvo::tr(u"What do you need?"_s), what);
+    limitText(*d, what, kMaxDescription);
     auto* count = lineEdit(u"declareCount"_s, 7, box, u"1"_s);
     count->setInputMethodHints(Qt::ImhDigitsOnly);
     addField(*d, orvo::tr(u"How many?"_s), count);
@@ -430,8 +447,9 @@ void BudgetPanel::openDeclare()
     d->column()->addWidget(partnerBox);
     d->addNote(orvo::tr(u"Renting or hiring from outside takes longer."_s));
     QLabel* partnerLabel = d->addCaption(orvo::tr(u"Partner, if you know it"_s));
-    auto* partner = lineEdit(u"declarePartner"_s, 160, box);
+    auto* partner = lineEdit(u"declarePartner"_s, 0, box);
     d->column()->addWidget(partner);
+    limitText(*d, partner, kMaxPartner);
     partner->setVisible(false);
     partnerLabel->setVisible(false);
     connect(partnerBox, &QCheckBox::toggled, box, [partner, partnerLabel](bool on) {
@@ -480,8 +498,9 @@ void BudgetPanel::openPrice(const BudgetItem& item)
     auto* price = lineEdit(u"priceValue"_s, 20, box, budget::priceEditText(item.unitCents));
     price->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
     addField(*d, orvo::tr(u"Unit price"_s), withCurrency(item.currency, price, box));
-    auto* partner = lineEdit(u"pricePartner"_s, 160, box, item.partnerName);
+    auto* partner = lineEdit(u"pricePartner"_s, 0, box, item.partnerName);
     addField(*d, orvo::tr(u"Supplier or partner"_s), partner);
+    limitText(*d, partner, kMaxPartner);
     QPushButton* ok = d->addButtons(orvo::tr(u"Save"_s));
     QPointer<BudgetPanel> self(this);
     const QString id = item.id;
@@ -514,9 +533,10 @@ void BudgetPanel::openSend()
         return;
     auto* d = new FormDialog(this, u"sendDialog"_s, orvo::tr(u"Send proposal to QARN"_s),
                              orvo::tr(u"The account that funds this event."_s));
-    auto* account = lineEdit(u"sendAccount"_s, 120, d->content(), budget_.account);
+    auto* account = lineEdit(u"sendAccount"_s, 0, d->content(), budget_.account);
     account->setPlaceholderText(trArgs(u"e.g. %s"_s, {u"BFSI-2026-014"_s}));
     addField(*d, orvo::tr(u"QARN account"_s), account);
+    limitText(*d, account, kMaxAccount);
     QPushButton* ok = d->addButtons(orvo::tr(u"Send"_s));
     QPointer<BudgetPanel> self(this);
     connect(ok, &QPushButton::clicked, d->content(), [=] {

@@ -4,6 +4,7 @@
 #include "core/l10n/l10n.h"
 #include "session/app_context.h"
 #include "session/quick_fill.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 
 #include <QEvent>
@@ -64,7 +65,7 @@ StepField::StepField(const QString& label, const QString& hint, int lines, QWidg
             emit edited(fixed);
         });
     } else {
-        box_ = new QPlainTextEdit(this);
+        box_ = new LimitedTextBox(this);
         box_->setPlaceholderText(hint);
         box_->setAccessibleName(label);
         box_->setTabChangesFocus(true);
@@ -73,17 +74,7 @@ StepField::StepField(const QString& label, const QString& hint, int lines, QWidg
         layout->addWidget(box_);
         connect(box_, &QPlainTextEdit::textChanged, this, [this] {
             if (applying_) return;
-            QString t = box_->toPlainText();
-            if (maxLength_ > 0 && t.size() > maxLength_) {
-                applying_ = true;
-                box_->setPlainText(t.left(maxLength_));
-                QTextCursor c = box_->textCursor();
-                c.movePosition(QTextCursor::End);
-                box_->setTextCursor(c);
-                applying_ = false;
-                t = box_->toPlainText();
-            }
-            emit edited(t);
+            emit edited(box_->toPlainText());
         });
     }
     error_->setObjectName(u"fieldError"_s);
@@ -127,8 +118,12 @@ void StepField::setHint(const QString& hint)
 
 void StepField::setMaxLength(int length)
 {
-    maxLength_ = length;
-    if (line_) line_->setMaxLength(length);
+    // The field stops at its limit and says so under it once reached.
+    delete limit_;
+    if (line_) limit_ = new LengthCounter(line_, length, this, LengthCounter::Mode::StopsAtLimit);
+    else limit_ = new LengthCounter(box_, length, this, LengthCounter::Mode::StopsAtLimit);
+    limit_->setObjectName(u"fieldLimit"_s);
+    static_cast<QVBoxLayout*>(layout())->addWidget(limit_);
 }
 
 void StepField::setError(const std::optional<QString>& messageKey)

@@ -23,6 +23,7 @@ public:
     void setText(const QString& text);
     void setLabel(const QString& label);
     void setHint(const QString& hint);
+    // The most characters the field takes; reaching it shows why typing stops.
     void setMaxLength(int length);
     // Capitalises what is typed: the first letter of each word (names) or of each sentence.
     enum class Capitals { none, words, sentences };
@@ -48,7 +49,7 @@ private:
     QPlainTextEdit* box_ = nullptr;
     QLabel* error_;
     std::optional<QString> errorKey_;
-    int maxLength_ = 0;
+    QLabel* limit_ = nullptr;
     Capitals capitals_ = Capitals::none;
     bool applying_ = false;
 };

@@ -17,23 +17,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A plain-text field that grows with its lines up to three and keeps at most `maxLength` characters.
+// A plain-text field that grows with its lines up to three. Nothing typed or pasted is cut: a
+// reason over the maximum is said so under it and refused until shortened.
 class PromptField : public QPlainTextEdit {
 public:
-    PromptField(int maxLength, QWidget* parent) : QPlainTextEdit(parent), maxLength_(maxLength)
+    explicit PromptField(QWidget* parent) : QPlainTextEdit(parent)
     {
         setTabChangesFocus(true);
         setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        connect(this, &QPlainTextEdit::textChanged, this, [this] {
-            if (maxLength_ > 0 && toPlainText().size() > maxLength_) {
-                const QSignalBlocker block(this);
-                QTextCursor cursor = textCursor();
-                setPlainText(toPlainText().left(maxLength_));
-                cursor.setPosition(maxLength_);
-                setTextCursor(cursor);
-            }
-            fit();
-        });
+        connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
         fit();
     }
 
@@ -46,7 +38,6 @@ private:
         setVerticalScrollBarPolicy(lines > 3 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
         setFixedHeight(qBound(1, lines, 3) * line + 2 * int(document()->documentMargin()) + 2 * frameWidth() + 10);
     }
-    int maxLength_;
 };
 
 }  // namespace
@@ -86,7 +77,7 @@ QCoro::Task<std::optional<QString>> TextPromptDialog::ask(QWidget* context) cons
     fieldLabel->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
     layout->addWidget(fieldLabel);
     layout->addSpacing(4);
-    auto* field = new PromptField(rules ? rules->maxLength : 0, content);
+    auto* field = new PromptField(content);
     field->setObjectName(u"promptField"_s);
     field->setPlaceholderText(hint);
     field->setStyleSheet(u"QPlainTextEdit { background: %1; color: %2; border: 1px solid %3; border-radius: 8px; padding: 4px; }"

@@ -2,6 +2,7 @@
 
 #include "calendar/availability_rules.h"
 #include "core/l10n/l10n.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
 
@@ -19,6 +20,10 @@
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+constexpr int kMaxTitle = 160;
+}
 
 AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraft& draft, QWidget* parent) : QDialog(parent)
 {
@@ -51,8 +56,9 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     column->addWidget(new QLabel(orvo::tr(u"What happens here?"_s), this));
     title_ = new QLineEdit(draft.title, this);
     title_->setObjectName(u"agendaBlockTitle"_s);
-    title_->setMaxLength(160);
     column->addWidget(title_);
+    auto* titleLength = new LengthCounter(title_, kMaxTitle, this);
+    column->addWidget(titleLength);
 
     column->addWidget(new QLabel(orvo::tr(u"Day"_s), this));
     day_ = new QDateEdit(draft.day, this);
@@ -130,8 +136,9 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     column->addLayout(buttons);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(save_, &QPushButton::clicked, this, &QDialog::accept);
-    // A title of fewer than 2 characters (after trimming) cannot be saved; what was typed stays.
-    const auto check = [this] { save_->setEnabled(title_->text().trimmed().size() >= 2); };
+    // A title of fewer than 2 characters (after trimming), or past its limit, cannot be saved; what
+    // was typed stays.
+    const auto check = [this, titleLength] { save_->setEnabled(title_->text().trimmed().size() >= 2 && !titleLength->isOver()); };
     connect(title_, &QLineEdit::textChanged, this, check);
     check();
     title_->setFocus();

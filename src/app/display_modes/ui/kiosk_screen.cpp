@@ -22,6 +22,7 @@
 #include "shell/registry.h"
 #include "ui/brand_mark.h"
 #include "ui/confirm_dialog.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/spinner.h"
@@ -183,14 +184,18 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     purposeLabel_ = sectionLabel(detailPage_, u"kioskPurposeLabel"_s);
     name_ = new QLineEdit(detailPage_);
     name_->setObjectName(u"kioskName"_s);
-    name_->setMaxLength(kNameMax);
     purpose_ = new QLineEdit(detailPage_);
     purpose_->setObjectName(u"kioskPurpose"_s);
-    purpose_->setMaxLength(kPurposeMax);
+    // Nothing typed is cut: past a limit the counter says by how much and the booking waits.
+    nameLimit_ = new LengthCounter(name_, kNameMax, detailPage_);
+    purposeLimit_ = new LengthCounter(purpose_, kPurposeMax, detailPage_);
+    for (LengthCounter* limit : {nameLimit_, purposeLimit_}) limit->setFixedLook(&ThemeProvider::darkTheme());
     fields->addWidget(nameLabel_, 0, 0);
     fields->addWidget(purposeLabel_, 0, 1);
     fields->addWidget(name_, 1, 0);
     fields->addWidget(purpose_, 1, 1);
+    fields->addWidget(nameLimit_, 2, 0);
+    fields->addWidget(purposeLimit_, 2, 1);
     detail->addLayout(fields);
     for (QLineEdit* field : {name_, purpose_}) {
         connect(field, &QLineEdit::textChanged, this, [this] {
@@ -345,7 +350,9 @@ bool KioskScreen::eventFilter(QObject* watched, QEvent* event)
 
 QCoro::Task<void> KioskScreen::book()
 {
-    if (!selected_ || !start_ || name_->text().trimmed().isEmpty() || booking_ || !maySubmit()) co_return;
+    if (!selected_ || !start_ || name_->text().trimmed().isEmpty() || booking_ || !maySubmit() || nameLimit_->isOver() ||
+        purposeLimit_->isOver())
+        co_return;
     QPointer<KioskScreen> self(this);
     booking_ = true;
     rebuild();
@@ -484,7 +491,8 @@ void KioskScreen::rebuildDetail()
     const bool mayBook = maySubmit();
     onlyKiosk_->setVisible(!mayBook);
     onlyKiosk_->setText(orvo::tr(u"Walk-in bookings are made from the kiosk account only."_s));
-    book_->setEnabled(mayBook && !booking_ && start_.has_value() && !name_->text().trimmed().isEmpty());
+    book_->setEnabled(mayBook && !booking_ && start_.has_value() && !name_->text().trimmed().isEmpty() && !nameLimit_->isOver() &&
+                      !purposeLimit_->isOver());
     bookSpinner_->setVisible(booking_);
     bookSpinner_->move((book_->width() - bookSpinner_->width()) / 2, (book_->height() - bookSpinner_->height()) / 2);
     if (booking_) book_->setText(QString());

@@ -18,6 +18,8 @@ class QToolButton;
 
 namespace orvo {
 
+class LengthCounter;
+
 class BrandMark;
 class ClockTimer;
 class KioskRoomCard;
@@ -101,6 +103,8 @@ private:
     QList<QPushButton*> durationButtons_;
     QLineEdit* name_;
     QLineEdit* purpose_;
+    LengthCounter* nameLimit_;
+    LengthCounter* purposeLimit_;
     QPushButton* book_;
     Spinner* bookSpinner_;
     ClockTimer* refresh_;

@@ -14,6 +14,7 @@
 #include "support/ui/ticket_chat_slot.h"
 #include "support/ui/ticket_list_view.h"
 #include "support/web_socket_service.h"
+#include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
 #include "ui/spinner.h"
@@ -96,8 +97,9 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     search_ = new QLineEdit(header);
     search_->setObjectName(u"ticketSearch"_s);
     search_->setClearButtonEnabled(true);
-    search_->setMaxLength(200);
     headerColumn->addWidget(search_);
+    // A search stops at its limit and says so once reached.
+    headerColumn->addWidget(new LengthCounter(search_, 200, header, LengthCounter::Mode::StopsAtLimit));
     column->addWidget(header);
     auto* line = new QFrame(leftPane_);
     line->setObjectName(u"ticketListLine"_s);

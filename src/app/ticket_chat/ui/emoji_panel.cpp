@@ -1,6 +1,7 @@
 #include "ticket_chat/ui/emoji_panel.h"
 
 #include "ticket_chat/emoji_catalogue.h"
+#include "ui/length_counter.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -47,7 +48,6 @@ EmojiPanel::EmojiPanel(QWidget* parent) : QWidget(parent)
     search_->setObjectName(u"emojiSearch"_s);
     search_->setPlaceholderText(u"Search"_s);
     search_->setClearButtonEnabled(true);
-    search_->setMaxLength(60);
     top->addWidget(search_, 1);
     toneButton_ = new QToolButton(this);
     toneButton_->setObjectName(u"emojiTone"_s);
@@ -69,6 +69,7 @@ EmojiPanel::EmojiPanel(QWidget* parent) : QWidget(parent)
     toneButton_->setMenu(toneMenu);
     top->addWidget(toneButton_);
     layout->addLayout(top);
+    layout->addWidget(new LengthCounter(search_, 60, this, LengthCounter::Mode::StopsAtLimit));
     tabs_ = new QTabBar(this);
     tabs_->setObjectName(u"emojiTabs"_s);
     tabs_->setExpanding(false);

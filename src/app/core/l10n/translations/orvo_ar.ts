@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s حرفًا على الأكثر</translation>
+    </message>
 </context>
 </TS>

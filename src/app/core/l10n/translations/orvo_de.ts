@@ -6011,5 +6011,9 @@ für moderne Teams</translation>
         <source>Could not attach again: %s</source>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Höchstens %s Zeichen</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ para equipos modernos</translation>
         <source>Could not attach again: %s</source>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Como máximo %s caracteres</translation>
+    </message>
 </context>
 </TS>

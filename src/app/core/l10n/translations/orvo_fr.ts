@@ -6011,5 +6011,9 @@ pour les équipes modernes</translation>
         <source>Could not attach again: %s</source>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s caractères au maximum</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>अधिकतम %s अक्षर</translation>
+    </message>
 </context>
 </TS>

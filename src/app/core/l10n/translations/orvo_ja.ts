@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>%s 文字まで</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>최대 %s자</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>പരമാവധി %s അക്ഷരങ്ങൾ</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ para equipes modernas</translation>
         <source>Could not attach again: %s</source>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>No máximo %s caracteres</translation>
+    </message>
 </context>
 </TS>

@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>Не более %s символов</translation>
+    </message>
 </context>
 </TS>

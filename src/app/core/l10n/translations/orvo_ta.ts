@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>அதிகபட்சம் %s எழுத்துகள்</translation>
+    </message>
 </context>
 </TS>

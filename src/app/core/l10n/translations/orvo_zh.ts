@@ -6011,5 +6011,9 @@ for Modern Teams</source>
         <source>Could not attach again: %s</source>
         <translation>无法重新附加：%s</translation>
     </message>
+    <message>
+        <source>At most %s characters</source>
+        <translation>最多 %s 个字符</translation>
+    </message>
 </context>
 </TS>
