@@ -17,6 +17,7 @@
 #include "ui/style.h"
 #include "ui/zoomable_image.h"
 
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
