@@ -67,6 +67,25 @@ void BM_TvScene(benchmark::State& state)
 BENCHMARK(BM_TvScene)->Arg(int(tv_rules::Scene::week))->Arg(int(tv_rules::Scene::today))->Arg(int(tv_rules::Scene::comingUp))
     ->Arg(int(tv_rules::Scene::rooms))->Unit(benchmark::kMillisecond);
 
+// A scene's first frame: painted afresh at each frame, with a new snapshot each time (the frames
+// above show the picture a scene keeps of itself between snapshots).
+void BM_TvSceneFirstFrame(benchmark::State& state)
+{
+    const auto scene = static_cast<tv_rules::Scene>(state.range(0));
+    const TvSnapshot snapshot = busyWeek();
+    TvScene widget(scene, snapshot);
+    widget.resize(kScreen);
+    widget.ensurePolished();
+    QImage frame(kScreen, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        widget.setSnapshot(snapshot);
+        widget.render(&frame);
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+    state.SetLabel(tv_rules::sceneName(scene).toStdString());
+}
+BENCHMARK(BM_TvSceneFirstFrame)->Arg(int(tv_rules::Scene::week))->Unit(benchmark::kMillisecond);
+
 void BM_TvFilmScene(benchmark::State& state)
 {
     TvFilmScene widget(busyWeek());

@@ -272,6 +272,9 @@ void TstDashboardFigures::simpleFigures_data()
     QTest::newRow("only rooms: still green, 100%")
         << QList<int>{0, 0, 4} << QList<int>{0, 0, 0} << QStringList{u"Room bookings 2 100"_s} << u"0%"_s << u"0 of 0"_s;
     QTest::newRow("nothing") << QList<int>{0, 0, 0} << QList<int>{0, 1, 1} << QStringList{} << u"50%"_s << u"1 of 2"_s;
+    // A count below zero cannot be: it reads as unknown, and so does the share made from it.
+    QTest::newRow("negative counts") << QList<int>{0, 0, 0} << QList<int>{-1, -1, -1} << QStringList{} << u"—"_s << u"— of —"_s;
+    QTest::newRow("one negative count") << QList<int>{0, 0, 0} << QList<int>{0, 3, -1} << QStringList{} << u"—"_s << u"3 of —"_s;
 }
 
 void TstDashboardFigures::simpleFigures()
@@ -293,6 +296,7 @@ void TstDashboardFigures::simpleFigures()
     QCOMPARE(tiles.at(3).value, rate);
     QCOMPARE(tiles.at(3).hint, rateHint);
     QCOMPARE(tiles.at(2).accent, ChartColor::blue);
+    QCOMPARE(tiles.at(2).value, status[0] < 0 ? u"—"_s : QString::number(status[0]));
     // No month, or months of zeros: no chart.
     QVERIFY(simple_figures::trend(stats).isEmpty());
     stats.monthlyTrend = {{u"2025-01"_s, 0, 0}, {u"2025-02"_s, 0, 0}};
@@ -374,6 +378,15 @@ void TstDashboardFigures::figureTiles()
     QCOMPARE(got, (QStringList{u"12 | 4 rooms"_s, u"3 | "_s, u"5 | "_s, u"5 | 2 new"_s, u"38% | 3 of 8"_s, u"12.5 | 88% of 40 came"_s,
                                u"9 | 2 setup"_s, u"2.5 | 4 waiting"_s, u"3 | 1 rescheduled"_s}));
     QCOMPARE(figures::figureTiles(stats, en).at(1).accent, ChartColor::orange);
+    // Counts below zero read as unknown, and so do the share and the sum made from them.
+    const QJsonObject negative = json(R"({"totalBookings":-2,"uniqueClients":-1,"newClients":-1,
+        "activityByKind":{"engagements":-1,"events":-1,"roomBookings":-1,"total":-1},"statusBreakdown":{"approved":-1},
+        "daysOccupied":{"total":-1,"setup":-1},"cycle":{"awaitingDecision":-1,"rescheduled":-1,"reopened":5}})");
+    got.clear();
+    for (const TileData& t : figures::figureTiles(negative, en))
+        got << t.value + u" | "_s + t.hint;
+    QCOMPARE(got, (QStringList{u"— | — rooms"_s, u"— | "_s, u"— | "_s, u"— | — new"_s, u"— | — of —"_s, u"0 | "_s,
+                               u"— | — setup"_s, u"— | — waiting"_s, u"— | — rescheduled"_s}));
 }
 
 void TstDashboardFigures::trendLabelsAndScale_data()

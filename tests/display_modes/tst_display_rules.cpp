@@ -88,6 +88,35 @@ private slots:
                                                          << true << 8 << 0;
         QTest::newRow("end is not in use") << QList<QJsonObject>{room(u"AGILE_SPACE"_s, u"10:00"_s, u"11:00"_s)} << 660 << false << 8 << 18;
     }
+    // A day of many bookings reads into a room's day whose size does not grow with them: the spans
+    // merged, the first bookings named; what the screen asks of it gives what the bookings say.
+    void kioskRoomDayOfManyBookings()
+    {
+        QList<QJsonObject> bookings;
+        for (int i = 0; i < 20000; ++i) {
+            bookings.append(room(u"AGILE_SPACE"_s, i % 2 ? u"10:00"_s : u"10:30"_s, u"11:00"_s));
+            bookings.append(room(u"BRIEFING_ROOM"_s, u"08:00"_s, u"20:00"_s));
+        }
+        bookings.append(room(u"AGILE_SPACE"_s, u"11:00"_s, u"11:30"_s));  // touches: one span
+        bookings.append(room(u"AGILE_SPACE"_s, u"09:00"_s, u"09:30"_s));
+        bookings.append(room(u"AGILE_SPACE"_s, u"15:00"_s, u"14:00"_s));  // ends before it starts
+        const kiosk_rules::RoomDay day = kiosk_rules::roomDay(bookings, RoomType::AGILE_SPACE);
+        QCOMPARE(day.busy, (QList<std::pair<int, int>>{{540, 570}, {600, 690}}));
+        QCOMPARE(day.first.size(), kiosk_rules::kNamedBookings);
+        QCOMPARE(day.first.first().value(u"startTime"_s).toString(), u"09:00"_s);
+        QCOMPARE(day.first.at(1).value(u"startTime"_s).toString(), u"10:00"_s);
+        QVERIFY(!kiosk_rules::isStartFree(day, 630, 30, 480));
+        QVERIFY(!kiosk_rules::isStartFree(day, 660, 30, 480));
+        QVERIFY(kiosk_rules::isStartFree(day, 690, 30, 480));
+        QVERIFY(kiosk_rules::isStartFree(day, 570, 30, 480));
+        QVERIFY(!kiosk_rules::isStartFree(day, 570, 60, 480));
+        QVERIFY(kiosk_rules::inUseNow(day, 689));
+        QVERIFY(!kiosk_rules::inUseNow(day, 690));
+        QCOMPARE(kiosk_rules::freeStartCount(day, 480), 24 - 4);
+        QCOMPARE(int(std::lround(kiosk_rules::dayOccupancy(day) * 100)), 17);
+        QCOMPARE(kiosk_rules::freeStartCount(kiosk_rules::roomDay(bookings, RoomType::BRIEFING_ROOM), 480), 0);
+    }
+
     void kioskBusyAndOccupancy()
     {
         QFETCH(QList<QJsonObject>, bookings);

@@ -9,6 +9,7 @@
 #include "display_modes/ui/kiosk_screen.h"
 #include "display_modes/launch_film.h"
 #include "display_modes/ui/tv_film_scene.h"
+#include "display_modes/ui/tv_scene.h"
 #include "display_modes/ui/tv_screen.h"
 #include "display_modes/ui/watch_pairing_dialog.h"
 #include "display_modes/watch_pairing.h"
@@ -282,6 +283,37 @@ private slots:
     // The film is fetched once and loops from its local copy: two loops later it still plays,
     // the stand-in was asked once, and the next film scene plays without asking again. A film
     // the stand-in does not have shows the failure state, and a later scene asks again.
+    // A scene keeps a picture of itself between frames; a new snapshot, the other reading
+    // direction or another language paints it again, never the picture of before.
+    void tvScenePaintsAgainWhenItChanges()
+    {
+        const QDate today(2025, 3, 26);
+        tv_rules::Agenda agenda;
+        agenda.engagements.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"startTime"_s, u"10:00"_s},
+                                   {u"title"_s, u"Client engagement"_s}, {u"kind"_s, u"ENGAGEMENT"_s}});
+        TvSnapshot busy;
+        busy.now = QDateTime(today, QTime(9, 0));
+        busy.view = tv_rules::weekView(agenda, today);
+        TvSnapshot empty;
+        empty.now = busy.now;
+        empty.view = tv_rules::weekView(tv_rules::Agenda{}, today);
+        TvScene scene(tv_rules::Scene::week, busy);
+        scene.resize(960, 540);
+        const QImage first = scene.grab().toImage();
+        QCOMPARE(scene.grab().toImage(), first);
+        scene.setSnapshot(empty);
+        const QImage emptied = scene.grab().toImage();
+        QVERIFY(emptied != first);
+        scene.setSnapshot(busy);
+        QCOMPARE(scene.grab().toImage(), first);
+        scene.setLayoutDirection(Qt::RightToLeft);
+        QVERIFY(scene.grab().toImage() != first);
+        scene.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(scene.grab().toImage(), first);
+        scene.resize(800, 450);
+        QCOMPARE(scene.grab().toImage().size(), QSize(800, 450));
+    }
+
     void tvFilmLoopsFromOneFetch()
     {
         if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty()) QSKIP("ffmpeg is not installed (scripts/install-deps)");

@@ -22,22 +22,27 @@ private slots:
     void deviceInfo_data()
     {
         QTest::addColumn<bool>("machineFails");
-        QTest::newRow("machine read") << false;
-        QTest::newRow("machine unreadable") << true;
+        QTest::addColumn<bool>("knowsModel");
+        QTest::newRow("machine read") << false << true;
+        QTest::newRow("model unknown") << false << false;
+        QTest::newRow("machine unreadable") << true << true;
     }
 
     void deviceInfo()
     {
         QFETCH(bool, machineFails);
+        QFETCH(bool, knowsModel);
         auto device = std::make_shared<test::FakeDeviceInfo>();
         device->fail = machineFails;
+        device->knowsModel = knowsModel;
         platform::PluginRegistry::instance().add(device);
         const QVariantMap info = test::await(DeviceInfoHelper::getDeviceInfo());
         const QStringList head{QStringLiteral("appName"), QStringLiteral("appVersion"), QStringLiteral("buildNumber"),
                                QStringLiteral("platform")};
-        const QStringList tail = machineFails ? QStringList{QStringLiteral("error")}
-                                              : QStringList{QStringLiteral("model"), QStringLiteral("hostName"),
-                                                            QStringLiteral("osRelease"), QStringLiteral("kernelVersion")};
+        QStringList tail = machineFails ? QStringList{QStringLiteral("error")}
+                                        : QStringList{QStringLiteral("model"), QStringLiteral("hostName"),
+                                                      QStringLiteral("osRelease"), QStringLiteral("kernelVersion")};
+        if (!knowsModel) tail.removeOne(QStringLiteral("model"));  // left out, not sent empty
         QCOMPARE(DeviceInfoHelper::keyOrder(info), head + tail);
         QCOMPARE(info.value(QStringLiteral("platform")).toString(), QStringLiteral("LINUX"));
         QCOMPARE(info.value(QStringLiteral("appVersion")).toString(), QStringLiteral("1.0.0"));

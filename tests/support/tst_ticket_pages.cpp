@@ -8,18 +8,22 @@
 #include "core_fakes.h"
 #include "other_client.h"
 
+#include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
 #include "support/ticket_list_rules.h"
 #include "ui/focus_ring.h"
-#include "support/ui/attachment_picker.h"
 #include "support/ui/create_ticket_screen.h"
 #include "support/ui/ticket_detail_screen.h"
 #include "support/ui/ticket_list_view.h"
 #include "support/ui/ticket_reference_chip.h"
 #include "support/ui/tickets_page.h"
 #include "ui/adaptive_panel.h"
+#include "ui/attachment_picker.h"
+#include "core/theme_provider.h"
+#include "contrast.h"
+#include "shell_fakes.h"
 #include "ui/draft_notice.h"
 #include "ui/length_counter.h"
 #include "ui/panel_route.h"
@@ -142,17 +146,34 @@ class TestTicketPages : public QObject {
         return file.fileName();
     }
 
-    void pick(CreateTicketScreen* page, const QString& path)
+    std::shared_ptr<FakeFilePicker> filePanel;
+    // Opens "Attach File" from the page and picks `path` through the option `option` ("Image", ...,
+    // "Files"); returns the dialog (it may have closed).
+    QPointer<PanelRoute> pickAs(CreateTicketScreen* page, const QString& option, const QString& path)
     {
-        setAttachmentFileChooserForTesting([path](ticket_files::PickKind) { return path; });
+        if (!filePanel) filePanel = std::make_shared<FakeFilePicker>();
+        platform::PluginRegistry::instance().add(filePanel);  // each fixture starts its own registry
+        filePanel->answer = {path};
         QTest::mouseClick(page->findChild<QPushButton*>(u"addFilesButton"_s), Qt::LeftButton);
         PanelRoute* picker = nullptr;
-        QTRY_VERIFY((picker = topPanelRoute(&app->window)) != nullptr);
-        auto* option = picker->findChild<QPushButton*>(u"pickKind%1"_s.arg(int(ticket_files::PickKind::any)));
-        QTRY_VERIFY(option->width() > 0);
+        if (!QTest::qWaitFor([&] { return (picker = topPanelRoute(&app->window)) && picker->objectName() == u"attachmentPicker"_s; }))
+            return {};
+        auto* button = picker->findChild<QPushButton*>(u"attach_"_s + option);
+        if (!button || !QTest::qWaitFor([button] { return button->width() > 0; })) return {};
+        QTest::mouseClick(button, Qt::LeftButton);
+        return picker;
+    }
+    void pick(CreateTicketScreen* page, const QString& path)
+    {
         const qsizetype before = page->form().files.size();
-        QTest::mouseClick(option, Qt::LeftButton);
+        QVERIFY(pickAs(page, u"Files"_s, path));
         QTRY_COMPARE(page->form().files.size(), before + 1);
+    }
+    QStringList toastTexts() const
+    {
+        QStringList out;
+        for (ToastCard* card : app->window.findChildren<ToastCard*>()) out << card->message();
+        return out;
     }
 
 private slots:
@@ -164,7 +185,7 @@ private slots:
     }
     void cleanup()
     {
-        setAttachmentFileChooserForTesting({});
+        for (PanelRoute* r : app ? PanelRoute::routesOf(&app->window) : QList<PanelRoute*>()) r->close();
         app.reset();
         f.reset();
     }
@@ -219,6 +240,119 @@ private slots:
         QCOMPARE(title->text(), u"<b>Wi-Fi</b> down"_s);
         QCOMPARE(title->textFormat(), Qt::PlainText);
         QCOMPARE(page->chat()->findChild<QLabel*>(u"ticketChatStatus"_s)->text(), u"Waiting for You"_s);
+    }
+
+    // On a narrow window the floating New Ticket button never covers the last row (its unread
+    // count at the trailing end), scrolled to the end or not.
+    void floatingButtonLeavesTheLastRowClear()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        for (int i = 0; i < 12; ++i) addTicket(*f, u"Ticket %1"_s.arg(i), u"OPEN"_s, app->userId, 60 - i, {u"Hello"_s, u"Reply"_s}, staff);
+        app->window.resize(420, 700);
+        TicketsPage* page = openList(*app);
+        QTRY_COMPARE(page->listModel()->rowCount(), 12);
+        auto* button = page->findChild<QPushButton*>(u"newTicketFloating"_s);
+        QTRY_VERIFY(button->isVisible());
+        TicketListView* view = page->listView();
+        view->scrollToBottom();
+        QApplication::processEvents();
+        const QModelIndex last = page->listModel()->index(page->listModel()->rowCount() - 1);
+        const QRect row = view->visualRect(last).intersected(view->viewport()->rect());
+        QVERIFY(!row.isEmpty());
+        const QRect shown(view->viewport()->mapTo(page, row.topLeft()), row.size());
+        QVERIFY2(!shown.intersects(button->geometry()), qPrintable(u"row %1,%2 %3x%4 under the button at %5"_s.arg(shown.x()).arg(shown.y())
+                                                                     .arg(shown.width()).arg(shown.height()).arg(button->y())));
+        QVERIFY(page->listModel()->rowAt(page->listModel()->rowCount() - 1)->unread > 0);
+    }
+
+    // The list's title is 20 px bold and the ticket page's 15 px semi-bold, whatever the language.
+    void titlesKeepTheirSizes_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("english") << u"en"_s;
+        QTest::newRow("portuguese") << u"pt"_s;
+        QTest::newRow("arabic") << u"ar"_s;
+    }
+    void titlesKeepTheirSizes()
+    {
+        QFETCH(QString, language);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        LocaleProvider::instance().setLocale(language);
+        const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+        const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        TicketsPage* page = openList(*app);
+        auto* title = page->findChild<QLabel*>(u"ticketListTitle"_s);
+        QTRY_VERIFY(title->isVisible());
+        const auto pixels = [](const QWidget* w) {
+            const QFont font = w->font();
+            return qRound(font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * w->logicalDpiY() / 72.0);
+        };
+        QCOMPARE(pixels(title), 20);
+        QVERIFY(title->font().bold());
+        app->router->go(u"/app/support/"_s + id);
+        QLabel* detail = nullptr;
+        QTRY_VERIFY((detail = app->window.findChild<QLabel*>(u"ticketDetailTitle"_s)) && detail->isVisible());
+        QCOMPARE(pixels(detail), 15);
+        QCOMPARE(detail->font().weight(), QFont::DemiBold);
+    }
+
+    // Opened from a notification (nothing under it), the ticket page's back arrow brings the list
+    // back with the search it had.
+    void backFromATicketKeepsTheSearch()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10);
+        TicketsPage* page = openList(*app);
+        QTest::keyClicks(page->searchField(), u"jam"_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(searchesFor(*f, u"jam"_s), 1);
+        app->router->go(u"/app/support/"_s + id);  // as a notification opens it
+        QToolButton* back = nullptr;
+        QTRY_VERIFY((back = app->window.findChild<QToolButton*>(u"ticketDetailBack"_s)) && back->isVisible());
+        QTRY_VERIFY(!app->window.findChild<TicketsPage*>());
+        QTest::mouseClick(back, Qt::LeftButton);
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) != nullptr);
+        QCOMPARE(page->searchField()->text(), u"jam"_s);
+        QTRY_COMPARE(searchesFor(*f, u"jam"_s), 2);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+    }
+
+    // The keyboard: a chat opened from the list takes it into its message field; after Submit it
+    // stays on the page (the list), not on the notification bell.
+    void keyboardFollowsTheFlow()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        app->router->go(u"/app/support"_s);  // with the chat
+        TicketsPage* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) && page->loadsDone() >= 1);
+        clickRow(page, 0);
+        QTRY_VERIFY(QApplication::focusWidget() && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())
+                    && page->isAncestorOf(QApplication::focusWidget()));
+        // Submit from the creation page.
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* create = nullptr;
+        QTRY_VERIFY((create = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(create->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        QTest::keyClicks(create->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Projector"_s);
+        QTest::keyClicks(create->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"No signal"_s);
+        auto* submit = create->findChild<QPushButton*>(u"submitTicket"_s);
+        submit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(submit, Qt::Key_Space);
+        QTRY_VERIFY(!app->window.findChild<CreateTicketScreen*>());
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) != nullptr);
+        QApplication::processEvents();
+        for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+            QVERIFY2(w->objectName() != u"notificationBell"_s, "the keyboard went to the bell");
     }
 
     void aFailedLoadShowsRetry()
@@ -680,19 +814,12 @@ private slots:
         QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);  // laid out
         // An image over 30 MB is refused before it is read.
         const QString big = writeFile(u"huge.jpg"_s, 30 * 1024 * 1024 + 1);
-        setAttachmentFileChooserForTesting([big](ticket_files::PickKind) { return big; });
-        QTest::mouseClick(page->findChild<QPushButton*>(u"addFilesButton"_s), Qt::LeftButton);
-        PanelRoute* picker = nullptr;
-        QTRY_VERIFY((picker = topPanelRoute(&app->window)) != nullptr);
-        auto* image = picker->findChild<QPushButton*>(u"pickKind%1"_s.arg(int(ticket_files::PickKind::image)));
-        QTRY_VERIFY(image->width() > 0);
-        QTest::mouseClick(image, Qt::LeftButton);
-        QTRY_VERIFY([&] {
-            for (ToastCard* card : app->window.findChildren<ToastCard*>())
-                if (card->message() == u"File too large. Maximum size is 30MB"_s) return true;
-            return false;
-        }());
+        const QPointer<PanelRoute> picker = pickAs(page, u"Image"_s, big);
+        QVERIFY(picker);
+        QTRY_VERIFY(toastTexts().contains(u"File too large. Maximum size is 30MB"_s));
         QCOMPARE(page->tiles().size(), 0);
+        picker->close();
+        QTRY_VERIFY(!topPanelRoute(&app->window) || topPanelRoute(&app->window)->isClosing());
         // Six files fill the form: the add button stops.
         for (int i = 0; i < 6; ++i) pick(page, writeFile(u"f%1.txt"_s.arg(i), 10));
         auto* add = page->findChild<QPushButton*>(u"addFilesButton"_s);
@@ -702,6 +829,139 @@ private slots:
         QTest::mouseClick(page->tiles().at(0)->removeButton(), Qt::LeftButton);
         QCOMPARE(page->form().files.first().name, u"f1.txt"_s);
         QVERIFY(add->isEnabled());
+    }
+
+    // The form's "Attach File" is the chat's: the kinds' own filters, a file of another type or too
+    // large refused with the dialog left open for another choice, an accepted one added.
+    void formPicksThroughTheOnePicker_data()
+    {
+        QTest::addColumn<QString>("option");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("refusal");  // empty: added
+        QTest::addColumn<QString>("filter");
+        const QString images = u"Image (*.bmp *.gif *.jpeg *.jpg *.png)"_s;
+        QTest::newRow("notes.txt as an image") << u"Image"_s << u"notes.txt"_s << qint64(10) << u"Not an accepted file type: notes.txt"_s << images;
+        QTest::newRow("bmp image") << u"Image"_s << u"scan.bmp"_s << qint64(10) << QString() << images;
+        QTest::newRow("image over 30 MB") << u"Image"_s << u"huge.jpg"_s << qint64(30 * 1048576 + 1) << u"File too large. Maximum size is 30MB"_s << images;
+        QTest::newRow("mkv video") << u"Video"_s << u"clip.mkv"_s << qint64(10)
+                                   << QString() << u"Video (*.avi *.flv *.mkv *.mov *.mp4 *.m4v *.mpeg *.webm *.wmv)"_s;
+        QTest::newRow("notes.txt as a document") << u"Document"_s << u"notes.txt"_s << qint64(10) << QString()
+                                                 << u"Document (*.pdf *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.txt *.csv)"_s;
+        QTest::newRow("anything as a file") << u"Files"_s << u"notes.txt"_s << qint64(10) << QString() << QString();
+    }
+    void formPicksThroughTheOnePicker()
+    {
+        QFETCH(QString, option);
+        QFETCH(QString, name);
+        QFETCH(qint64, size);
+        QFETCH(QString, refusal);
+        QFETCH(QString, filter);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        const QPointer<PanelRoute> picker = pickAs(page, option, writeFile(name, size));
+        QVERIFY(picker);
+        QCOMPARE(filePanel->lastFilters, filter.isEmpty() ? QStringList() : QStringList{filter});
+        if (refusal.isEmpty()) {
+            QTRY_COMPARE(page->form().files.size(), 1);
+            QCOMPARE(page->form().files.first().name, name);
+            QTRY_VERIFY(!picker || picker->isClosing());
+            return;
+        }
+        QTRY_VERIFY(toastTexts().contains(refusal));
+        QVERIFY(picker && !picker->isClosing());
+        QCOMPARE(page->form().files.size(), 0);
+        // Another choice from the same dialog.
+        filePanel->answer = {writeFile(u"fine.txt"_s, 10)};
+        QTest::mouseClick(picker->findChild<QPushButton*>(u"attach_Files"_s), Qt::LeftButton);
+        QTRY_COMPARE(page->form().files.size(), 1);
+    }
+
+    // A picked picture, film or PDF opens in the full-window viewer on black, from where it was
+    // picked; another file shows its type and size.
+    void pickedFilesOpenInTheViewer_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("page");  // the viewer's page; empty: the type-and-size dialog
+        QTest::newRow("png") << u"shot.png"_s << u"viewerImage"_s;
+        QTest::newRow("mp4") << u"clip.mp4"_s << u"viewerVideo"_s;
+        QTest::newRow("pdf") << u"manual.pdf"_s << u"viewerPdf"_s;
+        QTest::newRow("zip") << u"logs.zip"_s << QString();
+    }
+    void pickedFilesOpenInTheViewer()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, page);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->window.resize(880, 620);
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* screen = nullptr;
+        QTRY_VERIFY((screen = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(screen->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        pick(screen, writeFile(name, 2048));
+        QTRY_COMPARE(screen->tiles().size(), 1);
+        emit screen->tiles().first()->previewClicked();
+        PanelRoute* route = nullptr;
+        QTRY_VERIFY((route = topPanelRoute(&app->window)) && route->objectName() == u"filePreview"_s);
+        QApplication::processEvents();
+        if (page.isEmpty()) {
+            QTRY_VERIFY(route->findChild<QLabel*>(u"filePreviewText"_s));
+            QVERIFY(route->findChild<QLabel*>(u"filePreviewText"_s)->text().startsWith(u"File type: ZIP"_s));
+            return;
+        }
+        QWidget* shown = nullptr;
+        QTRY_VERIFY((shown = route->findChild<QWidget*>(page)) && shown->isVisible());
+        for (QLabel* label : route->findChildren<QLabel*>()) QVERIFY(label->text() != u"Preview not available"_s);
+        // The viewer has the window, as the chat's does.
+        QWidget* viewer = route->findChild<QWidget*>(u"mediaViewer"_s);
+        QCOMPARE(QRect(viewer->mapTo(&app->window, QPoint()), viewer->size()), app->window.rect().adjusted(24, 24, -24, -24));
+        QTest::keyClick(viewer, Qt::Key_Escape);
+        QTRY_VERIFY(!topPanelRoute(&app->window) || topPanelRoute(&app->window)->isClosing());
+    }
+
+    // Every text of the picker reads on its panel in either theme.
+    void pickerReadsInEitherTheme_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("dark") << true;
+        QTest::newRow("light") << false;
+    }
+    void pickerReadsInEitherTheme()
+    {
+        QFETCH(bool, dark);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        ThemeProvider provider;
+        ThemeProvider::setCurrent(&provider);
+        const auto restore = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+        if (provider.isDark() != dark) provider.toggleTheme();
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"addFilesButton"_s)->width() > 0);
+        const QPointer<PanelRoute> picker = pickAs(page, u"Image"_s, QString());  // the panel cancelled: the dialog stays
+        QVERIFY2(picker, qPrintable(topPanelRoute(&app->window) ? topPanelRoute(&app->window)->objectName() : u"no dialog"_s));
+        QApplication::processEvents();
+        const QImage shot = app->window.grab().toImage();
+        const qreal ratio = shot.devicePixelRatio();
+        const QColor surface = ThemeProvider::tokensOf(dark).panel;
+        QStringList texts;
+        for (QLabel* label : picker->findChildren<QLabel*>()) {
+            if (label->text().isEmpty() || !label->isVisible()) continue;
+            texts << label->text();
+            const QRect area(label->mapTo(&app->window, QPoint()), label->size());
+            double best = 1;
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                for (int x = area.left(); x <= area.right(); ++x)
+                    best = std::max(best, contrastRatio(shot.pixelColor(int(x * ratio), int(y * ratio)), surface));
+            QVERIFY2(best >= 4.5, qPrintable(label->text() + u": %1"_s.arg(best)));
+        }
+        QVERIFY(texts.contains(u"Image"_s) && texts.contains(u"Attach File"_s));
     }
 
     void ticketPageWithChip()

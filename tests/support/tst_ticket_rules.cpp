@@ -374,10 +374,10 @@ private slots:
         QCOMPARE(ticket_files::extension(u"README"_s), u"readme"_s);
         QCOMPARE(ticket_files::kindOf(u"clip.MOV"_s), FileKind::video);
         QCOMPARE(ticket_files::kindOf(u"a.tar.gz"_s), FileKind::archive);
-        QVERIFY(!ticket_files::refusal(ticket_files::PickKind::image, 30 * 1024 * 1024));
-        QCOMPARE(ticket_files::refusal(ticket_files::PickKind::image, 30 * 1024 * 1024 + 1),
-                 std::optional<QString>(u"File too large. Maximum size is 30MB"_s));
-        QCOMPARE(ticket_files::refusal(ticket_files::PickKind::document, 21 * 1024 * 1024),
+        const AttachmentOption& image = AttachmentOption::of(AttachmentOption::Kind::image);
+        QVERIFY(!image.refusal(u"a.png"_s, 30 * 1024 * 1024));
+        QCOMPARE(image.refusal(u"a.png"_s, 30 * 1024 * 1024 + 1), std::optional<QString>(u"File too large. Maximum size is 30MB"_s));
+        QCOMPARE(AttachmentOption::of(AttachmentOption::Kind::document).refusal(u"a.pdf"_s, 21 * 1024 * 1024),
                  std::optional<QString>(u"File too large. Maximum size is 20MB"_s));
     }
 

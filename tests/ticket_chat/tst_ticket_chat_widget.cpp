@@ -19,9 +19,11 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "core/reload_gate.h"
 #include "core/theme_provider.h"
-#include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ui/attachment_picker.h"
 #include "ticket_chat/ui/audio_recording_button.h"
 #include "ui/elided_label.h"
+#include "ui/focus_ring.h"
+#include "ui/style.h"
 #include "ui/panel_route.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
@@ -48,6 +50,7 @@
 
 using namespace orvo;
 using namespace orvo::test;
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -211,6 +214,22 @@ private slots:
         QStringList missed;
         for (QWidget* w : std::as_const(clickable)) missed << w->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+    }
+
+    // Reached with the keyboard, the message field shows the focus ring around it.
+    void messageFieldShowsTheRing()
+    {
+        FocusRing ring;
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QApplication::setActiveWindow(&app->window);
+        auto* emoji = chat->findChild<QToolButton*>(QStringLiteral("chatEmoji"));
+        emoji->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(emoji->hasFocus());
+        for (int i = 0; i < 4 && !chat->composer()->hasFocus(); ++i) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        QTRY_VERIFY(ring.isShown());
+        QVERIFY(ring.target() == chat->composer() || chat->composer()->isAncestorOf(ring.target()));
     }
 
     // What was typed and not sent survives the session: after signing in again as the same user,
@@ -595,6 +614,177 @@ private slots:
         QCOMPARE(stops, 0);
     }
 
+    // Bubbles and the opening card break their texts at blanks; inside a word only where that word
+    // alone is wider than the room (a long address), never a word that fits on the next line.
+    void textsBreakAtBlanksFirst_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("parentheses") << QStringLiteral("Please check the HDMI cable on the left side of the desk (parentheses included) and tell us.");
+        QTest::newRow("short words") << QStringLiteral("a word or two and then a few more words, each one short, until the bubble has to wrap twice over");
+        QTest::newRow("long address") << QStringLiteral("see https://files.example.com/") + QString(160, QLatin1Char('x')) + QStringLiteral(" please");
+        QTest::newRow("line breaks") << QStringLiteral("first line\nsecond line, which runs on for long enough that it has to wrap in the bubble");
+        QTest::newRow("arabic") << QStringLiteral("جهاز العرض في الغرفة ب لا يظهر أي إشارة منذ صباح اليوم، وقد جربنا كابلا آخر دون فائدة حتى الآن.");
+    }
+    void textsBreakAtBlanksFirst()
+    {
+        QFETCH(QString, text);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), text}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int width = view->viewport()->width();
+        QFont body;
+        body.setPixelSize(typePixels(TypeSize::body));
+        const QFontMetrics metrics(body);
+        const int room = std::min(480, width * 3 / 4) - 16;
+        const auto check = [&](const QStringList& lines, const QString& whole, int roomWidth) {
+            QVERIFY2(lines.size() > 1, qPrintable(lines.join(u'|')));
+            qsizetype at = 0;
+            for (int i = 0; i < lines.size(); ++i) {
+                QCOMPARE(whole.mid(at, lines.at(i).size()), lines.at(i));
+                at += lines.at(i).size();
+                if (at >= whole.size()) break;
+                if (!whole.at(at).isSpace() && !whole.at(at - 1).isSpace()) {
+                    // Inside a word: only one too wide for any line.
+                    qsizetype from = at, to = at;
+                    while (from > 0 && !whole.at(from - 1).isSpace()) --from;
+                    while (to < whole.size() && !whole.at(to).isSpace()) ++to;
+                    QVERIFY2(metrics.horizontalAdvance(whole.mid(from, to - from)) > roomWidth,
+                             qPrintable(u"broke \""_s + whole.mid(from, to - from) + u"\" after \""_s + lines.at(i) + u'"'));
+                }
+                while (at < whole.size() && whole.at(at).isSpace()) ++at;
+            }
+        };
+        const ConversationDelegate::Layout& bubble =
+            view->conversationDelegate()->layout(view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id), width);
+        check(bubble.shownText.lines, text, room);
+        QVERIFY(bubble.text.width() <= room + 1);
+        QVERIFY(bubble.text.height() >= int(bubble.shownText.lines.size()) * metrics.height());
+        // The ticket's own card, with the text as its description.
+        f->backend->data().tickets.find(ticketId)->insert(QStringLiteral("description"), text);
+        await(chat->conversation()->load());
+        QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
+        const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, width);
+        check(card.descriptionLines.lines, text, card.description.width());
+    }
+
+    // The opening card at 880 x 620 in both directions: the category ends before the reference,
+    // the creator's name sits beside the person symbol, and right to left the card reads from the
+    // right (pill, then category; symbol, then name).
+    void openingCardReadsInEachDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void openingCardReadsInEachDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QJsonObject* stored = f->backend->data().tickets.find(ticketId);
+        stored->insert(QStringLiteral("category"), QStringLiteral("FEATURE_REQUEST"));
+        stored->insert(QStringLiteral("reference"), QStringLiteral("TCK-2026-000123"));
+        app->window.resize(880, 620);
+        app->window.setLayoutDirection(direction);
+        await(chat->conversation()->load());
+        ConversationView* view = chat->conversationView();
+        QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
+        QApplication::processEvents();
+        const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, view->viewport()->width());
+        QVERIFY(!card.reference.isEmpty());
+        QVERIFY(!card.category.intersects(card.reference));
+        QVERIFY(!card.category.intersects(card.pill));
+        QVERIFY(card.bubble.contains(card.reference));
+        QVERIFY(!card.creator.intersects(card.created));
+        const bool rtl = direction == Qt::RightToLeft;
+        QVERIFY(rtl ? card.pill.left() > card.category.right() : card.pill.right() < card.category.left());
+        QVERIFY(rtl ? card.category.left() > card.reference.right() : card.category.right() < card.reference.left());
+        const int gap = rtl ? card.person.left() - card.creator.right() : card.creator.left() - card.person.right();
+        QVERIFY2(gap > 0 && gap <= 10, qPrintable(QString::number(gap)));
+        app->window.setLayoutDirection(Qt::LeftToRight);
+    }
+
+    // A video preview knows its length, also when the player tells it after the first frame.
+    void videoPreviewKnowsItsLength()
+    {
+        const QString ffmpeg = QStandardPaths::findExecutable(QStringLiteral("ffmpeg"));
+        if (ffmpeg.isEmpty()) QSKIP("no ffmpeg to make a clip");
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        QTemporaryDir folder;
+        const QString clip = folder.filePath(QStringLiteral("clip.mp4"));
+        QProcess make;
+        make.start(ffmpeg, {QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"), QStringLiteral("lavfi"), QStringLiteral("-i"),
+                            QStringLiteral("testsrc=duration=5:size=160x120:rate=10"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"), clip});
+        QVERIFY(make.waitForFinished(60000) && QFile::exists(clip));
+        QFile c(clip);
+        QVERIFY(c.open(QIODevice::ReadOnly));
+        const QString url = ApiConfig::baseUrl() + upload(c.readAll(), QStringLiteral("clip.mp4"));
+        MediaCache cache;
+        cache.videoFrame(url, QSize(200, 200));
+        QTRY_VERIFY_WITH_TIMEOUT(cache.videoState(url) != MediaCache::State::loading, 20000);
+        if (cache.videoState(url) == MediaCache::State::failed) QSKIP("no video decoder on this machine");
+        QVERIFY2(std::abs(cache.videoDuration(url) - 5000) <= 500, qPrintable(QString::number(cache.videoDuration(url))));
+        QVERIFY(!cache.videoFrame(url, QSize(200, 200)).isNull());
+    }
+
+    // A voice note that cannot be played leaves its button offering to play again.
+    void failedPlaybackOffersPlayAgain()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        const QString url = upload(QByteArray(4096, 'a'), QStringLiteral("memo.m4a"));
+        const QJsonArray attachments{QJsonObject{{QStringLiteral("fileName"), QStringLiteral("memo.m4a")}, {QStringLiteral("fileUrl"), url},
+                                                 {QStringLiteral("fileSize"), 4096}, {QStringLiteral("mimeType"), QStringLiteral("audio/mp4")}}};
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), QString()}, {QStringLiteral("attachments"), attachments}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        const QRect rowRect = view->visualRect(view->conversationModel()->index(row));
+        const ConversationDelegate::Layout& l = view->conversationDelegate()->layout(row, rowRect.width());
+        QCOMPARE(l.boxes.size(), 1);
+        QSignalSpy failed(view, &ConversationView::audioFailed);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, rowRect.topLeft() + l.boxes.first().play.center());
+        QTRY_VERIFY_WITH_TIMEOUT(failed.count() >= 1, 15000);
+        QTRY_VERIFY(!view->conversationDelegate()->playing);
+    }
+
+    // A pending entry that fails grows by its "Failed" line: its row grows with it and stays in
+    // view above the composer.
+    void failedEntryGrowsInView()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        for (int i = 0; i < 12; ++i)
+            await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                              JsonBody{{QStringLiteral("content"), QStringLiteral("Message %1").arg(i)}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 12);
+        f->backend->overrideNext("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"), {.status = 500});
+        QTest::keyClicks(chat->composer(), QStringLiteral("Is anyone there?"));
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        QTRY_VERIFY(!chat->conversation()->pending().isEmpty() && chat->conversation()->pending().first().hasFailed);
+        ConversationView* view = chat->conversationView();
+        const QModelIndex entry = view->conversationModel()->index(view->conversationModel()->rowCount() - 1);
+        QCOMPARE(view->conversationModel()->row(entry.row()).kind, ConversationRow::Kind::pending);
+        const ConversationDelegate::Layout& l = view->conversationDelegate()->layout(entry.row(), view->visualRect(entry).width());
+        QVERIFY(!l.failed.isEmpty());
+        QTRY_COMPARE(view->visualRect(entry).height(), l.height);
+        QTRY_VERIFY2(view->visualRect(entry).bottom() < view->viewport()->height(),
+                     qPrintable(u"entry ends at %1 in a view %2 high, scrolled %3 of %4"_s.arg(view->visualRect(entry).bottom())
+                                    .arg(view->viewport()->height()).arg(view->verticalScrollBar()->value()).arg(view->verticalScrollBar()->maximum())));
+        const QRect composer(chat->composer()->mapTo(chat, QPoint()), chat->composer()->size());
+        const QRect failedLine(view->viewport()->mapTo(chat, view->visualRect(entry).topLeft() + l.failed.topLeft()), l.failed.size());
+        QVERIFY(!failedLine.intersects(composer));
+    }
+
     // A picture shown at another size (a scroll bar came, the window was resized) is scaled again
     // from what was fetched: every size gets its picture, and the address is fetched once.
     void picturesFollowTheirBoxSize()
@@ -732,7 +922,7 @@ private slots:
         chat->conversationView()->scrollToNewest();
         shot(QStringLiteral("conversation"));
         // The picker and the emoji panel.
-        AttachmentPickerDialog::open(chat, [](const QString&, const QString&, qint64) {});
+        AttachmentPickerDialog::open(chat, [](const AttachmentPickerDialog::Picked&) {});
         QTRY_VERIFY(app->window.findChild<QWidget*>(QStringLiteral("attachmentPicker")));
         shot(QStringLiteral("picker"));
         for (PanelRoute* r : PanelRoute::routesOf(&app->window)) r->close();

@@ -9,7 +9,7 @@
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
 #include "ticket_chat/attachment_kinds.h"
-#include "ticket_chat/attachment_options.h"
+#include "core/attachment_options.h"
 #include "ticket_chat/emoji_catalogue.h"
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
@@ -227,6 +227,7 @@ private slots:
         QTest::newRow("id as a number") << QJsonValue(5) << QJsonValue(10);
         QTest::newRow("file size 1e308") << QJsonValue(QStringLiteral("m4")) << QJsonValue(1e308);
         QTest::newRow("file size 2^63") << QJsonValue(QStringLiteral("m4")) << QJsonValue(9223372036854775808.0);
+        QTest::newRow("file size -1") << QJsonValue(QStringLiteral("m4")) << QJsonValue(-1);
     }
     void unreadableLiveMessagesReload()
     {

@@ -51,7 +51,7 @@ bool isExempt(const QString& relativePath)
         QStringLiteral("ui/media_look.cpp"),             // pictures on black in either theme
         QStringLiteral("ticket_chat/chat_palette.cpp"),  // the chat's read mark, voice notes and media on black
         QStringLiteral("ticket_chat/chat_status.cpp"),   // the tickets' status and priority colours
-        QStringLiteral("ticket_chat/attachment_options.cpp"),  // the picker's tints of the kinds of file
+        QStringLiteral("core/attachment_options.cpp"),  // the picker's tints of the kinds of file
         QStringLiteral("display_modes/ui/display_style.h"),    // the venue screens' own look: dark in either theme
         QStringLiteral("display_modes/ui/display_style.cpp"),
     };

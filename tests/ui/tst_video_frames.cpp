@@ -1,11 +1,19 @@
 // Video frames read as images on the processor: each layout the players deliver gives the picture
 // the media framework's own conversion gives (its processor path, the one this platform runs).
+// The player hands them out from a framework player that lives off the caller's thread.
+#include "qt_media_player.h"
 #include "video_frame_image.h"
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
+#include <algorithm>
 #include <cstdlib>
 
 using namespace orvo;
@@ -77,6 +85,57 @@ private slots:
     void unreadableFramesGiveNoPicture()
     {
         QVERIFY(videoFrameImage(QVideoFrame()).isNull());
+    }
+
+    // The framework's player is built, played, stopped and torn down on the media thread, so that
+    // none of its slow steps (its first start, a stop that waits for the pipeline) holds the
+    // caller; what it reports comes back to the caller's thread: pictures, state and position.
+    void playerWorksOffTheCallersThread()
+    {
+        if (QStandardPaths::findExecutable(QStringLiteral("ffmpeg")).isEmpty()) QSKIP("ffmpeg is not installed (scripts/install-deps)");
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("film.mp4"));
+        QProcess ffmpeg;
+        ffmpeg.start(QStringLiteral("ffmpeg"), {QStringLiteral("-y"), QStringLiteral("-loglevel"), QStringLiteral("error"), QStringLiteral("-f"),
+                                                QStringLiteral("lavfi"), QStringLiteral("-i"), QStringLiteral("testsrc2=size=160x90:rate=25"),
+                                                QStringLiteral("-t"), QStringLiteral("2"), QStringLiteral("-pix_fmt"), QStringLiteral("yuv420p"),
+                                                QStringLiteral("-c:v"), QStringLiteral("mpeg4"), path});
+        QVERIFY(ffmpeg.waitForFinished(60000) && ffmpeg.exitCode() == 0);
+
+        // A player asked to go before its framework player was even built goes quietly.
+        delete new QtMediaPlayer;
+
+        auto* player = new QtMediaPlayer;
+        QVERIFY(player->engineForTesting()->thread() != QThread::currentThread());
+        QCOMPARE(player->engineForTesting()->thread(), mediaThread());
+        QList<QImage> frames;
+        QList<QThread*> heardOn;
+        connect(player, &MediaPlayer::frameArrived, this, [&](const QImage& frame) {
+            frames.append(frame);
+            heardOn.append(QThread::currentThread());
+        });
+        QSignalSpy failed(player, &MediaPlayer::failed);
+        player->setFramesWanted(true);
+        player->setSource(QUrl::fromLocalFile(path));
+        QCOMPARE(player->source(), QUrl::fromLocalFile(path));
+        player->play();
+        QTRY_VERIFY_WITH_TIMEOUT(frames.size() >= 3, 30000);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed.isEmpty() ? QString() : failed.first().first().toString()));
+        QCOMPARE(frames.first().size(), QSize(160, 90));
+        QVERIFY(std::all_of(heardOn.cbegin(), heardOn.cend(), [](QThread* t) { return t == QThread::currentThread(); }));
+        QTRY_COMPARE(player->state(), MediaPlayer::State::playing);
+        QTRY_VERIFY(player->position() > 0);
+        QTRY_VERIFY(player->duration() >= 1900 && player->duration() <= 2100);
+        player->stop();
+        QCOMPARE(player->position(), qint64(0));
+        QTRY_COMPARE(player->state(), MediaPlayer::State::stopped);
+        // Torn down while it plays: the caller goes on at once, nothing more is heard.
+        player->play();
+        QTRY_COMPARE(player->state(), MediaPlayer::State::playing);
+        const qsizetype seen = frames.size();
+        delete player;
+        QCoreApplication::processEvents();
+        QCOMPARE(frames.size(), seen);
     }
 };
 

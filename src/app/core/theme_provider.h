@@ -73,7 +73,7 @@ struct ThemeTokens {
 
 // The type sizes, in logical pixels: every text is set in one of them (a painted glyph that
 // scales with its box, such as an avatar's initials or a flag's code, excepted).
-enum class TypeSize { caption, label, body, bodyLarge, title, titleLarge, heading, display };
+enum class TypeSize { caption, label, body, subtitle, bodyLarge, title, titleLarge, heading, display };
 
 constexpr int typePixels(TypeSize size)
 {
@@ -81,6 +81,7 @@ constexpr int typePixels(TypeSize size)
     case TypeSize::caption: return 11;
     case TypeSize::label: return 12;
     case TypeSize::body: return 14;
+    case TypeSize::subtitle: return 15;  // a page bar's title
     case TypeSize::bodyLarge: return 16;
     case TypeSize::title: return 18;
     case TypeSize::titleLarge: return 20;

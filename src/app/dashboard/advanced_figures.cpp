@@ -100,6 +100,8 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     const QJsonObject attendees = object(stats, u"attendees"_s);
     const int total = number(stats, u"totalBookings"_s);
     const int approved = number(object(stats, u"statusBreakdown"_s), u"approved"_s);
+    // A negative count makes the share unknown, shown as the counts are ("—").
+    const bool readable = total >= 0 && approved >= 0;
     const qint64 rate = total > 0 ? format::roundHalfAway(approved * 100.0 / total) : 0;
     QString attendance;
     if (attendees.value(u"fillRate"_s).isDouble())
@@ -107,6 +109,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
                                                    format::count(number(attendees, u"expected"_s))})
                          .replace(u"%%"_s, u"%"_s);
     const int rescheduled = number(cycle, u"rescheduled"_s);
+    const int reopened = number(cycle, u"reopened"_s);
     return {
         {format::count(number(kinds, u"total"_s)), tr(u"Everything at Orvo"_s),
          trArgs(u"%s rooms"_s, {format::count(number(kinds, u"roomBookings"_s))}), u"apps"_s, ChartColor::green},
@@ -114,7 +117,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
         {format::count(number(kinds, u"engagements"_s)), tr(u"Engagements"_s), {}, u"handshake"_s, ChartColor::green},
         {format::count(number(stats, u"uniqueClients"_s)), tr(u"Unique clients"_s),
          trArgs(u"%s new"_s, {format::count(number(stats, u"newClients"_s))}), u"business"_s, ChartColor::green},
-        {LocalFormat::number(rate) + u"%"_s, tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
+        {readable ? LocalFormat::number(rate) + u"%"_s : u"—"_s, tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
          u"verified"_s, ChartColor::green},
         {format::asSent(stats.value(u"avgAttendees"_s), locale), tr(u"Average attendees"_s), attendance, u"groups"_s,
          ChartColor::green},
@@ -123,7 +126,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
         {cycle.value(u"avgDaysToDecision"_s).isDouble() ? format::decimal(real(cycle, u"avgDaysToDecision"_s), 1, locale) : u"—"_s,
          tr(u"Days to decision"_s), trArgs(u"%s waiting"_s, {format::count(number(cycle, u"awaitingDecision"_s))}), u"timer"_s,
          ChartColor::green},
-        {format::count(qint64(rescheduled) + number(cycle, u"reopened"_s)), tr(u"Rework"_s),
+        {format::count(rescheduled < 0 || reopened < 0 ? -1 : qint64(rescheduled) + reopened), tr(u"Rework"_s),
          trArgs(u"%s rescheduled"_s, {format::count(rescheduled)}), u"replay"_s, ChartColor::green},
     };
 }

@@ -33,7 +33,8 @@ QString decimal(double value, int decimals, const QLocale& locale)
 
 QString count(qint64 value)
 {
-    return LocalFormat::number(value);
+    // No count is below zero: a negative one was misread or mis-sent, and reads as unknown.
+    return value < 0 ? u"—"_s : LocalFormat::number(value);
 }
 
 QString asSent(const QJsonValue& value, const QLocale& locale)

@@ -12,7 +12,7 @@ inline constexpr QLatin1StringView kCurrency{"BRL"};
 // `value` with `decimals` decimals, in Latin digits with `locale`'s decimal mark (the budget's),
 // without grouping: "2.5" in English, "2,5" in Portuguese.
 QString decimal(double value, int decimals, const QLocale& locale);
-// A count as a plain whole number.
+// A count as a plain whole number; "—" for a negative one, which no count can be.
 QString count(qint64 value);
 // A number as the backend sent it: whole numbers without decimals, others with the decimals they
 // carry (at most two), in `locale`'s decimal mark; 0 when it is not a number.

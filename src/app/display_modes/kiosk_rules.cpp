@@ -50,64 +50,74 @@ QList<QJsonObject> bookingsOfDay(const QJsonObject& agenda, const QString& today
     return day;
 }
 
-QList<QJsonObject> bookingsOfRoom(const QList<QJsonObject>& bookings, RoomType room)
+RoomDay roomDay(const QList<QJsonObject>& bookings, RoomType room)
 {
+    RoomDay day;
     QList<QJsonObject> own;
-    for (const QJsonObject& booking : bookings)
-        if (isOfRoom(booking, room)) own.append(booking);
+    for (const QJsonObject& booking : bookings) {
+        if (!isOfRoom(booking, room)) continue;
+        own.append(booking);
+        const int start = startOf(booking);
+        const int end = endOf(booking);
+        if (start < end) day.busy.append({start, end});
+    }
+    std::sort(day.busy.begin(), day.busy.end());
+    // Spans that overlap or touch become one: a start overlaps the union exactly when it
+    // overlaps one of them (spans hold their start, not their end).
+    QList<std::pair<int, int>> merged;
+    for (const auto& span : std::as_const(day.busy)) {
+        if (!merged.isEmpty() && span.first <= merged.last().second) merged.last().second = std::max(merged.last().second, span.second);
+        else merged.append(span);
+    }
+    day.busy = std::move(merged);
     std::stable_sort(own.begin(), own.end(), [](const QJsonObject& a, const QJsonObject& b) {
         return a.value(u"startTime"_s).toString() < b.value(u"startTime"_s).toString();
     });
-    return own;
+    day.first = own.mid(0, kNamedBookings);
+    return day;
+}
+
+bool isStartFree(const RoomDay& day, int start, int duration, int now)
+{
+    const int end = start + duration;
+    if (end > kLatestEnd || start < now) return false;
+    // The first span that ends after the start is the only one that can overlap it.
+    const auto it = std::upper_bound(day.busy.cbegin(), day.busy.cend(), start,
+                                     [](int minute, const std::pair<int, int>& span) { return minute < span.second; });
+    return it == day.busy.cend() || it->first >= end;
 }
 
 bool isStartFree(const QList<QJsonObject>& bookings, RoomType room, int start, int duration, int now)
 {
-    const int end = start + duration;
-    if (end > kLatestEnd || start < now) return false;
-    return std::none_of(bookings.begin(), bookings.end(), [&](const QJsonObject& booking) {
-        return isOfRoom(booking, room) && start < endOf(booking) && startOf(booking) < end;
-    });
+    return isStartFree(roomDay(bookings, room), start, duration, now);
 }
 
-int freeStartCount(const QList<QJsonObject>& bookings, RoomType room, int now)
+int freeStartCount(const RoomDay& day, int now)
 {
     const QList<int> grid = startGrid();
-    return int(std::count_if(grid.begin(), grid.end(),
-                             [&](int start) { return isStartFree(bookings, room, start, kStep, now); }));
+    return int(std::count_if(grid.begin(), grid.end(), [&](int start) { return isStartFree(day, start, kStep, now); }));
 }
 
-bool inUseNow(const QList<QJsonObject>& bookings, RoomType room, int now)
+int freeStartCount(const QList<QJsonObject>& bookings, RoomType room, int now) { return freeStartCount(roomDay(bookings, room), now); }
+
+bool inUseNow(const RoomDay& day, int now)
 {
-    return std::any_of(bookings.begin(), bookings.end(), [&](const QJsonObject& booking) {
-        return isOfRoom(booking, room) && startOf(booking) <= now && now < endOf(booking);
-    });
+    const auto it = std::upper_bound(day.busy.cbegin(), day.busy.cend(), now,
+                                     [](int minute, const std::pair<int, int>& span) { return minute < span.second; });
+    return it != day.busy.cend() && it->first <= now;
 }
 
-double dayOccupancy(const QList<QJsonObject>& bookings, RoomType room)
+bool inUseNow(const QList<QJsonObject>& bookings, RoomType room, int now) { return inUseNow(roomDay(bookings, room), now); }
+
+double dayOccupancy(const RoomDay& day)
 {
-    QList<std::pair<int, int>> spans;
-    for (const QJsonObject& booking : bookings) {
-        if (!isOfRoom(booking, room)) continue;
-        const int start = std::clamp(startOf(booking), kFirstStart, kLatestEnd);
-        const int end = std::clamp(endOf(booking), kFirstStart, kLatestEnd);
-        if (start < end) spans.append({start, end});
-    }
-    if (spans.isEmpty()) return 0;
-    std::sort(spans.begin(), spans.end());
     int covered = 0;
-    std::pair<int, int> open = spans.first();
-    for (const auto& span : spans) {
-        if (span.first > open.second) {
-            covered += open.second - open.first;
-            open = span;
-        } else {
-            open.second = std::max(open.second, span.second);
-        }
-    }
-    covered += open.second - open.first;
+    for (const auto& [start, end] : day.busy)
+        covered += std::max(0, std::min(end, kLatestEnd) - std::max(start, kFirstStart));
     return std::clamp(double(covered) / kDayLength, 0.0, 1.0);
 }
+
+double dayOccupancy(const QList<QJsonObject>& bookings, RoomType room) { return dayOccupancy(roomDay(bookings, room)); }
 
 OccupancyTone occupancyTone(double occupancy)
 {

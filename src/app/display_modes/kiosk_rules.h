@@ -6,6 +6,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QString>
+#include <utility>
 
 namespace orvo::kiosk_rules {
 
@@ -27,18 +28,33 @@ QList<int> startGrid();
 // missing or null list is empty. Throws FormatException when the list cannot be read (see
 // agenda_times::agendaList) or a booking of the day has a "startTime" or "endTime" that is not text.
 QList<QJsonObject> bookingsOfDay(const QJsonObject& agenda, const QString& today);
-// The bookings of one room among `bookings`, sorted by their "startTime" text.
-QList<QJsonObject> bookingsOfRoom(const QList<QJsonObject>& bookings, RoomType room);
 
+// One room's day as the kiosk reads it, made once from the day's bookings so that what the screen
+// asks of it does not grow with their number: the minutes its bookings cover (spans that overlap
+// or touch merged, in order; a span that ends before it starts covers nothing) and its first
+// bookings by their "startTime" text, the ones a room's card names.
+struct RoomDay {
+    QList<std::pair<int, int>> busy;
+    QList<QJsonObject> first;
+};
+inline constexpr int kNamedBookings = 3;
+RoomDay roomDay(const QList<QJsonObject>& bookings, RoomType room);
+
+// What follows, read from a room's day or from the day's bookings of every room.
+//
 // Whether `start` (a minute of the day) can be booked for `duration` minutes at the minute `now`:
 // it ends by 20:00, has not begun (the current minute still counts) and overlaps no booking of
 // the room (bookings that only touch it do not overlap).
+bool isStartFree(const RoomDay& day, int start, int duration, int now);
 bool isStartFree(const QList<QJsonObject>& bookings, RoomType room, int start, int duration, int now);
 // How many grid starts are free for half an hour.
+int freeStartCount(const RoomDay& day, int now);
 int freeStartCount(const QList<QJsonObject>& bookings, RoomType room, int now);
 // Whether a booking of the room runs at the minute `now` (start <= now < end).
+bool inUseNow(const RoomDay& day, int now);
 bool inUseNow(const QList<QJsonObject>& bookings, RoomType room, int now);
 // The share of 08:00-20:00 the room's bookings cover (overlaps counted once), 0 to 1.
+double dayOccupancy(const RoomDay& day);
 double dayOccupancy(const QList<QJsonObject>& bookings, RoomType room);
 
 enum class OccupancyTone { low, medium, high };

@@ -23,7 +23,9 @@ QCoro::Task<QVariantMap> DeviceInfoHelper::getDeviceInfo()
         auto* device = platform::plugin<platform::DeviceInfo>();
         if (!device) throw platform::PlatformException(QString::fromUtf8("device information unavailable"));
         const QVariantMap machine = device->info();
-        info.insert(QString::fromUtf8("model"), machine.value(QString::fromUtf8("model")).toString());
+        // The machine's model only where the system knows it.
+        if (const QString model = machine.value(QString::fromUtf8("model")).toString(); !model.isEmpty())
+            info.insert(QString::fromUtf8("model"), model);
         info.insert(QString::fromUtf8("hostName"), machine.value(QString::fromUtf8("hostName")).toString());
         info.insert(QString::fromUtf8("osRelease"), machine.value(QString::fromUtf8("prettyName")).toString());
         info.insert(QString::fromUtf8("kernelVersion"), QSysInfo::kernelVersion());

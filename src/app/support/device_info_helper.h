@@ -6,8 +6,9 @@
 namespace orvo {
 
 // Describes the application and the machine for a support ticket: "appName", "appVersion",
-// "buildNumber", "platform" ("LINUX"), then "model", "hostName", "osRelease" and "kernelVersion"
-// (or "error" with the failure when the machine's details cannot be read).
+// "buildNumber", "platform" ("LINUX"), then "model" (only where the machine's model is known),
+// "hostName", "osRelease" and "kernelVersion" (or "error" with the failure when the machine's
+// details cannot be read).
 class DeviceInfoHelper {
 public:
     // Fails only when the package information cannot be read.

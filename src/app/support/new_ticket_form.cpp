@@ -76,38 +76,6 @@ QString baseName(const QString& name)
     return base;
 }
 
-qint64 maxBytes(PickKind kind)
-{
-    constexpr qint64 mib = 1024 * 1024;
-    switch (kind) {
-    case PickKind::image:
-    case PickKind::audio: return 30 * mib;
-    case PickKind::video: return 300 * mib;
-    case PickKind::document: return 20 * mib;
-    case PickKind::any: break;
-    }
-    return 1024 * mib;
-}
-
-QString nameFilter(PickKind kind)
-{
-    switch (kind) {
-    case PickKind::image: return u"*.jpg *.jpeg *.png *.gif *.webp"_s;
-    case PickKind::video: return u"*.mp4 *.webm *.mov *.avi"_s;
-    case PickKind::audio: return u"*.mp3 *.wav *.ogg *.m4a *.aac"_s;
-    case PickKind::document: return u"*.pdf *.doc *.docx *.xls *.xlsx *.ppt *.pptx *.txt *.csv"_s;
-    case PickKind::any: break;
-    }
-    return {};
-}
-
-std::optional<QString> refusal(PickKind kind, qint64 size)
-{
-    const qint64 limit = maxBytes(kind);
-    if (size <= limit) return std::nullopt;
-    return trArgs(u"File too large. Maximum size is %sMB"_s, {limit / (1024 * 1024)});
-}
-
 }  // namespace ticket_files
 
 const QList<NewTicketForm::Sample>& NewTicketForm::samples()
@@ -141,7 +109,7 @@ const QList<NewTicketForm::Sample>& NewTicketForm::samples()
     return list;
 }
 
-bool NewTicketForm::addFile(QByteArray bytes, const QString& name, const QString& path, ticket_files::PickKind kind)
+bool NewTicketForm::addFile(QByteArray bytes, const QString& name, const QString& path, AttachmentOption::Kind kind)
 {
     if (!canAddFiles()) return false;
     File file;
@@ -266,11 +234,11 @@ NewTicketForm::Restored NewTicketForm::applyDraft(const QJsonObject& data)
     for (const QJsonValue& v : data.value(u"files"_s).toArray()) {
         const QJsonObject f = v.toObject();
         const QString path = f.value(u"path"_s).toString();
-        const int kind = f.value(u"kind"_s).toInt(int(ticket_files::PickKind::any));
+        const int kind = f.value(u"kind"_s).toInt(int(AttachmentOption::Kind::any));
         if (path.isEmpty() || out.files.size() >= kMaxFiles) continue;
         out.files.append(DraftFile{path, ticket_files::baseName(f.value(u"name"_s).toString(QFileInfo(path).fileName())),
-                                   kind >= 0 && kind <= int(ticket_files::PickKind::any) ? ticket_files::PickKind(kind)
-                                                                                        : ticket_files::PickKind::any});
+                                   kind >= 0 && kind <= int(AttachmentOption::Kind::any) ? AttachmentOption::Kind(kind)
+                                                                                        : AttachmentOption::Kind::any});
     }
     return out;
 }
@@ -278,7 +246,7 @@ NewTicketForm::Restored NewTicketForm::applyDraft(const QJsonObject& data)
 std::optional<NewTicketForm::File> NewTicketForm::readAgain(const DraftFile& kept)
 {
     const QFileInfo info(kept.path);
-    if (!info.isFile() || ticket_files::refusal(kept.kind, info.size())) return std::nullopt;
+    if (!info.isFile() || AttachmentOption::of(kept.kind).refusal(kept.name, info.size())) return std::nullopt;
     QFile file(kept.path);
     if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     File out;

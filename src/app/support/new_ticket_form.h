@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/attachment_options.h"
 #include "core/json_body.h"
 #include "support/ticket_enums.h"
 
@@ -28,14 +29,6 @@ QString formatSize(qint64 bytes);
 // folder of the sender travels with a file; "file" when nothing is left.
 QString baseName(const QString& name);
 
-// The kinds the picker offers and the largest file each accepts.
-enum class PickKind { image, video, audio, document, any };
-qint64 maxBytes(PickKind kind);
-// The name filter of the picker's file dialog for a kind ("" for any file).
-QString nameFilter(PickKind kind);
-// The refusal of a file over its kind's limit ("File too large. Maximum size is %sMB"), or none.
-std::optional<QString> refusal(PickKind kind, qint64 size);
-
 }  // namespace ticket_files
 
 // The state of the ticket creation page without widgets: the fields with their defaults, the
@@ -51,7 +44,7 @@ public:
         QByteArray bytes;
         QString name;
         QString path;              // where it was picked (kept with the form's draft)
-        ticket_files::PickKind kind = ticket_files::PickKind::any;
+        AttachmentOption::Kind kind = AttachmentOption::Kind::any;
         State state = State::idle;
         double progress = 0;       // shown while uploading: 0, 0.3, 1
         QJsonObject attachment;    // "fileName", "fileUrl", "fileSize", "mimeType" once uploaded
@@ -80,7 +73,7 @@ public:
     // Adds a picked file (its base name only; `path` and `kind`: where and as what it was picked).
     // False, and nothing added, with six files already or while an upload runs.
     bool addFile(QByteArray bytes, const QString& name, const QString& path = {},
-                 ticket_files::PickKind kind = ticket_files::PickKind::any);
+                 AttachmentOption::Kind kind = AttachmentOption::Kind::any);
     // False while an upload runs or for an index out of range.
     bool removeFile(int index);
     bool canAddFiles() const { return files.size() < kMaxFiles && !uploading; }
@@ -112,7 +105,7 @@ public:
     struct DraftFile {
         QString path;
         QString name;
-        ticket_files::PickKind kind = ticket_files::PickKind::any;
+        AttachmentOption::Kind kind = AttachmentOption::Kind::any;
     };
     struct Restored {
         bool platformChosen = false;

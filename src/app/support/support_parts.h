@@ -37,4 +37,17 @@ inline QVariant chatContext(const QJsonObject& ticket, bool statusMenu, bool emb
                        {QStringLiteral("ticketUpdated"), QVariant::fromValue(std::move(ticketUpdated))}};
 }
 
+// The full-window viewer of a file on this machine (a new ticket's picked picture, film or PDF
+// before it is sent), on black: the part is the viewer, which the host places on a full page.
+// Context: a QVariantMap built by fileViewerContext(). With no part registered, the host shows
+// what it can in its own dialog.
+inline constexpr QLatin1StringView kFileViewer{"support.file.viewer"};
+
+// "path": the file's place on this machine; "name": its name; "mimeType": the kind the host read
+// from its extension ("image/png" for a picture, "video/mp4" for a film, "application/pdf").
+inline QVariant fileViewerContext(const QString& path, const QString& name, const QString& mimeType)
+{
+    return QVariantMap{{QStringLiteral("path"), path}, {QStringLiteral("name"), name}, {QStringLiteral("mimeType"), mimeType}};
+}
+
 }  // namespace orvo::support_parts

@@ -18,6 +18,7 @@ TicketAttachment TicketAttachment::fromJson(const QJsonObject& json)
     a.fileName = json::requiredString(json, "fileName"_L1);
     a.fileUrl = json::requiredString(json, "fileUrl"_L1);
     a.fileSize = json::requiredInt64(json, "fileSize"_L1);
+    if (a.fileSize < 0) json::fail("fileSize"_L1, "a size in bytes");
     a.mimeType = json::requiredString(json, "mimeType"_L1);
     a.duration = json::optionalInt64(json, "duration"_L1);
     a.uploadedById = json::requiredString(json, "uploadedById"_L1);

@@ -11,6 +11,8 @@ namespace orvo {
 
 // A player of sound and film. It makes no sound until setAudible(true) and hands out no pictures
 // until setFramesWanted(true) (frameArrived) or a video view shows them (MediaKit::createVideoView).
+// Its calls are carried out a moment later, in order; position, duration and state are the last
+// ones reported (position follows setPosition and stop at once).
 class MediaPlayer : public QObject {
     Q_OBJECT
 public:
@@ -20,7 +22,8 @@ public:
     using QObject::QObject;
     ~MediaPlayer() override;
 
-    // False where this desktop has no media backend at all.
+    // False where this desktop has no media backend at all, once the framework has started;
+    // a player that finds no backend also reports failed().
     virtual bool isAvailable() const = 0;
     virtual void setSource(const QUrl& source) = 0;
     virtual QUrl source() const = 0;
@@ -60,11 +63,13 @@ public:
     // must keep drawing meanwhile).
     static QCoro::Task<MediaKit*> instanceOffThread();
 
-    // Starts the media framework (its backend and the desktop's sound devices), which the first
-    // player would otherwise start on the caller's thread; safe to call from a worker thread, and
-    // again (it is started once).
+    // Waits until the media framework has started (its backend, on the media thread) and the
+    // desktop's sound devices are known, so that a player made next starts at once. It blocks:
+    // call it from a worker thread; again is harmless (it is started once).
     virtual void warmUp() = 0;
-    // A player owned by `parent`.
+    // A player owned by `parent`. The framework's player behind it lives on a thread of the
+    // module's own, where the framework starts with the first player: no call of it holds the
+    // caller's thread, and what it reports comes back as queued signals.
     virtual MediaPlayer* createPlayer(QObject* parent) = 0;
     // A widget owned by `parent` that shows the film of `player`.
     virtual QWidget* createVideoView(MediaPlayer* player, QWidget* parent) = 0;

@@ -3,7 +3,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QRectF>
+#include <QGlyphRun>
+#include <QRawFont>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 
@@ -141,6 +145,48 @@ bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString&
     const QString shown = elided(painter.fontMetrics(), text, int(rect.width()), mode);
     draw(painter, rect, flags & ~Qt::TextWordWrap, shown);
     return shown != text;
+}
+
+Wrapped wrap(const QFont& font, const QString& whole, qreal width)
+{
+    Wrapped out;
+    const QFontMetricsF metrics(font);
+    out.lineHeight = metrics.lineSpacing();
+    QString text = bounded(whole, kBlockLength);
+    text.replace(u"\r\n"_s, u"\n"_s).replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char('\n'), QChar::LineSeparator);
+    if (text.isEmpty()) return out;
+    QTextLayout layout(text, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(qMax<qreal>(1, width));
+        QString part = text.mid(line.textStart(), line.textLength());
+        while (!part.isEmpty() && (part.back().isSpace() || part.back() == QChar::LineSeparator)) part.chop(1);
+        out.width = qMax(out.width, qMin(width, line.naturalTextWidth()));
+        out.lines.append(part);
+    }
+    layout.endLayout();
+    // A text in a script the font lacks is drawn by a fallback face, often taller (Arabic): the
+    // lines are as tall as the tallest face drawing them.
+    qreal ascent = metrics.ascent(), descent = metrics.descent();
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        ascent = qMax(ascent, run.rawFont().ascent());
+        descent = qMax(descent, run.rawFont().descent());
+    }
+    out.lineHeight = qMax(out.lineHeight, std::ceil(ascent + descent));
+    return out;
+}
+
+void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const Wrapped& wrapped)
+{
+    const int horizontal = flags & int(Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
+    qreal y = rect.top();
+    for (const QString& line : wrapped.lines) {
+        draw(painter, QRectF(rect.left(), y, rect.width(), wrapped.lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
+        y += wrapped.lineHeight;
+    }
 }
 
 }  // namespace orvo::TextFit

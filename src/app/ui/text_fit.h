@@ -3,8 +3,10 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QString>
+#include <QStringList>
 #include <Qt>
 
+class QFont;
 class QLabel;
 class QPainter;
 class QRectF;
@@ -58,6 +60,21 @@ void followLayoutDirection(QLabel* label);
 // Paints `text` on one line in `rect` with the painter's font and `flags` (alignment), cut with an
 // ellipsis to the rect's width, in its own direction (see draw()). Returns whether it was cut.
 bool drawElided(QPainter& painter, const QRectF& rect, int flags, const QString& text, Qt::TextElideMode mode = Qt::ElideRight);
+// A block of text wrapped to a width: broken at blanks and at its line breaks, and inside a word
+// only where that word alone is wider than the width (a long address, a run of letters). Measured
+// once with wrap(), painted line by line with drawWrapped(), each line in the text's own direction.
+struct Wrapped {
+    QStringList lines;
+    qreal width = 0;       // of the widest line
+    qreal lineHeight = 0;  // as tall as the faces that draw the text need
+    qreal height() const { return lineHeight * qreal(lines.size()); }
+};
+// `text` (bounded to kBlockLength first) wrapped to `width` in `font`.
+Wrapped wrap(const QFont& font, const QString& text, qreal width);
+// Paints `wrapped` from the top of `rect` with the painter's font; `flags` gives the horizontal
+// alignment as draw() reads it.
+void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const Wrapped& wrapped);
+
 // The width `text` takes on one line, bounded first.
 qreal width(const QFontMetricsF& metrics, const QString& text);
 int width(const QFontMetrics& metrics, const QString& text);

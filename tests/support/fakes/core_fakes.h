@@ -66,11 +66,13 @@ class FakeDeviceInfo : public platform::DeviceInfo {
     Q_OBJECT
 public:
     bool fail = false;
+    bool knowsModel = true;  // the firmware names the machine's model
     QVariantMap info() const override
     {
         if (fail) throw platform::PlatformException(QStringLiteral("uname failed"));
-        return {{QStringLiteral("model"), QStringLiteral("Test Box")}, {QStringLiteral("hostName"), QStringLiteral("box")},
-                {QStringLiteral("prettyName"), QStringLiteral("Debian 12")}};
+        QVariantMap out{{QStringLiteral("hostName"), QStringLiteral("box")}, {QStringLiteral("prettyName"), QStringLiteral("Debian 12")}};
+        if (knowsModel) out.insert(QStringLiteral("model"), QStringLiteral("Test Box"));
+        return out;
     }
 };
 

@@ -53,9 +53,11 @@ class FakeFilePicker : public platform::FilePicker {
 public:
     QStringList answer;
     int calls = 0;
-    QCoro::Task<QStringList> pickFiles(QString, QStringList, bool) override
+    QStringList lastFilters;  // what the last call asked the panel to list
+    QCoro::Task<QStringList> pickFiles(QString, QStringList filters, bool) override
     {
         ++calls;
+        lastFilters = filters;
         QStringList copy = answer;  // co_return would move from a member
         co_return copy;
     }

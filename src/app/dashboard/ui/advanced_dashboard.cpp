@@ -102,7 +102,7 @@ protected:
             MaterialIcon::paint(p, flip(QRectF(x, 6, 14, 14)), u"emoji_events"_s, c);
             x += 20;
         }
-        const QString visits = trArgs(u"%s visits"_s, {LocalFormat::number(row_.visits)});
+        const QString visits = trArgs(u"%s visits"_s, {dashboard_format::count(row_.visits)});
         p.setFont(ShellStyle::font(this, TypeSize::caption));
         const double vw = p.fontMetrics().horizontalAdvance(visits) + 4;
         p.setPen(dashboard_look::secondaryText());

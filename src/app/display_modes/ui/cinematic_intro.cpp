@@ -130,8 +130,9 @@ QCoro::Task<void> CinematicIntro::loadSound()
     QPointer<CinematicIntro> self(this);
     MediaKit* kit = co_await MediaKit::instanceOffThread();
     if (kit) {
-        // The framework starts on a worker too: its first start reads the desktop's media
-        // plug-ins, which can take seconds the first time an account runs the program.
+        // The framework starts on its own thread, a worker waiting for it: its first start reads
+        // the desktop's media plug-ins, which can take seconds the first time an account runs
+        // the program. The player is then made at once, and plays as the film starts.
         const std::function<void()> warmUp = [kit] { kit->warmUp(); };
         co_await QtConcurrent::run(warmUp);
     }

@@ -8,6 +8,7 @@
 #include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/motion.h"
+#include "core/off_thread.h"
 #include "core/service_clock.h"
 #include "display_modes/agenda_times.h"
 #include "display_modes/display_modes_api.h"
@@ -278,7 +279,17 @@ QCoro::Task<void> KioskScreen::load()
     try {
         const QJsonObject reply = co_await display_modes_api::getKioskAgenda(ApiService::instance());
         if (!self) co_return;
-        bookings_ = kiosk_rules::bookingsOfDay(reply, today());
+        // A day can hold many bookings: they are sorted out per room on a worker.
+        using Read = std::pair<QList<QJsonObject>, std::map<RoomType, kiosk_rules::RoomDay>>;
+        const auto sortOut = [reply, day = today()]() -> Read {
+            Read out{kiosk_rules::bookingsOfDay(reply, day), {}};
+            for (RoomType room : RoomBooking::displayOrder()) out.second.emplace(room, kiosk_rules::roomDay(out.first, room));
+            return out;
+        };
+        Read read = co_await offThread(sortOut);
+        if (!self) co_return;
+        bookings_ = std::move(read.first);
+        days_ = std::move(read.second);
         loading_ = false;
     } catch (const std::exception& e) {
         if (!self) co_return;
@@ -296,6 +307,13 @@ QCoro::Task<void> KioskScreen::load()
     }
 }
 
+const kiosk_rules::RoomDay& KioskScreen::dayOf(RoomType room) const
+{
+    static const kiosk_rules::RoomDay empty;
+    const auto it = days_.find(room);
+    return it == days_.end() ? empty : it->second;
+}
+
 void KioskScreen::selectRoom(RoomType room)
 {
     selected_ = room;
@@ -305,7 +323,7 @@ void KioskScreen::selectRoom(RoomType room)
 
 void KioskScreen::chooseStart(int start)
 {
-    if (selected_ && kiosk_rules::isStartFree(bookings_, *selected_, start, duration_, nowMinute())) start_ = start;
+    if (selected_ && kiosk_rules::isStartFree(dayOf(*selected_), start, duration_, nowMinute())) start_ = start;
     markActivity();
     rebuild();
 }
@@ -313,7 +331,7 @@ void KioskScreen::chooseStart(int start)
 void KioskScreen::chooseDuration(int minutes)
 {
     duration_ = minutes;
-    if (start_ && selected_ && !kiosk_rules::isStartFree(bookings_, *selected_, *start_, minutes, nowMinute())) start_.reset();
+    if (start_ && selected_ && !kiosk_rules::isStartFree(dayOf(*selected_), *start_, minutes, nowMinute())) start_.reset();
     markActivity();
     rebuild();
 }
@@ -447,12 +465,12 @@ void KioskScreen::rebuildGrid()
         const RoomType room = card->room();
         KioskRoomCard::State state;
         state.label = RoomBooking::roomLabel(room);
-        state.inUse = kiosk_rules::inUseNow(bookings_, room, now);
-        state.occupancy = kiosk_rules::dayOccupancy(bookings_, room);
-        state.freeStarts = kiosk_rules::freeStartCount(bookings_, room, now);
+        const kiosk_rules::RoomDay& day = dayOf(room);
+        state.inUse = kiosk_rules::inUseNow(day, now);
+        state.occupancy = kiosk_rules::dayOccupancy(day);
+        state.freeStarts = kiosk_rules::freeStartCount(day, now);
         state.compact = small;
-        const QList<QJsonObject> own = kiosk_rules::bookingsOfRoom(bookings_, room);
-        for (const QJsonObject& b : own.mid(0, small ? 2 : 3)) {
+        for (const QJsonObject& b : day.first.mid(0, small ? 2 : 3)) {
             state.spans.append(LocalFormat::time(ds::cut(b.value(u"startTime"_s).toString(), 8)) + u"–"_s +
                                LocalFormat::time(ds::cut(b.value(u"endTime"_s).toString(), 8)));
         }
@@ -467,7 +485,7 @@ void KioskScreen::rebuildDetail()
     const QList<int> grid = kiosk_rules::startGrid();
     for (int i = 0; i < startButtons_.size(); ++i) {
         QPushButton* button = startButtons_.at(i);
-        const bool free = kiosk_rules::isStartFree(bookings_, *selected_, grid.at(i), duration_, now);
+        const bool free = kiosk_rules::isStartFree(dayOf(*selected_), grid.at(i), duration_, now);
         button->setText(LocalFormat::time(timeText(grid.at(i))));
         button->setEnabled(free && !booking_);
         button->setChecked(start_ == grid.at(i));

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "bookings/room_types.h"
+#include "display_modes/kiosk_rules.h"
 
 #include <QJsonObject>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
+#include <map>
 #include <optional>
 
 class QGridLayout;
@@ -72,6 +74,9 @@ private:
     std::optional<int> start_;
     int duration_ = 30;
     QList<QJsonObject> bookings_;
+    // Each room's day, read from bookings_ off the window's thread at each load.
+    std::map<RoomType, kiosk_rules::RoomDay> days_;
+    const kiosk_rules::RoomDay& dayOf(RoomType room) const;
     bool loading_ = true;
     bool booking_ = false;
     bool polling_ = false;      // a load runs

@@ -1,6 +1,7 @@
 #include "display_modes/ui/tv_film_scene.h"
 
 #include "booking_outputs/qr_code.h"
+#include "core/fire_and_forget.h"
 #include "core/l10n/local_format.h"
 #include "display_modes/launch_film.h"
 #include "core/l10n/l10n.h"
@@ -46,7 +47,7 @@ TvFilmScene::TvFilmScene(const TvSnapshot& snapshot, QWidget* parent)
 {
     setObjectName(u"tvScene_filme"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    startFilm();
+    fireAndForget(startFilm(), u"[TvFilmScene] film"_s);
 }
 
 TvFilmScene::~TvFilmScene()
@@ -61,12 +62,14 @@ TvFilmScene::~TvFilmScene()
 
 QUrl TvFilmScene::filmUrl() { return LaunchFilm::url(); }
 
-void TvFilmScene::startFilm()
+QCoro::Task<void> TvFilmScene::startFilm()
 {
-    MediaKit* kit = MediaKit::instance();
+    QPointer<TvFilmScene> self(this);
+    MediaKit* kit = co_await MediaKit::instanceOffThread();
+    if (!self || state_ != FilmState::starting) co_return;
     if (!kit) {
         fail();
-        return;
+        co_return;
     }
     player_ = kit->createPlayer(this);
     // No sound output at all: the wall is silent. (A muted output still opened the sound server
@@ -85,7 +88,7 @@ void TvFilmScene::startFilm()
     connect(player_, &MediaPlayer::durationChanged, this, [this](qint64 duration) { duration_ = duration; });
     if (!player_->isAvailable()) {
         fail();
-        return;
+        co_return;
     }
     // The film plays and loops from the copy fetched once for the run.
     LaunchFilm& film = LaunchFilm::instance();

@@ -2,6 +2,7 @@
 
 #include "display_modes/ui/tv_scene.h"
 
+#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -47,7 +48,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void startFilm();
+    // The media module loads off the window's thread; the player is then made, unless the scene
+    // has already failed or been shown a picture by hand.
+    QCoro::Task<void> startFilm();
     void playLocalCopy();
     void fail();
     void frameArrived(const QImage& frame);

@@ -56,12 +56,45 @@ TvScene::TvScene(Scene scene, const TvSnapshot& snapshot, QWidget* parent)
 void TvScene::setSnapshot(const TvSnapshot& snapshot)
 {
     snapshot_ = snapshot;
+    paintedValid_ = false;
     update();
+}
+
+void TvScene::changeEvent(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::LanguageChange:
+    case QEvent::LayoutDirectionChange:
+    case QEvent::LocaleChange:
+    case QEvent::FontChange:
+    case QEvent::StyleChange:
+        paintedValid_ = false;
+        update();
+        break;
+    default: break;
+    }
+    QWidget::changeEvent(event);
 }
 
 void TvScene::paintEvent(QPaintEvent*)
 {
-    QPainter p(this);
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (!paintedValid_ || painted_.size() != pixels || painted_.devicePixelRatio() != ratio) {
+        // The picture is painted again in place; the scene covers it whole.
+        if (painted_.size() != pixels) painted_ = QPixmap(pixels);
+        painted_.setDevicePixelRatio(ratio);
+        QPainter p(&painted_);
+        p.setLayoutDirection(layoutDirection());
+        p.setFont(font());
+        paintScene(p);
+        paintedValid_ = true;
+    }
+    QPainter(this).drawPixmap(0, 0, painted_);
+}
+
+void TvScene::paintScene(QPainter& p)
+{
     p.fillRect(rect(), ds::kBackground);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);

@@ -3,6 +3,7 @@
 #include "display_modes/tv_rules.h"
 
 #include <QDateTime>
+#include <QPixmap>
 #include <QWidget>
 
 namespace orvo {
@@ -18,7 +19,9 @@ struct TvSnapshot {
 
 // One painted scene of the TV wall: this week by day, today's programme, the engagements after this
 // week or today's rooms, each under its title with its count. The film has a scene of its own
-// (TvFilmScene).
+// (TvFilmScene). A scene changes only with its snapshot, its size, the language and the reading
+// direction: it is painted once into a picture of its size, and the frames between (the wall's
+// header repaints what lies under it) show that picture.
 class TvScene : public QWidget {
     Q_OBJECT
 public:
@@ -28,8 +31,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void paintScene(QPainter& p);
     // Draws the title, its count pill and the line to the edge; returns the space left below.
     QRectF paintTitle(QPainter& p, const QRectF& area, const QString& title, const QColor& colour, std::optional<int> count) const;
     void paintWeek(QPainter& p, const QRectF& area) const;
@@ -39,6 +44,8 @@ private:
 
     tv_rules::Scene scene_;
     TvSnapshot snapshot_;
+    QPixmap painted_;
+    bool paintedValid_ = false;
 };
 
 }  // namespace orvo

@@ -11,12 +11,15 @@
 #include "session/quick_fill.h"
 #include "session/user_draft.h"
 #include "shell/navigation_service.h"
+#include "shell/registry.h"
 #include "support/device_info_helper.h"
 #include "support/support_api.h"
-#include "support/ui/attachment_picker.h"
+#include "support/support_parts.h"
+#include "ui/attachment_picker.h"
 #include "ui/draft_notice.h"
 #include "ui/length_counter.h"
 #include "ui/material_icon.h"
+#include "ui/media_look.h"
 #include "ui/panel_route.h"
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
@@ -298,7 +301,7 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
     addFiles_ = new QPushButton(columnHost);
     addFiles_->setObjectName(u"addFilesButton"_s);
     addFiles_->setProperty("role", u"outlined"_s);
-    connect(addFiles_, &QPushButton::clicked, this, [this] { fireAndForget(addFiles(), u"[CreateTicket] pick"_s); });
+    connect(addFiles_, &QPushButton::clicked, this, &CreateTicketScreen::addFiles);
     column->addWidget(addFiles_, 0, Qt::AlignLeft);
     grid_ = new QWidget(columnHost);
     grid_->setObjectName(u"filesGrid"_s);
@@ -455,17 +458,31 @@ void CreateTicketScreen::fillSample()
     keepDraft();
 }
 
-QCoro::Task<void> CreateTicketScreen::addFiles()
+void CreateTicketScreen::addFiles()
 {
-    QPointer<CreateTicketScreen> self(this);
     if (form_.files.size() >= NewTicketForm::kMaxFiles) {
         message(orvo::tr(u"Maximum 6 files allowed"_s), true);
+        return;
+    }
+    if (form_.uploading) return;
+    QPointer<CreateTicketScreen> self(this);
+    AttachmentPickerDialog::open(this, [self](const AttachmentPickerDialog::Picked& file) {
+        if (self) fireAndForget(self->addPicked(file), u"[CreateTicket] pick"_s);
+    });
+}
+
+QCoro::Task<void> CreateTicketScreen::addPicked(AttachmentPickerDialog::Picked picked)
+{
+    QPointer<CreateTicketScreen> self(this);
+    // Read whole away from the window's thread: a file may be large.
+    const NewTicketForm::DraftFile place{picked.path, ticket_files::baseName(picked.fileName), picked.kind};
+    const std::optional<NewTicketForm::File> file = co_await QtConcurrent::run(&NewTicketForm::readAgain, place);
+    if (!self) co_return;
+    if (!file) {
+        message(orvo::trArgs(u"Error picking file: %s"_s, {place.name.left(200)}), true);
         co_return;
     }
-    if (form_.uploading) co_return;
-    const std::optional<PickedAttachment> picked = co_await pickAttachment(this);
-    if (!self || !picked) co_return;
-    if (!form_.addFile(picked->bytes, picked->name, picked->path, picked->kind)) {
+    if (!form_.addFile(file->bytes, file->name, file->path, file->kind)) {
         message(orvo::tr(u"Maximum 6 files allowed"_s), true);
         co_return;
     }
@@ -682,6 +699,25 @@ QCoro::Task<void> CreateTicketScreen::preview(int index)
     const NewTicketForm::File file = form_.files.at(index);
     const ThemeTokens& t = ShellStyle::tokens();
     const FileKind kind = ticket_files::kindOf(file.name);
+    // A picture, a film or a PDF opens in the full-window viewer, from where it was picked.
+    const QString viewedAs = kind == FileKind::image ? u"image/png"_s
+                             : kind == FileKind::video ? u"video/mp4"_s
+                             : kind == FileKind::pdf   ? u"application/pdf"_s
+                                                       : QString();
+    const QList<PartFactory> viewers = Registry::instance().parts(QString(support_parts::kFileViewer));
+    if (!viewedAs.isEmpty() && !viewers.isEmpty() && !file.path.isEmpty()) {
+        auto* route = PanelRoute::viewer(window(), media_look::black());
+        route->setObjectName(u"filePreview"_s);
+        QWidget* viewer = viewers.first()(support_parts::fileViewerContext(file.path, file.name, viewedAs), nullptr);
+        if (viewer) {
+            route->setContent(viewer);
+            route->open();
+            viewer->setFocus();
+            co_await route->waitClosed();
+            co_return;
+        }
+        route->deleteLater();
+    }
     auto* route = new PanelRoute(window(), PanelRoute::Form::Dialog);
     route->setObjectName(u"filePreview"_s);
     route->setMaxWidth(kind == FileKind::image ? 900 : 420);

@@ -2,6 +2,7 @@
 
 #include "core/form_draft.h"
 #include "support/new_ticket_form.h"
+#include "ui/attachment_picker.h"
 
 #include <QImage>
 #include <QPointer>
@@ -86,7 +87,8 @@ private:
     QCoro::Task<void> restoreDraft();
     void keepDraft();
     void discardDraft();
-    QCoro::Task<void> addFiles();
+    void addFiles();
+    QCoro::Task<void> addPicked(AttachmentPickerDialog::Picked picked);
     QCoro::Task<void> submit();
     // Uploads every file not yet uploaded; false when one failed or the run was cancelled.
     QCoro::Task<bool> uploadPending(QList<int> indices);

@@ -11,6 +11,7 @@
 #include "support/ticket_list_rules.h"
 #include "support/ui/ticket_chat_slot.h"
 #include "support/ui/ticket_reference_chip.h"
+#include "support/ui/tickets_page.h"
 #include "support/web_socket_service.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -40,7 +41,7 @@ TicketDetailScreen::TicketDetailScreen(QString ticketId, QWidget* parent)
     back_->setAutoRaise(true);
     // Back to the page it was opened over (a list keeps its search), else to the list.
     connect(back_, &QToolButton::clicked, this, [] {
-        if (!NavigationService::instance().back()) NavigationService::instance().navigateTo(u"/app/support"_s);
+        if (!NavigationService::instance().back()) TicketsPage::reopenWithLastSearch();
     });
     bar_->addWidget(back_);
     title_->setObjectName(u"ticketDetailTitle"_s);
@@ -125,7 +126,7 @@ void TicketDetailScreen::applyLook()
     back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     back_->setToolTip(orvo::tr(u"Back"_s));
     title_->setText(orvo::tr(u"Support ticket"_s));
-    QFont f = ShellStyle::font(this, TypeSize::body, QFont::DemiBold);
+    QFont f = ShellStyle::font(this, TypeSize::subtitle, QFont::DemiBold);
     title_->setFont(f);
     title_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
     if (chip_) chip_->update();

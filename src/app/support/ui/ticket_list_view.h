@@ -106,6 +106,9 @@ public:
     TicketListView(TicketListModel* model, QWidget* parent = nullptr);
     TicketRowDelegate* rowDelegate() const { return delegate_; }
     TicketListModel* ticketModel() const { return model_; }
+    // Room kept free under the last row for a button floating over the list's foot, so that the
+    // last row (its unread count) scrolls clear of it.
+    void setFootClearance(int pixels) { setViewportMargins(0, 0, 0, pixels); }
 
 signals:
     void ticketActivated(const QString& id);

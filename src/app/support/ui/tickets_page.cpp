@@ -57,6 +57,24 @@ void paintIcon(QLabel* label, const QColor& color, int size)
 
 }  // namespace
 
+namespace {
+
+// What the last list showed, for the ticket page's back arrow when no list is under it.
+struct LastList {
+    QString viewerId;
+    bool staffInbox = false;
+    QString search;
+    bool reopen = false;
+};
+
+LastList& lastList()
+{
+    static LastList last;
+    return last;
+}
+
+}  // namespace
+
 TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), staffInbox_(staffInbox)
 {
     // A write whose answer was lost: what the page shows is loaded again, so that it shows
@@ -182,6 +200,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     floatingNew_->hide();
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
+        lastList() = {viewerId_, staffInbox_, text, false};
         model_->setFilter(text);
         // An emptied field brings the whole list back from the backend.
         if (text.isEmpty()) load(false);
@@ -198,6 +217,8 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     applyLook();
     if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &TicketsPage::applyLook);
 
+    if (LastList& last = lastList(); std::exchange(last.reopen, false) && last.viewerId == viewerId_ && last.staffInbox == staffInbox_)
+        search_->setText(last.search);
     render();
     load(true);
     liveReloads_ = new ReloadGate([this] { return run(false); }, u"[TicketList] reload"_s, this);
@@ -211,6 +232,12 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
 }
 
 TicketsPage::~TicketsPage() = default;
+
+void TicketsPage::reopenWithLastSearch()
+{
+    lastList().reopen = true;
+    NavigationService::instance().navigateTo(u"/app/support"_s);
+}
 
 QWidget* TicketsPage::buildPlaceholder()
 {
@@ -403,6 +430,8 @@ void TicketsPage::arrange()
         floatingNew_->setGeometry(x, height() - s.height() - 16, s.width(), s.height());
         floatingNew_->raise();
     }
+    // The list's last row ends above the floating button (16 above the page's foot, 8 apart).
+    view_->setFootClearance(floatingNew_->isVisible() ? floatingNew_->height() + 16 + 8 : 0);
 }
 
 void TicketsPage::retranslate()

@@ -31,6 +31,9 @@ class TicketsPage : public QWidget {
 public:
     TicketsPage(bool staffInbox, QWidget* parent = nullptr);
     ~TicketsPage() override;
+    // Back from a ticket's page with no list under it (it was opened from a notification): the
+    // list comes back with the search the person's last list had.
+    static void reopenWithLastSearch();
 
     bool staffInbox() const { return staffInbox_; }
     const TicketListState& state() const { return state_; }

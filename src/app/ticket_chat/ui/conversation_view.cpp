@@ -13,12 +13,14 @@
 #include "ui/text_fit.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace orvo {
 
@@ -35,10 +37,6 @@ constexpr int kMedia = 200;      // image and video previews
 constexpr int kAudioHeight = 64;
 constexpr int kFileRowHeight = 48;
 constexpr int kMaxBubble = 480;
-constexpr int kMaxShownText = 20000;  // a longer text is cut before it is measured
-
-
-QString cut(const QString& text) { return text.size() > kMaxShownText ? text.left(kMaxShownText) + u"…"_s : text; }
 
 QColor bubbleColor(bool own)
 {
@@ -163,6 +161,17 @@ ConversationDelegate::ConversationDelegate(ConversationModel* model, MediaCache*
 
 int ConversationDelegate::maxBubbleWidth(int width) const { return std::min(kMaxBubble, width * 3 / 4); }
 
+bool ConversationDelegate::rightToLeft() const
+{
+    const auto* view = qobject_cast<const QWidget*>(parent());
+    return (view ? view->layoutDirection() : QGuiApplication::layoutDirection()) == Qt::RightToLeft;
+}
+
+QString ConversationDelegate::createdText(const Ticket& ticket) const
+{
+    return QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket.createdAt), u"MMM d, HH:mm"_s);
+}
+
 void ConversationDelegate::forget(const QString& key)
 {
     for (auto it = layouts_.begin(); it != layouts_.end();) {
@@ -194,7 +203,6 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
     using Kind = ConversationModel::Row::Kind;
     const ConversationModel::Row& r = model_->row(row);
     const QFont body = bodyFont(QFont());
-    const QFontMetrics fm(body);
     Layout l;
     switch (r.kind) {
     case Kind::openingCard: return measureCard(width);
@@ -239,7 +247,7 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
             y += size.height() + 4;
             l.boxes.append(box);
         }
-        text = m.content.trimmed().isEmpty() ? QString() : cut(m.content);
+        text = m.content.trimmed().isEmpty() ? QString() : m.content;
     } else {
         const PendingEntry& e = model_->conversation()->pending().at(r.index);
         l.own = true;
@@ -259,18 +267,18 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
             y += size.height() + 4;
             l.boxes.append(box);
         }
-        text = e.content.isEmpty() ? QString() : cut(e.content);
+        text = e.content.isEmpty() ? QString() : e.content;
         if (e.hasFailed && model_->conversation()->isFinished())
             l.failedText = orvo::tr(u"Not sent: this ticket is closed"_s);
         else if (e.hasFailed)
             l.failedText = e.hasFile() && !e.isVoiceNote ? orvo::tr(u"Failed"_s) : u"Failed — tap to retry"_s;
     }
     if (!text.isEmpty()) {
-        const QRect bound = fm.boundingRect(QRect(0, 0, innerMax, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, text);
-        l.text = QRect(kPad, y, std::min(innerMax, bound.width() + 1), bound.height());
-        l.shownText = text;
+        l.shownText = TextFit::wrap(body, text, innerMax);
+        const int height = int(std::ceil(l.shownText.height()));
+        l.text = QRect(kPad, y, std::min(innerMax, int(std::ceil(l.shownText.width)) + 1), height);
         contentW = std::max(contentW, l.text.width());
-        y += bound.height() + kPad;
+        y += height + kPad;
     } else if (l.boxes.isEmpty()) {
         y += kPad;
     }
@@ -307,22 +315,28 @@ ConversationDelegate::Layout ConversationDelegate::measureCard(int width) const
     QFont titleFont = body;
     titleFont.setPixelSize(typePixels(TypeSize::bodyLarge));
     titleFont.setBold(true);
-    const QFontMetrics fm(body), tfm(titleFont), sfm(smallFont(body));
+    const QFontMetrics sfm(smallFont(body));
     const int cardW = std::min(width - 2 * kSide, 560);
     const int x = (width - cardW) / 2;
     const int inner = cardW - 32;
     int y = 16;
     l.pill = QRect(x + 16, y, sfm.horizontalAdvance(ticket->getPriorityLabel()) + 20, sfm.height() + 8);
-    l.category = QRect(l.pill.right() + 10, y, inner / 2, l.pill.height());
-    if (ticket->reference) l.reference = QRect(x + cardW - 16 - 120, y, 120, l.pill.height());
+    // Pill, category and reference side by side: the category takes what the other two leave.
+    int end = x + 16 + inner;
+    if (ticket->reference) {
+        const int w = std::min({sfm.horizontalAdvance(*ticket->reference) + 2, 120, inner / 3});
+        l.reference = QRect(end - w, y, w, l.pill.height());
+        end = l.reference.left() - 10;
+    }
+    l.category = QRect(l.pill.right() + 10, y, std::max(0, end - l.pill.right() - 10), l.pill.height());
     y += l.pill.height() + 10;
-    const QRect tb = tfm.boundingRect(QRect(0, 0, inner, 1 << 16), Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
-    l.title = QRect(x + 16, y, inner, tb.height());
-    y += tb.height() + 8;
+    l.titleLines = TextFit::wrap(titleFont, ticket->title, inner);
+    l.title = QRect(x + 16, y, inner, int(std::ceil(l.titleLines.height())));
+    y += l.title.height() + 8;
     if (!ticket->description.trimmed().isEmpty()) {
-        const QRect db = fm.boundingRect(QRect(0, 0, inner, 1 << 20), Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
-        l.description = QRect(x + 16, y, inner, db.height());
-        y += db.height() + 10;
+        l.descriptionLines = TextFit::wrap(body, ticket->description, inner);
+        l.description = QRect(x + 16, y, inner, int(std::ceil(l.descriptionLines.height())));
+        y += l.description.height() + 10;
     }
     QList<int> images, others;
     for (int i = 0; i < ticket->attachments.size(); ++i)
@@ -360,13 +374,25 @@ ConversationDelegate::Layout ConversationDelegate::measureCard(int width) const
         l.boxes.append(b);
         y += 40;
     }
+    // The creator's name beside the person symbol, the time at the far end.
     l.footer = QRect(x + 16, y, inner, sfm.height() + 6);
+    l.person = QRect(l.footer.left(), l.footer.top() + (l.footer.height() - 16) / 2, 16, 16);
+    const int timeW = std::min(inner / 2, sfm.horizontalAdvance(createdText(*ticket)) + 2);
+    l.created = QRect(l.footer.right() + 1 - timeW, l.footer.top(), timeW, l.footer.height());
+    l.creator = QRect(l.person.right() + 7, l.footer.top(), std::max(0, l.created.left() - 10 - l.person.right() - 7), l.footer.height());
     y += l.footer.height() + 14;
     l.bubble = QRect(x, 8, cardW, y);
     const int shift = 8;
-    for (QRect* rect : {&l.pill, &l.category, &l.reference, &l.title, &l.description, &l.footer, &l.more}) rect->translate(0, shift);
-    for (Box& b : l.thumbs) b.rect.translate(0, shift);
-    for (Box& b : l.boxes) b.rect.translate(0, shift);
+    // Right to left, the card reads from the right: every part mirrored within the row.
+    const bool rtl = rightToLeft();
+    const auto place = [&](QRect& rect) {
+        rect.translate(0, shift);
+        if (rtl && !rect.isNull()) rect.moveLeft(width - 1 - rect.right());
+    };
+    for (QRect* rect : {&l.pill, &l.category, &l.reference, &l.title, &l.description, &l.footer, &l.person, &l.creator, &l.created, &l.more})
+        place(*rect);
+    for (Box& b : l.thumbs) place(b.rect);
+    for (Box& b : l.boxes) place(b.rect);
     l.height = l.bubble.bottom() + 16;
     return l;
 }
@@ -553,10 +579,10 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     p.setBrush(bubbleColor(l.own));
     p.drawPath(bubblePath(l.bubble, l.own));
     for (const Box& b : l.boxes) paintAttachment(p, b, m.attachments.at(b.attachment), l.own);
-    if (!l.shownText.isEmpty()) {
+    if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::draw(p, l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
     }
     const QFont f = smallFont(QFont());
     p.setFont(f);
@@ -625,10 +651,10 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
             TextFit::draw(p, b.rect.adjusted(0, 30, 0, 0), Qt::AlignCenter, orvo::tr(u"Uploading..."_s));
         }
     }
-    if (!l.shownText.isEmpty()) {
+    if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::draw(p, l.text, Qt::TextWordWrap | Qt::TextWrapAnywhere, l.shownText);
+        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
     }
     if (!l.failedText.isEmpty()) {
         MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
@@ -667,21 +693,18 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     TextFit::draw(p, l.pill, Qt::AlignCenter, ticket->getPriorityLabel());
     p.setFont(small);
     p.setPen(t.textMuted);
-    TextFit::draw(p, l.category, Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(small).elidedText(ticket->getCategoryLabel(), Qt::ElideRight, l.category.width()));
-    if (ticket->reference)
-        TextFit::draw(p, l.reference, Qt::AlignRight | Qt::AlignVCenter,
-                   QFontMetrics(small).elidedText(*ticket->reference, Qt::ElideMiddle, l.reference.width()));
+    TextFit::drawElided(p, l.category, Qt::AlignLeft | Qt::AlignVCenter, ticket->getCategoryLabel());
+    if (ticket->reference) TextFit::drawElided(p, l.reference, Qt::AlignRight | Qt::AlignVCenter, *ticket->reference, Qt::ElideMiddle);
     QFont title = bodyFont(QFont());
     title.setPixelSize(typePixels(TypeSize::bodyLarge));
     title.setBold(true);
     p.setFont(title);
     p.setPen(t.onSurface);
-    TextFit::draw(p, l.title, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->title));
+    TextFit::drawWrapped(p, l.title, Qt::AlignLeft, l.titleLines);
     if (!l.description.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.textMuted);
-        TextFit::draw(p, l.description, Qt::TextWordWrap | Qt::TextWrapAnywhere, cut(ticket->description));
+        TextFit::drawWrapped(p, l.description, Qt::AlignLeft, l.descriptionLines);
     }
     for (const Box& b : l.thumbs) {
         p.save();
@@ -709,20 +732,21 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
         p.setPen(Qt::NoPen);
         p.setBrush(t.raised);
         p.drawRoundedRect(b.rect, 8, 8);
-        MaterialIcon::paint(p, QRectF(b.rect.left() + 8, b.rect.top() + 8, 20, 20), icon, t.info);
+        // The kind's symbol at the leading end, the "open" one at the trailing end.
+        const bool rtl = p.layoutDirection() == Qt::RightToLeft;
+        const QRectF kindIcon(rtl ? b.rect.right() - 27 : b.rect.left() + 8, b.rect.top() + 8, 20, 20);
+        const QRectF openIcon(rtl ? b.rect.left() + 8 : b.rect.right() - 26, b.rect.top() + 9, 18, 18);
+        MaterialIcon::paint(p, kindIcon, icon, t.info);
         p.setFont(small);
         p.setPen(t.onSurface);
-        TextFit::draw(p, b.rect.adjusted(36, 0, -32, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                   QFontMetrics(small).elidedText(a.fileName, Qt::ElideMiddle, b.rect.width() - 72));
-        MaterialIcon::paint(p, QRectF(b.rect.right() - 26, b.rect.top() + 9, 18, 18), u"open_in_new"_s, t.textMuted);
+        TextFit::drawElided(p, b.rect.adjusted(36, 0, -36, 0), Qt::AlignLeft | Qt::AlignVCenter, a.fileName, Qt::ElideMiddle);
+        MaterialIcon::paint(p, openIcon, u"open_in_new"_s, t.textMuted);
     }
-    MaterialIcon::paint(p, QRectF(l.footer.left(), l.footer.top() + 2, 16, 16), u"person"_s, t.textMuted);
+    MaterialIcon::paint(p, l.person, u"person"_s, t.textMuted);
     p.setFont(small);
     p.setPen(t.textMuted);
-    const QString when = QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket->createdAt), u"MMM d, HH:mm"_s);
-    TextFit::draw(p, l.footer.adjusted(22, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(small).elidedText(ticket->createdBy.name, Qt::ElideRight, l.footer.width() / 2));
-    TextFit::draw(p, l.footer, Qt::AlignRight | Qt::AlignVCenter, when);
+    TextFit::drawElided(p, l.creator, Qt::AlignLeft | Qt::AlignVCenter, ticket->createdBy.name);
+    TextFit::drawElided(p, l.created, Qt::AlignRight | Qt::AlignVCenter, createdText(*ticket));
 }
 
 ChatHit ConversationDelegate::hitAt(int row, const QRect& rowRect, const QPoint& pos) const
@@ -800,8 +824,23 @@ void ConversationView::refresh()
     QScrollBar* bar = verticalScrollBar();
     const bool atNewest = isAtNewest() || model_->rowCount() == 0;
     const int fromBottom = bar->maximum() - bar->value();
-    if (model_->rebuild()) relayout(atNewest, fromBottom);
+    const bool rowsChanged = model_->rebuild();
+    // A pending entry that failed or was sent may have grown or shrunk: laid out again too.
+    QList<int> heights = pendingHeights();
+    const bool resized = heights != std::exchange(pendingHeights_, std::move(heights));
+    if (rowsChanged || resized) relayout(atNewest, fromBottom);
     else viewport()->update();
+}
+
+QList<int> ConversationView::pendingHeights() const
+{
+    // The pending entries sit at the end, newest last.
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QList<int> heights;
+    for (int i = model_->rowCount() - 1; i >= 0 && model_->row(i).kind == ConversationRow::Kind::pending; --i)
+        heights.prepend(delegate_->sizeHint(option, model_->index(i)).height());
+    return heights;
 }
 
 void ConversationView::relayout(bool atNewest, int fromBottom)
@@ -848,7 +887,7 @@ void ConversationView::resizeEvent(QResizeEvent* event)
 
 void ConversationView::changeEvent(QEvent* event)
 {
-    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange) {
         delegate_->clearMeasures();
         scheduleDelayedItemsLayout();
@@ -946,7 +985,12 @@ void ConversationView::toggleAudio(const QString& url)
             delegate_->playing = false;
             viewport()->update();
         });
-        connect(audio_, &MediaPlayer::failed, this, [this] { emit audioFailed(); });
+        connect(audio_, &MediaPlayer::failed, this, [this] {
+            // Nothing plays: the button offers to play again.
+            delegate_->playing = false;
+            viewport()->update();
+            emit audioFailed();
+        });
     }
     if (delegate_->playingUrl != url) {
         audio_->stop();

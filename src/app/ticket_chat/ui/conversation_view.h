@@ -3,6 +3,7 @@
 #include "core/local_times.h"
 #include "support/ticket_attachment.h"
 #include "ui/in_place_list_model.h"
+#include "ui/text_fit.h"
 
 #include <QAbstractListModel>
 #include <QDate>
@@ -15,6 +16,7 @@
 namespace orvo {
 
 class MediaCache;
+struct Ticket;
 class MediaPlayer;
 class TicketConversation;
 
@@ -23,6 +25,9 @@ struct ChatMedia {
     QString url;       // absolute address
     QString fileName;
     QString mimeType;
+    // A file on this machine (a file URL) that the person chose, shown before it is sent; never
+    // an attachment's address.
+    bool onThisMachine = false;
 };
 
 // The rows of the conversation, top to bottom: the ticket's opening card (once no older messages
@@ -105,12 +110,13 @@ public:
         bool own = false;
         QList<Box> boxes;
         QRect text;
-        QString shownText;
+        TextFit::Wrapped shownText;  // the text's lines, broken at blanks first
         QRect meta;
         QRect failed;
         QString failedText;
         // The opening card.
-        QRect pill, category, reference, title, description, footer;
+        QRect pill, category, reference, title, description, footer, person, creator, created;
+        TextFit::Wrapped titleLines, descriptionLines;
         QList<Box> thumbs;
         QRect more;
         int moreCount = 0;
@@ -127,6 +133,8 @@ private:
     void paintAudio(QPainter& p, const QRect& box, const QString& url, const QString& fileName, qint64 durationMs,
                     bool own, int bars, bool uploading) const;
     int maxBubbleWidth(int width) const;
+    bool rightToLeft() const;
+    QString createdText(const Ticket& ticket) const;
 
     ConversationModel* model_;
     MediaCache* media_;
@@ -172,6 +180,7 @@ protected:
 private:
     void toggleAudio(const QString& url);
     void maybeLoadMore();
+    QList<int> pendingHeights() const;
     // Lays the rows out again and puts the place back: the range changes on the way are not a
     // person scrolling to the top, and load nothing older.
     void relayout(bool atNewest, int fromBottom);
@@ -182,6 +191,7 @@ private:
     MediaCache* media_;
     MediaPlayer* audio_ = nullptr;
     int lastWidth_ = 0;
+    QList<int> pendingHeights_;  // of the pending rows at the last refresh
     bool relayingOut_ = false;
 };
 

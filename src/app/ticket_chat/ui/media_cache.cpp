@@ -1,5 +1,6 @@
 #include "ticket_chat/ui/media_cache.h"
 
+#include "core/fire_and_forget.h"
 #include "core/http_client_factory.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ui/media_kit.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr qint64 kMaxImageBytes = 30 * 1024 * 1024;
 constexpr int kVideoProbeTimeoutMs = 15000;
+constexpr int kLengthWaitMs = 2000;  // after the first frame, for a length that comes later
 
 QImage coverScaled(const QImage& source, const QSize& size)
 {
@@ -159,54 +161,76 @@ QImage MediaCache::videoFrame(const QString& url, const QSize& size)
     return {};
 }
 
+QCoro::Task<void> MediaCache::loadMediaKit()
+{
+    kitState_ = KitState::loading;
+    QPointer<MediaCache> self(this);
+    co_await MediaKit::instanceOffThread();
+    if (!self) co_return;
+    // Loaded or not: MediaKit::instance() now answers at once.
+    kitState_ = KitState::loaded;
+    nextVideo();
+}
+
 void MediaCache::nextVideo()
 {
     if (!videoUrl_.isEmpty() || videoQueue_.isEmpty()) return;
-    videoUrl_ = videoQueue_.takeFirst();
-    // One player reads first frames, one video after the other; it never plays sound.
-    if (!videoPlayer_) {
-        if (MediaKit* kit = MediaKit::instance()) {
-            videoPlayer_ = kit->createPlayer(this);
-            videoPlayer_->setFramesWanted(true);
-        }
+    if (kitState_ != KitState::loaded) {
+        if (kitState_ == KitState::none) fireAndForget(loadMediaKit(), QStringLiteral("[MediaCache] media module"));
+        return;
     }
-    if (!videoPlayer_) {
+    videoUrl_ = videoQueue_.takeFirst();
+    MediaKit* kit = MediaKit::instance();
+    if (!kit) {
         // Without the media module no video gives a frame.
         videoStates_.insert(videoUrl_, State::failed);
         emit ready(std::exchange(videoUrl_, QString()));
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
         return;
     }
+    // One video after the other, each read by a player of its own that never plays sound and goes
+    // with its video: nothing a past video's player says reaches the next, and no pipeline stays.
     const QString url = videoUrl_;
     auto finish = std::make_shared<std::function<void(bool)>>();
     auto* guard = new QObject(this);
+    MediaPlayer* player = kit->createPlayer(guard);
+    player->setFramesWanted(true);
     *finish = [this, url, guard](bool ok) {
         if (videoUrl_ != url) return;
         guard->deleteLater();
         videoStates_.insert(url, ok ? State::ready : State::failed);
-        videoPlayer_->stop();
-        videoPlayer_->setSource(QUrl());
         videoUrl_.clear();
         emit ready(url);
         QTimer::singleShot(0, this, &MediaCache::nextVideo);
     };
-    connect(videoPlayer_, &MediaPlayer::frameArrived, guard, [this, url, finish](const QImage& image) {
-        if (image.isNull()) return;
+    // The first frame and the length: the length may come after the frame (or never: the frame is
+    // shown without it after a short wait).
+    connect(player, &MediaPlayer::frameArrived, guard, [this, url, finish, guard, player](const QImage& image) {
+        if (image.isNull() || videoFrames_.contains(url)) return;
         videoFrames_.insert(url, coverScaled(image, videoSize_));
-        videoDurations_.insert(url, videoPlayer_->duration());
-        (*finish)(true);
+        if (const qint64 ms = player->duration(); ms > 0) {
+            videoDurations_.insert(url, ms);
+            (*finish)(true);
+            return;
+        }
+        QTimer::singleShot(kLengthWaitMs, guard, [finish] { (*finish)(true); });
     });
-    connect(videoPlayer_, &MediaPlayer::failed, guard, [finish] { (*finish)(false); });
-    connect(videoPlayer_, &MediaPlayer::statusChanged, guard, [this, finish](MediaPlayer::Status status) {
+    connect(player, &MediaPlayer::durationChanged, guard, [this, url, finish](qint64 ms) {
+        if (ms <= 0) return;
+        videoDurations_.insert(url, ms);
+        if (videoFrames_.contains(url)) (*finish)(true);
+    });
+    connect(player, &MediaPlayer::failed, guard, [finish] { (*finish)(false); });
+    connect(player, &MediaPlayer::statusChanged, guard, [player, finish](MediaPlayer::Status status) {
         if (status == MediaPlayer::Status::invalid) (*finish)(false);
         if (status == MediaPlayer::Status::loaded) {
-            videoPlayer_->setPosition(0);
-            videoPlayer_->pause();
+            player->setPosition(0);
+            player->pause();
         }
     });
-    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [finish] { (*finish)(false); });
-    videoPlayer_->setSource(QUrl(url));
-    videoPlayer_->pause();
+    QTimer::singleShot(kVideoProbeTimeoutMs, guard, [this, url, finish] { (*finish)(videoFrames_.contains(url)); });
+    player->setSource(QUrl(url));
+    player->pause();
 }
 
 }  // namespace orvo

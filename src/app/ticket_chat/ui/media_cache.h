@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoro/QCoroTask>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -11,8 +12,6 @@
 class QNetworkAccessManager;
 
 namespace orvo {
-
-class MediaPlayer;
 
 // The pictures the conversation paints: images of attachments and GIFs fetched once (and scaled
 // again for every size they are shown at, from the bytes kept), the first
@@ -48,6 +47,8 @@ private:
     void fetchImage(const QString& url, const QSize& size);
     void scaleImage(const QString& url, const QSize& size);
     void nextVideo();
+    // The media module, loaded off the window's thread before the first video is read.
+    QCoro::Task<void> loadMediaKit();
 
     QNetworkAccessManager* client_;
     QHash<QString, QImage> images_;
@@ -59,7 +60,7 @@ private:
     QHash<QString, qint64> videoDurations_;
     QHash<QString, State> videoStates_;
     QStringList videoQueue_;
-    MediaPlayer* videoPlayer_ = nullptr;
+    enum class KitState { none, loading, loaded } kitState_ = KitState::none;
     QString videoUrl_;
     QSize videoSize_{200, 200};
 };

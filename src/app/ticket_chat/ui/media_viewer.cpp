@@ -17,8 +17,11 @@
 #include "ui/style.h"
 #include "ui/zoomable_image.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QNetworkAccessManager>
@@ -41,10 +44,41 @@ namespace {
 
 constexpr qint64 kMaxViewedBytes = 200LL * 1024 * 1024;
 
-// The bytes of an address the chat may fetch (no cookie), at most kMaxViewedBytes.
-QCoro::Task<QByteArray> fetchBytes(QString url, QByteArray accept)
+// Whether the viewer may open `media` from where it is: an address the chat may fetch, or a file
+// the person chose on this machine.
+bool mayOpen(const ChatMedia& media)
 {
-    const QUrl address(url);
+    const QUrl address(media.url);
+    return media.onThisMachine ? address.isLocalFile() : ak::mayFetch(address);
+}
+
+// The bytes of a file on this machine, at most kMaxViewedBytes, read away from the window's thread.
+QCoro::Task<QByteArray> readLocal(QString path)
+{
+    struct Read {
+        QByteArray bytes;
+        QString failure;
+    };
+    const auto readWhole = [path] {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) return Read{{}, file.errorString()};
+        if (file.size() > kMaxViewedBytes) return Read{{}, u"File too large to show"_s};
+        return Read{file.readAll(), {}};
+    };
+    const Read read = co_await QtConcurrent::run(readWhole);
+    if (!read.failure.isEmpty()) throw NetworkException(read.failure);
+    co_return read.bytes;
+}
+
+// The bytes of what `media` names: a file on this machine, or an address the chat may fetch (no
+// cookie), at most kMaxViewedBytes.
+QCoro::Task<QByteArray> fetchBytes(ChatMedia media, QByteArray accept)
+{
+    if (media.onThisMachine) {
+        if (!mayOpen(media)) throw NetworkException(u"Refused address"_s);
+        co_return co_await readLocal(QUrl(media.url).toLocalFile());
+    }
+    const QUrl address(media.url);
     if (!ak::mayFetch(address)) throw NetworkException(u"Refused address: "_s + address.host());
     std::unique_ptr<QNetworkAccessManager> client(HttpClientFactory::plainClient(nullptr));
     QNetworkRequest request(address);
@@ -211,8 +245,7 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     });
     // The controls show after 2 seconds even when no length has been reported.
     QTimer::singleShot(2000, holder, endLoading);
-    const QUrl address(media.url);
-    if (ak::mayFetch(address)) player->setSource(address);
+    if (mayOpen(media)) player->setSource(QUrl(media.url));
     else endLoading();
     return holder;
 }
@@ -265,8 +298,9 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
             video->show();
         }
     });
-    QObject::connect(player, &MediaPlayer::failed, holder, [](const QString& text) {
+    QObject::connect(player, &MediaPlayer::failed, holder, [play](const QString& text) {
         qWarning().noquote() << "[MediaViewer] video failed:" << text;
+        play->setIcon(MaterialIcon::icon(u"play_arrow"_s, chat_palette::white(), 28));
     });
     QObject::connect(player, &MediaPlayer::durationChanged, slider, [slider](qint64 ms) { slider->setRange(0, int(ms / 100)); });
     QObject::connect(player, &MediaPlayer::positionChanged, holder, [player, slider, time](qint64 ms) {
@@ -285,9 +319,8 @@ QWidget* videoPage(const ChatMedia& media, QWidget* parent)
         player->setMuted(on);
         mute->setIcon(MaterialIcon::icon(on ? u"volume_off"_s : u"volume_up"_s, chat_palette::white(), 24));
     });
-    const QUrl address(media.url);
-    if (ak::mayFetch(address)) {
-        player->setSource(address);
+    if (mayOpen(media)) {
+        player->setSource(QUrl(media.url));
         player->play();  // starts at once, does not loop
     }
     return holder;
@@ -306,7 +339,7 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
         std::optional<QString> failure;
         try {
             const QByteArray accept("application/pdf");
-            bytes = co_await fetchBytes(m.url, accept);
+            bytes = co_await fetchBytes(m, accept);
         } catch (const std::exception& e) {
             failure = errorMessage(e);
         }
@@ -335,10 +368,10 @@ QWidget* imagePage(const ChatMedia& media, QWidget* parent)
 {
     auto* image = new ZoomableImage(parent);
     image->setObjectName(u"viewerImage"_s);
-    const auto load = [](QPointer<ZoomableImage> view, QString url) -> QCoro::Task<void> {
+    const auto load = [](QPointer<ZoomableImage> view, ChatMedia m) -> QCoro::Task<void> {
         QImage decoded;
         try {
-            const QByteArray bytes = co_await fetchBytes(url, QByteArray());
+            const QByteArray bytes = co_await fetchBytes(m, QByteArray());
             decoded = QImage::fromData(bytes);
         } catch (...) {
         }
@@ -346,7 +379,7 @@ QWidget* imagePage(const ChatMedia& media, QWidget* parent)
         if (decoded.isNull()) view->setFailed(chat_palette::white());
         else view->setImage(decoded);
     };
-    fireAndForget(load(QPointer<ZoomableImage>(image), media.url), u"[MediaViewer] image"_s);
+    fireAndForget(load(QPointer<ZoomableImage>(image), media), u"[MediaViewer] image"_s);
     return image;
 }
 
@@ -431,6 +464,7 @@ void MediaViewer::showCurrent()
     qDebug().noquote() << "[MediaViewer] URL:" << m.url << "FileName:" << m.fileName << "MimeType:" << m.mimeType;
     title_->setText(QFontMetrics(title_->font()).elidedText(m.fileName, Qt::ElideMiddle, 600));
     position_->setText(items_.size() > 1 ? LocalFormat::number(index_ + 1) + u" / "_s + LocalFormat::number(items_.size()) : QString());
+    download_->setVisible(!m.onThisMachine);  // already on this machine
     if (page_) {
         // Out of the layout at once: the next page has the whole body from its first frame.
         page_->hide();

@@ -3,6 +3,7 @@
 #include "shell/registry.h"
 #include "support/support_parts.h"
 #include "ticket_chat/ticket_conversation.h"
+#include "ticket_chat/ui/media_viewer.h"
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "ui/toast_notification.h"
 
@@ -29,6 +30,14 @@ void registerTicketChatPages(Registry& registry)
         if (const auto updated = map.value(u"ticketUpdated"_s).value<support_parts::TicketUpdated>())
             QObject::connect(chat, &TicketChatWidget::ticketUpdated, chat, updated);
         return chat;
+    });
+    registry.addPart(QString(support_parts::kFileViewer), [](const QVariant& context, QWidget* parent) -> QWidget* {
+        const QVariantMap map = context.toMap();
+        const QString path = map.value(u"path"_s).toString();
+        if (path.isEmpty()) return nullptr;
+        ChatMedia media{QUrl::fromLocalFile(path).toString(), map.value(u"name"_s).toString(), map.value(u"mimeType"_s).toString()};
+        media.onThisMachine = true;
+        return new MediaViewer({media}, 0, parent);
     });
     // A file whose chat was closed while it was sent, and that could not be posted after all.
     TicketConversation::sendFailedAfterClose = [](const QString& message) {

@@ -15,7 +15,7 @@
 #include "ticket_chat/chat_status.h"
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
-#include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ui/attachment_picker.h"
 #include "ticket_chat/ui/audio_recording_button.h"
 #include "ticket_chat/ui/closing_note_dialog.h"
 #include "ticket_chat/ui/conversation_view.h"
@@ -573,11 +573,11 @@ void TicketChatWidget::showAttachmentPicker()
 {
     if (conversation_->isFinished()) return;
     QPointer<TicketChatWidget> self(this);
-    AttachmentPickerDialog::open(this, [self](const QString& path, const QString& name, qint64 size) {
+    AttachmentPickerDialog::open(this, [self](const AttachmentPickerDialog::Picked& file) {
         if (!self) return;
         const QString caption = self->composer_->toPlainText();
         self->composer_->clear();
-        self->conversation_->sendFile(path, name, size, caption);
+        self->conversation_->sendFile(file.path, file.fileName, file.size, caption);
     });
 }
 

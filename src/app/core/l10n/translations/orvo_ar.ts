@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>تعذّر الإرفاق مرة أخرى: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>نوع ملف غير مقبول: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>%s حرفًا على الأكثر</translation>
     </message>

@@ -6012,6 +6012,10 @@ für moderne Teams</translation>
         <translation>Konnte nicht erneut angehängt werden: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Kein zulässiger Dateityp: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>Höchstens %s Zeichen</translation>
     </message>

@@ -6012,6 +6012,10 @@ para equipos modernos</translation>
         <translation>No se pudo volver a adjuntar: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Tipo de archivo no admitido: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>Como máximo %s caracteres</translation>
     </message>

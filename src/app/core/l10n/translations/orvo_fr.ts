@@ -6012,6 +6012,10 @@ pour les équipes modernes</translation>
         <translation>Impossible de joindre à nouveau : %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Type de fichier non accepté : %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>%s caractères au maximum</translation>
     </message>

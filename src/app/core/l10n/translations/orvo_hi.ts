@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>फिर से संलग्न नहीं किया जा सका: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>स्वीकार्य फ़ाइल प्रकार नहीं: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>अधिकतम %s अक्षर</translation>
     </message>

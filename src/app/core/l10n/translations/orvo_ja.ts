@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>もう一度添付できませんでした: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>受け付けられないファイル形式です: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>%s 文字まで</translation>
     </message>

@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>다시 첨부할 수 없습니다: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>허용되지 않는 파일 형식입니다: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>최대 %s자</translation>
     </message>

@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>വീണ്ടും അറ്റാച്ച് ചെയ്യാനായില്ല: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>സ്വീകാര്യമല്ലാത്ത ഫയൽ തരം: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>പരമാവധി %s അക്ഷരങ്ങൾ</translation>
     </message>

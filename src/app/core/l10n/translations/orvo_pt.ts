@@ -6012,6 +6012,10 @@ para equipes modernas</translation>
         <translation>Não foi possível anexar de novo: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Tipo de arquivo não aceito: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>No máximo %s caracteres</translation>
     </message>

@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>Не удалось прикрепить снова: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>Недопустимый тип файла: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>Не более %s символов</translation>
     </message>

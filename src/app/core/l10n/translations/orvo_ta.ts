@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>மீண்டும் இணைக்க முடியவில்லை: %s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>ஏற்கப்படாத கோப்பு வகை: %s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>அதிகபட்சம் %s எழுத்துகள்</translation>
     </message>

@@ -6012,6 +6012,10 @@ for Modern Teams</source>
         <translation>无法重新附加：%s</translation>
     </message>
     <message>
+        <source>Not an accepted file type: %s</source>
+        <translation>不支持的文件类型：%s</translation>
+    </message>
+    <message>
         <source>At most %s characters</source>
         <translation>最多 %s 个字符</translation>
     </message>

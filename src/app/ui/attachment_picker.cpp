@@ -1,4 +1,4 @@
-#include "ticket_chat/ui/attachment_picker_dialog.h"
+#include "ui/attachment_picker.h"
 
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -6,7 +6,6 @@
 #include "core/l10n/local_format.h"
 #include "platform/file_picker.h"
 #include "platform/plugin_registry.h"
-#include "ticket_chat/attachment_options.h"
 #include "ui/material_icon.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -25,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QCoro::Task<void> pickFile(QPointer<PanelRoute> route, AttachmentOption option, AttachmentPickerDialog::Picked picked)
+QCoro::Task<void> pickFile(QPointer<PanelRoute> route, AttachmentOption option, AttachmentPickerDialog::Handler picked)
 {
     auto* picker = platform::plugin<platform::FilePicker>();
     QStringList chosen;
@@ -47,22 +46,20 @@ QCoro::Task<void> pickFile(QPointer<PanelRoute> route, AttachmentOption option, 
             ToastNotification::show(route, trArgs(u"Error picking file: %s"_s, {file.fileName()}), ToastType::error);
         co_return;
     }
-    if (!option.accepts(file.size())) {
-        if (route)
-            ToastNotification::show(route, trArgs(u"File too large. Maximum size is %sMB"_s, {option.limitMegabytes()}),
-                                    ToastType::error);
+    if (const std::optional<QString> refused = option.refusal(file.fileName(), file.size())) {
+        if (route) ToastNotification::show(route, *refused, ToastType::error);
         co_return;
     }
     if (!route || route->isClosing()) co_return;
-    picked(file.absoluteFilePath(), file.fileName(), file.size());
+    picked({file.absoluteFilePath(), file.fileName(), file.size(), option.kind});
     route->close(QVariant(true));
 }
 
 }  // namespace
 
-void AttachmentPickerDialog::open(QWidget* context, Picked picked)
+PanelRoute* AttachmentPickerDialog::open(QWidget* context, Handler picked)
 {
-    if (!context) return;
+    if (!context) return nullptr;
     const ThemeTokens& t = ShellStyle::tokens();
     auto* route = new PanelRoute(context->window(), PanelRoute::Form::Dialog);
     route->setObjectName(u"attachmentPicker"_s);
@@ -115,6 +112,7 @@ void AttachmentPickerDialog::open(QWidget* context, Picked picked)
     layout->addLayout(actions);
     route->setContent(content);
     route->open();
+    return route;
 }
 
 }  // namespace orvo

@@ -1,4 +1,6 @@
-#include "ticket_chat/attachment_options.h"
+#include "core/attachment_options.h"
+
+#include "core/l10n/l10n.h"
 
 namespace orvo {
 
@@ -10,6 +12,27 @@ QString AttachmentOption::panelFilter(const QString& label) const
     QStringList patterns;
     for (const QString& e : extensions) patterns << u"*."_s + e;
     return label + u" ("_s + patterns.join(u' ') + u')';
+}
+
+bool AttachmentOption::acceptsName(const QString& fileName) const
+{
+    if (extensions.isEmpty()) return true;
+    const qsizetype dot = fileName.lastIndexOf(u'.');
+    return dot >= 0 && extensions.contains(fileName.mid(dot + 1).toLower());
+}
+
+std::optional<QString> AttachmentOption::refusal(const QString& fileName, qint64 size) const
+{
+    if (!acceptsName(fileName)) return trArgs(u"Not an accepted file type: %s"_s, {fileName.left(200)});
+    if (!accepts(size)) return trArgs(u"File too large. Maximum size is %sMB"_s, {limitMegabytes()});
+    return std::nullopt;
+}
+
+const AttachmentOption& AttachmentOption::of(Kind kind)
+{
+    for (const AttachmentOption& option : all())
+        if (option.kind == kind) return option;
+    return all().last();
 }
 
 const QList<AttachmentOption>& AttachmentOption::all()
