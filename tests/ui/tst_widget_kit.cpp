@@ -44,6 +44,7 @@
 #include <QPushButton>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -197,6 +198,29 @@ private slots:
         // And it has the room to show whole.
         QVERIFY(shown->sizeHint().width() >= shown->fontMetrics().horizontalAdvance(text));
     }
+    // Qt's own file dialog writes its labels with shortcut marks: they are not drawn there.
+    void qtsOwnDialogsKeepTheirMarks()
+    {
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        auto* applier = new ThemeApplier(theme, &dialog);
+        applier->apply();
+        dialog.ensurePolished();
+        QStringList shown;
+        for (QLabel* label : dialog.findChildren<QLabel*>()) {
+            if (!label->text().contains(u'&')) continue;
+            label->ensurePolished();
+            label->resize(label->sizeHint());
+            TextRecorder recorder;
+            label->render(&recorder);
+            shown << recorder.texts();
+        }
+        QVERIFY(!shown.isEmpty());
+        QVERIFY2(!shown.join(u'|').contains(u'&'), qPrintable(shown.join(u'|')));
+    }
+
     // A field that stops at its limit never does so silently: once it holds the most it takes, the
     // line under it says so; a paste that goes past it loses only its own tail, never what was
     // already in the field.

@@ -83,6 +83,17 @@ void drawRadio(const QStyleOption* option, QPainter* p)
     p->restore();
 }
 
+// Qt's own dialogs (choosing a file, printing, a page's setup) write their labels with shortcut
+// marks ("File &name:", "&Open"): there the "&" stays a mark and is not drawn.
+bool inQtsOwnDialog(const QWidget* widget)
+{
+    const QWidget* window = widget ? widget->window() : nullptr;
+    if (!window) return false;
+    for (const char* dialog : {"QFileDialog", "QAbstractPrintDialog", "QPageSetupDialog", "QColorDialog", "QFontDialog"})
+        if (window->inherits(dialog)) return true;
+    return false;
+}
+
 }  // namespace
 
 void AppStyle::install()
@@ -132,7 +143,8 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
         }
     }
     // An "&" is part of the text, not the mark of a shortcut.
-    flags &= ~int(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
+    if (!inQtsOwnDialog(dynamic_cast<const QWidget*>(painter->device())))
+        flags &= ~int(Qt::TextShowMnemonic | Qt::TextHideMnemonic);
     QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, role);
 }
 
@@ -141,7 +153,7 @@ void AppStyle::polish(QWidget* widget)
     QProxyStyle::polish(widget);
     // A menu draws its entries' texts itself, reading "&" as a shortcut mark: each entry's text
     // has its "&" doubled, which the menu draws as one, now and whenever an entry comes or changes.
-    if (auto* menu = qobject_cast<QMenu*>(widget)) {
+    if (auto* menu = qobject_cast<QMenu*>(widget); menu && !inQtsOwnDialog(menu->parentWidget())) {
         menu->removeEventFilter(this);
         menu->installEventFilter(this);
         for (QAction* action : menu->actions()) keepAmpersands(action);
@@ -176,7 +188,7 @@ QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, 
         text = tab->text;
     else if (const auto* tool = qstyleoption_cast<const QStyleOptionToolButton*>(option))
         text = tool->text;
-    if (text.contains(u'&')) {
+    if (text.contains(u'&') && !inQtsOwnDialog(widget)) {
         const QFontMetrics& fm = option->fontMetrics;
         result.rwidth() += std::max(0, fm.horizontalAdvance(text) - fm.size(Qt::TextShowMnemonic, text).width());
     }
