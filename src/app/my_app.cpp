@@ -169,8 +169,12 @@ void MyApp::rebuild()
         new WayOut(router_, auth_);
         new ShortcutLayer(this, auth_);
         stack_->addWidget(router_->widget());
-        // The film starts with the first routed frame, never during the waiting screen.
-        if (showIntro_) startIntro();
+        // The film starts with the first routed frame, never during the waiting screen, and in
+        // the window it covers: a root not shown yet has none.
+        if (showIntro_) {
+            if (isVisible()) startIntro();
+            else introAtShow_ = true;
+        }
     }
     stack_->setCurrentWidget(router_->widget());
 }
@@ -201,6 +205,14 @@ void MyApp::introFinished()
     if (QWidget* top = window()) top->removeEventFilter(this);
     if (introOverlay_) introOverlay_->deleteLater();
     introOverlay_ = nullptr;
+}
+
+void MyApp::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!introAtShow_) return;
+    introAtShow_ = false;
+    if (showIntro_) startIntro();
 }
 
 bool MyApp::eventFilter(QObject* watched, QEvent* event)

@@ -51,6 +51,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void rebuild();
@@ -58,6 +59,9 @@ private:
     void startIntro();
 
     bool showIntro_;
+    // The first routed page was built before this widget was shown (a start with nothing to
+    // check settles at once): the film waits for the window it covers.
+    bool introAtShow_ = false;
     QString startLocation_;
     ThemeProvider* theme_;
     ThemeApplier* themeApplier_;

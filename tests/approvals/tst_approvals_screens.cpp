@@ -180,6 +180,17 @@ void TstApprovalsScreens::queueSectionsAndBadges()
     // The waiting room booking comes before the open booking.
     QCOMPARE(screen->board()->newRequests()->model()->index(0, 0).data(ApprovalRowModel::KindRole).toString(), u"room"_s);
     QCOMPARE(screen->board()->newRequests()->model()->index(1, 0).data().toString(), u"Open One"_s);
+    // Each row is as tall as its card: the booking's painted card leaves no empty band under it
+    // beside the taller room booking card.
+    QListView* list = screen->board()->newRequests();
+    const QRect room = list->visualRect(list->model()->index(0, 0));
+    const QRect booking = list->visualRect(list->model()->index(1, 0));
+    QCOMPARE(booking.height(), ApprovalRowDelegate::kRowHeight);
+    const QList<PartFactory> parts = Registry::instance().parts(QString(booking_parts::kOwnRoomCard));
+    QCOMPARE(parts.size(), 1);
+    std::unique_ptr<QWidget> card(parts.first()(QVariant(*static_cast<ApprovalRowModel*>(list->model())->rowAt(0).room), nullptr));
+    QCOMPARE(room.height(), std::max(ApprovalRowDelegate::kRowHeight, card->sizeHint().height() + 8));
+    QCOMPARE(booking.top(), room.bottom() + 1 + list->spacing());
 }
 
 // The badges' counts follow a change of language made while the queue is shown: Arabic writes them

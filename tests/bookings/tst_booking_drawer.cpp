@@ -28,6 +28,7 @@
 #include "platform/share.h"
 #include "shell/drawer_service.h"
 #include "ui/adaptive_panel.h"
+#include "ui/elided_label.h"
 #include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -315,7 +316,7 @@ private slots:
         for (const QString& label : StatusStepperPainter::labels(BookingStatus(status))) {
             QFont bold = font;
             bold.setWeight(QFont::DemiBold);
-            tallest = std::max(tallest, ScriptText::blockHeight(bold, label, 70));
+            tallest = std::max(tallest, ScriptText::blockHeight(bold, label, StatusStepperPainter::labelWidth(font, BookingStatus(status))));
         }
         const int height = stepper.sizeHint().height();
         const int minimum = stepper.minimumSizeHint().height();
@@ -325,6 +326,66 @@ private slots:
         // Padding, the dot's box and the gap above the labels, then the labels whole.
         QCOMPARE_GE(qreal(height), 24 + 18 + 4 + tallest);
         QCOMPARE(minimum, height);
+    }
+
+    // The strip as painted: the lines run from dot to dot (a gap of a few pixels beside each dot,
+    // none of the label box's width), and each label keeps its own lines: "Under Review" on one,
+    // "Change Request" on the two it is written on, in either direction.
+    void stepperLinesMeetTheirDotsAndLabelsKeepTheirLines_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("lines");  // of the middle step's label
+        QTest::newRow("under review") << u"en"_s << int(BookingStatus::UNDER_REVIEW) << Qt::LeftToRight << 1;
+        QTest::newRow("change request") << u"en"_s << int(BookingStatus::NEED_EDIT) << Qt::LeftToRight << 2;
+        QTest::newRow("approved, right to left") << u"en"_s << int(BookingStatus::APPROVED) << Qt::RightToLeft << 1;
+        QTest::newRow("Arabic, under review") << u"ar"_s << int(BookingStatus::UNDER_REVIEW) << Qt::RightToLeft << 1;
+        QTest::newRow("German, under review") << u"de"_s << int(BookingStatus::UNDER_REVIEW) << Qt::LeftToRight << 1;
+    }
+    void stepperLinesMeetTheirDotsAndLabelsKeepTheirLines()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, status);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, lines);
+        L10n::setLanguage(language);
+        const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+        BookingStatusStepper stepper{BookingStatus(status)};
+        stepper.setLayoutDirection(direction);
+        stepper.resize(stepper.sizeHint());
+        QImage painted(stepper.size(), QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::transparent);
+        stepper.render(&painted, QPoint(), QRegion(), QWidget::DrawChildren);
+        // The dots' and lines' row: inked from the first dot to the last but for short gaps.
+        const int y = 12 + 9;
+        int first = -1, last = -1, gap = 0, widestGap = 0;
+        for (int x = 0; x < painted.width(); ++x) {
+            if (qAlpha(painted.pixel(x, y)) > 0) {
+                if (first < 0) first = x;
+                last = x;
+                widestGap = std::max(widestGap, gap);
+                gap = 0;
+            } else if (first >= 0) {
+                ++gap;
+            }
+        }
+        QVERIFY(first >= 0);
+        QVERIFY2(last - first > painted.width() / 2, "the strip spans the width");
+        QCOMPARE_LE(widestGap, 6);
+        // The middle label's ink, below the dots: as tall as its lines, no more.
+        const int centre = painted.width() / 2;
+        const QFontMetrics metrics(ShellStyle::font(&stepper, TypeSize::caption));
+        int top = -1, bottom = -1;
+        for (int row = 12 + 20; row < painted.height(); ++row)
+            for (int x = centre - 20; x <= centre + 20; ++x)
+                if (qAlpha(painted.pixel(x, row)) > 0) {
+                    if (top < 0) top = row;
+                    bottom = row;
+                }
+        QVERIFY(top >= 0);
+        QVERIFY2(bottom - top < lines * metrics.lineSpacing() + metrics.lineSpacing() / 2,
+                 qPrintable(u"%1 px of ink for %2 line(s)"_s.arg(bottom - top).arg(lines)));
     }
 
     void drawerNamedInTheAddressOpensOnStart()
@@ -679,6 +740,45 @@ private slots:
             label->setFocus();
             QTest::keySequence(label, QKeySequence::Copy);
             QCOMPARE(QGuiApplication::clipboard()->text(), email);
+        }
+    }
+
+    // An attendee's card shows the name, the position's pill and the e-mail whole while the card
+    // has room for them, in either direction.
+    void attendeeCardsShowNamesAndPositionsWhole_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void attendeeCardsShowNamesAndPositionsWhole()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        RealtimeFixture f;
+        SignedInApp app(f, {u"USER"_s});
+        app.window.setLayoutDirection(direction);
+        const QString id = addBooking(f, app.userId, u"CREATED"_s, u"Acme"_s).value(u"id"_s).toString();
+        f.backend->data().bookings.find(id)->insert(
+            u"attendees"_s, QJsonArray{QJsonObject{{u"id"_s, u"a1"_s}, {u"name"_s, u"Lu\u00eds Almeida"_s}, {u"email"_s, u"luis@acme.test"_s},
+                                                   {u"position"_s, u"Product Manager"_s}},
+                                       QJsonObject{{u"id"_s, u"a2"_s}, {u"name"_s, u"Beatriz Costa Ribeiro"_s},
+                                                   {u"email"_s, u"beatriz@acme.test"_s}, {u"position"_s, u"Head of Partnerships"_s}}});
+        app.router->go(u"/app/my-bookings?bookingId="_s + id);
+        BookingDetailsScreen* drawer = openDrawer(app.window);
+        QList<QWidget*> cards;
+        QTRY_COMPARE((cards = drawer->findChildren<QWidget*>(u"attendeeCard"_s)).size(), 2);
+        QTRY_VERIFY(cards.first()->isVisible() && cards.first()->width() > 300);
+        for (QWidget* card : cards) {
+            const QList<ElidedLabel*> labels = card->findChildren<ElidedLabel*>();
+            QCOMPARE(labels.size(), 3);
+            for (ElidedLabel* label : labels) {
+                QVERIFY2(label->text() == label->fullText(), qPrintable(label->text()));
+                // The text fits the label's room for it (the pill's padding included).
+                QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->fullText()),
+                         qPrintable(label->fullText()));
+                const QRect inCard(label->mapTo(card, QPoint()), label->size());
+                QVERIFY(card->rect().contains(inCard));
+            }
         }
     }
 

@@ -8,6 +8,7 @@
 #include "calendar/ui/agenda_cards.h"
 #include "calendar/ui/agenda_screen.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
 
@@ -16,6 +17,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
 #include <QTest>
@@ -92,6 +94,7 @@ private slots:
     void weekdaysFitTheTimeline();
     void bookingCardsTakeKeys_data();
     void bookingCardsTakeKeys();
+    void monthArrowsPointOutwardsAfterALiveSwitch();
 };
 
 void TstAgenda::dayCards_data()
@@ -430,3 +433,36 @@ void TstAgenda::bookingCardsTakeKeys()
 
 QTEST_MAIN(TstAgenda)
 #include "tst_agenda.moc"
+
+// The month arrows point away from the title in either direction: a switch to Arabic while the
+// page is open turns them with the header, and a switch back turns them again.
+void TstAgenda::monthArrowsPointOutwardsAfterALiveSwitch()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"MANAGER"_s});
+    app.router->go(u"/app/agenda"_s);
+    auto* screen = qobject_cast<AgendaScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    screen->window()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen->window()));
+    auto* previous = screen->findChild<QToolButton*>(u"agendaPrevious"_s);
+    auto* next = screen->findChild<QToolButton*>(u"agendaNext"_s);
+    // What the window shows of a button (not a fresh paint of it).
+    const auto shown = [](QToolButton* b) {
+        QWidget* top = b->window();
+        const QRect at(b->mapTo(top, QPoint()), b->size());
+        return top->screen()->grabWindow(top->winId(), at.x(), at.y(), at.width(), at.height()).toImage();
+    };
+    const QImage left = shown(previous);
+    const QImage right = shown(next);
+    QVERIFY(left != right);
+    const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+    for (const QString& language : {u"ar"_s, u"en"_s}) {
+        LocaleProvider::instance().setLocale(language);
+        const bool rightToLeft = language == u"ar"_s;
+        QTRY_COMPARE(previous->x() > next->x(), rightToLeft);
+        // Right to left, "previous" stands on the right and points right.
+        QTRY_COMPARE(shown(previous), rightToLeft ? right : left);
+        QTRY_COMPARE(shown(next), rightToLeft ? left : right);
+    }
+}

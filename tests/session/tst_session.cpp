@@ -354,7 +354,6 @@ private slots:
         QTest::newRow("start, manager confirmed") << "start" << "marcos.manager" << "MANAGER";
         QTest::newRow("start, user confirmed") << "start" << "carla.multi" << "USER";
         QTest::newRow("start, stale session refused") << "start" << "stale" << "";
-        QTest::newRow("start, nothing stored") << "start" << "" << "";
         QTest::newRow("sign-in, manager") << "sign-in" << "" << "MANAGER";
         QTest::newRow("sign-in, wrong password") << "sign-in" << "" << "";
     }
@@ -435,6 +434,24 @@ private slots:
         QTimer::singleShot(0, &auth, [&turned] { QTimer::singleShot(0, [&turned] { turned = true; }); });
         QTRY_VERIFY(turned);
         QCOMPARE(ran, 1);
+    }
+
+    // A first start (nothing stored) has no session to confirm: it asks nothing and says nothing.
+    void startWithoutStoredSessionChecksNothing()
+    {
+        QStringList said;
+        static QStringList* sink = nullptr;
+        sink = &said;
+        const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& text) {
+            if (sink && text.startsWith(QStringLiteral("[Auth]"))) sink->append(text);
+        });
+        AuthProvider auth;
+        QTRY_VERIFY(!auth.isLoading());
+        qInstallMessageHandler(previous);
+        sink = nullptr;
+        QVERIFY(!auth.isSignedIn());
+        QCOMPARE(backend->countRequests("GET", QStringLiteral("/api/auth/me")), 0);
+        QCOMPARE(said, QStringList());
     }
 
     void biometricUnlockSkipsTheCheck()
@@ -534,6 +551,8 @@ private slots:
         QFETCH(int, status);
         auto auth = startedProvider();
         if (signedInBefore) test::await(auth->login(QStringLiteral("marcos.manager"), QStringLiteral("pw-manager")));
+        // Signed out, the check asks about a session left from before (with none, it asks nothing).
+        else test::await(ApiService::instance().setSessionCookie(QStringLiteral("auth_session=stale")));
         const QString me = QStringLiteral("/api/auth/me");
         const QByteArray user = QJsonDocument(QJsonObject{{QStringLiteral("user"), backend->userJson(managerId)}}).toJson();
         // The check's answer is held until the sign-in or sign-out has ended.

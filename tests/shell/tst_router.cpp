@@ -385,6 +385,9 @@ private slots:
 
     void startCheckRunningMovesNothing()
     {
+        // A session left from an earlier run, whose check is held back (with nothing stored there
+        // is nothing to check, and the start ends at once).
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
         backend->setOverride("GET", QStringLiteral("/api/auth/me"), {.hold = true});
         AuthProvider auth;
         QVERIFY(auth.isLoading());

@@ -1033,7 +1033,9 @@ private slots:
     }
 
     // A screen in a public place signs out only with its account's password, which the backend
-    // checks: a wrong one says so and keeps the screen; Esc and a held press still ask.
+    // checks as a sign-in of that account beside the screen's session (no cookie of it goes out,
+    // and the check's own session is ended): a wrong one says so and keeps the screen; Esc and a
+    // held press still ask.
     void kioskSignsOutFromItsScreen()
     {
         const QString id = f->addUser(QStringLiteral("kiosk.hall"), QStringLiteral("KIOSK"));
@@ -1071,19 +1073,30 @@ private slots:
         field = qobject_cast<QLineEdit*>(QApplication::focusWidget());
         QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(says(QStringLiteral("Password is required")));
-        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/verify-password")), 0);
+        const QString login = QStringLiteral("/api/auth/login");
+        QCOMPARE(f->backend->countRequests("POST", login), 0);
+        const QString cookie = ApiService::instance().sessionCookie();
         QTest::keyClicks(field, QStringLiteral("secret1!"));
         QTest::keyClick(field, Qt::Key_Return);
         QTRY_VERIFY(says(QStringLiteral("Wrong password. Try again.")));
         QVERIFY(field->isEnabled() && field->text().isEmpty());
-        QCOMPARE(f->backend->countRequests("POST", QStringLiteral("/api/auth/me/verify-password")), 1);
+        QCOMPARE(f->backend->countRequests("POST", login), 1);
         QVERIFY(f->app->auth().isSignedIn());
+        QCOMPARE(ApiService::instance().sessionCookie(), cookie);
         QCOMPARE(f->location(), QStringLiteral("/tv"));
-        // The account's own password signs out, and the sign-in is not kept.
+        // The screen's session goes on answering (the refused check ended nothing).
+        test::await(f->app->auth().checkAuth(true));
+        QVERIFY(f->app->auth().isSignedIn());
+        QCOMPARE(f->backend->auth().sessionsOf(id), 1);
+        // The account's own password signs out, and neither the screen's sign-in nor the check's is kept.
         QTest::keyClicks(field, QStringLiteral("Secret1!"));
         QTest::mouseClick(f->find(QStringLiteral("dialogConfirm")), Qt::LeftButton);
         QTRY_COMPARE(f->location(), QStringLiteral("/intro"));
         QVERIFY(!f->app->auth().isSignedIn());
+        QCOMPARE(f->backend->countRequests("POST", login), 2);
+        for (const standin::Request& request : f->backend->requests())
+            if (request.path == login) QVERIFY2(!request.hasHeader("Cookie"), "the check goes out without the screen's cookie");
+        QTRY_COMPARE(f->backend->auth().sessionsOf(id), 0);
     }
 
     void flagsAndLanguageMenu()

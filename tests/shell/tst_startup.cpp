@@ -382,7 +382,9 @@ private slots:
         standin::StandInBackend backend;
         QVERIFY(backend.listen());
         ApiConfig::setBaseUrlForTesting(backend.origin().toString());
-        // Hold the session check back so the waiting screen can be seen.
+        // A session left from an earlier run, whose check is held back so that the waiting screen
+        // can be seen (a start with nothing stored has nothing to check and goes straight on).
+        env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
         backend.setOverride("GET", QStringLiteral("/api/auth/me"), {.hold = true});
 
         host::MainWindow window;

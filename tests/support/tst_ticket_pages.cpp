@@ -13,6 +13,7 @@
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
 #include "support/ticket_list_rules.h"
+#include "ui/focus_ring.h"
 #include "support/ui/create_ticket_screen.h"
 #include "support/ui/ticket_detail_screen.h"
 #include "support/ui/ticket_list_view.h"
@@ -724,6 +725,32 @@ private slots:
         QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
         QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
         QCOMPARE(f->backend->lastRequest("POST", u"/api/tickets"_s)->jsonObject().value(u"title"_s).toString().size(), 200);
+    }
+
+    // The back button's focus ring keeps clear of the title beside it, in either direction.
+    void backButtonsRingKeepsOffTheTitle_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void backButtonsRingKeepsOffTheTitle()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->window.setLayoutDirection(direction);
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr);
+        auto* back = page->findChild<QToolButton*>(u"createTicketBack"_s);
+        auto* title = page->findChild<QLabel*>(u"createTicketTitle"_s);
+        QTRY_VERIFY(back->width() > 0 && title->width() > 0);
+        const int pad = FocusRing::kWidth + FocusRing::kGap;
+        const QRect ring = QRect(back->mapTo(page, QPoint()), back->size()).adjusted(-pad, -pad, pad, pad);
+        const QRect text(title->mapTo(page, QPoint()), title->size());
+        const int clear = direction == Qt::LeftToRight ? text.left() - ring.right() - 1 : ring.left() - text.right() - 1;
+        QVERIFY2(clear >= 6, qPrintable(u"%1 px between the ring and the title"_s.arg(clear)));
     }
 
     // Cancel stops a hanging upload at once and says so; a run leaves no progress veils; what a run

@@ -359,9 +359,14 @@ QUrl ApiService::addressOf(const QString& path)
 
 QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody) const
 {
+    return jsonRequest(path, withBody, sessionCookie_);
+}
+
+QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody, const QString& cookie)
+{
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
-    if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
+    if (!cookie.isEmpty()) request.setRawHeader("Cookie", cookie.toUtf8());
     // A successful body of announced length up to the largest reply goes straight into one buffer
     // of its size (Qt does so by itself up to 128 kB), which await() hands to a worker whole.
     request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, maxReplyBytes());
@@ -384,6 +389,20 @@ QCoro::Task<ApiService::RawReply> ApiService::getText(QString path)
     throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
 }
 
+namespace {
+// The Set-Cookie values of `reply`'s final answer go to `into` (which outlives the reply). Only the
+// backend's own answers may set a cookie.
+void collectSetCookies(QNetworkReply* reply, QList<QByteArray>* into)
+{
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, into] {
+        into->clear();
+        if (!ApiConfig::isBackendUrl(reply->url())) return;
+        for (const auto& h : reply->rawHeaderPairs())
+            if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) into->append(h.second);
+    });
+}
+}  // namespace
+
 QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString path, std::optional<JsonBody> body,
                                                         bool* current)
 {
@@ -393,13 +412,7 @@ QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString 
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     QList<QByteArray> setCookies;
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [reply, &setCookies] {
-        setCookies.clear();
-        // Only the backend's own answers may set the session.
-        if (!ApiConfig::isBackendUrl(reply->url())) return;
-        for (const auto& h : reply->rawHeaderPairs())
-            if (h.first.compare("set-cookie", Qt::CaseInsensitive) == 0) setCookies.append(h.second);
-    });
+    collectSetCookies(reply, &setCookies);
     RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
     if (timeline::sink())
         timeline::mark("Reply", QStringLiteral("%1 %2: %3 bytes").arg(QString::fromLatin1(verb), path).arg(raw.body.size()));
@@ -417,6 +430,19 @@ QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QStri
                                 : client_->sendCustomRequest(request, verb);
     const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
     co_return co_await mapLargeReply(raw, period == sessionPeriod_);
+}
+
+QCoro::Task<QJsonObject> ApiService::sendApart(QByteArray verb, QString path, std::optional<JsonBody> body, QString cookie,
+                                               QStringList* setCookies)
+{
+    const QNetworkRequest request = jsonRequest(path, body.has_value(), cookie);
+    QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
+                                : client_->sendCustomRequest(request, verb);
+    QList<QByteArray> headers;
+    collectSetCookies(reply, &headers);
+    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    if (setCookies) *setCookies = parseSetCookie(headers);
+    co_return co_await mapLargeReply(raw, false);
 }
 
 QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }

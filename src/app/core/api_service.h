@@ -77,6 +77,12 @@ public:
     // and without capturing a cookie from the reply (a few endpoints are called this way).
     QCoro::Task<QJsonObject> sendWithMemoryCookie(QByteArray verb, QString path, std::optional<JsonBody> body);
 
+    // A request apart from the session: it carries `cookie` alone (no cookie when empty), never the
+    // session's; a cookie the reply sets does not become the session's, and its 401 ends nothing.
+    // `setCookies`, when given, receives the "name=value" pairs the backend's reply sets.
+    QCoro::Task<QJsonObject> sendApart(QByteArray verb, QString path, std::optional<JsonBody> body, QString cookie = {},
+                                       QStringList* setCookies = nullptr);
+
     QCoro::Task<QJsonObject> uploadAvatar(QByteArray bytes, QString fileName);
     QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName);
     // The same upload with the file's content read from `filePath` while it is sent (never held
@@ -144,6 +150,7 @@ private:
     // Posts `multipart` (the reply takes ownership of it) and maps the reply.
     QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
+    static QNetworkRequest jsonRequest(const QString& path, bool withBody, const QString& cookie);
     QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
     // The JSON of a body in its character set; none when empty or not JSON. Safe on any thread.
     static std::optional<QJsonValue> parseBody(const RawReply& reply);

@@ -6,6 +6,7 @@
 #include "orvo/build_settings.h"
 
 #include <QFileInfo>
+#include <QJsonArray>
 
 #include <algorithm>
 

@@ -1,7 +1,10 @@
 #include "session/auth_api.h"
 
+#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/wire_enum.h"
+
+#include <QDebug>
 
 namespace orvo::auth_api {
 
@@ -18,11 +21,30 @@ QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password)
 
 QCoro::Task<QJsonObject> logout(ApiService& api) { return api.post(u"/api/auth/logout"_s, JsonBody()); }
 
-QCoro::Task<QJsonObject> verifyPassword(ApiService& api, QString password)
+QCoro::Task<bool> passwordSignsIn(ApiService& api, QString email, QString password)
 {
     JsonBody body;
-    body.insert(u"password"_s, password);
-    return api.post(u"/api/auth/me/verify-password"_s, std::move(body));
+    body.insert(u"email"_s, email).insert(u"password"_s, password);
+    QStringList setCookies;
+    QJsonObject reply;
+    try {
+        reply = co_await api.sendApart("POST", u"/api/auth/login"_s, std::move(body), {}, &setCookies);
+    } catch (const UnauthorizedException&) {
+        co_return false;
+    }
+    // The sign-in opened a second session of the account: it is ended with its own cookie.
+    QString cookie = setCookies.join(u"; "_s);
+    const QJsonObject named = reply.value(u"sessionCookie"_s).toObject();
+    if (const QString name = named.value(u"name"_s).toString(); !name.isEmpty())
+        cookie = name + u'=' + named.value(u"value"_s).toString();
+    if (!cookie.isEmpty()) {
+        try {
+            co_await api.sendApart("POST", u"/api/auth/logout"_s, JsonBody(), cookie);
+        } catch (const std::exception& e) {
+            qInfo().noquote() << "[Auth] the password check's session could not be ended:" << errorText(e);
+        }
+    }
+    co_return true;
 }
 
 QCoro::Task<QJsonObject> switchRole(ApiService& api, UserRole role)

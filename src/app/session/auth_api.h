@@ -19,9 +19,11 @@ QCoro::Task<QJsonObject> me(ApiService& api);
 // The reply holds "user" and "sessionCookie" ({"name", "value"}).
 QCoro::Task<QJsonObject> login(ApiService& api, QString email, QString password);
 QCoro::Task<QJsonObject> logout(ApiService& api);
-// Asks whether `password` is the signed-in account's own; the reply holds "valid" (true or false).
-// A wrong password is an answer, not a failure: the session stays.
-QCoro::Task<QJsonObject> verifyPassword(ApiService& api, QString password);
+// Whether `password` signs the account `email` in: a sign-in apart from the running session (it
+// neither sends nor changes the session's cookie, and its refusal ends nothing), whose own session
+// is ended at once. A refused password is an answer (false), not a failure; any other failure
+// (no backend, too many attempts) reaches the caller.
+QCoro::Task<bool> passwordSignsIn(ApiService& api, QString email, QString password);
 // The reply holds the "user" with its new active role.
 QCoro::Task<QJsonObject> switchRole(ApiService& api, UserRole role);
 

@@ -225,19 +225,22 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
             co_await api_.initialize();
         }
         stored = !api_.sessionCookie().isEmpty();
-        if (!api_.sessionCookie().isEmpty()) loadTlsAhead();
-        // The request goes out as it is made; while the backend answers, the window's thread waits.
-        QCoro::Task<QJsonObject> request = auth_api::me(api_);
-        timeline::mark("Start", QStringLiteral("session check sent"));
-        if (!silent) {
-            startWarmUp();
-            startCheckSent_ = true;
-            emit startCheckRequestSent();
+        // Without a stored session there is nothing to confirm: no request, and nothing to report.
+        if (stored) {
+            loadTlsAhead();
+            // The request goes out as it is made; while the backend answers, the window's thread waits.
+            QCoro::Task<QJsonObject> request = auth_api::me(api_);
+            timeline::mark("Start", QStringLiteral("session check sent"));
+            if (!silent) {
+                startWarmUp();
+                startCheckSent_ = true;
+                emit startCheckRequestSent();
+            }
+            const QJsonObject reply = co_await std::move(request);
+            const QJsonValue inner = reply.value(QString::fromUtf8("user"));
+            if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
+            user = User::fromJson(inner.toObject());
         }
-        const QJsonObject reply = co_await std::move(request);
-        const QJsonValue inner = reply.value(QString::fromUtf8("user"));
-        if (!inner.isObject()) throw FormatException(QString::fromUtf8("reply without a user"));
-        user = User::fromJson(inner.toObject());
     } catch (const SecureStorageException& e) {
         // The keyring would not hand over the stored session (locked, its prompt dismissed or
         // unanswered): signed out for now, and the stored session stays where it is.

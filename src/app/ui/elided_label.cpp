@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QFontMetrics>
 
+#include <cmath>
+
 namespace orvo {
 
 ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
@@ -24,16 +26,19 @@ void ElidedLabel::setFullText(const QString& text)
 QSize ElidedLabel::sizeHint() const
 {
     const QFontMetrics metrics(font());
-    const QMargins m = contentsMargins();
-    return QSize(metrics.horizontalAdvance(full_) + 2 * margin() + m.left() + m.right(),
-                 metrics.height() + 2 * margin() + m.top() + m.bottom());
+    // The text's exact width, rounded up: the whole pixels of horizontalAdvance() may be a fraction
+    // short of it, and the text would then be cut by its last letters in a label sized to fit it.
+    const int text = int(std::ceil(QFontMetricsF(font()).horizontalAdvance(full_)));
+    // Around the text: the contents margins and what a style sheet's border and padding take.
+    const QSize around = size() - contentsRect().size();
+    return QSize(text + 2 * margin() + around.width(), metrics.height() + 2 * margin() + around.height());
 }
 
 QSize ElidedLabel::minimumSizeHint() const
 {
     const QFontMetrics metrics(font());
-    const QMargins m = contentsMargins();
-    return QSize(metrics.horizontalAdvance(QChar(0x2026)) + 2 * margin() + m.left() + m.right(), sizeHint().height());
+    const QSize around = size() - contentsRect().size();
+    return QSize(metrics.horizontalAdvance(QChar(0x2026)) + 2 * margin() + around.width(), sizeHint().height());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event)

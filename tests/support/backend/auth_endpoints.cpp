@@ -3,23 +3,13 @@
 #include "auth_store.h"
 #include "stand_in_backend.h"
 
-#include <QDateTime>
-#include <QHash>
 #include <QJsonObject>
-
-#include <memory>
 
 namespace orvo::standin {
 
 namespace {
 
 const QString kNotAuthenticated = QStringLiteral("Not authenticated");
-
-// An account's recent password checks.
-struct PasswordChecks {
-    int wrongInARow = 0;
-    QDateTime heldUntil;
-};
 
 } // namespace
 
@@ -63,30 +53,6 @@ void AuthEndpoints::install(StandInBackend& backend)
             store.endSession(token);
         return Response::json(QJsonObject{{QStringLiteral("success"), true}})
             .withHeader("Set-Cookie", AuthStore::clearedSessionCookie());
-    });
-
-    // Whether a password is the signed-in account's own (a screen asks before it signs out). A
-    // wrong one is an answer, not a refusal of the session: 200 with "valid" false. Five wrong
-    // answers in a row hold the account's checks back for a minute.
-    auto checks = std::make_shared<QHash<QString, PasswordChecks>>();
-    backend.route("POST", QStringLiteral("/api/auth/me/verify-password"), [&store, checks](const Request& request) {
-        const std::optional<QString> userId = store.userIdForRequest(request);
-        if (!userId)
-            return Response::error(401, kNotAuthenticated);
-        const QJsonValue password = request.jsonObject().value(QLatin1String("password"));
-        if (!password.isString() || password.toString().isEmpty())
-            return Response::error(400, QStringLiteral("Password is required"));
-        PasswordChecks& mine = (*checks)[*userId];
-        if (mine.heldUntil.isValid() && mine.heldUntil > QDateTime::currentDateTimeUtc())
-            return Response::error(429, QStringLiteral("Too many attempts. Try again in a minute."));
-        const bool valid = store.user(*userId)->password == password.toString();
-        if (valid) {
-            mine = {};
-        } else if (++mine.wrongInARow >= 5) {
-            mine.wrongInARow = 0;
-            mine.heldUntil = QDateTime::currentDateTimeUtc().addSecs(60);
-        }
-        return Response::json(QJsonObject{{QStringLiteral("valid"), valid}});
     });
 
     backend.route("POST", QStringLiteral("/api/auth/switch-role"), [&store](const Request& request) {

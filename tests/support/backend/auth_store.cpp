@@ -87,6 +87,14 @@ void AuthStore::endSession(const QString& token)
         saveSessions();
 }
 
+int AuthStore::sessionsOf(const QString& userId) const
+{
+    int open = 0;
+    for (const QString& owner : m_sessions)
+        if (owner == userId) ++open;
+    return open;
+}
+
 bool AuthStore::keepSessionsIn(const QString& path, QString* error)
 {
     QFile file(path);

@@ -39,6 +39,8 @@ public:
     // Opens a session for the user and returns its token.
     QString createSession(const QString& userId);
     void endSession(const QString& token);
+    // How many sessions of the user are open.
+    int sessionsOf(const QString& userId) const;
     std::optional<QString> userIdForToken(const QString& token) const;
     // The signed-in user of a request, from its session cookie.
     std::optional<QString> userIdForRequest(const Request& request) const;

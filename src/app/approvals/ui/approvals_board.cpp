@@ -193,14 +193,18 @@ bool ApprovalRowDelegate::paintRoomCard(QPainter* painter, const QStyleOptionVie
     return true;
 }
 
-QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    // As wide as the list's viewport: the cards never scroll sideways. One height for every row
-    // (the views keep uniform sizes), tall enough for the room booking card too.
+    // As wide as the list's viewport: the cards never scroll sideways. A booking's row is as tall
+    // as its painted card; a room booking's as tall as the room booking card it shows.
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
     int height = kRowHeight;
-    if (QWidget* card = roomCard())
-        height = std::max(height, card->sizeHint().height() + 8);
+    const auto* model = static_cast<const ApprovalRowModel*>(index.model());
+    if (model && index.row() < model->rowCount() && model->rowAt(index.row()).room) {
+        if (roomHeight_ < 0)
+            roomHeight_ = roomCard() ? roomCard()->sizeHint().height() + 8 : 0;
+        height = std::max(height, roomHeight_);
+    }
     return {view ? view->viewport()->width() : option.rect.width(), height};
 }
 
@@ -344,7 +348,6 @@ QWidget* ApprovalsBoard::section(const QString& name, QLabel** title, QLabel** b
     *view = new QListView(*stack);
     (*view)->setObjectName(name + u"List"_s);
     (*view)->setItemDelegate(new ApprovalRowDelegate(*view));
-    (*view)->setUniformItemSizes(true);
     (*view)->setResizeMode(QListView::Adjust);
     (*view)->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     (*view)->setFrameShape(QFrame::NoFrame);

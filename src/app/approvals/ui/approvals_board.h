@@ -48,7 +48,11 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     // Room rows are painted anew (after a change of theme, language, font or direction).
-    void forgetPictures() { pictures_.clear(); }
+    void forgetPictures()
+    {
+        pictures_.clear();
+        roomHeight_ = -1;
+    }
     // The picture of a room row `width` wide, made and kept when there is none; null without a
     // registered card.
     QPixmap roomPicture(const QJsonObject& record, int width, Qt::LayoutDirection direction, qreal ratio) const;
@@ -63,6 +67,7 @@ private:
 
     mutable QWidget* roomCard_ = nullptr;
     mutable bool roomCardTried_ = false;
+    mutable int roomHeight_ = -1;  // a room row's height, once asked (-1: not yet)
     // Room rows as they were last rendered, by id, with the record and look they show: a list
     // that scrolls paints pictures, not cards.
     struct Picture {

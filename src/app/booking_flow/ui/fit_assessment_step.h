@@ -4,12 +4,12 @@
 #include "booking_flow/flow_presenter.h"
 
 #include <QPointer>
+#include <QScrollArea>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
 class QLabel;
 class QLineEdit;
-class QScrollArea;
 class QToolButton;
 class QVariantAnimation;
 class QVBoxLayout;

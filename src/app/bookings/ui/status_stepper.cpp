@@ -12,6 +12,7 @@
 
 #include <QEasingCurve>
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
@@ -91,11 +92,24 @@ QFont labelFont(const QFont& font, bool current)
 
 }  // namespace
 
+double StatusStepperPainter::labelWidth(const QFont& font, BookingStatus status)
+{
+    // Each label keeps its own lines ("Under Review" on one, "Change\nRequest" on two), in the
+    // current step's weight, the widest a step can draw it.
+    const QFontMetricsF metrics(labelFont(font, true));
+    double widest = kStepBox;
+    for (const QString& label : StatusStepperPainter::labels(status))
+        for (const QString& line : label.split(u'\n'))
+            widest = std::max(widest, std::ceil(metrics.horizontalAdvance(line)) + 2);
+    return widest;
+}
+
 int StatusStepperPainter::height(const QFont& font, BookingStatus status)
 {
+    const double width = labelWidth(font, status);
     qreal labels = 0;
     for (const QString& label : StatusStepperPainter::labels(status))
-        labels = std::max(labels, ScriptText::blockHeight(labelFont(font, true), label, kStepBox));
+        labels = std::max(labels, ScriptText::blockHeight(labelFont(font, true), label, width));
     return std::max(kHeight, 24 + 18 + 4 + int(std::ceil(labels)));
 }
 
@@ -127,17 +141,18 @@ QColor dotColour(const StatusStepperPainter::Frame& f, int step)
     return colour;
 }
 
-// The box of step `step` (its dot on top, its label below) in a strip whose steps are `area`.
-QRectF stepBox(const QRectF& area, int step, Qt::LayoutDirection direction)
+// The box of step `step` (its dot on top, its label below) in a strip whose steps are `area`, each
+// `width` wide; the lines share the rest. The middle step's dot is at the strip's centre whatever
+// the width, so the pulse (which only the middle step has) needs no labels to find it.
+QRectF stepBox(const QRectF& area, int step, Qt::LayoutDirection direction, double width = kStepBox)
 {
-    // Steps keep 70 wide label boxes; the lines share the rest.
-    const double lineWidth = qMax(0.0, area.width() - 3 * kStepBox) / 2;
-    return visualRect(direction, area, QRectF(area.left() + step * (kStepBox + lineWidth), area.top(), kStepBox, 18));
+    const double lineWidth = qMax(0.0, area.width() - 3 * width) / 2;
+    return visualRect(direction, area, QRectF(area.left() + step * (width + lineWidth), area.top(), width, 18));
 }
 
-QPointF dotCentre(const QRectF& area, int step, Qt::LayoutDirection direction)
+QPointF dotCentre(const QRectF& area, int step, Qt::LayoutDirection direction, double width = kStepBox)
 {
-    return QPointF(stepBox(area, step, direction).center().x(), area.top() + 9);
+    return QPointF(stepBox(area, step, direction, width).center().x(), area.top() + 9);
 }
 
 }  // namespace
@@ -168,19 +183,21 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
     const Qt::LayoutDirection direction = p.layoutDirection();
     const int current = currentStep(f.status);
     const QStringList labels = StatusStepperPainter::labels(f.status);
-    // The labels' boxes are as tall as the faces drawing them need (two lines of Arabic are taller
+    // Steps are as wide as their labels' lines (at least 70, at most a third of the strip); the
+    // labels' boxes are as tall as the faces drawing them need (two lines of Arabic are taller
     // than two of Latin), never cut at the bottom.
+    const double width = std::min(labelWidth(font, f.status), area.width() / 3);
     qreal labelHeight = 30;
     for (int step = 0; step < 3; ++step)
-        labelHeight = std::max(labelHeight, ScriptText::blockHeight(labelFont(font, step == current), labels.at(step), kStepBox));
-    // Steps keep 70 wide label boxes; the lines share the rest.
-    const double free = qMax(0.0, area.width() - 3 * kStepBox);
-    const double lineWidth = free / 2;
+        labelHeight = std::max(labelHeight, ScriptText::blockHeight(labelFont(font, step == current), labels.at(step), width));
     p.save();
     p.setRenderHint(QPainter::Antialiasing);
+    // Each line runs from dot to dot, stopping just outside the largest halo of the middle one
+    // (a frame of the pulse repaints that square alone).
+    const double reach = kDot / 2 + 4;
     for (int line = 0; line < 2; ++line) {
-        const double x0 = area.left() + (line + 1) * kStepBox + line * lineWidth + 4;
-        const double x1 = x0 + lineWidth - 8;
+        const double x0 = stepBox(area, line, Qt::LeftToRight, width).center().x() + reach;
+        const double x1 = stepBox(area, line + 1, Qt::LeftToRight, width).center().x() - reach;
         if (x1 <= x0) continue;
         const bool leadsIn = line + 1 == current;
         p.setPen(Qt::NoPen);
@@ -188,8 +205,8 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         p.drawRoundedRect(visualRect(direction, area, QRectF(x0, area.top() + 8, x1 - x0, 2)), 1, 1);
     }
     for (int step = 0; step < 3; ++step) {
-        const QRectF column = stepBox(area, step, direction);
-        const QPointF centre = dotCentre(area, step, direction);
+        const QRectF column = stepBox(area, step, direction, width);
+        const QPointF centre = dotCentre(area, step, direction, width);
         const QColor colour = dotColour(f, step);
         if (step == current) {
             paintCurrentDot(p, centre, colour, f);
@@ -200,7 +217,7 @@ void StatusStepperPainter::paint(QPainter& p, const QRectF& rect, const Frame& f
         }
         p.setFont(labelFont(font, step == current));
         p.setPen(step == current ? t.onSurface : (f.dark ? t.textFaint : t.textMuted));
-        const QRectF box(column.left(), area.top() + 22, kStepBox, labelHeight);
+        const QRectF box(column.left(), area.top() + 22, width, labelHeight);
         TextFit::draw(p, box, Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap | Qt::TextDontClip, labels.at(step));
     }
     p.restore();

@@ -20,6 +20,9 @@ public:
     // The height of the strip for `status`'s labels in `font`: at least kHeight, more where the
     // faces that draw the labels are taller (Arabic, the Indic scripts).
     static int height(const QFont& font, BookingStatus status);
+    // How wide a step's label box is in `font` for `status`'s labels: at least 70, and each label's
+    // lines whole (a strip narrower than three such boxes gives each a third).
+    static double labelWidth(const QFont& font, BookingStatus status);
 
     static int currentStep(BookingStatus status);
     static bool isWaiting(BookingStatus status);

@@ -5,6 +5,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/theme_provider.h"
+#include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/dashboard_api.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/simple_panel.h"

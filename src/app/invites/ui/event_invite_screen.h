@@ -28,7 +28,8 @@ public:
     EventInviteScreen(QString code, QWidget* parent = nullptr);
 
     View view() const { return view_; }
-    const std::optional<QJsonObject>& event() const { return event_; }
+    // The event as the backend described it (once loaded).
+    const std::optional<QJsonObject>& eventRecord() const { return event_; }
     // The entry animation's progress of element `k` (0 to 6), 0..1 after its ease.
     double entrance(int k) const;
 

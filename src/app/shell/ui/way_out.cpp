@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QTextEdit>
 #include <QTimer>
+#include <QVBoxLayout>
 #include <QWindow>
 
 namespace orvo {
@@ -170,9 +171,10 @@ void WayOut::leave()
 
 namespace {
 
-// Sends the typed password to the backend once; the dialog closes with true when it is the
-// account's own, says so when it is not, and shows why when the check could not be made.
-QCoro::Task<void> checkPassword(QPointer<QWidget> content, QPointer<QLineEdit> field, QPointer<QLabel> error)
+// Sends the typed password to the backend once, as a sign-in of `account` beside the screen's
+// session; the dialog closes with true when it is the account's own, says so when it is not, and
+// shows why when the check could not be made.
+QCoro::Task<void> checkPassword(QString account, QPointer<QWidget> content, QPointer<QLineEdit> field, QPointer<QLabel> error)
 {
     FormDialog* dialog = FormDialog::of(content);
     if (!dialog || dialog->isBusy() || !field) co_return;
@@ -186,8 +188,7 @@ QCoro::Task<void> checkPassword(QPointer<QWidget> content, QPointer<QLineEdit> f
     dialog->setBusy(true);
     std::optional<QString> refusal;
     try {
-        const QJsonObject reply = co_await auth_api::verifyPassword(ApiService::instance(), std::move(password));
-        if (reply.value(QStringLiteral("valid")).toBool()) {
+        if (co_await auth_api::passwordSignsIn(ApiService::instance(), std::move(account), std::move(password))) {
             if (content) FormDialog::of(content)->close(true);
             co_return;
         }
@@ -228,8 +229,9 @@ QCoro::Task<void> WayOut::askToSignOut(QPointer<WayOut> self, QPointer<QWidget> 
     const QPointer<QWidget> content = dialog->content();
     const QPointer<QLineEdit> fieldGuard = field;
     const QPointer<QLabel> errorGuard = error;
-    const auto submit = [content, fieldGuard, errorGuard] {
-        fireAndForget(checkPassword(content, fieldGuard, errorGuard), QStringLiteral("[Shell] way out password"));
+    const QString account = auth && auth->user() ? auth->user()->email : QString();
+    const auto submit = [account, content, fieldGuard, errorGuard] {
+        fireAndForget(checkPassword(account, content, fieldGuard, errorGuard), QStringLiteral("[Shell] way out password"));
     };
     QObject::connect(confirm, &QPushButton::clicked, content, submit);
     QObject::connect(field, &QLineEdit::returnPressed, content, submit);

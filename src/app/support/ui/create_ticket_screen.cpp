@@ -208,6 +208,8 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
 
     auto* bar = new QHBoxLayout;
     bar->setContentsMargins(12, 12, 16, 8);
+    // The back button's focus ring (FocusRing, a few pixels outside it) keeps clear of the title.
+    bar->setSpacing(12);
     back_ = new QToolButton(this);
     back_->setObjectName(u"createTicketBack"_s);
     back_->setAutoRaise(true);

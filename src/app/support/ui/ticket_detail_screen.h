@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ticket.h"
+#include "support/ui/ticket_reference_chip.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,7 +16,6 @@ class QVBoxLayout;
 namespace orvo {
 
 class ReloadGate;
-class TicketReferenceChip;
 
 // The page of one ticket ("/app/support/:id"), where notifications about a ticket lead: a bar with
 // a back arrow, "Support ticket" and the ticket's reference chip, and the ticket's conversation
