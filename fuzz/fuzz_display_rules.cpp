@@ -29,13 +29,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
         const QList<QJsonObject> day = kiosk_rules::bookingsOfDay(reply, QStringLiteral("2026-03-04"));
         for (const RoomType room : {RoomType::AGILE_SPACE, RoomType::BRIEFING_ROOM, RoomType::CONFERENCE_ROOM, RoomType::THINKING_SPACE}) {
-            const QList<QJsonObject> ofRoom = kiosk_rules::bookingsOfRoom(day, room);
-            const int free = kiosk_rules::freeStartCount(ofRoom, room, 9 * 60);
+            // The room's day, made once, answers as the day's bookings of every room do.
+            const kiosk_rules::RoomDay ofRoom = kiosk_rules::roomDay(day, room);
+            const int free = kiosk_rules::freeStartCount(ofRoom, 9 * 60);
             if (free < 0 || free > kiosk_rules::kStartCount) fuzz::failure("free starts out of range");
-            (void)kiosk_rules::inUseNow(ofRoom, room, 9 * 60);
-            const double occupancy = kiosk_rules::dayOccupancy(ofRoom, room);
+            if (free != kiosk_rules::freeStartCount(day, room, 9 * 60)) fuzz::failure("free starts differ by the way they are read");
+            if (kiosk_rules::inUseNow(ofRoom, 9 * 60) != kiosk_rules::inUseNow(day, room, 9 * 60)) fuzz::failure("in use differs");
+            const double occupancy = kiosk_rules::dayOccupancy(ofRoom);
             if (!(occupancy >= 0 && occupancy <= 1)) fuzz::failure("occupancy out of range");
-            (void)kiosk_rules::isStartFree(ofRoom, room, 10 * 60, 60, 9 * 60);
+            (void)kiosk_rules::isStartFree(ofRoom, 10 * 60, 60, 9 * 60);
+            if (ofRoom.first.size() > kiosk_rules::kNamedBookings) fuzz::failure("more named bookings than a card shows");
         }
     }); });
     return 0;
