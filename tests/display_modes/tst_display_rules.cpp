@@ -260,6 +260,8 @@ private slots:
         QCOMPARE(watch_agenda::dayFraction(u"1400"_s), 0.0);
         QVERIFY(!watch_agenda::minutesOf(u"09:30:00"_s));
         QCOMPARE(*watch_agenda::minutesOf(u"25:99"_s), 1599);
+        QVERIFY(!watch_agenda::minutesOf(u"1939621436:00"_s));  // more minutes than a whole number holds
+        QCOMPARE(*watch_agenda::minutesOf(u"-2:30"_s), -90);
     }
 
     void pairingCodesAndReplies()

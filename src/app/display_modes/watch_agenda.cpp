@@ -5,6 +5,8 @@
 #include <QJsonArray>
 #include <algorithm>
 
+#include <limits>
+
 namespace orvo::watch_agenda {
 
 using namespace Qt::StringLiterals;
@@ -80,7 +82,10 @@ std::optional<int> minutesOf(const QString& time)
     const int hour = parts.at(0).toInt(&hourOk);
     const int minute = parts.at(1).toInt(&minuteOk);
     if (!hourOk || !minuteOk) return std::nullopt;
-    return hour * 60 + minute;
+    // No range check, but a time whose minutes a whole number cannot hold is unreadable.
+    const qint64 minutes = qint64(hour) * 60 + minute;
+    if (minutes < std::numeric_limits<int>::min() || minutes > std::numeric_limits<int>::max()) return std::nullopt;
+    return int(minutes);
 }
 
 QList<WatchItem> itemsOfDay(const QList<WatchItem>& items, const QDateTime& now)

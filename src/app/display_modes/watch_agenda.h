@@ -32,7 +32,8 @@ struct Window {
 std::optional<QList<WatchItem>> watchItems(const QJsonObject& reply);
 // "AGILE_SPACE" -> "Agile Space"; "" -> "".
 QString roomName(const QString& code);
-// Minutes since midnight of "HH:mm": exactly two whole numbers, no range check; nullopt otherwise.
+// Minutes since midnight of "HH:mm": exactly two whole numbers, no range check; nullopt otherwise,
+// and when the minutes do not fit a whole number.
 std::optional<int> minutesOf(const QString& time);
 
 QList<WatchItem> itemsOfDay(const QList<WatchItem>& items, const QDateTime& now);
