@@ -127,7 +127,9 @@ void LengthCounter::refresh()
         const QString count = LocalFormat::counter(typed_, most_);
         setText(over ? orvo::trArgs(u"%s character(s) over the limit"_s, {typed_ - most_}) + u"  "_s + count : count);
     }
-    setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(over ? look.dangerText : muted)));
+    // Restyled only when the colour changes, not at every key.
+    const QString style = u"color: %1;"_s.arg(ShellStyle::css(over ? look.dangerText : muted));
+    if (styleSheet() != style) setStyleSheet(style);
     setVisible(over || typed_ >= most_ * showFrom_);
     if (blocked_) {
         // Every counter of the form that holds the same button has its say.

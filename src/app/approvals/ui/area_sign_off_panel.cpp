@@ -722,18 +722,22 @@ void AreaSignOffPanel::refresh()
     missingBox_->setVisible(!state_.signedByMe && !canSign);
     missingText_->setText(sign_off::missingSentence(area_, state_));
     signOff_->setVisible(!state_.signedByMe);
-    const bool overLimit = std::any_of(limits_.cbegin(), limits_.cend(), [](const LengthCounter* l) { return l->isOver(); });
-    signOff_->setEnabled(!saving_ && canSign && !overLimit);
-    saveProgress_->setEnabled(!saving_ && !overLimit);
+    signOff_->setEnabled(!saving_ && canSign && !overLimit());
+    saveProgress_->setEnabled(!saving_ && !overLimit());
     saveProgress_->setText(saving_ ? QString() : orvo::tr(u"Save progress"_s));
     saveProgress_->setAccessibleName(orvo::tr(u"Save progress"_s));
     saveProgress_->findChild<Spinner*>(u"signOffSaving"_s)->setVisible(saving_);
 }
 
+bool AreaSignOffPanel::overLimit() const
+{
+    return std::any_of(limits_.cbegin(), limits_.cend(), [](const LengthCounter* l) { return l->isOver(); });
+}
+
 void AreaSignOffPanel::startSave(std::optional<QString> status)
 {
     // A second click while a save is on its way sends nothing more, nor does a text over its limit.
-    if (saving_ || !mayAct_ || std::any_of(limits_.cbegin(), limits_.cend(), [](const LengthCounter* l) { return l->isOver(); }))
+    if (saving_ || !mayAct_ || overLimit())
         return;
     fireAndForget(save(std::move(status)), u"[SignOff] save"_s);
 }

@@ -93,6 +93,8 @@ private:
     QHash<QString, QAbstractButton*> items_;
     QHash<QString, QLineEdit*> editors_;
     QList<LengthCounter*> limits_;
+    // Whether a text field holds more than its limit (the panel saves nothing then).
+    bool overLimit() const;
     QHash<QString, QLabel*> requiredPills_;
     QHash<QString, QList<QAbstractButton*>> roomChips_;
     QPlainTextEdit* notes_ = nullptr;
