@@ -57,4 +57,13 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
     co_return std::move(*outcome->value);
 }
 
+// Frees `value` on a worker of the global thread pool: thousands of records that nothing shows
+// any more (a list a newer load replaced) would hold the window's thread while they are freed.
+// Implicitly shared values may still be shared elsewhere: the worker then only drops its reference.
+template <typename Value>
+void freeOffThread(Value value)
+{
+    QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { Value gone = std::move(value); });
+}
+
 }  // namespace orvo
