@@ -130,7 +130,6 @@ class TestTicketChatWidget : public QObject {
     std::unique_ptr<RealtimeFixture> f;
     std::unique_ptr<SignedInApp> app;
     QString ticketId;
-    QWidget* host = nullptr;
 
     TicketChatWidget* openChat(const QStringList& roles, bool statusMenu = false)
     {
