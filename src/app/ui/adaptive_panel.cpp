@@ -62,7 +62,7 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     if (phone) {
         route->setFullHeight(true);
         route->setSurfaceColor(options.replace ? std::nullopt : options.backgroundColor);
-        route->setContent(new FlowStepHost(builder, options.stepId, false));
+        route->setContent(new FlowStepHost(builder, options.stepId, false, route->surface()));
     } else {
         route->setMaxWidth(options.desktopMaxWidth);
         route->setMaxHeightFactor(options.desktopMaxHeightFactor);
@@ -70,7 +70,9 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
                                    ? *options.backgroundColor
                                    : ShellStyle::panelColor());
         if (options.replace) route->setTransitions(0, kStepDialogExitMs);
-        route->setContent(new FlowStepHost(options.desktopBuilder ? options.desktopBuilder : builder, options.stepId, true));
+        // Built where it is shown: moving a polished tree to a new parent polishes all of it again.
+        route->setContent(
+            new FlowStepHost(options.desktopBuilder ? options.desktopBuilder : builder, options.stepId, true, route->surface()));
     }
     auto* host = static_cast<FlowStepHost*>(route->content());
     QObject::connect(host, &FlowStepHost::stepChanged, route, &PanelRoute::relayout);

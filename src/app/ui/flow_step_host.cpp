@@ -38,7 +38,8 @@ void StepShell::setContent(QWidget* content)
     }
     content_ = content;
     if (!content) return;
-    content->setParent(this);
+    // Content built here already keeps its place: a new parent would polish all of it again.
+    if (content->parentWidget() != this) content->setParent(this);
     content->show();
     applyEntrance();
     updateGeometry();

@@ -129,7 +129,7 @@ void LengthCounter::refresh()
     }
     // Restyled only when the colour changes, not at every key.
     const QString style = u"color: %1;"_s.arg(ShellStyle::css(over ? look.dangerText : muted));
-    if (styleSheet() != style) setStyleSheet(style);
+    ShellStyle::setStyleSheet(this, style);
     setVisible(over || typed_ >= most_ * showFrom_);
     if (blocked_) {
         // Every counter of the form that holds the same button has its say.

@@ -28,6 +28,10 @@ QColor mutedColor();
 QColor separatorColor();
 // A colour as a style sheet writes it ("rgba(r, g, b, a)", alpha 0 to 255).
 QString css(const QColor& color);
+// Gives `widget` the style sheet `sheet` unless it has it already. Setting a style sheet makes the
+// widget and its children polish themselves anew even when nothing changed, and a widget that sets
+// its colours again at each StyleChange would otherwise repeat that at every reparenting.
+void setStyleSheet(QWidget* widget, const QString& sheet);
 // `color` at `alpha` (0 to 1): tinted grounds of coloured chips and icons.
 QColor withAlpha(QColor color, double alpha);
 

@@ -112,12 +112,12 @@ void BookCard::applyColors()
     const QColor accent = option_.accent();
     title_->setFont(FlowStyle::displayFont(compact_ ? FlowStyle::kEntryTitleCompact : FlowStyle::kEntryTitle,
                                             QFont::Bold));
-    title_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
+    ShellStyle::setStyleSheet(title_, u"color: %1; background: transparent;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
     subtitle_->setTextFont(FlowStyle::font(compact_ ? FlowStyle::kEntryCardSubtitleCompact : FlowStyle::kEntryCardSubtitle));
     subtitle_->setMaxLines(compact_ ? 1 : 2);
     subtitle_->setColor(FlowStyle::mutedText());
     action_->setFont(FlowStyle::font(FlowStyle::kEntryAction, QFont::DemiBold));
-    action_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(accent)));
+    ShellStyle::setStyleSheet(action_, u"color: %1; background: transparent;"_s.arg(ShellStyle::css(accent)));
     action_->setVisible(!compact_);
     arrow_->setPixmap(MaterialIcon::pixmap(u"arrow_forward"_s, accent, 18, devicePixelRatioF()));
     placeChildren();
@@ -300,7 +300,7 @@ void BookScreen::retranslate()
 void BookScreen::applyColors()
 {
     applying_ = true;
-    heading_->setStyleSheet(u"color: %1; background: transparent;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
+    ShellStyle::setStyleSheet(heading_, u"color: %1; background: transparent;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
     notice_->setColor(FlowStyle::mutedText());
     notice_->setTextFont(FlowStyle::font(FlowStyle::kEntryNotice));
     applying_ = false;

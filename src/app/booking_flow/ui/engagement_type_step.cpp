@@ -132,16 +132,16 @@ void EngagementTypeCard::refresh()
     icon_->setPixmap(MaterialIcon::pixmap(iconName_, iconColor, iconSize, devicePixelRatioF()));
     if (compact_) {
         icon_->setFixedSize(iconSize, iconSize);
-        icon_->setStyleSheet(u"background: transparent;"_s);
+        ShellStyle::setStyleSheet(icon_, u"background: transparent;"_s);
     } else {
         icon_->setFixedSize(FlowStyle::kTypeIconTile, FlowStyle::kTypeIconTile);
         const QColor tile = picked_ ? green : FlowStyle::idleTile();
-        icon_->setStyleSheet(u"background: %1; border-radius: 12px;"_s.arg(ShellStyle::css(tile)));
+        ShellStyle::setStyleSheet(icon_, u"background: %1; border-radius: 12px;"_s.arg(ShellStyle::css(tile)));
     }
     title_->setFont(FlowStyle::font(compact_ ? FlowStyle::kTypeTitleCompact : FlowStyle::kTypeTitle, QFont::Bold));
-    title_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
+    ShellStyle::setStyleSheet(title_, u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::strongText())));
     pill_->setFont(FlowStyle::font(FlowStyle::kPill, QFont::DemiBold));
-    pill_->setStyleSheet(u"color: %1; background: %2; border: 1px solid %1; border-radius: 9px; padding: 1px 8px;"_s.arg(
+    ShellStyle::setStyleSheet(pill_, u"color: %1; background: %2; border: 1px solid %1; border-radius: 9px; padding: 1px 8px;"_s.arg(
         ShellStyle::css(green), ShellStyle::css(FlowStyle::tokens().selectedSurface)));
     description_->setTextFont(FlowStyle::font(FlowStyle::kTypeDescription));
     description_->setMaxLines(compact_ ? FlowStyle::kTypeDescriptionLinesCompact : FlowStyle::kTypeDescriptionLines);

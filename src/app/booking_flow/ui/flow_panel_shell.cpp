@@ -116,8 +116,9 @@ void FlowFooter::setBusy(bool busy)
 void FlowFooter::refresh()
 {
     refreshing_ = true;
-    hint_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
-    button_->setStyleSheet(
+    ShellStyle::setStyleSheet(hint_, u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
+    ShellStyle::setStyleSheet(
+        button_,
         u"QPushButton { background: %1; color: %2; border: none; border-radius: %3px; padding: 10px 24px; }"
         "QPushButton:disabled { background: %4; color: %5; }"_s.arg(
             ShellStyle::css(FlowStyle::buttonFill()), ShellStyle::css(FlowStyle::buttonText()),
@@ -299,8 +300,10 @@ FlowPanelShell::FlowPanelShell(FlowFrame frame, QWidget* parent)
     content->setObjectName(u"flowBody"_s);
     auto* c = new QVBoxLayout(content);
     c->setContentsMargins(FlowStyle::kContentMargins);
-    if (frame.body) c->addWidget(frame.body);
+    // The body goes in once its column is in place: every move of a tree to a new parent styles
+    // all of it again.
     scroll_->setWidget(content);
+    if (frame.body) c->addWidget(frame.body);
     // The frame's background shows through the content (a scroll area makes its widget paint a
     // background of its own).
     content->setAutoFillBackground(false);
@@ -359,10 +362,10 @@ void FlowPanelShell::applyColors()
     const QColor strong = FlowStyle::strongText();
     back_->setIcon(MaterialIcon::icon(u"arrow_back"_s, strong, 22));
     close_->setIcon(MaterialIcon::icon(u"close"_s, strong, 22));
-    stepLabel_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
+    ShellStyle::setStyleSheet(stepLabel_, u"color: %1;"_s.arg(ShellStyle::css(FlowStyle::mutedText())));
     title_->setColor(strong);
     subtitle_->setColor(FlowStyle::mutedText());
-    fraction_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(strong)));
+    ShellStyle::setStyleSheet(fraction_, u"color: %1;"_s.arg(ShellStyle::css(strong)));
     QPalette linePalette = line_->palette();
     linePalette.setColor(QPalette::Window, FlowStyle::neutralBorder());
     line_->setPalette(linePalette);

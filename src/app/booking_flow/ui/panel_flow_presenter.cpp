@@ -167,7 +167,10 @@ void PanelFlowPresenter::showStep(const StepInputs& inputs, bool newPanel)
     options.enableDrag = true;
     // Wide windows: the step in a dialog's scrolling body.
     options.desktopBuilder = [buildStep](QWidget* host) -> QWidget* {
-        return new DialogScrollBody([&](QScrollArea* controller) { return buildStep(controller, host); });
+        // The step is built inside the body that shows it, and the body inside the host: a tree
+        // moved to a new parent once polished is polished again as a whole.
+        return new DialogScrollBody([&](QScrollArea* controller) { return buildStep(controller, controller->parentWidget()); },
+                                    host);
     };
     // Narrow windows: a bottom sheet of a share of the window's height.
     const double factor = sheetHeightFactor(inputs.step);

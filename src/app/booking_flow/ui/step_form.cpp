@@ -145,9 +145,9 @@ void StepField::applyLook()
     applying_ = true;
     const ThemeTokens& t = FlowStyle::tokens();
     label_->setFont(FlowStyle::font(TypeSize::label, QFont::DemiBold));
-    label_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
+    ShellStyle::setStyleSheet(label_, u"color: %1;"_s.arg(ShellStyle::css(t.onSurface)));
     error_->setFont(FlowStyle::font(TypeSize::caption));
-    error_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.error)));
+    ShellStyle::setStyleSheet(error_, u"color: %1;"_s.arg(ShellStyle::css(t.error)));
     const QString border = ShellStyle::css(errorKey_ ? t.error : t.separator);
     const QString sheet = u"%5 { background: transparent; color: %1; border: 1px solid %2; border-radius: %3px; padding: 6px 10px; }"
                           "%5:focus { border: 1px solid %4; }"_s;
@@ -156,9 +156,9 @@ void StepField::applyLook()
     QPalette palette = e->palette();
     palette.setColor(QPalette::PlaceholderText, t.textMuted);
     e->setPalette(palette);
-    e->setStyleSheet(sheet.arg(ShellStyle::css(t.onSurface), border, QString::number(FlowStyle::kFieldRadius),
-                               ShellStyle::css(errorKey_ ? t.error : t.selected),
-                               line_ ? u"QLineEdit"_s : u"QPlainTextEdit"_s));
+    ShellStyle::setStyleSheet(e, sheet.arg(ShellStyle::css(t.onSurface), border, QString::number(FlowStyle::kFieldRadius),
+                                           ShellStyle::css(errorKey_ ? t.error : t.selected),
+                                           line_ ? u"QLineEdit"_s : u"QPlainTextEdit"_s));
     applying_ = false;
 }
 

@@ -57,13 +57,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A style sheet set again makes the widget polish itself anew, whether or not it changed: a
-// render sets only what differs.
-void setSheet(QWidget* widget, const QString& sheet)
-{
-    if (widget->styleSheet() != sheet) widget->setStyleSheet(sheet);
-}
-
 // Grey shapes of five messages while the conversation is first laid out; they fade in.
 class ChatSkeleton : public QWidget {
 public:
@@ -422,12 +415,12 @@ void TicketChatWidget::render()
         title_->setFullText(ticket->title.left(300));
         const QColor color = chat_status::color(ticket->status);
         status_->setText(chat_status::label(ticket->status));
-        setSheet(status_, u"color: %1; font-size: %2px;"_s.arg(color.name()).arg(typePixels(TypeSize::label)));
+        ShellStyle::setStyleSheet(status_, u"color: %1; font-size: %2px;"_s.arg(color.name()).arg(typePixels(TypeSize::label)));
         statusButton_->setVisible(options_.statusMenu);
         statusButton_->setText(chat_status::label(ticket->status));
         statusButton_->setIcon(c.isUpdatingStatus() ? MaterialIcon::icon(u"sync"_s, color, 14)
                                                      : MaterialIcon::icon(u"circle"_s, color, 10));
-        setSheet(statusButton_, u"QToolButton { background: %1; border: 1px solid %2; border-radius: 14px; padding: 4px 10px;"
+        ShellStyle::setStyleSheet(statusButton_, u"QToolButton { background: %1; border: 1px solid %2; border-radius: 14px; padding: 4px 10px;"
                                      " color: %3; font-weight: 700; }"_s
                                          .arg(ShellStyle::css(ShellStyle::withAlpha(color, 0.12)),
                                               ShellStyle::css(ShellStyle::withAlpha(color, 0.5)), ShellStyle::css(color)));
@@ -450,7 +443,7 @@ void TicketChatWidget::render()
     indicator_->setVisible(other);
     if (other) {
         indicatorText_->setText(c.otherRecording() ? u"Recording audio..."_s : orvo::tr(u"Typing..."_s));
-        setSheet(indicatorText_, u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
+        ShellStyle::setStyleSheet(indicatorText_, u"color: %1;"_s.arg(ShellStyle::css(c.otherRecording() ? t.danger : t.textMuted)));
     }
     // Composer.
     const bool busy = c.isSending() || c.isUploadingVoice();
