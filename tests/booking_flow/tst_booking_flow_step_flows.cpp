@@ -26,6 +26,7 @@
 #include "stand_in_data.h"
 #include "ui/adaptive_panel.h"
 #include "ui/panel_route.h"
+#include "ui/style.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -615,6 +616,32 @@ private slots:
         QCOMPARE(base->frame()->stepLabelText(), trArgs(u"Step %s of %s"_s, {card == 0 ? 3 : 1, card == 0 ? 5 : 2}).toUpper());
         L10n::setLanguage(u"en"_s);
         QTRY_COMPARE(waitFor<BaseInfoStep>(u"baseInfoStep"_s)->field(objective)->text(), u"See the press line"_s);
+    }
+
+    // An open step takes the other theme's colours: its texts, its fields in error and its frame,
+    // though each colour is set only when it changed.
+    void themeChangeRecoloursAnOpenStep()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        setDark(true);
+        tap(page->cards().at(1));
+        auto* base = waitFor<BaseInfoStep>(u"baseInfoStep"_s);
+        type(base->field(u"requesterName"_s), QString());
+        next(base);
+        QTRY_VERIFY(!base->field(u"requesterName"_s)->errorText().isEmpty());
+        const auto colours = [&](bool dark) {
+            const ThemeTokens& t = ThemeProvider::tokensOf(dark);
+            StepField* name = base->field(u"requesterName"_s);
+            return name->findChild<QLabel*>(u"fieldLabel"_s)->styleSheet().contains(ShellStyle::css(t.onSurface))
+                   && name->editor()->styleSheet().contains(ShellStyle::css(t.error))
+                   && base->findChild<QLabel*>(u"flowFraction"_s)->styleSheet().contains(ShellStyle::css(t.onSurface));
+        };
+        QVERIFY(colours(true));
+        setDark(false);
+        QTRY_VERIFY(colours(false));
+        setDark(true);
+        QTRY_VERIFY(colours(true));
     }
 
     void calendarSheetHandsBackTheTappedDay()
