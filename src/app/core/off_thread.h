@@ -57,4 +57,13 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
     co_return std::move(*outcome->value);
 }
 
+// Lets go of a large value on a worker: freeing hundreds of thousands of decoded rows (a list a
+// reload replaces) holds the window's thread as long as making them. `value` must be the last
+// holder of what it shares.
+template <typename Value>
+void letGoOffThread(Value&& value)
+{
+    QThreadPool::globalInstance()->start([held = std::forward<Value>(value)]() mutable { [[maybe_unused]] const auto gone = std::move(held); });
+}
+
 }  // namespace orvo
