@@ -8,10 +8,12 @@
 // With --lists N the long lists an overgrown backend could send are answered with N entries each,
 // whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users, the area
 // metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
-// printed).
+// printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
+// time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months.
 //
 // The account's password is printed at start (made from the seed, as the developer server does).
 
+#include "admin_endpoints.h"
 #include "demo_data.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "realtime_port.h"
@@ -48,7 +50,8 @@ int main(int argc, char* argv[])
                                             QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption listsOption(QStringLiteral("lists"), QStringLiteral("Entries of each long list (0: as the data has them)."),
                                          QStringLiteral("number"), QStringLiteral("0"));
-    parser.addOptions({hostOption, portOption, userOption, titleOption, bookingsOption, listsOption});
+    const QCommandLineOption chartOption(QStringLiteral("chart-counts"), QStringLiteral("Dashboard figures of huge counts."));
+    parser.addOptions({hostOption, portOption, userOption, titleOption, bookingsOption, listsOption, chartOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -161,6 +164,20 @@ int main(int argc, char* argv[])
                {{QStringLiteral("title"), QStringLiteral("A day of many sessions")}, {QStringLiteral("date"), today},
                 {QStringLiteral("startTime"), QStringLiteral("08:00")}, {QStringLiteral("endTime"), QStringLiteral("18:00")},
                 {QStringLiteral("agenda"), agenda}});
+    }
+    if (parser.isSet(chartOption)) {
+        const QList<double> counts{1e12, 9223372036854775808.0, 1e308, 2e9, 1e7};
+        QJsonArray trend;
+        for (int i = 0; i < counts.size(); ++i)
+            trend.append(QJsonObject{{QStringLiteral("month"), QDate::currentDate().addMonths(i - 4).toString(QStringLiteral("yyyy-MM"))},
+                                     {QStringLiteral("count"), counts.at(i)}, {QStringLiteral("approved"), counts.at(i) / 2}});
+        // The demo data's figures, with the months' counts replaced.
+        QJsonObject stats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        stats.insert(QStringLiteral("monthlyTrend"), trend);
+        orvo::standin::Override reply;
+        reply.body = QJsonDocument(stats).toJson(QJsonDocument::Compact);
+        reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        backend.setOverride("GET", QStringLiteral("/api/dashboard/stats"), reply);
     }
     if (!backend.listen(host, quint16(parser.value(portOption).toUInt()))) {
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';
