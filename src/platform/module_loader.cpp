@@ -1,6 +1,7 @@
 #include "module_loader.h"
 
 #include "plugin_registry.h"
+#include "worker_pool.h"
 
 #include <QCoro/QCoroFuture>
 #include <QDir>
@@ -85,7 +86,7 @@ QCoro::Task<QObject*> loadModuleOffThread(QString name)
         auto promise = std::make_shared<QPromise<void>>();
         QFuture<void> loaded = promise->future();
         promise->start();
-        QThreadPool::globalInstance()->start([promise, path = modulePath(folder, name)] {
+        workerPool().start([promise, path = modulePath(folder, name)] {
             QPluginLoader loader(path);
             loader.setLoadHints(QLibrary::PreventUnloadHint);
             loader.load();

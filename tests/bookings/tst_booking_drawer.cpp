@@ -773,8 +773,12 @@ private slots:
             QCOMPARE(labels.size(), 3);
             for (ElidedLabel* label : labels) {
                 QVERIFY2(label->text() == label->fullText(), qPrintable(label->text()));
-                // The text fits the label's room for it (the pill's padding included).
-                QVERIFY2(label->contentsRect().width() >= label->fontMetrics().horizontalAdvance(label->fullText()),
+                // The text fits the label's room for it (the pill's padding included), after the
+                // indent a label keeps before its text when it has a frame and no indent of its own.
+                const int indent = label->indent() >= 0 ? label->indent()
+                                 : label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2
+                                                           : 0;
+                QVERIFY2(label->contentsRect().width() - indent >= label->fontMetrics().horizontalAdvance(label->fullText()),
                          qPrintable(label->fullText()));
                 const QRect inCard(label->mapTo(card, QPoint()), label->size());
                 QVERIFY(card->rect().contains(inCard));

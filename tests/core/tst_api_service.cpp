@@ -5,6 +5,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
+#include "core/reply_decoding.h"
 #include "core/timeline_marks.h"
 #include "stand_in_backend.h"
 #include "await.h"
@@ -14,6 +15,7 @@
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QThread>
 #include <QJsonDocument>
 #include <QTest>
 
@@ -159,6 +161,24 @@ private slots:
         QCOMPARE(out.text, text);
         QCOMPARE(out.result, result);
         QCOMPARE(hooks, hookCalled ? 1 : 0);
+
+        // The same reply taken as it arrived and read on a worker gives what get() gives.
+        QThread* readOn = nullptr;
+        const auto read = [&readOn](const QJsonObject& json) {
+            readOn = QThread::currentThread();
+            return json;
+        };
+        const auto onAWorker = [&]() -> QCoro::Task<QJsonObject> {
+            ApiService::RawReply raw = co_await api.getText(QStringLiteral("/api/probe"));
+            co_return co_await decodeOffThread(std::move(raw), read);
+        };
+        const Outcome worker = capture(onAWorker());
+        QCOMPARE(worker.failure, failure);
+        QCOMPARE(worker.text, text);
+        QCOMPARE(worker.result, result);
+        QCOMPARE(hooks, hookCalled ? 2 : 0);
+        QVERIFY(readOn != QThread::currentThread());
+        QCOMPARE(readOn != nullptr, failure.isEmpty());
     }
 
     void splitsSetCookie_data()

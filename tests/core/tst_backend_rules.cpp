@@ -1157,17 +1157,28 @@ void TstBackendRules::manyBookingsSpreadInProportion()
     const standin::BulkCounts added = standin::generateManyBookings(demo, standin::clientDemoCatalogue(), 2000, 7, today);
     QCOMPARE(added.bookings, 2000);
     QCOMPARE(added.roomBookings, 600);
-    QCOMPARE(added.tickets, 600);
     QCOMPARE(data.bookings.all().size() - bookingsBefore, 2000);
     QCOMPARE(data.roomBookings.size() - roomsBefore, 600);
-    QCOMPARE(data.tickets.size() - ticketsBefore, 600);
-    // One long conversation, and each booking's creation in the audit log, oldest first.
-    qsizetype longest = 0;
-    for (const QJsonObject& ticket : data.tickets.all().mid(ticketsBefore))
-        longest = std::max(longest, ticket.value(u"messages"_s).toArray().size());
-    QCOMPARE(longest, qsizetype(600));
-    QCOMPARE(data.audit.size() - auditBefore, 2000);
-    QCOMPARE(added.auditEntries, 2000);
+    // As many tickets in all as bookings.
+    QCOMPARE(data.tickets.size(), 2000);
+    QCOMPARE(added.tickets, 2000 - ticketsBefore);
+    // One long conversation, which leads the support inbox (newest activity first) and ends
+    // before today.
+    const QJsonObject* longOne = nullptr;
+    QString newest;
+    for (const QJsonObject& ticket : data.tickets.all()) {
+        newest = std::max(newest, ticket.value(u"updatedAt"_s).toString());
+        if (!longOne || ticket.value(u"messages"_s).toArray().size() > longOne->value(u"messages"_s).toArray().size())
+            longOne = &ticket;
+    }
+    QCOMPARE(longOne->value(u"messages"_s).toArray().size(), qsizetype(1600));
+    QCOMPARE(added.longConversation, 1600);
+    QCOMPARE(longOne->value(u"updatedAt"_s).toString(), newest);
+    QVERIFY(QDateTime::fromString(newest, Qt::ISODateWithMs).date() < today);
+    QVERIFY(!longOne->value(u"assignedToId"_s).toString().isEmpty());
+    // Each booking's creation and each ticket's opening in the audit log, oldest first.
+    QCOMPARE(data.audit.size() - auditBefore, 2000 + added.tickets);
+    QCOMPARE(added.auditEntries, 2000 + added.tickets);
     QVERIFY(std::is_sorted(data.audit.cbegin(), data.audit.cend(), [](const QJsonObject& a, const QJsonObject& b) {
         return a.value(u"createdAt"_s).toString() < b.value(u"createdAt"_s).toString();
     }));

@@ -18,13 +18,18 @@
 #include "core/machine_date.h"
 #include "core/error_message.h"
 #include "core/reconnecting_socket.h"
+#include "core/off_thread.h"
+#include "platform/module_loader.h"
+#include "platform/worker_pool.h"
 #include "session/quick_fill.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QSignalSpy>
+#include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThreadPool>
 #include <QTest>
 #include <QTimer>
 
@@ -61,6 +66,40 @@ private slots:
     void cleanup() { env.reset(); }
 
     // ---- error sentences ------------------------------------------------------------------
+
+    // Both pools start all their threads ahead and keep them: work that comes later makes no
+    // thread (a thread made while a worker loads a library waits for the loader, and the window's
+    // thread, which makes it, with it). Blocking work runs on the workers' pool, never on the one
+    // Qt's painting splits large images across and waits for.
+    void threadPoolsStartAheadAndStayApart()
+    {
+        platform::startThreadPools();
+        const auto threads = [] { return QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(); };
+        const qsizetype before = threads();
+        for (QThreadPool* pool : {QThreadPool::globalInstance(), &platform::workerPool()}) {
+            QSemaphore running, gate, finished;
+            const int count = pool->maxThreadCount();
+            for (int i = 0; i < count; ++i)
+                pool->start([&] {
+                    running.release();
+                    gate.acquire();
+                    finished.release();
+                });
+            const bool allRunning = running.tryAcquire(count, 10000);
+            const qsizetype during = threads();
+            gate.release(count);
+            QVERIFY(finished.tryAcquire(count, 10000));
+            QVERIFY(allRunning);
+            QCOMPARE(during, before);
+        }
+        const auto where = [] {
+            return std::pair{platform::workerPool().contains(QThread::currentThread()), QThreadPool::globalInstance()->contains(QThread::currentThread())};
+        };
+        QCOMPARE(test::await(offThread(where)), std::pair(true, false));
+        // A module is loaded on a worker of the same pool (an unknown one loads nothing and says so).
+        QVERIFY(!test::await(platform::loadModuleOffThread(QStringLiteral("orvo_no_such_module"))));
+        QCOMPARE(threads(), before);
+    }
 
     void errorMessageTable_data()
     {

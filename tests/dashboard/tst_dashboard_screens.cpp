@@ -23,6 +23,8 @@
 #include <QFontMetrics>
 #include <QDialog>
 #include <QLabel>
+#include <QLayout>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScopeGuard>
@@ -114,6 +116,7 @@ private slots:
     void failedLoadsOfTheSimpleTab();
     void failedReloadUnderANewFilterSaysTheFiguresAreStale();
     void overlappingLoadsKeepTheLatest();
+    void aReplyMakesAgainOnlyTheSectionsItChanges();
     void sectionFailuresStayInTheirBlocks();
     void updateDialogAfterTheFirstFrame();
     void chartsLandWhereTheGeometrySays();
@@ -411,12 +414,32 @@ void TstDashboardScreens::overlappingLoadsKeepTheLatest()
     DashboardScreen* screen = open();
     AdvancedDashboard* advanced = openAdvanced(screen);
     f->backend->clearRequests();
+    // A point of the first tile's card, away from its texts, as the window shows it.
+    StatTile* tile = advanced->sections()->findChild<StatTile*>();
+    QVERIFY(tile);
+    const auto shown = [&] {
+        const QPoint at = tile->mapTo(&app->window, QPoint(tile->width() - 16, tile->height() / 2));
+        return app->window.grab().toImage().pixelColor(at * app->window.devicePixelRatioF());
+    };
+    const QColor undimmed = shown();
     // The first change's statistics are held back; the second change answers at once.
     f->backend->overrideNext("GET", u"/api/dashboard/stats"_s, standin::Override{.hold = true});
     click(advanced->filterBar()->findChild<QPushButton*>(u"dashboardFilters"_s));
     click(advanced->filterBar()->findChild<QPushButton*>(u"period_week"_s));
     QTRY_COMPARE(f->backend->heldCount(), 1);
     QVERIFY(advanced->isDimmed());
+    // Dimmed by a cover laid over the sections, which still paint straight to the window (no
+    // effect draws them off screen) and take the clicks; they read as drawn at 45% over the page.
+    auto* cover = advanced->findChild<QWidget*>(u"advancedDim"_s);
+    QVERIFY(cover && cover->isVisible());
+    QVERIFY(!cover->parentWidget()->graphicsEffect());
+    QCOMPARE(cover->geometry(), cover->parentWidget()->rect());
+    QVERIFY(cover->testAttribute(Qt::WA_TransparentForMouseEvents));
+    const QColor dimmed = shown(), page = ShellStyle::tokens().background;
+    const auto blend = [](int over, int under) { return qRound(0.45 * over + 0.55 * under); };
+    QVERIFY2(qAbs(dimmed.red() - blend(undimmed.red(), page.red())) <= 3 && qAbs(dimmed.green() - blend(undimmed.green(), page.green())) <= 3
+                 && qAbs(dimmed.blue() - blend(undimmed.blue(), page.blue())) <= 3,
+             qPrintable(dimmed.name() + u" from "_s + undimmed.name()));
     click(advanced->filterBar()->findChild<QPushButton*>(u"period_all"_s));
     QTRY_COMPARE(requestsTo(*f, u"/api/tickets/metrics"_s), QStringList{u"/api/tickets/metrics?days=3650"_s});
     QTRY_VERIFY(advanced->state().tickets());
@@ -434,6 +457,36 @@ void TstDashboardScreens::overlappingLoadsKeepTheLatest()
     const int sent = int(f->backend->requests().size());
     click(advanced->filterBar()->findChild<QPushButton*>(u"period_all"_s));
     QCOMPARE(int(f->backend->requests().size()), sent);
+}
+
+// A load's replies arrive one after the other: the statistics make the sections again, and a
+// reply that changes only the support's figures makes only the support's section again.
+void TstDashboardScreens::aReplyMakesAgainOnlyTheSectionsItChanges()
+{
+    AdvancedDashboard* advanced = openAdvanced(open());
+    const QPointer<QWidget> figures = advanced->sections()->findChild<QWidget*>(u"sectionFigures"_s);
+    const QPointer<QWidget> fit = advanced->sections()->findChild<QWidget*>(u"sectionFit"_s);
+    const QPointer<QWidget> support = advanced->sections()->findChild<QWidget*>(u"sectionSupport"_s);
+    QVERIFY(figures && fit && support);
+    const QStringList before = tileValues(figures);
+    standin::Override fail;
+    fail.status = 500;
+    f->backend->overrideNext("GET", u"/api/tickets/metrics"_s, fail);
+    const int revision = advanced->state().revision();
+    advanced->state().reload();
+    QTRY_COMPARE(advanced->state().revision(), revision + 3);
+    QVERIFY(!advanced->state().ticketsError().isEmpty());
+    QVERIFY(figures && fit);
+    QCOMPARE(tileValues(figures), before);
+    QVERIFY(!support);
+    QVERIFY(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionSupport"_s)).isEmpty());
+    // The order of the sections stays.
+    QStringList order;
+    QLayout* column = advanced->sections()->layout();
+    for (int i = 0; i < column->count(); ++i)
+        if (QWidget* w = column->itemAt(i)->widget())
+            order << w->objectName();
+    QCOMPARE(order.mid(0, 5), (QStringList{u"sectionFigures"_s, u"sectionCharts"_s, u"sectionCosts"_s, u"sectionFit"_s, u"sectionSupport"_s}));
 }
 
 void TstDashboardScreens::sectionFailuresStayInTheirBlocks()

@@ -473,7 +473,10 @@ private slots:
         TicketsPage* page = openList(*app);
         auto* empty = page->findChild<QLabel*>(u"ticketListEmpty"_s);
         auto* placeholder = page->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
+        // Each letter filters the rows the list holds, once; it does not make them again.
+        QSignalSpy resets(page->listModel(), &QAbstractItemModel::modelReset);
         QTest::keyClicks(page->searchField(), u"help"_s);
+        QCOMPARE(resets.size(), 4);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
         QTest::keyClick(page->searchField(), Qt::Key_Return);
         QTRY_COMPARE(page->loadsDone(), 2);

@@ -162,9 +162,16 @@ private slots:
             ticket(u"sameTimeNewer"_s, TicketStatus::OPEN, d.addSecs(1), {}),
         };
         list[4].createdAt = d;  // same last activity as "quiet": the id decides
+        // Sorted while another copy of the list is on show: that copy keeps its order.
+        const QList<Ticket> shown = list;
         ticket_rules::sortTickets(list);
         QCOMPARE(ids(list), (QStringList{u"busy"_s, u"quiet"_s, u"sameTimeNewer"_s, u"resolvedNewest"_s, u"closedOld"_s}));
+        QCOMPARE(ids(shown), (QStringList{u"quiet"_s, u"resolvedNewest"_s, u"busy"_s, u"closedOld"_s, u"sameTimeNewer"_s}));
         QCOMPARE(ticket_rules::lastActivity(list.at(1)), d);
+        // A list already in order is left as it is, still shared with the copy on show.
+        const QList<Ticket> sorted = list;
+        ticket_rules::sortTickets(list);
+        QVERIFY(list.isSharedWith(sorted));
     }
 
     void relativeTime_data()

@@ -47,6 +47,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QToolButton>
+#include <QTabBar>
+#include <QTextCursor>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -128,7 +130,6 @@ class TestTicketChatWidget : public QObject {
     std::unique_ptr<RealtimeFixture> f;
     std::unique_ptr<SignedInApp> app;
     QString ticketId;
-    QWidget* host = nullptr;
 
     TicketChatWidget* openChat(const QStringList& roles, bool statusMenu = false)
     {
@@ -214,6 +215,32 @@ private slots:
         QStringList missed;
         for (QWidget* w : std::as_const(clickable)) missed << w->objectName() + QLatin1Char('/') + QString::fromLatin1(w->metaObject()->className());
         QVERIFY2(missed.isEmpty(), qPrintable(missed.join(QStringLiteral(", "))));
+    }
+
+    // The emoji panel is made when it is first opened (a chat that never shows it does not pay for
+    // its grid); a picked emoji goes into the message at the caret, and the button closes it again.
+    void emojiPanelOpensOnDemand()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QVERIFY(!chat->findChild<QWidget*>(QStringLiteral("emojiPanel")));
+        chat->composer()->setPlainText(QStringLiteral("Thanks "));
+        chat->composer()->moveCursor(QTextCursor::End);
+        auto* button = chat->findChild<QToolButton*>(QStringLiteral("chatEmoji"));
+        QTest::mouseClick(button, Qt::LeftButton);
+        auto* panel = chat->findChild<QWidget*>(QStringLiteral("emojiPanel"));
+        QVERIFY(panel);
+        QTRY_VERIFY(panel->isVisible());
+        auto* grid = panel->findChild<QListWidget*>(QStringLiteral("emojiGrid"));
+        QTabBar* tabs = panel->findChild<QTabBar*>(QStringLiteral("emojiTabs"));
+        if (grid->count() == 0) tabs->setCurrentIndex(1);  // no recent ones yet: the first group
+        QTRY_VERIFY(grid->count() > 50);
+        QListWidgetItem* first = grid->item(0);
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualItemRect(first).center());
+        QCOMPARE(chat->composer()->toPlainText(), QStringLiteral("Thanks ") + first->text());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QTRY_VERIFY(!panel->isVisible());
+        QCOMPARE(chat->findChildren<QWidget*>(QStringLiteral("emojiPanel")).size(), 1);
     }
 
     // Reached with the keyboard, the message field shows the focus ring around it.
@@ -929,6 +956,7 @@ private slots:
         QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
         QTest::mouseClick(chat->findChild<QToolButton*>(QStringLiteral("chatEmoji")), Qt::LeftButton);
         QTRY_VERIFY(chat->findChild<QWidget*>(QStringLiteral("emojiPanel"))->isVisible());
+        chat->findChild<QTabBar*>(QStringLiteral("emojiTabs"))->setCurrentIndex(1);  // a group, whatever was picked before
         QVERIFY(chat->findChild<QListWidget*>(QStringLiteral("emojiGrid"))->count() > 50);
         shot(QStringLiteral("emoji"));
         QTest::mouseClick(chat->findChild<QToolButton*>(QStringLiteral("chatEmoji")), Qt::LeftButton);

@@ -26,6 +26,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace orvo;
@@ -44,6 +45,28 @@ ContentBuilder step(const QString& name, int* builds = nullptr)
         return edit;
     };
 }
+
+// A content that asks for another paint at each paint, as a spinner does, and counts the paints
+// made while a fade lies over it.
+class BusyContent : public QWidget {
+public:
+    explicit BusyContent(int* fadedPaints) : faded_(fadedPaints) { setMinimumHeight(200); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        for (QWidget* w = this; w; w = w->parentWidget()) {
+            if (w->graphicsEffect()) {
+                ++*faded_;
+                break;
+            }
+        }
+        update();
+    }
+
+private:
+    int* faded_;
+};
 
 QString visibleName(FlowStepHost* host)
 {
@@ -280,6 +303,28 @@ private slots:
         QVERIFY(hit == toast || toast->isAncestorOf(hit));
         // Away from the toast the barrier is on top.
         QCOMPARE(window->childAt(QPoint(5, 5)), route);
+        route->close(QVariant());
+        test::await(std::move(task));
+    }
+
+    // A dialog fades in over the page from one picture of its content: a content that changes
+    // at every frame is not drawn again off screen at each step of the fade, and paints as usual
+    // once the fade is over.
+    void fadeDrawsTheDialogOnce()
+    {
+        Motion::setEnabled(true);
+        const auto still = qScopeGuard([] { Motion::setEnabled(false); });
+        int fadedPaints = 0;
+        const ContentBuilder busy = [&fadedPaints](QWidget*) -> QWidget* { return new BusyContent(&fadedPaints); };
+        auto task = showAdaptivePanel(page, busy, PanelOptions{});
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        QCOMPARE(route->form(), PanelRoute::Form::Dialog);
+        QVERIFY(route->surface()->graphicsEffect());
+        QTRY_VERIFY(!route->surface()->graphicsEffect());
+        QCOMPARE(fadedPaints, 1);
+        auto* content = route->findChild<BusyContent*>();
+        QVERIFY(content && content->isVisible());
         route->close(QVariant());
         test::await(std::move(task));
     }

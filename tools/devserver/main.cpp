@@ -60,7 +60,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed of the demo data."),
                                         QStringLiteral("number"), QStringLiteral("1"));
     const QCommandLineOption bookingsOption(QStringLiteral("bookings"),
-                                            QStringLiteral("Adds this many bookings of a large account (with room bookings and tickets in proportion) to the demo data."),
+                                            QStringLiteral("Adds this many bookings of a large account (with room bookings, about as many tickets, one long conversation and audit entries in proportion) to the demo data."),
                                             QStringLiteral("count"), QStringLiteral("0"));
     const QCommandLineOption dataOption(QStringLiteral("data"),
                                         QStringLiteral("Folder the server keeps its sessions in, so that a restart keeps every client signed in (default: the user's data folder for orvo-devserver)."),

@@ -1,4 +1,5 @@
 #include "core/memory_release.h"
+#include "platform/worker_pool.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -36,7 +37,7 @@ void releaseSoon()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(kDelayMs);
-        QObject::connect(timer, &QTimer::timeout, [] { QThreadPool::globalInstance()->start(&release); });
+        QObject::connect(timer, &QTimer::timeout, [] { platform::workerPool().start(&release); });
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { timer = nullptr; });
     }
     timer->start();

@@ -9,6 +9,7 @@
 
 #include "core/memory_release.h"
 #include "core/timeline_marks.h"
+#include "platform/worker_pool.h"
 
 #include <exception>
 #include <memory>
@@ -17,8 +18,8 @@
 #include <utility>
 
 // Work that would hold the window's thread longer than a frame (reading and decoding a large
-// reply, sorting thousands of rows) runs on a worker of the global thread pool; the coroutine
-// that awaits it resumes on its own thread with the plain value the work made. The work must
+// reply, sorting thousands of rows) runs on a worker of the workers' pool (platform/worker_pool.h);
+// the coroutine that awaits it resumes on its own thread with the plain value the work made. The work must
 // touch no widget and no object of another thread: it takes its inputs by value (implicitly
 // shared Qt values such as QJsonObject or QByteArray may be handed over as they are) and returns
 // a value. An exception the work throws is thrown again where the result is awaited. Shortly after
@@ -37,7 +38,7 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
     auto promise = std::make_shared<QPromise<std::shared_ptr<Outcome>>>();
     QFuture<std::shared_ptr<Outcome>> future = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, work = std::move(work)]() mutable {
+    platform::workerPool().start([promise, work = std::move(work)]() mutable {
         auto outcome = std::make_shared<Outcome>();
         try {
             outcome->value.emplace(work());
@@ -57,13 +58,13 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
     co_return std::move(*outcome->value);
 }
 
-// Lets go of a large value on a worker: freeing hundreds of thousands of decoded rows (a list a
-// reload replaces) holds the window's thread as long as making them. `value` must be the last
-// holder of what it shares.
+// Frees `value` on a worker of the workers' pool: thousands of records that nothing shows
+// any more (a list a newer load replaced) would hold the window's thread while they are freed.
+// Implicitly shared values may still be shared elsewhere: the worker then only drops its reference.
 template <typename Value>
-void letGoOffThread(Value&& value)
+void freeOffThread(Value value)
 {
-    QThreadPool::globalInstance()->start([held = std::forward<Value>(value)]() mutable { [[maybe_unused]] const auto gone = std::move(held); });
+    platform::workerPool().start([value = std::move(value)]() mutable { Value gone = std::move(value); });
 }
 
 }  // namespace orvo

@@ -2,7 +2,7 @@
 
 #include "core/api_errors.h"
 #include "core/api_service.h"
-#include "core/off_thread.h"
+#include "core/reply_decoding.h"
 #include "support/ticket_list_rules.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
@@ -13,10 +13,9 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId)
 {
-    const QJsonObject reply = co_await api.get(u"/api/tickets/"_s + pathSegment(ticketId));
-    // A ticket holds its whole conversation: thousands of messages are decoded off the window.
-    const auto decode = [reply] { return Ticket::fromJson(reply); };
-    co_return co_await offThread(decode);
+    ApiService::RawReply reply = co_await api.getText(u"/api/tickets/"_s + pathSegment(ticketId));
+    // A ticket holds its whole conversation: thousands of messages are read off the window.
+    co_return co_await decodeOffThread(std::move(reply), &Ticket::fromJson);
 }
 
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status)
@@ -29,9 +28,9 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
 
 QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
 {
-    const QJsonObject reply = co_await api.get(ticket_rules::listPath(search));
-    // Thousands of tickets with their messages are decoded off the window.
-    const auto decode = [reply] {
+    ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
+    // Thousands of tickets with their messages are read and put in list order off the window.
+    const auto decode = [](const QJsonObject& reply) {
         const QJsonValue list = reply.value(u"data"_s);
         if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
         QList<Ticket> tickets;
@@ -41,9 +40,10 @@ QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
             if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
             tickets.append(Ticket::fromJson(item.toObject()));
         }
+        ticket_rules::sortTickets(tickets);
         return tickets;
     };
-    co_return co_await offThread(decode);
+    co_return co_await decodeOffThread(std::move(reply), decode);
 }
 
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body)

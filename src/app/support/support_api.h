@@ -21,7 +21,7 @@ QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId);
 // Sets the ticket's status; the ticket as the backend now has it.
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status);
 // The tickets the backend lists for the signed-in user, filtered by `search` when it is not empty;
-// the list bare or under "data" (FormatException otherwise).
+// the list bare or under "data" (FormatException otherwise), in list order (ticket_rules::sortTickets).
 QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search);
 // Opens a ticket with `body` (see NewTicketForm::requestBody); the reply is not read.
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body);

@@ -18,7 +18,8 @@ namespace orvo::support_parts {
 // host shows the ticket's title and status in its place.
 inline constexpr QLatin1StringView kTicketChat{"support.ticket.chat"};
 
-// "ticket": the ticket's JSON as the host last loaded it; "statusMenu": whether the conversation
+// "ticket": the ticket's JSON as the host last loaded it, without its messages (the conversation
+// loads them itself); "statusMenu": whether the conversation
 // offers the status menu (staff who may change the status); "embedded": true inside a list's or
 // the drawer's split view, false on the ticket's own page; "hostHeader": true when the host shows
 // the ticket's title and status (and its status menu) right above the conversation, which then

@@ -92,15 +92,41 @@ bool sortsBefore(const Ticket& a, const QDateTime& activityA, const Ticket& b, c
 
 void sortTickets(QList<Ticket>& tickets)
 {
-    QList<std::pair<QDateTime, qsizetype>> keys;
+    // The order of sortsBefore, from keys worked out once per ticket: comparing instants as they
+    // are costs a conversion at each of the many comparisons of thousands of tickets.
+    struct Key {
+        bool archived;
+        bool activityValid, createdValid;  // an invalid instant sorts before every valid one
+        qint64 activity, created;
+        qsizetype index;
+    };
+    const auto instant = [](const QDateTime& at) { return at.isValid() ? at.toMSecsSinceEpoch() : 0; };
+    QList<Key> keys;
     keys.reserve(tickets.size());
-    for (qsizetype i = 0; i < tickets.size(); ++i) keys.append({lastActivity(tickets.at(i)), i});
-    std::stable_sort(keys.begin(), keys.end(), [&tickets](const auto& a, const auto& b) {
-        return sortsBefore(tickets.at(a.second), a.first, tickets.at(b.second), b.first);
-    });
+    for (qsizetype i = 0; i < tickets.size(); ++i) {
+        const Ticket& t = tickets.at(i);
+        const QDateTime activity = lastActivity(t);
+        keys.append({isArchived(t.status), activity.isValid(), t.createdAt.isValid(), instant(activity), instant(t.createdAt), i});
+    }
+    const auto before = [&tickets](const Key& a, const Key& b) {
+        if (a.archived != b.archived) return !a.archived;
+        if (a.activityValid != b.activityValid) return a.activityValid;
+        if (a.activity != b.activity) return a.activity > b.activity;
+        if (a.createdValid != b.createdValid) return a.createdValid;
+        if (a.created != b.created) return a.created > b.created;
+        return tickets.at(a.index).id < tickets.at(b.index).id;
+    };
+    // A list already in order (a load's reply, a change that moved nothing) is left as it is:
+    // a list shared with the rows on show is not copied.
+    if (std::is_sorted(keys.cbegin(), keys.cend(), before)) return;
+    std::stable_sort(keys.begin(), keys.end(), before);
     QList<Ticket> sorted;
     sorted.reserve(tickets.size());
-    for (const auto& key : keys) sorted.append(std::move(tickets[key.second]));
+    if (tickets.isDetached()) {
+        for (const Key& key : std::as_const(keys)) sorted.append(std::move(tickets[key.index]));
+    } else {
+        for (const Key& key : std::as_const(keys)) sorted.append(tickets.at(key.index));
+    }
     tickets = std::move(sorted);
 }
 

@@ -1,12 +1,14 @@
 #include "support/ticket_list_state.h"
 
 #include "core/api_errors.h"
+#include "core/off_thread.h"
 #include "core/wire_format.h"
 #include "support/ticket_list_rules.h"
 
 #include <QDebug>
 #include <QSet>
 #include <algorithm>
+#include <utility>
 
 namespace orvo {
 
@@ -131,7 +133,7 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
         QList<TicketMessage> older;
         for (const TicketMessage& m : tickets.at(at).messages)
             if (m.createdAt < oldest.createdAt && !holdsMessage(taken, m.id)) older.append(m);
-        taken.messages = older + taken.messages;
+        if (!older.isEmpty()) taken.messages = older + taken.messages;
     }
     tickets[at] = taken;
     replaceSelected(taken);
@@ -167,7 +169,8 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
         }
         if (added) sortMessages(fresh.messages);
     }
-    tickets = std::move(loaded);
+    // The list it replaces is freed on a worker.
+    freeOffThread(std::exchange(tickets, std::move(loaded)));
     ticket_rules::sortTickets(tickets);
     if (selected) {
         const qsizetype at = indexOf(selected->id);

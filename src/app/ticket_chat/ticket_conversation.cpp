@@ -11,6 +11,7 @@
 #include "core/wire_enum.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
+#include "platform/worker_pool.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/voice_note_folder.h"
 
@@ -66,7 +67,7 @@ QCoro::Task<Ticket> decodeTicket(QJsonObject json)
         promise->addResult(std::move(out));
         promise->finish();
     };
-    QThreadPool::globalInstance()->start(decode);
+    platform::workerPool().start(decode);
     DecodedTicket decoded = co_await future;
     if (decoded.failure) std::rethrow_exception(decoded.failure);
     co_return std::move(*decoded.ticket);

@@ -12,6 +12,9 @@ ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
 {
     setTextFormat(Qt::PlainText);
     setWordWrap(false);
+    // No indent before the text: a label with a frame (a style sheet's padding counts as one)
+    // otherwise keeps half an "x" before it, which its exact width leaves no room for.
+    setIndent(0);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     TextFit::followLayoutDirection(this);
 }

@@ -8,7 +8,8 @@
 
 #include <QApplication>
 #include <QEasingCurve>
-#include <QGraphicsOpacityEffect>
+#include <QGraphicsEffect>
+#include <QPixmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,6 +26,40 @@ namespace {
 
 constexpr int kDialogInset = 24;
 constexpr int kSheetTopGap = 8;
+
+// Fades a dialog in and out over what lies beneath. What the surface shows is drawn once, when the
+// fade starts, and that picture is laid over at each step: the surface's own changes meanwhile (a
+// spinner, a list arriving) would otherwise draw all of it again off screen at every step. They show
+// once the fade is over and the effect removed; a change of the surface's size takes a new picture.
+class FadeEffect : public QGraphicsEffect {
+public:
+    using QGraphicsEffect::QGraphicsEffect;
+    void setOpacity(double opacity)
+    {
+        if (opacity == opacity_) return;
+        opacity_ = opacity;
+        update();
+    }
+
+protected:
+    void draw(QPainter* painter) override
+    {
+        if (picture_.isNull()) picture_ = sourcePixmap(Qt::LogicalCoordinates, &offset_, QGraphicsEffect::PadToEffectiveBoundingRect);
+        painter->save();
+        painter->setOpacity(painter->opacity() * opacity_);
+        painter->drawPixmap(offset_, picture_);
+        painter->restore();
+    }
+    void sourceChanged(ChangeFlags flags) override
+    {
+        if (flags & SourceBoundingRectChanged) picture_ = QPixmap();
+    }
+
+private:
+    double opacity_ = 1.0;
+    QPixmap picture_;
+    QPoint offset_;
+};
 
 // The panel's surface: paints its fill with the route's corners and lays out the content.
 class PanelSurface : public QWidget {
@@ -329,9 +364,9 @@ void PanelRoute::setProgress(double progress)
         if (progress >= 1.0) {
             surface_->setGraphicsEffect(nullptr);
         } else {
-            auto* effect = qobject_cast<QGraphicsOpacityEffect*>(surface_->graphicsEffect());
+            auto* effect = dynamic_cast<FadeEffect*>(surface_->graphicsEffect());
             if (!effect) {
-                effect = new QGraphicsOpacityEffect(surface_);
+                effect = new FadeEffect(surface_);
                 surface_->setGraphicsEffect(effect);
             }
             effect->setOpacity(progress);

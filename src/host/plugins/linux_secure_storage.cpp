@@ -3,6 +3,7 @@
 #include "keychain/keychain_store.h"
 #include "keyring/secret_cipher.h"
 #include "platform/module_loader.h"
+#include "platform/worker_pool.h"
 
 #include <QCoro/QCoroDBus>
 #include <QCoro/QCoroFuture>
@@ -407,7 +408,7 @@ QCoro::Task<std::shared_ptr<SecretSessionCipher>> beginCipher(SecretCiphers* cip
     auto promise = std::make_shared<QPromise<std::shared_ptr<SecretSessionCipher>>>();
     QFuture<std::shared_ptr<SecretSessionCipher>> made = promise->future();
     promise->start();
-    QThreadPool::globalInstance()->start([promise, ciphers] {
+    platform::workerPool().start([promise, ciphers] {
         promise->addResult(std::shared_ptr<SecretSessionCipher>(ciphers->begin()));
         promise->finish();
     });

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <algorithm>
 #include <array>
+#include <numeric>
 #include <QJsonArray>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -1200,20 +1201,28 @@ void seedBulkTickets(StandInBackend& backend, Dice& dice, const QStringList& req
     // Tickets and their conversations end before the day the data is made for.
     const QDate last = weekdayBefore(dice.today());
     for (int i = 0; i < count; ++i) {
-        // The second ticket (one in progress) is a long conversation, from the oldest day on.
+        // The second ticket (one in progress) is a long conversation, a message every one to three
+        // minutes until half past eleven of the night before today (the demo month's conversations
+        // end by eleven), so that it leads the list of newest activity.
         const bool longOne = i == 1 && longTalk > 0;
-        QDate day = longOne ? days.first() : dice.pick(days);
-        if (day > last)
+        QList<int> gaps;  // minutes before each message
+        for (int m = 0; longOne && m < longTalk; ++m)
+            gaps.append(dice.between(1, 3));
+        QDate day = longOne ? dice.today().addDays(-1) : dice.pick(days);
+        if (!longOne && day > last)
             day = last;
         const QString requester = dice.pick(requesters);
         const QString id = data.newId(u"tk"_s);
         const QString status = statuses.at(i % statuses.size());
-        const QString createdAt = dice.at(int(dice.today().daysTo(day)), dice.between(8, 15), dice.between(0, 59));
+        const int offset = int(dice.today().daysTo(day));
+        const QString createdAt =
+            longOne ? QDateTime::fromString(dice.at(offset, 23, 30), Qt::ISODateWithMs).addSecs(-60 * std::accumulate(gaps.cbegin(), gaps.cend(), 0)).toString(Qt::ISODateWithMs)
+                    : dice.at(offset, dice.between(8, 15), dice.between(0, 59));
         QJsonArray messages;
         QDateTime at = QDateTime::fromString(createdAt, Qt::ISODateWithMs);
         const int talk = longOne ? longTalk : status == u"OPEN"_s ? 0 : dice.between(1, 4);
         for (int m = 0; m < talk; ++m) {
-            at = at.addSecs(60 * (longOne ? dice.between(1, 3) : dice.between(2, 90)));
+            at = at.addSecs(60 * (longOne ? gaps.at(m) : dice.between(2, 90)));
             const QString when = at.toString(Qt::ISODateWithMs);
             messages.append(QJsonObject{{u"id"_s, data.newId(u"msg"_s)}, {u"content"_s, lines.at(m % lines.size())},
                                         {u"isInternal"_s, false}, {u"ticketId"_s, id},
@@ -1282,9 +1291,12 @@ BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& ca
     const QList<QDate> days = bulkWeekdays(today, qMax(60, (count + 7) / 8));
     added.bookings = count;
     added.roomBookings = count * 3 / 10;
-    added.tickets = count * 3 / 10;
-    added.longConversation = count * 3 / 10;
+    // About as many tickets in all as bookings (a tenth of the bookings at least), one of them with
+    // four messages for every five bookings.
+    added.tickets = int(qMax(qsizetype(count / 10), count - backend.data().tickets.size()));
+    added.longConversation = count * 4 / 5;
     const qsizetype firstBulk = backend.data().bookings.all().size();
+    const qsizetype firstTicket = backend.data().tickets.size();
     seedBulkBookings(backend, dice, requesters, catalogue, days, added.bookings);
     seedBulkRooms(backend, dice, requesters, days, added.roomBookings);
     seedBulkTickets(backend, dice, requesters, support, days, added.tickets, added.longConversation);
@@ -1295,6 +1307,12 @@ BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& ca
         addAudit(backend, booking.value(u"createdById"_s).toString(), u"CREATE"_s, u"booking"_s,
                  booking.value(u"id"_s).toString(), u"Booking requested"_s,
                  when.isEmpty() ? dice.at(-1, 9, 0) : when);
+        ++added.auditEntries;
+    }
+    // And each ticket's opening.
+    for (const QJsonObject& ticket : backend.data().tickets.all().mid(firstTicket)) {
+        addAudit(backend, ticket.value(u"createdById"_s).toString(), u"CREATE"_s, u"TICKET"_s, ticket.value(u"id"_s).toString(),
+                 u"Ticket \"%1\" opened"_s.arg(ticket.value(u"title"_s).toString()), ticket.value(u"createdAt"_s).toString());
         ++added.auditEntries;
     }
     std::stable_sort(backend.data().audit.begin(), backend.data().audit.end(), [](const QJsonObject& a, const QJsonObject& b) {

@@ -54,9 +54,11 @@ struct BulkCounts
 // years of history: spread over the approved requesters (the accounts whose first role is USER;
 // every approved account when there is none), over weekdays around `today`, four fifths of them
 // before it (eight bookings a weekday on average, at least twelve weeks), over every status, kind and
-// engagement type, with their fit scores inline; three room bookings and three tickets with a
-// short conversation for every ten bookings, one ticket in progress whose conversation holds three
-// messages for every ten bookings, and an audit entry for each booking's creation. Approved
+// engagement type, with their fit scores inline; three room bookings for every ten bookings; tickets
+// with a short conversation until there are about as many tickets as bookings (a tenth of the
+// bookings at least), one of them in progress whose conversation holds four messages for every five
+// bookings and leads the list up to the day before `today`; and an audit entry for each booking's
+// creation and each ticket's opening. Approved
 // bookings never share a half-day with another approved booking, nor approved room bookings a
 // room's time. No notification or sign-off is added. The same seed, day and starting data give the same records, ids included.
 BulkCounts generateManyBookings(StandInBackend& backend, const DemoCatalogue& catalogue, int count, quint32 seed,

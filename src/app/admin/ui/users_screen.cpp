@@ -184,10 +184,10 @@ QCoro::Task<void> UsersScreen::load()
         co_return;
     }
     if (!self || generation != generation_) {
-        letGoOffThread(std::move(users));
+        freeOffThread(std::move(users));
         co_return;
     }
-    letGoOffThread(std::exchange(users_, std::move(users)));
+    freeOffThread(std::exchange(users_, std::move(users)));
     pending_ = pending;
     loading_ = false;
     render();

@@ -6,6 +6,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "platform/worker_pool.h"
 #include "ui/adaptive_panel.h"
 #include "ui/file_icon.h"
 #include "ui/material_icon.h"
@@ -347,7 +348,7 @@ QCoro::Task<void> AttachmentGallery::load(int index)
         const QByteArray bytes = co_await AttachmentFiles::download(url, progress);
         if (!self) co_return;
         // A large picture is decoded off the window's thread.
-        picture = co_await QtConcurrent::run(gl::decodePicture, bytes);
+        picture = co_await QtConcurrent::run(&platform::workerPool(), gl::decodePicture, bytes);
         if (picture.isNull()) qWarning().noquote() << "[Gallery] The picture could not be read";
     } catch (...) {
         qWarning().noquote() << "[Gallery] The picture could not be loaded:" << errorMessage(std::current_exception()).left(300);

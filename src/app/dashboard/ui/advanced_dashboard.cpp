@@ -18,7 +18,6 @@
 
 #include <QEvent>
 #include <QKeyEvent>
-#include <QGraphicsOpacityEffect>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
@@ -66,6 +65,45 @@ protected:
 
 private:
     QString icon_, text_;
+};
+
+// Dims the sections while a load runs, as if they were drawn at `opacity` over the page: the page's
+// colour laid over them at the rest. The same to the eye where the page behind them is plain, and
+// the sections still paint straight to the window (an opacity effect draws all of them off screen
+// at every frame). Clicks and the wheel go through it.
+class DimCover : public QWidget {
+public:
+    DimCover(double opacity, QWidget* over) : QWidget(over), opacity_(opacity)
+    {
+        setObjectName(u"advancedDim"_s);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        over->installEventFilter(this);
+        hide();
+    }
+    void setDimming(bool on)
+    {
+        if (on) {
+            setGeometry(parentWidget()->rect());
+            raise();
+        }
+        setVisible(on);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == parentWidget() && event->type() == QEvent::Resize)
+            setGeometry(parentWidget()->rect());
+        return false;
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), ShellStyle::withAlpha(ShellStyle::tokens().background, 1.0 - opacity_));
+    }
+
+private:
+    double opacity_;
 };
 
 // One client of the ranking: its place in a tinted square, the trophy of the first three, the
@@ -240,10 +278,7 @@ AdvancedDashboard::AdvancedDashboard(ApiService& api, bool loadNow, QWidget* par
     sectionsLayout_ = new QVBoxLayout(sectionsHost_);
     sectionsLayout_->setContentsMargins(0, 0, 0, 0);
     sectionsLayout_->setSpacing(26);
-    dim_ = new QGraphicsOpacityEffect(sectionsHost_);
-    dim_->setOpacity(0.45);
-    dim_->setEnabled(false);
-    sectionsHost_->setGraphicsEffect(dim_);
+    dim_ = new DimCover(0.45, sectionsHost_);
     body_->addWidget(sectionsHost_);
     v->addWidget(body_);
     v->addStretch(1);
@@ -276,7 +311,7 @@ AdvancedDashboard::AdvancedDashboard(ApiService& api, bool loadNow, QWidget* par
         state_->reload();
 }
 
-bool AdvancedDashboard::isDimmed() const { return dim_->isEnabled(); }
+bool AdvancedDashboard::isDimmed() const { return !dim_->isHidden(); }
 
 void AdvancedDashboard::keyPressEvent(QKeyEvent* event)
 {
@@ -323,10 +358,40 @@ void AdvancedDashboard::render()
         body_->setCurrentWidget(loadingState_);
     } else {
         if (builtRevision_ != s.revision())
-            rebuild();
+            refresh();
         body_->setCurrentWidget(sectionsHost_);
     }
-    dim_->setEnabled(s.isLoading() && s.stats().has_value());
+    static_cast<DimCover*>(dim_)->setDimming(s.isLoading() && s.stats().has_value());
+}
+
+AdvancedDashboard::Built AdvancedDashboard::inputs() const
+{
+    const AdvancedDashboardState& s = *state_;
+    return {s.stats(), s.statsKind(), s.fit(), s.fitError(), s.tickets(), s.ticketsError()};
+}
+
+void AdvancedDashboard::refresh()
+{
+    // A load brings the statistics, then the assessment's and the support's figures, one reply
+    // after the other: a reply that changes only the last two makes only their section again.
+    const Built now = inputs();
+    if (!sections_ || now.stats != built_.stats || now.kind != built_.kind) {
+        rebuild();
+        return;
+    }
+    builtRevision_ = state_->revision();
+    setUpdatesEnabled(false);
+    const auto replace = [this](QWidget*& shown, QWidget* fresh) {
+        delete sections_->layout()->replaceWidget(shown, fresh);
+        delete shown;
+        shown = fresh;
+    };
+    if (now.fit != built_.fit || now.fitError != built_.fitError)
+        replace(fitSection_, buildFit(sections_));
+    if (now.tickets != built_.tickets || now.ticketsError != built_.ticketsError)
+        replace(supportSection_, buildSupport(sections_));
+    built_ = now;
+    setUpdatesEnabled(true);
 }
 
 void AdvancedDashboard::rebuild()
@@ -334,6 +399,7 @@ void AdvancedDashboard::rebuild()
     if (!state_->stats())
         return;
     builtRevision_ = state_->revision();
+    built_ = inputs();
     setUpdatesEnabled(false);
     if (teams_)
         teams_->setParent(nullptr);
@@ -348,12 +414,15 @@ void AdvancedDashboard::rebuild()
     v->addWidget(buildFigures(sections_));
     v->addWidget(buildCharts(sections_));
     v->addWidget(buildCostAndSpace(sections_));
-    v->addWidget(buildFit(sections_));
-    v->addWidget(buildSupport(sections_));
+    fitSection_ = buildFit(sections_);
+    v->addWidget(fitSection_);
+    supportSection_ = buildSupport(sections_);
+    v->addWidget(supportSection_);
     if (teams_)
         v->addWidget(section(orvo::tr(u"NPS and effort per team"_s), orvo::tr(u"Tech & Design, Marketing and Business, side by side."_s),
                              u"groups"_s, {teams_}, sections_, u"sectionTeams"_s));
     sectionsLayout_->addWidget(sections_);
+    dim_->raise();  // the new sections lie under the cover
     setUpdatesEnabled(true);
 }
 

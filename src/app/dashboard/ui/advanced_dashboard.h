@@ -1,8 +1,12 @@
 #pragma once
 
-#include <QWidget>
+#include "dashboard/dashboard_filters.h"
 
-class QGraphicsOpacityEffect;
+#include <QJsonObject>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
 class QLabel;
 class QPushButton;
 class QScrollArea;
@@ -40,7 +44,19 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // What the sections were made from.
+    struct Built {
+        std::optional<QJsonObject> stats;
+        DashboardKind kind{};
+        std::optional<QJsonObject> fit;
+        QString fitError;
+        std::optional<QJsonObject> tickets;
+        QString ticketsError;
+    };
+    Built inputs() const;
     void render();
+    // Makes again the sections whose figures changed since they were made.
+    void refresh();
     QWidget* buildFigures(QWidget* parent);
     QWidget* buildCharts(QWidget* parent);
     QWidget* buildCostAndSpace(QWidget* parent);
@@ -63,7 +79,10 @@ private:
     QVBoxLayout* sectionsLayout_;
     QWidget* sections_ = nullptr;
     QWidget* teams_ = nullptr;
-    QGraphicsOpacityEffect* dim_;
+    QWidget* fitSection_ = nullptr;
+    QWidget* supportSection_ = nullptr;
+    Built built_;
+    QWidget* dim_;  // the cover that dims the sections while a load runs
     int builtRevision_ = -1;
 };
 

@@ -4,6 +4,7 @@
 #include "core/motion.h"
 #include "display_modes/logo_film.h"
 #include "display_modes/ui/display_style.h"
+#include "platform/worker_pool.h"
 #include "ui/brand_mark.h"
 #include "ui/media_kit.h"
 #include "ui/script_text.h"
@@ -134,7 +135,7 @@ QCoro::Task<void> CinematicIntro::loadSound()
         // the desktop's media plug-ins, which can take seconds the first time an account runs
         // the program. The player is then made at once, and plays as the film starts.
         const std::function<void()> warmUp = [kit] { kit->warmUp(); };
-        co_await QtConcurrent::run(warmUp);
+        co_await QtConcurrent::run(&platform::workerPool(), warmUp);
     }
     if (!self) co_return;
     soundLoading_ = false;

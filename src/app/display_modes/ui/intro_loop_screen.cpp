@@ -7,6 +7,7 @@
 #include "display_modes/ui/cinematic_intro.h"
 #include "display_modes/ui/display_style.h"
 #include "documents/download_file.h"
+#include "platform/worker_pool.h"
 #include "ui/material_icon.h"
 
 #include <QCoreApplication>
@@ -187,7 +188,7 @@ QCoro::Task<void> IntroLoopScreen::record()
         picture = QImage();
         // The colour quantisation runs off the window's thread.
         const std::function<IndexedFrame()> quantize = [rgba] { return quantizeFrame(rgba, kSide, kSide, 10); };
-        const IndexedFrame frame = co_await QtConcurrent::run(quantize);
+        const IndexedFrame frame = co_await QtConcurrent::run(&platform::workerPool(), quantize);
         if (!self || !stage_) {
             complete = false;
             break;

@@ -10,6 +10,7 @@
 #include "ui/material_icon.h"
 #include "ui/text_fit.h"
 
+#include <QEvent>
 #include <QLocale>
 #include <QPainter>
 #include <QPainterPath>

@@ -238,10 +238,10 @@ QCoro::Task<void> InvitationsScreen::load()
         co_return;
     }
     if (!self || generation != generation_) {
-        letGoOffThread(std::move(loaded));
+        freeOffThread(std::move(loaded));
         co_return;
     }
-    letGoOffThread(std::exchange(invitations_, std::move(loaded)));
+    freeOffThread(std::exchange(invitations_, std::move(loaded)));
     loading_ = false;
     render();
     emit this->loaded();

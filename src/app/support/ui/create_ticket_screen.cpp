@@ -7,6 +7,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/wire_enum.h"
+#include "platform/worker_pool.h"
 #include "session/app_context.h"
 #include "session/quick_fill.h"
 #include "session/user_draft.h"
@@ -406,7 +407,7 @@ QCoro::Task<void> CreateTicketScreen::restoreDraft()
     // The files are read again from where they were picked, away from the window's thread.
     QStringList lost;
     for (const NewTicketForm::DraftFile& file : restored.files) {
-        const std::optional<NewTicketForm::File> again = co_await QtConcurrent::run(&NewTicketForm::readAgain, file);
+        const std::optional<NewTicketForm::File> again = co_await QtConcurrent::run(&platform::workerPool(), &NewTicketForm::readAgain, file);
         if (!self) co_return;
         if (!again || !form_.addFile(again->bytes, again->name, again->path, again->kind))
             lost.append(file.name.left(120));
@@ -476,7 +477,7 @@ QCoro::Task<void> CreateTicketScreen::addPicked(AttachmentPickerDialog::Picked p
     QPointer<CreateTicketScreen> self(this);
     // Read whole away from the window's thread: a file may be large.
     const NewTicketForm::DraftFile place{picked.path, ticket_files::baseName(picked.fileName), picked.kind};
-    const std::optional<NewTicketForm::File> file = co_await QtConcurrent::run(&NewTicketForm::readAgain, place);
+    const std::optional<NewTicketForm::File> file = co_await QtConcurrent::run(&platform::workerPool(), &NewTicketForm::readAgain, place);
     if (!self) co_return;
     if (!file) {
         message(orvo::trArgs(u"Error picking file: %s"_s, {place.name.left(200)}), true);

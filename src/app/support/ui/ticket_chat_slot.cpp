@@ -17,8 +17,11 @@ using namespace Qt::StringLiterals;
 QWidget* ticketChatFor(const Ticket& ticket, bool statusMenu, bool embedded, QWidget* parent, bool hostHeader,
                        support_parts::TicketUpdated ticketUpdated)
 {
+    // The conversation loads its messages itself: thousands of them are not written out for it.
+    Ticket head = ticket;
+    head.messages.clear();
     const QVariant context =
-        support_parts::chatContext(ticket.toJson().toObject(), statusMenu, embedded, hostHeader, std::move(ticketUpdated));
+        support_parts::chatContext(head.toJson().toObject(), statusMenu, embedded, hostHeader, std::move(ticketUpdated));
     for (const PartFactory& factory : Registry::instance().parts(QString(support_parts::kTicketChat))) {
         if (QWidget* part = factory ? factory(context, parent) : nullptr) {
             part->setObjectName(u"ticketChat"_s);

@@ -1,6 +1,7 @@
 #include "support/ui/ticket_list_view.h"
 
 #include "core/fire_and_forget.h"
+#include "core/off_thread.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/service_clock.h"
@@ -78,18 +79,15 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
 
 void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId)
 {
+    // A list that was changed since it was handed here no longer shares its items with the copy
+    // kept here (a change detaches it), so a shared one is the same list.
+    if (tickets.isSharedWith(tickets_) && viewerId == viewerId_ && entries_.size() == tickets.size()) return;
     QList<Entry> entries;
     entries.reserve(tickets.size());
+    // The rows point into the copy kept here, which nothing changes.
     for (const Ticket& t : tickets) {
         Entry e;
-        e.ticket = t;
         e.archived = ticket_rules::isArchived(t.status);
-        e.haystack = ticket_rules::searchText(t);
-        entries.append(std::move(e));
-    }
-    // The rows point into the entries: fill them once the list has its final place.
-    for (Entry& e : entries) {
-        const Ticket& t = e.ticket;
         e.row.kind = Kind::ticket;
         e.row.ticket = &t;
         e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
@@ -97,10 +95,14 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             t.description, t.messages.isEmpty() ? std::nullopt : std::optional<TicketMessage>(t.messages.last()));
         e.row.lastActivity = ticket_rules::lastActivity(t);
         e.row.unread = ticket_rules::unreadCount(t, viewerId);
+        entries.append(std::move(e));
     }
     beginResetModel();
     entries_ = std::move(entries);
-    for (Entry& e : entries_) e.row.ticket = &e.ticket;
+    rows_.clear();
+    // The list shown before is freed on a worker (when nothing else holds it).
+    freeOffThread(std::exchange(tickets_, tickets));
+    viewerId_ = viewerId;
     rebuildRows();
     endResetModel();
 }
@@ -142,7 +144,9 @@ void TicketListModel::rebuildRows()
     rows_.reserve(entries_.size() + 1);
     QList<const Entry*> archived;
     archivedCount_ = 0;
-    for (const Entry& e : entries_) {
+    for (Entry& e : entries_) {
+        // The search text is worked out when a search first needs it.
+        if (!filter_.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
         if (!filter_.isEmpty() && !ticket_rules::matchesSearch(e.haystack, filter_)) continue;
         if (e.archived) {
             archived.append(&e);

@@ -37,7 +37,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
 
     bool staffInbox() const { return staffInbox_; }
-    // The tickets in list order and the signed-in user whose unread messages count.
+    // The tickets in list order and the signed-in user whose unread messages count. The model keeps
+    // a shared copy of the list: handed the same list again (not changed since), it changes nothing.
     void setTickets(const QList<Ticket>& tickets, const QString& viewerId);
     // The words a row must hold, each somewhere in its title, reference, description, people or
     // preview (case ignored); empty shows every ticket.
@@ -54,14 +55,15 @@ public:
 
 private:
     struct Entry {
-        Ticket ticket;
-        Row row;
+        Row row;  // its ticket in tickets_
         QString haystack;
         bool archived = false;
     };
     void rebuildRows();
 
     bool staffInbox_;
+    QList<Ticket> tickets_;  // never changed here, so that the rows may point into it
+    QString viewerId_;
     QList<Entry> entries_;
     QList<Row> rows_;
     QString filter_;

@@ -2,6 +2,7 @@
 
 #include "core/fire_and_forget.h"
 #include "core/http_client_factory.h"
+#include "platform/worker_pool.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ui/media_kit.h"
 
@@ -92,7 +93,7 @@ void MediaCache::scaleImage(const QString& url, const QSize& size)
         }
         emit ready(url);
     });
-    watcher->setFuture(QtConcurrent::run(decodeCover, imageBytes_.value(url), size));
+    watcher->setFuture(QtConcurrent::run(&platform::workerPool(), decodeCover, imageBytes_.value(url), size));
 }
 
 void MediaCache::fetchImage(const QString& url, const QSize& size)
@@ -135,7 +136,7 @@ QImage MediaCache::localPreview(const QString& path, const QSize& size)
         imageStates_.insert(key, State::ready);
         emit ready(key);
     });
-    watcher->setFuture(QtConcurrent::run([path, size] {
+    watcher->setFuture(QtConcurrent::run(&platform::workerPool(), [path, size] {
         QImageReader reader(path);
         reader.setAutoTransform(true);
         const QSize full = reader.size();

@@ -6,6 +6,7 @@
 #include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "platform/worker_pool.h"
 #include "ticket_chat/attachment_download.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
@@ -65,7 +66,7 @@ QCoro::Task<QByteArray> readLocal(QString path)
         if (file.size() > kMaxViewedBytes) return Read{{}, u"File too large to show"_s};
         return Read{file.readAll(), {}};
     };
-    const Read read = co_await QtConcurrent::run(readWhole);
+    const Read read = co_await QtConcurrent::run(&platform::workerPool(), readWhole);
     if (!read.failure.isEmpty()) throw NetworkException(read.failure);
     co_return read.bytes;
 }

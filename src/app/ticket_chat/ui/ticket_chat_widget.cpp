@@ -363,11 +363,7 @@ void TicketChatWidget::build()
     row->addWidget(recordButton_, 0, Qt::AlignBottom);
     cv->addWidget(composerRow);
 
-    emojiPanel_ = new EmojiPanel(chatPage_);
-    emojiPanel_->setFixedHeight(kEmojiPanelHeight);
-    emojiPanel_->hide();
-    connect(emojiPanel_, &EmojiPanel::picked, this, &TicketChatWidget::insertEmoji);
-    cv->addWidget(emojiPanel_);
+    // The emoji panel (a grid of hundreds of emoji) is made when it is first opened.
     stack_->addWidget(chatPage_);
     retranslate();
 }
@@ -472,8 +468,9 @@ void TicketChatWidget::render()
     composer_->setPlaceholderText(finished ? u"Ticket closed"_s : orvo::tr(u"Message"_s));
     // The field has no label beside it: a screen reader says what it is for.
     composer_->setAccessibleName(orvo::tr(u"Message"_s));
-    emojiButton_->setIcon(MaterialIcon::icon(emojiPanel_->isVisible() ? u"emoji_emotions"_s : u"sentiment_satisfied"_s,
-                                             emojiPanel_->isVisible() ? t.accent : t.textMuted, 22));
+    const bool emojiOpen = emojiPanel_ && emojiPanel_->isVisible();
+    emojiButton_->setIcon(MaterialIcon::icon(emojiOpen ? u"emoji_emotions"_s : u"sentiment_satisfied"_s,
+                                             emojiOpen ? t.accent : t.textMuted, 22));
 }
 
 void TicketChatWidget::changeEvent(QEvent* event)
@@ -584,7 +581,7 @@ void TicketChatWidget::showAttachmentPicker()
 void TicketChatWidget::showGifPicker()
 {
     if (conversation_->isFinished() || !GifSearch::isAvailable()) return;
-    if (emojiPanel_->isVisible()) toggleEmojiPanel();
+    if (emojiPanel_ && emojiPanel_->isVisible()) toggleEmojiPanel();
     const auto pick = [](QPointer<TicketChatWidget> self) -> QCoro::Task<void> {
         const std::optional<GifResult> gif = co_await GifPickerDialog::pick(self);
         if (!self || !gif || gif->postedUrl().isEmpty()) co_return;
@@ -596,6 +593,13 @@ void TicketChatWidget::showGifPicker()
 
 void TicketChatWidget::toggleEmojiPanel()
 {
+    if (!emojiPanel_) {
+        emojiPanel_ = new EmojiPanel(chatPage_);
+        emojiPanel_->setFixedHeight(kEmojiPanelHeight);
+        emojiPanel_->hide();
+        connect(emojiPanel_, &EmojiPanel::picked, this, &TicketChatWidget::insertEmoji);
+        static_cast<QVBoxLayout*>(chatPage_->layout())->addWidget(emojiPanel_);
+    }
     emojiPanel_->setVisible(!emojiPanel_->isVisible());
     render();
 }
