@@ -11,6 +11,7 @@
 #include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "notifications/realtime_service.h"
+#include "ui/style.h"
 
 #include "realtime_events.h"
 #include "stand_in_data.h"
@@ -163,6 +164,26 @@ void TstAgenda::engagementLabels()
     QCOMPARE(agenda::engagementOf(EngagementType::HACKATHON).label, u"Hackathon"_s);
 }
 
+
+namespace {
+// How far the grey of a button's icon, as the button shows it now, stands from the grey of the
+// button's fill.
+int iconContrast(const QPushButton* button)
+{
+    const QImage image = button->icon().pixmap(button->iconSize(), button->isEnabled() ? QIcon::Normal : QIcon::Disabled).toImage();
+    qint64 sum = 0, count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) > 128) {
+                sum += qGray(p);
+                ++count;
+            }
+    const ThemeTokens& t = ShellStyle::tokens();
+    const QColor fill = button->isEnabled() ? t.buttonBackground : t.separator;
+    return count ? qAbs(int(sum / count) - qGray(fill.rgb())) : 0;
+}
+}  // namespace
+
 void TstAgenda::pageFollowsTheMonthAndLiveEvents()
 {
     RealtimeFixture f;
@@ -180,6 +201,7 @@ void TstAgenda::pageFollowsTheMonthAndLiveEvents()
     QTRY_VERIFY(screen->findChild<QWidget*>(u"agendaListScroll"_s)->isVisible());
     QCOMPARE(screen->findChild<QLabel*>(u"agendaTitle"_s)->text(), u"March 2025"_s);
     QVERIFY(!screen->findChild<QPushButton*>(u"agendaToday"_s)->isEnabled());
+    QVERIFY(iconContrast(screen->findChild<QPushButton*>(u"agendaToday"_s)) >= 60);
     // Today (no booking) first, then the 12th with its two bookings in time order.
     QTRY_COMPARE(companies(screen), (QStringList{u"Initech 09:00"_s, u"Initech 14:00"_s}));
     QList<AgendaDayCard*> days = screen->findChildren<AgendaDayCard*>();
@@ -208,6 +230,8 @@ void TstAgenda::pageFollowsTheMonthAndLiveEvents()
     QTRY_COMPARE(screen->findChild<QLabel*>(u"agendaTitle"_s)->text(), u"April 2025"_s);
     QTRY_COMPARE(companies(screen), (QStringList{u"Initech 10:00"_s}));
     QVERIFY(screen->findChild<QPushButton*>(u"agendaToday"_s)->isEnabled());
+    // Its calendar mark stays visible on the filled button.
+    QVERIFY(iconContrast(screen->findChild<QPushButton*>(u"agendaToday"_s)) >= 60);
     QCOMPARE(screen->findChild<AgendaBookingCard*>()->engagementText(), u"Orvo Visit"_s);
     auto* card = screen->findChild<QWidget*>(u"agendaBookingCard"_s);
     const QString id = card->property("bookingId").toString();

@@ -5,6 +5,7 @@
 #include "../approvals/approvals_fixture.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/ui/advanced_dashboard.h"
@@ -19,6 +20,7 @@
 #include "updates/universal_update_service.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -118,6 +120,8 @@ private slots:
     void sectionFailuresStayInTheirBlocks();
     void updateDialogAfterTheFirstFrame();
     void chartsLandWhereTheGeometrySays();
+    void valueLabelsFitTheirColumn_data();
+    void valueLabelsFitTheirColumn();
     void refusalIsNotAConnectionFailure();
     void pageKeysWorkWhereverTheFocusIs_data();
     void pageKeysWorkWhereverTheFocusIs();
@@ -789,4 +793,33 @@ void TstDashboardScreens::advancedFitsANarrowWindow()
 }
 
 QTEST_MAIN(TstDashboardScreens)
+// Counts of millions and more: each value label of the axis fits the column left of the plot
+// (two billion was painted as "0000", its first digits cut off).
+void TstDashboardScreens::valueLabelsFitTheirColumn_data()
+{
+    QTest::addColumn<double>("highest");
+    QTest::newRow("ten million") << 1e7;
+    QTest::newRow("two billion") << 2e9;
+    QTest::newRow("a trillion") << 1e12;
+}
+
+void TstDashboardScreens::valueLabelsFitTheirColumn()
+{
+    QFETCH(double, highest);
+    XYChartData data;
+    data.xLabels = {u"Jan"_s, u"Feb"_s};
+    data.series = {{u"Requests"_s, ChartColor::orange, {0, highest}, 0, 0, 0}};
+    data.axisMax = 1.25 * highest;
+    data.axisStep = chart_data::axisStep(data.axisMax);
+    XYChartView view(data);
+    view.resize(400, 226);
+    const ChartFrame frame = view.frame();
+    const QFontMetrics metrics(ShellStyle::font(&view, TypeSize::caption));
+    const QList<double> values = chart_data::gridValues(data.axisStep, data.axisMax);
+    QVERIFY(values.size() > 1);
+    for (const double v : values)
+        QVERIFY2(metrics.horizontalAdvance(LocalFormat::number(qint64(v))) <= frame.axisWidth, qPrintable(LocalFormat::number(qint64(v))));
+    QCOMPARE(frame.plot.left(), frame.axisWidth + 6.0);
+}
+
 #include "tst_dashboard_screens.moc"

@@ -124,7 +124,7 @@ private slots:
         QTRY_VERIFY(!kiosk->isBooking());
         QTRY_COMPARE(kiosk->findChild<QLineEdit*>(u"kioskName"_s)->text(), QString());
         QVERIFY(!kiosk->findChild<QPushButton*>(u"kioskStart_1000"_s)->isEnabled());
-        QCOMPARE(kiosk->todaysBookings().size(), 1);
+        QCOMPARE(kiosk->todaysBookingCount(), 1);
     }
 
     // The room cards fill the grid's height between them (no gaps a room's name could fall into),

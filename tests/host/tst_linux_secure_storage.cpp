@@ -39,6 +39,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QTextStream>
 #include <QTimer>
 #include <QTest>
 #include <dlfcn.h>
@@ -293,6 +294,31 @@ std::unique_ptr<FakeService> fakeWallet(QMap<QString, QString>& entries)
     });
 }
 
+// The program's own shape, run as a child process by endsItsThreadWithTheApplication: the registry
+// is made before the application and keeps the plug-in until the static objects go. Once the
+// application has gone, prints the names of the threads still running.
+int runWithThePluginInTheRegistry(int argc, char** argv)
+{
+    auto& registry = platform::PluginRegistry::instance();
+    {
+        QCoreApplication app(argc, argv);
+        auto storage = std::make_shared<host::LinuxSecureStorage>(5s);
+        registry.add(storage);
+        try {
+            within(storage->read(kKey), 20s);
+        } catch (const std::exception&) {
+            // no keyring on this bus: the operation ran on the keyring's thread all the same
+        }
+    }
+    QTextStream out(stdout);
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly)) out << "thread " << name.readAll().trimmed() << '\n';
+    }
+    return 0;
+}
+
 }  // namespace
 
 class TestLinuxSecureStorage : public QObject {
@@ -362,6 +388,26 @@ private slots:
         auto& storage = TokenStorage::instance();
         within(storage.saveSessionCookie(QStringLiteral("a=1")), 20s);
         QCOMPARE(within(storage.readSessionCookie(), 20s), std::optional<QString>(QStringLiteral("a=1")));
+    }
+
+    // At exit the keyring's thread is joined and its context freed while the application goes, and
+    // the plug-in, which the registry keeps until the static objects go, then ends without touching
+    // what went before it (the program aborted at exit with a corrupted heap). Freed memory is
+    // filled in the child, so that a read of it fails there and then.
+    void endsItsThreadWithTheApplication()
+    {
+        if (asOnPlasma()) QSKIP("run by tst_linux_secure_storage");
+        QProcess child;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("ORVO_TEST_PLUGIN_IN_REGISTRY"), QStringLiteral("1"));
+        environment.insert(QStringLiteral("MALLOC_PERTURB_"), QStringLiteral("165"));
+        child.setProcessEnvironment(environment);
+        child.start(QCoreApplication::applicationFilePath(), {});
+        QVERIFY(child.waitForFinished(60000));
+        const QByteArray output = child.readAllStandardOutput();
+        QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, child.readAllStandardError().constData());
+        QVERIFY2(output.contains("thread "), output.constData());
+        QVERIFY2(!output.contains("thread keyring"), output.constData());
     }
 
     // A service that is there but refuses every call is a failure for the caller, never a reason
@@ -721,5 +767,12 @@ private slots:
     }
 };
 
-QTEST_GUILESS_MAIN(TestLinuxSecureStorage)
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsSet("ORVO_TEST_PLUGIN_IN_REGISTRY")) return runWithThePluginInTheRegistry(argc, argv);
+    QCoreApplication app(argc, argv);
+    TestLinuxSecureStorage test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_linux_secure_storage.moc"

@@ -95,6 +95,7 @@ private slots:
     void invitationsFilterCopyAndCreate();
     void invitationsRefusedToOtherRoles();
     void createWhoseAnswerIsLostIsSentOnce();
+    void moreThanAskedKeepsThePageAsked();
     void visitorPageByAddress_data();
     void visitorPageByAddress();
     void consentStepFillsThePage_data();
@@ -203,6 +204,30 @@ void TstInvitesScreens::createWhoseAnswerIsLostIsSentOnce()
     QTRY_COMPARE(screen->invitations().size(), 1);
     QCOMPARE(f.backend->countRequests("POST", u"/api/invitations"_s), 1);
     QCOMPARE(f.backend->data().invitations.all().size(), 1);
+}
+
+// A backend that ignores the page size and sends 300 invitations: the page keeps the 50 it asked
+// for, in order, each with its card.
+void TstInvitesScreens::moreThanAskedKeepsThePageAsked()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    for (int i = 0; i < 300; ++i) f.backend->data().invitations.add(invitation(u"many%1"_s.arg(i), now.addDays(5), false, true, app.userId));
+    QJsonObject reply;
+    QJsonArray all;
+    for (const QJsonObject& record : f.backend->data().invitations.all()) all.append(record);
+    reply.insert(u"invitations"_s, all);
+    reply.insert(u"total"_s, 300);
+    f.backend->setOverride("GET", u"/api/invitations"_s, standin::Override{.status = 200, .body = QJsonDocument(reply).toJson()});
+    app.router->go(u"/app/invitations"_s);
+    auto* screen = qobject_cast<InvitationsScreen*>(app.router->currentPage());
+    QVERIFY(screen);
+    QTRY_VERIFY(!screen->isLoading());
+    QCOMPARE(screen->invitations().size(), 50);
+    QCOMPARE(screen->invitations().first().token, u"many0"_s);
+    QCOMPARE(screen->invitations().last().token, u"many49"_s);
+    QTRY_COMPARE(screen->findChildren<QWidget*>(u"invitationCard"_s).size(), 50);
 }
 
 void TstInvitesScreens::visitorPageByAddress_data()

@@ -5,8 +5,15 @@
 //
 //   orvo-hostile-server --host 127.0.0.N --port 7777 --user joao.user --title-mb 10 --bookings 200000
 //
+// With --lists N the long lists an overgrown backend could send are answered with N entries each,
+// whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users, the area
+// metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
+// printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
+// time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months.
+//
 // The account's password is printed at start (made from the seed, as the developer server does).
 
+#include "admin_endpoints.h"
 #include "demo_data.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "realtime_port.h"
@@ -17,6 +24,8 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QHostAddress>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
 
@@ -39,7 +48,10 @@ int main(int argc, char* argv[])
                                          QStringLiteral("number"), QStringLiteral("10"));
     const QCommandLineOption bookingsOption(QStringLiteral("bookings"), QStringLiteral("Extra bookings of the account."),
                                             QStringLiteral("number"), QStringLiteral("0"));
-    parser.addOptions({hostOption, portOption, userOption, titleOption, bookingsOption});
+    const QCommandLineOption listsOption(QStringLiteral("lists"), QStringLiteral("Entries of each long list (0: as the data has them)."),
+                                         QStringLiteral("number"), QStringLiteral("0"));
+    const QCommandLineOption chartOption(QStringLiteral("chart-counts"), QStringLiteral("Dashboard figures of huge counts."));
+    parser.addOptions({hostOption, portOption, userOption, titleOption, bookingsOption, listsOption, chartOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -85,6 +97,88 @@ int main(int argc, char* argv[])
         b.insert(QStringLiteral("date"), first.addDays(i % 1500).toString(QStringLiteral("yyyy-MM-dd")));
         data.bookings.addNew(b);
     }
+    const int listed = parser.value(listsOption).toInt();
+    QString eventCode;
+    if (listed > 0) {
+        const auto answer = [&backend](const QString& path, const QJsonObject& body) {
+            orvo::standin::Override reply;
+            reply.body = QJsonDocument(body).toJson(QJsonDocument::Compact);
+            reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+            backend.setOverride("GET", path, reply);
+        };
+        const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QStringList rooms{QStringLiteral("CONFERENCE_ROOM"), QStringLiteral("BRIEFING_ROOM"), QStringLiteral("THINKING_SPACE"),
+                                QStringLiteral("AGILE_SPACE")};
+        const auto timeOf = [](int minutes) {
+            return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
+        };
+        QJsonArray engagements, roomBookings, users, areas, invitations, agenda;
+        const QStringList areaNames{QStringLiteral("BUSINESS"), QStringLiteral("MARKETING"), QStringLiteral("TECH_DESIGN")};
+        for (int i = 0; i < listed; ++i) {
+            const int start = 8 * 60 + (i % 20) * 30;
+            engagements.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("bk_many_%1").arg(i)}, {QStringLiteral("date"), today},
+                                           {QStringLiteral("startTime"), timeOf(start)}, {QStringLiteral("endTime"), timeOf(start + 60)},
+                                           {QStringLiteral("title"), QStringLiteral("Client %1").arg(i)},
+                                           {QStringLiteral("kind"), QStringLiteral("ENGAGEMENT")},
+                                           {QStringLiteral("engagementType"), QStringLiteral("ORVO_VISIT")},
+                                           {QStringLiteral("duration"), QStringLiteral("ONE_HOUR")}});
+            roomBookings.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("rb_many_%1").arg(i)}, {QStringLiteral("date"), today},
+                                            {QStringLiteral("room"), rooms.at(i % rooms.size())},
+                                            {QStringLiteral("startTime"), timeOf(start)}, {QStringLiteral("endTime"), timeOf(start + 30)},
+                                            {QStringLiteral("purpose"), QStringLiteral("Meeting %1").arg(i)},
+                                            {QStringLiteral("status"), QStringLiteral("APPROVED")}});
+            users.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("usr_many_%1").arg(i)},
+                                     {QStringLiteral("email"), QStringLiteral("person.%1").arg(i)},
+                                     {QStringLiteral("name"), QStringLiteral("Person %1").arg(i)},
+                                     {QStringLiteral("role"), QStringLiteral("USER")}, {QStringLiteral("roles"), QJsonArray{QStringLiteral("USER")}},
+                                     {QStringLiteral("areas"), QJsonArray()}, {QStringLiteral("accessStatus"), QStringLiteral("APPROVED")},
+                                     {QStringLiteral("isActive"), true}, {QStringLiteral("mustChangePassword"), false},
+                                     {QStringLiteral("createdAt"), QStringLiteral("2025-11-11T09:00:00.000Z")}});
+            areas.append(QJsonObject{{QStringLiteral("area"), areaNames.at(i % areaNames.size())},
+                                     {QStringLiteral("rating"), QJsonObject{{QStringLiteral("average"), 4}, {QStringLiteral("count"), i}}},
+                                     {QStringLiteral("nps"), QJsonObject{{QStringLiteral("score"), 10}, {QStringLiteral("band"), QStringLiteral("bom")},
+                                                                         {QStringLiteral("promoters"), 1}, {QStringLiteral("passives"), 0},
+                                                                         {QStringLiteral("detractors"), 0}}},
+                                     {QStringLiteral("signedOff"), i}, {QStringLiteral("involved"), i}, {QStringLiteral("pending"), 0},
+                                     {QStringLiteral("checklistItemsDone"), i}, {QStringLiteral("changeRequestsRaised"), 0}});
+            invitations.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("inv_many_%1").arg(i)},
+                                           {QStringLiteral("email"), QStringLiteral("guest.%1@client.example").arg(i)},
+                                           {QStringLiteral("token"), QStringLiteral("%1").arg(i, 32, 16, QLatin1Char('0'))},
+                                           {QStringLiteral("isActive"), true}, {QStringLiteral("usedAt"), QJsonValue::Null},
+                                           {QStringLiteral("createdAt"), QStringLiteral("2026-12-15T10:00:00.000+00:00")},
+                                           {QStringLiteral("expiresAt"), QStringLiteral("2027-12-22T10:00:00.000+00:00")},
+                                           {QStringLiteral("createdById"), user->id},
+                                           {QStringLiteral("createdBy"), QJsonObject{{QStringLiteral("id"), user->id},
+                                                                                      {QStringLiteral("name"), user->name},
+                                                                                      {QStringLiteral("email"), user->email}}}});
+            agenda.append(QJsonObject{{QStringLiteral("date"), today}, {QStringLiteral("startTime"), timeOf(start)},
+                                      {QStringLiteral("endTime"), timeOf(start + 30)}, {QStringLiteral("title"), QStringLiteral("Session %1").arg(i)},
+                                      {QStringLiteral("ownerArea"), QJsonValue::Null}});
+        }
+        answer(QStringLiteral("/api/kiosk/agenda"), {{QStringLiteral("engagements"), engagements}, {QStringLiteral("roomBookings"), roomBookings}});
+        answer(QStringLiteral("/api/auth/users"), {{QStringLiteral("users"), users}});
+        answer(QStringLiteral("/api/area-feedback/metrics/summary"), {{QStringLiteral("areas"), areas}});
+        answer(QStringLiteral("/api/invitations"), {{QStringLiteral("invitations"), invitations}, {QStringLiteral("total"), listed}});
+        eventCode = QStringLiteral("many-sessions");
+        answer(QStringLiteral("/api/public/event/") + eventCode,
+               {{QStringLiteral("title"), QStringLiteral("A day of many sessions")}, {QStringLiteral("date"), today},
+                {QStringLiteral("startTime"), QStringLiteral("08:00")}, {QStringLiteral("endTime"), QStringLiteral("18:00")},
+                {QStringLiteral("agenda"), agenda}});
+    }
+    if (parser.isSet(chartOption)) {
+        const QList<double> counts{1e12, 9223372036854775808.0, 1e308, 2e9, 1e7};
+        QJsonArray trend;
+        for (int i = 0; i < counts.size(); ++i)
+            trend.append(QJsonObject{{QStringLiteral("month"), QDate::currentDate().addMonths(i - 4).toString(QStringLiteral("yyyy-MM"))},
+                                     {QStringLiteral("count"), counts.at(i)}, {QStringLiteral("approved"), counts.at(i) / 2}});
+        // The demo data's figures, with the months' counts replaced.
+        QJsonObject stats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        stats.insert(QStringLiteral("monthlyTrend"), trend);
+        orvo::standin::Override reply;
+        reply.body = QJsonDocument(stats).toJson(QJsonDocument::Compact);
+        reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        backend.setOverride("GET", QStringLiteral("/api/dashboard/stats"), reply);
+    }
     if (!backend.listen(host, quint16(parser.value(portOption).toUInt()))) {
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';
         return 1;
@@ -96,6 +190,8 @@ int main(int argc, char* argv[])
         if (account.userName == parser.value(userOption))
             out << "Stand-in at " << backend.origin().toString() << "; " << account.userName << " / " << account.password << "; "
                 << data.bookings.all().size() << " bookings in all\n";
+    if (!eventCode.isEmpty())
+        out << listed << " entries in each long list; the public event: " << backend.origin().toString() << "/e/" << eventCode << '\n';
     out.flush();
     return app.exec();
 }

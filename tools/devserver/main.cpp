@@ -24,6 +24,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <tuple>
@@ -69,7 +70,7 @@ int main(int argc, char* argv[])
         QStringLiteral("A storm of chat frames for measuring the client, TYPE:COUNT[:SECONDS] (ticket_updated, ticket_created, "
                        "ticket_message, message_read, user_typing, user_recording; 60 seconds by default), about the ticket the "
                        "client opened last (else the first ticket), to the user of the chat socket; it starts 5 seconds after the "
-                       "client asks for a ticket or the ticket list with its chat socket open."),
+                       "client has asked for a ticket or the ticket list and opened its chat socket."),
         QStringLiteral("storm"));
     parser.addOptions({hostOption, portOption, seedOption, bookingsOption, dataOption, stormOption});
     parser.process(app);
@@ -210,17 +211,26 @@ int main(int argc, char* argv[])
     std::unique_ptr<orvo::standin::ChatStorm> chatStorm;
     QString chatUser, lastTicket;
     bool stormDue = false;
+    bool ticketsAsked = false;
     if (storm) {
         chatStorm = std::make_unique<orvo::standin::ChatStorm>(backend, std::get<0>(*storm), std::get<1>(*storm), std::get<2>(*storm));
-        QObject::connect(&backend, &StandInBackend::socketConnected, &backend, [&](int, const Request& handshake) {
+        // Due once the client has asked for a ticket or the list and its chat socket is open,
+        // whichever comes last (a list opened at sign-in is asked for before the socket opens).
+        const auto beginWhenDue = std::make_shared<std::function<void()>>();
+        QObject::connect(&backend, &StandInBackend::socketConnected, &backend, [&, beginWhenDue](int, const Request& handshake) {
             const QString user = handshake.queryValue(QStringLiteral("userId"));
             if (!user.isEmpty()) chatUser = user;
+            if (ticketsAsked) (*beginWhenDue)();
         });
-        QObject::connect(&backend, &StandInBackend::requestReceived, &backend, [&](const Request& request) {
+        QObject::connect(&backend, &StandInBackend::requestReceived, &backend, [&, beginWhenDue](const Request& request) {
             static const QRegularExpression oneTicket(QStringLiteral("^/api/tickets/([^/]+)$"));
             const QRegularExpressionMatch match = oneTicket.match(QString::fromLatin1(request.rawPath));
             if (request.method != "GET" || (!match.hasMatch() && request.rawPath != "/api/tickets")) return;
             if (match.hasMatch()) lastTicket = match.captured(1);
+            ticketsAsked = true;
+            (*beginWhenDue)();
+        });
+        *beginWhenDue = [&] {
             if (stormDue || chatUser.isEmpty()) return;
             stormDue = true;
             QTimer::singleShot(5000, &backend, [&] {
@@ -232,7 +242,7 @@ int main(int argc, char* argv[])
                 out.flush();
                 chatStorm->start(chatUser, ticket);
             });
-        });
+        };
         QObject::connect(chatStorm.get(), &orvo::standin::ChatStorm::finished, &backend, [&] {
             out << QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")) << " storm ends: " << chatStorm->sent() << " frames\n";
             out.flush();

@@ -205,25 +205,30 @@ QJsonObject ApiService::mapReply(const RawReply& reply, bool mayEndSession)
 QCoro::Task<QJsonObject> ApiService::mapLargeReply(RawReply reply, bool mayEndSession)
 {
     // A large successful body is parsed on a worker: the window keeps drawing meanwhile.
+    // The worker also lets go of the bytes: unmapping tens of megabytes held the window's thread.
     if (reply.status >= 200 && reply.status <= 299 && reply.body.size() >= kOffThreadParseBytes) {
-        const RawReply body = reply;
-        const auto parse = [body] { return parseBody(body); };
-        const std::optional<QJsonValue> json = co_await offThread(parse);
-        co_return mapParsed(reply, json, mayEndSession);
+        auto parse = [whole = std::move(reply)]() mutable {
+            std::optional<QJsonValue> json = parseBody(whole);
+            whole.body.clear();
+            return json;
+        };
+        co_return successBody(co_await offThread(std::move(parse)));
     }
     co_return mapReply(reply, mayEndSession);
+}
+
+QJsonObject ApiService::successBody(const std::optional<QJsonValue>& json)
+{
+    if (!json) throwInvalidResponse();
+    if (json->isObject()) return json->toObject();
+    return QJsonObject{{QString::fromUtf8("data"), *json}};
 }
 
 QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJsonValue>& json, bool mayEndSession)
 {
     const bool empty = reply.body.isEmpty();
 
-    if (reply.status >= 200 && reply.status <= 299) {
-        if (empty) return {};
-        if (!json) throwInvalidResponse();
-        if (json->isObject()) return json->toObject();
-        return QJsonObject{{QString::fromUtf8("data"), *json}};
-    }
+    if (reply.status >= 200 && reply.status <= 299) return empty ? QJsonObject() : successBody(json);
 
     if (reply.status == 401) {
         if (json && json->isObject()) {
@@ -376,8 +381,8 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody, cons
 QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
 {
     bool current = false;
-    const RawReply raw = co_await exchange(std::move(verb), std::move(path), std::move(body), &current);
-    co_return co_await mapLargeReply(raw, current);
+    RawReply raw = co_await exchange(std::move(verb), std::move(path), std::move(body), &current);
+    co_return co_await mapLargeReply(std::move(raw), current);
 }
 
 QCoro::Task<ApiService::RawReply> ApiService::getText(QString path)
@@ -428,8 +433,8 @@ QCoro::Task<QJsonObject> ApiService::sendWithMemoryCookie(QByteArray verb, QStri
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
-    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
-    co_return co_await mapLargeReply(raw, period == sessionPeriod_);
+    RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    co_return co_await mapLargeReply(std::move(raw), period == sessionPeriod_);
 }
 
 QCoro::Task<QJsonObject> ApiService::sendApart(QByteArray verb, QString path, std::optional<JsonBody> body, QString cookie,
@@ -440,9 +445,9 @@ QCoro::Task<QJsonObject> ApiService::sendApart(QByteArray verb, QString path, st
                                 : client_->sendCustomRequest(request, verb);
     QList<QByteArray> headers;
     collectSetCookies(reply, &headers);
-    const RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
     if (setCookies) *setCookies = parseSetCookie(headers);
-    co_return co_await mapLargeReply(raw, false);
+    co_return co_await mapLargeReply(std::move(raw), false);
 }
 
 QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }

@@ -156,6 +156,9 @@ private:
     static std::optional<QJsonValue> parseBody(const RawReply& reply);
     // mapReply with the body already parsed.
     static QJsonObject mapParsed(const RawReply& reply, const std::optional<QJsonValue>& json, bool mayEndSession);
+    // A successful reply's object (a value that is not one comes under "data"); a body that is no
+    // JSON is an invalid response.
+    static QJsonObject successBody(const std::optional<QJsonValue>& json);
     // mapReply, parsing a large successful body on a worker thread.
     static QCoro::Task<QJsonObject> mapLargeReply(RawReply reply, bool mayEndSession);
     QCoro::Task<void> extractAndSaveCookies(const QList<QByteArray>& setCookieValues);

@@ -9,7 +9,7 @@ using namespace Qt::StringLiterals;
 
 QCoro::Task<QJsonObject> getInvitations(ApiService& api)
 {
-    return api.get(u"/api/invitations"_s + QueryString().add(u"limit"_s, 50).add(u"offset"_s, 0).toString());
+    return api.get(u"/api/invitations"_s + QueryString().add(u"limit"_s, kPageSize).add(u"offset"_s, 0).toString());
 }
 
 QCoro::Task<QJsonObject> createInvitation(ApiService& api, std::optional<QString> email)

@@ -15,7 +15,8 @@ class ApiService;
 // segment, query values as query components; replies are the mapped JSON objects.
 namespace invites_api {
 
-// The first 50, under "invitations" (or bare under "data").
+// The first kPageSize, under "invitations" (or bare under "data").
+inline constexpr int kPageSize = 50;
 QCoro::Task<QJsonObject> getInvitations(ApiService& api);
 // Valid for 7 days; the reply holds "invitation".
 QCoro::Task<QJsonObject> createInvitation(ApiService& api, std::optional<QString> email = std::nullopt);

@@ -3,6 +3,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/http_client_factory.h"
+#include "core/off_thread.h"
 #include "core/url_encoding.h"
 
 #include <QJsonDocument>
@@ -60,8 +61,15 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
     if (timedOut) throw TimeoutException(kTimeoutSeconds);
     if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    const QByteArray body = reply->readAll();
-    const QJsonDocument doc = QJsonDocument::fromJson(body);
+    QByteArray body = reply->readAll();
+    // A large body is parsed on a worker, which lets go of it there too.
+    const bool large = body.size() >= ApiService::kOffThreadParseBytes;
+    auto parse = [body = std::move(body)]() mutable { return QJsonDocument::fromJson(std::exchange(body, {})); };
+    QJsonDocument doc;
+    if (large)
+        doc = co_await offThread(std::move(parse));
+    else
+        doc = parse();
     if (status < 200 || status > 299) {
         const QJsonValue message = doc.object().value(u"message"_s);
         throw ApiException(message.isString() && !message.toString().isEmpty() ? message.toString()

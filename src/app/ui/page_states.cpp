@@ -8,8 +8,12 @@
 #include "ui/style.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace orvo::page_states {
 
@@ -60,6 +64,29 @@ QLabel* leftOutLine(QWidget* parent, qsizetype leftOut)
     line->setText(trArgs(u"+%s more"_s, {LocalFormat::number(leftOut)}));
     line->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     return line;
+}
+
+namespace {
+
+constexpr const char* kSliceRound = "orvoCardSliceRound";
+
+void addSlice(QPointer<QBoxLayout> layout, int round, int position, qsizetype from, qsizetype count,
+              std::shared_ptr<const std::function<QWidget*(qsizetype)>> make)
+{
+    if (!layout || layout->property(kSliceRound).toInt() != round) return;
+    const qsizetype to = std::min(count, from + kCardsPerSlice);
+    for (qsizetype k = from; k < to; ++k) layout->insertWidget(position + int(k), (*make)(k));
+    if (to < count)
+        QTimer::singleShot(0, layout, [=] { addSlice(layout, round, position, to, count, make); });
+}
+
+}  // namespace
+
+void addCardsInSlices(QBoxLayout* layout, int position, qsizetype count, std::function<QWidget*(qsizetype)> make)
+{
+    const int round = layout->property(kSliceRound).toInt() + 1;
+    layout->setProperty(kSliceRound, round);
+    addSlice(layout, round, position, 0, count, std::make_shared<const std::function<QWidget*(qsizetype)>>(std::move(make)));
 }
 
 QWidget* emptyView(QWidget* parent, const QString& iconName, QLabel** text)

@@ -3,6 +3,9 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
+class QBoxLayout;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -25,6 +28,13 @@ inline constexpr int kMostCards = 200;
 // The line under such a list that says how many entries were left out ("+%s more"), named
 // "leftOutLine"; none when `leftOut` is 0.
 QLabel* leftOutLine(QWidget* parent, qsizetype leftOut);
+
+// Puts the cards `make(0)` .. `make(count - 1)` into `layout` from `position` on, a few at each turn
+// of the event loop after the first few: a card takes milliseconds to make and show, and two
+// hundred held the window for a second. A later call for the same layout (the page rendered
+// again) ends what an earlier one has left to add.
+inline constexpr int kCardsPerSlice = 8;
+void addCardsInSlices(QBoxLayout* layout, int position, qsizetype count, std::function<QWidget*(qsizetype)> make);
 
 // A round-ended button, filled (the main action) or outlined.
 QString pillStyle(bool filled);

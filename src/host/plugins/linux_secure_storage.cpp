@@ -580,7 +580,11 @@ QCoro::Task<void> runAndHandBack(std::function<QCoro::Task<T>()> body, std::shar
 // The plug-in lives in the registry until the program's static objects go, after the application
 // object: the thread ends with the application instead (end() from its post routine), joined, and
 // its context freed there, so that nothing of it (nor the cipher library's state on that thread)
-// outlives the application.
+// outlives the application. The list of running threads is a static object too, made after the
+// registry and so gone before it: a keyring that goes after it no longer looks it up.
+class KeyringThread;
+Q_GLOBAL_STATIC(QSet<KeyringThread*>, runningKeyrings)
+
 class KeyringThread {
 public:
     KeyringThread()
@@ -593,12 +597,12 @@ public:
             return true;
         }();
         (void)routineAdded;
-        running().insert(this);
+        runningKeyrings->insert(this);
     }
     // An operation still waiting (for a prompt nobody answers) is left where it waits.
     ~KeyringThread()
     {
-        running().remove(this);
+        if (!runningKeyrings.isDestroyed()) runningKeyrings->remove(this);
         end();
     }
 
@@ -630,14 +634,10 @@ public:
     }
 
 private:
-    static QSet<KeyringThread*>& running()
-    {
-        static QSet<KeyringThread*> threads;
-        return threads;
-    }
     static void endAll()
     {
-        for (KeyringThread* keyring : std::as_const(running())) keyring->end();
+        if (!runningKeyrings.exists()) return;
+        for (KeyringThread* keyring : std::as_const(*runningKeyrings)) keyring->end();
     }
 
     QThread thread_;

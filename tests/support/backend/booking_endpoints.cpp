@@ -102,14 +102,20 @@ QJsonObject calendarView(const QJsonObject& booking)
     return out;
 }
 
-QList<QJsonObject> sortedByDate(QList<QJsonObject> list)
+// Earliest first (by date, then start time), keeping the order of equal ones. Each record's key is
+// read once: reading it from the JSON in every comparison took seconds over 200,000 bookings.
+QList<QJsonObject> sortedByDate(const QList<QJsonObject>& list)
 {
-    std::stable_sort(list.begin(), list.end(), [](const QJsonObject& a, const QJsonObject& b) {
-        const QString da = a.value(u"date"_s).toString() + a.value(u"startTime"_s).toString();
-        const QString db = b.value(u"date"_s).toString() + b.value(u"startTime"_s).toString();
-        return da < db;
-    });
-    return list;
+    QList<std::pair<QString, qsizetype>> keys;
+    keys.reserve(list.size());
+    for (qsizetype i = 0; i < list.size(); ++i)
+        keys.append({list.at(i).value(u"date"_s).toString() + list.at(i).value(u"startTime"_s).toString(), i});
+    std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    QList<QJsonObject> sorted;
+    sorted.reserve(list.size());
+    for (const auto& key : std::as_const(keys))
+        sorted.append(list.at(key.second));
+    return sorted;
 }
 
 QJsonArray toArray(const QList<QJsonObject>& list)
@@ -288,10 +294,18 @@ void installReads(StandInBackend& backend)
     backend.route("GET", u"/api/kiosk/agenda"_s, signedIn(backend, [&backend](const Request&, StandInUser&) {
         const QDate today = QDate::currentDate();
         const auto inWindow = [&](const QDate& d) { return d.isValid() && d >= today && d < today.addDays(14); };
-        QJsonArray engagements;
-        for (const QJsonObject& b : sortedByDate(backend.data().bookings.all())) {
+        // The window's entries are picked first and only they are sorted, as a backend reads them
+        // through its index of days.
+        QList<QJsonObject> approved;
+        for (const QJsonObject& b : backend.data().bookings.all()) {
             if (b.value(u"status"_s).toString() != u"APPROVED"_s)
                 continue;
+            const QList<QDate> days = BookingStore::daysOf(b);
+            if (std::any_of(days.cbegin(), days.cend(), inWindow))
+                approved.append(b);
+        }
+        QJsonArray engagements;
+        for (const QJsonObject& b : sortedByDate(approved)) {
             for (const QDate& day : BookingStore::daysOf(b)) {
                 if (!inWindow(day))
                     continue;
@@ -308,15 +322,16 @@ void installReads(StandInBackend& backend)
             }
         }
         QJsonArray rooms;
-        for (const QJsonObject& r : sortedByDate(backend.data().roomBookings.all())) {
+        const QList<QJsonObject> roomsInWindow = backend.data().roomBookings.filtered([&](const QJsonObject& r) {
             const QString status = r.value(u"status"_s).toString();
-            if ((status == u"APPROVED"_s || status == u"PENDING"_s)
-                && inWindow(QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s))) {
-                rooms.append(QJsonObject{{u"id"_s, r.value(u"id"_s)}, {u"date"_s, r.value(u"date"_s)},
-                                         {u"room"_s, r.value(u"room"_s)}, {u"startTime"_s, r.value(u"startTime"_s)},
-                                         {u"endTime"_s, r.value(u"endTime"_s)}, {u"purpose"_s, r.value(u"purpose"_s)},
-                                         {u"status"_s, status}});
-            }
+            return (status == u"APPROVED"_s || status == u"PENDING"_s)
+                   && inWindow(QDate::fromString(r.value(u"date"_s).toString(), u"yyyy-MM-dd"_s));
+        });
+        for (const QJsonObject& r : sortedByDate(roomsInWindow)) {
+            rooms.append(QJsonObject{{u"id"_s, r.value(u"id"_s)}, {u"date"_s, r.value(u"date"_s)},
+                                     {u"room"_s, r.value(u"room"_s)}, {u"startTime"_s, r.value(u"startTime"_s)},
+                                     {u"endTime"_s, r.value(u"endTime"_s)}, {u"purpose"_s, r.value(u"purpose"_s)},
+                                     {u"status"_s, r.value(u"status"_s)}});
         }
         return Response::json(QJsonObject{{u"engagements"_s, engagements}, {u"roomBookings"_s, rooms}});
     }));

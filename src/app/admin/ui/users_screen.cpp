@@ -7,6 +7,7 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "core/off_thread.h"
 #include "core/l10n/l10n.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
@@ -167,10 +168,13 @@ QCoro::Task<void> UsersScreen::load()
         // Both at once; either failing fails the load.
         auto usersCall = admin_api::getUsers(ApiService::instance());
         auto pendingCall = admin_api::getPendingUsers(ApiService::instance());
-        const QJsonObject usersReply = co_await std::move(usersCall);
-        const QJsonObject pendingReply = co_await std::move(pendingCall);
-        users = admin_rules::usersOf(usersReply);
-        pending = admin_rules::usersOf(pendingReply);
+        QJsonObject usersReply = co_await std::move(usersCall);
+        QJsonObject pendingReply = co_await std::move(pendingCall);
+        // A list of many accounts is read on a worker, which lets go of the replies there too.
+        auto read = [usersReply = std::move(usersReply), pendingReply = std::move(pendingReply)]() mutable {
+            return std::pair{admin_rules::usersOf(std::exchange(usersReply, {})), admin_rules::usersOf(std::exchange(pendingReply, {}))};
+        };
+        std::tie(users, pending) = co_await offThread(std::move(read));
     } catch (...) {
         if (!self || generation != generation_) co_return;
         error_ = errorMessage(std::current_exception());
@@ -179,8 +183,11 @@ QCoro::Task<void> UsersScreen::load()
         emit loaded();
         co_return;
     }
-    if (!self || generation != generation_) co_return;
-    users_ = users;
+    if (!self || generation != generation_) {
+        freeOffThread(std::move(users));
+        co_return;
+    }
+    freeOffThread(std::exchange(users_, std::move(users)));
     pending_ = pending;
     loading_ = false;
     render();
@@ -209,9 +216,10 @@ void UsersScreen::render()
         list_->setContentsMargins(margin, margin, margin, margin + 64);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
         const qsizetype cards = std::min<qsizetype>(users_.size(), page_states::kMostCards);
-        for (qsizetype k = 0; k < cards; ++k) list_->addWidget(userCard(users_.at(k), listHost_));
         if (QLabel* more = page_states::leftOutLine(listHost_, users_.size() - cards)) list_->addWidget(more);
         list_->addStretch(1);
+        page_states::addCardsInSlices(list_, pending_.isEmpty() ? 0 : 1, cards,
+                                      [this, users = users_.mid(0, cards)](qsizetype k) { return userCard(users.at(k), listHost_); });
         body_->setCurrentIndex(UsersListed);
     }
     newUser_->raise();

@@ -8,6 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/off_thread.h"
 #include "ui/flow_layout.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
@@ -581,10 +582,15 @@ QCoro::Task<void> AreaMetricsPanel::load()
     error_.clear();
     render();
     try {
-        const QJsonObject reply = co_await approvals_api::getAreaMetrics(ApiService::instance(), days_);
+        QJsonObject reply = co_await approvals_api::getAreaMetrics(ApiService::instance(), days_);
         if (!self || seq != seq_)
             co_return;
-        areas_ = area_reports::metricsFromJson(reply);
+        // A reply may name the areas over and over: it is read on a worker, which lets go of it there.
+        auto read = [reply = std::move(reply)]() mutable { return area_reports::metricsFromJson(std::exchange(reply, {})); };
+        QList<AreaMetrics> areas = co_await offThread(std::move(read));
+        if (!self || seq != seq_)
+            co_return;
+        areas_ = std::move(areas);
     } catch (...) {
         if (!self || seq != seq_)
             co_return;

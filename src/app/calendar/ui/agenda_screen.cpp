@@ -64,6 +64,15 @@ QWidget* notice(QWidget* parent, const QString& icon, QLabel** title, QLabel** t
     v->addStretch(1);
     return page;
 }
+// The calendar mark of "Today", in the colour of the button's text: dark on the filled button,
+// muted on the disabled one.
+QIcon todayIcon()
+{
+    const ThemeTokens& t = ShellStyle::tokens();
+    QIcon icon = MaterialIcon::icon(u"today"_s, t.buttonText, 18);
+    for (const qreal ratio : {1.0, 2.0}) icon.addPixmap(MaterialIcon::pixmap(u"today"_s, t.textMuted, 18, ratio), QIcon::Disabled);
+    return icon;
+}
 }  // namespace
 
 AgendaScreen::AgendaScreen(QWidget* parent) : QWidget(parent), model_(new AgendaModel(this))
@@ -87,7 +96,7 @@ AgendaScreen::AgendaScreen(QWidget* parent) : QWidget(parent), model_(new Agenda
     next_ = chevron(u"chevron_right"_s, u"agendaNext"_s);
     title_ = agendaText(this, {}, TypeSize::titleLarge, QFont::DemiBold, ShellStyle::strongColor(), u"agendaTitle"_s);
     title_->setAlignment(Qt::AlignCenter);
-    today_ = new QPushButton(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18), {}, this);
+    today_ = new QPushButton(todayIcon(), {}, this);
     today_->setObjectName(u"agendaToday"_s);
     today_->setCursor(Qt::PointingHandCursor);
     header->addWidget(previous_);
@@ -147,7 +156,7 @@ AgendaScreen::AgendaScreen(QWidget* parent) : QWidget(parent), model_(new Agenda
             colour(emptyText_, ShellStyle::mutedColor());
             previous_->setIcon(MaterialIcon::icon(u"chevron_left"_s, ShellStyle::strongColor(), 24));
             next_->setIcon(MaterialIcon::icon(u"chevron_right"_s, ShellStyle::strongColor(), 24));
-            today_->setIcon(MaterialIcon::icon(u"today"_s, ShellStyle::strongColor(), 18));
+            today_->setIcon(todayIcon());
             refresh();
         });
     model_->startLive();

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QMouseEvent>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -94,6 +95,10 @@ XYChartView::XYChartView(const XYChartData& data, QWidget* parent) : QWidget(par
 ChartFrame XYChartView::frame() const
 {
     ChartFrame f;
+    // The value labels' column is as wide as its widest label ("2,000,000,000" was cut to "0000").
+    const QFontMetrics metrics(ShellStyle::font(this, TypeSize::caption));
+    for (const double v : chart_data::gridValues(data_.axisStep, data_.axisMax))
+        f.axisWidth = std::max(f.axisWidth, metrics.horizontalAdvance(valueText(v)) + 2);
     // The plot leaves half a line of room above the top value label.
     f.plot = QRectF(f.axisWidth + 6, 8, std::max(0, width() - f.axisWidth - 6 - 8), std::max(0, height() - f.labelHeight - 8));
     return f;

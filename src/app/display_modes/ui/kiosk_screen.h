@@ -45,7 +45,7 @@ public:
     bool isLoading() const { return loading_; }
     bool isBooking() const { return booking_; }
     bool hasLoadError() const { return !loadError_.isEmpty(); }
-    const QList<QJsonObject>& todaysBookings() const { return bookings_; }
+    qsizetype todaysBookingCount() const { return bookingCount_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -73,8 +73,8 @@ private:
     std::optional<RoomType> selected_;
     std::optional<int> start_;
     int duration_ = 30;
-    QList<QJsonObject> bookings_;
-    // Each room's day, read from bookings_ off the window's thread at each load.
+    qsizetype bookingCount_ = 0;
+    // Each room's day, read from the day's room bookings off the window's thread at each load.
     std::map<RoomType, kiosk_rules::RoomDay> days_;
     const kiosk_rules::RoomDay& dayOf(RoomType room) const;
     bool loading_ = true;

@@ -4,6 +4,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
+#include "core/off_thread.h"
 #include "invites/public_client.h"
 #include "invites/public_pages.h"
 #include "invites/ui/public_page_frame.h"
@@ -134,6 +135,13 @@ QCoro::Task<void> EventInviteScreen::load()
     // A record without a title or a day is a failed load, not an empty invitation.
     if (record && !public_pages::isShowableEvent(*record)) record.reset();
     if (record) {
+        // A long programme is read on a worker, which lets go of its entries there too.
+        auto read = [agenda = QJsonObject{{u"agenda"_s, record->take(u"agenda"_s)}}]() mutable {
+            return public_pages::programmeOf(std::exchange(agenda, {}));
+        };
+        QList<public_pages::ProgrammeDay> programme = co_await offThread(std::move(read));
+        if (!self) co_return;
+        programme_ = std::move(programme);
         event_ = std::move(record);
         view_ = View::event;
         film_ = 0;
@@ -237,7 +245,7 @@ void EventInviteScreen::buildEvent()
     if (!hours.isEmpty()) dataRow(e3, l3, u"schedule"_s, hours)->setObjectName(u"eventHours"_s);
     dataRow(e3, l3, u"place"_s, public_pages::placeText());
 
-    const QList<public_pages::ProgrammeDay> programme = public_pages::programmeOf(ev);
+    const QList<public_pages::ProgrammeDay>& programme = programme_;
     auto [e4, l4] = element();
     auto [e5, l5] = element();
     if (!programme.isEmpty()) {

@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
+#include "invites/public_pages.h"
+
 #include <optional>
 
 class QLabel;
@@ -47,6 +49,8 @@ private:
 
     QString code_;
     std::optional<QJsonObject> event_;
+    // The event's programme, read from its record on a worker when it arrives.
+    QList<public_pages::ProgrammeDay> programme_;
     View view_ = View::loading;
     double film_ = 0;
     QVariantAnimation* animation_ = nullptr;

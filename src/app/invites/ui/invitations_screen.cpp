@@ -4,6 +4,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
 #include "invites/invites_api.h"
 #include "orvo/build_settings.h"
 #include "session/app_context.h"
@@ -212,13 +213,22 @@ QCoro::Task<void> InvitationsScreen::load()
     render();
     QList<Invitation> loaded;
     try {
-        const QJsonObject reply = co_await invites_api::getInvitations(ApiService::instance());
-        QJsonArray list;
-        if (reply.value(u"invitations"_s).isArray())
-            list = reply.value(u"invitations"_s).toArray();
-        else if (reply.value(u"data"_s).isArray())
-            list = reply.value(u"data"_s).toArray();
-        for (const QJsonValue v : list) loaded.append(Invitation::fromJson(v.toObject()));
+        QJsonObject reply = co_await invites_api::getInvitations(ApiService::instance());
+        // A backend may send far more than asked: the page asked for is read, on a worker, which
+        // lets go of the reply there too.
+        auto read = [reply = std::move(reply)]() mutable {
+            const QJsonObject whole = std::exchange(reply, {});
+            QJsonArray list;
+            if (whole.value(u"invitations"_s).isArray())
+                list = whole.value(u"invitations"_s).toArray();
+            else if (whole.value(u"data"_s).isArray())
+                list = whole.value(u"data"_s).toArray();
+            QList<Invitation> out;
+            for (qsizetype k = 0; k < list.size() && out.size() < invites_api::kPageSize; ++k)
+                out.append(Invitation::fromJson(list.at(k).toObject()));
+            return out;
+        };
+        loaded = co_await offThread(std::move(read));
     } catch (...) {
         if (!self || generation != generation_) co_return;
         error_ = errorMessage(std::current_exception());
@@ -227,8 +237,11 @@ QCoro::Task<void> InvitationsScreen::load()
         emit this->loaded();
         co_return;
     }
-    if (!self || generation != generation_) co_return;
-    invitations_ = loaded;
+    if (!self || generation != generation_) {
+        freeOffThread(std::move(loaded));
+        co_return;
+    }
+    freeOffThread(std::exchange(invitations_, std::move(loaded)));
     loading_ = false;
     render();
     emit this->loaded();
@@ -259,9 +272,9 @@ void InvitationsScreen::render()
         delete item;
     }
     const qsizetype cards = std::min<qsizetype>(visible.size(), page_states::kMostCards);
-    for (qsizetype k = 0; k < cards; ++k) list_->addWidget(card(visible.at(k), listHost_));
     if (QLabel* more = page_states::leftOutLine(listHost_, visible.size() - cards)) list_->addWidget(more);
     list_->addStretch(1);
+    page_states::addCardsInSlices(list_, 0, cards, [this, visible = visible.mid(0, cards)](qsizetype k) { return card(visible.at(k), listHost_); });
     body_->setCurrentIndex(InvitationsListed);
 }
 
