@@ -196,6 +196,29 @@ private slots:
         QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 2);
     }
 
+    // A flood of 1,000 live messages of the other side is marked read in two requests (one under
+    // way, the rest together after it), every message once, not in a request each.
+    void readMarksOfAFloodGoTogether()
+    {
+        open(ticketWith(3));
+        QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 1);
+        for (int i = 0; i < 1000; ++i)
+            channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("live%1").arg(i), QStringLiteral("ana"), QStringLiteral("flood"), 10 + i));
+        QStringList marked;
+        const auto allMarked = [&] {
+            marked.clear();
+            for (const FakeChannel::Sent& s : channel->sent)
+                if (s.path.endsWith(QStringLiteral("/read")))
+                    for (const QJsonValue& id : s.body.value(QStringLiteral("messageIds")).toArray())
+                        if (id.toString().startsWith(QStringLiteral("live"))) marked << id.toString();
+            return marked.size() >= 1000;
+        };
+        QTRY_VERIFY(allMarked());
+        QCOMPARE(marked.size(), 1000);
+        QCOMPARE(QSet<QString>(marked.cbegin(), marked.cend()).size(), 1000);
+        QCOMPARE(channel->count("POST", QStringLiteral("/read")), 3);
+    }
+
     // 100 unread messages of the other side over 200: each page is marked read as it is shown.
     void olderPagesAreMarkedRead()
     {

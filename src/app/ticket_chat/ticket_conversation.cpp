@@ -447,11 +447,27 @@ void TicketConversation::addMessage(const TicketMessage& message)
 void TicketConversation::markRead(QStringList ids)
 {
     if (ids.isEmpty() || !me_) return;
-    QJsonArray list;
-    for (const QString& id : ids) list.append(id);
-    fireAndForget(postQuietly(channel_, u"/api/tickets/"_s + pathSegment(ticketId_) + u"/read"_s,
-                              JsonBody{{u"messageIds"_s, list}}, sessionPeriod_),
-                  u"[TicketChat] read"_s);
+    for (const QString& id : std::as_const(ids))
+        if (!unsentReads_.contains(id)) unsentReads_.append(id);
+    if (!sendingReads_) fireAndForget(sendReads(), u"[TicketChat] read"_s);
+}
+
+// One read mark at a time: the messages that arrive while it is under way are marked together in
+// the next one (a flood of live messages sent one request each).
+QCoro::Task<void> TicketConversation::sendReads()
+{
+    QPointer<TicketConversation> self(this);
+    sendingReads_ = true;
+    const QString path = u"/api/tickets/"_s + pathSegment(ticketId_) + u"/read"_s;
+    const QString key = u"messageIds"_s;
+    while (self && !unsentReads_.isEmpty()) {
+        QJsonArray list;
+        for (const QString& id : std::as_const(unsentReads_)) list.append(id);
+        unsentReads_.clear();
+        JsonBody body{{key, list}};
+        co_await postQuietly(channel_, path, std::move(body), sessionPeriod_);
+    }
+    if (self) sendingReads_ = false;
 }
 
 // ---- indicators --------------------------------------------------------------------------------

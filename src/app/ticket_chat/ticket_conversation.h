@@ -150,6 +150,7 @@ private:
     void offerKeptVoiceNotes();
     void addMessage(const TicketMessage& message);
     void markRead(QStringList ids);
+    QCoro::Task<void> sendReads();
     void sendTyping(bool typing);
     void sendRecording(bool recording);
     QString newEntryId();
@@ -192,6 +193,9 @@ private:
     bool updatingStatus_ = false;
     bool closed_ = false;
     bool applyingFrame_ = false;
+    // Read marks: the ids waiting for the next request, and whether one is under way.
+    QStringList unsentReads_;
+    bool sendingReads_ = false;
     QString recordingPath_;
     ReloadGate* liveReloads_ = nullptr;
     qint64 lastIdMs_ = 0;
