@@ -13,9 +13,11 @@
 #include "stand_in_data.h"
 #include "ui/form_dialog.h"
 #include "ui/adaptive_panel.h"
+#include "ui/page_states.h"
 #include "ui/panel_route.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QPointer>
 #include <QClipboard>
 #include <QJsonArray>
@@ -103,6 +105,7 @@ private slots:
     void hostileCodeStaysOnItsPath_data();
     void hostileCodeStaysOnItsPath();
     void eventPageByAddress();
+    void longProgrammeComesInSlicesAndStopsAtWhatAPersonReads();
     void eventPageFailures_data();
     void eventPageFailures();
 };
@@ -318,6 +321,35 @@ void TstInvitesScreens::hostileCodeStaysOnItsPath()
     QCOMPARE(asked.first().segments, (QStringList{u"api"_s, u"bookings"_s, u"attendee"_s, code}));
     QVERIFY(asked.first().rawQuery.isEmpty());
     QVERIFY(!asked.first().hasHeader("Cookie"));
+}
+
+// A programme longer than a visitor reads shows its first entries, a few more at each turn of the
+// event loop so that the page keeps drawing, and ends with a line saying how many were left out.
+void TstInvitesScreens::longProgrammeComesInSlicesAndStopsAtWhatAPersonReads()
+{
+    ShellFixture f;
+    addPublicRecords(*f.backend);
+    for (int i = 0; i < 260; ++i)
+        f.backend->data().agendaBlocks.add(QJsonObject{{u"id"_s, u"many-"_s + QString::number(i)}, {u"bookingId"_s, u"ev1"_s},
+                                                       {u"date"_s, u"2025-03-12"_s}, {u"startTime"_s, u"12:00"_s},
+                                                       {u"endTime"_s, u"12:30"_s}, {u"title"_s, u"Session "_s + QString::number(i)}});
+    QVERIFY(f.start());
+    f.router()->go(u"/e/EV001"_s);
+    EventInviteScreen* screen = nullptr;
+    QTRY_VERIFY((screen = f.page<EventInviteScreen>()));
+    QTRY_COMPARE(screen->view(), EventInviteScreen::View::event);
+    const auto rows = [screen] { return screen->findChildren<QWidget*>(u"eventProgrammeEntry"_s).size(); };
+    QVERIFY(rows() < page_states::kMostCards);
+    QTRY_COMPARE(rows(), page_states::kMostCards);
+    auto* more = screen->findChild<QLabel*>(u"leftOutLine"_s);
+    QVERIFY(more);
+    QCOMPARE(more->text(), u"+62 more"_s);
+    // The line stays below the last row.
+    const QWidget* last = screen->findChildren<QWidget*>(u"eventProgrammeEntry"_s).last();
+    QVERIFY(more->parentWidget() == last->parentWidget());
+    auto* layout = qobject_cast<QBoxLayout*>(more->parentWidget()->layout());
+    QVERIFY(layout);
+    QCOMPARE(layout->indexOf(more), layout->count() - 1);
 }
 
 void TstInvitesScreens::eventPageByAddress()

@@ -297,18 +297,24 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     RawReply out;
     out.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
     out.contentType = reply->rawHeader("Content-Type");
+    out.body = co_await takeBody(*reply);
+    co_return out;
+}
+
+QCoro::Task<QByteArray> ApiService::takeBody(QNetworkReply& reply)
+{
     // A text in a script whose face is registered on demand brings its face along before any
     // page shows it (core/bundled_fonts.h).
-    const qint64 whole = reply->bytesAvailable();
+    const qint64 whole = reply.bytesAvailable();
     if (whole < kOffThreadParseBytes) {
-        out.body = reply->readAll();
-        BundledFonts::loadForUtf8(out.body);
-        co_return out;
+        QByteArray body = reply.readAll();
+        BundledFonts::loadForUtf8(body);
+        co_return body;
     }
     // A successful body of announced length arrives in one buffer the network layer wrote it into
-    // as it came (see jsonRequest): a worker copies it out and looks it through for scripts, and
-    // the window's thread copies nothing of it.
-    const auto arrived = reply->attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
+    // as it came (see bufferWholeBody): a worker copies it out and looks it through for scripts,
+    // and the window's thread copies nothing of it.
+    const auto arrived = reply.attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
     if (arrived) {
         struct Whole {
             QByteArray body;
@@ -322,24 +328,24 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
         };
         Whole copied = co_await offThread(std::move(copy));
         for (const BundledFonts::Script script : std::as_const(copied.scripts)) BundledFonts::loadScript(script);
-        out.body = std::move(copied.body);
-        co_return out;
+        co_return std::move(copied.body);
     }
     // Any other body (sent in chunks, or compressed) is taken in slices, the window drawing in
     // between: one copy of tens of megabytes would hold its thread for half a second.
-    out.body.resize(whole);
+    QByteArray body;
+    body.resize(whole);
     qint64 taken = 0;
     while (taken < whole) {
-        const qint64 got = reply->read(out.body.data() + taken, qMin(kOffThreadParseBytes, whole - taken));
+        const qint64 got = reply.read(body.data() + taken, qMin(kOffThreadParseBytes, whole - taken));
         if (got <= 0) break;
         // From a few bytes back: a letter or an escape may straddle two slices.
         const qint64 from = qMax<qint64>(0, taken - 6);
         taken += got;
-        BundledFonts::loadForUtf8(QByteArrayView(out.body.constData() + from, taken - from));
+        BundledFonts::loadForUtf8(QByteArrayView(body.constData() + from, taken - from));
         if (taken < whole) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
     }
-    out.body.truncate(taken);
-    co_return out;
+    body.truncate(taken);
+    co_return body;
 }
 
 QUrl ApiService::addressOf(const QString& path)
@@ -372,10 +378,15 @@ QNetworkRequest ApiService::jsonRequest(const QString& path, bool withBody, cons
     QNetworkRequest request(addressOf(path));
     request.setRawHeader("Content-Type", withBody ? "application/json; charset=utf-8" : "application/json");
     if (!cookie.isEmpty()) request.setRawHeader("Cookie", cookie.toUtf8());
-    // A successful body of announced length up to the largest reply goes straight into one buffer
-    // of its size (Qt does so by itself up to 128 kB), which await() hands to a worker whole.
-    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, maxReplyBytes());
+    bufferWholeBody(request);
     return request;
+}
+
+void ApiService::bufferWholeBody(QNetworkRequest& request)
+{
+    // A successful body of announced length up to the largest reply goes straight into one buffer
+    // of its size (Qt does so by itself up to 128 kB), which takeBody() hands to a worker whole.
+    request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, maxReplyBytes());
 }
 
 QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)

@@ -19,6 +19,7 @@
 
 class QHttpMultiPart;
 class QNetworkAccessManager;
+class QNetworkReply;
 class QNetworkRequest;
 
 namespace orvo {
@@ -120,6 +121,13 @@ public:
     // The failure of a successful reply whose body is not JSON. Its text is translated: throw it
     // on the window's thread.
     [[noreturn]] static void throwInvalidResponse();
+
+    // The body of a finished reply, taken without holding the window's thread: a large one is
+    // copied out on a worker (whole, when its request asked for bufferWholeBody) or taken in
+    // slices with the window drawing in between. A script it uses brings its face along.
+    static QCoro::Task<QByteArray> takeBody(QNetworkReply& reply);
+    // Asks the network layer to write a successful body of announced length into one buffer.
+    static void bufferWholeBody(QNetworkRequest& request);
 
     // The backend's address of `path`, built from its parts (see get()); throws ArgumentException
     // (an AppError) for a path with a "." or ".." segment.

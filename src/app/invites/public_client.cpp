@@ -46,6 +46,7 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
 {
     QNetworkRequest request(ApiService::addressOf(path));
     request.setTransferTimeout(0);
+    ApiService::bufferWholeBody(request);
     std::unique_ptr<QNetworkReply, DeleteLater> reply(verb == "POST" ? client().post(request, QByteArray())
                                                                      : client().get(request));
     bool timedOut = false;
@@ -61,7 +62,7 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
     if (timedOut) throw TimeoutException(kTimeoutSeconds);
     if (const std::optional<QString> failure = HttpClientFactory::transferFailure(*reply)) throw NetworkException(*failure);
     const int status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-    QByteArray body = reply->readAll();
+    QByteArray body = co_await ApiService::takeBody(*reply);
     // A large body is parsed on a worker, which lets go of it there too.
     const bool large = body.size() >= ApiService::kOffThreadParseBytes;
     auto parse = [body = std::move(body)]() mutable { return QJsonDocument::fromJson(std::exchange(body, {})); };

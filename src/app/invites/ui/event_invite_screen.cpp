@@ -258,45 +258,57 @@ void EventInviteScreen::buildEvent()
         QFont mono = QFontDatabase::systemFont(QFontDatabase::FixedFont);
         mono.setPixelSize(typePixels(TypeSize::label));
         // A programme beyond what a visitor reads stops with a line that says how much was left out.
+        // Its rows are made a few at each turn of the event loop: two hundred of them held the
+        // window for a fifth of a second.
+        struct Item {
+            qsizetype day;
+            qsizetype entry;  // -1: the day's heading
+        };
+        QList<Item> items;
         qsizetype shownEntries = 0, allEntries = 0;
         for (const public_pages::ProgrammeDay& day : programme) allEntries += day.entries.size();
-        for (const public_pages::ProgrammeDay& day : programme) {
-            if (shownEntries >= page_states::kMostCards) break;
-            if (programme.size() > 1) {
-                QLabel* dayHeading = public_look::label(e5, public_look::text(), TypeSize::body, QFont::DemiBold);
+        for (qsizetype d = 0; d < programme.size() && shownEntries < page_states::kMostCards; ++d) {
+            if (programme.size() > 1) items.append({d, -1});
+            for (qsizetype i = 0; i < programme.at(d).entries.size() && shownEntries < page_states::kMostCards; ++i, ++shownEntries)
+                items.append({d, i});
+        }
+        const auto make = [programme, items, locale, mono, holder = e5](qsizetype k) -> QWidget* {
+            const Item item = items.at(k);
+            const public_pages::ProgrammeDay& day = programme.at(item.day);
+            if (item.entry < 0) {
+                QLabel* dayHeading = public_look::label(holder, public_look::text(), TypeSize::body, QFont::DemiBold);
                 dayHeading->setObjectName(u"eventProgrammeDay"_s);
                 dayHeading->setText(public_pages::dayHeading(day.date, locale));
-                l5->addWidget(dayHeading);
+                return dayHeading;
             }
-            for (qsizetype i = 0; i < day.entries.size() && shownEntries < page_states::kMostCards; ++i, ++shownEntries) {
-                const public_pages::ProgrammeEntry& entry = day.entries.at(i);
-                auto* row = new QWidget(e5);
-                row->setObjectName(u"eventProgrammeEntry"_s);
-                auto* h = new QHBoxLayout(row);
-                h->setContentsMargins(0, 0, 0, 0);
-                h->setSpacing(10);
-                QLabel* time = public_look::label(row, public_look::muted(), TypeSize::label);
-                time->setFont(mono);
-                time->setWordWrap(false);
-                time->setFixedWidth(QFontMetrics(mono).horizontalAdvance(u"00:00–00:00"_s) + 4);
-                time->setText(entry.startTime.left(5) + u"–"_s + entry.endTime.left(5));
-                h->addWidget(time, 0, Qt::AlignTop);
-                h->addWidget(new TimelineMark(i + 1 == day.entries.size(), row));
-                auto* texts = new QVBoxLayout;
-                texts->setContentsMargins(0, 0, 0, 12);
-                QLabel* what = public_look::label(row, public_look::text(), TypeSize::body, QFont::Medium);
-                what->setText(orvo::tr(entry.title.left(kMaxEventText)));
-                texts->addWidget(what);
-                const QString area = public_pages::ownerAreaLabelKey(entry.ownerArea);
-                if (!area.isEmpty()) {
-                    QLabel* owner = public_look::label(row, public_look::muted(), TypeSize::label);
-                    owner->setText(orvo::tr(area));
-                    texts->addWidget(owner);
-                }
-                h->addLayout(texts, 1);
-                l5->addWidget(row);
+            const public_pages::ProgrammeEntry& entry = day.entries.at(item.entry);
+            auto* row = new QWidget(holder);
+            row->setObjectName(u"eventProgrammeEntry"_s);
+            auto* h = new QHBoxLayout(row);
+            h->setContentsMargins(0, 0, 0, 0);
+            h->setSpacing(10);
+            QLabel* time = public_look::label(row, public_look::muted(), TypeSize::label);
+            time->setFont(mono);
+            time->setWordWrap(false);
+            time->setFixedWidth(QFontMetrics(mono).horizontalAdvance(u"00:00–00:00"_s) + 4);
+            time->setText(entry.startTime.left(5) + u"–"_s + entry.endTime.left(5));
+            h->addWidget(time, 0, Qt::AlignTop);
+            h->addWidget(new TimelineMark(item.entry + 1 == day.entries.size(), row));
+            auto* texts = new QVBoxLayout;
+            texts->setContentsMargins(0, 0, 0, 12);
+            QLabel* what = public_look::label(row, public_look::text(), TypeSize::body, QFont::Medium);
+            what->setText(orvo::tr(entry.title.left(kMaxEventText)));
+            texts->addWidget(what);
+            const QString area = public_pages::ownerAreaLabelKey(entry.ownerArea);
+            if (!area.isEmpty()) {
+                QLabel* owner = public_look::label(row, public_look::muted(), TypeSize::label);
+                owner->setText(orvo::tr(area));
+                texts->addWidget(owner);
             }
-        }
+            h->addLayout(texts, 1);
+            return row;
+        };
+        page_states::addCardsInSlices(l5, 0, items.size(), make);
         if (QLabel* more = page_states::leftOutLine(e5, allEntries - shownEntries)) l5->addWidget(more);
     }
 
