@@ -77,45 +77,45 @@ QDateTime lastActivity(const Ticket& ticket)
 
 namespace {
 
-// The order of the lists: active before archived, then last activity, creation (both newest
-// first) and id.
-bool sortsBefore(const Ticket& a, const QDateTime& activityA, const Ticket& b, const QDateTime& activityB)
+// The order of the lists: active before archived, then last activity and creation (both newest
+// first, a ticket without the instant after those with it), then id. Its key is worked out once
+// per ticket: comparing instants as they are costs a conversion at each of the many comparisons
+// of thousands of tickets.
+struct OrderKey {
+    bool archived;
+    bool activityValid, createdValid;
+    qint64 activity, created;
+    const QString* id;
+};
+
+OrderKey orderKey(const Ticket& t, const QDateTime& activity)
 {
-    const bool archivedA = isArchived(a.status), archivedB = isArchived(b.status);
-    if (archivedA != archivedB) return !archivedA;
-    if (activityA != activityB) return activityA > activityB;
-    if (a.createdAt != b.createdAt) return a.createdAt > b.createdAt;
-    return a.id < b.id;
+    const auto instant = [](const QDateTime& at) { return at.isValid() ? at.toMSecsSinceEpoch() : 0; };
+    return {isArchived(t.status), activity.isValid(), t.createdAt.isValid(), instant(activity), instant(t.createdAt), &t.id};
+}
+
+bool sortsBefore(const OrderKey& a, const OrderKey& b)
+{
+    if (a.archived != b.archived) return !a.archived;
+    if (a.activityValid != b.activityValid) return a.activityValid;
+    if (a.activity != b.activity) return a.activity > b.activity;
+    if (a.createdValid != b.createdValid) return a.createdValid;
+    if (a.created != b.created) return a.created > b.created;
+    return *a.id < *b.id;
 }
 
 }  // namespace
 
 void sortTickets(QList<Ticket>& tickets)
 {
-    // The order of sortsBefore, from keys worked out once per ticket: comparing instants as they
-    // are costs a conversion at each of the many comparisons of thousands of tickets.
     struct Key {
-        bool archived;
-        bool activityValid, createdValid;  // an invalid instant sorts before every valid one
-        qint64 activity, created;
+        OrderKey order;
         qsizetype index;
     };
-    const auto instant = [](const QDateTime& at) { return at.isValid() ? at.toMSecsSinceEpoch() : 0; };
     QList<Key> keys;
     keys.reserve(tickets.size());
-    for (qsizetype i = 0; i < tickets.size(); ++i) {
-        const Ticket& t = tickets.at(i);
-        const QDateTime activity = lastActivity(t);
-        keys.append({isArchived(t.status), activity.isValid(), t.createdAt.isValid(), instant(activity), instant(t.createdAt), i});
-    }
-    const auto before = [&tickets](const Key& a, const Key& b) {
-        if (a.archived != b.archived) return !a.archived;
-        if (a.activityValid != b.activityValid) return a.activityValid;
-        if (a.activity != b.activity) return a.activity > b.activity;
-        if (a.createdValid != b.createdValid) return a.createdValid;
-        if (a.created != b.created) return a.created > b.created;
-        return tickets.at(a.index).id < tickets.at(b.index).id;
-    };
+    for (qsizetype i = 0; i < tickets.size(); ++i) keys.append({orderKey(tickets.at(i), lastActivity(tickets.at(i))), i});
+    const auto before = [](const Key& a, const Key& b) { return sortsBefore(a.order, b.order); };
     // A list already in order (a load's reply, a change that moved nothing) is left as it is:
     // a list shared with the rows on show is not copied.
     if (std::is_sorted(keys.cbegin(), keys.cend(), before)) return;
@@ -134,10 +134,9 @@ qsizetype placeTicket(QList<Ticket>& tickets, qsizetype at)
 {
     Ticket moved = std::move(tickets[at]);
     tickets.removeAt(at);
-    const QDateTime activity = lastActivity(moved);
-    const auto place = std::partition_point(tickets.cbegin(), tickets.cend(), [&](const Ticket& t) {
-        return sortsBefore(t, lastActivity(t), moved, activity);
-    });
+    const OrderKey movedKey = orderKey(moved, lastActivity(moved));
+    const auto place = std::partition_point(tickets.cbegin(), tickets.cend(),
+                                            [&](const Ticket& t) { return sortsBefore(orderKey(t, lastActivity(t)), movedKey); });
     const qsizetype to = place - tickets.cbegin();
     tickets.insert(to, std::move(moved));
     return to;
