@@ -99,6 +99,10 @@ QString shown(figures::BlockState state)
     return state == figures::BlockState::failed ? u"failed"_s : state == figures::BlockState::empty ? u"empty"_s : u"shown"_s;
 }
 
+// In a row of shown results: what the place shows for 2 (for 2.5) and for 0 (for a text).
+const QString kAsTwo = u"as for 2"_s;
+const QString kAsZero = u"as for 0"_s;
+
 // A place of the advanced dashboard that a count feeds: a reply with @ where the count goes, and
 // what the part it feeds then shows.
 struct CountPlace {
@@ -672,12 +676,12 @@ void TstDashboardFigures::supportBlock()
     QCOMPARE(block.priorities->at(2).color, ChartColor::green);
 }
 
-// The counts of the column headings put where each place reads one. A count is a whole number of
-// at most a hundred million either way (json::kCountMax): what a larger one, a fraction or a text
-// feeds says it could not be read ("—" in a figure, "unreadable" for a chart, a failed block when
-// it decides whether the block shows), never a figure made from it; a negative one reads as
-// unknown ("—") and draws no bar. Money keeps the budget's rule: whole cents (a fraction truncated)
-// up to 2^53.
+// The counts of the column headings put where each place reads one. A count is a number truncated
+// towards zero (a fraction shows as its whole part, a text as 0) of at most a hundred million
+// either way (json::kCountMax): what a larger one feeds says it could not be read ("—" in a
+// figure, "unreadable" for a chart, a failed block when it decides whether the block shows), never
+// a figure made from it; a negative one reads as unknown ("—") and draws no bar. Money keeps the
+// budget's rule: whole cents (a fraction truncated) up to 2^53.
 void TstDashboardFigures::countsFromOutside_data()
 {
     QTest::addColumn<int>("place");
@@ -690,7 +694,7 @@ void TstDashboardFigures::countsFromOutside_data()
         QTest::newRow(name) << place << shown;
     };
     auto add = [&](const char* name, const QString& unreadable, const QString& negative, const QString& largest) {
-        each(name, {unreadable, unreadable, unreadable, negative, unreadable, unreadable, largest});
+        each(name, {unreadable, unreadable, unreadable, negative, kAsTwo, kAsZero, largest});
     };
     add("figure tiles", u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
         u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
@@ -734,6 +738,12 @@ void TstDashboardFigures::countsFromOutside()
         QVERIFY2(!object.isEmpty(), reply.constData());
         got << p.show(object);
     }
+    // A fraction shows what its whole part shows, a text what 0 shows.
+    const auto as = [&](const char* value) {
+        return p.show(QJsonDocument::fromJson(QByteArray(p.reply).replace('@', value)).object());
+    };
+    for (const auto& [column, value] : {std::pair{4, "2"}, std::pair{5, "0"}})
+        if (shown.at(column) == (column == 4 ? kAsTwo : kAsZero)) shown[column] = as(value);
     QCOMPARE(got, shown);
 }
 

@@ -80,9 +80,9 @@ QString percentOf(const std::optional<qint64>& part, const std::optional<qint64>
 std::optional<qint64> count(const QJsonObject& o, const QString& key)
 {
     const QJsonValue v = o.value(key);
-    if (json::isAbsent(v))
+    if (!v.isDouble())
         return 0;
-    return json::wholeNumber(v, -json::kCountMax, json::kCountMax);
+    return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -json::kCountMax, json::kCountMax);
 }
 
 std::optional<qint64> cents(const QJsonObject& o, const QString& key)

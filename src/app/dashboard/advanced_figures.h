@@ -14,10 +14,11 @@ namespace orvo::advanced_figures {
 // Readers of a reply that is not turned into types: a count, an amount in cents, an object (empty
 // when it is none) and a list of objects (entries that are not objects left out).
 //
-// A count follows the one rule for counts from outside (json::kCountMax): absent or null reads 0, a
-// whole number of at most that size is itself (one below zero is shown as unknown, "—"), and
-// anything else (a fraction, a larger number, a text) could not be read: none. What a count that
-// could not be read feeds never shows a figure made from it: a figure reads "—", a chart none.
+// A count is a number truncated towards zero; what is not a number (absent, null, a text) reads 0.
+// It follows the one rule for counts from outside (json::kCountMax): one of at most that size is
+// itself (one below zero is shown as unknown, "—"), and a larger one (1e12, 2^63, 1e308) could not
+// be read: none. What a count that could not be read feeds never shows a figure made from it: a
+// figure reads "—", a chart none.
 std::optional<qint64> count(const QJsonObject& object, const QString& key);
 // Cents by the budget's rule (budget::centsOf); absent or null reads 0, none when unreadable.
 std::optional<qint64> cents(const QJsonObject& object, const QString& key);
