@@ -21,9 +21,9 @@
 namespace orvo {
 
 namespace {
-// A stored session resumes with the realtime socket, whose first creation loads the TLS library
-// (also for a plain connection) and held the window's thread for tens of milliseconds before the
-// first page: it is loaded on a thread of its own while the backend confirms the session.
+// A session starts with the realtime socket, whose first creation loads the TLS library (also for a
+// plain connection) and held the window's thread for tens of milliseconds before the first page: it
+// is loaded on a thread of its own while the backend confirms a stored session or a sign-in.
 void loadTlsAhead()
 {
     static bool started = false;
@@ -304,6 +304,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
     beginSessionPeriod();
+    loadTlsAhead();
     startWarmUp();
     // The session is the run's once the backend has accepted it; the keyring keeps it for later
     // runs where it can (TokenStorage says so once where it cannot).
