@@ -410,6 +410,11 @@ private slots:
         QTest::newRow("trend month a number") << QByteArray(R"({"monthlyTrend":[{"month":3,"count":1,"approved":1}]})");
         QTest::newRow("activity a list") << QByteArray(R"({"activityByKind":[]})");
         QTest::newRow("activity count a text") << QByteArray(R"({"activityByKind":{"events":"3"}})");
+        // A count no int holds is refused, not shown as the int's limit.
+        QTest::newRow("activity total 1e12") << QByteArray(R"({"activityByKind":{"total":1e12}})");
+        QTest::newRow("activity events 2^63") << QByteArray(R"({"activityByKind":{"events":9223372036854775808}})");
+        QTest::newRow("activity rooms 1e308") << QByteArray(R"({"activityByKind":{"roomBookings":1e308}})");
+        QTest::newRow("activity engagements -1e12") << QByteArray(R"({"activityByKind":{"engagements":-1e12}})");
     }
 
     void rejectsMalformedDashboardStats()

@@ -1,6 +1,8 @@
 // What the dashboards draw, built from replies without widgets: the card grid's rows, shares that
 // add up to 100, the value axis, money and durations in the chosen language, month labels, and
-// every chart and block of the advanced dashboard from full, empty and odd replies.
+// every chart and block of the advanced dashboard from full, empty and odd replies, and what each
+// of its parts shows for a count no venue has (1e12, 2^63, 1e308), a negative one, a fraction or a
+// text: never a figure made from it.
 #include "dashboard/advanced_figures.h"
 #include "dashboard/card_grid.h"
 #include "dashboard/chart_data.h"
@@ -52,6 +54,129 @@ QStringList labels(const QList<BarRowData>& rows)
 const QLocale en(QLocale::English);
 const QLocale ptBR(QLocale::Portuguese, QLocale::Brazil);
 
+// What a part of the advanced dashboard shows, in a line: "unreadable" for a part that says it
+// could not be read, "empty" for one with nothing to draw.
+QString shown(const figures::Readable<QList<BarRowData>>& rows)
+{
+    if (!rows)
+        return u"unreadable"_s;
+    QStringList out;
+    for (const BarRowData& r : *rows)
+        out << r.label + u" "_s + r.valueText;
+    return rows->isEmpty() ? u"empty"_s : out.join(u", "_s);
+}
+
+QString shown(const figures::Readable<XYChartData>& chart, qsizetype series)
+{
+    if (!chart)
+        return u"unreadable"_s;
+    if (chart->isEmpty())
+        return u"empty"_s;
+    QStringList values;
+    for (double v : chart->series.at(series).values)
+        values << QString::number(v, 'g', 12);
+    return values.join(u"/"_s) + u" to "_s + QString::number(chart->axisMax, 'g', 12);
+}
+
+QString shown(const QList<TileData>& tiles)
+{
+    QStringList out;
+    for (const TileData& t : tiles)
+        out << t.value + u"|"_s + t.hint;
+    return out.join(u"; "_s);
+}
+
+QString shown(const QList<LabelValue>& rows)
+{
+    QStringList out;
+    for (const LabelValue& r : rows)
+        out << r.value;
+    return rows.isEmpty() ? u"empty"_s : out.join(u" | "_s);
+}
+
+QString shown(figures::BlockState state)
+{
+    return state == figures::BlockState::failed ? u"failed"_s : state == figures::BlockState::empty ? u"empty"_s : u"shown"_s;
+}
+
+// In a row of shown results: what the place shows for 2 (for 2.5) and for 0 (for a text).
+const QString kAsTwo = u"as for 2"_s;
+const QString kAsZero = u"as for 0"_s;
+
+// A place of the advanced dashboard that a count feeds: a reply with @ where the count goes, and
+// what the part it feeds then shows.
+struct CountPlace {
+    const char* name;
+    const char* reply;
+    QString (*show)(const QJsonObject& reply);
+};
+
+const CountPlace kCountPlaces[] = {
+    {"figure tiles",
+     R"({"totalBookings":@,"avgAttendees":12.5,"uniqueClients":@,"newClients":@,
+         "activityByKind":{"engagements":@,"events":@,"roomBookings":@,"total":@},"statusBreakdown":{"approved":@},
+         "attendees":{"fillRate":87.5,"expected":@},"daysOccupied":{"total":@,"setup":@},
+         "cycle":{"avgDaysToDecision":2.46,"awaitingDecision":@,"rescheduled":@,"reopened":2}})",
+     [](const QJsonObject& r) { return shown(figures::figureTiles(r, en)); }},
+    {"trend", R"({"monthlyTrend":[{"month":"2025-01","count":@,"approved":1}]})",
+     [](const QJsonObject& r) { return shown(figures::trend(r, en), 0); }},
+    {"activity ring", R"({"activityByKind":{"engagements":@,"events":2,"roomBookings":2}})",
+     [](const QJsonObject& r) {
+         const figures::Readable<DonutData> ring = figures::activityRing(r);
+         if (!ring)
+             return u"unreadable"_s;
+         QStringList out;
+         for (const DonutEntry& e : ring->entries)
+             out << u"%1 %2%"_s.arg(e.count).arg(e.percent);
+         return out.join(u", "_s);
+     }},
+    {"space usage", R"({"spaceUsage":[{"month":"2025-01","engagements":@,"events":2}]})",
+     [](const QJsonObject& r) { return shown(figures::spaceUsage(r, en), 0); }},
+    {"request states", R"({"statusBreakdown":{"approved":@,"created":2}})",
+     [](const QJsonObject& r) { return shown(figures::requestStates(r)); }},
+    {"busiest hours", R"({"timeSlotDistribution":{"09:00":@,"10:00":2}})",
+     [](const QJsonObject& r) { return shown(figures::distribution(r, u"timeSlotDistribution"_s, [](const QString& k) { return k; }, ChartColor::blue, 8)); }},
+    {"most frequent", R"({"topCompanies":[{"company":"A","visits":@}]})",
+     [](const QJsonObject& r) { return u"A "_s + dashboard_format::count(figures::topClients(r).value(0).visits); }},
+    {"events per format", R"({"costs":{"porFormato":{"EVENT":{"mediaCents":900000,"eventos":@}}}})",
+     [](const QJsonObject& r) { return shown(figures::costPerFormat(r, en)); }},
+    {"cost per format", R"({"costs":{"porFormato":{"EVENT":{"mediaCents":@,"eventos":1}}}})",
+     [](const QJsonObject& r) { return shown(figures::costPerFormat(r, en)); }},
+    {"budget items", R"({"costs":{"itensTotais":@,"itensSemPreco":2,"totalCents":250000}})",
+     [](const QJsonObject& r) { return shown(figures::budgetCycle(r, en)); }},
+    {"budget total", R"({"costs":{"itensTotais":1,"totalCents":@}})",
+     [](const QJsonObject& r) { return figures::budgetCycle(r, en).value(0).value; }},
+    {"room hours", R"({"roomOccupancy":{"porSala":{"LAB":{"taxa":50,"minutos":@}}}})",
+     [](const QJsonObject& r) { return shown(figures::roomUsage(r)); }},
+    {"fit conversion", R"({"fitConversion":{"avaliadas":@,"agendadas":1}})",
+     [](const QJsonObject& r) { return figures::fitConversion(r, en).value(0).value; }},
+    // The fit and ticket metrics.
+    {"clients assessed", R"({"count":@,"readyToRace":1,"byVerdict":{"RACE":1}})",
+     [](const QJsonObject& r) {
+         const figures::FitBlock block = figures::fitBlock(r, false, en);
+         return shown(block.state) + u" "_s + (block.tiles.isEmpty() ? QString() : block.tiles.at(1).value);
+     }},
+    {"fit tiles", R"({"count":4,"readyToRace":@,"byVerdict":{"NOT_READY":@}})",
+     [](const QJsonObject& r) { return shown(figures::fitBlock(r, false, en).tiles.mid(2)); }},
+    {"verdicts", R"({"count":4,"byVerdict":{"RACE":@}})",
+     [](const QJsonObject& r) {
+         const figures::Readable<QList<BarRowData>> verdicts = figures::fitBlock(r, false, en).verdicts;
+         return verdicts ? shown(verdicts->mid(2, 1)) : shown(verdicts);
+     }},
+    {"tickets", R"({"total":@,"resolvidos":1})",
+     [](const QJsonObject& r) {
+         const figures::SupportBlock block = figures::supportBlock(r, false, en);
+         return shown(block.state) + u" "_s + shown(block.tiles.mid(0, 1));
+     }},
+    {"ticket tiles", R"({"total":9,"esperandoSuporte":@,"semResposta":@,"resolvidos":@})",
+     [](const QJsonObject& r) {
+         const figures::SupportBlock block = figures::supportBlock(r, false, en);
+         return shown(block.tiles.mid(0, 2)) + (block.tiles.value(1).accent == ChartColor::red ? u" (red)"_s : QString());
+     }},
+    {"ticket categories", R"({"total":9,"porCategoria":{"BUG":@,"QUESTION":2}})",
+     [](const QJsonObject& r) { return shown(figures::supportBlock(r, false, en).categories); }},
+};
+
 }  // namespace
 
 class TstDashboardFigures : public QObject {
@@ -89,6 +214,8 @@ private slots:
     void costAndSpace();
     void fitBlock();
     void supportBlock();
+    void countsFromOutside_data();
+    void countsFromOutside();
 };
 
 void TstDashboardFigures::gridRows_data()
@@ -361,13 +488,13 @@ void TstDashboardFigures::emptyStats()
     QCOMPARE(tiles.at(5).value, u"0"_s);
     QVERIFY(tiles.at(5).hint.isEmpty());
     QCOMPARE(tiles.at(7).value, u"—"_s);
-    QVERIFY(figures::trend(stats, en).isEmpty());
-    QVERIFY(figures::activityRing(stats).isEmpty());
-    QVERIFY(figures::spaceUsage(stats, en).isEmpty());
-    QVERIFY(figures::requestStates(stats).isEmpty());
-    QVERIFY(figures::distribution(stats, u"verticalDistribution"_s, figures::verticalLabel, ChartColor::orange, 6).isEmpty());
+    QCOMPARE(shown(figures::trend(stats, en), 0), u"empty"_s);
+    QVERIFY(figures::activityRing(stats) == DonutData{});
+    QCOMPARE(shown(figures::spaceUsage(stats, en), 0), u"empty"_s);
+    QCOMPARE(shown(figures::requestStates(stats)), u"empty"_s);
+    QCOMPARE(shown(figures::distribution(stats, u"verticalDistribution"_s, figures::verticalLabel, ChartColor::orange, 6)), u"empty"_s);
     QVERIFY(figures::topClients(stats).isEmpty());
-    QVERIFY(figures::costPerFormat(stats, en).isEmpty());
+    QCOMPARE(shown(figures::costPerFormat(stats, en)), u"empty"_s);
     QVERIFY(figures::budgetCycle(stats, en).isEmpty());
     QVERIFY(figures::roomUsage(stats).isEmpty());
     QVERIFY(figures::fitConversion(stats, en).isEmpty());
@@ -413,7 +540,7 @@ void TstDashboardFigures::trendLabelsAndScale()
     QJsonArray rows;
     for (int m = 1; m <= months; ++m)
         rows.append(QJsonObject{{u"month"_s, u"2025-%1"_s.arg(m, 2, 10, QLatin1Char('0'))}, {u"count"_s, m * 3}, {u"approved"_s, m}});
-    const XYChartData chart = figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en);
+    const XYChartData chart = figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en).value();
     QCOMPARE(chart.xLabels, labels);
     QCOMPARE(chart.series.size(), 2);
     QCOMPARE(chart.series.first().color, ChartColor::orange);
@@ -421,13 +548,13 @@ void TstDashboardFigures::trendLabelsAndScale()
     QVERIFY(chart.axisMax >= months * 3);
     // A month key that is no date is shown as it is; a row that is not an object is left out.
     rows = QJsonArray{QJsonObject{{u"month"_s, u"2025-13"_s}, {u"count"_s, 1}}, 5};
-    QCOMPARE(figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en).xLabels, QStringList{u"2025-13"_s});
+    QCOMPARE(figures::trend(QJsonObject{{u"monthlyTrend"_s, rows}}, en).value().xLabels, QStringList{u"2025-13"_s});
 }
 
 void TstDashboardFigures::activityKeepsOneColourPerKind()
 {
     // Engagements 0: events stay orange and room bookings green, whatever is missing.
-    const DonutData ring = figures::activityRing(json(R"({"activityByKind":{"engagements":0,"events":5,"roomBookings":2}})"));
+    const DonutData ring = figures::activityRing(json(R"({"activityByKind":{"engagements":0,"events":5,"roomBookings":2}})")).value();
     QCOMPARE(ring.entries.size(), 2);
     QCOMPARE(ring.entries.at(0).color, ChartColor::orange);
     QCOMPARE(ring.entries.at(1).color, ChartColor::green);
@@ -437,10 +564,11 @@ void TstDashboardFigures::activityKeepsOneColourPerKind()
 
 void TstDashboardFigures::spaceUsage()
 {
-    const XYChartData zeros = figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":0,"events":0,"roomBookings":0}]})"), en);
+    const XYChartData zeros = figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":0,"events":0,"roomBookings":0}]})"), en).value();
     QVERIFY(zeros.isEmpty());
     const XYChartData chart =
-        figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":4,"events":"x"},{"month":"2025-02","roomBookings":8}]})"), en);
+        figures::spaceUsage(json(R"({"spaceUsage":[{"month":"2025-01","engagements":4,"events":null},{"month":"2025-02","roomBookings":8}]})"), en)
+            .value();
     QCOMPARE(chart.kind, XYChartData::Kind::barGroups);
     QCOMPARE(chart.xLabels, (QStringList{u"Jan"_s, u"Feb"_s}));
     QCOMPARE(chart.axisMax, 10.0);
@@ -458,20 +586,20 @@ void TstDashboardFigures::distributions()
           {"company":"I","visits":1},{"company":"J","visits":1},{"company":"K","visits":1},{"company":"L","visits":1}],
         "clientsByRelationship":{"NEW_CLIENT":3,"returning_client":5}})");
     const QList<BarRowData> hours = figures::distribution(stats, u"timeSlotDistribution"_s, [](const QString& k) { return k; },
-                                                          ChartColor::blue, 8);
+                                                          ChartColor::blue, 8).value();
     QCOMPARE(labels(hours), (QStringList{u"09:00"_s, u"15:00"_s, u"14:00"_s, u"13:00"_s, u"12:00"_s, u"11:00"_s, u"10:00"_s, u"16:00"_s}));
     QCOMPARE(hours.first().fraction, 1.0);
     QCOMPARE(hours.last().maximum, 9);
-    const QList<BarRowData> states = figures::requestStates(stats);
+    const QList<BarRowData> states = figures::requestStates(stats).value();
     QCOMPARE(labels(states), (QStringList{u"Approved"_s, u"Created"_s, u"Needs edit"_s, u"Needs reschedule"_s, u"Not approved"_s}));
     QCOMPARE(states.at(3).color, ChartColor::purple);
     QCOMPARE(states.at(4).color, ChartColor::red);
     const QList<RankRow> top = figures::topClients(stats);
     QCOMPARE(top.size(), 10);
     QCOMPARE(top.at(1).company, u"B"_s);
-    QCOMPARE(top.at(1).visits, 0);
+    QCOMPARE(top.at(1).visits.value_or(-1), qint64(0));
     QCOMPARE(top.last().place, 10);
-    QCOMPARE(labels(figures::distribution(stats, u"clientsByRelationship"_s, dashboard_format::keyWords, ChartColor::blue, 6)),
+    QCOMPARE(labels(figures::distribution(stats, u"clientsByRelationship"_s, dashboard_format::keyWords, ChartColor::blue, 6).value()),
              (QStringList{u"returning client"_s, u"New Client"_s}));
     QCOMPARE(figures::verticalLabel(u"NO_SUCH_VERTICAL"_s), u"NO_SUCH_VERTICAL"_s);
 }
@@ -483,7 +611,7 @@ void TstDashboardFigures::costAndSpace()
           "porFormato":{"EVENT":{"mediaCents":900000,"eventos":2},"ORVO_VISIT":{"mediaCents":50000,"eventos":3},"HACKATHON":{"mediaCents":0},
             "A":{"mediaCents":10},"B":{"mediaCents":20},"C":{"mediaCents":30},"D":5}},
         "roomOccupancy":{"porSala":{"BOARD_ROOM":{"taxa":130,"minutos":600},"LAB":{"taxa":0,"minutos":0},"MAIN_HALL":{"taxa":25.5,"minutos":90}}}})");
-    const QList<BarRowData> costs = figures::costPerFormat(stats, en);
+    const QList<BarRowData> costs = figures::costPerFormat(stats, en).value();
     QCOMPARE(labels(costs), (QStringList{u"Event at Orvo"_s, u"Orvo Visit"_s, u"C"_s, u"B"_s, u"A"_s}));
     QCOMPARE(costs.first().valueText, u"R$ 9.0k ·2"_s);
     QCOMPARE(costs.at(1).valueText, u"R$ 500 ·3"_s);
@@ -519,10 +647,10 @@ void TstDashboardFigures::fitBlock()
     QCOMPARE(block.dimensions.at(2).color, ChartColor::red);
     QCOMPARE(block.dimensions.at(3).valueText, u"0"_s);  // missing: a red sliver and 0
     QCOMPARE(block.dimensions.at(3).color, ChartColor::red);
-    QCOMPARE(block.verdicts.size(), 4);
-    QCOMPARE(block.verdicts.at(1).value, 0);
-    QCOMPARE(block.verdicts.at(3).color, ChartColor::yellow);
-    QCOMPARE(block.verdicts.at(2).fraction, 0.7);
+    QCOMPARE(block.verdicts->size(), 4);
+    QCOMPARE(block.verdicts->at(1).value, 0);
+    QCOMPARE(block.verdicts->at(3).color, ChartColor::yellow);
+    QCOMPARE(block.verdicts->at(2).fraction, 0.7);
     const QList<LabelValue> conversion =
         figures::fitConversion(json(R"({"fitConversion":{"avaliadas":4,"agendadas":1,"aprovadas":1,"scoreMedioAprovado":18.25}})"), en);
     QCOMPARE(conversion.at(0).value, u"1 / 4 · 25%"_s);
@@ -541,11 +669,82 @@ void TstDashboardFigures::supportBlock()
     QCOMPARE(block.tiles.at(1).hint, u"3 never answered"_s);
     QCOMPARE(block.tiles.at(2).value, u"30m"_s);
     QCOMPARE(block.tiles.at(3).value, u"—"_s);
-    QCOMPARE(labels(block.categories), (QStringList{u"Question"_s, u"Bug"_s}));
-    QCOMPARE(labels(block.priorities), (QStringList{u"Urgent"_s, u"WHATEVER"_s, u"Low"_s}));
-    QCOMPARE(block.priorities.at(0).color, ChartColor::red);
-    QCOMPARE(block.priorities.at(1).color, ChartColor::green);
-    QCOMPARE(block.priorities.at(2).color, ChartColor::green);
+    QCOMPARE(labels(block.categories.value()), (QStringList{u"Question"_s, u"Bug"_s}));
+    QCOMPARE(labels(block.priorities.value()), (QStringList{u"Urgent"_s, u"WHATEVER"_s, u"Low"_s}));
+    QCOMPARE(block.priorities->at(0).color, ChartColor::red);
+    QCOMPARE(block.priorities->at(1).color, ChartColor::green);
+    QCOMPARE(block.priorities->at(2).color, ChartColor::green);
+}
+
+// The counts of the column headings put where each place reads one. A count is a number truncated
+// towards zero (a fraction shows as its whole part, a text as 0) of at most a hundred million
+// either way (json::kCountMax): what a larger one feeds says it could not be read ("—" in a
+// figure, "unreadable" for a chart, a failed block when it decides whether the block shows), never
+// a figure made from it; a negative one reads as unknown ("—") and draws no bar. Money keeps the
+// budget's rule: whole cents (a fraction truncated) up to 2^53.
+void TstDashboardFigures::countsFromOutside_data()
+{
+    QTest::addColumn<int>("place");
+    QTest::addColumn<QStringList>("shown");  // for 1e12, 2^63, 1e308, -1, 2.5, "12", 100,000,000
+    const QString N = u"100000000"_s;
+    auto each = [&](const char* name, const QStringList& shown) {
+        int place = 0;
+        while (QByteArray(kCountPlaces[place].name) != name)
+            ++place;
+        QTest::newRow(name) << place << shown;
+    };
+    auto add = [&](const char* name, const QString& unreadable, const QString& negative, const QString& largest) {
+        each(name, {unreadable, unreadable, unreadable, negative, kAsTwo, kAsZero, largest});
+    };
+    add("figure tiles", u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
+        u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
+        N + u"|"_s + N + u" rooms; "_s + N + u"|; "_s + N + u"|; "_s + N + u"|"_s + N + u" new; 100%|"_s + N + u" of "_s + N
+            + u"; 12.5|88% of "_s + N + u" came; "_s + N + u"|"_s + N + u" setup; 2.5|"_s + N + u" waiting; 100000002|"_s + N
+            + u" rescheduled"_s);
+    add("trend", u"unreadable"_s, u"-1 to 1"_s, N + u" to "_s + N);
+    add("activity ring", u"unreadable"_s, u"2 50%, 2 50%"_s, N + u" 100%, 2 0%, 2 0%"_s);
+    add("space usage", u"unreadable"_s, u"0 to 2.5"_s, N + u" to 125000000"_s);
+    add("request states", u"unreadable"_s, u"Created 2"_s, u"Approved "_s + N + u", Created 2"_s);
+    add("busiest hours", u"unreadable"_s, u"10:00 2"_s, u"09:00 "_s + N + u", 10:00 2"_s);
+    add("most frequent", u"A —"_s, u"A —"_s, u"A "_s + N);
+    add("events per format", u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·"_s + N);
+    add("budget items", u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s, u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s,
+        u"R$ 2.5k | — | — | — | 2 / "_s + N + u" | 0 / "_s + N);
+    add("room hours", u"Lab —"_s, u"Lab —"_s, u"Lab 1666667h"_s);
+    add("fit conversion", u"1 / — · —"_s, u"1 / — · —"_s, u"1 / "_s + N + u" · 0%"_s);
+    add("clients assessed", u"failed "_s, u"shown —"_s, u"shown "_s + N);
+    add("fit tiles", u"—|20+; —|"_s, u"—|20+; —|"_s, N + u"|20+; "_s + N + u"|"_s);
+    add("verdicts", u"unreadable"_s, u"Time to race —"_s, u"Time to race "_s + N);
+    add("tickets", u"failed "_s, u"shown —|1 resolved"_s, u"shown "_s + N + u"|1 resolved"_s);
+    add("ticket tiles", u"9|— resolved; —|— never answered"_s, u"9|— resolved; —|"_s,
+        u"9|"_s + N + u" resolved; "_s + N + u"|"_s + N + u" never answered (red)"_s);
+    add("ticket categories", u"unreadable"_s, u"Question 2"_s, u"Bug "_s + N + u", Question 2"_s);
+    // Money: cents up to 2^53 are an amount (1e12 cents are ten billion reais), a fraction of a cent
+    // is cut off, a negative average draws no bar; beyond 2^53 or a text, the bars cannot be drawn.
+    each("cost per format", {u"Event at Orvo R$ 10000000k ·1"_s, u"unreadable"_s, u"unreadable"_s, u"empty"_s,
+                             u"Event at Orvo R$ 0 ·1"_s, u"unreadable"_s, u"Event at Orvo R$ 1000k ·1"_s});
+    each("budget total", {u"R$ 10000000k"_s, u"—"_s, u"—"_s, u"R$ 0"_s, u"R$ 0"_s, u"—"_s, u"R$ 1000k"_s});
+}
+
+void TstDashboardFigures::countsFromOutside()
+{
+    QFETCH(int, place);
+    QFETCH(QStringList, shown);
+    const CountPlace& p = kCountPlaces[place];
+    QStringList got;
+    for (const char* value : {"1e12", "9223372036854775808", "1e308", "-1", "2.5", R"("12")", "100000000"}) {
+        const QByteArray reply = QByteArray(p.reply).replace('@', value);
+        const QJsonObject object = QJsonDocument::fromJson(reply).object();
+        QVERIFY2(!object.isEmpty(), reply.constData());
+        got << p.show(object);
+    }
+    // A fraction shows what its whole part shows, a text what 0 shows.
+    const auto as = [&](const char* value) {
+        return p.show(QJsonDocument::fromJson(QByteArray(p.reply).replace('@', value)).object());
+    };
+    for (const auto& [column, value] : {std::pair{4, "2"}, std::pair{5, "0"}})
+        if (shown.at(column) == (column == 4 ? kAsTwo : kAsZero)) shown[column] = as(value);
+    QCOMPARE(got, shown);
 }
 
 QTEST_GUILESS_MAIN(TstDashboardFigures)

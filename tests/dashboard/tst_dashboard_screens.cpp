@@ -3,6 +3,7 @@
 // several filters; failed loads (first and later, with and without a change of filter); loads that
 // overlap; and the update check the page starts after its first frame.
 #include "../approvals/approvals_fixture.h"
+#include "admin_endpoints.h"
 
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
@@ -21,6 +22,8 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QDialog>
 #include <QLabel>
 #include <QLayout>
@@ -118,6 +121,7 @@ private slots:
     void overlappingLoadsKeepTheLatest();
     void aReplyMakesAgainOnlyTheSectionsItChanges();
     void sectionFailuresStayInTheirBlocks();
+    void countsThatCannotBeReadSaySoWhereTheyLand();
     void updateDialogAfterTheFirstFrame();
     void chartsLandWhereTheGeometrySays();
     void valueLabelsFitTheirColumn_data();
@@ -506,6 +510,49 @@ void TstDashboardScreens::sectionFailuresStayInTheirBlocks()
     QVERIFY(tileValues(advanced->sections()->findChild<QWidget*>(u"sectionSupport"_s)).isEmpty());
     // Neither the page's banner nor the error state: the other sections are unaffected.
     QVERIFY(!screen->findChild<QWidget*>(u"dashboardBanner"_s)->isVisible());
+    QVERIFY(!advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
+}
+
+// Counts no venue has: the card or tile each feeds says it could not be read, the rest of the page
+// shows its figures, and nothing asks for a reload.
+void TstDashboardScreens::countsThatCannotBeReadSaySoWhereTheyLand()
+{
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->stats());
+    QJsonObject stats = standin::AdminEndpoints::dashboardStats(*f->backend, u"6months"_s, u"all"_s);
+    QJsonObject kinds = stats.value(u"activityByKind"_s).toObject();
+    kinds.insert(u"total"_s, 1e12);
+    stats.insert(u"activityByKind"_s, kinds);
+    stats.insert(u"monthlyTrend"_s, QJsonArray{QJsonObject{{u"month"_s, u"2025-01"_s}, {u"count"_s, 9223372036854775808.0}, {u"approved"_s, 1}},
+                                               QJsonObject{{u"month"_s, u"2025-02"_s}, {u"count"_s, 1e308}, {u"approved"_s, 1}}});
+    standin::Override huge;
+    huge.body = QJsonDocument(stats).toJson(QJsonDocument::Compact);
+    f->backend->setOverride("GET", u"/api/dashboard/stats"_s, huge);
+    standin::Override fit;
+    fit.body = QByteArrayLiteral(R"({"count":1e12,"byVerdict":{"RACE":2}})");
+    f->backend->setOverride("GET", u"/api/fit/metrics"_s, fit);
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    QTRY_VERIFY(advanced->sections());
+    QWidget* sections = advanced->sections();
+    const QStringList figures = tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s));
+    QCOMPARE(figures.size(), 9);
+    QCOMPARE(figures.at(0), u"—"_s);
+    QCOMPARE(figures.at(1), QString::number(kinds.value(u"events"_s).toInt()));
+    // The trend says it could not be read, and has no legend; the ring beside it is drawn.
+    QWidget* trend = sections->findChild<QWidget*>(u"cardTrend"_s);
+    QVERIFY(!trend->findChild<XYChartView*>());
+    QVERIFY(!trend->findChild<ColorLegend*>());
+    auto* notice = trend->findChild<ChartEmpty*>();
+    QVERIFY(notice);
+    QCOMPARE(notice->message(), orvo::tr(u"Could not load this section."_s));
+    QCOMPARE(notice->icon(), u"cloud_off"_s);
+    QVERIFY(sections->findChild<QWidget*>(u"cardActivity"_s)->findChild<DonutChartView*>());
+    // A fit count that could not be read: the block says what a failed reply says.
+    QTRY_VERIFY(advanced->state().tickets());
+    QWidget* fitSection = advanced->sections()->findChild<QWidget*>(u"sectionFit"_s);
+    QVERIFY(tileValues(fitSection).isEmpty());
+    QCOMPARE(fitSection->findChild<QWidget*>(u"noticeCard"_s)->accessibleName(), orvo::tr(u"Could not load this section."_s));
+    QVERIFY(advanced->state().fitError().isEmpty());
     QVERIFY(!advanced->findChild<QWidget*>(u"advancedError"_s)->isVisible());
 }
 

@@ -33,6 +33,7 @@
 #include <QDBusVirtualObject>
 #include <QElapsedTimer>
 #include <QScopeGuard>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -310,12 +311,21 @@ int runWithThePluginInTheRegistry(int argc, char** argv)
             // no keyring on this bus: the operation ran on the keyring's thread all the same
         }
     }
-    QTextStream out(stdout);
+    // A joined thread's system thread may still be finishing (its thread-local objects go after
+    // the join returns): it is given a few seconds to leave the list.
     const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly)) out << "thread " << name.readAll().trimmed() << '\n';
-    }
+    QByteArrayList names;
+    QDeadlineTimer patience(5s);
+    do {
+        if (!names.isEmpty()) QThread::msleep(10);
+        names.clear();
+        for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+            if (name.open(QIODevice::ReadOnly)) names << name.readAll().trimmed();
+        }
+    } while (names.contains("keyring") && !patience.hasExpired());
+    QTextStream out(stdout);
+    for (const QByteArray& name : std::as_const(names)) out << "thread " << name << '\n';
     return 0;
 }
 

@@ -469,6 +469,56 @@ private slots:
         QCOMPARE(channel->sent.size(), 0);
     }
 
+    // The session ends while a voice note is recorded (the button is let go after it) or while a
+    // file or a voice note is uploaded: no message is posted, the note is not kept, and nothing is
+    // reported on the screen that follows.
+    void nothingIsPostedAfterTheSessionEnded_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<bool>("uploadFails");  // the upload's failure is what ended it (a 401)
+        QTest::newRow("recording let go") << QStringLiteral("release") << false;
+        QTest::newRow("file upload") << QStringLiteral("file") << false;
+        QTest::newRow("voice note upload") << QStringLiteral("voice") << false;
+        QTest::newRow("voice note upload refused") << QStringLiteral("voice") << true;
+    }
+    void nothingIsPostedAfterTheSessionEnded()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, uploadFails);
+        QTemporaryDir notes;
+        voice_note_folder::setBaseForTesting(notes.path());
+        platform::PluginRegistry::instance().add(std::make_shared<FakeRecorder>());
+        QStringList reported;
+        TicketConversation::sendFailedAfterClose = [&](const QString& m) { reported << m; };
+        const auto restore = qScopeGuard([] { TicketConversation::sendFailedAfterClose = {}; });
+        open(ticketWith(1));
+        // The upload's answer comes after the session ended.
+        channel->fail = [uploadFails](const QString& path) {
+            if (path != QStringLiteral("notes.pdf") && !path.startsWith(QStringLiteral("audio_"))) return false;
+            ApiService::instance().beginSessionPeriod();
+            return uploadFails;
+        };
+        if (what == QStringLiteral("file")) {
+            chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QStringLiteral("caption"));
+            QTRY_VERIFY(!chat->pending().isEmpty() && !chat->pending().first().isUploading);
+            QVERIFY(chat->pending().first().hasFailed);
+        } else {
+            await(chat->startRecording());
+            QVERIFY(chat->isRecording());
+            if (what == QStringLiteral("release")) ApiService::instance().beginSessionPeriod();
+            await(chat->stopRecordingAndSend());
+        }
+        chat->close();
+        QCoreApplication::processEvents();
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 0);
+        QCOMPARE(channel->count("UPLOAD", QString()), what == QStringLiteral("release") ? 0 : 1);
+        QCOMPARE(reported, QStringList());
+        if (what != QStringLiteral("file")) {
+            chat.reset();
+            QCOMPARE(voice_note_folder::keptRecordings(QStringLiteral("t1")), QStringList());
+        }
+    }
+
     void fileSentFromAClosedChatStillPosts_data()
     {
         QTest::addColumn<bool>("uploadFails");

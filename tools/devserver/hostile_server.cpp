@@ -9,7 +9,10 @@
 // whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users, the area
 // metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
 // printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
-// time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months.
+// time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months; and counts no venue has
+// elsewhere on the advanced dashboard: everything at the venue 1e12, the approved requests 2^63,
+// the busiest hour 1e308, the most frequent client's visits 2.5, the assessed clients 1e12, the
+// tickets waiting a text and a category 1e12.
 //
 // The account's password is printed at start (made from the seed, as the developer server does).
 
@@ -174,10 +177,33 @@ int main(int argc, char* argv[])
         // The demo data's figures, with the months' counts replaced.
         QJsonObject stats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
         stats.insert(QStringLiteral("monthlyTrend"), trend);
-        orvo::standin::Override reply;
-        reply.body = QJsonDocument(stats).toJson(QJsonDocument::Compact);
-        reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-        backend.setOverride("GET", QStringLiteral("/api/dashboard/stats"), reply);
+        // Counts to replace in an object of the statistics, as (object, key, count).
+        const auto replace = [&stats](const QString& object, const QString& key, const QJsonValue& count) {
+            QJsonObject inner = stats.value(object).toObject();
+            inner.insert(key, count);
+            stats.insert(object, inner);
+        };
+        replace(QStringLiteral("activityByKind"), QStringLiteral("total"), 1e12);
+        replace(QStringLiteral("statusBreakdown"), QStringLiteral("approved"), 9223372036854775808.0);
+        replace(QStringLiteral("timeSlotDistribution"), QStringLiteral("10:00"), 1e308);
+        QJsonArray companies = stats.value(QStringLiteral("topCompanies")).toArray();
+        if (!companies.isEmpty()) {
+            QJsonObject first = companies.first().toObject();
+            first.insert(QStringLiteral("visits"), 2.5);
+            companies.replace(0, first);
+            stats.insert(QStringLiteral("topCompanies"), companies);
+        }
+        const auto answerJson = [&backend](const QString& path, const QByteArray& body) {
+            orvo::standin::Override reply;
+            reply.body = body;
+            reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+            backend.setOverride("GET", path, reply);
+        };
+        answerJson(QStringLiteral("/api/dashboard/stats"), QJsonDocument(stats).toJson(QJsonDocument::Compact));
+        answerJson(QStringLiteral("/api/fit/metrics"), QByteArrayLiteral(R"({"count":1e12,"readyToRace":3,"byVerdict":{"RACE":3}})"));
+        answerJson(QStringLiteral("/api/tickets/metrics"),
+                   QByteArrayLiteral(R"({"total":12,"resolvidos":5,"esperandoSuporte":"3","semResposta":1,"horasAtePrimeiraResposta":2.5,)"
+                                     R"("porCategoria":{"BUG":1e12,"QUESTION":4},"porPrioridade":{"LOW":5,"URGENT":2}})"));
     }
     if (!backend.listen(host, quint16(parser.value(portOption).toUInt()))) {
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';

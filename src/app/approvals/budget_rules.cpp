@@ -15,14 +15,16 @@ using namespace Qt::StringLiterals;
 namespace {
 // Amounts in cents as JSON holds them exactly; a larger one is no amount the venue can mean.
 constexpr qint64 kMaxCents = qint64(1) << 53;
+}  // namespace
 
-std::optional<qint64> centsOf(const QJsonValue& v)
+std::optional<qint64> budget::centsOf(const QJsonValue& v)
 {
     if (!v.isDouble())
         return std::nullopt;
     return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -kMaxCents, kMaxCents);
 }
 
+namespace {
 int countOf(const QJsonValue& v, int fallback)
 {
     return int(json::clampedWhole(v, -json::kCountMax, json::kCountMax, fallback));
@@ -36,7 +38,7 @@ BudgetItem BudgetItem::fromJson(const QJsonObject& json)
     item.id = id.isDouble() ? json::idText(id) : id.toString();
     item.description = json.value(u"description"_s).toString();
     item.quantity = countOf(json.value(u"quantity"_s), 1);
-    item.unitCents = centsOf(json.value(u"unitCents"_s));
+    item.unitCents = budget::centsOf(json.value(u"unitCents"_s));
     if (json.value(u"currency"_s).isString() && !json.value(u"currency"_s).toString().isEmpty())
         item.currency = json.value(u"currency"_s).toString();
     item.status = json.value(u"status"_s).toString();
@@ -53,7 +55,7 @@ Budget Budget::fromJson(const QJsonObject& json)
     for (const QJsonValue v : json.value(u"items"_s).toArray())
         b.items.append(BudgetItem::fromJson(v.toObject()));
     const QJsonObject summary = json.value(u"summary"_s).toObject();
-    b.totalCents = centsOf(summary.value(u"totalCents"_s)).value_or(0);
+    b.totalCents = budget::centsOf(summary.value(u"totalCents"_s)).value_or(0);
     b.awaitingQuote = countOf(summary.value(u"aguardandoCotacao"_s), 0);
     b.withPartner = countOf(summary.value(u"comParceiro"_s), 0);
     for (const QJsonValue v : json.value(u"blockers"_s).toArray())

@@ -3,6 +3,7 @@
 #include "approvals/approval_area.h"
 
 #include <QJsonObject>
+#include <QJsonValue>
 #include <QList>
 #include <QLocale>
 #include <QString>
@@ -54,6 +55,9 @@ namespace budget {
 // 1,234.56 in English). Digits are always the Latin ones; a locale whose marks are neither "," nor
 // "." writes "." for thousands and "," for decimals.
 QString formatMoney(qint64 cents, const QString& currency, const QLocale& locale);
+// An amount in cents as a reply sends it: a number truncated towards zero, none when it is no
+// number or beyond ±2^53 (past what JSON holds exactly, no amount the venue can mean).
+std::optional<qint64> centsOf(const QJsonValue& value);
 // The two marks formatMoney writes for `locale`: thousands and decimals.
 QChar groupMark(const QLocale& locale);
 QChar decimalMark(const QLocale& locale);

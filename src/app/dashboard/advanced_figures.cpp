@@ -1,9 +1,11 @@
 #include "dashboard/advanced_figures.h"
 
+#include "approvals/budget_rules.h"
 #include "booking_flow/fit_questions.h"
 #include "booking_flow/verticals.h"
 #include "bookings/area_catalogue.h"
 #include "bookings/fit_verdict.h"
+#include "core/json_fields.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "dashboard/dashboard_format.h"
@@ -34,12 +36,12 @@ double fractionOf(double value, double maximum)
     return maximum > 0 ? std::clamp(value / maximum, 0.0, 1.0) : 0.0;
 }
 
-BarRowData bar(const QString& label, int value, int maximum, ChartColor color, std::optional<double> fraction = {},
+BarRowData bar(const QString& label, qint64 value, qint64 maximum, ChartColor color, std::optional<double> fraction = {},
                const QString& valueText = {})
 {
-    maximum = std::max(1, maximum);
+    maximum = std::max<qint64>(1, maximum);
     return BarRowData{label, value, maximum,
-                      fraction && *fraction >= 0 ? std::clamp(*fraction, 0.0, 1.0) : fractionOf(value, maximum), color,
+                      fraction && *fraction >= 0 ? std::clamp(*fraction, 0.0, 1.0) : fractionOf(double(value), double(maximum)), color,
                       valueText.isEmpty() ? format::count(value) : valueText};
 }
 
@@ -53,17 +55,42 @@ QStringList monthLabels(const QList<QJsonObject>& rows, const QLocale& locale, b
     return labels;
 }
 
+// Whether a count is known: read, and not below zero.
+bool known(const std::optional<qint64>& n)
+{
+    return n && *n >= 0;
+}
+
+// The sum of two counts, unknown (-1) when either is; none when either could not be read.
+std::optional<qint64> sum(const std::optional<qint64>& a, const std::optional<qint64>& b)
+{
+    if (!a || !b)
+        return std::nullopt;
+    return known(a) && known(b) ? *a + *b : -1;
+}
+
+// `part` of `whole` in whole percent; "—" when either is unknown or could not be read.
+QString percentOf(const std::optional<qint64>& part, const std::optional<qint64>& whole)
+{
+    return format::share(part.value_or(-1), whole.value_or(-1));
+}
+
 }  // namespace
 
-int number(const QJsonObject& o, const QString& key)
+std::optional<qint64> count(const QJsonObject& o, const QString& key)
 {
     const QJsonValue v = o.value(key);
     if (!v.isDouble())
         return 0;
-    const double d = v.toDouble();
-    if (!std::isfinite(d))
+    return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -json::kCountMax, json::kCountMax);
+}
+
+std::optional<qint64> cents(const QJsonObject& o, const QString& key)
+{
+    const QJsonValue v = o.value(key);
+    if (json::isAbsent(v))
         return 0;
-    return int(std::clamp(std::trunc(d), -2147483648.0, 2147483647.0));
+    return budget::centsOf(v);
 }
 
 QJsonObject object(const QJsonObject& o, const QString& key)
@@ -98,40 +125,37 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     const QJsonObject cycle = object(stats, u"cycle"_s);
     const QJsonObject days = object(stats, u"daysOccupied"_s);
     const QJsonObject attendees = object(stats, u"attendees"_s);
-    const int total = number(stats, u"totalBookings"_s);
-    const int approved = number(object(stats, u"statusBreakdown"_s), u"approved"_s);
-    // A negative count makes the share unknown, shown as the counts are ("—").
-    const bool readable = total >= 0 && approved >= 0;
-    const qint64 rate = total > 0 ? format::roundHalfAway(approved * 100.0 / total) : 0;
+    const std::optional<qint64> total = count(stats, u"totalBookings"_s);
+    const std::optional<qint64> approved = count(object(stats, u"statusBreakdown"_s), u"approved"_s);
     QString attendance;
     if (attendees.value(u"fillRate"_s).isDouble())
         attendance = trArgs(u"%s%% of %s came"_s, {format::roundHalfAway(real(attendees, u"fillRate"_s)),
-                                                   format::count(number(attendees, u"expected"_s))})
+                                                   format::count(count(attendees, u"expected"_s))})
                          .replace(u"%%"_s, u"%"_s);
-    const int rescheduled = number(cycle, u"rescheduled"_s);
-    const int reopened = number(cycle, u"reopened"_s);
+    const std::optional<qint64> rescheduled = count(cycle, u"rescheduled"_s);
     return {
-        {format::count(number(kinds, u"total"_s)), tr(u"Everything at Orvo"_s),
-         trArgs(u"%s rooms"_s, {format::count(number(kinds, u"roomBookings"_s))}), u"apps"_s, ChartColor::green},
-        {format::count(number(kinds, u"events"_s)), tr(u"Events"_s), {}, u"celebration"_s, kEventColor},
-        {format::count(number(kinds, u"engagements"_s)), tr(u"Engagements"_s), {}, u"handshake"_s, ChartColor::green},
-        {format::count(number(stats, u"uniqueClients"_s)), tr(u"Unique clients"_s),
-         trArgs(u"%s new"_s, {format::count(number(stats, u"newClients"_s))}), u"business"_s, ChartColor::green},
-        {readable ? LocalFormat::number(rate) + u"%"_s : u"—"_s, tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
+        {format::count(count(kinds, u"total"_s)), tr(u"Everything at Orvo"_s),
+         trArgs(u"%s rooms"_s, {format::count(count(kinds, u"roomBookings"_s))}), u"apps"_s, ChartColor::green},
+        {format::count(count(kinds, u"events"_s)), tr(u"Events"_s), {}, u"celebration"_s, kEventColor},
+        {format::count(count(kinds, u"engagements"_s)), tr(u"Engagements"_s), {}, u"handshake"_s, ChartColor::green},
+        {format::count(count(stats, u"uniqueClients"_s)), tr(u"Unique clients"_s),
+         trArgs(u"%s new"_s, {format::count(count(stats, u"newClients"_s))}), u"business"_s, ChartColor::green},
+        // A share made from a count that is unknown is unknown too.
+        {percentOf(approved, total), tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
          u"verified"_s, ChartColor::green},
         {format::asSent(stats.value(u"avgAttendees"_s), locale), tr(u"Average attendees"_s), attendance, u"groups"_s,
          ChartColor::green},
-        {format::count(number(days, u"total"_s)), tr(u"Days occupied"_s),
-         trArgs(u"%s setup"_s, {format::count(number(days, u"setup"_s))}), u"event_available"_s, ChartColor::green},
+        {format::count(count(days, u"total"_s)), tr(u"Days occupied"_s),
+         trArgs(u"%s setup"_s, {format::count(count(days, u"setup"_s))}), u"event_available"_s, ChartColor::green},
         {cycle.value(u"avgDaysToDecision"_s).isDouble() ? format::decimal(real(cycle, u"avgDaysToDecision"_s), 1, locale) : u"—"_s,
-         tr(u"Days to decision"_s), trArgs(u"%s waiting"_s, {format::count(number(cycle, u"awaitingDecision"_s))}), u"timer"_s,
+         tr(u"Days to decision"_s), trArgs(u"%s waiting"_s, {format::count(count(cycle, u"awaitingDecision"_s))}), u"timer"_s,
          ChartColor::green},
-        {format::count(rescheduled < 0 || reopened < 0 ? -1 : qint64(rescheduled) + reopened), tr(u"Rework"_s),
+        {format::count(sum(rescheduled, count(cycle, u"reopened"_s))), tr(u"Rework"_s),
          trArgs(u"%s rescheduled"_s, {format::count(rescheduled)}), u"replay"_s, ChartColor::green},
     };
 }
 
-XYChartData trend(const QJsonObject& stats, const QLocale& locale)
+Readable<XYChartData> trend(const QJsonObject& stats, const QLocale& locale)
 {
     XYChartData chart;
     const QList<QJsonObject> rows = list(stats, u"monthlyTrend"_s);
@@ -139,8 +163,11 @@ XYChartData trend(const QJsonObject& stats, const QLocale& locale)
     SeriesData approved{tr(u"Approved"_s), kRoomColor, {}, 2.4, 0, 0};
     double highest = 0;
     for (const QJsonObject& row : rows) {
-        requests.values.append(number(row, u"count"_s));
-        approved.values.append(number(row, u"approved"_s));
+        const std::optional<qint64> requested = count(row, u"count"_s), yes = count(row, u"approved"_s);
+        if (!requested || !yes)
+            return std::nullopt;
+        requests.values.append(double(*requested));
+        approved.values.append(double(*yes));
         highest = std::max({highest, requests.values.last(), approved.values.last()});
     }
     if (rows.isEmpty() || highest <= 0)
@@ -158,12 +185,17 @@ QList<LegendEntry> trendLegend()
     return {{tr(u"Requests"_s), kEventColor}, {tr(u"Approved"_s), kRoomColor}};
 }
 
-DonutData activityRing(const QJsonObject& stats)
+Readable<DonutData> activityRing(const QJsonObject& stats)
 {
     const QJsonObject kinds = object(stats, u"activityByKind"_s);
-    const QList<DonutEntry> all{{tr(u"Engagements"_s), number(kinds, u"engagements"_s), kEngagementColor, 0},
-                                {tr(u"Events"_s), number(kinds, u"events"_s), kEventColor, 0},
-                                {tr(u"Room bookings"_s), number(kinds, u"roomBookings"_s), kRoomColor, 0}};
+    const std::optional<qint64> engagements = count(kinds, u"engagements"_s), events = count(kinds, u"events"_s),
+                                rooms = count(kinds, u"roomBookings"_s);
+    if (!engagements || !events || !rooms)
+        return std::nullopt;
+    // Each within the bound of a count, so the three add up within an int.
+    const QList<DonutEntry> all{{tr(u"Engagements"_s), int(*engagements), kEngagementColor, 0},
+                                {tr(u"Events"_s), int(*events), kEventColor, 0},
+                                {tr(u"Room bookings"_s), int(*rooms), kRoomColor, 0}};
     DonutData ring;
     QList<int> counts;
     for (const DonutEntry& e : all) {
@@ -178,7 +210,7 @@ DonutData activityRing(const QJsonObject& stats)
     return ring;
 }
 
-XYChartData spaceUsage(const QJsonObject& stats, const QLocale& locale)
+Readable<XYChartData> spaceUsage(const QJsonObject& stats, const QLocale& locale)
 {
     XYChartData chart;
     chart.kind = XYChartData::Kind::barGroups;
@@ -190,7 +222,10 @@ XYChartData spaceUsage(const QJsonObject& stats, const QLocale& locale)
     double highest = 0;
     for (const QJsonObject& row : rows) {
         for (qsizetype s = 0; s < series.size(); ++s) {
-            const double v = std::max(0.0, real(row, keys.at(s)));
+            const std::optional<qint64> n = count(row, keys.at(s));
+            if (!n)
+                return std::nullopt;
+            const double v = double(std::max<qint64>(0, *n));
             series[s].values.append(v);
             highest = std::max(highest, v);
         }
@@ -199,7 +234,7 @@ XYChartData spaceUsage(const QJsonObject& stats, const QLocale& locale)
         return chart;
     chart.series = series;
     chart.xLabels = monthLabels(rows, locale, false);
-    chart.axisMax = std::min(1.25 * highest, std::numeric_limits<double>::max());
+    chart.axisMax = 1.25 * highest;
     chart.axisStep = chart_data::axisStep(chart.axisMax);
     return chart;
 }
@@ -209,45 +244,52 @@ QList<LegendEntry> spaceUsageLegend()
     return {{tr(u"Engagements"_s), kEngagementColor}, {tr(u"Events"_s), kEventColor}, {tr(u"Room bookings"_s), kRoomColor}};
 }
 
-QList<BarRowData> requestStates(const QJsonObject& stats)
+Readable<QList<BarRowData>> requestStates(const QJsonObject& stats)
 {
     const QJsonObject states = object(stats, u"statusBreakdown"_s);
     const QList<std::tuple<QString, QString, ChartColor>> order{
         {tr(u"Approved"_s), u"approved"_s, ChartColor::green},         {tr(u"Under review"_s), u"underReview"_s, ChartColor::blue},
         {tr(u"Created"_s), u"created"_s, ChartColor::grey},            {tr(u"Needs edit"_s), u"needEdit"_s, ChartColor::orange},
         {tr(u"Needs reschedule"_s), u"needReschedule"_s, ChartColor::purple}, {tr(u"Not approved"_s), u"notApproved"_s, ChartColor::red}};
-    int maximum = 0;
-    for (const auto& [label, key, color] : order)
-        maximum = std::max(maximum, number(states, key));
+    qint64 maximum = 0;
+    for (const auto& [label, key, color] : order) {
+        const std::optional<qint64> value = count(states, key);
+        if (!value)
+            return std::nullopt;
+        maximum = std::max(maximum, *value);
+    }
     QList<BarRowData> rows;
     for (const auto& [label, key, color] : order) {
-        const int value = number(states, key);
+        const qint64 value = *count(states, key);
         if (value > 0)
             rows.append(bar(label, value, maximum, color));
     }
     return rows;
 }
 
-QList<BarRowData> distribution(const QJsonObject& stats, const QString& key, const std::function<QString(const QString&)>& label,
-                               ChartColor color, int limit)
+Readable<QList<BarRowData>> distribution(const QJsonObject& stats, const QString& key,
+                                         const std::function<QString(const QString&)>& label, ChartColor color, int limit)
 {
     return distribution(stats, key, label, [color](const QString&) { return color; }, limit);
 }
 
-QList<BarRowData> distribution(const QJsonObject& stats, const QString& key, const std::function<QString(const QString&)>& label,
-                               const std::function<ChartColor(const QString&)>& color, int limit)
+Readable<QList<BarRowData>> distribution(const QJsonObject& stats, const QString& key,
+                                         const std::function<QString(const QString&)>& label,
+                                         const std::function<ChartColor(const QString&)>& color, int limit)
 {
     const QJsonObject counts = object(stats, key);
-    QList<QPair<QString, int>> entries;
+    QList<QPair<QString, qint64>> entries;
     for (auto it = counts.begin(); it != counts.end(); ++it) {
-        const int value = number(counts, it.key());
-        if (value > 0)
-            entries.append({it.key(), value});
+        const std::optional<qint64> value = count(counts, it.key());
+        if (!value)
+            return std::nullopt;
+        if (*value > 0)
+            entries.append({it.key(), *value});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
     if (limit >= 0 && entries.size() > limit)
         entries.resize(limit);
-    const int maximum = entries.isEmpty() ? 1 : entries.first().second;
+    const qint64 maximum = entries.isEmpty() ? 1 : entries.first().second;
     QList<BarRowData> rows;
     for (const auto& [entryKey, value] : entries)
         rows.append(bar(label(entryKey), value, maximum, color(entryKey)));
@@ -260,7 +302,7 @@ QList<RankRow> topClients(const QJsonObject& stats)
     for (const QJsonObject& row : list(stats, u"topCompanies"_s)) {
         if (rows.size() == 10)
             break;
-        rows.append({int(rows.size()) + 1, row.value(u"company"_s).toString().left(200), number(row, u"visits"_s)});
+        rows.append({int(rows.size()) + 1, row.value(u"company"_s).toString().left(200), count(row, u"visits"_s)});
     }
     return rows;
 }
@@ -283,23 +325,25 @@ QString experienceLabel(const QString& key)
     return option ? L10n::get(option->label) : key;
 }
 
-QList<BarRowData> costPerFormat(const QJsonObject& stats, const QLocale& locale)
+Readable<QList<BarRowData>> costPerFormat(const QJsonObject& stats, const QLocale& locale)
 {
     const QJsonObject formats = object(object(stats, u"costs"_s), u"porFormato"_s);
     struct Entry {
         QString key;
-        int cents;
-        int events;
+        qint64 cents;
+        std::optional<qint64> events;
     };
     QList<Entry> entries;
     for (auto it = formats.begin(); it != formats.end(); ++it) {
         const QJsonObject e = it.value().toObject();
-        const int cents = number(e, u"mediaCents"_s);
-        if (cents > 0)
-            entries.append({it.key(), cents, number(e, u"eventos"_s)});
+        const std::optional<qint64> average = cents(e, u"mediaCents"_s);
+        if (!average)
+            return std::nullopt;  // the bars' scale would be made from it
+        if (*average > 0)
+            entries.append({it.key(), *average, count(e, u"eventos"_s)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.cents > b.cents; });
-    const int maximum = entries.isEmpty() ? 1 : entries.first().cents;
+    const qint64 maximum = entries.isEmpty() ? 1 : entries.first().cents;
     if (entries.size() > 5)
         entries.resize(5);
     QList<BarRowData> rows;
@@ -322,16 +366,17 @@ QList<BarRowData> costPerFormat(const QJsonObject& stats, const QLocale& locale)
 QList<LabelValue> budgetCycle(const QJsonObject& stats, const QLocale& locale)
 {
     const QJsonObject costs = object(stats, u"costs"_s);
-    const int items = number(costs, u"itensTotais"_s);
+    const std::optional<qint64> items = count(costs, u"itensTotais"_s);
     if (items == 0)
         return {};
     const QString of = u" / "_s + format::count(items);
-    return {{tr(u"Total in range"_s), format::shortMoney(qint64(real(costs, u"totalCents"_s)), locale)},
+    const std::optional<qint64> total = cents(costs, u"totalCents"_s);
+    return {{tr(u"Total in range"_s), total ? format::shortMoney(*total, locale) : u"—"_s},
             {tr(u"Days to quote"_s), format::days(costs.value(u"diasParaCotar"_s), locale)},
             {tr(u"With a partner"_s), format::days(costs.value(u"diasParaCotarComParceiro"_s), locale)},
             {tr(u"Days to proposal"_s), format::days(costs.value(u"diasParaEnviar"_s), locale)},
-            {tr(u"Items still unpriced"_s), format::count(number(costs, u"itensSemPreco"_s)) + of},
-            {tr(u"Need an external partner"_s), format::count(number(costs, u"itensComParceiro"_s)) + of}};
+            {tr(u"Items still unpriced"_s), format::count(count(costs, u"itensSemPreco"_s)) + of},
+            {tr(u"Need an external partner"_s), format::count(count(costs, u"itensComParceiro"_s)) + of}};
 }
 
 QList<BarRowData> roomUsage(const QJsonObject& stats)
@@ -340,20 +385,20 @@ QList<BarRowData> roomUsage(const QJsonObject& stats)
     struct Entry {
         QString key;
         double rate;
-        int minutes;
+        std::optional<qint64> minutes;
     };
     QList<Entry> entries;
     for (auto it = rooms.begin(); it != rooms.end(); ++it) {
         const QJsonObject e = it.value().toObject();
-        entries.append({it.key(), real(e, u"taxa"_s), number(e, u"minutos"_s)});
+        entries.append({it.key(), real(e, u"taxa"_s), count(e, u"minutos"_s)});
     }
     std::stable_sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.rate > b.rate; });
     if (entries.size() > 5)
         entries.resize(5);
     QList<BarRowData> rows;
     for (const Entry& e : entries)
-        rows.append(bar(format::keyWords(e.key), int(e.rate), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
-                        LocalFormat::number(format::roundHalfAway(e.minutes / 60.0)) + u"h"_s));
+        rows.append(bar(format::keyWords(e.key), format::roundHalfAway(e.rate), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
+                        known(e.minutes) ? LocalFormat::number(format::roundHalfAway(double(*e.minutes) / 60.0)) + u"h"_s : u"—"_s));
     return rows;
 }
 
@@ -364,18 +409,21 @@ FitBlock fitBlock(const std::optional<QJsonObject>& fit, bool failed, const QLoc
         block.state = BlockState::failed;
         return block;
     }
-    const int count = fit ? number(*fit, u"count"_s) : 0;
-    if (count == 0)
+    const std::optional<qint64> assessed = fit ? count(*fit, u"count"_s) : std::optional<qint64>(0);
+    if (!assessed) {
+        block.state = BlockState::failed;  // whether there is anything to show is unknown
+        return block;
+    }
+    if (*assessed == 0)
         return block;
     block.state = BlockState::shown;
     const QJsonObject verdicts = object(*fit, u"byVerdict"_s);
     const QJsonObject averages = object(*fit, u"averageByDimension"_s);
-    const int notReady = number(verdicts, u"NOT_READY"_s);
     block.tiles = {
         {format::asSent(fit->value(u"averageScore"_s), locale), tr(u"Average fit score"_s), tr(u"of 25"_s), u"speed"_s, ChartColor::green},
-        {format::count(count), tr(u"Clients assessed"_s), {}, u"fact_check"_s, ChartColor::green},
-        {format::count(number(*fit, u"readyToRace"_s)), tr(u"Ready to race"_s), u"20+"_s, u"sports_score"_s, ChartColor::green},
-        {format::count(notReady), tr(u"Stay in the pits"_s), {}, u"build"_s, ChartColor::red},
+        {format::count(*assessed), tr(u"Clients assessed"_s), {}, u"fact_check"_s, ChartColor::green},
+        {format::count(count(*fit, u"readyToRace"_s)), tr(u"Ready to race"_s), u"20+"_s, u"sports_score"_s, ChartColor::green},
+        {format::count(count(verdicts, u"NOT_READY"_s)), tr(u"Stay in the pits"_s), {}, u"build"_s, ChartColor::red},
     };
     for (const FitQuestion& q : FitQuestion::all()) {
         const double average = real(averages, q.key);
@@ -383,31 +431,37 @@ FitBlock fitBlock(const std::optional<QJsonObject>& fit, bool failed, const QLoc
         block.dimensions.append(bar(q.label(), 0, 5, color, std::clamp(average / 5, 0.0, 1.0),
                                     format::asSent(averages.value(q.key), locale)));
     }
+    QList<BarRowData> verdictRows;
     for (const FitVerdict& v : FitVerdict::all()) {
         static const QHash<QString, ChartColor> colors{{u"NOT_READY"_s, ChartColor::red},
                                                         {u"QUALIFYING"_s, ChartColor::orange},
                                                         {u"RACE"_s, ChartColor::green},
                                                         {u"CHAMPIONSHIP"_s, ChartColor::yellow}};
-        block.verdicts.append(bar(v.headline(), number(verdicts, v.key), count, colors.value(v.key, ChartColor::grey)));
+        const std::optional<qint64> n = count(verdicts, v.key);
+        if (!n) {
+            block.verdicts = std::nullopt;
+            return block;
+        }
+        verdictRows.append(bar(v.headline(), *n, *assessed, colors.value(v.key, ChartColor::grey)));
     }
+    block.verdicts = verdictRows;
     return block;
 }
 
 QList<LabelValue> fitConversion(const QJsonObject& stats, const QLocale& locale)
 {
     const QJsonObject c = object(stats, u"fitConversion"_s);
-    const int assessed = number(c, u"avaliadas"_s);
+    const std::optional<qint64> assessed = count(c, u"avaliadas"_s);
     if (assessed == 0)
         return {};
-    const int booked = number(c, u"agendadas"_s);
+    const std::optional<qint64> booked = count(c, u"agendadas"_s);
     auto score = [&](const QString& key) {
         const QJsonValue v = c.value(key);
         return v.isDouble() ? format::decimal(v.toDouble(), 1, locale) + u" / 25"_s : u"—"_s;
     };
     return {{tr(u"Assessments that became a booking"_s),
-             format::count(booked) + u" / "_s + format::count(assessed) + u" · "_s
-                 + LocalFormat::number(format::roundHalfAway(booked * 100.0 / assessed)) + u"%"_s},
-            {tr(u"Of those, approved"_s), format::count(number(c, u"aprovadas"_s))},
+             format::count(booked) + u" / "_s + format::count(assessed) + u" · "_s + percentOf(booked, assessed)},
+            {tr(u"Of those, approved"_s), format::count(count(c, u"aprovadas"_s))},
             {tr(u"Average score, approved"_s), score(u"scoreMedioAprovado"_s)},
             {tr(u"Average score, not approved"_s), score(u"scoreMedioNaoAprovado"_s)}};
 }
@@ -442,17 +496,22 @@ SupportBlock supportBlock(const std::optional<QJsonObject>& tickets, bool failed
         block.state = BlockState::failed;
         return block;
     }
-    const int total = tickets ? number(*tickets, u"total"_s) : 0;
-    if (total == 0)
+    const std::optional<qint64> total = tickets ? count(*tickets, u"total"_s) : std::optional<qint64>(0);
+    if (!total) {
+        block.state = BlockState::failed;  // whether there is anything to show is unknown
+        return block;
+    }
+    if (*total == 0)
         return block;
     block.state = BlockState::shown;
-    const int waiting = number(*tickets, u"esperandoSuporte"_s);
-    const int unanswered = number(*tickets, u"semResposta"_s);
+    const std::optional<qint64> waiting = count(*tickets, u"esperandoSuporte"_s);
+    const std::optional<qint64> unanswered = count(*tickets, u"semResposta"_s);
     block.tiles = {
-        {format::count(total), tr(u"Tickets"_s), trArgs(u"%s resolved"_s, {format::count(number(*tickets, u"resolvidos"_s))}),
+        {format::count(*total), tr(u"Tickets"_s), trArgs(u"%s resolved"_s, {format::count(count(*tickets, u"resolvidos"_s))}),
          u"confirmation_number"_s, ChartColor::green},
+        // Unanswered tickets that could not be counted are said so ("—") rather than left out.
         {format::count(waiting), tr(u"Waiting on support"_s),
-         unanswered >= 1 ? trArgs(u"%s never answered"_s, {format::count(unanswered)}) : QString(), u"hourglass_top"_s,
+         !unanswered || *unanswered >= 1 ? trArgs(u"%s never answered"_s, {format::count(unanswered)}) : QString(), u"hourglass_top"_s,
          waiting >= 1 ? ChartColor::red : ChartColor::green},
         {format::shortDuration(tickets->value(u"horasAtePrimeiraResposta"_s), locale), tr(u"First response"_s), tr(u"median"_s),
          u"reply"_s, ChartColor::green},

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace orvo {
 
 // The colours a dashboard chart may use, by what they mean; the widgets turn them into the theme's
@@ -28,8 +30,8 @@ struct TileData {
 // One row of a horizontal bar card. `fraction` is the share of the track to fill (0 .. 1).
 struct BarRowData {
     QString label;
-    int value = 0;
-    int maximum = 1;
+    qint64 value = 0;
+    qint64 maximum = 1;
     double fraction = 0;
     ChartColor color = ChartColor::blue;
     QString valueText;
@@ -89,11 +91,11 @@ struct DonutData {
     bool operator==(const DonutData&) const = default;
 };
 
-// One row of the ranking of clients (place from 1).
+// One row of the ranking of clients (place from 1); its visits none when they could not be read.
 struct RankRow {
     int place = 1;
     QString company;
-    int visits = 0;
+    std::optional<qint64> visits = 0;
     bool operator==(const RankRow&) const = default;
 };
 

@@ -51,6 +51,18 @@ QString count(qint64 value)
     return value < 0 ? u"—"_s : LocalFormat::number(value);
 }
 
+QString count(const std::optional<qint64>& value)
+{
+    return value ? count(*value) : u"—"_s;
+}
+
+QString share(qint64 part, qint64 whole)
+{
+    if (part < 0 || whole < 0)
+        return u"—"_s;
+    return LocalFormat::number(whole > 0 ? roundHalfAway(double(part) * 100.0 / double(whole)) : 0) + u"%"_s;
+}
+
 QString asSent(const QJsonValue& value, const QLocale& locale)
 {
     if (!value.isDouble())

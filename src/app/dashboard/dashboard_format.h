@@ -4,6 +4,8 @@
 #include <QLocale>
 #include <QString>
 
+#include <optional>
+
 namespace orvo::dashboard_format {
 
 // The prefix of the dashboards' short money, whatever the language (the budget writes its own code).
@@ -14,6 +16,11 @@ inline constexpr QStringView kMoneyPrefix{u"R$ "};
 QString decimal(double value, int decimals, const QLocale& locale);
 // A count as a plain whole number; "—" for a negative one, which no count can be.
 QString count(qint64 value);
+// The same, and "—" for a count that could not be read (none).
+QString count(const std::optional<qint64>& value);
+// `part` of `whole` in whole percent, rounded half away from zero ("38%"); "0%" of nothing, and
+// "—" when either count is unknown (below zero), as a share made from it is.
+QString share(qint64 part, qint64 whole);
 // A number as the backend sent it: whole numbers without decimals, others with the decimals they
 // carry (at most two), in `locale`'s decimal mark; 0 when it is not a number.
 QString asSent(const QJsonValue& value, const QLocale& locale);

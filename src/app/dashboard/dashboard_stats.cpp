@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 
+#include <cmath>
 #include <limits>
 
 namespace orvo {
@@ -20,16 +21,28 @@ void requireIntegerValues(const QJsonObject& json, QLatin1StringView key)
     }
 }
 
+// An optional count truncated towards zero (0 when missing). One beyond an int is no count: the
+// reply is refused as with any other count out of range, never shown as the int's limit.
+int truncatedCount(const QJsonObject& json, QLatin1StringView key)
+{
+    const QJsonValue v = json.value(key);
+    if (json::isAbsent(v)) return 0;
+    const auto n = json::wholeNumber(QJsonValue(std::trunc(json::requiredNumber(v, key))), std::numeric_limits<int>::min(),
+                                     std::numeric_limits<int>::max());
+    if (!n) json::fail(key, "an integer");
+    return int(*n);
+}
+
 }  // namespace
 
 ActivityByKind ActivityByKind::fromJson(const std::optional<QJsonObject>& json)
 {
     ActivityByKind a;
     if (!json) return a;
-    a.engagements = json::truncatedNumber(*json, "engagements"_L1);
-    a.events = json::truncatedNumber(*json, "events"_L1);
-    a.roomBookings = json::truncatedNumber(*json, "roomBookings"_L1);
-    a.total = json::truncatedNumber(*json, "total"_L1);
+    a.engagements = truncatedCount(*json, "engagements"_L1);
+    a.events = truncatedCount(*json, "events"_L1);
+    a.roomBookings = truncatedCount(*json, "roomBookings"_L1);
+    a.total = truncatedCount(*json, "total"_L1);
     return a;
 }
 

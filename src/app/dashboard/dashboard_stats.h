@@ -14,7 +14,8 @@ struct ActivityByKind {
     int roomBookings = 0;
     int total = 0;
 
-    // Each count an optional number truncated towards zero (0 when missing); no object gives four zeros.
+    // Each count an optional number truncated towards zero (0 when missing; beyond an int it is
+    // refused); no object gives four zeros.
     static ActivityByKind fromJson(const std::optional<QJsonObject>& json);
     bool operator==(const ActivityByKind&) const = default;
 };

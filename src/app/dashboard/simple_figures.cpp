@@ -14,13 +14,11 @@ QList<TileData> tiles(const DashboardStats& stats)
 {
     const StatusDistribution& s = stats.statusDistribution;
     // A negative count makes the share unknown, shown as the counts are ("—").
-    const bool readable = s.approved >= 0 && s.notApproved >= 0;
-    const qint64 decided = readable ? qint64(s.approved) + s.notApproved : -1;
-    const qint64 rate = decided > 0 ? dashboard_format::roundHalfAway(s.approved * 100.0 / decided) : 0;
+    const qint64 decided = s.approved >= 0 && s.notApproved >= 0 ? qint64(s.approved) + s.notApproved : -1;
     return {{dashboard_format::count(stats.activityByKind.total), tr(u"Everything at Orvo"_s), {}, u"apps"_s, ChartColor::green},
             {dashboard_format::count(stats.thisMonthBookings), tr(u"This month"_s), {}, u"calendar_month"_s, ChartColor::orange},
             {dashboard_format::count(s.pending), tr(u"Waiting"_s), {}, u"hourglass_top"_s, ChartColor::blue},
-            {readable ? LocalFormat::number(rate) + u"%"_s : u"—"_s, tr(u"Approved"_s),
+            {dashboard_format::share(s.approved, decided), tr(u"Approved"_s),
              trArgs(u"%s of %s"_s, {dashboard_format::count(s.approved), dashboard_format::count(decided)}), u"verified"_s,
              ChartColor::green}};
 }

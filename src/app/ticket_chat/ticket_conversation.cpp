@@ -260,6 +260,8 @@ void TicketConversation::close()
     sendRecording(false);
 }
 
+bool TicketConversation::sessionEnded() const { return ApiService::instance().sessionPeriod() != sessionPeriod_; }
+
 bool TicketConversation::isFinished() const
 {
     return ticket_ && (ticket_->status == TicketStatus::CLOSED || ticket_->status == TicketStatus::RESOLVED);
@@ -644,15 +646,29 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
     emit changed();
     // The send holds the channel, not the conversation: a chat closed during the upload still
     // posts the message, and a failure then is reported to the window.
+    // A session that ended during the upload posts nothing, and says nothing on the screen that
+    // follows it.
     const auto send = [](QPointer<TicketConversation> self, std::shared_ptr<ChatChannel> channel, QString path,
                          QString id, QString requestId, QString filePath, QString fileName, QString caption,
-                         int failedFileMs) -> QCoro::Task<void> {
+                         int failedFileMs, quint64 period) -> QCoro::Task<void> {
         std::optional<QString> failure;
+        bool ended = false;
         try {
             const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
-            co_await channel->post(path, messageBody(caption, TicketAttachment::bodyFromUpload(upload), requestId));
+            ended = ApiService::instance().sessionPeriod() != period;
+            if (!ended)
+                co_await channel->post(path, messageBody(caption, TicketAttachment::bodyFromUpload(upload), requestId));
         } catch (const std::exception& e) {
             failure = errorMessage(e);
+        }
+        if (ended) {
+            if (!self || self->closed_) co_return;
+            if (PendingEntry* e = self->entry(id)) {
+                e->isUploading = false;
+                e->hasFailed = true;
+            }
+            emit self->changed();
+            co_return;
         }
         if (!self || self->closed_) {
             if (failure) {
@@ -677,7 +693,7 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
         later->start(failedFileMs, false);
     };
     fireAndForget(send(QPointer<TicketConversation>(this), channel_, messagesPath(), e.id, e.requestId, filePath, fileName, caption,
-                       timing_.failedFileMs),
+                       timing_.failedFileMs, sessionPeriod_),
                   u"[TicketChat] file"_s);
 }
 
@@ -791,8 +807,8 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     QPointer<TicketConversation> self(this);
     recording_ = false;
     const QString path = co_await recorder->stop();
-    if (!self || closed_) {
-        // Closed meanwhile: nothing is sent, and the recording goes.
+    if (!self || closed_ || sessionEnded()) {
+        // Closed meanwhile, or the session ended: nothing is sent, and the recording goes.
         voice_note_folder::remove(path);
         co_return;
     }
@@ -830,16 +846,24 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
     const QString messages = messagesPath();
     const PendingEntry* pendingNote = entry(id);
     const QString requestId = pendingNote ? pendingNote->requestId : QString();
+    const quint64 period = sessionPeriod_;
     bool sent = false;
+    bool ended = false;
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
-        co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload), requestId));
-        sent = true;
+        // A session that ended during the upload posts nothing.
+        ended = ApiService::instance().sessionPeriod() != period;
+        if (!ended) {
+            co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload), requestId));
+            sent = true;
+        }
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);
     }
-    // Sent: the recording goes. Not sent: it stays in the private folder and is offered again.
-    if (sent) voice_note_folder::remove(path);
+    ended = ended || ApiService::instance().sessionPeriod() != period;
+    // Sent, or its session ended (also when the upload's failure ended it): the recording goes.
+    // Not sent: it stays in the private folder and is offered again.
+    if (sent || ended) voice_note_folder::remove(path);
     if (!self || closed_) co_return;
     uploadingVoice_ = false;
     if (PendingEntry* e = entry(id)) {

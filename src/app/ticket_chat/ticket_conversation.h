@@ -143,6 +143,8 @@ public:
     static inline std::function<void(const QString&)> sendFailedAfterClose;
 
 private:
+    // Whether the session this conversation was opened in has ended (a sign-out or an expiry).
+    bool sessionEnded() const;
     void onFrame(const QJsonObject& frame);
     // After the socket came back: the messages sent while it was down, each once.
     QCoro::Task<void> catchUp();

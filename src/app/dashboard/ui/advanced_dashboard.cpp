@@ -46,6 +46,7 @@ public:
     NoticeCard(const QString& icon, const QString& text, QWidget* parent) : QWidget(parent), icon_(icon), text_(text)
     {
         setObjectName(u"noticeCard"_s);
+        setAccessibleName(text);
         setMinimumHeight(120);
     }
     QString text() const { return text_; }
@@ -156,11 +157,29 @@ private:
     RankRow row_;
 };
 
-QWidget* barsOrEmpty(const QList<BarRowData>& rows, const QString& empty)
+// In place of a chart drawn from a count that could not be read: what a section whose reply
+// failed says.
+QWidget* unreadableChart()
 {
-    if (rows.isEmpty())
+    return new ChartEmpty(orvo::tr(u"Could not load this section."_s), u"cloud_off"_s);
+}
+
+QWidget* barsOrEmpty(const figures::Readable<QList<BarRowData>>& rows, const QString& empty)
+{
+    if (!rows)
+        return unreadableChart();
+    if (rows->isEmpty())
         return new ChartEmpty(empty);
-    return new BarRowsView(rows);
+    return new BarRowsView(*rows);
+}
+
+QWidget* chartOrEmpty(const figures::Readable<XYChartData>& chart, const QString& empty)
+{
+    if (!chart)
+        return unreadableChart();
+    if (chart->isEmpty())
+        return new ChartEmpty(empty);
+    return new XYChartView(*chart);
 }
 
 QWidget* tilesGrid(const QList<TileData>& tiles, int maxColumns, QWidget* parent)
@@ -445,26 +464,28 @@ QWidget* AdvancedDashboard::buildCharts(QWidget* parent)
         c->setObjectName(name);
         cards.append(c);
     };
-    const XYChartData trend = figures::trend(stats, loc);
+    const figures::Readable<XYChartData> trend = figures::trend(stats, loc);
+    const bool trendShown = trend && !trend->isEmpty();
     card(u"cardTrend"_s, orvo::tr(u"Over time"_s), orvo::tr(u"Requests and how many were approved."_s), u"show_chart"_s,
-         trend.isEmpty() ? static_cast<QWidget*>(new ChartEmpty(nothing)) : new XYChartView(trend),
-         trend.isEmpty() ? nullptr : new ColorLegend(figures::trendLegend()));
-    const DonutData ring = figures::activityRing(stats);
+         chartOrEmpty(trend, nothing), trendShown ? new ColorLegend(figures::trendLegend()) : nullptr);
+    const figures::Readable<DonutData> ring = figures::activityRing(stats);
     QWidget* ringBody;
-    if (ring.isEmpty()) {
+    if (!ring) {
+        ringBody = unreadableChart();
+    } else if (ring->isEmpty()) {
         ringBody = new ChartEmpty(nothing);
     } else {
         ringBody = new QWidget;
         auto* h = new QHBoxLayout(ringBody);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new DonutChartView(ring, 20, 96, 0.5), 3);
-        h->addWidget(new DonutLegend(ring, DonutLegend::Style::counts), 4);
+        h->addWidget(new DonutChartView(*ring, 20, 96, 0.5), 3);
+        h->addWidget(new DonutLegend(*ring, DonutLegend::Style::counts), 4);
     }
     card(u"cardActivity"_s, orvo::tr(u"What happens at Orvo"_s), orvo::tr(u"Visits, events and room bookings."_s), u"donut_large"_s, ringBody);
-    const XYChartData usage = figures::spaceUsage(stats, loc);
+    const figures::Readable<XYChartData> usage = figures::spaceUsage(stats, loc);
+    const bool usageShown = usage && !usage->isEmpty();
     card(u"cardSpaceUsage"_s, orvo::tr(u"Space usage"_s), orvo::tr(u"Events and room bookings side by side."_s), u"bar_chart"_s,
-         usage.isEmpty() ? static_cast<QWidget*>(new ChartEmpty(nothing)) : new XYChartView(usage),
-         usage.isEmpty() ? nullptr : new ColorLegend(figures::spaceUsageLegend()));
+         chartOrEmpty(usage, nothing), usageShown ? new ColorLegend(figures::spaceUsageLegend()) : nullptr);
     card(u"cardStates"_s, orvo::tr(u"Where requests stand"_s), orvo::tr(u"Approved only after every pole signs off."_s), u"checklist"_s,
          barsOrEmpty(figures::requestStates(stats), nothing));
     card(u"cardVerticals"_s, orvo::tr(u"By vertical"_s), orvo::tr(u"Top 6 in this range."_s), u"category"_s,
@@ -521,7 +542,7 @@ QWidget* AdvancedDashboard::buildFit(QWidget* parent)
                                    new BarRowsView(block.dimensions));
         dims->setObjectName(u"cardDimensions"_s);
         auto* verdicts = new ChartCard(orvo::tr(u"Verdicts"_s), orvo::tr(u"How the assessed clients landed."_s), u"flag"_s, kChartHeight,
-                                       new BarRowsView(block.verdicts));
+                                       barsOrEmpty(block.verdicts, QString()));
         verdicts->setObjectName(u"cardVerdicts"_s);
         content.append(new ResponsiveCardGrid({380, 16, 3, {2, 1}, false}, {dims, verdicts}));
     }

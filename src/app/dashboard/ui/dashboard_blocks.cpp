@@ -400,7 +400,9 @@ void StatTile::paintEvent(QPaintEvent*)
 
 // ---- empty --------------------------------------------------------------------------------------------
 
-ChartEmpty::ChartEmpty(const QString& message, QWidget* parent) : QWidget(parent), message_(message)
+ChartEmpty::ChartEmpty(const QString& message, QWidget* parent) : ChartEmpty(message, u"bar_chart"_s, parent) {}
+
+ChartEmpty::ChartEmpty(const QString& message, const QString& icon, QWidget* parent) : QWidget(parent), message_(message), icon_(icon)
 {
     setObjectName(u"chartEmpty"_s);
 }
@@ -411,7 +413,7 @@ void ChartEmpty::paintEvent(QPaintEvent*)
     p.setRenderHint(QPainter::Antialiasing);
     const QColor grey = dashboard_look::secondaryText();
     const QRectF icon(width() / 2.0 - 16, height() / 2.0 - 30, 32, 32);
-    MaterialIcon::paint(p, icon, u"bar_chart"_s, grey);
+    MaterialIcon::paint(p, icon, icon_, grey);
     p.setFont(ShellStyle::font(this, TypeSize::label));
     p.setPen(grey);
     TextFit::draw(p, QRectF(8, icon.bottom() + 8, width() - 16, 40), Qt::AlignHCenter | Qt::AlignTop | Qt::TextWordWrap, message_);

@@ -112,18 +112,21 @@ private:
     TileData data_;
 };
 
-// In place of a chart: a bar-chart icon above the message, grey, centred.
+// In place of a chart: an icon (a bar chart unless given) above the message, grey, centred.
 class ChartEmpty : public QWidget {
     Q_OBJECT
 public:
     explicit ChartEmpty(const QString& message, QWidget* parent = nullptr);
+    ChartEmpty(const QString& message, const QString& icon, QWidget* parent = nullptr);
     QString message() const { return message_; }
+    QString icon() const { return icon_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QString message_;
+    QString icon_;
 };
 
 // A vertical list without scroll bars whose top and bottom edges fade into the card.
