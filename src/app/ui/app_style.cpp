@@ -6,8 +6,6 @@
 #include <QAction>
 #include <QActionEvent>
 #include <QApplication>
-#include <QHash>
-#include <QIconEngine>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
@@ -97,35 +95,6 @@ bool inQtsOwnDialog(const QWidget* widget)
     return false;
 }
 
-// The clear button's glyph, drawn in the theme's muted colour of the moment it is drawn, so that a
-// field made before a change of theme follows it. Its pictures are kept per colour and scale.
-class ClearButtonIconEngine : public QIconEngine {
-public:
-    QIconEngine* clone() const override { return new ClearButtonIconEngine; }
-    QString key() const override { return QStringLiteral("orvo.clearButton"); }
-    QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-
-    QPixmap scaledPixmap(const QSize& size, QIcon::Mode mode, QIcon::State, qreal scale) override
-    {
-        const int side = std::max(1, std::min(size.width(), size.height()));
-        const qreal ratio = std::max<qreal>(1.0, scale);
-        QColor color = ThemeProvider::currentTokens().textMuted;
-        if (mode == QIcon::Disabled) color.setAlphaF(color.alphaF() * 0.4f);
-        QPixmap& kept = kept_[{color.rgba(), side * 1000 + qRound(ratio * 100)}];
-        if (kept.isNull()) kept = MaterialIcon::pixmap(QStringLiteral("cancel"), color, side, ratio);
-        return kept;
-    }
-    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override { return scaledPixmap(size, mode, state, 1.0); }
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
-    {
-        const qreal ratio = painter->device() ? painter->device()->devicePixelRatioF() : 1.0;
-        painter->drawPixmap(rect, scaledPixmap(rect.size(), mode, state, ratio));
-    }
-
-private:
-    QHash<std::pair<QRgb, int>, QPixmap> kept_;
-};
-
 }  // namespace
 
 void AppStyle::install()
@@ -211,7 +180,10 @@ void AppStyle::keepAmpersands(QAction* action)
 
 QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
 {
-    if (icon == SP_LineEditClearButton) return QIcon(new ClearButtonIconEngine);
+    if (icon == SP_LineEditClearButton) {
+        const int size = pixelMetric(PM_LineEditIconSize, option, widget);
+        return MaterialIcon::themedIcon(QStringLiteral("cancel"), [] { return ThemeProvider::currentTokens().textMuted; }, size);
+    }
     return QProxyStyle::standardIcon(icon, option, widget);
 }
 
