@@ -193,6 +193,42 @@ private slots:
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
     }
 
+    // The frame sets a sheet only when it changes: drawing the frame anew (as a change of language
+    // does, and its first showing did) polishes none of its lines and labels again; a change of
+    // theme, which changes their colours, does.
+    void frameSheetsAreSetOnlyWhenTheyChange()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        AppLayout* layout = nullptr;
+        QTRY_VERIFY((layout = f->app->findChild<AppLayout*>()) && layout->isVisible());
+        auto* chipRole = layout->findChild<QLabel*>(QStringLiteral("chipRole"));
+        QTRY_COMPARE(chipRole->text(), QStringLiteral("User"));
+        QList<QWidget*> watched{layout->findChild<QLabel*>(QStringLiteral("chipName")), chipRole};
+        watched += layout->findChildren<QWidget*>(QStringLiteral("sidebarLine"));
+        QVERIFY(!watched.contains(nullptr) && watched.size() == 3);
+        struct StyleChanges : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::StyleChange) ++count;
+                return false;
+            }
+        } changes;
+        for (QWidget* w : watched) w->installEventFilter(&changes);
+        LocaleProvider::instance().setLocale(QStringLiteral("pt"));
+        QTRY_COMPARE(chipRole->text(), QString::fromUtf8("Usu\u00e1rio"));
+        LocaleProvider::instance().setLocale(QStringLiteral("en"));
+        QTRY_COMPARE(chipRole->text(), QStringLiteral("User"));
+        QCOMPARE(changes.count, 0);
+        ThemeProvider* theme = ThemeProvider::current();
+        QVERIFY(theme);
+        theme->toggleTheme();
+        QTRY_VERIFY(changes.count >= watched.size());
+        theme->toggleTheme();
+    }
+
     // The top panel holds the keyboard: Tab and Shift+Tab go round its controls, and nothing under
     // the barrier (sidebar, theme toggle) can take the focus.
     void panelsHoldTheKeyboard_data()

@@ -13,6 +13,7 @@
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
 #include "support/ticket_list_rules.h"
+#include "ui/app_style.h"
 #include "ui/focus_ring.h"
 #include "support/ui/create_ticket_screen.h"
 #include "support/ui/ticket_detail_screen.h"
@@ -32,12 +33,14 @@
 
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -391,6 +394,66 @@ private slots:
         QTRY_COMPARE(shownRows(page), (QStringList{u"Typed live"_s, u"Fresh one"_s, u"[2]"_s, u"Resolved one"_s, u"Closed one"_s}));
         clickRow(page, 2);
         QCOMPARE(shownRows(page), (QStringList{u"Typed live"_s, u"Fresh one"_s, u"[2]"_s}));
+    }
+
+    // The inbox's search clears with the client's own glyph in the theme's muted colour: the
+    // desktop's icon theme (here one whose clear icon is red) is never read for it, in either theme.
+    void searchClearsWithTheClientsOwnGlyph_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void searchClearsWithTheClientsOwnGlyph()
+    {
+        QFETCH(bool, dark);
+        QTemporaryDir themes;
+        QVERIFY(themes.isValid());
+        QVERIFY(QDir(themes.path()).mkpath(u"probe/16x16/actions"_s));
+        QFile index(themes.filePath(u"probe/index.theme"_s));
+        QVERIFY(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=probe\nDirectories=16x16/actions\n\n[16x16/actions]\nSize=16\nType=Fixed\n");
+        index.close();
+        QImage red(16, 16, QImage::Format_ARGB32);
+        red.fill(Qt::red);
+        QVERIFY(red.save(themes.filePath(u"probe/16x16/actions/edit-clear.png"_s)));
+        const QString themeBefore = QIcon::themeName();
+        const QStringList pathsBefore = QIcon::themeSearchPaths();
+        const auto restore = qScopeGuard([&] {
+            QIcon::setThemeSearchPaths(pathsBefore);
+            QIcon::setThemeName(themeBefore);
+        });
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(u"probe"_s);
+        QVERIFY(QIcon::hasThemeIcon(u"edit-clear"_s));
+        AppStyle::install();  // the application's style
+
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        ThemeProvider provider;
+        ThemeProvider::setCurrent(&provider);
+        const auto noTheme = qScopeGuard([] { ThemeProvider::setCurrent(nullptr); });
+        if (provider.isDark() != dark) provider.toggleTheme();
+        TicketsPage* page = openList(*app);
+        QTest::keyClicks(page->searchField(), u"printer"_s);
+        auto* clear = page->searchField()->findChild<QToolButton*>();
+        QVERIFY(clear);
+        QTRY_VERIFY(clear->isVisible());
+        QTRY_COMPARE(clear->property("opacity").toReal(), 1.0);
+        const QImage shot = clear->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        const QColor muted = ThemeProvider::currentTokens().textMuted;
+        int reds = 0, glyph = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x) {
+                const QColor c = shot.pixelColor(x, y);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80) ++reds;
+                if (qAbs(c.red() - muted.red()) + qAbs(c.green() - muted.green()) + qAbs(c.blue() - muted.blue()) < 24) ++glyph;
+            }
+        QCOMPARE(reds, 0);
+        QVERIFY2(glyph > 20, qPrintable(u"%1 pixels of the muted colour"_s.arg(glyph)));
+        // It clears the field, which brings the whole list back.
+        QTest::mouseClick(clear, Qt::LeftButton);
+        QCOMPARE(page->searchField()->text(), QString());
     }
 
     void liveChangesReachAnOpenList()

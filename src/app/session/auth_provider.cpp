@@ -13,6 +13,7 @@
 #include <QList>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QSslConfiguration>
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
@@ -21,14 +22,17 @@
 namespace orvo {
 
 namespace {
-// A stored session resumes with the realtime socket, whose first creation loads the TLS library
-// (also for a plain connection) and held the window's thread for tens of milliseconds before the
-// first page: it is loaded on a thread of its own while the backend confirms the session.
+// A session starts with the realtime socket, whose first creation loads the TLS library and makes
+// its default configuration (its ciphers and the system's certificates; also for a plain connection)
+// and held the window's thread for tens of milliseconds before the first page: both are made on a
+// thread of their own while the backend confirms a stored session or a sign-in.
 void loadTlsAhead()
 {
     static bool started = false;
     if (std::exchange(started, true)) return;
-    QThread* thread = QThread::create([] { QSslSocket::supportsSsl(); });
+    QThread* thread = QThread::create([] {
+        if (QSslSocket::supportsSsl()) QSslConfiguration::defaultConfiguration();
+    });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
     thread->start();
 }
@@ -304,6 +308,7 @@ QCoro::Task<void> AuthProvider::login(QString email, QString password)
 {
     QPointer<AuthProvider> self(this);
     beginSessionPeriod();
+    loadTlsAhead();
     startWarmUp();
     // The session is the run's once the backend has accepted it; the keyring keeps it for later
     // runs where it can (TokenStorage says so once where it cannot).

@@ -1,6 +1,7 @@
 #include "ui/app_style.h"
 
 #include "core/theme_provider.h"
+#include "ui/material_icon.h"
 
 #include <QAction>
 #include <QActionEvent>
@@ -175,6 +176,15 @@ void AppStyle::keepAmpersands(QAction* action)
     if (!text.contains(u'&') || text == doubled) return;
     action->setProperty("orvoTextAsGiven", text);
     action->setText(QString(text).replace(u'&', u"&&"_qs));
+}
+
+QIcon AppStyle::standardIcon(StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const
+{
+    if (icon == SP_LineEditClearButton) {
+        const int size = pixelMetric(PM_LineEditIconSize, option, widget);
+        return MaterialIcon::themedIcon(QStringLiteral("cancel"), [] { return ThemeProvider::currentTokens().textMuted; }, size);
+    }
+    return QProxyStyle::standardIcon(icon, option, widget);
 }
 
 QSize AppStyle::sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size, const QWidget* widget) const

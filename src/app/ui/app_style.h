@@ -13,7 +13,7 @@ namespace orvo {
 // stays right beside its icon right to left (drawItemText). Texts on controls are people's texts,
 // never shortcut marks: an "&" in a translated text or a name from the backend ("Tech & Design")
 // is drawn and measured as it stands on every button, check box, tab and menu entry, and no Alt
-// key is taken from it.
+// key is taken from it. A text field's clear button is drawn from the client's own icons.
 class AppStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
@@ -29,6 +29,10 @@ public:
     using QProxyStyle::polish;
     QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& size,
                            const QWidget* widget = nullptr) const override;
+    // A text field's clear button is the client's own glyph in the theme's muted colour, read when
+    // it is drawn: the platform's reads the desktop's icon theme from disk (and loads the image
+    // plug-ins to decode it) on the window's thread the first time a field with one is made.
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption* option = nullptr, const QWidget* widget = nullptr) const override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

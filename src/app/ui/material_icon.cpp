@@ -13,6 +13,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <QPainter>
@@ -174,15 +175,16 @@ QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size,
 
 namespace {
 
-// An icon whose glyph points along the reading: it is drawn for the interface's direction at the
-// moment it is drawn, so a button made before a change of language to or from Arabic turns round
-// with it. Its pictures are kept per direction and scale.
-class DirectionalIconEngine : public QIconEngine {
+// An icon drawn when it is drawn: a glyph that points along the reading is drawn for the
+// interface's direction at that moment, so a button made before a change of language to or from
+// Arabic turns round with it, and a colour read from the theme at that moment follows a change of
+// theme. Its pictures are kept per direction, scale and colour.
+class GlyphIconEngine : public QIconEngine {
 public:
-    DirectionalIconEngine(QString name, QColor color, int size) : name_(std::move(name)), color_(color), size_(size) {}
+    GlyphIconEngine(QString name, std::function<QColor()> color, int size) : name_(std::move(name)), color_(std::move(color)), size_(size) {}
 
-    QIconEngine* clone() const override { return new DirectionalIconEngine(name_, color_, size_); }
-    QString key() const override { return u"orvo.directional"_s; }
+    QIconEngine* clone() const override { return new GlyphIconEngine(name_, color_, size_); }
+    QString key() const override { return u"orvo.glyph"_s; }
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return QSize(size_, size_).scaled(size, Qt::KeepAspectRatio); }
     QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {QSize(size_, size_)}; }
 
@@ -190,8 +192,9 @@ public:
     {
         const bool rightToLeft = QGuiApplication::layoutDirection() == Qt::RightToLeft;
         const qreal ratio = std::max<qreal>(1.0, scale);
-        QPixmap& kept = kept_[{rightToLeft, qRound(ratio * 100)}];
-        if (kept.isNull()) kept = MaterialIcon::pixmap(name_, color_, size_, ratio);
+        const QColor color = color_();
+        QPixmap& kept = kept_[{color.rgba(), rightToLeft ? -qRound(ratio * 100) : qRound(ratio * 100)}];
+        if (kept.isNull()) kept = MaterialIcon::pixmap(name_, color, size_, ratio);
         QPixmap out = kept;
         const QSize wanted = actualSize(size, mode, QIcon::Off) * ratio;
         if (out.size() != wanted && !wanted.isEmpty()) {
@@ -217,16 +220,21 @@ public:
 
 private:
     QString name_;
-    QColor color_;
+    std::function<QColor()> color_;
     int size_;
-    QHash<std::pair<bool, int>, QPixmap> kept_;
+    QHash<std::pair<QRgb, int>, QPixmap> kept_;
 };
 
 }  // namespace
 
+QIcon MaterialIcon::themedIcon(const QString& name, std::function<QColor()> color, int size)
+{
+    return QIcon(new GlyphIconEngine(name, std::move(color), size));
+}
+
 QIcon MaterialIcon::icon(const QString& name, const QColor& color, int size)
 {
-    if (forDirection(name, Qt::RightToLeft) != name) return QIcon(new DirectionalIconEngine(name, color, size));
+    if (forDirection(name, Qt::RightToLeft) != name) return themedIcon(name, [color] { return color; }, size);
     QIcon icon;
     icon.addPixmap(pixmap(name, color, size, 1.0));
     icon.addPixmap(pixmap(name, color, size, 2.0));

@@ -6,6 +6,8 @@
 #include <QPixmap>
 #include <QString>
 
+#include <functional>
+
 class QPainter;
 class QRectF;
 
@@ -23,6 +25,9 @@ public:
     static void paint(QPainter& painter, const QRectF& rect, const QString& name, const QColor& color);
     static QPixmap pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio = 1.0);
     static QIcon icon(const QString& name, const QColor& color, int size = 24);
+    // The glyph in the colour `color` gives each time it is drawn (a theme's token), so that a control
+    // made before a change of theme follows it.
+    static QIcon themedIcon(const QString& name, std::function<QColor()> color, int size = 24);
     // The glyph that stands for `name` in an interface that reads in `direction`.
     static QString forDirection(const QString& name, Qt::LayoutDirection direction);
 };

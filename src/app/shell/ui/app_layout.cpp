@@ -390,9 +390,11 @@ void AppLayout::rebuild()
     const bool narrow = isNarrow();
     const QColor fg = ShellStyle::strongColor();
     const QString line = QStringLiteral("background: %1;").arg(ShellStyle::separatorColor().name());
-    headerLine_->setStyleSheet(line);
-    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("sidebarLine"))) w->setStyleSheet(line);
-    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("bottomLine"))) w->setStyleSheet(line);
+    // Each sheet is set only when it changes: setting one again polishes the widget anew, and this
+    // runs on every resize across the breakpoint, change of language and sign-in.
+    ShellStyle::setStyleSheet(headerLine_, line);
+    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("sidebarLine"))) ShellStyle::setStyleSheet(w, line);
+    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("bottomLine"))) ShellStyle::setStyleSheet(w, line);
     update();
 
     // Without a user (a moment during sign-out) only the empty frame is drawn.
@@ -415,12 +417,12 @@ void AppLayout::rebuild()
     chipRole_->setAlignment(leading);
     chipArrow_->setVisible(!narrow);
     chipName_->setText(MenuRules::chipName(user->name));
-    chipName_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+    ShellStyle::setStyleSheet(chipName_, QStringLiteral("color: %1;").arg(fg.name()));
     // The role label is the role's name, not translated.
     chipRole_->setText(roleLabel(user->role));
     chip_->setAccessibleName(chipName_->text());
     chip_->setAccessibleDescription(chipRole_->text());
-    chipRole_->setStyleSheet(QStringLiteral("color: %1;").arg(greyColor().name()));
+    ShellStyle::setStyleSheet(chipRole_, QStringLiteral("color: %1;").arg(greyColor().name()));
     chipArrow_->setPixmap(MaterialIcon::pixmap(QStringLiteral("expand_more"), greyColor(), 18, devicePixelRatioF()));
     // The chevron points where the sidebar will go: towards the page edge when collapsing (the
     // icon mirrors itself when the interface reads right to left).
@@ -439,10 +441,10 @@ void AppLayout::rebuildOffline()
         const QColor fg = ShellStyle::mutedColor();
         offlineIcon_->setPixmap(MaterialIcon::pixmap(QStringLiteral("cloud_off"), fg, 18, devicePixelRatioF()));
         offlineText_->setText(orvo::tr(QStringLiteral("Offline")));
-        offlineText_->setStyleSheet(QStringLiteral("color: %1;").arg(fg.name()));
+        ShellStyle::setStyleSheet(offlineText_, QStringLiteral("color: %1;").arg(fg.name()));
         offline_->setToolTip(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
-        offline_->setStyleSheet(QStringLiteral("#offlineBadge { border: 1px solid %1; border-radius: 14px; }")
-                                    .arg(ShellStyle::separatorColor().name()));
+        ShellStyle::setStyleSheet(offline_, QStringLiteral("#offlineBadge { border: 1px solid %1; border-radius: 14px; }")
+                                                .arg(ShellStyle::separatorColor().name()));
     }
     offline_->setVisible(offline);
 }

@@ -480,29 +480,29 @@ void TicketsPage::applyLook()
     const ThemeTokens& t = ShellStyle::tokens();
     heading_->setFont(ShellStyle::displayFont(this, TypeSize::titleLarge, QFont::Bold));
     // Its own sheet: the window's sheet would otherwise give it the body's size.
-    heading_->setStyleSheet(ShellStyle::cssFontSize(TypeSize::titleLarge) + u" font-weight: 700;"_s);
+    ShellStyle::setStyleSheet(heading_, ShellStyle::cssFontSize(TypeSize::titleLarge) + u" font-weight: 700;"_s);
     heading_->setMaximumHeight(QFontMetrics(heading_->font()).lineSpacing() * 2 + 2);
     headerNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
     floatingNew_->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
-    leftPane_->setStyleSheet(u"#ticketListPane { border-right: 1px solid %1; } #ticketListLine { background: %1; }"_s.arg(
+    ShellStyle::setStyleSheet(leftPane_, u"#ticketListPane { border-right: 1px solid %1; } #ticketListLine { background: %1; }"_s.arg(
         ShellStyle::css(ShellStyle::separatorColor())));
-    errorText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
+    ShellStyle::setStyleSheet(errorText_, u"color: %1;"_s.arg(ShellStyle::css(t.dangerText)));
     if (auto* icon = errorPage_->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly); icon && icon != errorText_)
         paintIcon(icon, t.danger, 40);
     emptyText_->setFont(ShellStyle::font(this, narrow_ ? TypeSize::bodyLarge : TypeSize::label));
-    emptyText_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    ShellStyle::setStyleSheet(emptyText_, u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
     paintIcon(emptyIcon_, t.textFaint, 64);
     emptyIcon_->setVisible(staffInbox_ || narrow_);
     if (retry_) retry_->setIcon(MaterialIcon::icon(u"refresh"_s, t.onSurface, 18));
     chatBack_->setIcon(MaterialIcon::icon(u"arrow_back"_s, t.onSurface, 22));
     auto* title = placeholder_->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
     title->setFont(ShellStyle::font(this, TypeSize::bodyLarge, QFont::DemiBold));
-    title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
+    ShellStyle::setStyleSheet(title, u"color: %1;"_s.arg(ShellStyle::css(t.textMuted)));
     auto* note = placeholder_->findChild<QLabel*>(u"ticketPlaceholderNote"_s);
-    note->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.textFaint)));
+    ShellStyle::setStyleSheet(note, u"color: %1;"_s.arg(ShellStyle::css(t.textFaint)));
     auto* button = placeholder_->findChild<QPushButton*>(u"ticketPlaceholderNew"_s);
     button->setIcon(MaterialIcon::icon(u"add"_s, t.onPrimary, 18));
-    button->setStyleSheet(u"QPushButton { border-radius: 18px; padding: 8px 20px; }"_s);
+    ShellStyle::setStyleSheet(button, u"QPushButton { border-radius: 18px; padding: 8px 20px; }"_s);
     retranslate();
     view_->viewport()->update();
 }
