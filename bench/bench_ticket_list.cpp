@@ -124,15 +124,29 @@ void BM_TypeSearchWord(benchmark::State& state)
 }
 BENCHMARK(BM_TypeSearchWord)->Unit(benchmark::kMillisecond);
 
+// The window with the rows of a list the page holds, as the page hands it to them.
+struct ListWindow : Window {
+    TicketListState list;
+    ListWindow()
+    {
+        list.applyLoaded(tickets());
+        model.setTickets(list.tickets, QStringLiteral("u0"));
+        view->doItemsLayout();
+    }
+    void show()
+    {
+        model.setTickets(list.tickets, QStringLiteral("u0"));
+        paint();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+};
+
 // A live message on a ticket far down the list: it joins the ticket, the ticket moves to the top,
 // and the rows follow (one row changed and moved, not all made again).
 void BM_LiveMessage(benchmark::State& state)
 {
-    Window w;
-    TicketListState list;
-    list.applyLoaded(tickets());
-    w.model.setTickets(list.tickets, QStringLiteral("u0"));
-    w.view->doItemsLayout();
+    ListWindow w;
+    TicketListState& list = w.list;
     const QDateTime start = QDateTime::currentDateTimeUtc();
     int step = 0;
     for (auto _ : state) {
@@ -149,9 +163,7 @@ void BM_LiveMessage(benchmark::State& state)
                                {QStringLiteral("updatedAt"), at}};
         ++step;
         list.applyFrame(QJsonObject{{QStringLiteral("type"), QStringLiteral("ticket_message")}, {QStringLiteral("data"), data}});
-        w.model.setTickets(list.tickets, QStringLiteral("u0"));
-        w.paint();
-        benchmark::DoNotOptimize(w.frame.constBits());
+        w.show();
     }
 }
 BENCHMARK(BM_LiveMessage)->Unit(benchmark::kMillisecond);
@@ -159,19 +171,13 @@ BENCHMARK(BM_LiveMessage)->Unit(benchmark::kMillisecond);
 // A reload lands with the list as it was: the rows stay.
 void BM_ReloadLands(benchmark::State& state)
 {
-    Window w;
-    TicketListState list;
-    list.applyLoaded(tickets());
-    w.model.setTickets(list.tickets, QStringLiteral("u0"));
-    w.view->doItemsLayout();
+    ListWindow w;
     for (auto _ : state) {
         state.PauseTiming();
         QList<Ticket> fresh = tickets();
         state.ResumeTiming();
-        list.applyLoaded(std::move(fresh));
-        w.model.setTickets(list.tickets, QStringLiteral("u0"));
-        w.paint();
-        benchmark::DoNotOptimize(w.frame.constBits());
+        w.list.applyLoaded(std::move(fresh));
+        w.show();
     }
 }
 BENCHMARK(BM_ReloadLands)->Unit(benchmark::kMillisecond);
