@@ -576,6 +576,16 @@ private slots:
         QCOMPARE(resets.count(), 0);
         QVERIFY2(model->rowsMade() - made < kTickets, qPrintable(QString::number(model->rowsMade() - made)));
 
+        // Read marks that change nothing shown (the message read again) change no row.
+        QSignalSpy rowChanges(model, &QAbstractItemModel::dataChanged);
+        const qsizetype beforeMarks = model->rowsMade();
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, 40, [&](int i) { return frameAt(2 * i + 1); }), 40);
+        // A last message tells that every mark has arrived: its row alone was made again, once.
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, 1, [&](int) { return message(kFrames + 1); }), 1);
+        QTRY_COMPARE(page->state().tickets.first().messages.size(), 3 + kFrames / 2);
+        QTRY_COMPARE(model->rowsMade(), beforeMarks + 1);
+        QCOMPARE(rowChanges.count(), 1);
+
         // A reload answered without the live messages keeps them, and the rows as they were.
         const qsizetype beforeReload = model->rowsMade();
         const int loads = page->loadsDone();
@@ -583,8 +593,8 @@ private slots:
                                           QJsonObject{{u"data"_s, QJsonObject{{u"id"_s, u"elsewhere"_s}}}});
         QTRY_VERIFY(page->loadsDone() > loads);
         QTRY_VERIFY(!page->liveReloads().isRunning());
-        QCOMPARE(page->state().tickets.first().messages.size(), 2 + kFrames / 2);
-        QCOMPARE(model->rowAt(0)->unread, 1 + kFrames / 2);
+        QCOMPARE(page->state().tickets.first().messages.size(), 3 + kFrames / 2);
+        QCOMPARE(model->rowAt(0)->unread, 2 + kFrames / 2);
         QCOMPARE(resets.count(), 0);
         QCOMPARE(model->rowsMade(), beforeReload);
     }

@@ -78,8 +78,8 @@ bool TicketListRow::operator==(const TicketListRow& other) const
 {
     // Rows of one entry (an entry never changes once made).
     if (ticket && ticket == other.ticket) return kind == other.kind;
-    if (kind != other.kind || unread != other.unread || !same(title, other.title) || !same(preview, other.preview)
-        || lastActivity != other.lastActivity || bool(ticket) != bool(other.ticket))
+    if (kind != other.kind || unread != other.unread || archivedCount != other.archivedCount || !same(title, other.title)
+        || !same(preview, other.preview) || lastActivity != other.lastActivity || bool(ticket) != bool(other.ticket))
         return false;
     if (!ticket) return true;
     const auto samePersonMaybe = [](const std::optional<User>& a, const std::optional<User>& b) {
@@ -187,6 +187,7 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     };
     QList<Entry> entries;
     entries.reserve(tickets.size());
+    qsizetype made = 0;
     bool changed = tickets.size() != entries_.size() || viewerId != viewerId_;
     for (qsizetype i = 0; i < tickets.size(); ++i) {
         const Ticket& t = tickets.at(i);
@@ -211,10 +212,14 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             continue;
         }
         entries.append(makeEntry(t, viewerId));
+        ++made;
         changed = true;
     }
-    // The entries replaced are freed on a worker (thousands of them after a reload).
-    freeOffThread(std::exchange(entries_, std::move(entries)));
+    const qsizetype dropped = entries_.size() - (entries.size() - made);
+    // The entries replaced are freed on a worker when there are many (after a reload); the few of
+    // a live change, and the husks of the entries taken over, here.
+    QList<Entry> replaced = std::exchange(entries_, std::move(entries));
+    if (dropped > 64) freeOffThread(std::move(replaced));
     viewerId_ = viewerId;
     if (changed) updateRows(true);
 }
@@ -266,6 +271,7 @@ QList<TicketListModel::Row> TicketListModel::shownRows()
     Row divider;
     if (staffInbox_) {
         divider.kind = Kind::archivedHeader;
+        divider.archivedCount = archivedCount_;
         rows.append(divider);
         if (!archivedOpen_) return rows;
     } else if (!rows.isEmpty()) {
@@ -462,7 +468,7 @@ void TicketRowDelegate::paintDivider(QPainter* p, const QStyleOptionViewItem& op
         p->setPen(grey);
         TextFit::draw(*p, placed(QRectF(x, rect.top(), textW, rect.height()), rect, rtl), Qt::AlignVCenter | Qt::AlignHCenter, text);
         x += textW + 8;
-        const QString count = LocalFormat::number(static_cast<const TicketListModel*>(index.model())->archivedCount());
+        const QString count = LocalFormat::number(row.archivedCount);
         QFont countFont = ShellStyle::font(option.widget, TypeSize::caption, QFont::Bold);
         p->setFont(countFont);
         const double w = qMax(20.0, p->fontMetrics().horizontalAdvance(count) + 12.0);

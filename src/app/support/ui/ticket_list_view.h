@@ -31,6 +31,7 @@ struct TicketListRow {
     QString title;
     QDateTime lastActivity;
     int unread = 0;
+    qsizetype archivedCount = 0;  // the archived group's header: the number it shows
     bool operator==(const TicketListRow& other) const;
 };
 

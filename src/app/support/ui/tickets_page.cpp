@@ -345,12 +345,16 @@ void TicketsPage::render()
     else
         listArea_->setCurrentWidget(view_);
     model_->setArchivedOpen(state_.archivedOpen);
-    view_->rowDelegate()->selectedId = state_.selected ? state_.selected->id : QString();
-    view_->viewport()->update();
+    // Rows that changed repaint themselves; the whole list only for another selection.
+    const QString selectedId = state_.selected ? state_.selected->id : QString();
+    if (std::exchange(view_->rowDelegate()->selectedId, selectedId) != selectedId) view_->viewport()->update();
     if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && state_.selected)
         standIn->setTicket(*state_.selected);
     // The requester's placeholder changes with an empty list.
-    retranslate();
+    if (const int shown = placeholderShown(); shown != placeholderShown_) {
+        placeholderShown_ = shown;
+        retranslate();
+    }
     arrange();
 }
 
@@ -434,6 +438,13 @@ void TicketsPage::arrange()
     view_->setFootClearance(floatingNew_->isVisible() ? floatingNew_->height() + 16 + 8 : 0);
 }
 
+int TicketsPage::placeholderShown() const
+{
+    const bool searching = !search_->text().trimmed().isEmpty();
+    const bool emptyList = !state_.loading && state_.tickets.isEmpty() && !state_.error && !searching;
+    return (emptyList ? 1 : 0) | (searching ? 2 : 0);
+}
+
 void TicketsPage::retranslate()
 {
     heading_->setText(orvo::tr(u"Support Tickets"_s));
@@ -443,7 +454,8 @@ void TicketsPage::retranslate()
     floatingNew_->setText(orvo::tr(u"New Ticket"_s));
     if (retry_) retry_->setText(orvo::tr(u"Retry"_s));
     // A search that finds nothing says so; the list itself is not empty.
-    const bool searching = !search_->text().trimmed().isEmpty();
+    const int shown = placeholderShown();
+    const bool searching = shown & 2, emptyList = shown & 1;
     emptyText_->setText(searching ? orvo::tr(u"Nothing matches that."_s)
                         : staffInbox_ ? orvo::tr(u"No tickets yet"_s)
                                       : orvo::tr(u"No conversations yet"_s));
@@ -451,7 +463,6 @@ void TicketsPage::retranslate()
     auto* note = placeholder_->findChild<QLabel*>(u"ticketPlaceholderNote"_s);
     auto* button = placeholder_->findChild<QPushButton*>(u"ticketPlaceholderNew"_s);
     const std::optional<User> user = signedInUser();
-    const bool emptyList = !state_.loading && state_.tickets.isEmpty() && !state_.error && !searching;
     if (staffInbox_) {
         title->setText(orvo::tr(u"Select a ticket to view conversation"_s));
         note->hide();

@@ -71,6 +71,8 @@ private:
     void arrange();
     void showChat();
     void retranslate();
+    // What the texts that retranslate() sets depend on (the list empty, a search typed).
+    int placeholderShown() const;
     void applyLook();
     void newTicket();
     QWidget* buildPlaceholder();
@@ -83,6 +85,7 @@ private:
     ReloadGate* liveReloads_ = nullptr;
     DeferredCall renderSoon_{this, [this] { render(); }};
     bool narrow_ = false;
+    int placeholderShown_ = -1;
     bool wasHidden_ = false;
 
     QWidget* leftPane_ = nullptr;
