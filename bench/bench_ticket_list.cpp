@@ -1,9 +1,11 @@
 // A ticket list of 5,000 tickets, offscreen, as the staff inbox shows it: painting one frame at a
-// scrolled place (goal: under 8 ms), laying the list out and painting, and a typed search word
-// re-filtering the rows and painting the result (goal: under 16 ms).
+// scrolled place (goal: under 8 ms), laying the list out and painting, a typed search word
+// re-filtering the rows and painting the result (goal: under 16 ms), a live message moving a ticket
+// to the top, and a reload whose every ticket is a new copy of the one shown.
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "support/ticket.h"
+#include "support/ticket_list_state.h"
 #include "support/ui/ticket_list_view.h"
 
 #include <QApplication>
@@ -121,6 +123,64 @@ void BM_TypeSearchWord(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TypeSearchWord)->Unit(benchmark::kMillisecond);
+
+// The window with the rows of a list the page holds, as the page hands it to them.
+struct ListWindow : Window {
+    TicketListState list;
+    ListWindow()
+    {
+        list.applyLoaded(tickets());
+        model.setTickets(list.tickets, QStringLiteral("u0"));
+        view->doItemsLayout();
+    }
+    void show()
+    {
+        model.setTickets(list.tickets, QStringLiteral("u0"));
+        paint();
+        benchmark::DoNotOptimize(frame.constBits());
+    }
+};
+
+// A live message on a ticket far down the list: it joins the ticket, the ticket moves to the top,
+// and the rows follow (one row changed and moved, not all made again).
+void BM_LiveMessage(benchmark::State& state)
+{
+    ListWindow w;
+    TicketListState& list = w.list;
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    int step = 0;
+    for (auto _ : state) {
+        const QString at = start.addSecs(step).toString(Qt::ISODateWithMs);
+        const QJsonObject data{{QStringLiteral("id"), QStringLiteral("live%1").arg(step)},
+                               {QStringLiteral("ticketId"), list.tickets.at(kTickets / 3).id},
+                               {QStringLiteral("content"), QStringLiteral("Still broken")},
+                               {QStringLiteral("isInternal"), false},
+                               {QStringLiteral("author"), QJsonObject{{QStringLiteral("id"), QStringLiteral("u7")},
+                                                                      {QStringLiteral("email"), QStringLiteral("p@corp.example")},
+                                                                      {QStringLiteral("name"), QStringLiteral("P")}}},
+                               {QStringLiteral("attachments"), QJsonArray()},
+                               {QStringLiteral("createdAt"), at},
+                               {QStringLiteral("updatedAt"), at}};
+        ++step;
+        list.applyFrame(QJsonObject{{QStringLiteral("type"), QStringLiteral("ticket_message")}, {QStringLiteral("data"), data}});
+        w.show();
+    }
+}
+BENCHMARK(BM_LiveMessage)->Unit(benchmark::kMillisecond);
+
+// A reload lands with the list as it was: the rows stay.
+void BM_ReloadLands(benchmark::State& state)
+{
+    ListWindow w;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QList<Ticket> fresh = tickets();
+        state.ResumeTiming();
+        w.list.applyLoaded(std::move(fresh));
+        w.show();
+    }
+}
+BENCHMARK(BM_ReloadLands)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

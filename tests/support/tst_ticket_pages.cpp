@@ -523,6 +523,72 @@ private slots:
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"--"_s, u"Printer jams"_s}));
     }
 
+    // A flood of live messages and read marks on a long list changes the row of its ticket alone:
+    // the rows are never reset and no other row is worked out again; the ticket that took a
+    // message goes to the top in one move. A reload that brings the list as it was (the live
+    // messages kept) changes no row either.
+    void liveFloodsChangeOnlyTheirRows()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"joao"_s);
+        constexpr int kTickets = 120;
+        QString last;
+        for (int i = 0; i < kTickets; ++i) last = addTicket(*f, u"Ticket %1"_s.arg(i), u"OPEN"_s, requester, 10 + i, {u"Hello"_s});
+        TicketsPage* page = openList(*app);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        TicketListModel* model = page->listModel();
+        QCOMPARE(model->rowCount(), kTickets);
+        const QString lastTitle = u"Ticket %1"_s.arg(kTickets - 1);
+        QCOMPARE(shownRows(page).last(), lastTitle);
+        const QString hello = page->state().tickets.last().messages.first().id;
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+        const qsizetype made = model->rowsMade();
+        const auto message = [&](int i) {
+            const QString at = f->clock.now().addMSecs(i).toString(Qt::ISODateWithMs);
+            return QJsonObject{{u"type"_s, u"ticket_message"_s},
+                               {u"data"_s, QJsonObject{{u"id"_s, u"live-%1"_s.arg(i)}, {u"ticketId"_s, last}, {u"content"_s, u"Still down"_s},
+                                                       {u"isInternal"_s, false},
+                                                       {u"author"_s, QJsonObject{{u"id"_s, requester}, {u"email"_s, u"joao@x"_s}, {u"name"_s, u"Joao"_s}}},
+                                                       {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null},
+                                                       {u"createdAt"_s, at}, {u"updatedAt"_s, at}}}};
+        };
+
+        // The first message: the last row moves to the top, nothing else changes.
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, 1, message), 1);
+        QTRY_COMPARE(shownRows(page).first(), lastTitle);
+        QCOMPARE(model->lastChanges(), (TicketListModel::Changes{.moved = 1, .changed = 1}));
+        QCOMPARE(model->rowsMade() - made, 1);
+
+        // A flood: messages on that ticket and read marks of its first message.
+        constexpr int kFrames = 400;
+        const auto frameAt = [&](int i) {
+            if (i % 2 == 0) return message(i + 1);
+            return QJsonObject{{u"type"_s, u"message_read"_s},
+                               {u"data"_s, QJsonObject{{u"ticketId"_s, last}, {u"messageId"_s, hello},
+                                                       {u"readAt"_s, f->clock.now().addMSecs(i).toString(Qt::ISODateWithMs)}}}};
+        };
+        QCOMPARE(standin::RealtimeEvents::floodChat(*f->backend, {app->userId}, kFrames, frameAt), kFrames);
+        QTRY_COMPARE(page->state().tickets.first().messages.size(), 2 + kFrames / 2);
+        QTRY_COMPARE(model->rowAt(0)->unread, 1 + kFrames / 2);
+        QCOMPARE(model->rowAt(0)->preview, u"Still down"_s);
+        QCOMPARE(model->rowCount(), kTickets);
+        QCOMPARE(resets.count(), 0);
+        QVERIFY2(model->rowsMade() - made < kTickets, qPrintable(QString::number(model->rowsMade() - made)));
+
+        // A reload answered without the live messages keeps them, and the rows as they were.
+        const qsizetype beforeReload = model->rowsMade();
+        const int loads = page->loadsDone();
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_created"_s,
+                                          QJsonObject{{u"data"_s, QJsonObject{{u"id"_s, u"elsewhere"_s}}}});
+        QTRY_VERIFY(page->loadsDone() > loads);
+        QTRY_VERIFY(!page->liveReloads().isRunning());
+        QCOMPARE(page->state().tickets.first().messages.size(), 2 + kFrames / 2);
+        QCOMPARE(model->rowAt(0)->unread, 1 + kFrames / 2);
+        QCOMPARE(resets.count(), 0);
+        QCOMPARE(model->rowsMade(), beforeReload);
+    }
+
     // A typed search leaves the rows Enter brings, and a search that finds nothing says so, typed
     // or sent: the list is not "empty".
     void searchesAgreeAndSayWhenNothingMatches()

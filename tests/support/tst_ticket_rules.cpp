@@ -399,9 +399,15 @@ private slots:
         using E = TicketListState::Effect;
         const auto frame = [](const QString& type, const QJsonValue& data) { return QJsonObject{{u"type"_s, type}, {u"data"_s, data}}; };
 
-        // A message joins its ticket once, and the ticket moves to the top of its group.
+        // A message joins its ticket once, and the ticket moves to the top of its group. The
+        // selection follows it without its messages: a copy of them kept there would make each
+        // live message copy the whole conversation.
+        state.select(state.tickets.at(1));
+        QVERIFY(state.selected->messages.isEmpty());
         const QJsonObject msg = frame(u"ticket_message"_s, messageJson(u"m2"_s, u"t1"_s, kNow.toString(Qt::ISODate)));
         QCOMPARE(state.applyFrame(msg), E::changed);
+        QVERIFY(state.selected->messages.isEmpty());
+        QVERIFY(state.tickets.first().messages.isDetached());
         QCOMPARE(state.applyFrame(msg), E::none);
         QCOMPARE(ids(state.tickets), (QStringList{u"t1"_s, u"t2"_s, u"t3"_s}));
         QCOMPARE(state.tickets.first().messages.size(), 2);

@@ -26,11 +26,12 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
     co_return Ticket::fromJson(reply);
 }
 
-QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
+QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ticket> held)
 {
     ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
-    // Thousands of tickets with their messages are read and put in list order off the window.
-    const auto decode = [](const QJsonObject& reply) {
+    // Thousands of tickets with their messages are read, put in list order and compared with the
+    // held ones off the window.
+    const auto decode = [held = std::move(held)](const QJsonObject& reply) {
         const QJsonValue list = reply.value(u"data"_s);
         if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
         QList<Ticket> tickets;
@@ -41,6 +42,13 @@ QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search)
             tickets.append(Ticket::fromJson(item.toObject()));
         }
         ticket_rules::sortTickets(tickets);
+        QHash<QString, qsizetype> heldAt;
+        heldAt.reserve(held.size());
+        for (qsizetype i = 0; i < held.size(); ++i) heldAt.insert(held.at(i).id, i);
+        for (Ticket& t : tickets) {
+            const qsizetype at = heldAt.value(t.id, -1);
+            if (at >= 0 && held.at(at) == t) t = held.at(at);
+        }
         return tickets;
     };
     co_return co_await decodeOffThread(std::move(reply), decode);

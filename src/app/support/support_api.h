@@ -22,7 +22,9 @@ QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId);
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status);
 // The tickets the backend lists for the signed-in user, filtered by `search` when it is not empty;
 // the list bare or under "data" (FormatException otherwise), in list order (ticket_rules::sortTickets).
-QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search);
+// A ticket the reply brings as it is in `held` (the list on show) comes back as that copy, sharing
+// its data: taking the reply then costs nothing where nothing changed.
+QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ticket> held = {});
 // Opens a ticket with `body` (see NewTicketForm::requestBody); the reply is not read.
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body);
 

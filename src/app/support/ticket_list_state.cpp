@@ -6,7 +6,7 @@
 #include "support/ticket_list_rules.h"
 
 #include <QDebug>
-#include <QSet>
+#include <QHash>
 #include <algorithm>
 #include <utility>
 
@@ -22,9 +22,10 @@ void sortMessages(QList<TicketMessage>& messages)
                      [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; });
 }
 
+// The newest messages first: a message delivered twice is most likely a recent one.
 bool holdsMessage(const Ticket& ticket, const QString& messageId)
 {
-    return std::any_of(ticket.messages.cbegin(), ticket.messages.cend(),
+    return std::any_of(ticket.messages.crbegin(), ticket.messages.crend(),
                        [&messageId](const TicketMessage& m) { return m.id == messageId; });
 }
 
@@ -42,9 +43,16 @@ qsizetype TicketListState::archivedCount() const
     return std::count_if(tickets.cbegin(), tickets.cend(), [](const Ticket& t) { return ticket_rules::isArchived(t.status); });
 }
 
+void TicketListState::select(const Ticket& ticket)
+{
+    selected = ticket;
+    // Without its messages: a copy sharing them would make the next live message copy them all.
+    selected->messages.clear();
+}
+
 void TicketListState::replaceSelected(const Ticket& ticket)
 {
-    if (selected && selected->id == ticket.id) selected = ticket;
+    if (selected && selected->id == ticket.id) select(ticket);
 }
 
 TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
@@ -82,15 +90,16 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
         }
         const qsizetype at = indexOf(ticketId.toString());
         if (at < 0) return Effect::none;
+        // The newest messages first: those are the ones read as they come.
+        const QString id = messageId.toString();
+        const QList<TicketMessage>& messages = tickets.at(at).messages;
+        const auto found = std::find_if(messages.crbegin(), messages.crend(), [&id](const TicketMessage& m) { return m.id == id; });
+        if (found == messages.crend() || found->readAt == when) return Effect::none;
+        const qsizetype index = messages.crend() - found - 1;
         Ticket& changed = tickets[at];
-        for (TicketMessage& m : changed.messages) {
-            if (m.id != messageId.toString()) continue;
-            if (m.readAt == when) return Effect::none;
-            m.readAt = when;
-            replaceSelected(changed);
-            return Effect::changed;
-        }
-        return Effect::none;
+        changed.messages[index].readAt = when;
+        replaceSelected(changed);
+        return Effect::changed;
     }
     if (type == u"ticket_read"_s) {
         if (!data.isObject()) return Effect::none;
@@ -103,16 +112,16 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
         const qsizetype at = indexOf(received.id);
         if (at < 0) return Effect::none;
         Ticket changed = tickets.at(at);
+        // Messages found by id: a long conversation read at once is not compared pair by pair.
+        QHash<QString, qsizetype> held;
+        held.reserve(changed.messages.size());
+        for (qsizetype i = changed.messages.size() - 1; i >= 0; --i) held.insert(changed.messages.at(i).id, i);
         bool any = false;
         for (const TicketMessage& incoming : received.messages) {
-            for (TicketMessage& m : changed.messages) {
-                if (m.id != incoming.id) continue;
-                if (!(m == incoming)) {
-                    m = incoming;
-                    any = true;
-                }
-                break;
-            }
+            const auto it = held.constFind(incoming.id);
+            if (it == held.constEnd() || changed.messages.at(*it) == incoming) continue;
+            changed.messages[*it] = incoming;
+            any = true;
         }
         if (!any) return Effect::none;
         tickets[at] = changed;
@@ -144,6 +153,7 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
 void TicketListState::applyLoaded(QList<Ticket> loaded)
 {
     QHash<QString, qsizetype> held;
+    held.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) held.insert(tickets.at(i).id, i);
     for (Ticket& fresh : loaded) {
         const auto it = held.constFind(fresh.id);
@@ -153,31 +163,46 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
             fresh = mine;
             continue;
         }
-        // Messages and read marks that arrived live after the backend wrote its reply.
-        QSet<QString> inReply;
-        for (TicketMessage& m : fresh.messages) {
-            inReply.insert(m.id);
-            if (m.readAt) continue;
-            for (const TicketMessage& old : mine.messages)
-                if (old.id == m.id && old.readAt) m.readAt = old.readAt;
-        }
-        bool added = false;
-        for (const TicketMessage& old : mine.messages) {
-            if (inReply.contains(old.id) || old.createdAt < fresh.updatedAt) continue;
-            fresh.messages.append(old);
-            added = true;
-        }
-        if (added) sortMessages(fresh.messages);
+        // The same messages (the reply's ticket is the list's own copy): nothing came live.
+        if (!fresh.messages.isSharedWith(mine.messages)) keepLiveChanges(mine, fresh);
     }
     // The list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(loaded)));
     ticket_rules::sortTickets(tickets);
     if (selected) {
         const qsizetype at = indexOf(selected->id);
-        if (at >= 0) selected = tickets.at(at);
+        if (at >= 0) replaceSelected(tickets.at(at));
     }
     loading = false;
     error.reset();
+}
+
+void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
+{
+    // Read marks that arrived live after the backend wrote its reply: looked up by id only when
+    // the reply lacks a mark that the list holds, so a ticket whose marks agree costs no lookups.
+    QHash<QString, QDateTime> readHere;
+    bool looked = false;
+    for (qsizetype i = 0; i < fresh.messages.size(); ++i) {
+        if (fresh.messages.at(i).readAt) continue;
+        if (!looked) {
+            looked = true;
+            for (const TicketMessage& old : mine.messages)
+                if (old.readAt) readHere.insert(old.id, *old.readAt);
+        }
+        if (readHere.isEmpty()) break;
+        const auto mark = readHere.constFind(fresh.messages.at(i).id);
+        if (mark != readHere.constEnd()) fresh.messages[i].readAt = *mark;
+    }
+    // Messages that arrived live after the reply was written: the list's from the reply's update
+    // time on that the reply does not hold.
+    bool added = false;
+    for (const TicketMessage& old : mine.messages) {
+        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
+        fresh.messages.append(old);
+        added = true;
+    }
+    if (added) sortMessages(fresh.messages);
 }
 
 }  // namespace orvo

@@ -17,7 +17,8 @@ public:
     QList<Ticket> tickets;  // always in the order of ticket_rules::sortTickets
     bool loading = true;
     std::optional<QString> error;
-    // The selected ticket as last known; kept when a later load no longer returns it.
+    // The selected ticket as last known, without its messages (the conversation loads them); kept
+    // when a later load no longer returns it.
     std::optional<Ticket> selected;
     bool archivedOpen = false;  // staff inbox only
 
@@ -43,6 +44,9 @@ public:
     // (nothing changed) for a ticket the list does not hold.
     bool takeFromChat(const Ticket& ticket);
 
+    // Makes `ticket` the selected one.
+    void select(const Ticket& ticket);
+
     // The index of the ticket `id`, or -1.
     qsizetype indexOf(const QString& id) const;
     qsizetype archivedCount() const;
@@ -50,6 +54,9 @@ public:
 
 private:
     void replaceSelected(const Ticket& ticket);
+    // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
+    // messages that came live.
+    static void keepLiveChanges(const Ticket& mine, Ticket& fresh);
 };
 
 }  // namespace orvo

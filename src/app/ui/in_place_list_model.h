@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
+#include <limits>
 
 namespace orvo {
 
@@ -27,21 +29,34 @@ public:
     const Row& rowAt(int row) const { return rows_.at(row); }
     const Changes& lastChanges() const { return changes_; }
 
-    void setRows(const QList<Row>& target)
+    // `mostMoves`: when more rows than this would move or come in one at a time (rows that follow
+    // each other in `target` but did not before), one reset makes them all instead.
+    void setRows(const QList<Row>& target, int mostMoves = std::numeric_limits<int>::max())
     {
         changes_ = {};
         if (rows_.isEmpty() || target.isEmpty()) {
             if (rows_.isEmpty() && target.isEmpty()) return;
-            beginResetModel();
-            changes_.inserted = int(target.size());
-            changes_.removed = int(rows_.size());
-            rows_ = target;
-            endResetModel();
+            resetRows(target);
             return;
         }
+        if (changedInPlace(target)) return;
         QSet<QString> wanted;
         wanted.reserve(target.size());
         for (const Row& r : target) wanted.insert(idOf(r));
+        if (mostMoves < std::numeric_limits<int>::max()) {
+            QHash<QString, int> before;
+            before.reserve(rows_.size());
+            for (int i = 0; i < rows_.size(); ++i) before.insert(idOf(rows_.at(i)), i);
+            int breaks = 0;
+            for (qsizetype i = 0; i < target.size() && breaks <= mostMoves; ++i) {
+                const int at = before.value(idOf(target.at(i)), -1);
+                if (at < 0 || (i > 0 && at != before.value(idOf(target.at(i - 1)), -2) + 1)) ++breaks;
+            }
+            if (breaks > mostMoves) {
+                resetRows(target);
+                return;
+            }
+        }
         // Rows that leave, from the bottom up, in runs of neighbours.
         for (int row = int(rows_.size()) - 1; row >= 0;) {
             if (wanted.contains(idOf(rows_.at(row)))) {
@@ -96,14 +111,72 @@ public:
         }
     }
 
+    // Replaces every row in one reset: cheaper than one change at a time when most rows come, go or
+    // move (a typed search over thousands of rows).
+    void resetRows(const QList<Row>& target)
+    {
+        changes_ = {};
+        beginResetModel();
+        changes_.inserted = int(target.size());
+        changes_.removed = int(rows_.size());
+        rows_ = target;
+        endResetModel();
+    }
+
 protected:
     virtual QString idOf(const Row& row) const = 0;
 
 private:
+    // The two commonest changes, found without hashing every id: the same rows in the same order
+    // (some changed), or one row that moved (a live change that puts it first). False for others.
+    bool changedInPlace(const QList<Row>& target)
+    {
+        if (target.size() != rows_.size()) return false;
+        const int n = int(rows_.size());
+        int first = 0, last = n - 1;
+        while (first < n && sameId(rows_.at(first), target.at(first))) ++first;
+        if (first == n) {
+            for (int i = 0; i < n; ++i) replaceIfChanged(i, target.at(i));
+            return true;
+        }
+        while (last > first && sameId(rows_.at(last), target.at(last))) --last;
+        // Up from `last` to `first`: target[first] is rows_[last], the rows between shifted down by
+        // one; or down from `first` to `last`.
+        const auto shifted = [&](int from, int to, int by) {
+            for (int i = from; i <= to; ++i)
+                if (!sameId(target.at(i), rows_.at(i + by))) return false;
+            return true;
+        };
+        int from = -1, to = -1;
+        if (sameId(target.at(first), rows_.at(last)) && shifted(first + 1, last, -1)) {
+            from = last;
+            to = first;
+        } else if (sameId(target.at(last), rows_.at(first)) && shifted(first, last - 1, 1)) {
+            from = first;
+            to = last;
+        } else {
+            return false;
+        }
+        beginMoveRows({}, from, from, {}, to > from ? to + 1 : to);
+        rows_.move(from, to);
+        endMoveRows();
+        ++changes_.moved;
+        for (int i = 0; i < n; ++i) replaceIfChanged(i, target.at(i));
+        return true;
+    }
+
+    bool sameId(const Row& a, const Row& b) const
+    {
+        const QString x = idOf(a), y = idOf(b);
+        return x.isSharedWith(y) || x == y;
+    }
+
     void replaceIfChanged(int i, const Row& want)
     {
-        if (rows_.at(i) == want) return;
+        const bool changed = !(rows_.at(i) == want);
+        // An equal row is taken as well: the newest copy, whose parts the next list shares.
         rows_[i] = want;
+        if (!changed) return;
         emit dataChanged(index(i), index(i));
         ++changes_.changed;
     }

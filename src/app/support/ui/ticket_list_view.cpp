@@ -59,7 +59,47 @@ QRectF placed(const QRectF& r, const QRect& outer, bool rtl)
 
 // ---- model -----------------------------------------------------------------------------------
 
-TicketListModel::TicketListModel(bool staffInbox, QObject* parent) : QAbstractListModel(parent), staffInbox_(staffInbox) {}
+namespace {
+
+// Texts of copies of one ticket share their characters: those are not compared one by one.
+bool same(const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; }
+
+bool samePerson(const User& a, const User& b)
+{
+    return same(a.id, b.id) && same(a.name, b.name) && a.avatarUrl.has_value() == b.avatarUrl.has_value()
+           && (!a.avatarUrl || same(*a.avatarUrl, *b.avatarUrl));
+}
+
+}  // namespace
+
+// Rows are equal when they show the same: the texts worked out, and what the row paints of its
+// ticket (its id, status and people).
+bool TicketListRow::operator==(const TicketListRow& other) const
+{
+    // Rows of one entry (an entry never changes once made).
+    if (ticket && ticket == other.ticket) return kind == other.kind;
+    if (kind != other.kind || unread != other.unread || !same(title, other.title) || !same(preview, other.preview)
+        || lastActivity != other.lastActivity || bool(ticket) != bool(other.ticket))
+        return false;
+    if (!ticket) return true;
+    const auto samePersonMaybe = [](const std::optional<User>& a, const std::optional<User>& b) {
+        return a.has_value() == b.has_value() && (!a || samePerson(*a, *b));
+    };
+    return same(ticket->id, other.ticket->id) && ticket->status == other.ticket->status
+           && samePerson(ticket->createdBy, other.ticket->createdBy) && samePersonMaybe(ticket->assignedTo, other.ticket->assignedTo);
+}
+
+TicketListModel::TicketListModel(bool staffInbox, QObject* parent) : InPlaceListModel(parent), staffInbox_(staffInbox) {}
+
+QString TicketListModel::idOf(const Row& row) const
+{
+    switch (row.kind) {
+    case Kind::ticket: return row.ticket->id;
+    case Kind::separator: return u"\x1f separator"_s;
+    case Kind::archivedHeader: break;
+    }
+    return u"\x1f archived"_s;
+}
 
 QVariant TicketListModel::data(const QModelIndex& index, int role) const
 {
@@ -77,73 +117,140 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
     }
 }
 
+TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString& viewerId)
+{
+    ++rowsMade_;
+    Entry e;
+    e.archived = ticket_rules::isArchived(t.status);
+    e.row.kind = Kind::ticket;
+    auto shown = std::make_shared<Ticket>(t);
+    shown->messages.clear();
+    e.row.ticket = std::move(shown);
+    std::optional<TicketMessage> last;
+    if (!t.messages.isEmpty()) {
+        last = t.messages.last();
+        e.hasLast = true;
+        e.lastId = last->id;
+        e.lastContent = last->content;
+        e.lastFiles = last->attachments;
+    }
+    e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
+    e.row.preview = ticket_rules::conversationPreview(t.description, last);
+    e.row.lastActivity = ticket_rules::lastActivity(t);
+    e.row.unread = ticket_rules::unreadCount(t, viewerId);
+    return e;
+}
+
+
+bool TicketListModel::shows(const Entry& e, const Ticket& t, const QString& viewerId)
+{
+    const Ticket& s = *e.row.ticket;
+    if (t.status != s.status || t.createdAt != s.createdAt || !same(t.title, s.title) || !same(t.description, s.description)
+        || t.reference.has_value() != s.reference.has_value() || (t.reference && !same(*t.reference, *s.reference))
+        || !samePerson(t.createdBy, s.createdBy) || t.assignedTo.has_value() != s.assignedTo.has_value()
+        || (t.assignedTo && !samePerson(*t.assignedTo, *s.assignedTo)))
+        return false;
+    if (t.messages.isEmpty() != !e.hasLast || ticket_rules::lastActivity(t) != e.row.lastActivity) return false;
+    if (e.hasLast) {
+        const TicketMessage& last = t.messages.last();
+        if (!same(last.id, e.lastId) || !same(last.content, e.lastContent) || !(last.attachments.isSharedWith(e.lastFiles) || last.attachments == e.lastFiles))
+            return false;
+    }
+    return ticket_rules::unreadCount(t, viewerId) == e.row.unread;
+}
+
 void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId)
 {
-    // A list that was changed since it was handed here no longer shares its items with the copy
-    // kept here (a change detaches it), so a shared one is the same list.
-    if (tickets.isSharedWith(tickets_) && viewerId == viewerId_ && entries_.size() == tickets.size()) return;
+    // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
+    // others by one), then through all for the first few that moved further (a live change moves
+    // one), and by a table of all once more did (a reload in another order).
+    QHash<QString, qsizetype> held;
+    int searches = 0;
+    const auto entryOf = [&](qsizetype i, const QString& id) -> qsizetype {
+        const auto holds = [&](qsizetype at) {
+            return at >= 0 && at < entries_.size() && entries_.at(at).row.ticket && same(entries_.at(at).row.ticket->id, id);
+        };
+        for (qsizetype at : {i, i - 1, i + 1})
+            if (holds(at)) return at;
+        if (++searches <= 4) {
+            for (qsizetype at = 0; at < entries_.size(); ++at)
+                if (holds(at)) return at;
+            return -1;
+        }
+        if (held.isEmpty()) {
+            held.reserve(entries_.size());
+            for (qsizetype k = 0; k < entries_.size(); ++k)
+                if (entries_.at(k).row.ticket) held.insert(entries_.at(k).row.ticket->id, k);
+        }
+        const qsizetype at = held.value(id, -1);
+        return at >= 0 && entries_.at(at).row.ticket ? at : -1;
+    };
     QList<Entry> entries;
     entries.reserve(tickets.size());
-    // The rows point into the copy kept here, which nothing changes.
-    for (const Ticket& t : tickets) {
-        Entry e;
-        e.archived = ticket_rules::isArchived(t.status);
-        e.row.kind = Kind::ticket;
-        e.row.ticket = &t;
-        e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
-        e.row.preview = ticket_rules::conversationPreview(
-            t.description, t.messages.isEmpty() ? std::nullopt : std::optional<TicketMessage>(t.messages.last()));
-        e.row.lastActivity = ticket_rules::lastActivity(t);
-        e.row.unread = ticket_rules::unreadCount(t, viewerId);
-        entries.append(std::move(e));
+    bool changed = tickets.size() != entries_.size() || viewerId != viewerId_;
+    for (qsizetype i = 0; i < tickets.size(); ++i) {
+        const Ticket& t = tickets.at(i);
+        const qsizetype at = viewerId == viewerId_ ? entryOf(i, t.id) : -1;
+        if (at >= 0 && shows(entries_.at(at), t, viewerId)) {
+            changed = changed || at != i;
+            // Taken over, not copied (a ticket listed twice gets a row of its own the second time).
+            Entry& kept = entries.emplaceBack(std::move(entries_[at]));
+            entries_[at].row.ticket.reset();
+            // A reload's copy of an unchanged ticket: the row keeps the new copy, whose texts the
+            // next lists share, so that comparing them costs no reading of their characters.
+            if (!t.id.isSharedWith(kept.row.ticket->id)) {
+                auto shown = std::make_shared<Ticket>(t);
+                shown->messages.clear();
+                kept.row.ticket = std::move(shown);
+                if (kept.hasLast) {
+                    kept.lastId = t.messages.last().id;
+                    kept.lastContent = t.messages.last().content;
+                    kept.lastFiles = t.messages.last().attachments;
+                }
+            }
+            continue;
+        }
+        entries.append(makeEntry(t, viewerId));
+        changed = true;
     }
-    beginResetModel();
-    entries_ = std::move(entries);
-    rows_.clear();
-    // The list shown before is freed on a worker (when nothing else holds it).
-    freeOffThread(std::exchange(tickets_, tickets));
+    // The entries replaced are freed on a worker (thousands of them after a reload).
+    freeOffThread(std::exchange(entries_, std::move(entries)));
     viewerId_ = viewerId;
-    rebuildRows();
-    endResetModel();
+    if (changed) updateRows(true);
 }
 
 void TicketListModel::setFilter(const QString& query)
 {
     const QString q = ticket_rules::oneLine(query).toLower();
     if (q == filter_) return;
-    beginResetModel();
     filter_ = q;
-    rebuildRows();
-    endResetModel();
+    updateRows(false);
 }
 
 void TicketListModel::setArchivedOpen(bool open)
 {
     if (open == archivedOpen_) return;
-    beginResetModel();
     archivedOpen_ = open;
-    rebuildRows();
-    endResetModel();
+    updateRows(false);
 }
 
 qsizetype TicketListModel::shownTickets() const
 {
-    return std::count_if(rows_.cbegin(), rows_.cend(), [](const Row& r) { return r.kind == Kind::ticket; });
+    return std::count_if(rows().cbegin(), rows().cend(), [](const Row& r) { return r.kind == Kind::ticket; });
 }
 
 int TicketListModel::rowOf(const QString& ticketId) const
 {
-    for (int i = 0; i < rows_.size(); ++i)
-        if (rows_.at(i).ticket && rows_.at(i).ticket->id == ticketId) return i;
+    for (int i = 0; i < rowCount(); ++i)
+        if (rows().at(i).ticket && rows().at(i).ticket->id == ticketId) return i;
     return -1;
 }
 
-void TicketListModel::rebuildRows()
+QList<TicketListModel::Row> TicketListModel::shownRows()
 {
-    rows_.clear();
-    rows_.reserve(entries_.size() + 1);
+    QList<Row> rows;
+    rows.reserve(entries_.size() + 1);
     QList<const Entry*> archived;
-    archivedCount_ = 0;
     for (Entry& e : entries_) {
         // The search text is worked out when a search first needs it.
         if (!filter_.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
@@ -152,20 +259,29 @@ void TicketListModel::rebuildRows()
             archived.append(&e);
             continue;
         }
-        rows_.append(e.row);
+        rows.append(e.row);
     }
     archivedCount_ = archived.size();
-    if (archived.isEmpty()) return;
+    if (archived.isEmpty()) return rows;
     Row divider;
     if (staffInbox_) {
         divider.kind = Kind::archivedHeader;
-        rows_.append(divider);
-        if (!archivedOpen_) return;
-    } else if (!rows_.isEmpty()) {
+        rows.append(divider);
+        if (!archivedOpen_) return rows;
+    } else if (!rows.isEmpty()) {
         divider.kind = Kind::separator;
-        rows_.append(divider);
+        rows.append(divider);
     }
-    for (const Entry* e : archived) rows_.append(e->row);
+    for (const Entry* e : archived) rows.append(e->row);
+    return rows;
+}
+
+void TicketListModel::updateRows(bool inPlace)
+{
+    // A typed search or the archived group opening changes most rows: one reset.
+    constexpr int kMostMovesInPlace = 32;
+    if (inPlace) setRows(shownRows(), kMostMovesInPlace);
+    else resetRows(shownRows());
 }
 
 // ---- delegate --------------------------------------------------------------------------------

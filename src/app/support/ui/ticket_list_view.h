@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ticket.h"
+#include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
 #include <QDateTime>
@@ -8,37 +9,45 @@
 #include <QSet>
 #include <QStyledItemDelegate>
 #include <functional>
+#include <memory>
+#include <optional>
 
 namespace orvo {
 
 // The rows of a ticket list: one per ticket, plus the separator before the archived tickets (the
 // requester's list) or the archived group's header (the staff inbox, which hides the archived
 // tickets while the group is closed). A typed search hides the tickets it does not match. What a row
-// shows (preview, unread count, last activity, search text) is worked out once per change of the
-// tickets, not at each paint.
-class TicketListModel : public QAbstractListModel {
+// shows (preview, unread count, last activity, search text) is worked out when its ticket changes,
+// not at each paint, and a new list changes the rows in place: a live change to one ticket changes
+// (or moves) its row alone, and the rows keep no copy of the tickets' messages, so that adding one
+// to a ticket never copies the others.
+struct TicketListRow {
+    enum class Kind { ticket, separator, archivedHeader };
+    Kind kind = Kind::ticket;
+    // The ticket when its row was made, without its messages: what the row shows and searches of it
+    // (title, description, reference, status, people, creation) is current.
+    std::shared_ptr<const Ticket> ticket;
+    QString preview;
+    QString title;
+    QDateTime lastActivity;
+    int unread = 0;
+    bool operator==(const TicketListRow& other) const;
+};
+
+class TicketListModel : public InPlaceListModel<TicketListRow> {
     Q_OBJECT
 public:
     enum Role { KindRole = Qt::UserRole + 1, IdRole, RowRole };
-    enum class Kind { ticket, separator, archivedHeader };
-
-    struct Row {
-        Kind kind = Kind::ticket;
-        const Ticket* ticket = nullptr;
-        QString preview;
-        QString title;
-        QDateTime lastActivity;
-        int unread = 0;
-    };
+    using Kind = TicketListRow::Kind;
+    using Row = TicketListRow;
 
     TicketListModel(bool staffInbox, QObject* parent = nullptr);
 
-    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     QVariant data(const QModelIndex& index, int role) const override;
 
     bool staffInbox() const { return staffInbox_; }
-    // The tickets in list order and the signed-in user whose unread messages count. The model keeps
-    // a shared copy of the list: handed the same list again (not changed since), it changes nothing.
+    // The tickets in list order and the signed-in user whose unread messages count. A ticket that
+    // did not change since the last list keeps its row as it was.
     void setTickets(const QList<Ticket>& tickets, const QString& viewerId);
     // The words a row must hold, each somewhere in its title, reference, description, people or
     // preview (case ignored); empty shows every ticket.
@@ -49,26 +58,41 @@ public:
     // Tickets that the filter lets through.
     qsizetype shownTickets() const;
 
-    const Row* rowAt(int row) const { return row >= 0 && row < rows_.size() ? &rows_.at(row) : nullptr; }
+    const Row* rowAt(int row) const { return row >= 0 && row < rowCount() ? &rows().at(row) : nullptr; }
     // The row of a ticket, or -1 when it is not shown.
     int rowOf(const QString& ticketId) const;
+    // How many rows were worked out from a ticket since the model was made (tests).
+    qsizetype rowsMade() const { return rowsMade_; }
+
+protected:
+    QString idOf(const Row& row) const override;
 
 private:
     struct Entry {
-        Row row;  // its ticket in tickets_
+        Row row;
+        // What the preview was made from: the last message's id, text and files.
+        bool hasLast = false;
+        QString lastId, lastContent;
+        QList<TicketAttachment> lastFiles;
         QString haystack;
         bool archived = false;
     };
-    void rebuildRows();
+    Entry makeEntry(const Ticket& ticket, const QString& viewerId);
+    // Whether the entry shows `ticket` as it is now.
+    static bool shows(const Entry& entry, const Ticket& ticket, const QString& viewerId);
+    // The rows the entries, the filter and the archived group give.
+    QList<Row> shownRows();
+    // Makes the rows those of shownRows(): in place when only a few rows move or come (a live
+    // change, a reload), in one reset when most would (a typed search, a list in another order).
+    void updateRows(bool inPlace);
 
     bool staffInbox_;
-    QList<Ticket> tickets_;  // never changed here, so that the rows may point into it
     QString viewerId_;
     QList<Entry> entries_;
-    QList<Row> rows_;
     QString filter_;
     bool archivedOpen_ = false;
     qsizetype archivedCount_ = 0;
+    qsizetype rowsMade_ = 0;
 };
 
 // Paints a row: the avatar with the status badge, title and time, preview and unread badge; or

@@ -279,7 +279,7 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner)
     std::optional<QList<Ticket>> fresh;
     std::optional<QString> failure;
     try {
-        fresh = co_await support_api::listTickets(ApiService::instance(), search_->text());
+        fresh = co_await support_api::listTickets(ApiService::instance(), search_->text(), state_.tickets);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }
@@ -310,7 +310,7 @@ void TicketsPage::onFrame(const QJsonObject& frame)
             if (state_.tickets.at(at).status != newStatus) {
                 Ticket& changed = state_.tickets[at];
                 changed.status = newStatus;
-                if (state_.selected && state_.selected->id == changed.id) state_.selected = changed;
+                if (state_.selected && state_.selected->id == changed.id) state_.select(changed);
                 ticket_rules::placeTicket(state_.tickets, at);
                 renderSoon_.request();
             }
@@ -358,7 +358,7 @@ void TicketsPage::select(const QString& ticketId)
 {
     const qsizetype at = state_.indexOf(ticketId);
     if (at < 0) return;
-    state_.selected = state_.tickets.at(at);
+    state_.select(state_.tickets.at(at));
     view_->rowDelegate()->selectedId = ticketId;
     view_->viewport()->update();
     showChat();
