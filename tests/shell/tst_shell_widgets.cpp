@@ -23,6 +23,7 @@
 #include "shell/ui/shortcut_layer.h"
 #include "shell/command.h"
 #include "shell/menu_rules.h"
+#include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/flag_icon.h"
 #include "account/ui/image_rights_gate.h"
@@ -191,6 +192,37 @@ private slots:
         LocaleProvider::instance().setLocale(QStringLiteral("en"));
         QTest::mouseClick(bell, Qt::LeftButton);
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
+    }
+
+    // The menu's entries are made once the frame has its width, and again only when what they show
+    // changes: a start made them three times over, two sets of them only to be deleted.
+    void menuEntriesAreMadeOnce()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        struct DeletedEntries : QObject {
+            int count = 0;
+            bool eventFilter(QObject* watched, QEvent* event) override
+            {
+                if (event->type() == QEvent::DeferredDelete && watched->objectName() == QStringLiteral("menuEntry")) ++count;
+                return false;
+            }
+        } deleted;
+        qApp->installEventFilter(&deleted);
+        QVERIFY(f->start());
+        AppLayout* layout = nullptr;
+        QTRY_VERIFY((layout = f->app->findChild<AppLayout*>()) && layout->isVisible());
+        QTRY_COMPARE(layout->menuEntries().size(), 3);
+        QTRY_VERIFY(layout->menuEntries().first()->isVisible());
+        const QList<QWidget*> made = layout->menuEntries();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(deleted.count, 0);
+        // Another page under another entry: the selection moves, so the set is made anew.
+        const QString other = made.last()->property("path").toString();
+        NavigationService::instance().navigateTo(other);
+        QTRY_VERIFY(layout->menuEntries().last()->property("selected").toBool());
+        QTRY_COMPARE(deleted.count, 3);
+        qApp->removeEventFilter(&deleted);
     }
 
     // The frame sets a sheet only when it changes: drawing the frame anew (as a change of language

@@ -2,6 +2,7 @@
 
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
 #include "session/auth_provider.h"
 #include "core/theme_provider.h"
 #include "shell/menu_rules.h"
@@ -453,8 +454,21 @@ void AppLayout::rebuildMenu()
 {
     AuthProvider* auth = AppContext::auth();
     const std::optional<User> user = auth ? auth->user() : std::nullopt;
-    // The entry that has the keyboard keeps it in the new set (the menu is drawn anew on every
-    // navigation).
+    const QString path = currentPath();
+    const QList<MenuItem> items = user ? MenuRules::itemsFor(Registry::instance().menuItems(), *user) : QList<MenuItem>();
+    // Made once the frame has its width (its first resize, as it is shown): at its making it is still
+    // narrow. Made again only when what they show changes: a sign-in made them three times over (at
+    // the frame's making, at its first showing and at the first page's address).
+    if (!hasWidth_) return;
+    QStringList madeFor;
+    if (user) {
+        madeFor << user->id << roleLabel(user->role) << (isNarrow() ? u"narrow"_qs : u"wide"_qs)
+                << (collapsed_ ? u"collapsed"_qs : u"open"_qs) << LocaleProvider::instance().languageCode();
+        for (const MenuItem& item : items) madeFor << (MenuRules::isActive(path, item.path) ? u"*"_qs : u" "_qs) + item.path;
+    }
+    if (madeFor == entriesMadeFor_ && !madeFor.isEmpty()) return;
+    entriesMadeFor_ = madeFor;
+    // The entry that has the keyboard keeps it in the new set.
     QString focusedPath;
     for (QWidget* e : entries_)
         if (e->hasFocus()) focusedPath = e->property("path").toString();
@@ -466,8 +480,6 @@ void AppLayout::rebuildMenu()
     while (QLayoutItem* item = sidebarEntries_->takeAt(0)) delete item;
     while (QLayoutItem* item = bottomEntries_->takeAt(0)) delete item;
     if (!user) return;
-    const QString path = currentPath();
-    const QList<MenuItem> items = MenuRules::itemsFor(Registry::instance().menuItems(), *user);
     if (isNarrow()) {
         const int inset = items.size() <= 5 ? 4 : 2;
         for (const MenuItem& item : items) {
@@ -580,6 +592,7 @@ void AppLayout::resizeEvent(QResizeEvent* event)
 {
     const bool wasNarrow = event->oldSize().width() >= 0 && event->oldSize().width() < ResponsiveHelper::kSidebarFrom;
     QWidget::resizeEvent(event);
+    hasWidth_ = true;
     if (wasNarrow != isNarrow() || event->oldSize().width() < 0) rebuild();
 }
 

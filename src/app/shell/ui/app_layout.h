@@ -97,6 +97,10 @@ private:
     QWidget* bottomBar_;
     QHBoxLayout* bottomEntries_;
     QList<QWidget*> entries_;
+    // What the entries were made for (the user, the items and the one selected, the width's kind,
+    // the sidebar's state, the language): the same set is not made again.
+    QStringList entriesMadeFor_;
+    bool hasWidth_ = false;
 };
 
 }  // namespace orvo
