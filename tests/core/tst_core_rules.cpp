@@ -18,6 +18,7 @@
 #include "core/machine_date.h"
 #include "core/error_message.h"
 #include "core/reconnecting_socket.h"
+#include "core/memory_release.h"
 #include "core/off_thread.h"
 #include "platform/module_loader.h"
 #include "platform/worker_pool.h"
@@ -66,6 +67,20 @@ private slots:
     void cleanup() { env.reset(); }
 
     // ---- error sentences ------------------------------------------------------------------
+
+    // Asks for a release that keep coming (replies decoded one after another through a flood of
+    // reloads) still give the freed memory back while they come, not only once they stop: every
+    // worker keeps what it freed until then, and the process held several times its data.
+    void releasesComeWhileAsksKeepComing()
+    {
+        const int before = memory::releasesDone();
+        QTimer asks;
+        QObject::connect(&asks, &QTimer::timeout, [] { memory::releaseSoon(); });
+        asks.start(100);
+        memory::releaseSoon();
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
+        QVERIFY(asks.isActive());
+    }
 
     // Both pools start all their threads ahead and keep them: work that comes later makes no
     // thread (a thread made while a worker loads a library waits for the loader, and the window's

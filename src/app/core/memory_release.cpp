@@ -40,7 +40,9 @@ void releaseSoon()
         QObject::connect(timer, &QTimer::timeout, [] { platform::workerPool().start(&release); });
         QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { timer = nullptr; });
     }
-    timer->start();
+    // Asks that keep coming (a flood of reloads) do not put the release off for good: the first
+    // ask of a quiet spell sets the time, the ones after it join that release.
+    if (!timer->isActive()) timer->start();
 }
 
 int releasesDone() { return done.load(std::memory_order_relaxed); }

@@ -3,8 +3,9 @@
 // Gives memory the client no longer uses back to the system. After a large reply has been read and
 // decoded, or a user signed out, the allocator keeps the freed pages for itself (on the window's
 // thread and on every worker that decoded): the process would go on holding its peak. A release
-// runs on a worker shortly after it is asked for (several asks in a row make one release), so the
-// window's thread never waits on it.
+// runs on a worker shortly after it is asked for (the asks that come before it runs join it, so a
+// stream of asks gives one release every second and a half), so the window's thread never waits
+// on it.
 namespace orvo::memory {
 
 // Asks for a release about a second and a half from now (from the window's thread; elsewhere it
