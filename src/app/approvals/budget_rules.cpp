@@ -19,9 +19,7 @@ constexpr qint64 kMaxCents = qint64(1) << 53;
 
 std::optional<qint64> budget::centsOf(const QJsonValue& v)
 {
-    if (!v.isDouble())
-        return std::nullopt;
-    return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -kMaxCents, kMaxCents);
+    return json::truncatedWhole(v, -kMaxCents, kMaxCents);
 }
 
 namespace {

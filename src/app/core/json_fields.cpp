@@ -25,6 +25,12 @@ std::optional<qint64> wholeNumber(const QJsonValue& v, qint64 min, qint64 max)
     return qint64(d);
 }
 
+std::optional<qint64> truncatedWhole(const QJsonValue& v, qint64 min, qint64 max)
+{
+    if (!v.isDouble()) return std::nullopt;
+    return wholeNumber(QJsonValue(std::trunc(v.toDouble())), min, max);
+}
+
 qint64 clampedWhole(const QJsonValue& v, qint64 min, qint64 max, qint64 fallback)
 {
     if (!v.isDouble()) return fallback;

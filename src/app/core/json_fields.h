@@ -90,6 +90,8 @@ QList<T> objectList(const QJsonArray& list, QLatin1StringView key, Decode decode
 
 // Integer form of a number: whole and within [min, max], else nullopt.
 std::optional<qint64> wholeNumber(const QJsonValue& v, qint64 min, qint64 max);
+// A number truncated towards zero, within [min, max], else nullopt (also for what is not a number).
+std::optional<qint64> truncatedWhole(const QJsonValue& v, qint64 min, qint64 max);
 
 // A count or a score of a lenient reader: a number truncated towards zero and clamped to
 // [min, max]; `fallback` when the value is not a number. Never converts out of range.

@@ -82,7 +82,7 @@ std::optional<qint64> count(const QJsonObject& o, const QString& key)
     const QJsonValue v = o.value(key);
     if (!v.isDouble())
         return 0;
-    return json::wholeNumber(QJsonValue(std::trunc(v.toDouble())), -json::kCountMax, json::kCountMax);
+    return json::truncatedWhole(v, -json::kCountMax, json::kCountMax);
 }
 
 std::optional<qint64> cents(const QJsonObject& o, const QString& key)

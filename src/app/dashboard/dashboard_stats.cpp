@@ -2,7 +2,6 @@
 
 #include "core/json_fields.h"
 
-#include <cmath>
 #include <limits>
 
 namespace orvo {
@@ -27,8 +26,8 @@ int truncatedCount(const QJsonObject& json, QLatin1StringView key)
 {
     const QJsonValue v = json.value(key);
     if (json::isAbsent(v)) return 0;
-    const auto n = json::wholeNumber(QJsonValue(std::trunc(json::requiredNumber(v, key))), std::numeric_limits<int>::min(),
-                                     std::numeric_limits<int>::max());
+    if (!v.isDouble()) json::fail(key, "a number");
+    const auto n = json::truncatedWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
     if (!n) json::fail(key, "an integer");
     return int(*n);
 }

@@ -31,13 +31,16 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Whether the session of `period` (a sign-out or an expiry began another) has ended.
+bool endedSince(quint64 period) { return ApiService::instance().sessionPeriod() != period; }
+
 // Indicators and read marks: sent without waiting, failures swallowed. They hold the channel,
 // never the conversation, so that they still go out while the conversation is being destroyed;
 // but only within the session they belong to (`period`): after a sign-out or an expiry nothing
 // of the session that ended is sent.
 QCoro::Task<void> postQuietly(std::shared_ptr<ChatChannel> channel, QString path, JsonBody body, quint64 period)
 {
-    if (ApiService::instance().sessionPeriod() != period) co_return;
+    if (endedSince(period)) co_return;
     try {
         co_await channel->post(std::move(path), std::move(body));
     } catch (...) {
@@ -260,7 +263,7 @@ void TicketConversation::close()
     sendRecording(false);
 }
 
-bool TicketConversation::sessionEnded() const { return ApiService::instance().sessionPeriod() != sessionPeriod_; }
+bool TicketConversation::sessionEnded() const { return endedSince(sessionPeriod_); }
 
 bool TicketConversation::isFinished() const
 {
@@ -655,7 +658,7 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
         bool ended = false;
         try {
             const QJsonObject upload = co_await channel->uploadFile(filePath, fileName);
-            ended = ApiService::instance().sessionPeriod() != period;
+            ended = endedSince(period);
             if (!ended)
                 co_await channel->post(path, messageBody(caption, TicketAttachment::bodyFromUpload(upload), requestId));
         } catch (const std::exception& e) {
@@ -848,22 +851,19 @@ QCoro::Task<void> TicketConversation::uploadVoice(QString id, QString path, QStr
     const QString requestId = pendingNote ? pendingNote->requestId : QString();
     const quint64 period = sessionPeriod_;
     bool sent = false;
-    bool ended = false;
     try {
         const QJsonObject upload = co_await channel->uploadFile(path, fileName);
         // A session that ended during the upload posts nothing.
-        ended = ApiService::instance().sessionPeriod() != period;
-        if (!ended) {
+        if (!endedSince(period)) {
             co_await channel->post(messages, messageBody(QString(), TicketAttachment::bodyFromUpload(upload), requestId));
             sent = true;
         }
     } catch (const std::exception& e) {
         qWarning().noquote() << "[TicketChat] voice note not sent:" << errorMessage(e);
     }
-    ended = ended || ApiService::instance().sessionPeriod() != period;
     // Sent, or its session ended (also when the upload's failure ended it): the recording goes.
     // Not sent: it stays in the private folder and is offered again.
-    if (sent || ended) voice_note_folder::remove(path);
+    if (sent || endedSince(period)) voice_note_folder::remove(path);
     if (!self || closed_) co_return;
     uploadingVoice_ = false;
     if (PendingEntry* e = entry(id)) {

@@ -452,14 +452,14 @@ void AppLayout::rebuildOffline()
 
 void AppLayout::rebuildMenu()
 {
-    AuthProvider* auth = AppContext::auth();
-    const std::optional<User> user = auth ? auth->user() : std::nullopt;
-    const QString path = currentPath();
-    const QList<MenuItem> items = user ? MenuRules::itemsFor(Registry::instance().menuItems(), *user) : QList<MenuItem>();
     // Made once the frame has its width (its first resize, as it is shown): at its making it is still
     // narrow. Made again only when what they show changes: a sign-in made them three times over (at
     // the frame's making, at its first showing and at the first page's address).
     if (!hasWidth_) return;
+    AuthProvider* auth = AppContext::auth();
+    const std::optional<User> user = auth ? auth->user() : std::nullopt;
+    const QString path = currentPath();
+    const QList<MenuItem> items = user ? MenuRules::itemsFor(Registry::instance().menuItems(), *user) : QList<MenuItem>();
     QStringList madeFor;
     if (user) {
         madeFor << user->id << roleLabel(user->role) << (isNarrow() ? u"narrow"_qs : u"wide"_qs)

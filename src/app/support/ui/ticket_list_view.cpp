@@ -123,17 +123,8 @@ TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString
     Entry e;
     e.archived = ticket_rules::isArchived(t.status);
     e.row.kind = Kind::ticket;
-    auto shown = std::make_shared<Ticket>(t);
-    shown->messages.clear();
-    e.row.ticket = std::move(shown);
-    std::optional<TicketMessage> last;
-    if (!t.messages.isEmpty()) {
-        last = t.messages.last();
-        e.hasLast = true;
-        e.lastId = last->id;
-        e.lastContent = last->content;
-        e.lastFiles = last->attachments;
-    }
+    hold(e, t);
+    const std::optional<TicketMessage> last = t.messages.isEmpty() ? std::nullopt : std::optional(t.messages.last());
     e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
     e.row.preview = ticket_rules::conversationPreview(t.description, last);
     e.row.lastActivity = ticket_rules::lastActivity(t);
@@ -141,6 +132,18 @@ TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString
     return e;
 }
 
+void TicketListModel::hold(Entry& e, const Ticket& t)
+{
+    auto shown = std::make_shared<Ticket>(t);
+    shown->messages.clear();
+    e.row.ticket = std::move(shown);
+    e.hasLast = !t.messages.isEmpty();
+    if (!e.hasLast) return;
+    const TicketMessage& last = t.messages.last();
+    e.lastId = last.id;
+    e.lastContent = last.content;
+    e.lastFiles = last.attachments;
+}
 
 bool TicketListModel::shows(const Entry& e, const Ticket& t, const QString& viewerId)
 {
@@ -199,16 +202,7 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             entries_[at].row.ticket.reset();
             // A reload's copy of an unchanged ticket: the row keeps the new copy, whose texts the
             // next lists share, so that comparing them costs no reading of their characters.
-            if (!t.id.isSharedWith(kept.row.ticket->id)) {
-                auto shown = std::make_shared<Ticket>(t);
-                shown->messages.clear();
-                kept.row.ticket = std::move(shown);
-                if (kept.hasLast) {
-                    kept.lastId = t.messages.last().id;
-                    kept.lastContent = t.messages.last().content;
-                    kept.lastFiles = t.messages.last().attachments;
-                }
-            }
+            if (!t.id.isSharedWith(kept.row.ticket->id)) hold(kept, t);
             continue;
         }
         entries.append(makeEntry(t, viewerId));

@@ -79,6 +79,9 @@ private:
         bool archived = false;
     };
     Entry makeEntry(const Ticket& ticket, const QString& viewerId);
+    // Makes `ticket` the one the entry shows: the row's copy without its messages, and what the
+    // preview is made from.
+    static void hold(Entry& entry, const Ticket& ticket);
     // Whether the entry shows `ticket` as it is now.
     static bool shows(const Entry& entry, const Ticket& ticket, const QString& viewerId);
     // The rows the entries, the filter and the archived group give.
