@@ -196,8 +196,8 @@ private slots:
         QTRY_COMPARE(channel->count("POST", QStringLiteral("/read")), 2);
     }
 
-    // A flood of 1,000 live messages of the other side is marked read in two requests (one under
-    // way, the rest together after it), every message once, not in a request each.
+    // A flood of 1,000 live messages of the other side is marked read in one or two requests (one
+    // under way, the rest together after it), every message once, not in a request each.
     void readMarksOfAFloodGoTogether()
     {
         open(ticketWith(3));
@@ -216,7 +216,10 @@ private slots:
         QTRY_VERIFY(allMarked());
         QCOMPARE(marked.size(), 1000);
         QCOMPARE(QSet<QString>(marked.cbegin(), marked.cend()).size(), 1000);
-        QCOMPARE(channel->count("POST", QStringLiteral("/read")), 3);
+        // The first mark's answer comes before the flood or during it: the flood's marks go in one
+        // request after it, or in two (the first message's alone, the rest together).
+        const qsizetype requests = channel->count("POST", QStringLiteral("/read"));
+        QVERIFY2(requests == 2 || requests == 3, QByteArray::number(requests).constData());
     }
 
     // 100 unread messages of the other side over 200: each page is marked read as it is shown.
