@@ -725,6 +725,30 @@ private slots:
         QVERIFY(draftText().isEmpty());
     }
 
+    // "Start over" deletes the saved answers for good, so a stray click on the dimmed area beside
+    // the question answers nothing; Esc still answers "Start over".
+    void clickBesideTheResumeQuestionKeepsTheAnswers()
+    {
+        BookScreen* page = startOnTheBookingPage();
+        QVERIFY(page);
+        DraftStore::save(u"fluxo:"_s + userId,
+                         JsonBody(QJsonDocument::fromJson(R"({"tipo":"engagement","passo":"fluxo-fit","baseInfo":{"organizationName":"Acme"}})")
+                                      .object()));
+        const QString draft = draftText();
+        QVERIFY(!draft.isEmpty());
+        tap(page->cards().at(0));
+        QTRY_VERIFY(visible<QWidget>(f->app.get(), u"confirmDialog"_s));
+        PanelRoute* question = topPanelRoute(f->app.get());
+        QVERIFY(question && !question->surface()->geometry().contains(QPoint(8, 8)));
+        QTest::mouseClick(question, Qt::LeftButton, {}, QPoint(8, 8));
+        QVERIFY(!question->isClosing());
+        QCOMPARE(topPanelRoute(f->app.get()), question);
+        QCOMPARE(draftText(), draft);
+        QTest::keyClick(question->window(), Qt::Key_Escape);
+        QTRY_COMPARE(waitFor<QLabel>(u"fakeStepLabel"_s)->text(), u"Step 1 of 5"_s);
+        QVERIFY(draftText().isEmpty());
+    }
+
     // The session ends while the resume question is open: that is no answer. The question goes with
     // the page, no step opens for the signed-out user, the draft stays as it was, and after an
     // expiry the page the user lands on says why.

@@ -63,7 +63,8 @@ public:
     // the panel or is the one shown.
     virtual bool returnTo(FlowStep step) = 0;
     virtual void closePanel() = 0;
-    // "Resume where you stopped?"; true for Resume. Closing the question answers false.
+    // "Resume where you stopped?"; true for Resume. Esc answers false; a click beside the question
+    // is no answer.
     virtual QCoro::Task<bool> askResume(QString organization) = 0;
     // A progress dialog that cannot be dismissed, while a request runs.
     virtual void showProgress() = 0;

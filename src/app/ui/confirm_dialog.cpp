@@ -22,6 +22,10 @@ QCoro::Task<bool> ConfirmDialog::ask(QWidget* context) const
     route->setObjectName(QStringLiteral("confirmDialog"));
     route->setMaxWidth(420);
     route->setSurfaceColor(ShellStyle::panelColor());
+    if (ignoresClickOutside) {
+        route->setDismissible(false);
+        route->setEscapeAllowed([] { return true; });
+    }
 
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);

@@ -21,6 +21,9 @@ struct ConfirmDialog {
     QString titleIcon;              // glyph shown before the title (none when empty)
     QColor titleIconColor;
     QColor titleIconBackground;     // a circle behind the icon (none when invalid)
+    // A click beside the dialog does nothing (its buttons and Esc still answer): for a question
+    // whose "no" loses something, which a stray click must not choose.
+    bool ignoresClickOutside = false;
 
     QCoro::Task<bool> ask(QWidget* context) const;
 };

@@ -209,6 +209,8 @@ QCoro::Task<bool> PanelFlowPresenter::askResume(QString organization)
                       : trArgs(u"You have an unfinished request for %s. Your answers were kept."_s, {organization});
     dialog.cancelLabel = orvo::tr(u"Start over"_s);
     dialog.confirmLabel = orvo::tr(u"Resume"_s);
+    // "Start over" deletes the saved answers: a stray click beside the question is no answer.
+    dialog.ignoresClickOutside = true;
     co_return co_await dialog.ask(liveContext());
 }
 
