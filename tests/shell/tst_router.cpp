@@ -124,8 +124,8 @@ private slots:
     // ---- the router on screen -----------------------------------------------------------------
 
     // The address the program was started with and a signed-out window could not show: the first
-    // sign-in of the run lands there when the role may see it, else on the role's home; later
-    // sign-ins land on the home.
+    // sign-in of the run lands there (or on the page it is another address of) when the role may
+    // see it, else on the role's home; later sign-ins land on the home.
     void startAddressIsWhereTheFirstSignInLands_data()
     {
         QTest::addColumn<QString>("start");
@@ -136,6 +136,11 @@ private slots:
         QTest::newRow("kiosk on a page it may not see") << "/app/users" << "KIOSK" << "/tv";
         QTest::newRow("user on a page with a query") << "/app/my-bookings?bookingId=7" << "USER" << "/app/my-bookings?bookingId=7";
         QTest::newRow("no address") << "/" << "USER" << "/app/book";
+        // Rewrites that only give a page its other address keep the address asked for.
+        QTest::newRow("user on the watch's sign-in page") << "/watch/entrar" << "USER" << "/watch";
+        QTest::newRow("kiosk on the watch's sign-in page") << "/watch/entrar" << "KIOSK" << "/tv";
+        QTest::newRow("user on the rooms' old address") << "/app/rooms" << "USER" << "/app/book/rooms";
+        QTest::newRow("user on the schedule with a draft") << "/app/schedule?draftId=d1" << "USER" << "/app/book/engagement?draftId=d1";
     }
     void startAddressIsWhereTheFirstSignInLands()
     {

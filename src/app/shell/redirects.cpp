@@ -86,4 +86,23 @@ std::optional<QString> Redirects::resolve(const std::optional<User>& user, bool 
     return std::nullopt;
 }
 
+std::optional<QString> Redirects::signedInDestination(const User& user, const QString& location)
+{
+    QString current = RouteTable::normalized(location.isEmpty() ? QStringLiteral("/") : location);
+    for (int hop = 0; hop <= kRedirectLimit; ++hop) {
+        if (auto target = watchDestination(true, false, RouteTable::pathOf(current))) {
+            current = RouteTable::normalized(*target);
+            continue;
+        }
+        const RouteMatch m = RouteTable::match(current);
+        if (auto target = m.pattern.isEmpty() ? std::nullopt : routeRedirect(m, user)) {
+            current = RouteTable::normalized(*target);
+            continue;
+        }
+        if (resolve(user, false, current) == current) return current;
+        return std::nullopt;
+    }
+    return std::nullopt;
+}
+
 }  // namespace orvo

@@ -23,6 +23,11 @@ public:
     // Drops the path's trailing slashes once, then applies every redirect until the location
     // stays; nullopt after too many redirects. `redirect` and `match` see only such locations.
     static std::optional<QString> resolve(const std::optional<User>& user, bool isLoading, const QString& location);
+    // Where an address asked for before a sign-in leads the signed-in `user`: the address after the
+    // rewrites that only give a page its other address (the watch's sign-in page, the route-level
+    // rows such as "/app/rooms"), when the rules then let the user see it; nullopt when they send
+    // the user elsewhere (a page of another kind of account, a pending or forced-password account).
+    static std::optional<QString> signedInDestination(const User& user, const QString& location);
     static constexpr int kRedirectLimit = 5;
 };
 

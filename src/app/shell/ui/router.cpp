@@ -111,10 +111,10 @@ void Router::refresh()
         if (!pending_) pending_ = std::make_pair(location(), Op::Replace);
         return;
     }
-    if (startTarget_ && auth_.isSignedIn()) {
+    if (startTarget_ && auth_.isSignedIn() && !auth_.isLoading()) {
         const QString asked = *std::exchange(startTarget_, std::nullopt);
-        if (Redirects::resolve(auth_.user(), auth_.isLoading(), asked) == asked) {
-            navigate(asked, Op::Go);
+        if (auto destination = Redirects::signedInDestination(*auth_.user(), asked)) {
+            navigate(*destination, Op::Go);
             return;
         }
     }

@@ -38,8 +38,9 @@ public:
     static QString shellKeyFor(const std::optional<User>& user);
 
     // `startLocation` is the first address asked for; the redirects judge it like any other. One
-    // that a signed-out window could not show is where the first sign-in of the run lands, when the
-    // redirects let the signed-in role see it.
+    // that a signed-out window could not show is where the first sign-in of the run lands (or the
+    // page it is another address of, Redirects::signedInDestination), when the redirects let the
+    // signed-in role see it.
     Router(AuthProvider& auth, QWidget* parent, const QString& startLocation = QStringLiteral("/"));
     ~Router() override;
 
