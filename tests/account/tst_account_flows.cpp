@@ -382,6 +382,10 @@ private slots:
             QVERIFY(f->click(QStringLiteral("backToLogin")));
             QVERIFY(!login->pendingShown());
             QCOMPARE(login->usernameField()->text(), QStringLiteral("first.last"));
+            // Leaving the notice clears the password: what is typed next is the whole password.
+            QCOMPARE(login->passwordField()->text(), QString());
+            QTest::keyClicks(login->passwordField()->edit(), QStringLiteral("Other123!"));
+            QCOMPARE(login->passwordField()->text(), QStringLiteral("Other123!"));
         }
     }
 

@@ -255,6 +255,9 @@ LoginScreen::LoginScreen(QWidget* parent) : QWidget(parent)
             [this] { fireAndForget(handleBiometricLogin(false), QStringLiteral("[Login] biometric")); });
     connect(backToLogin_, &QPushButton::clicked, this, [this] {
         pendingShown_ = false;
+        // The notice was for the account just tried: the next sign-in starts with an empty
+        // password, never one typed after the last account's.
+        password_->setText(QString());
         refresh();
         username_->edit()->setFocus(Qt::OtherFocusReason);
     });
