@@ -206,6 +206,8 @@ private slots:
 
     void emptyStats();
     void figureTiles();
+    void figuresMadeFromCounts_data();
+    void figuresMadeFromCounts();
     void trendLabelsAndScale_data();
     void trendLabelsAndScale();
     void activityKeepsOneColourPerKind();
@@ -521,6 +523,41 @@ void TstDashboardFigures::figureTiles()
         got << t.value + u" | "_s + t.hint;
     QCOMPARE(got, (QStringList{u"— | — rooms"_s, u"— | "_s, u"— | "_s, u"— | — new"_s, u"— | — of —"_s, u"0 | "_s,
                                u"— | — setup"_s, u"— | — waiting"_s, u"— | — rescheduled"_s}));
+}
+
+// The average attendees, the share of them that came and the days to a decision are worked out
+// from counts: where those read as unknown (below zero, beyond a count's bound) the figure reads
+// "—" too, never "-1" or "-1%" (the share's percent sign goes with it); what is no number at all
+// keeps its own reading (0 attendees, no share, "—" days).
+void TstDashboardFigures::figuresMadeFromCounts_data()
+{
+    QTest::addColumn<QByteArray>("value");
+    QTest::addColumn<QString>("attendees");
+    QTest::addColumn<QString>("attendance");
+    QTest::addColumn<QString>("decision");
+    QTest::newRow("a figure") << QByteArray("12.5") << u"12.5"_s << u"13% of 40 came"_s << u"12.5"_s;
+    QTest::newRow("zero") << QByteArray("0") << u"0"_s << u"0% of 40 came"_s << u"0.0"_s;
+    QTest::newRow("-1") << QByteArray("-1") << u"—"_s << u"— of 40 came"_s << u"—"_s;
+    QTest::newRow("-0.4") << QByteArray("-0.4") << u"—"_s << u"— of 40 came"_s << u"—"_s;
+    QTest::newRow("1e12") << QByteArray("1e12") << u"—"_s << u"— of 40 came"_s << u"—"_s;
+    QTest::newRow("1e308") << QByteArray("1e308") << u"—"_s << u"— of 40 came"_s << u"—"_s;
+    QTest::newRow("a text") << QByteArray(R"("3")") << u"0"_s << QString() << u"—"_s;
+}
+
+void TstDashboardFigures::figuresMadeFromCounts()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(QString, attendees);
+    QFETCH(QString, attendance);
+    QFETCH(QString, decision);
+    const QJsonObject stats = json(QByteArray(R"({"avgAttendees":@,"attendees":{"fillRate":@,"expected":40},
+        "cycle":{"avgDaysToDecision":@,"awaitingDecision":4}})").replace('@', value).constData());
+    QVERIFY(!stats.isEmpty());
+    const QList<TileData> tiles = figures::figureTiles(stats, en);
+    QCOMPARE(tiles.at(5).value, attendees);
+    QCOMPARE(tiles.at(5).hint, attendance);
+    QCOMPARE(tiles.at(7).value, decision);
+    QCOMPARE(tiles.at(7).hint, u"4 waiting"_s);
 }
 
 void TstDashboardFigures::trendLabelsAndScale_data()

@@ -12,7 +12,8 @@
 // time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months; and counts no venue has
 // elsewhere on the advanced dashboard: everything at the venue 1e12, the approved requests 2^63,
 // the busiest hour 1e308, the most frequent client's visits 2.5, the assessed clients 1e12, the
-// tickets waiting a text and a category 1e12.
+// tickets waiting a text and a category 1e12; and -1 (a count the backend could not make) for the
+// expected attendees and for the average attendees, the share that came and the days to decision.
 //
 // The account's password is printed at start (made from the seed, as the developer server does).
 
@@ -186,6 +187,11 @@ int main(int argc, char* argv[])
         replace(QStringLiteral("activityByKind"), QStringLiteral("total"), 1e12);
         replace(QStringLiteral("statusBreakdown"), QStringLiteral("approved"), 9223372036854775808.0);
         replace(QStringLiteral("timeSlotDistribution"), QStringLiteral("10:00"), 1e308);
+        // A backend that marks what it could not count with -1, and the figures it works out from them.
+        stats.insert(QStringLiteral("avgAttendees"), -1);
+        replace(QStringLiteral("attendees"), QStringLiteral("fillRate"), -1);
+        replace(QStringLiteral("attendees"), QStringLiteral("expected"), -1);
+        replace(QStringLiteral("cycle"), QStringLiteral("avgDaysToDecision"), -1);
         QJsonArray companies = stats.value(QStringLiteral("topCompanies")).toArray();
         if (!companies.isEmpty()) {
             QJsonObject first = companies.first().toObject();

@@ -69,6 +69,16 @@ std::optional<qint64> sum(const std::optional<qint64>& a, const std::optional<qi
     return known(a) && known(b) ? *a + *b : -1;
 }
 
+// A figure the backend works out from counts (an average, a rate) as it was sent; none when the
+// counts behind it read as unknown: below zero, or beyond what a count can be.
+std::optional<double> fromCounts(const QJsonObject& o, const QString& key)
+{
+    const QJsonValue v = o.value(key);
+    if (!v.isDouble() || v.toDouble() < 0 || !known(count(o, key)))
+        return std::nullopt;
+    return v.toDouble();
+}
+
 // `part` of `whole` in whole percent; "—" when either is unknown or could not be read.
 QString percentOf(const std::optional<qint64>& part, const std::optional<qint64>& whole)
 {
@@ -128,10 +138,16 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     const std::optional<qint64> total = count(stats, u"totalBookings"_s);
     const std::optional<qint64> approved = count(object(stats, u"statusBreakdown"_s), u"approved"_s);
     QString attendance;
-    if (attendees.value(u"fillRate"_s).isDouble())
-        attendance = trArgs(u"%s%% of %s came"_s, {format::roundHalfAway(real(attendees, u"fillRate"_s)),
+    if (attendees.value(u"fillRate"_s).isDouble()) {
+        // An unknown rate reads "—", without the percent sign.
+        const std::optional<double> rate = fromCounts(attendees, u"fillRate"_s);
+        attendance = trArgs(u"%s%% of %s came"_s, {rate ? LocalFormat::number(format::roundHalfAway(*rate)) : u"—"_s,
                                                    format::count(count(attendees, u"expected"_s))})
-                         .replace(u"%%"_s, u"%"_s);
+                         .replace(u"%%"_s, rate ? u"%"_s : QString());
+    }
+    // Absent or not a number: 0, as the backend leaves an average of nothing.
+    const QJsonValue averageAttendees = stats.value(u"avgAttendees"_s);
+    const std::optional<double> daysToDecision = fromCounts(cycle, u"avgDaysToDecision"_s);
     const std::optional<qint64> rescheduled = count(cycle, u"rescheduled"_s);
     return {
         {format::count(count(kinds, u"total"_s)), tr(u"Everything at Orvo"_s),
@@ -143,11 +159,11 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
         // A share made from a count that is unknown is unknown too.
         {percentOf(approved, total), tr(u"Approved"_s), trArgs(u"%s of %s"_s, {format::count(approved), format::count(total)}),
          u"verified"_s, ChartColor::green},
-        {format::asSent(stats.value(u"avgAttendees"_s), locale), tr(u"Average attendees"_s), attendance, u"groups"_s,
-         ChartColor::green},
+        {!averageAttendees.isDouble() || fromCounts(stats, u"avgAttendees"_s) ? format::asSent(averageAttendees, locale) : u"—"_s,
+         tr(u"Average attendees"_s), attendance, u"groups"_s, ChartColor::green},
         {format::count(count(days, u"total"_s)), tr(u"Days occupied"_s),
          trArgs(u"%s setup"_s, {format::count(count(days, u"setup"_s))}), u"event_available"_s, ChartColor::green},
-        {cycle.value(u"avgDaysToDecision"_s).isDouble() ? format::decimal(real(cycle, u"avgDaysToDecision"_s), 1, locale) : u"—"_s,
+        {daysToDecision ? format::decimal(*daysToDecision, 1, locale) : u"—"_s,
          tr(u"Days to decision"_s), trArgs(u"%s waiting"_s, {format::count(count(cycle, u"awaitingDecision"_s))}), u"timer"_s,
          ChartColor::green},
         {format::count(sum(rescheduled, count(cycle, u"reopened"_s))), tr(u"Rework"_s),
