@@ -263,14 +263,14 @@ void TstPublicPages::codeStaysOneSegment()
     QCOMPARE(requests.first().segments.last(), code);
 }
 
-// Any 2xx records the consent (a backend may answer 201 or 204); anything else fails.
+// Only 200 records the consent: a 201 or a 204 is no proof of it, and fails like any other status.
 void TstPublicPages::consentStatuses_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<bool>("ok");
     QTest::newRow("200") << 200 << true;
-    QTest::newRow("201") << 201 << true;
-    QTest::newRow("204") << 204 << true;
+    QTest::newRow("201") << 201 << false;
+    QTest::newRow("204") << 204 << false;
     QTest::newRow("404") << 404 << false;
     QTest::newRow("500") << 500 << false;
 }

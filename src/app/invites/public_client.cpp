@@ -76,7 +76,12 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
         throw ApiException(message.isString() && !message.toString().isEmpty() ? message.toString()
                                                                                 : u"HTTP %1"_s.arg(status));
     }
-    if (verb == "POST") co_return QJsonObject();
+    // A consent is recorded only when the backend answers 200: any other success status is no
+    // proof of it, and the visitor is told it did not work rather than seeing nothing happen.
+    if (verb == "POST") {
+        if (status != 200) throw ApiException(u"HTTP %1"_s.arg(status));
+        co_return QJsonObject();
+    }
     if (!doc.isObject()) throw FormatException(u"the reply is not a JSON object"_s);
     co_return doc.object();
 }

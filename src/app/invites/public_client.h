@@ -10,9 +10,10 @@ namespace orvo {
 // a visitor's link works on any device and never carries a signed-in person's session. The code
 // from the address is one path segment whatever it holds ("../x?y#z" stays inside it); an empty
 // code or one that reads "." or ".." fails before anything is sent. Every call waits at most 15
-// seconds and succeeds on a 2xx status (a consent answered 201 or 204 is recorded all the same): any other status fails with ApiException (the backend's
-// "message", else "HTTP <status>"), a time-out with TimeoutException, a network failure with
-// NetworkException and a body that is not a JSON object with FormatException.
+// seconds. A read succeeds on a 2xx status with a JSON object; a consent only on 200 (a 201 or 204
+// is no proof it was recorded, and fails as "HTTP <status>"). Any other status fails with
+// ApiException (the backend's "message", else "HTTP <status>"), a time-out with TimeoutException,
+// a network failure with NetworkException and a body that is not a JSON object with FormatException.
 namespace public_client {
 
 constexpr int kTimeoutSeconds = 15;
