@@ -1266,6 +1266,34 @@ private slots:
         delete release;
     }
 
+    // Each of the four points is its icon with the sentence beside it: the sentence's first line
+    // stands level with the icon, not under it, wherever the card's width wraps the sentence.
+    void imageRightsPointsBesideTheirIcons()
+    {
+        ImageRightsGate gate(QStringLiteral("Alex"), []() -> QCoro::Task<void> { co_return; });
+        gate.resize(880, 560);
+        gate.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&gate));
+        const QList<QLabel*> points = gate.findChildren<QLabel*>(QStringLiteral("imageRightsPoint"));
+        const QList<QLabel*> icons = gate.findChildren<QLabel*>(QStringLiteral("imageRightsPointIcon"));
+        QCOMPARE(points.size(), 4);
+        QCOMPARE(icons.size(), 4);
+        for (qsizetype i = 0; i < points.size(); ++i) {
+            QLabel* text = points.at(i);
+            QLabel* icon = icons.at(i);
+            // Where the label puts its wrapped text within the height it was given.
+            const int textHeight = text->heightForWidth(text->width());
+            const int spare = std::max(0, text->height() - textHeight);
+            const Qt::Alignment v = text->alignment() & Qt::AlignVertical_Mask;
+            const int firstLine = text->mapTo(&gate, QPoint()).y() + (v == Qt::AlignTop ? 0 : v == Qt::AlignBottom ? spare : spare / 2);
+            const QRect iconBox(icon->mapTo(&gate, QPoint()), icon->pixmap().deviceIndependentSize().toSize());
+            const int lineMiddle = firstLine + text->fontMetrics().height() / 2;
+            QVERIFY2(lineMiddle >= iconBox.top() - 4 && lineMiddle <= iconBox.bottom() + 4,
+                     qPrintable(QStringLiteral("point %1: first line at %2, icon %3..%4").arg(i).arg(lineMiddle).arg(iconBox.top()).arg(iconBox.bottom())));
+            QVERIFY(text->mapTo(&gate, QPoint()).x() > iconBox.right());
+        }
+    }
+
     void imageRightsGateReplacedByItsHost()
     {
         // The host replaces the gate as soon as the consent is stored, while the action still runs.

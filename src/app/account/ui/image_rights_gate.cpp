@@ -107,10 +107,16 @@ ImageRightsGate::ImageRightsGate(QString nome, AcceptAction onAccept, QWidget* p
     greeting_->setFont(ShellStyle::font(this, TypeSize::body));
     pl->addWidget(greeting_);
     for (int i = 0; i < 4; ++i) {
+        // Icon and sentence side by side, the sentence's first line level with the icon, however
+        // much height the row is given.
         auto* row = new QHBoxLayout;
         row->setSpacing(12);
-        row->addWidget(iconLabel(QString::fromLatin1(kItemIcons[i]), t.textMuted, 20, requestBox));
+        QLabel* icon = iconLabel(QString::fromLatin1(kItemIcons[i]), t.textMuted, 20, requestBox);
+        icon->setObjectName(QStringLiteral("imageRightsPointIcon"));
+        row->addWidget(icon, 0, Qt::AlignTop);
         auto* text = new QLabel(requestBox);
+        text->setObjectName(QStringLiteral("imageRightsPoint"));
+        text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         text->setWordWrap(true);
         text->setProperty("muted", true);
         items_.append(text);
