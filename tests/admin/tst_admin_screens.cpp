@@ -249,6 +249,15 @@ void TstAdminScreens::cardActionsByRole()
         if (card->findChild<QToolButton*>(name + id)) shown += mark;
     QCOMPARE(shown, actions);
     QCOMPARE(bool(card->findChild<QLabel*>(u"youBadge"_s)), target == u"self"_s);
+    if (auto* you = card->findChild<QLabel*>(u"youBadge"_s)) {
+        // The badge follows the name, well clear of the role chip at the row's end.
+        QTRY_VERIFY(you->isVisible());
+        auto* chip = card->findChild<QLabel*>(u"roleChip_"_s + viewer);
+        QVERIFY(chip);
+        QVERIFY2(chip->mapTo(card, QPoint()).x() - you->mapTo(card, QPoint(you->width(), 0)).x() > 100,
+                 qPrintable(u"badge ends at %1, chip starts at %2"_s.arg(you->mapTo(card, QPoint(you->width(), 0)).x())
+                                .arg(chip->mapTo(card, QPoint()).x())));
+    }
 }
 
 // 1,000 accounts make 200 cards and a line that says how many were left out, not a widget each.

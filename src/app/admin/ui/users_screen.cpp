@@ -300,7 +300,8 @@ QWidget* UsersScreen::userCard(const User& user, QWidget* parent)
     auto* nameRow = new QHBoxLayout;
     auto* name = elided(cutName(user.name), card);
     name->setFont(ShellStyle::font(card, TypeSize::body, QFont::DemiBold));
-    nameRow->addWidget(name, 1);
+    // The name takes what it needs (cut when the row is short), and the "You" badge follows it.
+    nameRow->addWidget(name);
     if (own) {
         auto* you = new QLabel(orvo::tr(u"You"_s), card);
         you->setObjectName(u"youBadge"_s);
@@ -308,6 +309,7 @@ QWidget* UsersScreen::userCard(const User& user, QWidget* parent)
             ShellStyle::css(ShellStyle::withAlpha(t.info, 0.15)), ShellStyle::css(t.info), ShellStyle::cssFontSize(TypeSize::caption)));
         nameRow->addWidget(you);
     }
+    nameRow->addStretch(1);
     texts->addLayout(nameRow);
     auto* handle = elided(cutName(admin_rules::handleOf(user.email)), card);
     handle->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
