@@ -1,6 +1,8 @@
 // The users page's list at 200,000 accounts (as orvo-hostile-server --lists 200000 sends it): reading
 // the reply on the worker into what the page keeps. Reports the time and, as counters that do not
-// depend on the machine's load, how many users the result keeps and the heap bytes it holds.
+// depend on the machine's load, how many users the result keeps and the heap bytes it holds. The
+// argument is how many users are kept: 200 (the page's cards, what it keeps) or all 200,000 (what
+// it kept while it held the whole list).
 #include "admin/admin_rules.h"
 
 #include <QJsonArray>
@@ -13,7 +15,6 @@ using namespace orvo;
 namespace {
 
 constexpr int kUsers = 200000;
-constexpr qsizetype kShown = 200;  // the page's cards (page_states::kMostCards)
 
 QJsonObject usersReply()
 {
@@ -36,7 +37,7 @@ void BM_ReadUsers(benchmark::State& state)
     double heldBytes = 0;
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
-        admin_rules::ListedUsers users = admin_rules::usersOf(reply, kShown);
+        admin_rules::ListedUsers users = admin_rules::usersOf(reply, state.range(0));
         heldBytes = double(mallinfo2().uordblks) - double(before);
         kept = users.first.size();
         benchmark::DoNotOptimize(users.total);
@@ -47,7 +48,7 @@ void BM_ReadUsers(benchmark::State& state)
     state.counters["users_kept"] = double(kept);
     state.counters["held_MB"] = heldBytes / (1024.0 * 1024.0);
 }
-BENCHMARK(BM_ReadUsers)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadUsers)->Arg(200)->Arg(kUsers)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
