@@ -3,7 +3,6 @@
 #include "core/api_errors.h"
 #include "core/bundled_fonts.h"
 #include "core/stack_trace.h"
-#include "platform/worker_pool.h"
 #include "ui/frame_log.h"
 
 #include <QClipboard>
@@ -17,7 +16,6 @@ namespace orvo {
 Application::Application(int& argc, char** argv) : QApplication(argc, argv)
 {
     if (FrameLog::requested()) frameLog_ = std::make_unique<FrameLog>();
-    platform::startThreadPools();
 }
 
 Application::~Application() = default;

@@ -6,13 +6,13 @@
 
 namespace orvo::platform {
 
-QThreadPool& workerPool()
+namespace {
+
+QThreadPool& pool()
 {
     static QThreadPool pool;
     return pool;
 }
-
-namespace {
 
 void startEveryThread(QThreadPool& pool)
 {
@@ -26,11 +26,17 @@ void startEveryThread(QThreadPool& pool)
 
 }  // namespace
 
+QThreadPool& workerPool()
+{
+    startThreadPools();
+    return pool();
+}
+
 void startThreadPools()
 {
     static const bool started = [] {
         startEveryThread(*QThreadPool::globalInstance());
-        startEveryThread(workerPool());
+        startEveryThread(pool());
         return true;
     }();
     Q_UNUSED(started);

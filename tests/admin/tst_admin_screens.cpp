@@ -260,7 +260,9 @@ void TstAdminScreens::cardActionsByRole()
     }
 }
 
-// 1,000 accounts make 200 cards and a line that says how many were left out, not a widget each.
+// 1,000 accounts make 200 cards and a line that says how many were left out, not a widget each,
+// and the page keeps only the 200 it shows (a list of 200,000 kept whole held hundreds of
+// megabytes). The access requests likewise, under a title that counts them all.
 void TstAdminScreens::longListStopsAtWhatAPersonReads()
 {
     RealtimeFixture f;
@@ -278,14 +280,31 @@ void TstAdminScreens::longListStopsAtWhatAPersonReads()
     }
     reply.insert(key, many);
     f.backend->setOverride("GET", u"/api/auth/users"_s, standin::Override{.status = 200, .body = QJsonDocument(reply).toJson()});
+    f.backend->setOverride("GET", u"/api/auth/users/pending"_s,
+                           standin::Override{.status = 200, .body = QJsonDocument(QJsonObject{{u"users"_s, many}}).toJson()});
     app.router->go(u"/app/users"_s);
     auto* screen = page<UsersScreen>(app);
     QTRY_VERIFY(!screen->isLoading());
     QTRY_VERIFY(screen->findChild<QWidget*>(u"user_many199"_s));
     QVERIFY(!screen->findChild<QWidget*>(u"user_many200"_s));
-    auto* line = screen->findChild<QLabel*>(u"leftOutLine"_s);
-    QVERIFY(line);
-    QCOMPARE(line->text(), u"+800 more"_s);
+    QCOMPARE(screen->users().size(), 200);
+    QCOMPARE(screen->pending().size(), 200);
+    QCOMPARE(screen->usersTotal(), 1000);
+    QCOMPARE(screen->pendingTotal(), 1000);
+    QVERIFY(screen->findChild<QWidget*>(u"pending_many199"_s));
+    QVERIFY(!screen->findChild<QWidget*>(u"pending_many200"_s));
+    QCOMPARE(screen->findChild<QLabel*>(u"usersPendingTitle"_s)->text(), u"Pending Approval (1000)"_s);
+    const QList<QLabel*> lines = screen->findChildren<QLabel*>(u"leftOutLine"_s);
+    QCOMPARE(lines.size(), 2);
+    for (QLabel* line : lines) QCOMPARE(line->text(), u"+800 more"_s);
+
+    // An entry that is not a user fails the list wherever it stands, also past the shown ones.
+    many[900] = u"not a user"_s;
+    f.backend->setOverride("GET", u"/api/auth/users/pending"_s,
+                           standin::Override{.status = 200, .body = QJsonDocument(QJsonObject{{u"users"_s, many}}).toJson()});
+    screen->reload();
+    QTRY_VERIFY(!screen->isLoading());
+    QVERIFY(!screen->errorText().isEmpty());
 }
 
 void TstAdminScreens::approveWithRolesAndAreasThenSignIn()

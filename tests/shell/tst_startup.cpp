@@ -16,6 +16,7 @@
 #include "platform/open_file.h"
 #include "platform/plugin_registry.h"
 #include "platform/window_manager.h"
+#include "platform/worker_pool.h"
 #include "plugin_registration.h"
 #include "plugins/linux_window_manager.h"
 #include "session/app_version.h"
@@ -43,8 +44,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QThreadPool>
 #include <QVBoxLayout>
 #include <QCoro/QCoroTimer>
+#include <atomic>
 
 #include <cstdio>
 #include <unistd.h>
@@ -84,6 +87,18 @@ private:
     int saved_ = -1;
 };
 
+// The threads of both thread pools now in this process (Qt names each "Thread (pooled)").
+int pooledThreads()
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
+        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++count;
+    }
+    return count;
+}
+
 // Whether a library whose file name holds `name` is loaded in this process.
 bool mapped(const char* name)
 {
@@ -102,6 +117,29 @@ class TestStartUp : public QObject {
     Q_OBJECT
 
 private slots:
+    // The application and the host's registration make no thread of the pools: they start, whole,
+    // with the first work asked of the workers' pool, before it runs. (This runs first, before
+    // anything has asked for a worker.)
+    void poolsStartWholeAtTheirFirstWork()
+    {
+        {
+            auto& registry = platform::PluginRegistry::instance();
+            registry.clear();
+            host::MainWindow window;
+            host::registerPlugins(&window);
+            registry.clear();
+        }
+        QCOMPARE(pooledThreads(), 0);
+        QThreadPool& workers = platform::workerPool();
+        const int whole = workers.maxThreadCount() + QThreadPool::globalInstance()->maxThreadCount();
+        // (A new thread takes its name once it runs.)
+        QTRY_COMPARE(pooledThreads(), whole);
+        std::atomic<bool> ran = false;
+        workers.start([&ran] { ran = true; });
+        QTRY_VERIFY(ran);
+        QCOMPARE(pooledThreads(), whole);
+    }
+
     // Registering loads none of the media libraries nor the printing one (App prints through its
     // own module): the plug-ins that need them come from the media module, loaded when one of them
     // is first looked up. (This runs first: once loaded,

@@ -2,6 +2,7 @@
 
 
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace orvo::admin_rules {
 
@@ -114,12 +115,16 @@ QJsonArray listOf(const QJsonObject& reply, const QString& key)
     return {};
 }
 
-QList<User> usersOf(const QJsonObject& reply)
+ListedUsers usersOf(const QJsonObject& reply, qsizetype most)
 {
-    QList<User> users;
+    ListedUsers users;
     const QJsonArray list = listOf(reply, u"users"_s);
-    users.reserve(list.size());
-    for (const QJsonValue v : list) users.append(User::fromJson(v.toObject()));
+    users.total = list.size();
+    users.first.reserve(std::clamp<qsizetype>(most, 0, users.total));
+    for (const QJsonValue v : list) {
+        User user = User::fromJson(v.toObject());
+        if (users.first.size() < most) users.first.append(std::move(user));
+    }
     return users;
 }
 

@@ -83,8 +83,15 @@ constexpr int kMaxNameLength = 120;
 // A reply's list: the first that is a list of the reply's `key` entry and its "data" entry (a bare
 // list arrives under "data"); empty otherwise.
 QJsonArray listOf(const QJsonObject& reply, const QString& key);
-// The users of a reply, in the server's order; throws FormatException on an entry that is not a user.
-QList<User> usersOf(const QJsonObject& reply);
+// The first `most` users of a reply, in the server's order, and how many it lists in all: a page
+// shows a bounded number of cards, and a list of hundreds of thousands of accounts kept whole held
+// hundreds of megabytes while the page was open. Every entry is read: throws FormatException on one
+// that is not a user, wherever it stands.
+struct ListedUsers {
+    QList<User> first;
+    qsizetype total = 0;
+};
+ListedUsers usersOf(const QJsonObject& reply, qsizetype most);
 
 // "@" and the part of an e-mail before its first "@" (the whole e-mail when it has none).
 QString handleOf(const QString& email);

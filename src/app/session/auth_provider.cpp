@@ -8,6 +8,7 @@
 #include "core/fire_and_forget.h"
 #include "core/service_clock.h"
 #include "core/timeline_marks.h"
+#include "platform/worker_pool.h"
 
 #include <QDebug>
 #include <QList>
@@ -25,12 +26,15 @@ namespace {
 // A session starts with the realtime socket, whose first creation loads the TLS library and makes
 // its default configuration (its ciphers and the system's certificates; also for a plain connection)
 // and held the window's thread for tens of milliseconds before the first page: both are made on a
-// thread of their own while the backend confirms a stored session or a sign-in.
+// thread of their own while the backend confirms a stored session or a sign-in. That thread starts
+// the worker pools before it loads the library, so that none of their threads is made during the
+// load (platform/worker_pool.h).
 void loadTlsAhead()
 {
     static bool started = false;
     if (std::exchange(started, true)) return;
     QThread* thread = QThread::create([] {
+        platform::startThreadPools();
         if (QSslSocket::supportsSsl()) QSslConfiguration::defaultConfiguration();
     });
     QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);

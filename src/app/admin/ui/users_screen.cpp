@@ -162,17 +162,19 @@ QCoro::Task<void> UsersScreen::load()
     loading_ = true;
     error_.clear();
     render();
-    QList<User> users;
-    QList<User> pending;
+    admin_rules::ListedUsers users;
+    admin_rules::ListedUsers pending;
     try {
         // Both at once; either failing fails the load.
         auto usersCall = admin_api::getUsers(ApiService::instance());
         auto pendingCall = admin_api::getPendingUsers(ApiService::instance());
         QJsonObject usersReply = co_await std::move(usersCall);
         QJsonObject pendingReply = co_await std::move(pendingCall);
-        // A list of many accounts is read on a worker, which lets go of the replies there too.
+        // A list of many accounts is read on a worker, which lets go of the replies there too; only
+        // the users the page shows are kept.
         auto read = [usersReply = std::move(usersReply), pendingReply = std::move(pendingReply)]() mutable {
-            return std::pair{admin_rules::usersOf(std::exchange(usersReply, {})), admin_rules::usersOf(std::exchange(pendingReply, {}))};
+            return std::pair{admin_rules::usersOf(std::exchange(usersReply, {}), page_states::kMostCards),
+                             admin_rules::usersOf(std::exchange(pendingReply, {}), page_states::kMostCards)};
         };
         std::tie(users, pending) = co_await offThread(std::move(read));
     } catch (...) {
@@ -183,12 +185,11 @@ QCoro::Task<void> UsersScreen::load()
         emit loaded();
         co_return;
     }
-    if (!self || generation != generation_) {
-        freeOffThread(std::move(users));
-        co_return;
-    }
-    freeOffThread(std::exchange(users_, std::move(users)));
-    pending_ = pending;
+    if (!self || generation != generation_) co_return;
+    users_ = std::move(users.first);
+    usersTotal_ = users.total;
+    pending_ = std::move(pending.first);
+    pendingTotal_ = pending.total;
     loading_ = false;
     render();
     emit loaded();
@@ -215,11 +216,10 @@ void UsersScreen::render()
         const int margin = width() < ResponsiveHelper::kSidebarFrom ? 16 : 24;
         list_->setContentsMargins(margin, margin, margin, margin + 64);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
-        const qsizetype cards = std::min<qsizetype>(users_.size(), page_states::kMostCards);
-        if (QLabel* more = page_states::leftOutLine(listHost_, users_.size() - cards)) list_->addWidget(more);
+        if (QLabel* more = page_states::leftOutLine(listHost_, usersTotal_ - users_.size())) list_->addWidget(more);
         list_->addStretch(1);
-        page_states::addCardsInSlices(list_, pending_.isEmpty() ? 0 : 1, cards,
-                                      [this, users = users_.mid(0, cards)](qsizetype k) { return userCard(users.at(k), listHost_); });
+        page_states::addCardsInSlices(list_, pending_.isEmpty() ? 0 : 1, users_.size(),
+                                      [this, users = users_](qsizetype k) { return userCard(users.at(k), listHost_); });
         body_->setCurrentIndex(UsersListed);
     }
     newUser_->raise();
@@ -238,15 +238,14 @@ QWidget* UsersScreen::pendingSection()
     auto* icon = new QLabel(box);
     icon->setPixmap(MaterialIcon::pixmap(u"hourglass_top"_s, t.amber, 20, devicePixelRatioF()));
     head->addWidget(icon);
-    auto* title = new QLabel(trArgs(u"Pending Approval (%s)"_s, {int(pending_.size())}), box);
+    auto* title = new QLabel(trArgs(u"Pending Approval (%s)"_s, {int(pendingTotal_)}), box);
     title->setObjectName(u"usersPendingTitle"_s);
     title->setFont(ShellStyle::font(box, TypeSize::bodyLarge, QFont::DemiBold));
     title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.amber)));
     head->addWidget(title, 1);
     v->addLayout(head);
-    const qsizetype cards = std::min<qsizetype>(pending_.size(), page_states::kMostCards);
-    for (qsizetype k = 0; k < cards; ++k) v->addWidget(pendingCard(pending_.at(k), box));
-    if (QLabel* more = page_states::leftOutLine(box, pending_.size() - cards)) v->addWidget(more);
+    for (const User& user : pending_) v->addWidget(pendingCard(user, box));
+    if (QLabel* more = page_states::leftOutLine(box, pendingTotal_ - pending_.size())) v->addWidget(more);
     return box;
 }
 

@@ -24,8 +24,12 @@ public:
 
     bool isLoading() const { return loading_; }
     QString errorText() const { return error_; }
+    // The users and the access requests the page shows (a bounded number of each, the first the
+    // backend lists) and how many the backend listed.
     const QList<User>& users() const { return users_; }
     const QList<User>& pending() const { return pending_; }
+    qsizetype usersTotal() const { return usersTotal_; }
+    qsizetype pendingTotal() const { return pendingTotal_; }
     bool refused() const { return refused_; }
     void reload();
 
@@ -47,6 +51,8 @@ private:
 
     QList<User> users_;
     QList<User> pending_;
+    qsizetype usersTotal_ = 0;
+    qsizetype pendingTotal_ = 0;
     bool loading_ = true;
     bool refused_ = false;
     QString error_;
