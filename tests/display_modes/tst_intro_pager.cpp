@@ -313,6 +313,7 @@ private slots:
             }
         }
         // Where the English texts fit at the window's sizes, they keep them.
+        LocaleProvider::instance().setLocale(u"en"_s);
         QTRY_COMPARE(intro->chapters().at(3).eyebrow, u"The flow"_s);
         if (size.height() >= 820) QCOMPARE(intro->chapterFit(3).scale, 1.0);
     }
