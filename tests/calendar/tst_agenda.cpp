@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextLayout>
 #include <QGlyphRun>
@@ -332,7 +333,8 @@ void TstAgenda::cardsPlaceTheirBookingsAndMirror()
 }
 
 // A card's first line is values alone (a start, a length): it reads in the page's direction, the
-// start beside the clock, and the length's "h" stays beside its number, in Arabic digits too.
+// start beside the clock, and the length's "h" stays beside its number. The letter is never
+// translated, so the line's figures are Latin as it is, in Arabic too.
 void TstAgenda::timeLineReadsInThePagesDirection_data()
 {
     QTest::addColumn<QString>("language");
@@ -354,6 +356,8 @@ void TstAgenda::timeLineReadsInThePagesDirection()
     page.setLayoutDirection(direction);
     AgendaBookingCard card(b, &page);
     const auto [text, lineDirection] = card.timeLine();
+    static const QRegularExpression arabicDigits(u"[\\x{0660}-\\x{0669}]"_s);
+    QVERIFY2(!text.contains(arabicDigits) && text.contains(u"09:00"_s) && text.contains(u"8h"_s), qPrintable(text));
 
     QTextLayout layout(text, card.font());
     QTextOption option;

@@ -1,6 +1,7 @@
 // Wire formats: ISO 8601 instants, dates, months and times, independent of the display locale.
 #include "core/l10n/l10n.h"
 #include "approvals/area_queue.h"
+#include "approvals/budget_rules.h"
 #include "bookings/image_gallery.h"
 #include "bookings/booking.h"
 #include "bookings/booking_details_format.h"
@@ -16,6 +17,7 @@
 #include "dashboard/dashboard_format.h"
 #include "display_modes/kiosk_rules.h"
 #include "display_modes/watch_agenda.h"
+#include "invites/public_pages.h"
 #include "rooms/room_booking_record.h"
 #include "support/ticket_list_rules.h"
 
@@ -204,7 +206,8 @@ private slots:
             u"date and time range"_s, u"number and stored time"_s, u"gallery position"_s,
             u"booking card"_s, u"room card"_s, u"room previous schedule"_s, u"room created at"_s,
             u"attendee count"_s, u"fit score"_s, u"sign-off count"_s, u"progress"_s, u"character counter"_s,
-            u"kiosk length"_s, u"watch countdown"_s, u"ticket age"_s, u"dashboard count"_s};
+            u"kiosk length"_s, u"watch countdown"_s, u"ticket age"_s, u"dashboard count"_s, u"budget item and amount"_s,
+            u"event day and hours"_s};
         const QList<std::pair<QString, bool>> languages{{u"ar"_s, true}, {u"en"_s, false}, {u"pt"_s, false}, {u"hi"_s, false}};
         for (const auto& [language, arabic] : languages)
             for (const QString& kind : kinds)
@@ -228,6 +231,10 @@ private slots:
         const QJsonObject room = modeltest::object(
             R"({"date":"2025-12-07","startTime":"13:00","endTime":"14:30","previousDate":"2025-12-05",
                 "previousStartTime":"09:00","previousEndTime":"10:30","createdAt":"2025-11-30T15:20:00Z"})");
+        // Lines holding a form in Latin letters that is never translated (a unit letter, a currency
+        // code) keep Latin digits in every language.
+        const bool latinLine = kind == u"watch countdown"_s || kind == u"ticket age"_s || kind == u"budget item and amount"_s;
+        if (latinLine) arabicDigits = false;
         QString line;
         if (kind == u"booking schedule"_s) line = BookingDetailsFormat::scheduleText(booking);
         if (kind == u"booking date and time"_s) line = BookingDetailsFormat::formatDate(booking.date, u"MMM d, yyyy - HH:mm"_s);
@@ -262,6 +269,16 @@ private slots:
             line = ticket_rules::relativeTime(QDateTime(QDate(2025, 3, 9), QTime(9, 0)), QDateTime(QDate(2025, 3, 9), QTime(12, 0)),
                                               LocalFormat::locale());
         if (kind == u"dashboard count"_s) line = dashboard_format::count(1250);
+        if (kind == u"budget item and amount"_s) {
+            BudgetItem item;
+            item.description = u"Facilitator hours"_s;
+            item.quantity = 8;
+            line = budget::itemTitle(item) + u"  "_s + budget::formatMoney(200000, item.currency, LocalFormat::locale());
+        }
+        if (kind == u"event day and hours"_s) {
+            const QJsonObject event = modeltest::object(R"({"date":"2025-03-12","startTime":"09:00","endTime":"17:30"})");
+            line = public_pages::dayText(event, LocalFormat::locale()) + u"\n"_s + public_pages::hoursText(event);
+        }
 
         static const QRegularExpression latin(u"[0-9]"_s);
         static const QRegularExpression arabic(u"[\\x{0660}-\\x{0669}]"_s);

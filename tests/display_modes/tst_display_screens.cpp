@@ -153,6 +153,59 @@ private slots:
         QVERIFY(rowTops.size() >= 2);
     }
 
+    // In a small window the four cards share the body without overlapping, each with its room's
+    // name, its status and its count inside it; a short card leaves out the bookings' line first.
+    // After hours each card says what a day with no start left gives: free now, no booking, 0 slots.
+    void kioskCardsFitTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("columns");
+        QTest::newRow("600x710") << QSize(600, 710) << 1;
+        QTest::newRow("600x500") << QSize(600, 500) << 1;
+        QTest::newRow("1280x820") << QSize(1280, 820) << 2;
+    }
+    void kioskCardsFitTheWindow()
+    {
+        QFETCH(QSize, size);
+        QFETCH(int, columns);
+        RealtimeFixture f;
+        f.clock.startAt(QDateTime(QDate::currentDate(), QTime(22, 52)));
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.window.resize(size);
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(!kiosk->isLoading());
+        const QList<KioskRoomCard*> cards = kiosk->findChildren<KioskRoomCard*>();
+        QCOMPARE(cards.size(), 4);
+        QTRY_VERIFY(cards.first()->isVisible());
+        QTRY_COMPARE(app.window.size(), size);
+        QWidget* grid = cards.first()->parentWidget();
+        QVERIFY2(kiosk->rect().contains(QRect(grid->mapTo(kiosk, QPoint()), grid->size())), qPrintable(u"%1"_s.arg(grid->height())));
+        QSet<int> lefts;
+        for (KioskRoomCard* card : cards) {
+            const QString room = card->state().label;
+            lefts.insert(card->x());
+            QVERIFY2(grid->rect().contains(card->geometry()), qPrintable(room));
+            for (KioskRoomCard* other : cards)
+                if (other != card) QVERIFY2(!card->geometry().intersects(other->geometry()), qPrintable(room));
+            const KioskRoomCard::Layout l = card->layout();
+            const QList<QRectF> parts{l.pill, l.percent, l.bar, l.name, l.count, l.spans};
+            for (qsizetype i = 0; i < parts.size(); ++i) {
+                if (parts.at(i).isEmpty()) continue;
+                QVERIFY2(QRectF(card->rect()).contains(parts.at(i)), qPrintable(u"%1: part %2"_s.arg(room).arg(i)));
+                for (qsizetype j = i + 1; j < parts.size(); ++j)
+                    QVERIFY2(!parts.at(i).intersects(parts.at(j)), qPrintable(u"%1: parts %2 and %3"_s.arg(room).arg(i).arg(j)));
+            }
+            QVERIFY2(l.name.width() >= 120 && l.name.height() >= 16, qPrintable(room));
+            QVERIFY2(l.count.height() >= 16, qPrintable(room));
+            QVERIFY(!card->state().inUse);
+            QVERIFY(card->state().spans.isEmpty());
+            QCOMPARE(card->state().freeStarts, 0);
+        }
+        QCOMPARE(lefts.size(), columns);
+    }
+
     // Signed in as anyone but the kiosk account, the kiosk shows the rooms and books nothing.
     void kioskBooksAsTheKioskOnly()
     {

@@ -3,6 +3,7 @@
 #include "shell_fixture.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/locale_provider.h"
 #include "core/memory_release.h"
 #include "core/motion.h"
 #include "display_modes/intro_pager.h"
@@ -277,6 +278,44 @@ private slots:
         QCOMPARE(intro->sizes().body, body);
         // The footer stays inside the window.
         QVERIFY(intro->rect().contains(button(u"introMain"_s)->geometry()));
+    }
+
+    // Every chapter's texts stand whole in the room between the top bar and the chapter bars, in
+    // every language and at every window size from the smallest: a long translation is drawn
+    // smaller rather than cut under the bars (the page never scrolls).
+    void chaptersFitTheirRoom_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("1000x560") << QSize(1000, 560);
+        QTest::newRow("600x500") << QSize(600, 500);
+        QTest::newRow("880x620") << QSize(880, 620);
+        QTest::newRow("1280x820") << QSize(1280, 820);
+        QTest::newRow("1920x1080") << QSize(1920, 1080);
+    }
+    void chaptersFitTheirRoom()
+    {
+        QFETCH(QSize, size);
+        IntroScreen* intro = openIntro({1000, 700});
+        QVERIFY(intro);
+        intro->window()->setMinimumSize(0, 0);
+        intro->window()->resize(size);
+        QTRY_COMPARE(intro->size(), size);
+        const auto restore = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+        for (const QString& language : L10n::supportedLanguages()) {
+            LocaleProvider::instance().setLocale(language);
+            QTRY_COMPARE(intro->chapters().at(3).body, orvo::tr(u"Pick a date, describe the account, wait for approval. Then print one "
+                                                                 "badge per attendee — QR code and lanyard punch mark included."_s));
+            for (int k = 0; k < intro_pager::kChapterCount; ++k) {
+                const IntroScreen::ChapterFit fit = intro->chapterFit(k);
+                const QString where = u"%1, chapter %2: %3 of %4 at %5"_s.arg(language).arg(k + 1).arg(fit.height).arg(fit.room).arg(fit.scale);
+                QVERIFY2(fit.height <= fit.room, qPrintable(where));
+                QVERIFY2(fit.titleWhole, qPrintable(where));
+            }
+        }
+        // Where the English texts fit at the window's sizes, they keep them.
+        LocaleProvider::instance().setLocale(u"en"_s);
+        QTRY_COMPARE(intro->chapters().at(3).eyebrow, u"The flow"_s);
+        if (size.height() >= 820) QCOMPARE(intro->chapterFit(3).scale, 1.0);
     }
 };
 

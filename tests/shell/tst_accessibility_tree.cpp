@@ -87,12 +87,22 @@ private slots:
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("place");
         QTest::addColumn<QString>("panel");  // "sheet": the account sheet; "sign out": its confirmation over it
-        QTest::newRow("sign-in") << QString() << u"/login"_s << QString();
-        QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString();
-        QTest::newRow("approvals queue") << u"marcos.manager"_s << u"/app/pending"_s << QString();
-        QTest::newRow("support inbox with a chat") << u"sofia.support"_s << u"ticket"_s << QString();
-        QTest::newRow("account sheet with the role switcher") << u"carla.multi"_s << u"/app/my-bookings"_s << u"sheet"_s;
-        QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << u"sign out"_s;
+        QTest::addColumn<QStringList>("heard");  // lines the tree must hold
+        QTest::newRow("sign-in") << QString() << u"/login"_s << QString() << QStringList();
+        QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString() << QStringList();
+        QTest::newRow("approvals queue") << u"marcos.manager"_s << u"/app/pending"_s << QString() << QStringList();
+        QTest::newRow("support inbox with a chat") << u"sofia.support"_s << u"ticket"_s << QString() << QStringList();
+        QTest::newRow("support inbox") << u"sofia.support"_s << u"/app/support"_s << QString() << QStringList{u"text 'Search...'"_s};
+        QTest::newRow("ticket creation") << u"joao.user"_s << u"/app/support/create"_s << QString()
+                                         << QStringList{u"text 'Title'"_s, u"text 'Description'"_s, u"combo box 'Category'"_s,
+                                                        u"combo box 'Priority'"_s, u"combo box 'Platform (Optional)'"_s};
+        QTest::newRow("users") << u"ana.admin"_s << u"/app/users"_s << QString() << QStringList();
+        QTest::newRow("my area's dashboard") << u"bruno.business"_s << u"/app/my-area"_s << QString() << QStringList();
+        QTest::newRow("kiosk") << u"kiosk.lobby"_s << u"/kiosk"_s << QString() << QStringList{u"push button 'Conference Room'"_s};
+        QTest::newRow("kiosk's room") << u"kiosk.lobby"_s << u"/kiosk/conference_room"_s << QString()
+                                      << QStringList{u"text 'YOUR NAME'"_s, u"text 'PURPOSE (OPTIONAL)'"_s};
+        QTest::newRow("account sheet with the role switcher") << u"carla.multi"_s << u"/app/my-bookings"_s << u"sheet"_s << QStringList();
+        QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << u"sign out"_s << QStringList();
     }
 
     void everyControlIsNamed()
@@ -100,6 +110,7 @@ private slots:
         QFETCH(QString, account);
         QFETCH(QString, place);
         QFETCH(QString, panel);
+        QFETCH(QStringList, heard);
         const bool dialog = !panel.isEmpty();
         RealtimeFixture f;
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
@@ -154,6 +165,10 @@ private slots:
             QVERIFY2(reading.output.contains(u"dialog 'Profile Settings'"_s), qPrintable(reading.output));
             QVERIFY2(reading.output.contains(u"push button 'View as Manager'\n"_s), qPrintable(reading.output));
             QVERIFY2(reading.output.contains(u"push button 'View as User'  [selected, checked]"_s), qPrintable(reading.output));
+        }
+        for (const QString& line : heard) {
+            if (!reading.output.contains(line)) qInfo().noquote() << reading.output;
+            QVERIFY2(reading.output.contains(line), qPrintable(line));
         }
         if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Logout'"_s), qPrintable(reading.output));
         delete app;

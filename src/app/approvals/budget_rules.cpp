@@ -2,6 +2,7 @@
 
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 #include <QJsonArray>
 #include <QtNumeric>
@@ -147,7 +148,8 @@ QString itemTitle(const BudgetItem& item)
 {
     if (item.quantity < 2)
         return item.description;
-    return trArgs(u"%s × %s"_s, {item.quantity, item.description});
+    // Shown beside the amount, whose figures stay Latin after the currency code: so does the count.
+    return trArgs(u"%s × %s"_s, {LocalFormat::latin(item.quantity), item.description});
 }
 
 QString statusLabel(const QString& status)

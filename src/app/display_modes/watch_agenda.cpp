@@ -148,10 +148,10 @@ std::optional<int> minutesUntil(const WatchItem& item, const QDateTime& now)
 std::optional<QString> shortCountdown(std::optional<int> minutes)
 {
     if (!minutes || *minutes < 0) return std::nullopt;
-    if (*minutes < 60) return LocalFormat::number(*minutes) + u'm';
+    if (*minutes < 60) return LocalFormat::latin(*minutes) + u'm';
     const int h = *minutes / 60;
     const int r = *minutes % 60;
-    return r == 0 ? LocalFormat::number(h) + u'h' : LocalFormat::number(h) + u'h' + LocalFormat::digits(twoDigits(r));
+    return r == 0 ? LocalFormat::latin(h) + u'h' : LocalFormat::latin(h) + u'h' + twoDigits(r);
 }
 
 }  // namespace orvo::watch_agenda

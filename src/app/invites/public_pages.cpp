@@ -2,6 +2,7 @@
 
 #include "booking_outputs/calendar_links.h"
 #include "core/api_errors.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "orvo/build_settings.h"
 
@@ -93,8 +94,9 @@ QString dayText(const QJsonObject& event, const QLocale& locale)
 
 QString hoursText(const QJsonObject& event)
 {
-    const QString start = textOr(event, u"startTime"_s);
-    const QString end = textOr(event, u"endTime"_s);
+    // As stored, in the digits of the language, as the day above them.
+    const QString start = LocalFormat::digits(textOr(event, u"startTime"_s));
+    const QString end = LocalFormat::digits(textOr(event, u"endTime"_s));
     if (start.isEmpty()) return QString();
     if (end.isEmpty()) return start;
     return start + u" – "_s + end;

@@ -148,9 +148,9 @@ QString relativeTime(const QDateTime& at, const QDateTime& now, const QLocale& l
     const qint64 minutes = seconds / 60;
     if (minutes <= 0) return u"now"_s;
     const qint64 hours = minutes / 60;
-    if (hours < 1) return LocalFormat::number(minutes) + u"m"_s;
+    if (hours < 1) return LocalFormat::latin(minutes) + u"m"_s;
     const qint64 days = hours / 24;
-    if (days < 1) return LocalFormat::number(hours) + u"h"_s;
+    if (days < 1) return LocalFormat::latin(hours) + u"h"_s;
     if (days == 1) return u"yesterday"_s;
     const QDateTime local = at.toLocalTime();
     if (days < 7) return locale.toString(local, u"ddd"_s);

@@ -1,6 +1,7 @@
 #include "ui/accessibility.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -113,9 +114,53 @@ public:
     }
 };
 
+// A drop-down as a screen reader meets it: named by its label or its name (Qt's own names a
+// drop-down by its current item on Linux, so a "Category" read "Question"), its item is its value
+// and the list it opens its child.
+class ComboAccessible : public QAccessibleWidget {
+public:
+    explicit ComboAccessible(QComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {}
+
+    QComboBox* combo() const { return static_cast<QComboBox*>(object()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString value = combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
+        if (t == QAccessible::Value) return value;
+        const QString own = QAccessibleWidget::text(t);
+        // One with neither label nor name still says something: its item, as Qt's own does.
+        return own.isEmpty() && t == QAccessible::Name ? value : own;
+    }
+
+    int childCount() const override { return combo()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        if (index == 0) return QAccessible::queryAccessibleInterface(combo()->view());
+        if (index == 1 && combo()->isEditable()) return QAccessible::queryAccessibleInterface(combo()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        if (!child) return -1;
+        if (child->object() == combo()->view()) return 0;
+        if (combo()->isEditable() && child->object() == combo()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    void doAction(const QString& name) override
+    {
+        if (name != showMenuAction() && name != pressAction()) return;
+        if (combo()->view()->isVisible()) combo()->hidePopup();
+        else combo()->showPopup();
+    }
+};
+
 QAccessibleInterface* kitInterface(const QString&, QObject* object)
 {
     if (!object || !object->isWidgetType()) return nullptr;
+    if (auto* combo = qobject_cast<QComboBox*>(object)) return new ComboAccessible(combo);
     const QVariant role = object->property(kRole);
     if (!role.isValid()) return nullptr;
     return new KitAccessible(static_cast<QWidget*>(object), QAccessible::Role(role.toInt()));

@@ -138,8 +138,9 @@ AgendaBookingCard::AgendaBookingCard(const Booking& booking, QWidget* parent) : 
     setFocusPolicy(Qt::StrongFocus);
     setProperty("focusRadius", kCardRadius);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
-    const QString start = LocalFormat::digits(booking.startTime);
-    const QString length = LocalFormat::digits(QString::number(hoursOf(booking.duration)) + u"h"_s);
+    // The length's letter is never translated: the line's figures are Latin, as the letter.
+    const QString start = booking.startTime;
+    const QString length = LocalFormat::latin(hoursOf(booking.duration)) + u"h"_s;
     time_ = start + kTimeSeparator + length;
     // Shown, the length is kept whole ("8h") as one left-to-right piece, whatever the digits.
     timeShown_ = start + kTimeSeparator + QChar(0x2066) + length + QChar(0x2069);

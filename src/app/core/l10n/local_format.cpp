@@ -36,6 +36,8 @@ QString number(qint64 value)
     return l.toString(value);
 }
 
+QString latin(qint64 value) { return QString::number(value); }
+
 QString fraction(qint64 part, qint64 whole) { return number(part) + u" / "_s + number(whole); }
 
 QString counter(qint64 typed, qint64 most) { return number(typed) + u'/' + number(most); }

@@ -26,6 +26,11 @@ QString digits(const QString& text);
 QString digits(const QString& text, const QLocale& locale);
 // A whole number in the locale's digits (no group marks).
 QString number(qint64 value);
+// A whole number in Latin digits whatever the language. A line keeps one family of digits: one
+// that holds a form written in Latin letters and never translated - a short count with its unit
+// letter ("23h", "5m", "1h05"), an amount after its currency code ("BRL 2.000,00") - writes every
+// figure it holds in Latin digits, like those letters; every other line takes the locale's.
+QString latin(qint64 value);
 // "part / whole" (a progress count: "10 / 22"), in the locale's digits.
 QString fraction(qint64 part, qint64 whole);
 // "typed/most" (a field's character counter: "12/500"), in the locale's digits.

@@ -179,6 +179,7 @@ void IntroScreen::setPage(double page)
 void IntroScreen::retranslate()
 {
     chapters_ = ip::chapters();
+    fits_.clear();
     skip_->setText(orvo::tr(u"Skip"_s));
     requestAccess_->setText(orvo::tr(u"Request access"_s));
     updateFooter();
@@ -206,11 +207,13 @@ void IntroScreen::updateFooter()
     }
 }
 
-QRectF IntroScreen::footerBarsRect() const
+QRectF IntroScreen::footerBarsRect() const { return footerBarsRect(page_); }
+
+QRectF IntroScreen::footerBarsRect(double page) const
 {
     const double m = margin();
     const double column = std::min(kColumnWidth, width() - 2 * m);
-    const double r = ip::reveal(page_);
+    const double r = ip::reveal(page);
     const double mainHeight = low() ? 46 : 52;
     const double requestHeight = (low() ? 42 : 48) * r;
     const double gaps = (low() ? 8 : 10) * r;
@@ -248,10 +251,10 @@ void IntroScreen::placeChildren()
                            language_->height()));
 }
 
-QRectF IntroScreen::chapterArea() const
+QRectF IntroScreen::chapterArea(double page) const
 {
     const double top = language_->geometry().bottom() + (low() ? 8 : 20);
-    const double bottom = footerBarsRect().top() - (low() ? 10 : 24);
+    const double bottom = footerBarsRect(page).top() - (low() ? 10 : 24);
     return QRectF(0, top, width(), std::max(0.0, bottom - top));
 }
 
@@ -497,10 +500,75 @@ void IntroScreen::paintTopBar(QPainter& p)
     p.drawImage(place.topLeft(), text);
 }
 
-void IntroScreen::paintChapter(QPainter& p, int k)
+// ---- a chapter's texts ---------------------------------------------------------------------------
+
+struct IntroScreen::ChapterLayout {
+    QFont eyebrowFont;
+    QFont titleFont;
+    QStringList titleLines;
+    double icon = 0;
+    double titleStep = 0;
+    double eyebrowHeight = 0;
+    double gapAfterTile = 0;
+    double gapAfterEyebrow = 0;
+    double gapAfterTitle = 0;
+    Lines body;
+    double total = 0;
+    bool titleWhole = true;
+};
+
+void IntroScreen::layOutChapter(ChapterLayout& out, int k, double scale) const
 {
     const ip::Chapter& chapter = chapters_.at(k);
     const Sizes s = sizes();
+    const double column = std::min(kColumnWidth, width() - 2.0 * margin());
+    out.icon = s.icon * scale;
+    out.gapAfterTile = (low() ? 16 : 28) * scale;
+    out.gapAfterEyebrow = (low() ? 10 : 18) * scale;
+    out.gapAfterTitle = (low() ? 12 : 20) * scale;
+    out.eyebrowFont = ds::font((low() ? 11 : 12) * std::max(scale, 0.85), QFont::DemiBold);
+    out.eyebrowHeight = QFontMetricsF(out.eyebrowFont).height();
+    out.titleFont = ds::font(s.title * scale, QFont::Bold);
+    out.titleStep = out.titleFont.pixelSize() * 1.1;
+    out.titleLines = chapter.title.split(u'\n');
+    const QFontMetricsF titleMetrics(out.titleFont);
+    out.titleWhole = std::all_of(out.titleLines.cbegin(), out.titleLines.cend(),
+                                 [&](const QString& line) { return titleMetrics.horizontalAdvance(line) <= column; });
+    layOut(out.body, chapter.body, ds::font(s.body * scale), column, s.bodyLineHeight, layoutDirection());
+    out.total = out.icon * 2 + out.gapAfterTile + out.eyebrowHeight + out.gapAfterEyebrow + out.titleLines.size() * out.titleStep +
+                out.gapAfterTitle + out.body.height;
+}
+
+IntroScreen::ChapterFit IntroScreen::chapterFit(int k) const
+{
+    if (fits_.size() != chapters_.size()) {
+        // A long translation on a small window: the chapter's sizes step down together until its
+        // texts fit the room it has in front (the footer is tallest on the last chapter).
+        constexpr double kStep = 0.05;
+        constexpr double kLeast = 0.5;
+        fits_.clear();
+        ChapterLayout layout;
+        for (int chapter = 0; chapter < chapters_.size(); ++chapter) {
+            ChapterFit fit;
+            fit.room = chapterArea(chapter).height();
+            for (double scale = 1;; scale -= kStep) {
+                layOutChapter(layout, chapter, scale);
+                fit.scale = scale;
+                fit.height = layout.total;
+                fit.titleWhole = layout.titleWhole;
+                if ((fit.height <= fit.room && fit.titleWhole) || scale - kStep < kLeast) break;
+            }
+            fits_.append(fit);
+        }
+    }
+    return fits_.value(k);
+}
+
+// ---- painting -------------------------------------------------------------------------------------
+
+void IntroScreen::paintChapter(QPainter& p, int k)
+{
+    const ip::Chapter& chapter = chapters_.at(k);
     const double d = k - page_;
     const double v = ip::visibility(k, page_);
     const double m = margin();
@@ -514,20 +582,19 @@ void IntroScreen::paintChapter(QPainter& p, int k)
         const double x = m + pageShift + shift;
         return rtl ? width() - x - w : x;
     };
-    const double gapAfterTile = low() ? 16 : 28;
-    const double gapAfterEyebrow = low() ? 10 : 18;
-    const double gapAfterTitle = low() ? 12 : 20;
-    const double tile = s.icon * 2;
-
-    const QFont eyebrowFont = ds::font(low() ? 11 : 12, QFont::DemiBold);
-    const QFont titleFont = ds::font(s.title, QFont::Bold);
-    const QStringList titleLines = chapter.title.split(u'\n');
-    const double titleStep = s.title * 1.1;
-    Lines body;
-    layOut(body, chapter.body, ds::font(s.body), column, s.bodyLineHeight, layoutDirection());
-    const double eyebrowHeight = QFontMetricsF(eyebrowFont).height();
-    const double total = tile + gapAfterTile + eyebrowHeight + gapAfterEyebrow + titleLines.size() * titleStep + gapAfterTitle + body.height;
-    double y = area.top() + std::max(0.0, (area.height() - total) / 2);
+    ChapterLayout layout;
+    layOutChapter(layout, k, chapterFit(k).scale);
+    const double gapAfterTile = layout.gapAfterTile;
+    const double gapAfterEyebrow = layout.gapAfterEyebrow;
+    const double gapAfterTitle = layout.gapAfterTitle;
+    const double tile = layout.icon * 2;
+    const QFont& eyebrowFont = layout.eyebrowFont;
+    const QFont& titleFont = layout.titleFont;
+    const QStringList& titleLines = layout.titleLines;
+    const double titleStep = layout.titleStep;
+    const Lines& body = layout.body;
+    const double eyebrowHeight = layout.eyebrowHeight;
+    double y = area.top() + std::max(0.0, (area.height() - layout.total) / 2);
 
     p.save();
     p.setClipRect(area.adjusted(0, -4, 0, 4));
@@ -540,7 +607,7 @@ void IntroScreen::paintChapter(QPainter& p, int k)
         p.setPen(QPen(ds::faint(0.28, chapter.accent), 1));
         p.setBrush(ds::faint(0.13, chapter.accent));
         p.drawRoundedRect(box.adjusted(0.5, 0.5, -0.5, -0.5), side * 0.26, side * 0.26);
-        const double glyph = s.icon * scale;
+        const double glyph = layout.icon * scale;
         MaterialIcon::paint(p, QRectF(box.center().x() - glyph / 2, box.center().y() - glyph / 2, glyph, glyph), chapter.icon,
                             chapter.accent);
     }
@@ -611,6 +678,7 @@ void IntroScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     placeChildren();
+    fits_.clear();
 }
 
 void IntroScreen::changeEvent(QEvent* event)

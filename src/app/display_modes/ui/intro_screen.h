@@ -40,6 +40,17 @@ public:
         double bodyLineHeight;
     };
     Sizes sizes() const;
+    // How chapter `k` stands when it is in front: the height its texts take at `scale` and the room
+    // it has between the top bar and the chapter bars, and whether its title lines fit the column.
+    // Texts that would not fit at the window's sizes are drawn smaller (scale below 1) until they
+    // do: a chapter never scrolls, and never hides a line.
+    struct ChapterFit {
+        double scale = 1;
+        double height = 0;
+        double room = 0;
+        bool titleWhole = true;
+    };
+    ChapterFit chapterFit(int k) const;
     // Turns to chapter `k` (slides in 520 ms while motion is on).
     void goToChapter(int k);
 
@@ -64,7 +75,13 @@ private:
     void updateFooter();
     bool low() const { return intro_pager::lowWindow(height()); }
     int margin() const;
-    QRectF chapterArea() const;
+    QRectF chapterArea() const { return chapterArea(page_); }
+    // Where the chapter stands with the pager at `page` (the footer grows on the last chapter).
+    QRectF chapterArea(double page) const;
+    QRectF footerBarsRect(double page) const;
+    // A chapter's texts laid out for the column at `scale` of the window's sizes.
+    struct ChapterLayout;
+    void layOutChapter(ChapterLayout& out, int k, double scale) const;
     QRectF phoneBounds() const;
 
     void paintGrid(QPainter& p);
@@ -75,6 +92,8 @@ private:
     void paintProgress(QPainter& p);
 
     QList<intro_pager::Chapter> chapters_;
+    // Each chapter's fit, measured again after a change of size or language.
+    mutable QList<ChapterFit> fits_;
     double page_ = 0;
     double loop_ = 0;        // the 9-second loop's progress
     double loopDrawn_ = -1;  // the progress the phone was last drawn at

@@ -8,7 +8,7 @@
 #include "ui/text_fit.h"
 
 #include <QLinearGradient>
-#include <QStyle>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -17,6 +17,23 @@ namespace orvo {
 using namespace Qt::StringLiterals;
 namespace ds = display_style;
 
+namespace {
+struct Faces {
+    QFont pill;
+    QFont percent;
+    QFont line;
+    QFont name;
+};
+Faces faces(bool compact, bool beside)
+{
+    if (beside) return {ds::font(11, QFont::DemiBold), ds::font(15, QFont::Bold), ds::font(12), ds::font(15, QFont::Bold)};
+    return {ds::font(compact ? 12 : 14, QFont::DemiBold), ds::font(compact ? 18 : 24, QFont::Bold), ds::font(compact ? 12 : 14),
+            ds::font(compact ? 20 : 26, QFont::Bold)};
+}
+QString statusText(bool inUse) { return inUse ? orvo::tr(u"In use"_s) : orvo::tr(u"Free now"_s); }
+QString percentText(double occupancy) { return LocalFormat::number(std::lround(occupancy * 100)) + u'%'; }
+}  // namespace
+
 KioskRoomCard::KioskRoomCard(RoomType room, QWidget* parent) : QAbstractButton(parent), room_(room)
 {
     setObjectName(u"kioskRoom_"_s + enumName(room));
@@ -24,9 +41,9 @@ KioskRoomCard::KioskRoomCard(RoomType room, QWidget* parent) : QAbstractButton(p
     setFocusPolicy(Qt::StrongFocus);
     photo_.load(room_rules::photoOf(room));
     // The cards share the grid's height (a button would keep its hint's height and leave gaps);
-    // below the least height the name and the status pill would paint over each other.
+    // a short card lays its parts out tighter (layout()), down to the least height.
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    setMinimumSize(160, 170);
+    setMinimumSize(160, kLeastHeight);
 }
 
 void KioskRoomCard::setState(const State& state)
@@ -34,6 +51,45 @@ void KioskRoomCard::setState(const State& state)
     state_ = state;
     setAccessibleName(state.label);
     update();
+}
+
+KioskRoomCard::Layout KioskRoomCard::layout() const
+{
+    Layout l;
+    const QRectF r = QRectF(rect()).adjusted(1, 1, -1, -1);
+    const bool compact = state_.compact;
+    const double pad = compact ? 12 : 18;
+    const double pillHeight = compact ? 24 : 28;
+    const double line = compact ? 18 : 22;
+    const double nameHeight = compact ? 28 : 34;
+    l.beside = r.height() < 2 * pad + pillHeight + 12 + 8 + nameHeight + 4 + 2 * line;
+    const Faces f = faces(compact, l.beside);
+    const double pillWidth = QFontMetricsF(f.pill).horizontalAdvance(statusText(state_.inUse)) + (l.beside ? 16 : 22);
+    const double percentWidth = QFontMetricsF(f.percent).horizontalAdvance(percentText(state_.occupancy)) + 2;
+    if (!l.beside) {
+        // The pill, the figure and the bar at the top; from the bottom the count, the bookings, the name.
+        const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
+        l.pill = QRectF(inner.left(), inner.top(), pillWidth, pillHeight);
+        l.percent = QRectF(inner.right() - percentWidth, inner.top(), percentWidth, pillHeight);
+        l.bar = QRectF(inner.left(), inner.top() + pillHeight + 8, inner.width(), 4);
+        l.count = QRectF(inner.left(), inner.bottom() - line, inner.width(), line);
+        l.spans = l.count.translated(0, -line);
+        l.name = QRectF(inner.left(), l.spans.top() - nameHeight - 4, inner.width(), nameHeight);
+        return l;
+    }
+    // The pill, the name and the figure on one row, the bar under them, the count at the bottom and
+    // the bookings above it when there is room.
+    constexpr double kPad = 10;
+    constexpr double kRow = 20;
+    constexpr double kLine = 16;
+    const QRectF inner = r.adjusted(kPad, kPad, -kPad, -kPad);
+    l.pill = QRectF(inner.left(), inner.top(), pillWidth, kRow);
+    l.percent = QRectF(inner.right() - percentWidth, inner.top(), percentWidth, kRow);
+    l.name = QRectF(l.pill.right() + 8, inner.top(), std::max(0.0, l.percent.left() - l.pill.right() - 16), kRow);
+    l.bar = QRectF(inner.left(), inner.top() + kRow + 5, inner.width(), 3);
+    l.count = QRectF(inner.left(), inner.bottom() - kLine, inner.width(), kLine);
+    if (const QRectF spans = l.count.translated(0, -kLine); spans.top() >= l.bar.bottom() + 3) l.spans = spans;
+    return l;
 }
 
 void KioskRoomCard::paintEvent(QPaintEvent*)
@@ -65,25 +121,23 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
         p.drawPath(shape);
     }
 
-    const bool compact = state_.compact;
-    const double pad = compact ? 12 : 18;
-    const QRectF inner = r.adjusted(pad, pad, -pad, -pad);
-    // The status pill and the occupancy at the top.
-    p.setFont(ds::font(compact ? 12 : 14, QFont::DemiBold));
-    const QString status = state_.inUse ? orvo::tr(u"In use"_s) : orvo::tr(u"Free now"_s);
-    const double pillWidth = p.fontMetrics().horizontalAdvance(status) + 22;
-    const double pillHeight = compact ? 24 : 28;
-    const QRectF pill = QStyle::visualRect(layoutDirection(), rect(), QRectF(inner.left(), inner.top(), pillWidth, pillHeight).toRect());
+    const Layout l = layout();
+    const Faces f = faces(state_.compact, l.beside);
+    const auto placed = [this](const QRectF& ltr) {
+        if (!isRightToLeft()) return ltr;
+        return QRectF(width() - ltr.right(), ltr.top(), ltr.width(), ltr.height());
+    };
+    // The status pill and the occupancy.
+    p.setFont(f.pill);
+    const QRectF pill = placed(l.pill);
     p.setPen(Qt::NoPen);
     p.setBrush(state_.inUse ? ds::kRed : ds::kGreen);
-    p.drawRoundedRect(pill, pillHeight / 2, pillHeight / 2);
+    p.drawRoundedRect(pill, pill.height() / 2, pill.height() / 2);
     p.setPen(ds::kText);
-    TextFit::draw(p, pill, Qt::AlignCenter, status);
-
-    const QString percent = LocalFormat::number(std::lround(state_.occupancy * 100)) + u'%';
-    p.setFont(ds::font(compact ? 18 : 24, QFont::Bold));
-    p.drawText(QRectF(inner.left(), inner.top(), inner.width(), pillHeight), Qt::AlignTrailing | Qt::AlignVCenter, percent);
-    const QRectF track(inner.left(), inner.top() + pillHeight + 8, inner.width(), 4);
+    TextFit::draw(p, pill, Qt::AlignCenter, statusText(state_.inUse));
+    p.setFont(f.percent);
+    p.drawText(placed(l.percent), Qt::AlignTrailing | Qt::AlignVCenter, percentText(state_.occupancy));
+    const QRectF track = placed(l.bar);
     p.setPen(Qt::NoPen);
     p.setBrush(ds::faint(0.15));
     p.drawRoundedRect(track, 2, 2);
@@ -96,23 +150,18 @@ void KioskRoomCard::paintEvent(QPaintEvent*)
     if (isRightToLeft()) filled.moveRight(track.right());
     p.drawRoundedRect(filled, 2, 2);
 
-    // From the bottom: the free count, the bookings, the name.
-    const double line = compact ? 18 : 22;
-    double y = inner.bottom();
+    // The count, the bookings (when there is room) and the name.
     p.setPen(ds::faint(0.75));
-    p.setFont(ds::font(compact ? 12 : 14));
-    y -= line;
-    ds::drawText(p, QRectF(inner.left(), y, inner.width(), line), trArgs(u"%s slots available today"_s, {state_.freeStarts}),
-                 Qt::AlignLeading | Qt::AlignVCenter);
-    p.setPen(ds::faint(0.9));
-    y -= line;
-    const QString spans = state_.spans.isEmpty() ? orvo::tr(u"Free all day"_s) : state_.spans.join(u"   "_s);
-    ds::drawText(p, QRectF(inner.left(), y, inner.width(), line), spans, Qt::AlignLeading | Qt::AlignVCenter);
+    p.setFont(f.line);
+    ds::drawText(p, placed(l.count), trArgs(u"%s slots available today"_s, {state_.freeStarts}), Qt::AlignLeading | Qt::AlignVCenter);
+    if (!l.spans.isEmpty()) {
+        p.setPen(ds::faint(0.9));
+        const QString spans = state_.spans.isEmpty() ? orvo::tr(u"Free all day"_s) : state_.spans.join(u"   "_s);
+        ds::drawText(p, placed(l.spans), spans, Qt::AlignLeading | Qt::AlignVCenter);
+    }
     p.setPen(ds::kText);
-    p.setFont(ds::font(compact ? 20 : 26, QFont::Bold));
-    const double nameHeight = compact ? 28 : 34;
-    y -= nameHeight + 4;
-    ds::drawText(p, QRectF(inner.left(), y, inner.width(), nameHeight), state_.label, Qt::AlignLeading | Qt::AlignVCenter);
+    p.setFont(f.name);
+    ds::drawText(p, placed(l.name), state_.label, Qt::AlignLeading | Qt::AlignVCenter);
 }
 
 }  // namespace orvo

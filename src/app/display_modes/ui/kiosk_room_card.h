@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QPixmap>
+#include <QRectF>
 #include <QStringList>
 
 namespace orvo {
@@ -23,10 +24,26 @@ public:
         bool compact = false;
     };
 
+    // Where the card's parts stand at its present size (left to right; mirrored when painted right
+    // to left). A card too short for the stacked parts puts the name beside the status pill and
+    // leaves out the bookings' line before anything else; the name and the count always show.
+    struct Layout {
+        QRectF pill;
+        QRectF percent;
+        QRectF bar;
+        QRectF name;
+        QRectF spans;  // empty when it is left out
+        QRectF count;
+        bool beside = false;  // the name on the pill's row
+    };
+
     explicit KioskRoomCard(RoomType room, QWidget* parent = nullptr);
     RoomType room() const { return room_; }
     void setState(const State& state);
     const State& state() const { return state_; }
+    Layout layout() const;
+    // The least height that shows the name, the pill, the bar and the count.
+    static constexpr int kLeastHeight = 68;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -21,6 +21,7 @@
 #include "session/app_context.h"
 #include "session/auth_provider.h"
 #include "shell/registry.h"
+#include "ui/accessibility.h"
 #include "ui/brand_mark.h"
 #include "ui/confirm_dialog.h"
 #include "ui/length_counter.h"
@@ -191,6 +192,8 @@ KioskScreen::KioskScreen(std::optional<RoomType> fixedRoom, QWidget* parent)
     nameLimit_ = new LengthCounter(name_, kNameMax, detailPage_);
     purposeLimit_ = new LengthCounter(purpose_, kPurposeMax, detailPage_);
     for (LengthCounter* limit : {nameLimit_, purposeLimit_}) limit->setFixedLook(&ThemeProvider::darkTheme());
+    labelField(nameLabel_, name_);
+    labelField(purposeLabel_, purpose_);
     fields->addWidget(nameLabel_, 0, 0);
     fields->addWidget(purposeLabel_, 0, 1);
     fields->addWidget(name_, 1, 0);

@@ -3,6 +3,7 @@
 #include "core/api_errors.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "core/off_thread.h"
 #include "invites/public_client.h"
@@ -291,7 +292,8 @@ void EventInviteScreen::buildEvent()
             time->setFont(mono);
             time->setWordWrap(false);
             time->setFixedWidth(QFontMetrics(mono).horizontalAdvance(u"00:00–00:00"_s) + 4);
-            time->setText(entry.startTime.left(5) + u"–"_s + entry.endTime.left(5));
+            // The times as stored, in the digits of the day heading above them.
+            time->setText(LocalFormat::digits(entry.startTime.left(5) + u"–"_s + entry.endTime.left(5), locale));
             h->addWidget(time, 0, Qt::AlignTop);
             h->addWidget(new TimelineMark(item.entry + 1 == day.entries.size(), row));
             auto* texts = new QVBoxLayout;

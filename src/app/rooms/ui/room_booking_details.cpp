@@ -317,7 +317,7 @@ void RoomBookingDetails::rebuild()
     schedule->addWidget(infoRow(content, u"calendar_today"_s, orvo::tr(u"Date"_s),
                                 rec::dateText(record_.value(u"date"_s).toString(), u"dddd, MMM d, yyyy"_s), u"roomRowDate"_s));
     schedule->addWidget(infoRow(content, u"schedule"_s, orvo::tr(u"Time"_s),
-                                record_.value(u"startTime"_s).toString() + u" – "_s + record_.value(u"endTime"_s).toString(),
+                                LocalFormat::digits(record_.value(u"startTime"_s).toString() + u" – "_s + record_.value(u"endTime"_s).toString()),
                                 u"roomRowTime"_s));
 
     QVBoxLayout* details = section(column, content, orvo::tr(u"Details"_s), u"roomDetailsSection"_s);

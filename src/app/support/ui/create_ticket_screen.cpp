@@ -16,6 +16,7 @@
 #include "support/device_info_helper.h"
 #include "support/support_api.h"
 #include "support/support_parts.h"
+#include "ui/accessibility.h"
 #include "ui/attachment_picker.h"
 #include "ui/draft_notice.h"
 #include "ui/length_counter.h"
@@ -298,6 +299,12 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
     priority_ = combo(u"ticketPriority"_s);
     platformLabel_ = label(u"platformLabel"_s);
     platform_ = combo(u"ticketPlatform"_s);
+    // Each field reads its caption to a screen reader.
+    labelField(titleLabel_, title_);
+    labelField(descriptionLabel_, description_);
+    labelField(categoryLabel_, category_);
+    labelField(priorityLabel_, priority_);
+    labelField(platformLabel_, platform_);
     filesLabel_ = label(u"filesLabel"_s);
     addFiles_ = new QPushButton(columnHost);
     addFiles_->setObjectName(u"addFilesButton"_s);

@@ -422,7 +422,7 @@ void TicketsPage::arrange()
         row->setAlignment(headerNew_, need > room ? Qt::AlignLeading : Qt::Alignment());
     }
     view_->rowDelegate()->showSelection = !narrow_;
-    search_->setPlaceholderText(!staffInbox_ && narrow_ ? orvo::tr(u"Search conversations..."_s) : orvo::tr(u"Search..."_s));
+    setSearchHint();
 
     const std::optional<User> user = signedInUser();
     const bool mayCreate = !staffInbox_ && !(user && user->role == UserRole::ADMIN);
@@ -482,8 +482,15 @@ void TicketsPage::retranslate()
         icon->setProperty("icon", !staffInbox_ && emptyList ? u"support_agent"_s : u"chat_bubble_outline"_s);
         paintIcon(icon, ShellStyle::mutedColor(), 64);
     }
-    search_->setPlaceholderText(!staffInbox_ && narrow_ ? orvo::tr(u"Search conversations..."_s) : orvo::tr(u"Search..."_s));
+    setSearchHint();
     chatBack_->setToolTip(orvo::tr(u"Back"_s));
+}
+
+void TicketsPage::setSearchHint()
+{
+    const QString hint = !staffInbox_ && narrow_ ? orvo::tr(u"Search conversations..."_s) : orvo::tr(u"Search..."_s);
+    search_->setPlaceholderText(hint);
+    search_->setAccessibleName(hint);
 }
 
 void TicketsPage::applyLook()

@@ -74,6 +74,8 @@ private:
     // What the texts that retranslate() sets depend on (the list empty, a search typed).
     int placeholderShown() const;
     void applyLook();
+    // The search field's hint, which also names it to a screen reader (it has no label).
+    void setSearchHint();
     void newTicket();
     QWidget* buildPlaceholder();
 
