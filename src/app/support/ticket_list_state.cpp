@@ -206,6 +206,8 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
         for (const TicketMessage& m : tickets.at(at).messages)
             if (m.createdAt < oldest.createdAt && !holdsMessage(taken, m.id)) older.append(m);
         if (!older.isEmpty()) taken.messages = older + taken.messages;
+        // A copy the chat loaded before its read marks landed does not make them unread again.
+        keepReadMarks(tickets.at(at), taken);
     }
     tickets[at] = taken;
     replaceSelected(taken);
@@ -242,6 +244,20 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
 
 void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
 {
+    keepReadMarks(mine, fresh);
+    // Messages that arrived live after the reply was written: the list's from the reply's update
+    // time on that the reply does not hold.
+    bool added = false;
+    for (const TicketMessage& old : mine.messages) {
+        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
+        fresh.messages.append(old);
+        added = true;
+    }
+    if (added) sortMessages(fresh.messages);
+}
+
+void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
+{
     // Read marks that arrived live after the backend wrote its reply: looked up by id only when
     // the reply lacks a mark that the list holds, so a ticket whose marks agree costs no lookups.
     QHash<QString, QDateTime> readHere;
@@ -257,15 +273,6 @@ void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
         const auto mark = readHere.constFind(fresh.messages.at(i).id);
         if (mark != readHere.constEnd()) fresh.messages[i].readAt = *mark;
     }
-    // Messages that arrived live after the reply was written: the list's from the reply's update
-    // time on that the reply does not hold.
-    bool added = false;
-    for (const TicketMessage& old : mine.messages) {
-        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
-        fresh.messages.append(old);
-        added = true;
-    }
-    if (added) sortMessages(fresh.messages);
 }
 
 }  // namespace orvo

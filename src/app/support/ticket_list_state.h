@@ -60,6 +60,8 @@ private:
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.
     static void keepLiveChanges(const Ticket& mine, Ticket& fresh);
+    // The read marks of `mine` that `fresh` lacks (a message once read stays read).
+    static void keepReadMarks(const Ticket& mine, Ticket& fresh);
 };
 
 }  // namespace orvo
