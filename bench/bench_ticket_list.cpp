@@ -5,7 +5,9 @@
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "support/ticket.h"
+#include "support/ticket_list_rules.h"
 #include "support/ticket_list_state.h"
+#include "support/ticket_rows.h"
 #include "support/ui/ticket_list_view.h"
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 using namespace orvo;
 
@@ -181,6 +184,114 @@ void BM_ReloadLands(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ReloadLands)->Unit(benchmark::kMillisecond);
+
+// The staff inbox at 10,000 tickets, one of them a conversation of 8,000 messages: the list's
+// arrival on the window's thread once the worker handed it over (taken, rows made, laid out,
+// painted), with its rows made on the window (arg 0) or handed over made by the worker (arg 1).
+QList<Ticket> inboxOf(int count)
+{
+    QList<Ticket> out;
+    while (out.size() < count) out += tickets();
+    out.resize(count);
+    for (qsizetype i = 0; i < out.size(); ++i) out[i].id = QStringLiteral("t%1").arg(i);
+    Ticket& big = out.first();
+    const TicketMessage first = big.messages.first();
+    for (int m = 0; m < 8000; ++m) {
+        TicketMessage copy = first;
+        copy.id = QStringLiteral("big%1").arg(m);
+        copy.createdAt = first.createdAt.addSecs(-8000 + m);
+        big.messages.insert(big.messages.size() - 1, copy);
+    }
+    ticket_rules::sortTickets(out);
+    return out;
+}
+
+void BM_InboxArrives(benchmark::State& state)
+{
+    const bool prepared = state.range(0) == 1;
+    const QList<Ticket> loaded = inboxOf(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        w->model.setTickets({}, QStringLiteral("u0"));
+        TicketListState list;
+        QList<Ticket> fresh = loaded;
+        PreparedTicketRows rows = prepared ? prepareTicketRows(fresh, QStringLiteral("u0")) : PreparedTicketRows();
+        state.ResumeTiming();
+        list.applyLoaded(std::move(fresh));
+        w->model.setTickets(list.tickets, QStringLiteral("u0"), std::move(rows));
+        w->view->doItemsLayout();
+        w->paint();
+        benchmark::DoNotOptimize(w->frame.constBits());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InboxArrives)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The first letter typed in the inbox's search at 10,000 tickets, rows handed over by the worker.
+void BM_InboxFirstKey(benchmark::State& state)
+{
+    const QList<Ticket> loaded = inboxOf(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window w;
+        TicketListState list;
+        list.applyLoaded(QList<Ticket>(loaded));
+        w.model.setTickets(list.tickets, QStringLiteral("u0"), prepareTicketRows(list.tickets, QStringLiteral("u0")));
+        w.view->doItemsLayout();
+        state.ResumeTiming();
+        w.model.setFilter(QStringLiteral("p"));
+        w.view->doItemsLayout();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_InboxFirstKey)->Unit(benchmark::kMillisecond);
+
+// A flood of live messages on the inbox at 10,000 tickets: 2,000 frames, half of them on the
+// conversation of 8,000 messages, the rest spread over the list, then the rows follow. Applied
+// one frame at a time (arg 0) or as the burst they arrive in (arg 1).
+void BM_MessageFlood(benchmark::State& state)
+{
+    const bool burst = state.range(0) == 1;
+    const QList<Ticket> loaded = inboxOf(10000);
+    const QDateTime start = QDateTime::currentDateTimeUtc();
+    QList<QJsonObject> frames;
+    for (int i = 0; i < 2000; ++i) {
+        const QString at = start.addMSecs(i).toString(Qt::ISODateWithMs);
+        const QJsonObject data{{QStringLiteral("id"), QStringLiteral("live%1").arg(i)},
+                               {QStringLiteral("ticketId"), i % 2 ? QStringLiteral("t0") : QStringLiteral("t%1").arg((i * 7919) % 10000)},
+                               {QStringLiteral("content"), QStringLiteral("Still broken")},
+                               {QStringLiteral("isInternal"), false},
+                               {QStringLiteral("author"), QJsonObject{{QStringLiteral("id"), QStringLiteral("u7")},
+                                                                      {QStringLiteral("email"), QStringLiteral("p@corp.example")},
+                                                                      {QStringLiteral("name"), QStringLiteral("P")}}},
+                               {QStringLiteral("attachments"), QJsonArray()},
+                               {QStringLiteral("createdAt"), at},
+                               {QStringLiteral("updatedAt"), at}};
+        frames.append(QJsonObject{{QStringLiteral("type"), QStringLiteral("ticket_message")}, {QStringLiteral("data"), data}});
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        Window w;
+        TicketListState list;
+        list.applyLoaded(QList<Ticket>(loaded));
+        w.model.setTickets(list.tickets, QStringLiteral("u0"), prepareTicketRows(list.tickets, QStringLiteral("u0")));
+        w.view->doItemsLayout();
+        state.ResumeTiming();
+        if (burst) {
+            list.applyFrames(frames);
+        } else {
+            for (const QJsonObject& frame : std::as_const(frames)) list.applyFrame(frame);
+        }
+        w.model.setTickets(list.tickets, QStringLiteral("u0"));
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_MessageFlood)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

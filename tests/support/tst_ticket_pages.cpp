@@ -20,6 +20,10 @@
 #include "support/ui/ticket_list_view.h"
 #include "support/ui/ticket_reference_chip.h"
 #include "support/ui/tickets_page.h"
+#include "support/web_socket_service.h"
+#include "ticket_chat/ui/conversation_view.h"
+#include "ticket_chat/ui/ticket_chat_widget.h"
+#include "ticket_chat/ticket_conversation.h"
 #include "ui/adaptive_panel.h"
 #include "ui/attachment_picker.h"
 #include "core/theme_provider.h"
@@ -31,6 +35,7 @@
 #include "ui/snack_bar.h"
 #include "ui/toast_card.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
@@ -40,6 +45,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -599,6 +605,84 @@ private slots:
         QCOMPARE(model->rowsMade(), beforeReload);
     }
 
+    // Frames sent while the chat socket was down are lost: when it opens again the open list loads
+    // once, and only then (a socket that merely stays open loads nothing more).
+    void listsCatchUpWhenTheSocketReturns_data()
+    {
+        QTest::addColumn<QString>("role");
+        QTest::newRow("requester") << u"USER"_s;
+        QTest::newRow("staff inbox") << u"SUPPORT"_s;
+    }
+    void listsCatchUpWhenTheSocketReturns()
+    {
+        QFETCH(QString, role);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{role});
+        const bool staff = role == u"SUPPORT"_s;
+        const QString other = f->addUser(u"rita"_s, {staff ? u"USER"_s : u"SUPPORT"_s});
+        const QString owner = staff ? other : app->userId;
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, owner, 30);
+        TicketsPage* page = openList(*app);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        const int reloads = page->liveReloads().started();
+
+        QCOMPARE(standin::RealtimeEvents::dropSockets(*f->backend, standin::RealtimeEvents::Channel::Chat, app->userId), 1);
+        QTRY_VERIFY(!WebSocketService::instance().isOpen());
+        // Created while nobody listened: no frame will tell of it.
+        addTicket(*f, u"Created meanwhile"_s, u"OPEN"_s, owner, 0);
+        f->clock.advance(WebSocketService::kFirstReconnectDelayMs + 2000);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Created meanwhile"_s, u"Printer jams"_s}));
+        QTRY_VERIFY(!page->liveReloads().isRunning());
+        QCOMPARE(page->liveReloads().started(), reloads + 1);
+    }
+
+    // The requester reads a long unread conversation in the chat beside the list, page after page
+    // as it scrolls up: the row's count follows the read marks down to none, as the backend has it.
+    void requesterRowFollowsTheChatsReadMarks()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        constexpr int kUnread = 117;
+        QStringList lines;
+        for (int i = 0; i < kUnread; ++i) lines << u"Reply %1"_s.arg(i);
+        const QString id = addTicket(*f, u"Long talk"_s, u"WAITING_USER"_s, app->userId, 5, lines, staff);
+        QJsonObject* stored = f->backend->data().tickets.find(id);
+        QJsonArray messages = stored->value(u"messages"_s).toArray();
+        for (qsizetype i = 0; i < messages.size(); ++i) {
+            QJsonObject m = messages.at(i).toObject();
+            m.insert(u"authorId"_s, staff);
+            messages.replace(i, m);
+        }
+        stored->insert(u"messages"_s, messages);
+        const auto unreadStored = [&] {
+            const QJsonArray now = f->backend->data().tickets.find(id)->value(u"messages"_s).toArray();
+            return std::count_if(now.begin(), now.end(), [](const QJsonValue& m) { return m.toObject().value(u"readAt"_s).isNull(); });
+        };
+        app->window.resize(1200, 800);
+        app->router->go(u"/app/support"_s);
+        TicketsPage* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) != nullptr);
+        QTRY_VERIFY(page->loadsDone() >= 1 && WebSocketService::instance().isOpen());
+        QCOMPARE(page->listModel()->rowAt(0)->unread, kUnread);
+
+        clickRow(page, 0);
+        TicketChatWidget* chat = nullptr;
+        QTRY_VERIFY((chat = page->findChild<TicketChatWidget*>()) != nullptr);
+        QTRY_VERIFY(!chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        QScrollBar* bar = chat->conversationView()->verticalScrollBar();
+        for (int i = 0; i < 5 && chat->conversation()->hasMoreMessages(); ++i) {
+            bar->setValue(0);
+            QApplication::processEvents();
+        }
+        QVERIFY(!chat->conversation()->hasMoreMessages());
+        QTRY_COMPARE(unreadStored(), 0);
+        QTRY_COMPARE(page->listModel()->rowAt(0)->unread, 0);
+        f->settle();
+        QCOMPARE(page->listModel()->rowAt(0)->unread, 0);
+    }
+
     // A typed search leaves the rows Enter brings, and a search that finds nothing says so, typed
     // or sent: the list is not "empty".
     void searchesAgreeAndSayWhenNothingMatches()
@@ -629,6 +713,54 @@ private slots:
         QVERIFY(empty->isVisible());
         QCOMPARE(empty->text(), u"Nothing matches that."_s);
         QVERIFY(placeholder->text() != u"No conversations yet"_s);
+    }
+
+    // A search typed after a sent one narrows the whole list, not what the sent search found: it
+    // leaves the rows that Enter then brings, and says nothing matches only when nothing does.
+    void aTypedSearchAfterASentOneCoversTheWholeList()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        const auto add = [&](const QString& title, const QString& reference, int minutesAgo) {
+            const QString id = addTicket(*f, title, u"OPEN"_s, requester, minutesAgo);
+            f->backend->data().tickets.find(id)->insert(u"reference"_s, reference);
+        };
+        add(u"It helped"_s, u"TCK-777"_s, 5);
+        add(u"Printer jams"_s, u"TCK-130"_s, 10);
+        add(u"Badge lost"_s, u"TCK-1300"_s, 20);
+        add(u"Wi-Fi down"_s, u"TCK-200"_s, 30);
+        TicketsPage* page = openList(*app);
+        auto* empty = page->findChild<QLabel*>(u"ticketListEmpty"_s);
+        QTest::keyClicks(page->searchField(), u"helped"_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), 2);
+        QCOMPARE(shownRows(page), (QStringList{u"It helped"_s}));
+
+        // Typed over it: the whole list is asked for, and until it comes nothing claims "no match".
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
+        page->searchField()->selectAll();
+        QTest::keyClicks(page->searchField(), u"TCK-130"_s);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QCOMPARE(searchesFor(*f, QString()), 2);
+        QVERIFY(!empty->isVisible());
+        f->backend->releaseHeld();
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s, u"Badge lost"_s}));
+        // More letters narrow what is held; Enter agrees.
+        QTest::keyClicks(page->searchField(), u"0"_s);
+        QCOMPARE(shownRows(page), (QStringList{u"Badge lost"_s}));
+        QTest::keyClick(page->searchField(), Qt::Key_Backspace);
+        QCOMPARE(shownRows(page), (QStringList{u"Printer jams"_s, u"Badge lost"_s}));
+        const int loads = page->loadsDone();
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCOMPARE(searchesFor(*f, u"TCK-130"_s), 1);
+        QCOMPARE(shownRows(page), (QStringList{u"Printer jams"_s, u"Badge lost"_s}));
+        // A typed search that finds nothing in the whole list says so.
+        page->searchField()->selectAll();
+        QTest::keyClicks(page->searchField(), u"zebra"_s);
+        QTRY_VERIFY(empty->isVisible());
+        QCOMPARE(empty->text(), u"Nothing matches that."_s);
     }
 
     // The open conversation loads a ticket that changed since the list did (support answered,

@@ -463,6 +463,29 @@ private slots:
         QCOMPARE(merged.messages.last().id, u"m2"_s);
         QVERIFY(merged.messages.first().readAt);
     }
+
+    // The open chat hands over a copy it loaded before its read marks reached the list: the row
+    // keeps the marks (its unread count does not come back).
+    void chatCopyKeepsReadMarks()
+    {
+        TicketListState state;
+        const QDateTime d = kNow.addDays(-1);
+        const Ticket loaded = ticket(u"t1"_s, TicketStatus::OPEN, d,
+                                     {message(u"m1"_s, u"sup"_s, d.addSecs(60)), message(u"m2"_s, u"sup"_s, d.addSecs(120))});
+        state.applyLoaded({loaded});
+        for (const QString& id : {u"m1"_s, u"m2"_s})
+            state.applyFrame(QJsonObject{{u"type"_s, u"message_read"_s},
+                                         {u"data"_s, QJsonObject{{u"ticketId"_s, u"t1"_s}, {u"messageId"_s, id},
+                                                                 {u"readAt"_s, kNow.toString(Qt::ISODate)}}}});
+        QCOMPARE(ticket_rules::unreadCount(state.tickets.first(), u"me"_s), 0);
+        Ticket fromChat = loaded;
+        fromChat.messages.removeFirst();  // its newest page
+        fromChat.status = TicketStatus::WAITING_USER;
+        QVERIFY(state.takeFromChat(fromChat));
+        QCOMPARE(state.tickets.first().status, TicketStatus::WAITING_USER);
+        QCOMPARE(state.tickets.first().messages.size(), 2);
+        QCOMPARE(ticket_rules::unreadCount(state.tickets.first(), u"me"_s), 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TestTicketRules)

@@ -7,6 +7,8 @@
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
 
+#include <algorithm>
+
 namespace orvo::support_api {
 
 using namespace Qt::StringLiterals;
@@ -26,12 +28,12 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
     co_return Ticket::fromJson(reply);
 }
 
-QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ticket> held)
+QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held, QString viewerId)
 {
     ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
-    // Thousands of tickets with their messages are read, put in list order and compared with the
-    // held ones off the window.
-    const auto decode = [held = std::move(held)](const QJsonObject& reply) {
+    // Thousands of tickets with their messages are read, put in list order, compared with the held
+    // ones and made into rows off the window.
+    const auto decode = [held = std::move(held), viewerId = std::move(viewerId)](const QJsonObject& reply) {
         const QJsonValue list = reply.value(u"data"_s);
         if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
         QList<Ticket> tickets;
@@ -39,7 +41,11 @@ QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ti
         tickets.reserve(items.size());
         for (const QJsonValue& item : items) {
             if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
-            tickets.append(Ticket::fromJson(item.toObject()));
+            Ticket& t = tickets.emplaceBack(Ticket::fromJson(item.toObject()));
+            // Oldest first, as the lists keep them: a message delivered again is looked for by its time.
+            const auto byTime = [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; };
+            if (!std::is_sorted(t.messages.cbegin(), t.messages.cend(), byTime))
+                std::stable_sort(t.messages.begin(), t.messages.end(), byTime);
         }
         ticket_rules::sortTickets(tickets);
         QHash<QString, qsizetype> heldAt;
@@ -49,7 +55,8 @@ QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ti
             const qsizetype at = heldAt.value(t.id, -1);
             if (at >= 0 && held.at(at) == t) t = held.at(at);
         }
-        return tickets;
+        PreparedTicketRows rows = prepareTicketRows(tickets, viewerId);
+        return TicketList{std::move(tickets), std::move(rows)};
     };
     co_return co_await decodeOffThread(std::move(reply), decode);
 }

@@ -2,6 +2,7 @@
 
 #include "support/ticket.h"
 #include "support/ticket_enums.h"
+#include "support/ticket_rows.h"
 
 #include "core/json_body.h"
 
@@ -20,11 +21,17 @@ namespace support_api {
 QCoro::Task<Ticket> getTicket(ApiService& api, QString ticketId);
 // Sets the ticket's status; the ticket as the backend now has it.
 QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, TicketStatus status);
-// The tickets the backend lists for the signed-in user, filtered by `search` when it is not empty;
-// the list bare or under "data" (FormatException otherwise), in list order (ticket_rules::sortTickets).
-// A ticket the reply brings as it is in `held` (the list on show) comes back as that copy, sharing
-// its data: taking the reply then costs nothing where nothing changed.
-QCoro::Task<QList<Ticket>> listTickets(ApiService& api, QString search, QList<Ticket> held = {});
+// A loaded ticket list: the tickets in list order (ticket_rules::sortTickets), each one's messages
+// oldest first, and the rows that show them to `viewerId`, made with them off the window's thread.
+struct TicketList {
+    QList<Ticket> tickets;
+    PreparedTicketRows rows;
+};
+// The tickets the backend lists for the signed-in user `viewerId`, filtered by `search` when it is
+// not empty; the list bare or under "data" (FormatException otherwise). A ticket the reply brings as
+// it is in `held` (the list on show) comes back as that copy, sharing its data: taking the reply
+// then costs nothing where nothing changed.
+QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held = {}, QString viewerId = {});
 // Opens a ticket with `body` (see NewTicketForm::requestBody); the reply is not read.
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body);
 

@@ -189,6 +189,13 @@ bool matchesSearch(const QString& haystack, const QString& query)
     return wanted.isEmpty() || haystack.contains(wanted);
 }
 
+bool searchCovers(const QString& sent, const QString& typed)
+{
+    // The backend trims what it is sent; the typed search is made one line, as the rows compare it.
+    const QString wanted = sent.trimmed().toLower();
+    return wanted.isEmpty() || oneLine(typed).toLower().contains(wanted);
+}
+
 QString listPath(const QString& search)
 {
     if (search.isEmpty()) return u"/api/tickets"_s;

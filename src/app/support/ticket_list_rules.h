@@ -55,6 +55,10 @@ QString searchText(const Ticket& ticket);
 // Whether `query` (trimmed, case ignored) occurs in one of the fields of `haystack` (a searchText),
 // as the backend's search finds it: the rows a typed search leaves are those Enter brings.
 bool matchesSearch(const QString& haystack, const QString& query);
+// Whether the tickets a search sent as `sent` brought hold every ticket that the typed search
+// `typed` lets through (so the rows can be narrowed from them): nothing was sent, or what is typed
+// contains what was sent. Otherwise the rows are to be narrowed from the whole list.
+bool searchCovers(const QString& sent, const QString& typed);
 // The list's request: "/api/tickets", with "?search=" and the encoded text when the text (not
 // trimmed) is not empty.
 QString listPath(const QString& search);

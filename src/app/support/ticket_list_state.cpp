@@ -29,6 +29,18 @@ bool holdsMessage(const Ticket& ticket, const QString& messageId)
                        [&messageId](const TicketMessage& m) { return m.id == messageId; });
 }
 
+// Whether a message delivered again is held: the messages are in time order, and a copy of one
+// has its time, so only those from its time on are compared (not the whole conversation).
+bool holdsMessage(const Ticket& ticket, const TicketMessage& message)
+{
+    for (qsizetype i = ticket.messages.size() - 1; i >= 0; --i) {
+        const TicketMessage& m = ticket.messages.at(i);
+        if (m.createdAt < message.createdAt) return false;
+        if (m.id == message.id) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 qsizetype TicketListState::indexOf(const QString& id) const
@@ -55,80 +67,131 @@ void TicketListState::replaceSelected(const Ticket& ticket)
     if (selected && selected->id == ticket.id) select(ticket);
 }
 
-TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame)
+TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame) { return applyFrames({frame}); }
+
+TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& frames)
 {
-    const QString type = frame.value(u"type"_s).toString();
-    const QJsonValue data = frame.value(u"data"_s);
-    if (type == u"ticket_created"_s || type == u"ticket_updated"_s) return Effect::reload;
-    if (type == u"ticket_message"_s) {
-        if (!data.isObject()) return Effect::none;
-        TicketMessage message;
-        try {
-            message = TicketMessage::fromJson(data.toObject());
-        } catch (const std::exception& e) {
-            qWarning().noquote() << "[TicketList] chat message did not decode:" << errorText(e);
-            return Effect::reload;
+    // A burst finds its tickets through one table (made when more than a few frames need it) and
+    // places each ticket that took messages once, at the end: the table stays valid meanwhile.
+    QHash<QString, qsizetype> ticketAt;
+    const auto find = [&](const QString& id) -> qsizetype {
+        if (frames.size() <= 4) return indexOf(id);
+        if (ticketAt.isEmpty()) {
+            ticketAt.reserve(tickets.size());
+            for (qsizetype i = tickets.size() - 1; i >= 0; --i) ticketAt.insert(tickets.at(i).id, i);
         }
-        const qsizetype at = indexOf(message.ticketId);
-        if (at < 0 || holdsMessage(tickets.at(at), message.id)) return Effect::none;
-        Ticket& changed = tickets[at];
-        changed.messages.append(message);
-        if (changed.messages.size() > 1 && message.createdAt < changed.messages.at(changed.messages.size() - 2).createdAt)
-            sortMessages(changed.messages);
-        replaceSelected(changed);
-        ticket_rules::placeTicket(tickets, at);
-        return Effect::changed;
+        return ticketAt.value(id, -1);
+    };
+    // Per ticket, its messages by id, for read marks beyond the first few of a burst.
+    QHash<qsizetype, QHash<QString, qsizetype>> messageAt;
+    QHash<qsizetype, int> marksSeen;
+    QList<qsizetype> grown;
+    bool changed = false, reload = false;
+    for (const QJsonObject& frame : frames) {
+        const QString type = frame.value(u"type"_s).toString();
+        const QJsonValue data = frame.value(u"data"_s);
+        if (type == u"ticket_created"_s || type == u"ticket_updated"_s) {
+            reload = true;
+            continue;
+        }
+        if (type == u"ticket_message"_s) {
+            if (!data.isObject()) continue;
+            TicketMessage message;
+            try {
+                message = TicketMessage::fromJson(data.toObject());
+            } catch (const std::exception& e) {
+                qWarning().noquote() << "[TicketList] chat message did not decode:" << errorText(e);
+                reload = true;
+                continue;
+            }
+            const qsizetype at = find(message.ticketId);
+            if (at < 0 || holdsMessage(tickets.at(at), message)) continue;
+            Ticket& ticket = tickets[at];
+            ticket.messages.append(message);
+            if (ticket.messages.size() > 1 && message.createdAt < ticket.messages.at(ticket.messages.size() - 2).createdAt)
+                sortMessages(ticket.messages);
+            messageAt.remove(at);
+            if (!grown.contains(at)) grown.append(at);
+            changed = true;
+            continue;
+        }
+        if (type == u"message_read"_s) {
+            const QJsonObject d = data.toObject();
+            const QJsonValue ticketId = d.value(u"ticketId"_s), messageId = d.value(u"messageId"_s), readAt = d.value(u"readAt"_s);
+            if (!ticketId.isString() || !messageId.isString() || !readAt.isString()) continue;
+            const QDateTime when = parseIsoInstant(readAt.toString());
+            if (!when.isValid()) {
+                qWarning().noquote() << "[TicketList] read mark with an unreadable instant:" << readAt.toString().left(64);
+                continue;
+            }
+            const qsizetype at = find(ticketId.toString());
+            if (at < 0) continue;
+            const QString id = messageId.toString();
+            QList<TicketMessage>& messages = tickets[at].messages;
+            qsizetype index = -1;
+            if (++marksSeen[at] <= 8) {
+                // The newest messages first: those are the ones read as they come.
+                for (qsizetype i = messages.size() - 1; i >= 0 && index < 0; --i)
+                    if (messages.at(i).id == id) index = i;
+            } else {
+                auto table = messageAt.find(at);
+                if (table == messageAt.end()) {
+                    table = messageAt.insert(at, {});
+                    table->reserve(messages.size());
+                    for (qsizetype i = 0; i < messages.size(); ++i) table->insert(messages.at(i).id, i);
+                }
+                index = table->value(id, -1);
+            }
+            if (index < 0 || messages.at(index).readAt == when) continue;
+            messages[index].readAt = when;
+            replaceSelected(tickets.at(at));
+            changed = true;
+            continue;
+        }
+        if (type == u"ticket_read"_s) {
+            if (!data.isObject()) continue;
+            Ticket received;
+            try {
+                received = Ticket::fromJson(data.toObject());
+            } catch (const std::exception&) {
+                continue;
+            }
+            const qsizetype at = find(received.id);
+            if (at < 0) continue;
+            Ticket copy = tickets.at(at);
+            // Messages found by id: a long conversation read at once is not compared pair by pair.
+            QHash<QString, qsizetype> held;
+            held.reserve(copy.messages.size());
+            for (qsizetype i = copy.messages.size() - 1; i >= 0; --i) held.insert(copy.messages.at(i).id, i);
+            bool any = false;
+            for (const TicketMessage& incoming : received.messages) {
+                const auto it = held.constFind(incoming.id);
+                if (it == held.constEnd() || copy.messages.at(*it) == incoming) continue;
+                copy.messages[*it] = incoming;
+                any = true;
+            }
+            if (!any) continue;
+            tickets[at] = copy;
+            messageAt.remove(at);
+            replaceSelected(copy);
+            changed = true;
+        }
     }
-    if (type == u"message_read"_s) {
-        const QJsonObject d = data.toObject();
-        const QJsonValue ticketId = d.value(u"ticketId"_s), messageId = d.value(u"messageId"_s), readAt = d.value(u"readAt"_s);
-        if (!ticketId.isString() || !messageId.isString() || !readAt.isString()) return Effect::none;
-        const QDateTime when = parseIsoInstant(readAt.toString());
-        if (!when.isValid()) {
-            qWarning().noquote() << "[TicketList] read mark with an unreadable instant:" << readAt.toString().left(64);
-            return Effect::none;
+    // Each ticket that took messages moves to its place once; many of them, one sort.
+    if (grown.size() > 8) {
+        for (qsizetype at : std::as_const(grown)) replaceSelected(tickets.at(at));
+        ticket_rules::sortTickets(tickets);
+    } else {
+        QStringList ids;
+        for (qsizetype at : std::as_const(grown)) ids.append(tickets.at(at).id);
+        for (const QString& id : std::as_const(ids)) {
+            const qsizetype at = indexOf(id);
+            replaceSelected(tickets.at(at));
+            ticket_rules::placeTicket(tickets, at);
         }
-        const qsizetype at = indexOf(ticketId.toString());
-        if (at < 0) return Effect::none;
-        // The newest messages first: those are the ones read as they come.
-        const QString id = messageId.toString();
-        const QList<TicketMessage>& messages = tickets.at(at).messages;
-        const auto found = std::find_if(messages.crbegin(), messages.crend(), [&id](const TicketMessage& m) { return m.id == id; });
-        if (found == messages.crend() || found->readAt == when) return Effect::none;
-        const qsizetype index = messages.crend() - found - 1;
-        Ticket& changed = tickets[at];
-        changed.messages[index].readAt = when;
-        replaceSelected(changed);
-        return Effect::changed;
     }
-    if (type == u"ticket_read"_s) {
-        if (!data.isObject()) return Effect::none;
-        Ticket received;
-        try {
-            received = Ticket::fromJson(data.toObject());
-        } catch (const std::exception&) {
-            return Effect::none;
-        }
-        const qsizetype at = indexOf(received.id);
-        if (at < 0) return Effect::none;
-        Ticket changed = tickets.at(at);
-        // Messages found by id: a long conversation read at once is not compared pair by pair.
-        QHash<QString, qsizetype> held;
-        held.reserve(changed.messages.size());
-        for (qsizetype i = changed.messages.size() - 1; i >= 0; --i) held.insert(changed.messages.at(i).id, i);
-        bool any = false;
-        for (const TicketMessage& incoming : received.messages) {
-            const auto it = held.constFind(incoming.id);
-            if (it == held.constEnd() || changed.messages.at(*it) == incoming) continue;
-            changed.messages[*it] = incoming;
-            any = true;
-        }
-        if (!any) return Effect::none;
-        tickets[at] = changed;
-        replaceSelected(changed);
-        return Effect::changed;
-    }
-    return Effect::none;
+    if (reload) return Effect::reload;
+    return changed ? Effect::changed : Effect::none;
 }
 
 bool TicketListState::takeFromChat(const Ticket& ticket)
@@ -143,6 +206,8 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
         for (const TicketMessage& m : tickets.at(at).messages)
             if (m.createdAt < oldest.createdAt && !holdsMessage(taken, m.id)) older.append(m);
         if (!older.isEmpty()) taken.messages = older + taken.messages;
+        // A copy the chat loaded before its read marks landed does not make them unread again.
+        keepReadMarks(tickets.at(at), taken);
     }
     tickets[at] = taken;
     replaceSelected(taken);
@@ -179,6 +244,20 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
 
 void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
 {
+    keepReadMarks(mine, fresh);
+    // Messages that arrived live after the reply was written: the list's from the reply's update
+    // time on that the reply does not hold.
+    bool added = false;
+    for (const TicketMessage& old : mine.messages) {
+        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
+        fresh.messages.append(old);
+        added = true;
+    }
+    if (added) sortMessages(fresh.messages);
+}
+
+void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
+{
     // Read marks that arrived live after the backend wrote its reply: looked up by id only when
     // the reply lacks a mark that the list holds, so a ticket whose marks agree costs no lookups.
     QHash<QString, QDateTime> readHere;
@@ -194,15 +273,6 @@ void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
         const auto mark = readHere.constFind(fresh.messages.at(i).id);
         if (mark != readHere.constEnd()) fresh.messages[i].readAt = *mark;
     }
-    // Messages that arrived live after the reply was written: the list's from the reply's update
-    // time on that the reply does not hold.
-    bool added = false;
-    for (const TicketMessage& old : mine.messages) {
-        if (old.createdAt < fresh.updatedAt || holdsMessage(fresh, old.id)) continue;
-        fresh.messages.append(old);
-        added = true;
-    }
-    if (added) sortMessages(fresh.messages);
 }
 
 }  // namespace orvo

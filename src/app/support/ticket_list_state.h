@@ -33,6 +33,9 @@ public:
     // messages the list holds; "ticket_created" and "ticket_updated" ask for a reload, as does a
     // message that does not decode. Frames for tickets the list does not hold change nothing.
     Effect applyFrame(const QJsonObject& frame);
+    // Applies the frames of one burst in order, as applyFrame would one by one; the tickets that
+    // took messages are placed once at the end. Reload when any frame asks for one.
+    Effect applyFrames(const QList<QJsonObject>& frames);
 
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
     // a message the reply lacks stays with its ticket, a read mark the reply lacks stays, and a
@@ -57,6 +60,8 @@ private:
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.
     static void keepLiveChanges(const Ticket& mine, Ticket& fresh);
+    // The read marks of `mine` that `fresh` lacks (a message once read stays read).
+    static void keepReadMarks(const Ticket& mine, Ticket& fresh);
 };
 
 }  // namespace orvo

@@ -9,6 +9,7 @@
 #include <QNetworkRequest>
 #include <QUrl>
 #include <QWebSocketHandshakeOptions>
+#include <utility>
 
 namespace orvo {
 
@@ -38,8 +39,14 @@ WebSocketService::WebSocketService()
           },
           this))
 {
-    QObject::connect(socket_, &ReconnectingSocket::opened, this, &WebSocketService::opened);
-    QObject::connect(socket_, &ReconnectingSocket::closed, this, &WebSocketService::closed);
+    QObject::connect(socket_, &ReconnectingSocket::opened, this, [this] {
+        emit opened();
+        if (std::exchange(dropped_, false)) emit reopened();
+    });
+    QObject::connect(socket_, &ReconnectingSocket::closed, this, [this] {
+        dropped_ = true;
+        emit closed();
+    });
     QObject::connect(socket_, &ReconnectingSocket::textReceived, this, &WebSocketService::onFrame);
 }
 
@@ -133,6 +140,7 @@ void WebSocketService::disconnect()
     ++generation_;
     preparing_ = false;
     socket_->stop();
+    dropped_ = false;
 }
 
 void WebSocketService::resetForTesting()

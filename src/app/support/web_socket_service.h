@@ -51,6 +51,9 @@ signals:
     // The socket was set up / went away (drop or disconnect).
     void opened();
     void closed();
+    // The socket opened again after it had dropped (not after disconnect()): frames sent meanwhile
+    // were missed, and what shows them catches up. Emitted right after opened().
+    void reopened();
 
 private:
     WebSocketService();
@@ -59,6 +62,8 @@ private:
     ReconnectingSocket* socket_;
     QString userId_;
     QString openingUserId_;
+    // The socket dropped since it was last open; a deliberate disconnect() is no drop.
+    bool dropped_ = false;
     // The token is being read, before the socket opens.
     bool preparing_ = false;
     // Raised whenever an opening must be abandoned (disconnect, another user): a late handshake

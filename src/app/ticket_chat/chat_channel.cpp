@@ -14,12 +14,7 @@ public:
     {
         WebSocketService& socket = WebSocketService::instance();
         QObject::connect(&socket, &WebSocketService::messageReceived, this, &ChatChannel::frameReceived);
-        QObject::connect(&socket, &WebSocketService::closed, this, [this] { dropped_ = true; });
-        QObject::connect(&socket, &WebSocketService::opened, this, [this] {
-            if (!dropped_) return;
-            dropped_ = false;
-            emit reconnected();
-        });
+        QObject::connect(&socket, &WebSocketService::reopened, this, &ChatChannel::reconnected);
     }
     QCoro::Task<QJsonObject> get(QString path) override { return ApiService::instance().get(std::move(path)); }
     QCoro::Task<QJsonObject> post(QString path, JsonBody body) override
@@ -38,9 +33,6 @@ public:
     {
         fireAndForget(WebSocketService::instance().connect(userId), QStringLiteral("[TicketChat] socket"));
     }
-
-private:
-    bool dropped_ = false;
 };
 
 }  // namespace

@@ -59,36 +59,6 @@ QRectF placed(const QRectF& r, const QRect& outer, bool rtl)
 
 // ---- model -----------------------------------------------------------------------------------
 
-namespace {
-
-// Texts of copies of one ticket share their characters: those are not compared one by one.
-bool same(const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; }
-
-bool samePerson(const User& a, const User& b)
-{
-    return same(a.id, b.id) && same(a.name, b.name) && a.avatarUrl.has_value() == b.avatarUrl.has_value()
-           && (!a.avatarUrl || same(*a.avatarUrl, *b.avatarUrl));
-}
-
-}  // namespace
-
-// Rows are equal when they show the same: the texts worked out, and what the row paints of its
-// ticket (its id, status and people).
-bool TicketListRow::operator==(const TicketListRow& other) const
-{
-    // Rows of one entry (an entry never changes once made).
-    if (ticket && ticket == other.ticket) return kind == other.kind;
-    if (kind != other.kind || unread != other.unread || archivedCount != other.archivedCount || !same(title, other.title)
-        || !same(preview, other.preview) || lastActivity != other.lastActivity || bool(ticket) != bool(other.ticket))
-        return false;
-    if (!ticket) return true;
-    const auto samePersonMaybe = [](const std::optional<User>& a, const std::optional<User>& b) {
-        return a.has_value() == b.has_value() && (!a || samePerson(*a, *b));
-    };
-    return same(ticket->id, other.ticket->id) && ticket->status == other.ticket->status
-           && samePerson(ticket->createdBy, other.ticket->createdBy) && samePersonMaybe(ticket->assignedTo, other.ticket->assignedTo);
-}
-
 TicketListModel::TicketListModel(bool staffInbox, QObject* parent) : InPlaceListModel(parent), staffInbox_(staffInbox) {}
 
 QString TicketListModel::idOf(const Row& row) const
@@ -120,49 +90,10 @@ QVariant TicketListModel::data(const QModelIndex& index, int role) const
 TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString& viewerId)
 {
     ++rowsMade_;
-    Entry e;
-    e.archived = ticket_rules::isArchived(t.status);
-    e.row.kind = Kind::ticket;
-    hold(e, t);
-    const std::optional<TicketMessage> last = t.messages.isEmpty() ? std::nullopt : std::optional(t.messages.last());
-    e.row.title = ticket_rules::oneLine(t.title.left(ticket_rules::kMaxShownChars));
-    e.row.preview = ticket_rules::conversationPreview(t.description, last);
-    e.row.lastActivity = ticket_rules::lastActivity(t);
-    e.row.unread = ticket_rules::unreadCount(t, viewerId);
-    return e;
+    return Entry::make(t, viewerId, false);
 }
 
-void TicketListModel::hold(Entry& e, const Ticket& t)
-{
-    auto shown = std::make_shared<Ticket>(t);
-    shown->messages.clear();
-    e.row.ticket = std::move(shown);
-    e.hasLast = !t.messages.isEmpty();
-    if (!e.hasLast) return;
-    const TicketMessage& last = t.messages.last();
-    e.lastId = last.id;
-    e.lastContent = last.content;
-    e.lastFiles = last.attachments;
-}
-
-bool TicketListModel::shows(const Entry& e, const Ticket& t, const QString& viewerId)
-{
-    const Ticket& s = *e.row.ticket;
-    if (t.status != s.status || t.createdAt != s.createdAt || !same(t.title, s.title) || !same(t.description, s.description)
-        || t.reference.has_value() != s.reference.has_value() || (t.reference && !same(*t.reference, *s.reference))
-        || !samePerson(t.createdBy, s.createdBy) || t.assignedTo.has_value() != s.assignedTo.has_value()
-        || (t.assignedTo && !samePerson(*t.assignedTo, *s.assignedTo)))
-        return false;
-    if (t.messages.isEmpty() != !e.hasLast || ticket_rules::lastActivity(t) != e.row.lastActivity) return false;
-    if (e.hasLast) {
-        const TicketMessage& last = t.messages.last();
-        if (!same(last.id, e.lastId) || !same(last.content, e.lastContent) || !(last.attachments.isSharedWith(e.lastFiles) || last.attachments == e.lastFiles))
-            return false;
-    }
-    return ticket_rules::unreadCount(t, viewerId) == e.row.unread;
-}
-
-void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId)
+void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared)
 {
     // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
     // others by one), then through all for the first few that moved further (a live change moves
@@ -171,7 +102,8 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     int searches = 0;
     const auto entryOf = [&](qsizetype i, const QString& id) -> qsizetype {
         const auto holds = [&](qsizetype at) {
-            return at >= 0 && at < entries_.size() && entries_.at(at).row.ticket && same(entries_.at(at).row.ticket->id, id);
+            return at >= 0 && at < entries_.size() && entries_.at(at).row.ticket
+                   && (entries_.at(at).row.ticket->id.isSharedWith(id) || entries_.at(at).row.ticket->id == id);
         };
         for (qsizetype at : {i, i - 1, i + 1})
             if (holds(at)) return at;
@@ -195,14 +127,22 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     for (qsizetype i = 0; i < tickets.size(); ++i) {
         const Ticket& t = tickets.at(i);
         const qsizetype at = viewerId == viewerId_ ? entryOf(i, t.id) : -1;
-        if (at >= 0 && shows(entries_.at(at), t, viewerId)) {
+        if (at >= 0 && entries_.at(at).shows(t, viewerId)) {
             changed = changed || at != i;
             // Taken over, not copied (a ticket listed twice gets a row of its own the second time).
             Entry& kept = entries.emplaceBack(std::move(entries_[at]));
             entries_[at].row.ticket.reset();
             // A reload's copy of an unchanged ticket: the row keeps the new copy, whose texts the
             // next lists share, so that comparing them costs no reading of their characters.
-            if (!t.id.isSharedWith(kept.row.ticket->id)) hold(kept, t);
+            if (!t.id.isSharedWith(kept.row.ticket->id)) kept.hold(t);
+            continue;
+        }
+        // Made on the worker that loaded the list, from this very copy.
+        if (const auto ready = prepared.find(t.id); ready != prepared.end() && ready->shows(t, viewerId)) {
+            entries.append(std::move(*ready));
+            prepared.erase(ready);
+            ++made;
+            changed = true;
             continue;
         }
         entries.append(makeEntry(t, viewerId));
@@ -214,6 +154,7 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     // a live change, and the husks of the entries taken over, here.
     QList<Entry> replaced = std::exchange(entries_, std::move(entries));
     if (dropped > 64) freeOffThread(std::move(replaced));
+    if (!prepared.isEmpty()) freeOffThread(std::move(prepared));
     viewerId_ = viewerId;
     if (changed) updateRows(true);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "support/ticket.h"
+#include "support/ticket_rows.h"
 #include "ui/in_place_list_model.h"
 
 #include <QAbstractListModel>
@@ -21,20 +22,6 @@ namespace orvo {
 // not at each paint, and a new list changes the rows in place: a live change to one ticket changes
 // (or moves) its row alone, and the rows keep no copy of the tickets' messages, so that adding one
 // to a ticket never copies the others.
-struct TicketListRow {
-    enum class Kind { ticket, separator, archivedHeader };
-    Kind kind = Kind::ticket;
-    // The ticket when its row was made, without its messages: what the row shows and searches of it
-    // (title, description, reference, status, people, creation) is current.
-    std::shared_ptr<const Ticket> ticket;
-    QString preview;
-    QString title;
-    QDateTime lastActivity;
-    int unread = 0;
-    qsizetype archivedCount = 0;  // the archived group's header: the number it shows
-    bool operator==(const TicketListRow& other) const;
-};
-
 class TicketListModel : public InPlaceListModel<TicketListRow> {
     Q_OBJECT
 public:
@@ -49,7 +36,8 @@ public:
     bool staffInbox() const { return staffInbox_; }
     // The tickets in list order and the signed-in user whose unread messages count. A ticket that
     // did not change since the last list keeps its row as it was.
-    void setTickets(const QList<Ticket>& tickets, const QString& viewerId);
+    // `prepared`: rows made on a worker for the list's tickets, taken where they show the ticket.
+    void setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared = {});
     // The words a row must hold, each somewhere in its title, reference, description, people or
     // preview (case ignored); empty shows every ticket.
     void setFilter(const QString& query);
@@ -69,21 +57,8 @@ protected:
     QString idOf(const Row& row) const override;
 
 private:
-    struct Entry {
-        Row row;
-        // What the preview was made from: the last message's id, text and files.
-        bool hasLast = false;
-        QString lastId, lastContent;
-        QList<TicketAttachment> lastFiles;
-        QString haystack;
-        bool archived = false;
-    };
+    using Entry = TicketRowEntry;
     Entry makeEntry(const Ticket& ticket, const QString& viewerId);
-    // Makes `ticket` the one the entry shows: the row's copy without its messages, and what the
-    // preview is made from.
-    static void hold(Entry& entry, const Ticket& ticket);
-    // Whether the entry shows `ticket` as it is now.
-    static bool shows(const Entry& entry, const Ticket& ticket, const QString& viewerId);
     // The rows the entries, the filter and the archived group give.
     QList<Row> shownRows();
     // Makes the rows those of shownRows(): in place when only a few rows move or come (a live

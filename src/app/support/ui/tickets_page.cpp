@@ -202,8 +202,10 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         lastList() = {viewerId_, staffInbox_, text, false};
         model_->setFilter(text);
-        // An emptied field brings the whole list back from the backend.
+        // An emptied field brings the whole list back from the backend, and so does a search typed
+        // over the rows of another sent search: those hold only what that search found.
         if (text.isEmpty()) load(false);
+        else if (!ticket_rules::searchCovers(rowsQuery(), text)) fireAndForget(run(false, QString()), u"[TicketList] load"_s);
         else render();
     });
     connect(search_, &QLineEdit::returnPressed, this, [this] { load(!staffInbox_); });
@@ -225,6 +227,9 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     if (!viewerId_.isEmpty()) {
         WebSocketService& socket = WebSocketService::instance();
         connect(&socket, &WebSocketService::messageReceived, this, &TicketsPage::onFrame);
+        // Back after a drop: what was created, changed or said meanwhile is loaded, merged with any
+        // reload already asked for.
+        connect(&socket, &WebSocketService::reopened, liveReloads_, &ReloadGate::request);
         fireAndForget(socket.connect(viewerId_), u"[TicketList] socket"_s);
         connect(&UnifiedNotificationService::instance(), &UnifiedNotificationService::notificationReceived, this,
                 &TicketsPage::onNotification);
@@ -268,26 +273,31 @@ QWidget* TicketsPage::buildPlaceholder()
 
 void TicketsPage::load(bool showSpinner) { fireAndForget(run(showSpinner), u"[TicketList] load"_s); }
 
-QCoro::Task<void> TicketsPage::run(bool showSpinner)
+QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> query)
 {
     QPointer<TicketsPage> self(this);
     const quint64 generation = ++generation_;
+    const QString search = query.value_or(search_->text());
+    loadQuery_ = search;
     state_.error.reset();
     // The staff inbox keeps its rows while it reloads; a spinner only stands for an empty list.
     state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
     render();
-    std::optional<QList<Ticket>> fresh;
+    std::optional<support_api::TicketList> fresh;
     std::optional<QString> failure;
     try {
-        fresh = co_await support_api::listTickets(ApiService::instance(), search_->text(), state_.tickets);
+        fresh = co_await support_api::listTickets(ApiService::instance(), search, state_.tickets, viewerId_);
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }
     // Only the newest load speaks: an older search answering late would show rows for words no
     // longer typed.
     if (!self || generation != generation_) co_return;
+    loadQuery_.reset();
     if (fresh) {
-        state_.applyLoaded(std::move(*fresh));
+        listQuery_ = search;
+        state_.applyLoaded(std::move(fresh->tickets));
+        preparedRows_ = std::move(fresh->rows);
     } else {
         state_.error = failure;
         state_.loading = false;
@@ -299,30 +309,37 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner)
 
 void TicketsPage::onFrame(const QJsonObject& frame)
 {
-    const QString type = frame.value(u"type"_s).toString();
-    // A status change names the new status: it shows at once, and the quiet reload brings the rest.
-    if (type == u"ticket_updated"_s) {
+    // A burst of frames is applied in one go once the frames already queued have come.
+    unappliedFrames_.append(frame);
+    applyFramesSoon_.request();
+}
+
+void TicketsPage::applyFrames()
+{
+    const QList<QJsonObject> frames = std::exchange(unappliedFrames_, {});
+    bool moved = false;
+    for (const QJsonObject& frame : frames) {
+        // A status change names the new status: it shows at once, and the quiet reload brings the rest.
+        if (frame.value(u"type"_s).toString() != u"ticket_updated"_s) continue;
         const QJsonObject data = frame.value(u"data"_s).toObject();
         const qsizetype at = state_.indexOf(data.value(u"ticketId"_s).toString());
         const QJsonValue status = data.value(u"status"_s);
-        if (at >= 0 && status.isString()) {
-            const TicketStatus newStatus = enumFromJson<TicketStatus>(status);
-            if (state_.tickets.at(at).status != newStatus) {
-                Ticket& changed = state_.tickets[at];
-                changed.status = newStatus;
-                if (state_.selected && state_.selected->id == changed.id) state_.select(changed);
-                ticket_rules::placeTicket(state_.tickets, at);
-                renderSoon_.request();
-            }
-        }
+        if (at < 0 || !status.isString()) continue;
+        const TicketStatus newStatus = enumFromJson<TicketStatus>(status);
+        if (state_.tickets.at(at).status == newStatus) continue;
+        Ticket& changed = state_.tickets[at];
+        changed.status = newStatus;
+        if (state_.selected && state_.selected->id == changed.id) state_.select(changed);
+        ticket_rules::placeTicket(state_.tickets, at);
+        moved = true;
     }
-    switch (state_.applyFrame(frame)) {
-    case TicketListState::Effect::none: return;
-    case TicketListState::Effect::changed: renderSoon_.request(); return;
-    case TicketListState::Effect::reload: liveReloads_->request(); return;
+    switch (state_.applyFrames(frames)) {
+    case TicketListState::Effect::none: break;
+    case TicketListState::Effect::changed: moved = true; break;
+    case TicketListState::Effect::reload: liveReloads_->request(); break;
     }
+    if (moved) render();
 }
-
 
 void TicketsPage::onNotification(const QJsonObject& notification)
 {
@@ -333,15 +350,15 @@ void TicketsPage::onNotification(const QJsonObject& notification)
 
 void TicketsPage::render()
 {
-    renderSoon_.done();
-    model_->setTickets(state_.tickets, viewerId_);
+    model_->setTickets(state_.tickets, viewerId_, std::exchange(preparedRows_, {}));
     if (state_.loading)
         listArea_->setCurrentWidget(spinnerPage_);
     else if (state_.error) {
         errorText_->setText(state_.error->left(ticket_rules::kMaxShownChars));
         listArea_->setCurrentWidget(errorPage_);
     } else if (state_.tickets.isEmpty() || model_->rowCount() == 0)
-        listArea_->setCurrentWidget(emptyPage_);
+        // Nothing held matches, but a load that brings other tickets runs: it may find some.
+        listArea_->setCurrentWidget(loadQuery_ && *loadQuery_ != listQuery_ ? spinnerPage_ : emptyPage_);
     else
         listArea_->setCurrentWidget(view_);
     model_->setArchivedOpen(state_.archivedOpen);

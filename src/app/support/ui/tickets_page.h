@@ -2,10 +2,12 @@
 
 #include "core/deferred_call.h"
 #include "support/ticket_list_state.h"
+#include "support/ticket_rows.h"
 
 #include <QJsonObject>
 #include <QPointer>
 #include <QWidget>
+#include <optional>
 #include <QCoro/QCoroTask>
 
 class QLabel;
@@ -64,8 +66,12 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QCoro::Task<void> run(bool showSpinner);
+    // `query`: what the request searches for; by default the search field's text.
+    QCoro::Task<void> run(bool showSpinner, std::optional<QString> query = std::nullopt);
+    // The search that the rows will come from: the newest load's while it runs, else the held list's.
+    QString rowsQuery() const { return loadQuery_.value_or(listQuery_); }
     void onFrame(const QJsonObject& frame);
+    void applyFrames();
     void onNotification(const QJsonObject& notification);
     void render();
     void arrange();
@@ -83,9 +89,15 @@ private:
     TicketListState state_;
     QString viewerId_;
     quint64 generation_ = 0;
+    // The search the held tickets answer ("" for the whole list) and the newest load's while it runs.
+    QString listQuery_;
+    std::optional<QString> loadQuery_;
+    // Rows the newest load made with its tickets, for the next render.
+    PreparedTicketRows preparedRows_;
     int loadsDone_ = 0;
     ReloadGate* liveReloads_ = nullptr;
-    DeferredCall renderSoon_{this, [this] { render(); }};
+    QList<QJsonObject> unappliedFrames_;
+    DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};
     bool narrow_ = false;
     int placeholderShown_ = -1;
     bool wasHidden_ = false;

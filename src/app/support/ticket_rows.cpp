@@ -1,0 +1,98 @@
+#include "support/ticket_rows.h"
+
+#include "support/ticket_list_rules.h"
+
+namespace orvo {
+
+namespace {
+
+// Texts of copies of one ticket share their characters: those are not compared one by one.
+bool same(const QString& a, const QString& b) { return a.isSharedWith(b) || a == b; }
+
+bool samePerson(const User& a, const User& b)
+{
+    return same(a.id, b.id) && same(a.name, b.name) && a.avatarUrl.has_value() == b.avatarUrl.has_value()
+           && (!a.avatarUrl || same(*a.avatarUrl, *b.avatarUrl));
+}
+
+}  // namespace
+
+// Rows are equal when they show the same: the texts worked out, and what the row paints of its
+// ticket (its id, status and people).
+bool TicketListRow::operator==(const TicketListRow& other) const
+{
+    // Rows of one entry (an entry never changes once made).
+    if (ticket && ticket == other.ticket) return kind == other.kind;
+    if (kind != other.kind || unread != other.unread || archivedCount != other.archivedCount || !same(title, other.title)
+        || !same(preview, other.preview) || lastActivity != other.lastActivity || bool(ticket) != bool(other.ticket))
+        return false;
+    if (!ticket) return true;
+    const auto samePersonMaybe = [](const std::optional<User>& a, const std::optional<User>& b) {
+        return a.has_value() == b.has_value() && (!a || samePerson(*a, *b));
+    };
+    return same(ticket->id, other.ticket->id) && ticket->status == other.ticket->status
+           && samePerson(ticket->createdBy, other.ticket->createdBy) && samePersonMaybe(ticket->assignedTo, other.ticket->assignedTo);
+}
+
+TicketRowEntry TicketRowEntry::make(const Ticket& t, const QString& viewerId, bool withSearchText)
+{
+    TicketRowEntry e;
+    e.archived = ticket_rules::isArchived(t.status);
+    e.row.kind = TicketListRow::Kind::ticket;
+    e.hold(t);
+    const TicketMessage* last = t.messages.isEmpty() ? nullptr : &t.messages.last();
+    // Texts are cut before they are folded: a row shows one line of them, never the whole text.
+    constexpr int kMost = ticket_rules::kMaxShownChars;
+    e.row.title = ticket_rules::oneLine(t.title.left(kMost));
+    std::optional<TicketMessage> lastCut;
+    if (last) {
+        lastCut.emplace();
+        lastCut->content = last->content.left(kMost);
+        lastCut->attachments = last->attachments;
+    }
+    e.row.preview = ticket_rules::conversationPreview(t.description.left(kMost), lastCut);
+    e.row.lastActivity = ticket_rules::lastActivity(t);
+    e.row.unread = ticket_rules::unreadCount(t, viewerId);
+    if (withSearchText) e.haystack = ticket_rules::searchText(t);
+    return e;
+}
+
+void TicketRowEntry::hold(const Ticket& t)
+{
+    auto shown = std::make_shared<Ticket>(t);
+    shown->messages.clear();
+    row.ticket = std::move(shown);
+    hasLast = !t.messages.isEmpty();
+    if (!hasLast) return;
+    const TicketMessage& last = t.messages.last();
+    lastId = last.id;
+    lastContent = last.content;
+    lastFiles = last.attachments;
+}
+
+bool TicketRowEntry::shows(const Ticket& t, const QString& viewerId) const
+{
+    const Ticket& s = *row.ticket;
+    if (t.status != s.status || t.createdAt != s.createdAt || !same(t.title, s.title) || !same(t.description, s.description)
+        || t.reference.has_value() != s.reference.has_value() || (t.reference && !same(*t.reference, *s.reference))
+        || !samePerson(t.createdBy, s.createdBy) || t.assignedTo.has_value() != s.assignedTo.has_value()
+        || (t.assignedTo && !samePerson(*t.assignedTo, *s.assignedTo)))
+        return false;
+    if (t.messages.isEmpty() != !hasLast || ticket_rules::lastActivity(t) != row.lastActivity) return false;
+    if (hasLast) {
+        const TicketMessage& last = t.messages.last();
+        if (!same(last.id, lastId) || !same(last.content, lastContent) || !(last.attachments.isSharedWith(lastFiles) || last.attachments == lastFiles))
+            return false;
+    }
+    return ticket_rules::unreadCount(t, viewerId) == row.unread;
+}
+
+PreparedTicketRows prepareTicketRows(const QList<Ticket>& tickets, const QString& viewerId)
+{
+    PreparedTicketRows rows;
+    rows.reserve(tickets.size());
+    for (const Ticket& t : tickets) rows.insert(t.id, TicketRowEntry::make(t, viewerId, true));
+    return rows;
+}
+
+}  // namespace orvo
