@@ -9,6 +9,7 @@
 #include "other_client.h"
 
 #include "core/l10n/locale_provider.h"
+#include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
@@ -1121,12 +1122,15 @@ private slots:
                 return r.method == "GET" && r.rawPath == (u"/api/tickets/"_s + id).toUtf8();
             });
         };
+        // The socket is open first: its opening (after an earlier test's sign-out) is not a
+        // reconnection that the open chat would catch up after with a load of its own.
+        fireAndForget(WebSocketService::instance().connect(app->userId), u"[test] socket"_s);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
         app->router->go(u"/app/support/"_s + id);
         TicketDetailScreen* page = nullptr;
         QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);
         QTRY_VERIFY(page->chip());
         QCOMPARE(page->chip()->toolTip(), u"TCK-2025-000123"_s);
-        QTRY_VERIFY(WebSocketService::instance().isOpen());
         QCOMPARE(loads(), 1);
 
         QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(staff), "PATCH", u"/api/tickets/"_s + id,
