@@ -239,6 +239,7 @@ void flood(benchmark::State& state, int count, QJsonObject (*frameAt)(int))
             QCoreApplication::processEvents();
             w.paint();
             longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            if (qEnvironmentVariableIsSet("BENCH_TURNS")) fprintf(stderr, "turn %d: %.1f ms\n", from / kBurst, double(turn.nsecsElapsed()) / 1e6);
         }
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         w.paint();
