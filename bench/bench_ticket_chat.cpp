@@ -1,10 +1,17 @@
 // A ticket's conversation of 10,000 messages, offscreen: opening it, timed from the reply's bytes
 // to the newest page painted (the reply parsed as the API client parses it, the ticket decoded,
 // the newest page laid out and painted: goal under 100 ms), and one frame painted while
-// scrolling through all 10,000 once every older page has been added (goal: under 8 ms). Run on
+// scrolling through all 10,000 once every older page has been added (goal: under 8 ms).
+// Under load: a ticket whose title and one message are 10 MB each, opened; floods of live frames
+// (2,000 messages, 44,500 read marks) handed over in bursts of 100 as a socket's reads hand them,
+// each burst followed by a frame, with the longest burst and its frame ("longest_turn_ms") beside
+// the total; one key typed into the composer holding 20 and 20,000 characters, and 20,000
+// characters pasted at once. The goal for every turn of the window's thread: under 50 ms. Run on
 // one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "widget_bench_main.h"
 #include "core/motion.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/conversation_view.h"
@@ -13,6 +20,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
@@ -33,7 +42,7 @@ QJsonObject person(const QString& id)
     return {{QStringLiteral("id"), id}, {QStringLiteral("email"), id + QStringLiteral("@orvo.example")}, {QStringLiteral("name"), id}};
 }
 
-QJsonObject bigTicket()
+QJsonObject bigTicket(int count = kMessages, qsizetype hugeBytes = 0)
 {
     static const QStringList texts{QStringLiteral("Hello, the projector in room B shows no signal."),
                                    QStringLiteral("Could you try another cable?"),
@@ -43,10 +52,11 @@ QJsonObject bigTicket()
                                    QStringLiteral("We are sending someone now.")};
     QJsonArray messages;
     const QDateTime start(QDate(2025, 1, 1), QTime(8, 0), Qt::UTC);
-    for (int i = 0; i < kMessages; ++i) {
+    for (int i = 0; i < count; ++i) {
         const QString at = start.addSecs(qint64(i) * 600).toString(Qt::ISODateWithMs);
+        const bool huge = hugeBytes > 0 && i == count - 2;
         messages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("m%1").arg(i)},
-                                    {QStringLiteral("content"), texts.at(i % texts.size())},
+                                    {QStringLiteral("content"), huge ? QString(hugeBytes, QLatin1Char('w')) : texts.at(i % texts.size())},
                                     {QStringLiteral("isInternal"), false},
                                     {QStringLiteral("ticketId"), QStringLiteral("t1")},
                                     {QStringLiteral("author"), person(i % 2 ? QStringLiteral("me") : QStringLiteral("agent"))},
@@ -55,7 +65,8 @@ QJsonObject bigTicket()
                                     {QStringLiteral("createdAt"), at},
                                     {QStringLiteral("updatedAt"), at}});
     }
-    return {{QStringLiteral("id"), QStringLiteral("t1")}, {QStringLiteral("title"), QStringLiteral("Projector")},
+    const QString title = hugeBytes > 0 ? QStringLiteral("Projector ") + QString(hugeBytes, QLatin1Char('w')) : QStringLiteral("Projector");
+    return {{QStringLiteral("id"), QStringLiteral("t1")}, {QStringLiteral("title"), title},
             {QStringLiteral("description"), QStringLiteral("No signal")}, {QStringLiteral("status"), QStringLiteral("OPEN")},
             {QStringLiteral("priority"), QStringLiteral("HIGH")}, {QStringLiteral("category"), QStringLiteral("BUG")},
             {QStringLiteral("createdBy"), person(QStringLiteral("me"))}, {QStringLiteral("attachments"), QJsonArray()},
@@ -67,10 +78,10 @@ QJsonObject bigTicket()
 // as the API client parses them, on the window's thread.
 class MemoryChannel : public ChatChannel {
 public:
-    QByteArray reply = QJsonDocument(bigTicket()).toJson(QJsonDocument::Compact);
+    QByteArray reply;
     bool hold = false;
     QTimer release;  // started: the held reply arrives
-    MemoryChannel()
+    explicit MemoryChannel(const QJsonObject& ticket = bigTicket()) : reply(QJsonDocument(ticket).toJson(QJsonDocument::Compact))
     {
         release.setSingleShot(true);
         release.setInterval(0);
@@ -85,7 +96,20 @@ public:
     QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }
     QCoro::Task<QJsonObject> uploadFile(QString, QString) override { co_return QJsonObject(); }
     void listen(const QString&) override {}
+    void deliver(const QJsonObject& frame) { emit frameReceived(frame); }
 };
+
+// The signed-in user the chat hears live frames for ("me", who wrote every other message).
+void signIn()
+{
+    static AuthProvider* auth = [] {
+        auto* a = new AuthProvider;
+        a->updateUser(person(QStringLiteral("me")));
+        AppContext::setAuth(a);
+        return a;
+    }();
+    (void)auth;
+}
 
 struct Window {
     QWidget window;
@@ -149,6 +173,137 @@ void BM_ScrollFrameOf10000(benchmark::State& state)
     state.counters["rows"] = w.chat->conversationView()->model()->rowCount();
 }
 BENCHMARK(BM_ScrollFrameOf10000)->Unit(benchmark::kMillisecond);
+
+// A ticket whose title and next-to-last message hold 10 MB each: from the reply's bytes to the
+// newest page painted.
+void BM_OpenHugeTexts(benchmark::State& state)
+{
+    auto channel = std::make_shared<MemoryChannel>(bigTicket(60, 10 * 1024 * 1024));
+    channel->hold = true;
+    for (auto _ : state) {
+        Window w(channel);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        channel->release.start();
+        while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_OpenHugeTexts)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+QJsonObject liveMessage(int i)
+{
+    const QString at = QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addSecs(i).toString(Qt::ISODateWithMs);
+    return {{QStringLiteral("type"), QStringLiteral("ticket_message")},
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("id"), QStringLiteral("live%1").arg(i)},
+                                                 {QStringLiteral("ticketId"), QStringLiteral("t1")},
+                                                 {QStringLiteral("content"), QStringLiteral("Storm message %1").arg(i + 1)},
+                                                 {QStringLiteral("isInternal"), false},
+                                                 {QStringLiteral("author"), person(QStringLiteral("agent"))},
+                                                 {QStringLiteral("attachments"), QJsonArray()},
+                                                 {QStringLiteral("readAt"), QJsonValue::Null},
+                                                 {QStringLiteral("createdAt"), at},
+                                                 {QStringLiteral("updatedAt"), at}}}};
+}
+
+QJsonObject readMark(int i)
+{
+    const QString at = QDateTime(QDate(2026, 1, 1), QTime(8, 0), Qt::UTC).addMSecs(i).toString(Qt::ISODateWithMs);
+    return {{QStringLiteral("type"), QStringLiteral("message_read")},
+            {QStringLiteral("data"), QJsonObject{{QStringLiteral("ticketId"), QStringLiteral("t1")},
+                                                 {QStringLiteral("messageId"), QStringLiteral("m%1").arg(kMessages - 1)},
+                                                 {QStringLiteral("readAt"), at}}}};
+}
+
+// A flood of `count` frames made by `frameAt`, handed over 100 at a time, each burst followed by
+// the event loop's turn and a frame painted.
+void flood(benchmark::State& state, int count, QJsonObject (*frameAt)(int))
+{
+    signIn();
+    constexpr int kBurst = 100;
+    double longest = 0;
+    for (auto _ : state) {
+        auto channel = std::make_shared<MemoryChannel>();
+        Window w(channel);
+        while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        QElapsedTimer total;
+        total.start();
+        for (int from = 0; from < count; from += kBurst) {
+            QElapsedTimer turn;
+            turn.start();
+            for (int i = from; i < std::min(count, from + kBurst); ++i) channel->deliver(frameAt(i));
+            QCoreApplication::processEvents();
+            w.paint();
+            longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+            if (qEnvironmentVariableIsSet("BENCH_TURNS")) fprintf(stderr, "turn %d: %.1f ms\n", from / kBurst, double(turn.nsecsElapsed()) / 1e6);
+        }
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(total.nsecsElapsed()) / 1e9);
+    }
+    state.counters["longest_turn_ms"] = longest;
+}
+
+void BM_FloodOfLiveMessages(benchmark::State& state) { flood(state, 2000, &liveMessage); }
+BENCHMARK(BM_FloodOfLiveMessages)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+void BM_FloodOfReadMarks(benchmark::State& state) { flood(state, 44500, &readMark); }
+BENCHMARK(BM_FloodOfReadMarks)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
+
+// One key typed into the composer that holds state.range(0) characters (a line of words), with
+// the frame after it.
+void BM_KeyInComposer(benchmark::State& state)
+{
+    signIn();
+    Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
+    while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QPlainTextEdit* composer = w.chat->composer();
+    QString text;
+    while (text.size() < state.range(0)) text += QStringLiteral("typing at machine speed ");
+    composer->setPlainText(text.left(state.range(0)));
+    composer->moveCursor(QTextCursor::End);
+    composer->setFocus();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QApplication::sendEvent(composer, &press);
+        QApplication::sendEvent(composer, &release);
+        QCoreApplication::processEvents();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+    }
+}
+BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// 20,000 characters pasted into the empty composer at once, with the frame after it.
+void BM_PasteInComposer(benchmark::State& state)
+{
+    signIn();
+    Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
+    while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QPlainTextEdit* composer = w.chat->composer();
+    QString text;
+    while (text.size() < 20000) text += QStringLiteral("pasted at once ");
+    text.truncate(20000);
+    for (auto _ : state) {
+        composer->clear();
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        composer->insertPlainText(text);
+        QCoreApplication::processEvents();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+}
+BENCHMARK(BM_PasteInComposer)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
 
 }  // namespace
 

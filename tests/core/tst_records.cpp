@@ -8,6 +8,7 @@
 #include "rooms/room_booking.h"
 #include "support/ticket.h"
 #include "core/api_errors.h"
+#include "core/outside_text.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -324,6 +325,83 @@ private slots:
     }
 
     // ---- audit entries -------------------------------------------------------------------------
+
+    // A text of megabytes in a reply is cut where the reply is read (on its worker): to a line for
+    // names, titles and labels, to a block for descriptions and messages, ending in "…".
+    void hugeTextsAreCutWhereRead_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<qsizetype>("kept");
+        const qsizetype line = outside_text::kLineLength;
+        const qsizetype block = outside_text::kBlockLength;
+        QTest::newRow("ticket title") << "ticket title" << line;
+        QTest::newRow("ticket description") << "ticket description" << block;
+        QTest::newRow("ticket creator's name") << "ticket creator" << line;
+        QTest::newRow("message") << "message content" << block;
+        QTest::newRow("message author's name") << "message author" << line;
+        QTest::newRow("audit entry") << "audit description" << block;
+        QTest::newRow("audit entry's user") << "audit user" << line;
+        QTest::newRow("audit entry's role") << "audit role" << line;
+        QTest::newRow("dashboard label") << "dashboard label" << line;
+        QTest::newRow("dashboard label as a member's name") << "dashboard key" << line;
+    }
+
+    void hugeTextsAreCutWhereRead()
+    {
+        QFETCH(QString, where);
+        QFETCH(qsizetype, kept);
+        const QString huge = QStringLiteral("Acme ") + QString(3 * 1024 * 1024, QLatin1Char('w'));
+        QJsonObject hugeUser = object(kUser);
+        hugeUser.insert("name", huge);
+        QString shown;
+        if (where == u"ticket title" || where == u"ticket description") {
+            QJsonObject t = ticket();
+            t.insert(where == u"ticket title" ? "title" : "description", huge);
+            const Ticket decoded = Ticket::fromJson(t);
+            shown = where == u"ticket title" ? decoded.title : decoded.description;
+        } else if (where == u"ticket creator") {
+            QJsonObject t = ticket();
+            t.insert("createdBy", hugeUser);
+            shown = Ticket::fromJson(t).createdBy.name;
+        } else if (where == u"message content") {
+            QJsonObject m = message();
+            m.insert("content", huge);
+            shown = TicketMessage::fromJson(m).content;
+        } else if (where == u"message author") {
+            QJsonObject m = message();
+            m.insert("author", hugeUser);
+            shown = TicketMessage::fromJson(m).author.name;
+        } else if (where == u"audit description") {
+            QJsonObject l = auditEntry();
+            l.insert("description", huge);
+            shown = ActivityLog::fromJson(l).description;
+        } else if (where == u"audit user") {
+            QJsonObject l = auditEntry();
+            l.insert("user", QJsonObject{{"id", "u1"}, {"name", huge}, {"email", "ana@x"}});
+            shown = ActivityLog::fromJson(l).user->name;
+        } else if (where == u"audit role") {
+            QJsonObject l = auditEntry();
+            l.insert("metadata", QJsonObject{{"activeRole", huge}});
+            shown = ActivityLog::fromJson(l).metadata->value("activeRole").toString();
+        } else if (where == u"dashboard label") {
+            QJsonObject s = stats();
+            s.insert("topCompanies", QJsonArray{QJsonObject{{"company", huge}, {"visits", 3}}});
+            const QJsonObject cut = outside_text::boundedTexts(s).toObject();
+            shown = cut.value("topCompanies").toArray().first().toObject().value("company").toString();
+            QCOMPARE(cut.value("topCompanies").toArray().first().toObject().value("visits").toInt(), 3);
+            QCOMPARE(cut.value("statusDistribution"), s.value("statusDistribution"));
+        } else if (where == u"dashboard key") {
+            QJsonObject s = stats();
+            s.insert("verticalDistribution", QJsonObject{{huge, 2}});
+            const QJsonObject cut = outside_text::boundedTexts(s).toObject();
+            QCOMPARE(cut.value("verticalDistribution").toObject().size(), 1);
+            shown = cut.value("verticalDistribution").toObject().begin().key();
+            QCOMPARE(cut.value("verticalDistribution").toObject().begin().value().toInt(), 2);
+        }
+        QCOMPARE(shown.size(), kept);
+        QVERIFY(shown.startsWith(u"Acme www"));
+        QVERIFY(shown.endsWith(QChar(0x2026)));
+    }
 
     void decodesAuditEntries_data()
     {

@@ -9,6 +9,7 @@
 #include "other_client.h"
 
 #include "core/l10n/locale_provider.h"
+#include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "core/reload_gate.h"
 #include "support/support_parts.h"
@@ -1236,6 +1237,39 @@ private slots:
             QVERIFY2(best >= 4.5, qPrintable(label->text() + u": %1"_s.arg(best)));
         }
         QVERIFY(texts.contains(u"Image"_s) && texts.contains(u"Attach File"_s));
+    }
+
+    // The ticket page asks for the ticket, with its whole conversation, once when it opens and once
+    // for each change of the ticket: the conversation loads it and the header takes it from there.
+    void ticketPageLoadsTheTicketOnce()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        const QString id = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 5, {u"It jams"_s, u"Which tray?"_s}, staff);
+        f->backend->data().tickets.find(id)->insert(u"reference"_s, u"TCK-2025-000123"_s);
+        const auto loads = [&] {
+            const auto requests = f->backend->requests();
+            return std::count_if(requests.begin(), requests.end(), [&](const auto& r) {
+                return r.method == "GET" && r.rawPath == (u"/api/tickets/"_s + id).toUtf8();
+            });
+        };
+        // The socket is open first: its opening (after an earlier test's sign-out) is not a
+        // reconnection that the open chat would catch up after with a load of its own.
+        fireAndForget(WebSocketService::instance().connect(app->userId), u"[test] socket"_s);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        app->router->go(u"/app/support/"_s + id);
+        TicketDetailScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);
+        QTRY_VERIFY(page->chip());
+        QCOMPARE(page->chip()->toolTip(), u"TCK-2025-000123"_s);
+        QCOMPARE(loads(), 1);
+
+        QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(staff), "PATCH", u"/api/tickets/"_s + id,
+                                 QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
+                 200);
+        QTRY_COMPARE(page->ticket()->status, TicketStatus::RESOLVED);
+        QCOMPARE(loads(), 2);
     }
 
     void ticketPageWithChip()

@@ -196,6 +196,36 @@ private slots:
         QTRY_VERIFY(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/typing")) >= 2);
     }
 
+    // The staff resolve the ticket while a text is typed: an Enter that comes after the frame that
+    // says so, before the reload that follows it has answered, posts nothing, and the text stays.
+    void enterAfterTheTicketWasResolvedPostsNothing()
+    {
+        QVERIFY(openChat({QStringLiteral("USER")}));
+        auto channel = std::make_shared<FakeChannel>();
+        const QString at = QStringLiteral("2026-03-02T08:00:00.000Z");
+        channel->ticket = QJsonObject{{QStringLiteral("id"), QStringLiteral("t1")}, {QStringLiteral("title"), QStringLiteral("Printer")},
+                                      {QStringLiteral("description"), QStringLiteral("Jams")}, {QStringLiteral("status"), QStringLiteral("OPEN")},
+                                      {QStringLiteral("priority"), QStringLiteral("HIGH")}, {QStringLiteral("category"), QStringLiteral("BUG")},
+                                      {QStringLiteral("createdBy"), QJsonObject{{QStringLiteral("id"), app->userId}, {QStringLiteral("email"), QStringLiteral("me@x")},
+                                                                                 {QStringLiteral("name"), QStringLiteral("Me")}}},
+                                      {QStringLiteral("messages"), QJsonArray()}, {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}};
+        TicketChatWidget::Options options;
+        options.channel = channel;
+        auto* chat = new TicketChatWidget(QStringLiteral("t1"), options, &app->window);
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        QTRY_VERIFY(chat->conversation()->ticket() && !chat->conversation()->isLoading());
+        QTest::keyClicks(chat->composer(), QStringLiteral("Is it fixed?"));
+        channel->ticket.insert(QStringLiteral("status"), QStringLiteral("RESOLVED"));
+        channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("status"), QStringLiteral("RESOLVED")}});
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        QTRY_VERIFY(!chat->conversation()->liveReloads().isRunning());
+        QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 0);
+        QVERIFY(chat->conversation()->pending().isEmpty());
+        QCOMPARE(chat->composer()->toPlainText(), QStringLiteral("Is it fixed?"));
+        QVERIFY(!chat->composer()->isEnabled());
+    }
+
     // Every control the mouse can use in the chat (the voice-note button among them) is reached
     // with Tab from the message field.
     void everyControlIsReachedWithTab()

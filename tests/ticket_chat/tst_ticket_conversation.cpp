@@ -5,6 +5,7 @@
 #include "realtime_fixture.h"
 
 #include "core/api_service.h"
+#include "core/outside_text.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
@@ -301,6 +302,37 @@ private slots:
         // The same echo again (a socket that repeats itself) adds nothing.
         channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("e2"), QStringLiteral("me"), QStringLiteral("ok"), 71));
         QCOMPARE(chat->messages().size(), 2);
+    }
+
+    // A title and messages of megabytes reach the conversation cut (on the worker that reads the
+    // ticket), in the newest page and in older ones; a long text of one's own is still settled by
+    // its echo, which comes back cut as every message does.
+    void hugeTextsArriveCut()
+    {
+        const QString huge = QStringLiteral("Acme ") + QString(3 * 1024 * 1024, QLatin1Char('w'));
+        QJsonObject ticket = ticketWith(60);
+        ticket.insert(QStringLiteral("title"), huge);
+        QJsonArray messages = ticket.value(QStringLiteral("messages")).toArray();
+        for (const int i : {0, 58}) {
+            QJsonObject m = messages.at(i).toObject();
+            m.insert(QStringLiteral("content"), huge);
+            messages.replace(i, m);
+        }
+        ticket.insert(QStringLiteral("messages"), messages);
+        open(ticket);
+        QCOMPARE(chat->ticket()->title.size(), outside_text::kLineLength);
+        QCOMPARE(chat->messages().at(48).content.size(), outside_text::kBlockLength);
+        chat->loadMore();
+        QCOMPARE(chat->messages().first().content.size(), outside_text::kBlockLength);
+        QVERIFY(chat->messages().first().content.endsWith(QChar(0x2026)));
+
+        const QString longText = QString(outside_text::kBlockLength + 10, QLatin1Char('a'));
+        QVERIFY(chat->sendText(longText));
+        QTRY_VERIFY(!chat->isSending());
+        QCOMPARE(chat->pending().size(), 1);
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("echo"), QStringLiteral("me"), longText, 90));
+        QVERIFY(chat->pending().isEmpty());
+        QCOMPARE(chat->messages().last().id, QStringLiteral("echo"));
     }
 
     void failedTextIsKeptAndRetried()

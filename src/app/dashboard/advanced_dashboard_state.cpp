@@ -3,6 +3,8 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "core/off_thread.h"
+#include "core/outside_text.h"
 #include "dashboard/dashboard_api.h"
 
 #include <QPointer>
@@ -10,6 +12,19 @@
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// A reply whose texts are all shown as labels (names of clients, areas, categories): its texts are
+// cut on a worker, which also lets go of the reply as it came.
+QCoro::Task<QJsonObject> withLabelsCut(QCoro::Task<QJsonObject> call)
+{
+    QJsonObject reply = co_await std::move(call);
+    auto cut = [reply = std::move(reply)]() mutable { return outside_text::boundedTexts(std::exchange(reply, {})).toObject(); };
+    co_return co_await offThread(std::move(cut));
+}
+
+}  // namespace
 
 AdvancedDashboardState::AdvancedDashboardState(ApiService& api, QObject* parent) : QObject(parent), api_(api) {}
 
@@ -77,8 +92,8 @@ QCoro::Task<void> AdvancedDashboardState::load()
     std::optional<QJsonObject> reply;
     QString failure;
     try {
-        reply = co_await dashboard_api::getDashboardStats(api, dashboard_filters::wirePeriod(period),
-                                                          dashboard_filters::wireKind(kind));
+        reply = co_await withLabelsCut(dashboard_api::getDashboardStats(api, dashboard_filters::wirePeriod(period),
+                                                                        dashboard_filters::wireKind(kind)));
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }
@@ -97,7 +112,7 @@ QCoro::Task<void> AdvancedDashboardState::load()
 
     reply.reset();
     try {
-        reply = co_await dashboard_api::getFitMetrics(api, days);
+        reply = co_await withLabelsCut(dashboard_api::getFitMetrics(api, days));
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }
@@ -110,7 +125,7 @@ QCoro::Task<void> AdvancedDashboardState::load()
 
     reply.reset();
     try {
-        reply = co_await dashboard_api::getTicketMetrics(api, days);
+        reply = co_await withLabelsCut(dashboard_api::getTicketMetrics(api, days));
     } catch (...) {
         failure = errorMessage(std::current_exception());
     }

@@ -3,6 +3,7 @@
 #include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/l10n/l10n.h"
+#include "core/outside_text.h"
 
 #include <QJsonArray>
 
@@ -68,7 +69,8 @@ User User::fromJson(const QJsonObject& json)
     u.role = enumFromJson<UserRole>(json.value(QStringLiteral("role")));
     u.id = requiredString(json, QStringLiteral("id"));
     u.email = requiredString(json, QStringLiteral("email"));
-    u.name = requiredString(json, QStringLiteral("name"));
+    // A name of megabytes is cut where it is read (for the users page, on its worker).
+    u.name = outside_text::bounded(requiredString(json, QStringLiteral("name")));
     if (const auto roles = optionalList(json, QStringLiteral("roles"))) {
         for (const QJsonValue& r : *roles) u.roles.append(enumFromJson<UserRole>(r));
     } else {

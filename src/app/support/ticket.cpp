@@ -1,6 +1,7 @@
 #include "support/ticket.h"
 
 #include "core/json_fields.h"
+#include "core/outside_text.h"
 #include "core/wire_format.h"
 
 #include <QJsonArray>
@@ -13,8 +14,10 @@ Ticket Ticket::fromJson(const QJsonObject& json)
 {
     Ticket t;
     t.id = json::requiredString(json, "id"_L1);
-    t.title = json::requiredString(json, "title"_L1);
-    t.description = json::requiredString(json, "description"_L1);
+    // Cut here, on the worker that reads the reply: a title or description of megabytes never
+    // reaches the window's thread whole.
+    t.title = outside_text::bounded(json::requiredString(json, "title"_L1));
+    t.description = outside_text::bounded(json::requiredString(json, "description"_L1), outside_text::kBlockLength);
     t.reference = json::optionalString(json, "reference"_L1);
     t.status = enumFromJson<TicketStatus>(json.value("status"_L1));
     t.priority = enumFromJson<TicketPriority>(json.value("priority"_L1));

@@ -1,6 +1,7 @@
 #include "support/ticket_message.h"
 
 #include "core/json_fields.h"
+#include "core/outside_text.h"
 #include "core/wire_format.h"
 
 #include <QJsonArray>
@@ -13,7 +14,7 @@ TicketMessage TicketMessage::fromJson(const QJsonObject& json)
 {
     TicketMessage m;
     m.id = json::requiredString(json, "id"_L1);
-    m.content = json::requiredString(json, "content"_L1);
+    m.content = outside_text::bounded(json::requiredString(json, "content"_L1), outside_text::kBlockLength);
     m.isInternal = json::optionalBool(json, "isInternal"_L1).value_or(false);
     m.ticketId = json::requiredString(json, "ticketId"_L1);
     m.author = User::fromJson(json::requiredObject(json, "author"_L1));

@@ -5,6 +5,8 @@
 #include "core/fire_and_forget.h"
 #include "core/json_fields.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
+#include "core/outside_text.h"
 #include "core/reload_gate.h"
 #include "core/service_clock.h"
 #include "core/url_encoding.h"
@@ -94,17 +96,14 @@ QList<TicketMessage> decodeMessages(const QJsonArray& all, qsizetype from, qsize
 NewestPage decodeNewestPage(QJsonObject json, qsizetype page)
 {
     NewestPage out;
-    if (const auto list = json::optionalList(json, "messages"_L1)) out.all = *list;
+    // Every message's texts are cut here too, so that older pages, decoded as they join on the
+    // window's thread, hold no text of megabytes either.
+    if (const auto list = json::optionalList(json, "messages"_L1))
+        out.all = outside_text::boundedTexts(*list, outside_text::kBlockLength).toArray();
     json.remove(u"messages"_s);
     out.ticket = Ticket::fromJson(json);
     out.ticket.messages = decodeMessages(out.all, std::max<qsizetype>(0, out.all.size() - page), out.all.size());
     return out;
-}
-
-void sortByCreation(QList<TicketMessage>& messages)
-{
-    std::stable_sort(messages.begin(), messages.end(),
-                     [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; });
 }
 
 // Whether a pending entry stands for `message`: both with a file of the same name (the message's
@@ -114,7 +113,8 @@ bool matches(const PendingEntry& entry, const TicketMessage& message)
     const bool messageHasFile = !message.attachments.isEmpty();
     if (messageHasFile != entry.hasFile()) return false;
     if (messageHasFile) return entry.fileName == message.attachments.first().fileName;
-    return entry.content == message.content;
+    // A message's text arrives cut as every outside text is (TicketMessage::fromJson).
+    return outside_text::bounded(entry.content, outside_text::kBlockLength) == message.content;
 }
 
 // A message's body: its text, its file (none for a text) and the pending entry's request id.
@@ -234,7 +234,8 @@ void TicketConversation::dropRestoredThatArrived()
         if (!restoredIds_.contains(e.id) || !e.hasFailed) return false;
         // The send that seemed lost may have reached the backend: its message is there.
         const bool arrived = std::any_of(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
-            return isOwn(m) && m.attachments.isEmpty() && m.content == e.content && m.createdAt >= e.timestamp.addSecs(-60);
+            return isOwn(m) && m.attachments.isEmpty() && m.content == outside_text::bounded(e.content, outside_text::kBlockLength)
+                && m.createdAt >= e.timestamp.addSecs(-60);
         });
         if (arrived) restoredIds_.remove(e.id);
         return arrived;
@@ -285,9 +286,13 @@ QCoro::Task<void> TicketConversation::load()
     std::optional<NewestPage> fetched;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
     try {
-        const QJsonObject json = co_await channel->get(path);
+        QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
-        fetched = decodeNewestPage(json, kPageSize);
+        // Read on a worker (the ticket's texts cut there), which also lets go of the reply's other
+        // fields: a title of megabytes never reaches this thread whole.
+        auto decode = [json = std::move(json)]() mutable { return decodeNewestPage(std::exchange(json, {}), kPageSize); };
+        fetched = co_await offThread(std::move(decode));
+        if (!self || closed_) co_return;
     } catch (const std::exception& e) {
         if (!self || closed_) co_return;
         error_ = errorMessage(e);
@@ -391,6 +396,15 @@ void TicketConversation::onFrame(const QJsonObject& frame)
     const QJsonValue dataValue = frame.value(u"data"_s);
     const QJsonObject data = dataValue.toObject();
     if (type == u"ticket_updated"_s) {
+        // The status the frame names holds at once, until the reload brings the whole ticket: a text
+        // sent meanwhile (an Enter already on its way) is not posted to a ticket that was resolved.
+        if (ticket_ && data.value(u"ticketId"_s).toString() == ticketId_) {
+            const std::optional<TicketStatus> status = enumFromName<TicketStatus>(data.value(u"status"_s).toString());
+            if (status && *status != ticket_->status) {
+                ticket_->status = *status;
+                emit changed();
+            }
+        }
         liveReloads_->request();
         return;
     }
@@ -443,8 +457,11 @@ void TicketConversation::addMessage(const TicketMessage& message)
     if (match == pending_.end())
         match = std::find_if(pending_.begin(), pending_.end(), [&](const PendingEntry& e) { return matches(e, message); });
     if (match != pending_.end()) pending_.erase(match);
-    messages_.append(message);
-    sortByCreation(messages_);
+    // In creation order, after those made at the same moment: a live message goes last, found from
+    // the end (sorting the whole window for each message of a flood of thousands held the window).
+    qsizetype at = messages_.size();
+    while (at > 0 && message.createdAt < messages_.at(at - 1).createdAt) --at;
+    messages_.insert(at, message);
     emit changed();
     emit messageAdded(message.id);
 }

@@ -1,5 +1,7 @@
 #include "ui/text_fit.h"
 
+#include "core/outside_text.h"
+
 #include <QLabel>
 #include <QPainter>
 #include <QRectF>
@@ -13,13 +15,10 @@ using namespace Qt::StringLiterals;
 
 namespace orvo::TextFit {
 
-QString bounded(const QString& text, qsizetype length)
-{
-    if (text.size() <= length) return text;
-    qsizetype cut = qMax<qsizetype>(0, length - 1);
-    if (cut > 0 && text.at(cut - 1).isHighSurrogate()) --cut;
-    return text.left(cut) + QChar(0x2026);
-}
+// What is drawn is bounded by the rule replies are cut by where they are read.
+static_assert(kLineLength == outside_text::kLineLength && kBlockLength == outside_text::kBlockLength);
+
+QString bounded(const QString& text, qsizetype length) { return outside_text::bounded(text, length); }
 
 namespace {
 constexpr QChar kBreak(0x200B);

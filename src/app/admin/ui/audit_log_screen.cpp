@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
 #include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
@@ -160,9 +161,11 @@ QCoro::Task<void> AuditLogScreen::load(bool append)
     const int generation = ++generation_;
     render();
     try {
-        const QJsonObject reply = co_await admin_api::getActivityLogs(ApiService::instance(), state_.action, state_.resource,
-                                                                      state_.searchToSend(), offset);
-        AuditLogState::Page page = AuditLogState::pageOf(reply);
+        QJsonObject reply = co_await admin_api::getActivityLogs(ApiService::instance(), state_.action, state_.resource,
+                                                                state_.searchToSend(), offset);
+        // The page is read (its texts cut) on a worker, which lets go of the reply there too.
+        auto read = [reply = std::move(reply)]() mutable { return AuditLogState::pageOf(std::exchange(reply, {})); };
+        AuditLogState::Page page = co_await offThread(std::move(read));
         if (!self || generation != generation_) co_return;
         state_.finish(std::move(page));
     } catch (...) {

@@ -56,11 +56,36 @@ TicketDetailScreen::TicketDetailScreen(QString ticketId, QWidget* parent)
     root->addLayout(body_, 1);
     applyLook();
     if (ThemeProvider* theme = ThemeProvider::current()) connect(theme, &ThemeProvider::changed, this, &TicketDetailScreen::applyLook);
+    // The conversation loads the ticket with its whole message list, again at each change the chat
+    // socket announces, and hands every ticket it loaded to the header: the page asks for nothing
+    // itself. Only the stand-in, which loads nothing, needs the page to load the ticket for it.
+    makeChat();
+    if (!qobject_cast<TicketChatStandIn*>(chat_.data())) {
+        render();  // the conversation shows its own progress and failures
+        return;
+    }
     liveReloads_ = new ReloadGate([this] { return loadHeader(); }, u"[TicketDetail] reload"_s, this);
     connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailScreen::onFrame);
     if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
         fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
     fireAndForget(loadHeader(), u"[TicketDetail] load"_s);
+}
+
+void TicketDetailScreen::makeChat()
+{
+    AuthProvider* auth = AppContext::auth();
+    const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
+    Ticket shown;
+    shown.id = ticketId_;
+    // The chip follows the ticket the conversation loads.
+    const QPointer<TicketDetailScreen> self(this);
+    chat_ = ticketChatFor(shown, admin, false, this, false, [self](const Ticket& ticket) {
+        if (!self) return;
+        self->ticket_ = ticket;
+        self->loading_ = false;
+        self->render();
+    });
+    chat_->hide();
 }
 
 QCoro::Task<void> TicketDetailScreen::loadHeader()
@@ -98,26 +123,11 @@ void TicketDetailScreen::render()
         chip_ = new TicketReferenceChip(reference, this);
         bar_->insertWidget(2, chip_);
     }
-    if (!chat_) {
-        AuthProvider* auth = AppContext::auth();
-        const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
-        Ticket shown;
-        if (ticket_) {
-            shown = *ticket_;
-        } else {
-            shown.id = ticketId_;
-        }
-        // The chip follows the ticket the conversation loads.
-        const QPointer<TicketDetailScreen> self(this);
-        chat_ = ticketChatFor(shown, admin, false, this, false, [self](const Ticket& ticket) {
-            if (!self || self->loading_) return;
-            self->ticket_ = ticket;
-            self->render();
-        });
+    if (body_->indexOf(chat_) < 0) {
         body_->addWidget(chat_, 1);
-    } else if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && ticket_) {
-        standIn->setTicket(*ticket_);
+        chat_->show();
     }
+    if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data()); standIn && ticket_) standIn->setTicket(*ticket_);
 }
 
 void TicketDetailScreen::applyLook()

@@ -19,9 +19,10 @@ class ReloadGate;
 
 // The page of one ticket ("/app/support/:id"), where notifications about a ticket lead: a bar with
 // a back arrow, "Support ticket" and the ticket's reference chip, and the ticket's conversation
-// under it (its status menu for administrators only). While the ticket loads a spinner; a failed
-// load shows the conversation's place without a chip. The header follows the ticket's changes that
-// the chat socket announces.
+// under it (its status menu for administrators only). The conversation loads the ticket (once on
+// opening, once for each change the chat socket announces) and hands it to the header; a failed
+// load shows in the conversation's place, without a chip. Only with the stand-in in the
+// conversation's place does the page load the ticket itself, behind a spinner.
 class TicketDetailScreen : public QWidget {
     Q_OBJECT
 public:
@@ -36,6 +37,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void makeChat();
     QCoro::Task<void> loadHeader();
     void onFrame(const QJsonObject& frame);
     void render();
@@ -51,7 +53,7 @@ private:
     QWidget* spinner_;
     QPointer<TicketReferenceChip> chip_;
     QPointer<QWidget> chat_;
-    ReloadGate* liveReloads_;
+    ReloadGate* liveReloads_ = nullptr;  // with the stand-in only
 };
 
 }  // namespace orvo

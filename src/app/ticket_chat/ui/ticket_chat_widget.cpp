@@ -174,18 +174,19 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     if (!options_.channel) options_.channel = ChatChannel::backend();
     conversation_ = new TicketConversation(ticketId_, options_.channel, me, this);
     build();
-    // What a person does shows at once; a burst of socket frames shows once, after the burst. The
-    // list's rows follow at once when a frame adds or settles an entry, so that nothing lays out or
-    // paints rows the conversation no longer holds.
+    // What a person does shows at once; a burst of socket frames shows once, after the burst. Rows
+    // point into the conversation's lists by place: messages added after the shown ones leave every
+    // shown row where it was, and join with the burst's one render; a frame that moves rows (a
+    // message placed before shown ones, an entry settled by its echo) has the rows follow at once,
+    // so that nothing lays out or paints rows the conversation no longer holds.
     connect(conversation_, &TicketConversation::changed, this, [this] {
         if (!conversation_->isApplyingFrame()) {
             render();
             return;
         }
-        if (conversation_->messages().size() != shownMessages_ || conversation_->pending().size() != shownPending_) {
+        if (!shownRowsHold()) {
             view_->refresh();
-            shownMessages_ = conversation_->messages().size();
-            shownPending_ = conversation_->pending().size();
+            noteShownRows();
         }
         renderSoon_.request();
     });
@@ -400,8 +401,7 @@ void TicketChatWidget::render()
     // The rows first: showing a page lays the list out, which must not meet rows of messages the
     // conversation no longer holds.
     view_->refresh();
-    shownMessages_ = c.messages().size();
-    shownPending_ = c.pending().size();
+    noteShownRows();
     QWidget* page = chatPage_;
     if (c.isLoading() && !c.ticket()) page = loadingPage_;
     else if (c.isLoading()) page = loadingPage_;
@@ -464,6 +464,22 @@ void TicketChatWidget::render()
     const bool emojiOpen = emojiPanel_ && emojiPanel_->isVisible();
     emojiButton_->setIcon(MaterialIcon::icon(emojiOpen ? u"emoji_emotions"_s : u"sentiment_satisfied"_s,
                                              emojiOpen ? t.accent : t.textMuted, 22));
+}
+
+void TicketChatWidget::noteShownRows()
+{
+    const QList<TicketMessage>& messages = conversation_->messages();
+    shownMessages_ = messages.size();
+    shownPending_ = conversation_->pending().size();
+    shownLastMessage_ = messages.isEmpty() ? QString() : messages.last().id;
+}
+
+bool TicketChatWidget::shownRowsHold() const
+{
+    const QList<TicketMessage>& messages = conversation_->messages();
+    if (shownMessages_ < 0 || conversation_->pending().size() != shownPending_ || messages.size() < shownMessages_) return false;
+    // Whatever was placed before the last shown message moved it.
+    return shownMessages_ == 0 || messages.at(shownMessages_ - 1).id == shownLastMessage_;
 }
 
 void TicketChatWidget::changeEvent(QEvent* event)

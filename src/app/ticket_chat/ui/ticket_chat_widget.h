@@ -63,6 +63,10 @@ protected:
 private:
     void build();
     void render();
+    void noteShownRows();
+    // Whether the list's rows still point at the messages and entries they were built for: only
+    // messages after the shown ones came since.
+    bool shownRowsHold() const;
     void retranslate();
     void sendComposerText();
     void openStatusMenu();
@@ -107,8 +111,10 @@ private:
     bool skeletonShown_ = false;
     bool applying_ = false;
     // What the list's rows were last built from.
+    // What the list's rows were last built from (see shownRowsHold()).
     qsizetype shownMessages_ = -1;
     qsizetype shownPending_ = -1;
+    QString shownLastMessage_;
     // The conversation's changes render once per burst of live events.
     DeferredCall renderSoon_{this, [this] { render(); }};
 };
