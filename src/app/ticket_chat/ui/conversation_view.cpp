@@ -18,6 +18,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -582,7 +583,7 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
+        TextFit::drawWrapped(p, l.text, TextFit::ownStart(l.shownText), l.shownText);
     }
     const QFont f = smallFont(QFont());
     p.setFont(f);
@@ -654,7 +655,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
+        TextFit::drawWrapped(p, l.text, TextFit::ownStart(l.shownText), l.shownText);
     }
     if (!l.failedText.isEmpty()) {
         MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
@@ -700,11 +701,11 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     title.setBold(true);
     p.setFont(title);
     p.setPen(t.onSurface);
-    TextFit::drawWrapped(p, l.title, Qt::AlignLeft, l.titleLines);
+    TextFit::drawWrapped(p, l.title, TextFit::ownStart(l.titleLines), l.titleLines);
     if (!l.description.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.textMuted);
-        TextFit::drawWrapped(p, l.description, Qt::AlignLeft, l.descriptionLines);
+        TextFit::drawWrapped(p, l.description, TextFit::ownStart(l.descriptionLines), l.descriptionLines);
     }
     for (const Box& b : l.thumbs) {
         p.save();
@@ -878,11 +879,22 @@ void ConversationView::resizeEvent(QResizeEvent* event)
         delegate_->clearMeasures();
     }
     const int fromBottom = verticalScrollBar()->maximum() - verticalScrollBar()->value();
+    // Away from the newest, the row at the top stays at the top, as far into it as it was (its
+    // height changes with the width: the distance from the bottom does not keep the place).
+    const QPersistentModelIndex anchor = atNewest ? QModelIndex() : indexAt(QPoint(viewport()->width() / 2, 0));
+    const QRect before = anchor.isValid() ? visualRect(anchor) : QRect();
     const bool nested = relayingOut_;
     relayingOut_ = true;
     QListView::resizeEvent(event);
     relayingOut_ = nested;
     relayout(atNewest, fromBottom);
+    if (anchor.isValid() && before.height() > 0) {
+        const QRect after = visualRect(anchor);
+        const double into = double(-before.top()) / before.height();
+        relayingOut_ = true;
+        verticalScrollBar()->setValue(verticalScrollBar()->value() + after.top() + qRound(into * after.height()));
+        relayingOut_ = nested;
+    }
 }
 
 void ConversationView::changeEvent(QEvent* event)
