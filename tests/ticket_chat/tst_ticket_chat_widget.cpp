@@ -31,6 +31,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QImage>
@@ -700,6 +701,9 @@ private slots:
     void recordingPillAndSlideMirror()
     {
         QFETCH(Qt::LayoutDirection, direction);
+        // As the Arabic language sets it: the whole application's direction.
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         QWidget composer;
         composer.setLayoutDirection(direction);
         composer.resize(600, 64);
@@ -805,39 +809,6 @@ private slots:
         check(card.descriptionLines.lines, text, card.description.width());
     }
 
-    // Resizing the window keeps the message read at the top of the conversation where it was,
-    // narrower (its lines wrap into more) or wider.
-    void resizingKeepsThePlaceRead_data()
-    {
-        QTest::addColumn<QSize>("to");
-        QTest::newRow("narrower") << QSize(640, 620);
-        QTest::newRow("wider") << QSize(1600, 620);
-    }
-    void resizingKeepsThePlaceRead()
-    {
-        QFETCH(QSize, to);
-        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
-        QVERIFY(chat);
-        app->window.resize(1000, 620);
-        for (int i = 0; i < 30; ++i)
-            await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
-                                              JsonBody{{QStringLiteral("content"), QStringLiteral("Message %1: the projector in room B still shows no signal after "
-                                                                                                  "the cable was changed, the input chosen again and the whole "
-                                                                                                  "unit restarted twice this morning").arg(i)}}));
-        QTRY_COMPARE(chat->conversation()->messages().size(), 30);
-        ConversationView* view = chat->conversationView();
-        QApplication::processEvents();
-        QScrollBar* bar = view->verticalScrollBar();
-        bar->setValue(bar->maximum() / 2);
-        const auto topRow = [view] { return view->indexAt(QPoint(view->viewport()->width() / 2, 2)).row(); };
-        const int read = topRow();
-        QVERIFY(read > 0);
-        app->window.resize(to);
-        QApplication::processEvents();
-        QTRY_COMPARE(topRow(), read);
-        QVERIFY(!view->isAtNewest());
-    }
-
     // A paragraph in a bubble starts from its own direction's edge: an English one on the left in
     // the Arabic window, an Arabic one on the right in the English window (its short last line shows
     // it).
@@ -857,8 +828,9 @@ private slots:
         TicketChatWidget* chat = openChat({QStringLiteral("USER")});
         QVERIFY(chat);
         app->window.resize(880, 620);
-        app->window.setLayoutDirection(direction);
-        const auto restore = qScopeGuard([this] { app->window.setLayoutDirection(Qt::LeftToRight); });
+        // As the Arabic language sets it: the whole application's direction.
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
                                           JsonBody{{QStringLiteral("content"), content}}));
         QTRY_COMPARE(chat->conversation()->messages().size(), 1);

@@ -18,7 +18,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPersistentModelIndex>
 #include <QScrollBar>
 #include <algorithm>
 #include <cmath>
@@ -879,22 +878,11 @@ void ConversationView::resizeEvent(QResizeEvent* event)
         delegate_->clearMeasures();
     }
     const int fromBottom = verticalScrollBar()->maximum() - verticalScrollBar()->value();
-    // Away from the newest, the row at the top stays at the top, as far into it as it was (its
-    // height changes with the width: the distance from the bottom does not keep the place).
-    const QPersistentModelIndex anchor = atNewest ? QModelIndex() : indexAt(QPoint(viewport()->width() / 2, 0));
-    const QRect before = anchor.isValid() ? visualRect(anchor) : QRect();
     const bool nested = relayingOut_;
     relayingOut_ = true;
     QListView::resizeEvent(event);
     relayingOut_ = nested;
     relayout(atNewest, fromBottom);
-    if (anchor.isValid() && before.height() > 0) {
-        const QRect after = visualRect(anchor);
-        const double into = double(-before.top()) / before.height();
-        relayingOut_ = true;
-        verticalScrollBar()->setValue(verticalScrollBar()->value() + after.top() + qRound(into * after.height()));
-        relayingOut_ = nested;
-    }
 }
 
 void ConversationView::changeEvent(QEvent* event)
