@@ -7,6 +7,7 @@
 #include "display_modes/ui/intro_loop_screen.h"
 #include "display_modes/ui/kiosk_room_card.h"
 #include "display_modes/ui/kiosk_screen.h"
+#include "display_modes/kiosk_rules.h"
 #include "display_modes/launch_film.h"
 #include "display_modes/ui/tv_film_scene.h"
 #include "display_modes/ui/tv_scene.h"
@@ -20,6 +21,7 @@
 #include "platform/plugin_registry.h"
 #include "test_environment.h"
 #include "ui/adaptive_panel.h"
+#include "ui/focus_ring.h"
 #include "ui/panel_route.h"
 #include "ui/toast_notification.h"
 
@@ -29,6 +31,7 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QApplication>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -204,6 +207,35 @@ private slots:
             QCOMPARE(card->state().freeStarts, 0);
         }
         QCOMPARE(lefts.size(), columns);
+    }
+
+    // Left alone, the kiosk goes back to its rooms with no ring on any of them: the card tapped
+    // last does not keep the keyboard the form's field had.
+    void kioskAtRestShowsNoRing()
+    {
+        FocusRing ring;
+        RealtimeFixture f;
+        startToday(f, 9);
+        SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+        app.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        QApplication::setActiveWindow(&app.window);
+        app.router->go(u"/kiosk"_s);
+        auto* kiosk = qobject_cast<KioskScreen*>(app.router->currentPage());
+        QVERIFY(kiosk);
+        QTRY_VERIFY(!kiosk->isLoading());
+        KioskRoomCard* card = kiosk->findChild<KioskRoomCard*>();
+        QTRY_VERIFY(card->isVisible());
+        QTest::mouseClick(card, Qt::LeftButton);
+        auto* name = kiosk->findChild<QLineEdit*>(u"kioskName"_s);
+        QTRY_VERIFY(name->isVisible());
+        name->setFocus(Qt::MouseFocusReason);
+        QTest::keyClicks(name, u"Visitor"_s);
+        QTRY_VERIFY(ring.isShown());
+        f.clock.advance(kiosk_rules::kIdleMs);
+        QTRY_VERIFY(!name->isVisible());
+        QApplication::processEvents();
+        QVERIFY2(!ring.isShown(), ring.target() ? qPrintable(ring.target()->objectName()) : "");
     }
 
     // Signed in as anyone but the kiosk account, the kiosk shows the rooms and books nothing.
@@ -429,11 +461,16 @@ private slots:
         reply->deleteLater();
         QVERIFY(code);
 
+        app.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app.window));
+        QApplication::setActiveWindow(&app.window);
         for (const bool right : {false, true}) {
             fireAndForget(showWatchPairing(app.router->currentPage()), u"test"_s);
             WatchPairingDialog* dialog = nullptr;
             QTRY_VERIFY((dialog = app.window.findChild<WatchPairingDialog*>()) != nullptr);
             auto* field = dialog->findChild<QLineEdit*>(u"watchPairingCode"_s);
+            // Ready for the code as it opens.
+            QTRY_VERIFY(field->hasFocus());
             auto* connectButton = dialog->findChild<QPushButton*>(u"watchPairingConnect"_s);
             // Five characters never reach the backend.
             QTest::keyClicks(field, code->code.left(5).toLower());
@@ -452,6 +489,9 @@ private slots:
                 QVERIFY(!dialog->isApproved());
                 QCOMPARE(dialog->findChild<QLabel*>(u"watchPairingError"_s)->text(),
                          u"This code is not valid. Check the watch and try again."_s);
+                // The keyboard is back in the field, the refused code chosen to be typed over.
+                QTRY_VERIFY(field->hasFocus());
+                QCOMPARE(field->selectedText(), u"ZZZZZ2"_s);
             }
             QTest::mouseClick(right ? connectButton : dialog->findChild<QPushButton*>(u"watchPairingCancel"_s), Qt::LeftButton);
             QTRY_VERIFY(!app.window.findChild<WatchPairingDialog*>());

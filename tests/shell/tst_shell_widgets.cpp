@@ -30,6 +30,8 @@
 #include "ui/language_selector.h"
 #include "shell/ui/command_palette.h"
 #include "ui/panel_route.h"
+#include "ui/toast_card.h"
+#include "ui/toast_notification.h"
 #include "core/l10n/locale_provider.h"
 
 #include <QAbstractItemView>
@@ -192,6 +194,40 @@ private slots:
         LocaleProvider::instance().setLocale(QStringLiteral("en"));
         QTest::mouseClick(bell, Qt::LeftButton);
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
+    }
+
+    // A toast comes in below the header: the bell and the account's name stay in sight.
+    void toastsKeepTheHeaderInSight()
+    {
+        const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
+        f->storeSessionOf(id);
+        QVERIFY(f->start());
+        QTRY_VERIFY(f->app->findChild<AppLayout*>());
+        QWidget* header = f->app->findChild<AppLayout*>()->header();
+        QTRY_VERIFY(header->isVisible());
+        ToastCard* toast = ToastNotification::show(header, QStringLiteral("Profile updated successfully!"), ToastType::success);
+        QVERIFY(toast);
+        QWidget* window = header->window();
+        const int headerBottom = header->mapTo(window, QPoint(0, header->height())).y();
+        QTRY_COMPARE(toast->progress(), 1.0);
+        QVERIFY2(toast->geometry().top() >= headerBottom - 8, qPrintable(QString::number(toast->geometry().top())));  // its shadow's margin
+        for (const char* name : {"notificationBell", "accountChip"}) {
+            const QWidget* control = header->findChild<QWidget*>(QString::fromLatin1(name));
+            if (!control) continue;
+            const QRect at(control->mapTo(window, QPoint()), control->size());
+            QVERIFY2(!toast->geometry().adjusted(8, 8, -8, -8).intersects(at), name);
+        }
+        // The keyboard's ring, drawn anew while the toast shows, stays under it.
+        auto* bell = header->findChild<QWidget*>(QStringLiteral("notificationBell"));
+        QVERIFY(bell && FocusRing::instance());
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QApplication::setActiveWindow(window);
+        bell->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(FocusRing::instance()->isShown());
+        QWidget* ring = window->findChild<QWidget*>(QStringLiteral("focusRing"), Qt::FindDirectChildrenOnly);
+        QVERIFY(ring);
+        QVERIFY(window->children().indexOf(ring) < window->children().indexOf(toast));
     }
 
     // The menu's entries are made once the frame has its width, and again only when what they show

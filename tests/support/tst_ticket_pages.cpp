@@ -45,9 +45,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -334,6 +336,100 @@ private slots:
 
     // The keyboard: a chat opened from the list takes it into its message field; after Submit it
     // stays on the page (the list), not on the notification bell.
+    // A failed creation says so until the person acts again (a bar that is no error has long
+    // gone by then), standing clear of the Submit button; the next press takes it away.
+    void creationErrorStaysClearOfSubmit()
+    {
+        SnackBar::setDurationForTesting(50);
+        const auto restore = qScopeGuard([] { SnackBar::setDurationForTesting(SnackBar::kDurationMs); });
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->window.resize(1000, 560);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible());
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        QTRY_VERIFY(submit->width() > 0);
+        auto* title = page->findChild<QLineEdit*>(u"ticketTitleField"_s);
+        QTest::keyClicks(title, u"Printer"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Jams"_s);
+        // Scrolled to the end: the button is at the window's foot, where bars show.
+        for (QWidget* w = submit->parentWidget(); w; w = w->parentWidget())
+            if (auto* area = qobject_cast<QScrollArea*>(w)) area->ensureWidgetVisible(submit, 0, 0);
+        QApplication::processEvents();
+        const QRect button(submit->mapTo(&app->window, QPoint()), submit->size());
+        QVERIFY(button.bottom() > app->window.height() - SnackBar::kMargin - 48);
+
+        f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.status = 500});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        SnackBar* bar = nullptr;
+        QTRY_VERIFY((bar = SnackBar::shownIn(page)) != nullptr);
+        QVERIFY2(bar->text().startsWith(u"Error creating ticket: "_s), qPrintable(bar->text()));
+        QVERIFY(bar->isVisible());
+        QVERIFY(!bar->geometry().intersects(button));
+        QVERIFY(bar->geometry().top() >= 0);
+        QPointer<SnackBar> error(bar);
+        // A bar that is no error, shown meanwhile in another window, leaves by itself.
+        QWidget other;
+        other.resize(300, 200);
+        QPointer<SnackBar> passing(SnackBar::open(&other, u"Saved"_s, Qt::darkGreen));
+        QTRY_VERIFY(!passing);
+        QVERIFY(error && error->isVisible());
+        QTest::mouseClick(title, Qt::LeftButton);
+        QTRY_VERIFY(!error || !error->isVisible());
+    }
+
+    // The keyboard goes where the next action is: the title when the form opens, the list when
+    // the form is left with Esc or sent; never on to the header's bell.
+    void focusGoesWhereTheNextActionIs()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, app->userId, 30);
+        app->window.resize(1280, 800);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        openList(*app);
+        const auto listHasKeyboard = [this] {
+            for (TicketsPage* page : app->window.findChildren<TicketsPage*>())
+                if (page->isVisible() && page->listView()->hasFocus()) return true;
+            return false;
+        };
+        const auto opened = [&]() -> CreateTicketScreen* {
+            QPushButton* button = nullptr;
+            for (TicketsPage* page : app->window.findChildren<TicketsPage*>())
+                if (page->isVisible()) button = page->findChild<QPushButton*>(u"newTicketButton"_s);
+            if (!button) return nullptr;
+            button->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(button, Qt::Key_Space);
+            CreateTicketScreen* page = nullptr;
+            if (!QTest::qWaitFor([&] { return (page = app->window.findChild<CreateTicketScreen*>()) && page->isVisible(); })) return nullptr;
+            return page;
+        };
+        CreateTicketScreen* create = opened();
+        QVERIFY(create);
+        auto* title = create->findChild<QLineEdit*>(u"ticketTitleField"_s);
+        QTRY_VERIFY(title->hasFocus());
+        QTest::keyClick(title, Qt::Key_Escape);
+        QTRY_VERIFY(!app->window.findChild<CreateTicketScreen*>() || !app->window.findChild<CreateTicketScreen*>()->isVisible());
+        QTRY_VERIFY2(listHasKeyboard(), QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
+        // Sent: the list again.
+        create = opened();
+        QVERIFY(create);
+        title = create->findChild<QLineEdit*>(u"ticketTitleField"_s);
+        QTRY_VERIFY(title->hasFocus());
+        QTest::keyClicks(title, u"Projector"_s);
+        QTest::keyClicks(create->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"No signal"_s);
+        auto* submit = create->findChild<QPushButton*>(u"submitTicket"_s);
+        submit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(submit, Qt::Key_Space);
+        QTRY_VERIFY(!app->window.findChild<CreateTicketScreen*>() || !app->window.findChild<CreateTicketScreen*>()->isVisible());
+        QTRY_VERIFY2(listHasKeyboard(), QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing");
+    }
+
     void keyboardFollowsTheFlow()
     {
         f = std::make_unique<RealtimeFixture>();

@@ -8,6 +8,7 @@
 #include "signed_in_app.h"
 
 #include "core/motion.h"
+#include "display_modes/gif_writer.h"
 #include "shell/registry.h"
 #include "support/support_parts.h"
 #include "support/ui/ticket_detail_drawer_content.h"
@@ -30,6 +31,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QImage>
@@ -40,7 +42,9 @@
 #include <QPlainTextEdit>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QSet>
 #include <QSignalSpy>
 #include <QProcess>
 #include <QScrollBar>
@@ -86,6 +90,26 @@ QByteArray pdf()
     return bytes;
 }
 
+// A GIF of two frames, red then blue, a tenth of a second each, looping.
+QByteArray redThenBlueGif()
+{
+    GifWriter writer(32, 32, 10);
+    for (const QColor colour : {QColor(Qt::red), QColor(Qt::blue)}) {
+        QImage frame(32, 32, QImage::Format_RGBA8888);
+        frame.fill(colour);
+        writer.addFrame(quantizeFrame(QByteArray(reinterpret_cast<const char*>(frame.constBits()), frame.sizeInBytes()), 32, 32));
+    }
+    return writer.finish().value_or(QByteArray());
+}
+
+// Whether `seen` has held both frames of redThenBlueGif() (recording `now` first).
+bool sawBothFrames(QSet<QString>& seen, const QColor& now)
+{
+    if (now.red() > 180 && now.blue() < 80) seen.insert(QStringLiteral("red"));
+    if (now.blue() > 180 && now.red() < 80) seen.insert(QStringLiteral("blue"));
+    return seen.size() == 2;
+}
+
 // A GIF search service on this machine: trending and search answer two GIFs served by itself.
 struct GifStandIn {
     standin::StandInBackend server;
@@ -106,14 +130,8 @@ struct GifStandIn {
         server.route("GET", QStringLiteral("/v1/gifs/trending"), results);
         server.route("GET", QStringLiteral("/v1/gifs/search"), results);
         server.route("GET", QStringLiteral("/media/{name}"), [](const standin::Request&) {
-            QImage frame(32, 32, QImage::Format_RGB32);
-            frame.fill(Qt::red);
-            QByteArray bytes;
-            QBuffer buffer(&bytes);
-            buffer.open(QIODevice::WriteOnly);
-            frame.save(&buffer, "GIF");
             standin::Response r;
-            r.body = bytes.isEmpty() ? png() : bytes;
+            r.body = redThenBlueGif();
             r.headers.emplaceBack("Content-Type", "image/gif");
             return r;
         });
@@ -289,6 +307,27 @@ private slots:
         QVERIFY(ring.target() == chat->composer() || chat->composer()->isAncestorOf(ring.target()));
     }
 
+    // The viewer takes the keyboard for its own keys (arrows, Esc): no ring goes round the whole
+    // window's worth of it; its controls get one when Tab reaches them.
+    void viewerDrawsNoRingRoundItself()
+    {
+        FocusRing ring;
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        const QString base = ApiConfig::baseUrl();
+        MediaViewer* viewer = MediaViewer::open(chat, {{base + upload(png(), QStringLiteral("shot.png")), QStringLiteral("shot.png"), QStringLiteral("image/png")}}, 0);
+        QVERIFY(viewer);
+        QTRY_VERIFY(viewer->hasFocus());
+        QApplication::processEvents();
+        QVERIFY(!ring.isShown());
+        QTest::keyClick(viewer, Qt::Key_Tab);
+        QTRY_VERIFY(ring.isShown());
+        QVERIFY(ring.target() != viewer);
+    }
+
     // What was typed and not sent survives the session: after signing in again as the same user,
     // the ticket's chat shows the failed text as not sent and the composer holds its text again;
     // nothing is sent until the person acts.
@@ -438,6 +477,36 @@ private slots:
         QCOMPARE(m.attachments.first().fileName, QStringLiteral("giphy.gif"));
         QVERIFY(m.attachments.first().fileUrl.startsWith(gifs.server.origin().toString()));
         QCOMPARE(chat->composer()->toPlainText(), QString());
+    }
+
+    // A GIF plays, in its bubble and in the viewer.
+    void gifsPlay()
+    {
+        GifStandIn gifs;
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        const QString url = gifs.server.origin().toString() + QStringLiteral("/media/cat.gif");
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), QString()},
+                                                   {QStringLiteral("attachments"),
+                                                    QJsonArray{QJsonObject{{QStringLiteral("fileName"), QStringLiteral("giphy.gif")},
+                                                                           {QStringLiteral("fileUrl"), url},
+                                                                           {QStringLiteral("fileSize"), 0},
+                                                                           {QStringLiteral("mimeType"), QStringLiteral("image/gif")}}}}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        const ConversationDelegate::Layout& bubble = view->conversationDelegate()->layout(row, view->viewport()->width());
+        QCOMPARE(bubble.boxes.size(), 1);
+        const QPoint middle = bubble.boxes.first().rect.center() + view->visualRect(view->conversationModel()->index(row, 0)).topLeft();
+        QSet<QString> inBubble;
+        QTRY_VERIFY(sawBothFrames(inBubble, view->viewport()->grab().toImage().pixelColor(middle)));
+        MediaViewer* viewer = MediaViewer::open(chat, {{url, QStringLiteral("giphy.gif"), QStringLiteral("image/gif")}}, 0);
+        QVERIFY(viewer);
+        QSet<QString> inViewer;
+        QTRY_VERIFY(sawBothFrames(inViewer, viewer->page()->grab().toImage().pixelColor(viewer->page()->rect().center())));
     }
 
     void gifButtonHiddenWithoutKey()
@@ -626,6 +695,31 @@ private slots:
         QTRY_VERIFY(PanelRoute::routesOf(&app->window).isEmpty());
     }
 
+    // When the ticket is closed while the person types, the keyboard stays in the conversation:
+    // the disabled field does not hand it on to the header's bell.
+    void closingKeepsTheKeyboardInTheChat()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        // Something after the chat in the window's Tab order, as the header's bell is.
+        auto* next = new QToolButton(&app->window);
+        next->setObjectName(QStringLiteral("nextInWindow"));
+        app->window.layout()->addWidget(next);
+        next->show();
+        chat->composer()->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        QTest::keyClicks(chat->composer(), QStringLiteral("Still there?"));
+        f->backend->data().tickets.find(ticketId)->insert(QStringLiteral("status"), QStringLiteral("CLOSED"));
+        await(chat->conversation()->load());
+        QTRY_VERIFY(!chat->composer()->isEnabled());
+        QVERIFY(QApplication::focusWidget());
+        QVERIFY2(chat == QApplication::focusWidget() || chat->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
+    }
+
     // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,
     // whichever way the text runs.
     void recordingPillAndSlideMirror_data()
@@ -637,6 +731,9 @@ private slots:
     void recordingPillAndSlideMirror()
     {
         QFETCH(Qt::LayoutDirection, direction);
+        // As the Arabic language sets it: the whole application's direction.
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
         QWidget composer;
         composer.setLayoutDirection(direction);
         composer.resize(600, 64);
@@ -666,6 +763,19 @@ private slots:
         QVERIFY(!button->isCancelling());
         send(QEvent::MouseMove, QPointF(24 + towards * 200, 24));
         QVERIFY(button->isCancelling());
+        // The time follows the arrow at the pill's leading edge and "Release to cancel" follows
+        // the time: nothing is drawn at the far edge, where the texts would lie over each other.
+        const QImage drawn = pill->grab().toImage();
+        const auto inkAt = [&](int fromLeading) {
+            const int x = direction == Qt::RightToLeft ? drawn.width() - 1 - fromLeading : fromLeading;
+            for (int y = drawn.height() / 2 - 6; y <= drawn.height() / 2 + 6; ++y)
+                if (const QColor c = drawn.pixelColor(x, y); c.green() > 200 && c.blue() > 200) return true;
+            return false;
+        };
+        bool timeShown = false;
+        for (int x = 44; x < 56; ++x) timeShown = timeShown || inkAt(x);
+        QVERIFY(timeShown);
+        for (int x = drawn.width() - 12; x < drawn.width(); ++x) QVERIFY2(!inkAt(x), qPrintable(QString::number(x)));
         send(QEvent::MouseButtonRelease, QPointF(24 + towards * 200, 24));
         QCOMPARE(cancels, 1);
         QCOMPARE(stops, 0);
@@ -727,6 +837,54 @@ private slots:
         QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
         const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, width);
         check(card.descriptionLines.lines, text, card.description.width());
+    }
+
+    // A paragraph in a bubble starts from its own direction's edge: an English one on the left in
+    // the Arabic window, an Arabic one on the right in the English window (its short last line shows
+    // it).
+    void bubblesFollowTheirTextsDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<QString>("content");
+        QTest::addColumn<bool>("fromRight");
+        QTest::newRow("English, right to left") << Qt::RightToLeft << QStringLiteral("The projector in room B shows no signal\nok") << false;
+        QTest::newRow("Arabic, left to right") << Qt::LeftToRight << QStringLiteral("جهاز العرض في الغرفة ب لا يظهر أي إشارة\nنعم") << true;
+    }
+    void bubblesFollowTheirTextsDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(QString, content);
+        QFETCH(bool, fromRight);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        // As the Arabic language sets it: the whole application's direction.
+        QGuiApplication::setLayoutDirection(direction);
+        const auto restore = qScopeGuard([] { QGuiApplication::setLayoutDirection(Qt::LeftToRight); });
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), content}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        const ConversationDelegate::Layout& bubble = view->conversationDelegate()->layout(row, view->viewport()->width());
+        QCOMPARE(bubble.shownText.lines.size(), 2);
+        const QRect text = bubble.text.translated(view->visualRect(view->conversationModel()->index(row, 0)).topLeft());
+        const QImage image = view->viewport()->grab().toImage();
+        // The last line's ink, told from the bubble's colour.
+        const int top = text.top() + int(bubble.shownText.lineHeight), bottom = text.bottom();
+        const QColor ground = image.pixelColor(fromRight ? text.right() + 3 : text.left() - 3, (top + bottom) / 2);  // the bubble's margin
+        int left = text.right(), right = text.left();
+        for (int y = top; y <= bottom; ++y)
+            for (int x = text.left(); x <= text.right(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (std::abs(c.red() - ground.red()) + std::abs(c.green() - ground.green()) + std::abs(c.blue() - ground.blue()) < 120) continue;
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        QVERIFY(right > left);
+        if (fromRight) QVERIFY2(right >= text.right() - 4, qPrintable(QStringLiteral("ink ends at %1 of %2").arg(right).arg(text.right())));
+        else QVERIFY2(left <= text.left() + 4, qPrintable(QStringLiteral("ink starts at %1 of %2").arg(left).arg(text.left())));
     }
 
     // The opening card at 880 x 620 in both directions: the category ends before the reference,
@@ -887,6 +1045,13 @@ private slots:
             QApplication::processEvents();
             QCOMPARE(QRect(viewer->mapTo(&app->window, QPoint()), viewer->size()), room);
             QVERIFY2(viewer->page()->height() > room.height() / 2, qPrintable(kind));
+            if (kind == QStringLiteral("viewerAudio")) {
+                // The card is 500 px wide (less where the page is narrower, 32 px clear of each
+                // side), and its 50 bars of 3 px stand apart.
+                const QWidget* card = viewer->findChild<QWidget*>(QStringLiteral("audioCard"));
+                QCOMPARE(card->width(), std::min(500, viewer->page()->width() - 64));
+                QVERIFY(viewer->findChild<QWidget*>(QStringLiteral("audioWaveform"))->width() >= 2 * 50 * 3);
+            }
             if (const QString name = control.value(kind); !name.isEmpty()) {
                 auto* button = viewer->findChild<QWidget*>(name);
                 QTRY_VERIFY2(button->isVisible(), qPrintable(name));

@@ -34,6 +34,8 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPainter>
 #include <QPixmap>
 #include <QTransform>
@@ -889,6 +891,55 @@ private slots:
         QVERIFY(right >= 0);
         if (layout == Qt::RightToLeft) QVERIFY2(right > image.width() - 12, qPrintable(u"ink ends at %1 of %2"_s.arg(right).arg(image.width())));
         else QVERIFY2(left < 12, qPrintable(u"ink starts at %1"_s.arg(left)));
+    }
+
+    // What is typed in a field starts from its own direction's edge, whatever the window's: an
+    // English title on the left of the Arabic window, an Arabic description on the right.
+    void fieldsFollowTheirTextsDirection_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<Qt::LayoutDirection>("layout");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<Qt::AlignmentFlag>("side");
+        const QString arabic = QString::fromUtf8("جهاز العرض لا يعمل");
+        QTest::newRow("line, English right to left") << u"line"_s << Qt::RightToLeft << u"Projector in room B"_s << Qt::AlignLeft;
+        QTest::newRow("line, Arabic left to right") << u"line"_s << Qt::LeftToRight << arabic << Qt::AlignRight;
+        QTest::newRow("line, Arabic right to left") << u"line"_s << Qt::RightToLeft << arabic << Qt::AlignRight;
+        QTest::newRow("plain, Arabic right to left") << u"plain"_s << Qt::RightToLeft << arabic << Qt::AlignRight;
+        QTest::newRow("plain, English right to left") << u"plain"_s << Qt::RightToLeft << u"No signal on HDMI"_s << Qt::AlignLeft;
+        QTest::newRow("plain, Arabic left to right") << u"plain"_s << Qt::LeftToRight << arabic << Qt::AlignRight;
+    }
+    void fieldsFollowTheirTextsDirection()
+    {
+        QFETCH(QString, kind);
+        QFETCH(Qt::LayoutDirection, layout);
+        QFETCH(QString, text);
+        QFETCH(Qt::AlignmentFlag, side);
+        FocusRing ring;  // the application's style
+        QWidget window;
+        window.setLayoutDirection(layout);
+        window.setStyleSheet(u"QLineEdit, QPlainTextEdit { background: white; color: black; border: none; }"_s);
+        auto* column = new QVBoxLayout(&window);
+        QWidget* field = kind == u"line"_s ? static_cast<QWidget*>(new QLineEdit) : new QPlainTextEdit;
+        column->addWidget(field);
+        window.setFixedWidth(500);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        // As typed (QTest types Latin letters only): through the field's own editing.
+        if (auto* line = qobject_cast<QLineEdit*>(field)) line->insert(text);
+        else static_cast<QPlainTextEdit*>(field)->insertPlainText(text);
+        QWidget* surface = kind == u"line"_s ? field : static_cast<QPlainTextEdit*>(field)->viewport();
+        const QImage image = surface->grab().toImage();
+        int left = image.width(), right = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    left = std::min(left, x);
+                    right = std::max(right, x);
+                }
+        QVERIFY(right >= 0);
+        if (side == Qt::AlignRight) QVERIFY2(right > image.width() - 16, qPrintable(u"ink ends at %1 of %2"_s.arg(right).arg(image.width())));
+        else QVERIFY2(left < 16, qPrintable(u"ink starts at %1"_s.arg(left)));
     }
 
     // Letters of a script that joins them (Arabic) are never spaced apart nor upper-cased; other

@@ -8,11 +8,17 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
 #include <QStyleOption>
+
+#include <optional>
 
 // Qt's documented switch for shortcuts taken from texts (declared in its headers for the docs only).
 Q_GUI_EXPORT void qt_set_sequence_auto_mnemonic(bool on);
@@ -86,6 +92,59 @@ void drawRadio(const QStyleOption* option, QPainter* p)
 
 // Qt's own dialogs (choosing a file, printing, a page's setup) write their labels with shortcut
 // marks ("File &name:", "&Open"): there the "&" stays a mark and is not drawn.
+// The direction of the first letter of `text` that has one (digits and marks have none).
+std::optional<Qt::LayoutDirection> ownDirection(QStringView text)
+{
+    for (const QChar c : text) {
+        const QChar::Direction d = c.direction();
+        if (d == QChar::DirL) return Qt::LeftToRight;
+        if (d == QChar::DirR || d == QChar::DirAL) return Qt::RightToLeft;
+    }
+    return std::nullopt;
+}
+
+Qt::Alignment ownEdge(Qt::LayoutDirection direction) { return Qt::AlignAbsolute | (direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft); }
+
+// A text field's text starts from the edge of its own direction: an English title in the Arabic
+// window starts on the left, an Arabic description in the English one on the right. An empty field
+// (its hint) keeps the alignment it was given; a field given another than the leading edge (centred,
+// trailing) keeps it.
+void followTextDirection(QLineEdit* field)
+{
+    const Qt::Alignment given = field->alignment();
+    if ((given & Qt::AlignHorizontal_Mask & ~Qt::AlignLeft) || (given & Qt::AlignAbsolute)) return;
+    const auto follow = [field, given](const QString& text) {
+        const Qt::Alignment now = field->alignment();
+        const std::optional<Qt::LayoutDirection> direction = ownDirection(text);
+        const Qt::Alignment own = direction ? ownEdge(*direction) | (given & Qt::AlignVertical_Mask) : given;
+        // Set by its page since: the page's choice stays.
+        if (now != given && !(now & Qt::AlignAbsolute && field->property("orvoOwnEdge").toBool())) return;
+        field->setProperty("orvoOwnEdge", direction.has_value());
+        if (now != own) field->setAlignment(own);
+    };
+    QObject::connect(field, &QLineEdit::textChanged, field, follow);
+    follow(field->text());
+}
+
+void followTextDirection(QPlainTextEdit* field)
+{
+    const Qt::Alignment given = field->document()->defaultTextOption().alignment();
+    const auto follow = [field, given] {
+        // The direction of the first line that has letters (the whole text is not read again on
+        // every key).
+        std::optional<Qt::LayoutDirection> direction;
+        for (QTextBlock block = field->document()->firstBlock(); block.isValid() && !direction; block = block.next())
+            direction = ownDirection(block.text());
+        const Qt::Alignment own = direction ? ownEdge(*direction) : given;
+        QTextOption option = field->document()->defaultTextOption();
+        if (option.alignment() == own) return;
+        option.setAlignment(own);
+        field->document()->setDefaultTextOption(option);
+    };
+    QObject::connect(field, &QPlainTextEdit::textChanged, field, follow);
+    follow();
+}
+
 bool inQtsOwnDialog(const QWidget* widget)
 {
     const QWidget* window = widget ? widget->window() : nullptr;
@@ -152,6 +211,15 @@ void AppStyle::drawItemText(QPainter* painter, const QRect& rect, int flags, con
 void AppStyle::polish(QWidget* widget)
 {
     QProxyStyle::polish(widget);
+    if (!widget->property("orvoFollowsText").toBool()) {
+        if (auto* line = qobject_cast<QLineEdit*>(widget)) {
+            widget->setProperty("orvoFollowsText", true);
+            followTextDirection(line);
+        } else if (auto* plain = qobject_cast<QPlainTextEdit*>(widget)) {
+            widget->setProperty("orvoFollowsText", true);
+            followTextDirection(plain);
+        }
+    }
     // A menu draws its entries' texts itself, reading "&" as a shortcut mark: each entry's text
     // has its "&" doubled, which the menu draws as one, now and whenever an entry comes or changes.
     if (auto* menu = qobject_cast<QMenu*>(widget); menu && !inQtsOwnDialog(menu->parentWidget())) {

@@ -31,6 +31,12 @@ void focusFirstFieldSoon(QWidget* page)
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         if (!target || !target->isVisible()) return;
+        // A page that names where its next action is (its focus proxy: a list, say) gives it there,
+        // also while that is still loading (it has the keyboard as it shows).
+        if (QWidget* entry = target->focusProxy(); entry && entry->isEnabled()) {
+            entry->setFocus(Qt::OtherFocusReason);
+            return;
+        }
         auto usable = [&](QWidget* w) {
             return target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
         };

@@ -13,7 +13,8 @@ void dropFocusSoon();
 void focusSoon(QWidget* widget);
 
 // The same, then gives the keyboard to `page`'s first text field in its Tab order, or where it
-// has none to its first button: a page that opens is ready for typing (and Enter).
+// has none to its first button: a page that opens is ready for typing (and Enter). A page with a
+// focus proxy (where its next action is: the list of a list page) gives it there instead.
 void focusFirstFieldSoon(QWidget* page);
 
 }  // namespace orvo

@@ -62,6 +62,16 @@ bool drawsOwnFocus(const QWidget* w)
     return qobject_cast<const QAbstractScrollArea*>(w) != nullptr;
 }
 
+// Above the window's pages and panels, under its notices (toasts, bars): a ring never draws over
+// a message that covers its control.
+void raiseUnderNotices(QWidget* overlay)
+{
+    overlay->raise();
+    const QObjectList siblings = overlay->parentWidget()->children();
+    for (QObject* o : siblings)
+        if (o != overlay && o->isWidgetType() && o->property("orvoNotice").toBool()) static_cast<QWidget*>(o)->raise();
+}
+
 bool isActivationKey(const QKeyEvent* key)
 {
     return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
@@ -209,7 +219,7 @@ void FocusRing::place()
     overlay->setGeometry(clip);
     overlay->ringRect = ringRect;
     overlay->show();
-    overlay->raise();
+    raiseUnderNotices(overlay);
     overlay->update();
 }
 

@@ -12,7 +12,8 @@ namespace orvo {
 // the person used last (a mouse press hides it until the next key), so a click leaves no ring
 // and Tab always shows where it went. Text fields get it too (their own focused border is their
 // page's style, which may draw none); a control may ask for a corner radius with the property
-// "focusRadius" (logical pixels).
+// "focusRadius" (logical pixels). It stays under the window's notices (widgets with the property
+// "orvoNotice": toasts and bars).
 //
 // It also gives every button the keys a person expects: Enter and Return press the focused
 // button, as Space does.

@@ -2,7 +2,9 @@
 
 #include "ui/style.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -16,6 +18,16 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+int& duration()
+{
+    static int ms = SnackBar::kDurationMs;
+    return ms;
+}
+}  // namespace
+
+void SnackBar::setDurationForTesting(int ms) { duration() = ms; }
+
 SnackBar* SnackBar::open(QWidget* context, const QString& message, const QColor& color)
 {
     if (!context)
@@ -28,6 +40,24 @@ SnackBar* SnackBar::open(QWidget* context, const QString& message, const QColor&
     bar->show();
     bar->raise();
     return bar;
+}
+
+SnackBar* SnackBar::error(QWidget* context, const QString& message)
+{
+    SnackBar* bar = open(context, message, ShellStyle::tokens().danger);
+    if (!bar) return nullptr;
+    bar->sticky_ = true;
+    bar->setAccessibleDescription(QStringLiteral("error"));
+    // The next thing the person does in the window: a press of a key or a mouse button, from the
+    // next turn of the event loop (not the press that is still being handled).
+    QTimer::singleShot(0, bar, [bar] { qApp->installEventFilter(bar); });
+    return bar;
+}
+
+void SnackBar::keepClearOf(QWidget* control)
+{
+    clearOf_ = control;
+    place();
 }
 
 SnackBar* SnackBar::shownIn(QWidget* context)
@@ -45,6 +75,7 @@ SnackBar* SnackBar::shownIn(QWidget* context)
 SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color) : QWidget(window), color_(color)
 {
     setObjectName(u"snackBar"_s);
+    setProperty("orvoNotice", true);  // above the focus ring
     setAttribute(Qt::WA_StyledBackground, false);
     setCursor(Qt::PointingHandCursor);
     auto* row = new QHBoxLayout(this);
@@ -58,7 +89,9 @@ SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
     row->addWidget(label_, 1);
     setAccessibleName(message);
     window->installEventFilter(this);
-    QTimer::singleShot(kDurationMs, this, &SnackBar::leave);
+    QTimer::singleShot(duration(), this, [this] {
+        if (!sticky_) leave();
+    });
 }
 
 void SnackBar::leave()
@@ -75,13 +108,26 @@ void SnackBar::place()
     const QWidget* window = parentWidget();
     const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
     const int height = std::max(48, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-    setGeometry((window->width() - width) / 2, window->height() - kMargin - height, width, height);
+    QRect at((window->width() - width) / 2, window->height() - kMargin - height, width, height);
+    if (clearOf_ && clearOf_->isVisible() && clearOf_->window() == window) {
+        const QRect control(clearOf_->mapTo(window, QPoint(0, 0)), clearOf_->size());
+        if (at.intersects(control)) at.moveBottom(control.top() - kMargin);
+    }
+    setGeometry(at);
 }
 
 bool SnackBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
+    if (sticky_ && !property("leaving").toBool() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
+        && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == parentWidget() && watched != this) {
+        const bool modifierOnly = event->type() == QEvent::KeyPress && [event] {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
+        }();
+        if (!modifierOnly) leave();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -16,12 +16,17 @@ class SnackBar : public QWidget {
     Q_OBJECT
 public:
     static constexpr int kDurationMs = 4000;
+    // How long a bar that is not an error shows (kDurationMs; tests shorten it).
+    static void setDurationForTesting(int ms);
     static constexpr int kMaxWidth = 560;
     static constexpr int kMargin = 16;  // from the window's foot and sides
 
     // Shows `message` (already translated) on a bar of `color` over the window of `context` and
     // returns at once; nullptr without a context. The bar is owned by the window.
     static SnackBar* open(QWidget* context, const QString& message, const QColor& color);
+    // An error: on the theme's danger colour, and it stays until it is clicked or the person acts
+    // again in the window (a press of a key or a button), whichever comes first.
+    static SnackBar* error(QWidget* context, const QString& message);
     // The bar the window of `context` shows, if any.
     static SnackBar* shownIn(QWidget* context);
 
@@ -29,6 +34,10 @@ public:
     QColor color() const { return color_; }
     // Goes at once (a newer state of the screen makes it stale).
     void leave();
+    // The bar never covers `control` (the one it speaks of, say the button that sent): where its
+    // place at the foot would, it stands just above it.
+    void keepClearOf(QWidget* control);
+    bool staysUntilNextAction() const { return sticky_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -41,6 +50,8 @@ private:
 
     QColor color_;
     QLabel* label_ = nullptr;
+    QPointer<QWidget> clearOf_;
+    bool sticky_ = false;
 };
 
 }  // namespace orvo

@@ -154,6 +154,7 @@ Wrapped wrap(const QFont& font, const QString& whole, qreal width)
     QString text = bounded(whole, kBlockLength);
     text.replace(u"\r\n"_s, u"\n"_s).replace(QLatin1Char('\r'), QLatin1Char('\n')).replace(QLatin1Char('\n'), QChar::LineSeparator);
     if (text.isEmpty()) return out;
+    out.rightToLeft = text.isRightToLeft();
     QTextLayout layout(text, font);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -187,5 +188,7 @@ void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const Wrapped
         y += wrapped.lineHeight;
     }
 }
+
+Qt::Alignment ownStart(const Wrapped& wrapped) { return Qt::AlignAbsolute | (wrapped.rightToLeft ? Qt::AlignRight : Qt::AlignLeft); }
 
 }  // namespace orvo::TextFit

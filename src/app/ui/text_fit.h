@@ -67,6 +67,7 @@ struct Wrapped {
     QStringList lines;
     qreal width = 0;       // of the widest line
     qreal lineHeight = 0;  // as tall as the faces that draw the text need
+    bool rightToLeft = false;  // the block's own direction (its first strong letter's)
     qreal height() const { return lineHeight * qreal(lines.size()); }
 };
 // `text` (bounded to kBlockLength first) wrapped to `width` in `font`.
@@ -74,6 +75,10 @@ Wrapped wrap(const QFont& font, const QString& text, qreal width);
 // Paints `wrapped` from the top of `rect` with the painter's font; `flags` gives the horizontal
 // alignment as draw() reads it.
 void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const Wrapped& wrapped);
+// The edge a block of outside text starts from, whatever the interface's direction: the left one
+// for an English paragraph in an Arabic window, the right one for an Arabic paragraph in an English
+// one (an absolute alignment for draw() and drawWrapped()).
+Qt::Alignment ownStart(const Wrapped& wrapped);
 
 // The width `text` takes on one line, bounded first.
 qreal width(const QFontMetricsF& metrics, const QString& text);

@@ -48,6 +48,7 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
       timer_(new QTimer(this)), animation_(new QVariantAnimation(this))
 {
     setObjectName(QStringLiteral("toast"));
+    setProperty("orvoNotice", true);  // above the focus ring
     setAttribute(Qt::WA_TranslucentBackground);
     setAccessibleName(message_);
     setFont(ShellStyle::font(nullptr, TypeSize::body));
@@ -74,6 +75,7 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
 
 void ToastCard::start()
 {
+    bandBottom_ = ToastNotification::topOf(parentWidget());
     layoutCard();
     QWidget::show();
     raise();
@@ -127,7 +129,8 @@ void ToastCard::layoutCard()
     const int textWidth = qMax(40, cardWidth - 2 * kPadH - kIcon - kClose - 2 * kGap);
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, message_);
     cardHeight_ = qMax(kIcon, qMax(kClose, text.height())) + 2 * kPadV;
-    const qreal finalTop = kEdge;
+    // Below the window's header: the bell and the account's name stay in sight.
+    const qreal finalTop = kEdge + bandBottom_;
     const qreal top = finalTop - (1.0 - slideOf(progress_)) * 1.2 * cardHeight_;
     setGeometry(kEdge - kShadow, int(top) - kShadow, cardWidth + 2 * kShadow, cardHeight_ + 2 * kShadow);
 }
@@ -228,7 +231,10 @@ void ToastCard::mousePressEvent(QMouseEvent* event)
 
 bool ToastCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) layoutCard();
+    if (watched == parentWidget() && event->type() == QEvent::Resize) {
+        bandBottom_ = ToastNotification::topOf(parentWidget());
+        layoutCard();
+    }
     return QWidget::eventFilter(watched, event);
 }
 

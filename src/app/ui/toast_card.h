@@ -10,7 +10,8 @@ class QVariantAnimation;
 
 namespace orvo {
 
-// One toast: a painted card 16 px from the window's left, right and top edges that slides down,
+// One toast: a painted card 16 px from the window's left and right edges and from its top (below
+// the header it keeps clear of) that slides down,
 // fades in and grows into place over 400 ms, and plays the same backwards when it leaves (after its
 // duration, or when the close button is pressed).
 class ToastCard : public QWidget {
@@ -58,6 +59,7 @@ private:
     qreal progress_ = 0;
     bool closing_ = false;
     int cardHeight_ = 0;
+    int bandBottom_ = 0;  // the window's header, kept clear (ToastNotification::keepClearOf)
 };
 
 }  // namespace orvo

@@ -21,6 +21,12 @@ public:
     // The returned card is owned by the window and deletes itself when it has left.
     static ToastCard* show(QWidget* context, const QString& message, ToastType type = ToastType::info,
                            int durationMs = kDefaultDurationMs);
+
+    // The window's top band that notices keep clear of while it is shown (the signed-in header,
+    // with the bell and the account's name): toasts come in below it. Set by whoever owns it.
+    static void keepClearOf(QWidget* band);
+    // Where, in `window`, the notices' room starts (the band's bottom, or 0).
+    static int topOf(const QWidget* window);
 };
 
 }  // namespace orvo

@@ -8,6 +8,7 @@
 #include <QNativeGestureEvent>
 #include <QPainter>
 #include <QPinchGesture>
+#include <QTimer>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
@@ -23,8 +24,33 @@ ZoomableImage::ZoomableImage(QWidget* parent) : QWidget(parent)
     grabGesture(Qt::PinchGesture);
 }
 
+void ZoomableImage::setFrames(const PictureFrames& frames)
+{
+    setImage(frames.frames.value(0));
+    if (!frames.isAnimated()) return;
+    frames_ = frames;
+    frame_ = 0;
+    if (!frameTimer_) {
+        frameTimer_ = new QTimer(this);
+        frameTimer_->setSingleShot(true);
+        connect(frameTimer_, &QTimer::timeout, this, &ZoomableImage::nextFrame);
+    }
+    frameTimer_->start(frames_.delaysMs.at(0));
+}
+
+void ZoomableImage::nextFrame()
+{
+    if (frames_.frames.size() < 2) return;
+    frame_ = (frame_ + 1) % frames_.frames.size();
+    image_ = frames_.frames.at(frame_);
+    update();
+    frameTimer_->start(frames_.delaysMs.at(frame_));
+}
+
 void ZoomableImage::setImage(const QImage& image)
 {
+    frames_ = {};
+    if (frameTimer_) frameTimer_->stop();
     image_ = image;
     failedColor_ = QColor();
     scale_ = 0;
@@ -36,6 +62,8 @@ void ZoomableImage::setImage(const QImage& image)
 
 void ZoomableImage::setFailed(const QColor& color)
 {
+    frames_ = {};
+    if (frameTimer_) frameTimer_->stop();
     image_ = {};
     failedColor_ = color;
     update();

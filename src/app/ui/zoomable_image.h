@@ -1,8 +1,12 @@
 #pragma once
 
+#include "ui/picture_frames.h"
+
 #include <QImage>
 #include <QPointF>
 #include <QWidget>
+
+class QTimer;
 
 namespace orvo {
 
@@ -20,6 +24,9 @@ public:
     explicit ZoomableImage(QWidget* parent = nullptr);
 
     void setImage(const QImage& image);
+    // An animated picture: it plays, looping, while the widget is shown (a still one is shown as
+    // setImage shows it). The zoom and the place stay from frame to frame.
+    void setFrames(const PictureFrames& frames);
     const QImage& image() const { return image_; }
     // Paints a broken-picture sign in `color` instead of a picture.
     void setFailed(const QColor& color);
@@ -53,6 +60,7 @@ protected:
 
 private:
     void clampOffset();
+    void nextFrame();
 
     QImage image_;
     double scale_ = 0;  // 0: fitted, whatever the widget's size
@@ -62,6 +70,9 @@ private:
     bool panning_ = false;
     bool moved_ = false;
     QColor failedColor_;
+    PictureFrames frames_;
+    qsizetype frame_ = 0;
+    QTimer* frameTimer_ = nullptr;
 };
 
 }  // namespace orvo

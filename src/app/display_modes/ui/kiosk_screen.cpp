@@ -361,6 +361,9 @@ void KioskScreen::backToStart()
         purpose_->clear();
     }
     rebuild();
+    // Back at rest nobody is at the kiosk: no control keeps the keyboard (and its ring), not the
+    // card the form's field handed it to as it went.
+    if (QWidget* focused = QApplication::focusWidget(); focused && isAncestorOf(focused)) focused->clearFocus();
 }
 
 bool KioskScreen::eventFilter(QObject* watched, QEvent* event)

@@ -2,6 +2,7 @@
 
 #include "core/api_service.h"
 #include "core/error_message.h"
+#include "ui/focus_drop.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "display_modes/display_modes_api.h"
@@ -94,6 +95,7 @@ QCoro::Task<void> WatchPairingDialog::approve()
     if (!watch_pairing::isWholeCode(code)) {
         errorText_ = orvo::tr(u"Type the six characters shown on the watch."_s);
         refresh();
+        code_->setFocus(Qt::OtherFocusReason);
         co_return;
     }
     QPointer<WatchPairingDialog> self(this);
@@ -111,6 +113,14 @@ QCoro::Task<void> WatchPairingDialog::approve()
     if (failure) errorText_ = errorMessage(failure);
     else approved_ = true;
     refresh();
+    if (failure) focusCode();
+}
+
+// The code field has the keyboard, its text chosen: typing again replaces the refused code.
+void WatchPairingDialog::focusCode()
+{
+    code_->setFocus(Qt::OtherFocusReason);
+    code_->selectAll();
 }
 
 void WatchPairingDialog::refresh()
@@ -150,6 +160,8 @@ QCoro::Task<void> showWatchPairing(QWidget* context)
     QObject::connect(dialog, &WatchPairingDialog::closeRequested, route, [route] { route->close(std::nullopt); });
     route->setContent(dialog);
     route->open();
+    // Ready for the code at once.
+    focusSoon(dialog->findChild<QLineEdit*>(u"watchPairingCode"_s));
     co_await route->waitClosed();
 }
 

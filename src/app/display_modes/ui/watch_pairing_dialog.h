@@ -30,6 +30,7 @@ protected:
 private:
     QCoro::Task<void> approve();
     void refresh();
+    void focusCode();
 
     QLabel* title_;
     QLabel* text_;

@@ -1,4 +1,7 @@
 #include "shell/ui/page_area.h"
+#include "ui/focus_drop.h"
+
+#include <QApplication>
 
 #include "core/motion.h"
 #include "ui/picture_blit.h"
@@ -124,6 +127,10 @@ QList<QWidget*> PageArea::pages() const
 void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
 {
     QWidget* oldTop = top();
+    // The keyboard was on the page that goes (or is covered): it goes where the next page's next
+    // action is, not on to whatever follows in the window (the header's bell).
+    const QWidget* focused = QApplication::focusWidget();
+    const bool keyboardHere = oldTop && focused && (focused == oldTop || oldTop->isAncestorOf(focused));
     QList<QWidget*> leaving;
     for (const auto& page : pages_)
         if (page && !pages.contains(page.data())) leaving.append(page.data());
@@ -147,6 +154,7 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     if (!newTop) return;
     newTop->setGeometry(rect());
     newTop->show();
+    if (keyboardHere && newTop != oldTop) focusFirstFieldSoon(newTop);
     if (!transition) {
         newTop->raise();
         tidyPictures();

@@ -567,7 +567,9 @@ void CreateTicketScreen::message(const QString& text, bool error)
     // What a run ending after the page left (a sign-out, another page) has to say is for nobody
     // on the next screen.
     if (!isVisible()) return;
-    SnackBar::open(this, text, error ? ShellStyle::tokens().danger : ShellStyle::tokens().success);
+    // An error stays until the next action; neither covers the button that sent.
+    SnackBar* bar = error ? SnackBar::error(this, text) : SnackBar::open(this, text, ShellStyle::tokens().success);
+    if (bar) bar->keepClearOf(submit_);
 }
 
 QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)

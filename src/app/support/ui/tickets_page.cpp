@@ -170,6 +170,9 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     view_ = new TicketListView(model_, listArea_);
     view_->rowDelegate()->viewerRole = user ? user->role : UserRole::USER;
     listArea_->addWidget(view_);
+    // Back on this page from another (a ticket created, the form left with Esc), the keyboard is
+    // on the list.
+    setFocusProxy(view_);
     column->addWidget(listArea_, 1);
     root->addWidget(leftPane_);
 

@@ -37,11 +37,14 @@ protected:
     {
         QPainter p(this);
         p.setRenderHint(QPainter::Antialiasing);
+        // The texts run as the pill does (a painter starts in the application's direction).
+        p.setLayoutDirection(layoutDirection());
         const bool cancelling = button_->isCancelling();
         // Laid out from the leading edge: the far side of the button, whichever way the text runs.
         const bool rtl = layoutDirection() == Qt::RightToLeft;
         const auto place = [this, rtl](const QRectF& r) { return rtl ? QRectF(width() - r.right(), r.top(), r.width(), r.height()) : r; };
-        const Qt::Alignment leading = Qt::AlignVCenter | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+        // The texts start at the pill's leading edge: TextFit reads a plain left as the leading side.
+        const Qt::Alignment leading = Qt::AlignVCenter | Qt::AlignLeft;
         p.setPen(Qt::NoPen);
         p.setBrush(cancelling ? chat_palette::cancelling() : chat_palette::pill());
         p.drawRoundedRect(rect(), 20, 20);
@@ -65,7 +68,7 @@ protected:
         p.setFont(f);
         p.setPen(cancelling ? chat_palette::white() : chat_palette::pillText());
         const QString time = button_->pillText().section(u'\n', 0, 0);
-        p.drawText(place(QRectF(x, 0, width() - x, height())), leading, time);
+        TextFit::draw(p, place(QRectF(x, 0, width() - x, height())), leading, time);
         if (cancelling) {
             x += QFontMetrics(f).horizontalAdvance(time) + 8;
             f.setPixelSize(typePixels(TypeSize::label));

@@ -582,7 +582,7 @@ void ConversationDelegate::paintMessage(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
+        TextFit::drawWrapped(p, l.text, TextFit::ownStart(l.shownText), l.shownText);
     }
     const QFont f = smallFont(QFont());
     p.setFont(f);
@@ -654,7 +654,7 @@ void ConversationDelegate::paintPending(QPainter& p, const QRect& r, int row, co
     if (!l.shownText.lines.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.onSurface);
-        TextFit::drawWrapped(p, l.text, Qt::AlignLeft, l.shownText);
+        TextFit::drawWrapped(p, l.text, TextFit::ownStart(l.shownText), l.shownText);
     }
     if (!l.failedText.isEmpty()) {
         MaterialIcon::paint(p, QRectF(l.failed.left(), l.failed.top() + 1, 16, 16), u"error"_s, t.danger);
@@ -700,11 +700,11 @@ void ConversationDelegate::paintCard(QPainter& p, const QRect& r, const Layout& 
     title.setBold(true);
     p.setFont(title);
     p.setPen(t.onSurface);
-    TextFit::drawWrapped(p, l.title, Qt::AlignLeft, l.titleLines);
+    TextFit::drawWrapped(p, l.title, TextFit::ownStart(l.titleLines), l.titleLines);
     if (!l.description.isEmpty()) {
         p.setFont(bodyFont(QFont()));
         p.setPen(t.textMuted);
-        TextFit::drawWrapped(p, l.description, Qt::AlignLeft, l.descriptionLines);
+        TextFit::drawWrapped(p, l.description, TextFit::ownStart(l.descriptionLines), l.descriptionLines);
     }
     for (const Box& b : l.thumbs) {
         p.save();

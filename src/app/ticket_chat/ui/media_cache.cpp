@@ -33,17 +33,9 @@ QImage coverScaled(const QImage& source, const QSize& size)
     return scaled.copy(crop);
 }
 
-QImage decodeCover(const QByteArray& bytes, const QSize& size)
+PictureFrames decodeCover(const QByteArray& bytes, const QSize& size)
 {
-    QBuffer buffer;
-    buffer.setData(bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    reader.setAutoTransform(true);
-    // Never more than a large screen's worth of pixels, whatever the file claims.
-    const QSize full = reader.size();
-    if (full.isValid() && qint64(full.width()) * full.height() > 40'000'000LL) return {};
-    return coverScaled(reader.read(), size);
+    return readFrames(bytes, [size](const QImage& frame) { return coverScaled(frame, size); });
 }
 
 QString sizedKey(const QString& key, const QSize& size)
@@ -53,7 +45,12 @@ QString sizedKey(const QString& key, const QSize& size)
 
 }  // namespace
 
-MediaCache::MediaCache(QObject* parent) : QObject(parent), client_(HttpClientFactory::plainClient(this)) {}
+MediaCache::MediaCache(QObject* parent) : QObject(parent), client_(HttpClientFactory::plainClient(this)), frameTimer_(new QTimer(this))
+{
+    clock_.start();
+    frameTimer_->setSingleShot(true);
+    connect(frameTimer_, &QTimer::timeout, this, &MediaCache::frameDue);
+}
 
 MediaCache::~MediaCache() = default;
 
@@ -64,7 +61,16 @@ MediaCache::State MediaCache::videoState(const QString& url) const { return vide
 QImage MediaCache::image(const QString& url, const QSize& size)
 {
     const QString key = sizedKey(url, size);
-    if (const auto it = images_.constFind(key); it != images_.cend()) return *it;
+    if (const auto it = images_.constFind(key); it != images_.cend()) {
+        if (!it->isAnimated()) return it->frames.first();
+        // Painted now: the next frame is asked for when it is due. One timer serves every picture
+        // that plays; a picture no longer painted (scrolled away, hidden) is not asked for again.
+        const qint64 now = clock_.elapsed();
+        playing_.insert(url);
+        const int next = it->msToNextFrame(now);
+        if (!frameTimer_->isActive() || frameTimer_->remainingTime() > next) frameTimer_->start(next);
+        return it->frameAt(now);
+    }
     if (imageState(url) == State::none) fetchImage(url, size);
     else if (imageBytes_.contains(url) && !scaling_.contains(key)) scaleImage(url, size);
     return {};
@@ -77,11 +83,11 @@ void MediaCache::scaleImage(const QString& url, const QSize& size)
     constexpr int kSizesKept = 3;
     const QString key = sizedKey(url, size);
     scaling_.insert(key);
-    auto* watcher = new QFutureWatcher<QImage>(this);
-    connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, url, key] {
+    auto* watcher = new QFutureWatcher<PictureFrames>(this);
+    connect(watcher, &QFutureWatcher<PictureFrames>::finished, this, [this, watcher, url, key] {
         watcher->deleteLater();
         scaling_.remove(key);
-        const QImage decoded = watcher->result();
+        const PictureFrames decoded = watcher->result();
         if (decoded.isNull()) {
             if (imageState(url) != State::ready) imageStates_.insert(url, State::failed);
         } else {
@@ -123,16 +129,26 @@ void MediaCache::fetchImage(const QString& url, const QSize& size)
     });
 }
 
+void MediaCache::frameDue()
+{
+    for (const QString& url : std::exchange(playing_, {})) emit ready(url);
+}
+
 QImage MediaCache::localPreview(const QString& path, const QSize& size)
 {
     const QString key = sizedKey(QStringLiteral("file:") + path, size);
-    if (const auto it = images_.constFind(key); it != images_.cend()) return *it;
+    if (const auto it = images_.constFind(key); it != images_.cend()) return it->frames.value(0);
     if (imageStates_.contains(key)) return {};
     imageStates_.insert(key, State::loading);
     auto* watcher = new QFutureWatcher<QImage>(this);
     connect(watcher, &QFutureWatcher<QImage>::finished, this, [this, watcher, key] {
         watcher->deleteLater();
-        images_.insert(key, watcher->result());
+        PictureFrames preview;
+        if (const QImage image = watcher->result(); !image.isNull()) {
+            preview.frames.append(image);
+            preview.delaysMs.append(0);
+        }
+        images_.insert(key, preview);
         imageStates_.insert(key, State::ready);
         emit ready(key);
     });

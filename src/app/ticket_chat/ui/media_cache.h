@@ -1,6 +1,9 @@
 #pragma once
 
+#include "ui/picture_frames.h"
+
 #include <QCoro/QCoroTask>
+#include <QElapsedTimer>
 #include <QHash>
 #include <QImage>
 #include <QObject>
@@ -10,11 +13,12 @@
 #include <memory>
 
 class QNetworkAccessManager;
+class QTimer;
 
 namespace orvo {
 
 // The pictures the conversation paints: images of attachments and GIFs fetched once (and scaled
-// again for every size they are shown at, from the bytes kept), the first
+// again for every size they are shown at, from the bytes kept; a GIF plays), the first
 // frame and length of videos, and previews of files being sent. Only addresses the chat may fetch
 // are requested (the backend's origin, the GIF service's hosts), without any cookie; decoding and
 // scaling leave the window's thread. Each result arrives with ready(key).
@@ -27,7 +31,8 @@ public:
     ~MediaCache() override;
 
     // The picture of `url` scaled to cover `size`: fetched on the first ask, scaled on the first ask
-    // of each size (null until then).
+    // of each size (null until then). An animated picture gives the frame of the moment, and
+    // ready(url) comes again when its next frame is due, for as long as it is asked for (painted).
     QImage image(const QString& url, const QSize& size);
     State imageState(const QString& url) const;
     // The full picture of a local file scaled to fit `size` (a pending entry's preview).
@@ -50,8 +55,10 @@ private:
     // The media module, loaded off the window's thread before the first video is read.
     QCoro::Task<void> loadMediaKit();
 
+    void frameDue();
+
     QNetworkAccessManager* client_;
-    QHash<QString, QImage> images_;
+    QHash<QString, PictureFrames> images_;
     QHash<QString, QByteArray> imageBytes_;    // by address, once fetched
     QHash<QString, QStringList> imageSizes_;   // by address, the sized keys held, oldest first
     QSet<QString> scaling_;                    // sized keys being scaled
@@ -63,6 +70,9 @@ private:
     enum class KitState { none, loading, loaded } kitState_ = KitState::none;
     QString videoUrl_;
     QSize videoSize_{200, 200};
+    QElapsedTimer clock_;          // the clock animated pictures play by
+    QTimer* frameTimer_ = nullptr;
+    QSet<QString> playing_;        // animated pictures painted since the last frame was due
 };
 
 }  // namespace orvo

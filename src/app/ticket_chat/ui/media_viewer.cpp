@@ -13,6 +13,7 @@
 #include "ui/material_icon.h"
 #include "ui/media_kit.h"
 #include "ui/panel_route.h"
+#include "ui/picture_frames.h"
 #include "ui/snack_bar.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -112,6 +113,7 @@ class Waveform : public QWidget {
 public:
     Waveform(const QString& fileName, QWidget* parent) : QWidget(parent), heights_(ak::waveformHeights(ak::waveformSeed(fileName), 50))
     {
+        setObjectName(QStringLiteral("audioWaveform"));
         setFixedHeight(60);
     }
     void setProgress(double progress)
@@ -154,6 +156,15 @@ QToolButton* roundButton(const QString& icon, int size, QWidget* parent)
     return b;
 }
 
+// The audio card asks for its full width: centred in the page, it takes 500 px, or the page's
+// width less its margins where that is less (its contents alone would make it a narrow column).
+class AudioCardFrame : public QWidget {
+public:
+    static constexpr int kMaxWidth = 500;
+    using QWidget::QWidget;
+    QSize sizeHint() const override { return {kMaxWidth, QWidget::sizeHint().height()}; }
+};
+
 // The full-screen audio card: file name, play button, waveform, seek slider and times.
 QWidget* audioCard(const ChatMedia& media, QWidget* parent)
 {
@@ -161,9 +172,9 @@ QWidget* audioCard(const ChatMedia& media, QWidget* parent)
     holder->setObjectName(u"viewerAudio"_s);
     auto* outer = new QVBoxLayout(holder);
     outer->setContentsMargins(32, 0, 32, 0);
-    auto* card = new QWidget(holder);
+    auto* card = new AudioCardFrame(holder);
     card->setObjectName(u"audioCard"_s);
-    card->setMaximumWidth(500);
+    card->setMaximumWidth(AudioCardFrame::kMaxWidth);
     card->setAttribute(Qt::WA_StyledBackground);
     card->setStyleSheet(u"#audioCard { background: %1; border-radius: 20px; }"_s.arg(chat_palette::css(chat_palette::audioCard())));
     auto* v = new QVBoxLayout(card);
@@ -370,15 +381,17 @@ QWidget* imagePage(const ChatMedia& media, QWidget* parent)
     auto* image = new ZoomableImage(parent);
     image->setObjectName(u"viewerImage"_s);
     const auto load = [](QPointer<ZoomableImage> view, ChatMedia m) -> QCoro::Task<void> {
-        QImage decoded;
+        PictureFrames decoded;
         try {
             const QByteArray bytes = co_await fetchBytes(m, QByteArray());
-            decoded = QImage::fromData(bytes);
+            // Every frame of a GIF, read away from the window's thread.
+            const auto read = [bytes] { return readFrames(bytes, [](const QImage& frame) { return frame; }); };
+            decoded = co_await QtConcurrent::run(&platform::workerPool(), read);
         } catch (...) {
         }
         if (!view) co_return;
         if (decoded.isNull()) view->setFailed(chat_palette::white());
-        else view->setImage(decoded);
+        else view->setFrames(decoded);
     };
     fireAndForget(load(QPointer<ZoomableImage>(image), media), u"[MediaViewer] image"_s);
     return image;
@@ -391,6 +404,8 @@ MediaViewer::MediaViewer(QList<ChatMedia> items, int index, QWidget* parent)
 {
     setObjectName(u"mediaViewer"_s);
     setFocusPolicy(Qt::StrongFocus);
+    // It holds the keyboard for its arrows and Esc, as a page does: no ring round all of it.
+    setProperty("ownFocusLook", true);
     auto* v = new QVBoxLayout(this);
     v->setContentsMargins(0, 0, 0, 0);
     v->setSpacing(0);

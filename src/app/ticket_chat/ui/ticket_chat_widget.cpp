@@ -28,6 +28,7 @@
 #include "ui/style.h"
 #include "ui/toast_notification.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QScopeGuard>
@@ -450,6 +451,16 @@ void TicketChatWidget::render()
     sendSpinner_->setVisible(busy);
     sendButton_->setVisible(!busy && c.hasText());
     recordButton_->setVisible(!busy && !c.hasText());
+    // A control about to be disabled hands the keyboard on to the next one of the window (the
+    // header's bell): the conversation keeps it instead.
+    if (finished && composer_->isEnabled()) {
+        const QWidget* focused = QApplication::focusWidget();
+        if (focused && focused != this && isAncestorOf(focused)) {
+            keepingFocus_ = true;
+            setFocus(Qt::OtherFocusReason);
+            keepingFocus_ = false;
+        }
+    }
     recordButton_->setDisabled(finished);
     recordButton_->setRecording(c.isRecording(), c.recordingSeconds());
     sendButton_->setIcon(MaterialIcon::icon(u"send"_s, finished ? t.textFaint : t.accent, 24));
@@ -495,7 +506,7 @@ void TicketChatWidget::changeEvent(QEvent* event)
 void TicketChatWidget::focusInEvent(QFocusEvent* event)
 {
     QWidget::focusInEvent(event);
-    if (composer_ && event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
+    if (composer_ && !keepingFocus_ && event->reason() != Qt::TabFocusReason && event->reason() != Qt::BacktabFocusReason)
         composer_->setFocus(event->reason());
 }
 

@@ -80,6 +80,7 @@ private:
 
     QString ticketId_;
     bool fillingComposer_ = false;  // the composer is being filled from the draft
+    bool keepingFocus_ = false;     // the chat takes the keyboard from a control being disabled
     Options options_;
     TicketConversation* conversation_ = nullptr;
     QStackedWidget* stack_ = nullptr;
