@@ -394,7 +394,7 @@ private slots:
         NewTicketForm form;
         form.title = u"Printer"_s;
         form.description = u"Every morning"_s;
-        form.sentAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0), QTimeZone::UTC);
+        form.sentAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
         QVERIFY(!form.madeTicketIn(list));  // never sent: nothing to find
         form.requestId = u"req-1"_s;
         QCOMPARE(form.madeTicketIn(list).value_or(QString()), found);
