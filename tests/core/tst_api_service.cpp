@@ -6,6 +6,7 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/reply_decoding.h"
+#include "core/request_scope.h"
 #include "core/timeline_marks.h"
 #include "stand_in_backend.h"
 #include "await.h"
@@ -30,7 +31,7 @@ namespace {
 // What a call ended with: a result, or the failure's class name and text.
 struct Outcome {
     QJsonObject result;
-    QString failure;  // "" | "ApiException" | "UnauthorizedException" | "TimeoutException" | "NetworkException"
+    QString failure;  // "" | "ApiException" | "UnauthorizedException" | "TimeoutException" | "NetworkException" | "CancelledException"
     QString text;
 };
 
@@ -50,6 +51,9 @@ Outcome capture(QCoro::Task<QJsonObject>&& task)
         out.text = e.text();
     } catch (const NetworkException& e) {
         out.failure = QStringLiteral("NetworkException");
+        out.text = e.text();
+    } catch (const CancelledException& e) {
+        out.failure = QStringLiteral("CancelledException");
         out.text = e.text();
     }
     return out;
@@ -464,6 +468,47 @@ private slots:
                  QStringLiteral("The connection dropped before the server answered. Your change may not have been saved: "
                                 "check before trying again."));
         QTRY_COMPARE(unconfirmed.count(), 1);
+    }
+
+    // A request tied to a scope ends as soon as the scope is cancelled or destroyed or its session
+    // ends, whatever the server does (here it never answers), and is not taken for a lost write; a
+    // cancelled scope serves on, one whose session ended sends nothing more.
+    void scopedRequestsEndWithTheirScope_data()
+    {
+        QTest::addColumn<QString>("end");
+        QTest::addColumn<bool>("upload");
+        for (const char* end : {"cancelled", "destroyed", "session ended"})
+            for (const bool upload : {false, true})
+                QTest::addRow("%s, %s", end, upload ? "upload" : "post") << QString::fromLatin1(end) << upload;
+    }
+    void scopedRequestsEndWithTheirScope()
+    {
+        QFETCH(QString, end);
+        QFETCH(bool, upload);
+        const QString path = upload ? QStringLiteral("/api/upload/attachment") : QStringLiteral("/api/things");
+        backend->route("POST", path, [](const Request&) { return Response::json(QJsonObject{{"id", "t1"}}); });
+        backend->overrideNext("POST", path, standin::Override{.hold = true});
+        auto scope = std::make_unique<RequestScope>();
+        QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
+        QCoro::Task<QJsonObject> call = upload ? api.uploadAttachment(QByteArray(1 << 20, 'x'), QStringLiteral("a.pdf"), scope.get())
+                                               : api.post(path, {}, scope.get());
+        QTRY_COMPARE(backend->heldCount(), 1);
+        if (end == QLatin1String("cancelled"))
+            scope->cancel();
+        else if (end == QLatin1String("destroyed"))
+            scope.reset();
+        else
+            api.beginSessionPeriod();
+        const Outcome out = capture(std::move(call));
+        QCOMPARE(out.failure, QStringLiteral("CancelledException"));
+        if (scope) {
+            const Outcome next = capture(api.post(path, {}, scope.get()));
+            QCOMPARE(next.failure, end == QLatin1String("session ended") ? QStringLiteral("CancelledException") : QString());
+        }
+        QCOMPARE(capture(api.post(path)).failure, QString());  // unscoped requests go on as ever
+        QCOMPARE(backend->countRequests("POST", path), end == QLatin1String("cancelled") ? 3 : 2);
+        QCOMPARE(unconfirmed.count(), 0);
+        backend->releaseHeld();
     }
 
     // A read whose connection fails before any answer is not a write: it says so as before.

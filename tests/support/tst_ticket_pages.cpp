@@ -8,6 +8,8 @@
 #include "core_fakes.h"
 #include "other_client.h"
 
+#include "core/api_service.h"
+#include "core/http_client_factory.h"
 #include "core/l10n/locale_provider.h"
 #include "core/fire_and_forget.h"
 #include "core/motion.h"
@@ -1173,6 +1175,173 @@ private slots:
         QApplication::processEvents();
         for (SnackBar* bar : app->window.findChildren<SnackBar*>())
             QVERIFY2(!bar->isVisible() || !bar->text().contains(u"photo2.png"_s), qPrintable(bar->text()));
+    }
+
+    // A ticket whose reply is lost (cut after the write, late past the time limit, or the
+    // connection dropped before it) is looked up in the person's list before anything else is
+    // offered: made, the draft goes and the ticket opens; not made, the form stays, says so, and the
+    // next Submit makes it. Either way the backend holds exactly one ticket.
+    void lostReplyIsLookedUpBeforeSendingAgain_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("cut after the write") << u"cut"_s << true;
+        QTest::newRow("answered after the time limit") << u"late"_s << true;
+        QTest::newRow("dropped before the write") << u"drop"_s << false;
+        QTest::newRow("frozen past the time limit, stored on waking") << u"frozen"_s << false;
+    }
+    void lostReplyIsLookedUpBeforeSendingAgain()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, made);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        withoutTheChat();
+        const auto limits = qScopeGuard([] { ApiService::setTimeoutForTesting(0); });
+        const auto openForm = [&] {
+            app->router->go(u"/app/support/create"_s);
+            CreateTicketScreen* page = nullptr;
+            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible()); }();
+            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
+            return page;
+        };
+        CreateTicketScreen* page = openForm();
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        const qsizetype before = f->backend->data().tickets.size();
+
+        standin::Override lost;
+        if (how == u"cut"_s) lost.cutAfterBytes = 0;
+        if (how == u"drop"_s) lost.dropConnection = true;
+        if (how == u"late"_s || how == u"frozen"_s) {
+            lost.hold = true;
+            lost.handleOnRelease = how == u"frozen"_s;
+            ApiService::setTimeoutForTesting(1500);
+        }
+        f->backend->overrideNext("POST", u"/api/tickets"_s, lost);
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(f->backend->countRequests("GET", u"/api/tickets"_s) >= 1, 10000);
+        ApiService::setTimeoutForTesting(0);
+        if (made) {
+            TicketDetailScreen* detail = nullptr;
+            QTRY_VERIFY((detail = app->window.findChild<TicketDetailScreen*>()) != nullptr);
+            QTRY_VERIFY(!detail->loading());
+            QCOMPARE(f->backend->data().tickets.size(), before + 1);
+            QVERIFY(detail->ticket());
+            QCOMPARE(detail->ticket()->title, u"Printer jams"_s);
+            QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+        } else {
+            QTRY_VERIFY(SnackBar::shownIn(page) && SnackBar::shownIn(page)->text() == u"The ticket was not created. You can send it again."_s);
+            QVERIFY(submit->isEnabled());
+            QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u"Printer jams"_s);
+            QCOMPARE(f->backend->data().tickets.size(), before);
+            // The frozen server wakes and stores the first request after all: sending again gets
+            // that ticket back instead of a second one.
+            f->backend->releaseHeld();
+            QTest::mouseClick(submit, Qt::LeftButton);
+            QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 2);
+            QTRY_VERIFY(app->window.findChild<TicketsPage*>() != nullptr);
+            QCOMPARE(f->backend->data().tickets.size(), before + 1);
+        }
+        f->backend->releaseHeld();
+        f->settle();
+        QCOMPARE(f->backend->data().tickets.size(), before + 1);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), made ? 1 : 2);
+        // Nothing of it is offered again.
+        page = openForm();
+        QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
+        QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
+    }
+
+    // When even the list cannot be read, a notice says to check and stays until dismissed; the next
+    // Submit, and the page opened again, look first and send nothing twice.
+    void aSendThatCannotBeToldIsLookedUpFirst()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        withoutTheChat();
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible());
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
+        auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
+        const auto checkNotice = [&]() -> DraftNotice* {
+            for (DraftNotice* n : page->findChildren<DraftNotice*>())
+                for (QLabel* l : n->findChildren<QLabel*>())
+                    if (l->text().startsWith(u"Your ticket may have been created"_s)) return n;
+            return nullptr;
+        };
+        QVERIFY(checkNotice() && !checkNotice()->isVisible());
+
+        f->backend->overrideNext("POST", u"/api/tickets"_s, standin::Override{.cutAfterBytes = 0});
+        f->backend->setOverride("GET", u"/api/tickets"_s, standin::Override{.status = 503, .body = "{}"});
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_VERIFY(checkNotice()->isVisible());
+        QVERIFY(submit->isEnabled());
+        // Submit again while the list still cannot be read: it is looked up, nothing is sent.
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(f->backend->countRequests("GET", u"/api/tickets"_s), 2);
+        QTRY_VERIFY(submit->isEnabled());
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+        QVERIFY(checkNotice()->isVisible());
+        QTest::mouseClick(checkNotice()->findChild<QPushButton*>(), Qt::LeftButton);
+        QVERIFY(!checkNotice()->isVisible());
+
+        // Left and opened again with the list readable: the ticket the first send made opens.
+        QTest::keyClick(page, Qt::Key_Escape);
+        QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+        f->backend->clearOverride("GET", u"/api/tickets"_s);
+        app->router->go(u"/app/support/create"_s);
+        TicketDetailScreen* detail = nullptr;
+        QTRY_VERIFY((detail = app->window.findChild<TicketDetailScreen*>()) != nullptr);
+        QTRY_VERIFY(!detail->loading() && detail->ticket());
+        QCOMPARE(detail->ticket()->title, u"Printer jams"_s);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 1);
+        QCOMPARE(f->backend->data().tickets.size(), 1);
+    }
+
+    // Leaving the page while a file uploads (a sign-out, another page) ends the upload at once:
+    // nothing of it runs on, holds the file or reaches the backend afterwards.
+    void leavingThePageEndsItsUpload_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("sign-out") << u"sign-out"_s;
+        QTest::newRow("another page") << u"route"_s;
+    }
+    void leavingThePageEndsItsUpload()
+    {
+        QFETCH(QString, way);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible());
+        QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0);
+        QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer"_s);
+        QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Jams"_s);
+        pick(page, writeFile(u"film.mp4"_s, 4 * 1024 * 1024));
+        pick(page, writeFile(u"log.txt"_s, 1024));
+        f->settle();
+        QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+        // A frozen server: the upload hangs.
+        f->backend->overrideNext("POST", u"/api/upload/attachment"_s, standin::Override{.hold = true, .handleOnRelease = true});
+        QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QCOMPARE(HttpClientFactory::transfersInFlight(), 1);
+        QPointer<CreateTicketScreen> left(page);
+        if (way == u"sign-out"_s)
+            await(app->auth->logout());
+        else
+            app->router->go(u"/app/support"_s);
+        QTRY_VERIFY(!left);
+        QTRY_COMPARE(HttpClientFactory::transfersInFlight(), 0);
+        f->backend->releaseHeld();
+        f->settle();
+        QCOMPARE(f->backend->countRequests("POST", u"/api/upload/attachment"_s), 1);
+        QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), 0);
     }
 
     void refusedFiles()

@@ -363,6 +363,51 @@ private slots:
         QCOMPARE(sent.first().toObject().value(u"mimeType"_s).toString(), u"text/plain"_s);
     }
 
+    // The ticket a send made, found in the person's list read back after its reply was lost: by the
+    // request id it carried; from a backend that keeps no id, by its texts and its time.
+    void madeTicketFoundInTheList_data()
+    {
+        QTest::addColumn<QJsonArray>("list");
+        QTest::addColumn<QString>("found");
+        const auto ticket = [](const QString& id, const QJsonValue& requestId, const QString& title, const QString& created) {
+            QJsonObject t{{u"id"_s, id}, {u"title"_s, title}, {u"description"_s, u"Every morning"_s}, {u"createdAt"_s, created}};
+            if (!requestId.isUndefined()) t.insert(u"clientRequestId"_s, requestId);
+            return t;
+        };
+        const QString sent = u"2026-03-02T10:00:00.000Z"_s;
+        QTest::newRow("its id, among others") << QJsonArray{ticket(u"a"_s, u"other"_s, u"Printer"_s, sent),
+                                                            ticket(u"b"_s, u"req-1"_s, u"Printer"_s, sent)}
+                                              << u"b"_s;
+        QTest::newRow("another id, same texts") << QJsonArray{ticket(u"a"_s, u"other"_s, u"Printer"_s, sent)} << QString();
+        QTest::newRow("no id, same texts, just made") << QJsonArray{ticket(u"c"_s, QJsonValue(), u"Printer"_s, u"2026-03-02T09:59:30.000Z"_s)}
+                                                       << u"c"_s;
+        QTest::newRow("no id, same texts, older") << QJsonArray{ticket(u"c"_s, QJsonValue(), u"Printer"_s, u"2026-03-02T09:58:00.000Z"_s)}
+                                                  << QString();
+        QTest::newRow("no id, another title") << QJsonArray{ticket(u"c"_s, QJsonValue(), u"Printer jams"_s, sent)} << QString();
+        QTest::newRow("empty list") << QJsonArray{} << QString();
+        QTest::newRow("rows that are no tickets") << QJsonArray{1, u"x"_s, QJsonObject{{u"clientRequestId"_s, u"req-1"_s}}} << QString();
+    }
+    void madeTicketFoundInTheList()
+    {
+        QFETCH(QJsonArray, list);
+        QFETCH(QString, found);
+        NewTicketForm form;
+        form.title = u"Printer"_s;
+        form.description = u"Every morning"_s;
+        form.sentAt = QDateTime(QDate(2026, 3, 2), QTime(10, 0), Qt::UTC);
+        QVERIFY(!form.madeTicketIn(list));  // never sent: nothing to find
+        form.requestId = u"req-1"_s;
+        QCOMPARE(form.madeTicketIn(list).value_or(QString()), found);
+        // The id goes with the ticket, and a send not yet settled stays with the draft.
+        QCOMPARE(form.requestBody().value(u"clientRequestId"_s).toString(), u"req-1"_s);
+        form.unconfirmed = true;
+        NewTicketForm again;
+        again.applyDraft(form.draftData(false));
+        QCOMPARE(again.requestId, u"req-1"_s);
+        QVERIFY(again.unconfirmed);
+        QCOMPARE(again.sentAt, form.sentAt);
+    }
+
     void fileSizesAndKinds_data()
     {
         QTest::addColumn<qint64>("bytes");

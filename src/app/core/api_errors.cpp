@@ -1,5 +1,6 @@
 #include "core/api_errors.h"
 
+#include "core/http_client_factory.h"
 #include "core/l10n/l10n.h"
 
 namespace orvo {
@@ -9,6 +10,17 @@ UnauthorizedException::UnauthorizedException() : AppError(tr(QStringLiteral("Una
 TimeoutException::TimeoutException(int seconds)
     : AppError(QStringLiteral("TimeoutException after %1 s: the request did not complete (timed out)").arg(seconds))
 {
+}
+
+CancelledException::CancelledException() : AppError(QStringLiteral("CancelledException: the request was cancelled")) {}
+
+bool isCancellation(const std::exception& error) { return dynamic_cast<const CancelledException*>(&error) != nullptr; }
+
+bool replyLost(const std::exception& error)
+{
+    if (dynamic_cast<const TimeoutException*>(&error)) return true;
+    auto* network = dynamic_cast<const NetworkException*>(&error);
+    return network && network->text().contains(QLatin1String(kUnconfirmedWrite));
 }
 
 QString errorText(const std::exception& error)

@@ -52,11 +52,24 @@ public:
     using AppError::AppError;
 };
 
+// The request was ended by its RequestScope (the page left, the person cancelled, the session
+// ended). Text form begins with "CancelledException".
+class CancelledException : public AppError {
+public:
+    CancelledException();
+};
+
 // Data that failed to parse. Text form begins with "FormatException".
 class FormatException : public AppError {
 public:
     explicit FormatException(const QString& detail) : AppError(QStringLiteral("FormatException: ") + detail) {}
 };
+
+// Whether `error` is a request ended by its scope.
+bool isCancellation(const std::exception& error);
+// Whether a write that failed with `error` may still have been performed: its answer did not come
+// whole (the connection closed after the write went out) or not in time.
+bool replyLost(const std::exception& error);
 
 // The text form of any failure caught as std::exception_ptr.
 QString errorText(const std::exception_ptr& error);

@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "core/api_errors.h"
 #include "core/off_thread.h"
+#include "core/request_scope.h"
 #include "core/timeline_marks.h"
 
 #include <QFile>
@@ -35,6 +36,9 @@ struct DeleteLater {
         if (o) o->deleteLater();
     }
 };
+
+// Set on a reply its scope aborted.
+constexpr char kCancelledProperty[] = "orvoCancelled";
 
 int timeoutOverrideMs = 0;
 qint64 maxReplyBytesOverride = 0;
@@ -263,9 +267,26 @@ QJsonObject ApiService::mapParsed(const RawReply& reply, const std::optional<QJs
 
 // ---- transport -------------------------------------------------------------------------------
 
-QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int timeoutSeconds, bool untilHeadersOnly)
+void ApiService::checkScope(bool scoped, const RequestScope* scope) const
+{
+    if (scoped && (!scope || scope->sessionPeriod() != sessionPeriod_)) throw CancelledException();
+}
+
+QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int timeoutSeconds, bool untilHeadersOnly,
+                                                    RequestScope* scope)
 {
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
+    if (scope) {
+        // Queued: a scope ends inside its page's destructor or in the middle of a sign-out, and
+        // whoever waits for the reply goes on from the event loop, not from there.
+        const auto cancel = [r = reply.get()] {
+            if (r->isFinished()) return;
+            r->setProperty(kCancelledProperty, true);
+            r->abort();
+        };
+        QObject::connect(scope, &RequestScope::cancelled, reply.get(), cancel, Qt::QueuedConnection);
+        QObject::connect(this, &ApiService::sessionPeriodBegan, reply.get(), cancel, Qt::QueuedConnection);
+    }
     bool timedOut = false;
     QTimer timer;
     timer.setSingleShot(true);
@@ -284,6 +305,7 @@ QCoro::Task<ApiService::RawReply> ApiService::await(QNetworkReply* rawReply, int
     timer.start(timeoutOverrideMs > 0 ? timeoutOverrideMs : timeoutSeconds * 1000);
     if (!reply->isFinished()) co_await qCoro(reply.get(), &QNetworkReply::finished);
     timer.stop();
+    if (reply->property(kCancelledProperty).toBool()) throw CancelledException();
     if (timedOut) throw TimeoutException(timeoutSeconds);
     if (tooLarge) throw ApiException(orvo::tr(QString::fromUtf8("The server's reply is too large.")));
 
@@ -389,17 +411,17 @@ void ApiService::bufferWholeBody(QNetworkRequest& request)
     request.setAttribute(QNetworkRequest::MaximumDownloadBufferSizeAttribute, maxReplyBytes());
 }
 
-QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body)
+QCoro::Task<QJsonObject> ApiService::send(QByteArray verb, QString path, std::optional<JsonBody> body, RequestScope* scope)
 {
     bool current = false;
-    RawReply raw = co_await exchange(std::move(verb), std::move(path), std::move(body), &current);
+    RawReply raw = co_await exchange(std::move(verb), std::move(path), std::move(body), &current, scope);
     co_return co_await mapLargeReply(std::move(raw), current);
 }
 
-QCoro::Task<ApiService::RawReply> ApiService::getText(QString path)
+QCoro::Task<ApiService::RawReply> ApiService::getText(QString path, RequestScope* scope)
 {
     bool current = false;
-    RawReply raw = co_await exchange("GET", std::move(path), std::nullopt, &current);
+    RawReply raw = co_await exchange("GET", std::move(path), std::nullopt, &current, scope);
     if (raw.status >= 200 && raw.status <= 299) co_return raw;
     mapReply(raw, current);  // throws for every other status
     throw ApiException(orvo::tr(QString::fromUtf8("Request failed")));
@@ -420,16 +442,19 @@ void collectSetCookies(QNetworkReply* reply, QList<QByteArray>* into)
 }  // namespace
 
 QCoro::Task<ApiService::RawReply> ApiService::exchange(QByteArray verb, QString path, std::optional<JsonBody> body,
-                                                        bool* current)
+                                                        bool* current, RequestScope* scope)
 {
+    const bool scoped = scope != nullptr;
+    const QPointer<RequestScope> guard(scope);
     co_await initialize();
+    checkScope(scoped, guard);
     const quint64 period = sessionPeriod_;
     const QNetworkRequest request = jsonRequest(path, body.has_value());
     QNetworkReply* reply = body ? client_->sendCustomRequest(request, verb, body->toJson())
                                 : client_->sendCustomRequest(request, verb);
     QList<QByteArray> setCookies;
     collectSetCookies(reply, &setCookies);
-    RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false);
+    RawReply raw = co_await await(reply, kRequestTimeoutSeconds, false, guard);
     if (timeline::sink())
         timeline::mark("Reply", QStringLiteral("%1 %2: %3 bytes").arg(QString::fromLatin1(verb), path).arg(raw.body.size()));
     // A late answer for a session already gone neither sets nor ends the one running now.
@@ -461,11 +486,20 @@ QCoro::Task<QJsonObject> ApiService::sendApart(QByteArray verb, QString path, st
     co_return co_await mapLargeReply(std::move(raw), false);
 }
 
-QCoro::Task<QJsonObject> ApiService::get(QString path) { return send("GET", std::move(path), std::nullopt); }
-QCoro::Task<QJsonObject> ApiService::post(QString path, JsonBody body) { return send("POST", std::move(path), std::move(body)); }
-QCoro::Task<QJsonObject> ApiService::put(QString path, JsonBody body) { return send("PUT", std::move(path), std::move(body)); }
-QCoro::Task<QJsonObject> ApiService::patch(QString path, JsonBody body) { return send("PATCH", std::move(path), std::move(body)); }
-QCoro::Task<QJsonObject> ApiService::del(QString path) { return send("DELETE", std::move(path), std::nullopt); }
+QCoro::Task<QJsonObject> ApiService::get(QString path, RequestScope* scope) { return send("GET", std::move(path), std::nullopt, scope); }
+QCoro::Task<QJsonObject> ApiService::post(QString path, JsonBody body, RequestScope* scope)
+{
+    return send("POST", std::move(path), std::move(body), scope);
+}
+QCoro::Task<QJsonObject> ApiService::put(QString path, JsonBody body, RequestScope* scope)
+{
+    return send("PUT", std::move(path), std::move(body), scope);
+}
+QCoro::Task<QJsonObject> ApiService::patch(QString path, JsonBody body, RequestScope* scope)
+{
+    return send("PATCH", std::move(path), std::move(body), scope);
+}
+QCoro::Task<QJsonObject> ApiService::del(QString path, RequestScope* scope) { return send("DELETE", std::move(path), std::nullopt, scope); }
 
 QJsonArray ApiService::listIn(const QJsonObject& reply, const QString& key)
 {
@@ -540,16 +574,19 @@ QString ApiService::mediaTypeForAttachment(const QString& fileName)
 }
 
 QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QString fileName, QString contentType,
-                                            int timeoutSeconds)
+                                            int timeoutSeconds, RequestScope* scope)
 {
+    const bool scoped = scope != nullptr;
+    const QPointer<RequestScope> guard(scope);
     co_await initialize();
+    checkScope(scoped, guard);
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     QHttpPart part;
     part.setRawHeader("Content-Disposition", "form-data; name=\"file\"; filename=\"" + quotedFileName(fileName) + "\"");
     part.setRawHeader("Content-Type", contentType.toLatin1());
     part.setBody(bytes);
     multipart->append(part);
-    co_return co_await sendMultipart(std::move(path), multipart, timeoutSeconds);
+    co_return co_await sendMultipart(std::move(path), multipart, timeoutSeconds, guard);
 }
 
 QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QString fileName)
@@ -572,7 +609,7 @@ QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QStr
     co_return co_await sendMultipart(QString::fromUtf8("/api/upload/attachment"), multipart, kAttachmentTimeoutSeconds);
 }
 
-QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds)
+QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds, RequestScope* scope)
 {
     const quint64 period = sessionPeriod_;
     QNetworkRequest request(addressOf(path));
@@ -580,7 +617,7 @@ QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart*
     if (!sessionCookie_.isEmpty()) request.setRawHeader("Cookie", sessionCookie_.toUtf8());
     QNetworkReply* reply = client_->post(request, multipart);
     multipart->setParent(reply);
-    const RawReply raw = co_await await(reply, timeoutSeconds, true);
+    const RawReply raw = co_await await(reply, timeoutSeconds, true, scope);
     co_return mapReply(raw, period == sessionPeriod_);
 }
 
@@ -590,11 +627,11 @@ QCoro::Task<QJsonObject> ApiService::uploadAvatar(QByteArray bytes, QString file
     return upload(QString::fromUtf8("/api/upload/avatar"), std::move(bytes), std::move(fileName), type, kAvatarTimeoutSeconds);
 }
 
-QCoro::Task<QJsonObject> ApiService::uploadAttachment(QByteArray bytes, QString fileName)
+QCoro::Task<QJsonObject> ApiService::uploadAttachment(QByteArray bytes, QString fileName, RequestScope* scope)
 {
     const QString type = mediaTypeForAttachment(fileName);
     return upload(QString::fromUtf8("/api/upload/attachment"), std::move(bytes), std::move(fileName), type,
-                  kAttachmentTimeoutSeconds);
+                  kAttachmentTimeoutSeconds, scope);
 }
 
 }  // namespace orvo

@@ -24,6 +24,8 @@ class QNetworkRequest;
 
 namespace orvo {
 
+class RequestScope;
+
 // The one client of the backend's REST API: the transport under every feature's endpoint
 // functions (`<feature>_api`). Every request carries the session cookie held in memory (loaded
 // from the cookie store on first use) and every reply becomes either a JSON object or a failure:
@@ -60,7 +62,12 @@ public:
     // Session periods: the login state begins a new one at every sign-in, sign-out and expiry.
     // A request remembers the period it was sent in, and its 401 ends the session only while
     // that period lasts: a late answer for a session already gone says nothing of the next one.
-    void beginSessionPeriod() { ++sessionPeriod_; }
+    // Requests tied to a RequestScope that are under way then are aborted (see RequestScope).
+    void beginSessionPeriod()
+    {
+        ++sessionPeriod_;
+        emit sessionPeriodBegan();
+    }
     quint64 sessionPeriod() const { return sessionPeriod_; }
     QString sessionCookie() const { return sessionCookie_; }
 
@@ -68,11 +75,12 @@ public:
     // it is sent as given: percent-escapes stay as they are and anything else a URL cannot hold
     // (a blank, "|") is encoded. A path with a "." or ".." segment (encoded or not) fails with
     // ArgumentException before anything is sent, since it would name another resource.
-    QCoro::Task<QJsonObject> get(QString path);
-    QCoro::Task<QJsonObject> post(QString path, JsonBody body = {});
-    QCoro::Task<QJsonObject> put(QString path, JsonBody body = {});
-    QCoro::Task<QJsonObject> patch(QString path, JsonBody body = {});
-    QCoro::Task<QJsonObject> del(QString path);
+    // `scope`, when given, ends the request with the page that owns it (see RequestScope).
+    QCoro::Task<QJsonObject> get(QString path, RequestScope* scope = nullptr);
+    QCoro::Task<QJsonObject> post(QString path, JsonBody body = {}, RequestScope* scope = nullptr);
+    QCoro::Task<QJsonObject> put(QString path, JsonBody body = {}, RequestScope* scope = nullptr);
+    QCoro::Task<QJsonObject> patch(QString path, JsonBody body = {}, RequestScope* scope = nullptr);
+    QCoro::Task<QJsonObject> del(QString path, RequestScope* scope = nullptr);
 
     // A request that sends whatever cookie is in memory, without loading it from storage first
     // and without capturing a cookie from the reply (a few endpoints are called this way).
@@ -85,7 +93,7 @@ public:
                                        QStringList* setCookies = nullptr);
 
     QCoro::Task<QJsonObject> uploadAvatar(QByteArray bytes, QString fileName);
-    QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName);
+    QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName, RequestScope* scope = nullptr);
     // The same upload with the file's content read from `filePath` while it is sent (never held
     // in memory whole); AppError "FileSystemException: ..." when the file cannot be opened.
     QCoro::Task<QJsonObject> uploadAttachmentFile(QString filePath, QString fileName);
@@ -102,7 +110,7 @@ public:
     // The same GET, but a successful reply comes back as it arrived, unparsed: for a large list
     // that a decoder reads straight from its bytes (utf8Body, json::Reader). Every other reply
     // fails exactly as get()'s does.
-    QCoro::Task<RawReply> getText(QString path);
+    QCoro::Task<RawReply> getText(QString path, RequestScope* scope = nullptr);
 
     // Maps a reply to its result or throws; calls sessionExpiredHook on a 401 that ends the session
     // (only when `mayEndSession`: the request was sent in the session period still running).
@@ -146,20 +154,28 @@ signals:
     // came (the failure's text holds kUnconfirmedWrite). Pages that show what writes change load it
     // again, so that a person sees whether it landed. Sent after the failure reached its caller.
     void writeUnconfirmed();
+    // A sign-in, sign-out or expiry began a new session period.
+    void sessionPeriodBegan();
 
 private:
     explicit ApiService(QObject* parent = nullptr);
-    QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body);
+    QCoro::Task<QJsonObject> send(QByteArray verb, QString path, std::optional<JsonBody> body, RequestScope* scope);
     // The request and reply of send(), the reply not mapped; `current`: still the session period
     // it was sent in.
-    QCoro::Task<RawReply> exchange(QByteArray verb, QString path, std::optional<JsonBody> body, bool* current);
+    QCoro::Task<RawReply> exchange(QByteArray verb, QString path, std::optional<JsonBody> body, bool* current,
+                                   RequestScope* scope);
     QCoro::Task<QJsonObject> upload(QString path, QByteArray bytes, QString fileName, QString contentType,
-                                    int timeoutSeconds);
+                                    int timeoutSeconds, RequestScope* scope = nullptr);
     // Posts `multipart` (the reply takes ownership of it) and maps the reply.
-    QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds);
+    QCoro::Task<QJsonObject> sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds,
+                                           RequestScope* scope = nullptr);
     QNetworkRequest jsonRequest(const QString& path, bool withBody) const;
     static QNetworkRequest jsonRequest(const QString& path, bool withBody, const QString& cookie);
-    QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly);
+    // `scope` (none: unscoped) must be alive when this is called; it is watched from then on.
+    QCoro::Task<RawReply> await(QNetworkReply* reply, int timeoutSeconds, bool untilHeadersOnly, RequestScope* scope = nullptr);
+    // Throws CancelledException when a scoped request may no longer go out: its scope is gone or
+    // the session period it belongs to has ended.
+    void checkScope(bool scoped, const RequestScope* scope) const;
     // The JSON of a body in its character set; none when empty or not JSON. Safe on any thread.
     static std::optional<QJsonValue> parseBody(const RawReply& reply);
     // mapReply with the body already parsed.

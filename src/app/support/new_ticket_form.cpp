@@ -202,7 +202,29 @@ JsonBody NewTicketForm::requestBody() const
     for (const File& f : files)
         if (f.state == File::State::uploaded) attachments.append(f.attachment);
     if (!attachments.isEmpty()) body.insert(u"attachments"_s, attachments);
+    if (!requestId.isEmpty()) body.insert(u"clientRequestId"_s, requestId);
     return body;
+}
+
+std::optional<QString> NewTicketForm::madeTicketIn(const QJsonArray& list) const
+{
+    if (requestId.isEmpty()) return std::nullopt;
+    std::optional<QString> alike;
+    for (const QJsonValue& v : list) {
+        const QJsonObject t = v.toObject();
+        const QString id = t.value(u"id"_s).toString();
+        if (id.isEmpty()) continue;
+        const QJsonValue kept = t.value(u"clientRequestId"_s);
+        if (kept.isString() && !kept.toString().isEmpty()) {
+            if (kept.toString() == requestId) return id;
+            continue;
+        }
+        const QDateTime created = QDateTime::fromString(t.value(u"createdAt"_s).toString(), Qt::ISODateWithMs);
+        if (!alike && sentAt.isValid() && created.isValid() && created >= sentAt.addSecs(-60) &&
+            t.value(u"title"_s).toString() == title && t.value(u"description"_s).toString() == description)
+            alike = id;
+    }
+    return alike;
 }
 
 QJsonObject NewTicketForm::draftData(bool platformChosen) const
@@ -217,6 +239,11 @@ QJsonObject NewTicketForm::draftData(bool platformChosen) const
     QJsonObject data{{u"title"_s, title}, {u"description"_s, description}, {u"category"_s, enumName(category)},
                      {u"priority"_s, enumName(priority)}, {u"files"_s, kept}};
     if (platformChosen) data.insert(u"platform"_s, platform ? enumName(*platform) : QString());
+    if (!requestId.isEmpty()) data.insert(u"requestId"_s, requestId);
+    if (unconfirmed && sentAt.isValid()) {
+        data.insert(u"unconfirmed"_s, true);
+        data.insert(u"sentAt"_s, sentAt.toUTC().toString(Qt::ISODateWithMs));
+    }
     return data;
 }
 
@@ -231,6 +258,9 @@ NewTicketForm::Restored NewTicketForm::applyDraft(const QJsonObject& data)
         out.platformChosen = true;
         platform = enumFromName<Platform>(data.value(u"platform"_s).toString());
     }
+    requestId = data.value(u"requestId"_s).toString().left(64);
+    sentAt = QDateTime::fromString(data.value(u"sentAt"_s).toString(), Qt::ISODateWithMs);
+    unconfirmed = !requestId.isEmpty() && sentAt.isValid() && data.value(u"unconfirmed"_s).toBool();
     for (const QJsonValue& v : data.value(u"files"_s).toArray()) {
         const QJsonObject f = v.toObject();
         const QString path = f.value(u"path"_s).toString();

@@ -5,6 +5,8 @@
 #include "support/ticket_enums.h"
 
 #include <QByteArray>
+#include <QDateTime>
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -69,6 +71,14 @@ public:
     bool submitting = false;
     bool uploading = false;
     int sampleIndex = 0;
+    // Goes with the ticket as "clientRequestId" once it is first sent, and stays until a ticket is
+    // made: the backend keeps one ticket per id and person, so sending again after a lost reply
+    // gives back the ticket the first request made instead of a second one.
+    QString requestId;
+    // When the ticket was last sent (UTC), and whether that send's reply was lost (cut, or late
+    // past the time limit), so that whether it made the ticket is still to be found out.
+    QDateTime sentAt;
+    bool unconfirmed = false;
 
     // Adds a picked file (its base name only; `path` and `kind`: where and as what it was picked).
     // False, and nothing added, with six files already or while an upload runs.
@@ -111,6 +121,12 @@ public:
         bool platformChosen = false;
         QList<DraftFile> files;  // to read again from their places
     };
+    // The id of the ticket the last send made, read from the person's list (GET /api/tickets, newest
+    // first or not): the one carrying this form's request id; from a backend that keeps no request
+    // id, one with none, exactly this title and description, created at most a minute before the
+    // send. None when the list holds no such ticket.
+    std::optional<QString> madeTicketIn(const QJsonArray& list) const;
+
     // Fills texts and choices from a draft (an unknown value keeps the default) and names the files
     // to read again.
     Restored applyDraft(const QJsonObject& data);
@@ -119,7 +135,8 @@ public:
     static std::optional<File> readAgain(const DraftFile& file);
 
     // POST /api/tickets: "title" and "description" as typed, "category", "priority", then
-    // "platform", "deviceInfo" and "attachments" (the uploaded files in order) when there are any.
+    // "platform", "deviceInfo" and "attachments" (the uploaded files in order) when there are any,
+    // and "clientRequestId" once the form has a request id.
     JsonBody requestBody() const;
     // The attachment a successful upload's reply describes.
     static QJsonObject attachmentFromUpload(const QJsonObject& reply);

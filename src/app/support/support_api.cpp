@@ -61,9 +61,21 @@ QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticke
     co_return co_await decodeOffThread(std::move(reply), decode);
 }
 
-QCoro::Task<void> createTicket(ApiService& api, JsonBody body)
+QCoro::Task<void> createTicket(ApiService& api, JsonBody body, RequestScope* scope)
 {
-    co_await api.post(u"/api/tickets"_s, std::move(body));
+    co_await api.post(u"/api/tickets"_s, std::move(body), scope);
+}
+
+QCoro::Task<std::optional<QString>> findInOwnTickets(ApiService& api, std::function<std::optional<QString>(const QJsonArray&)> find,
+                                                     RequestScope* scope)
+{
+    ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(QString()), scope);
+    const auto decode = [find = std::move(find)](const QJsonObject& reply) {
+        const QJsonValue list = reply.value(u"data"_s);
+        if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
+        return find(list.toArray());
+    };
+    co_return co_await decodeOffThread(std::move(reply), decode);
 }
 
 }  // namespace orvo::support_api

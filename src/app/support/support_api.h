@@ -6,13 +6,17 @@
 
 #include "core/json_body.h"
 
+#include <QJsonArray>
 #include <QList>
+#include <functional>
+#include <optional>
 #include <QString>
 #include <QCoro/QCoroTask>
 
 namespace orvo {
 
 class ApiService;
+class RequestScope;
 
 // Support tickets. Each call sends one request through `api`; the ticket id is encoded as one
 // path segment, and replies are decoded into tickets (FormatException when they do not decode).
@@ -33,7 +37,11 @@ struct TicketList {
 // then costs nothing where nothing changed.
 QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held = {}, QString viewerId = {});
 // Opens a ticket with `body` (see NewTicketForm::requestBody); the reply is not read.
-QCoro::Task<void> createTicket(ApiService& api, JsonBody body);
+QCoro::Task<void> createTicket(ApiService& api, JsonBody body, RequestScope* scope = nullptr);
+// The signed-in person's tickets as the backend lists them (GET /api/tickets), undecoded: for
+// looking through on a worker with `find`, which gets the list (FormatException when it is none).
+QCoro::Task<std::optional<QString>> findInOwnTickets(ApiService& api, std::function<std::optional<QString>(const QJsonArray&)> find,
+                                                     RequestScope* scope = nullptr);
 
 }  // namespace support_api
 }  // namespace orvo

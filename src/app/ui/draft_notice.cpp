@@ -14,7 +14,9 @@ namespace orvo {
 
 using namespace Qt::StringLiterals;
 
-DraftNotice::DraftNotice(QWidget* parent) : QFrame(parent), icon_(new QLabel(this)), text_(new QLabel(this)), discard_(new QPushButton(this))
+DraftNotice::DraftNotice(QWidget* parent)
+    : QFrame(parent), icon_(new QLabel(this)), text_(new QLabel(this)), discard_(new QPushButton(this)),
+      iconName_(u"history"_s)
 {
     setObjectName(u"draftNotice"_s);
     auto* row = new QHBoxLayout(this);
@@ -38,8 +40,20 @@ DraftNotice::DraftNotice(QWidget* parent) : QFrame(parent), icon_(new QLabel(thi
     followThemeChanges(this, [this] { applyLook(); });
 }
 
+void DraftNotice::setWording(const QString& text, const QString& action, const QString& icon)
+{
+    ownWording_ = true;
+    text_->setText(text);
+    discard_->setText(action);
+    if (icon != iconName_) {
+        iconName_ = icon;
+        applyLook();
+    }
+}
+
 void DraftNotice::retranslate()
 {
+    if (ownWording_) return;
     text_->setText(orvo::tr(u"Unsaved changes from your last visit were restored."_s));
     discard_->setText(orvo::tr(u"Discard"_s));
 }
@@ -52,7 +66,7 @@ void DraftNotice::applyLook()
                   u"#draftNotice QPushButton { color: %4; font-weight: 600; border: none; padding: 4px 10px; background: transparent; }"_s.arg(
                       ShellStyle::css(ShellStyle::withAlpha(amber, 0.5)), ShellStyle::css(ShellStyle::withAlpha(amber, 0.12)),
                       ShellStyle::css(ShellStyle::tokens().onSurface), ShellStyle::css(amber)));
-    icon_->setPixmap(MaterialIcon::pixmap(u"history"_s, amber, 18, devicePixelRatioF()));
+    icon_->setPixmap(MaterialIcon::pixmap(iconName_, amber, 18, devicePixelRatioF()));
 }
 
 void DraftNotice::changeEvent(QEvent* event)

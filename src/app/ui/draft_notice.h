@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QString>
 
 class QLabel;
 class QPushButton;
@@ -13,6 +14,10 @@ class DraftNotice : public QFrame {
     Q_OBJECT
 public:
     explicit DraftNotice(QWidget* parent = nullptr);
+    // Another notice of the same look that stays until its button is pressed: `text` and `action`
+    // already translated (whoever sets them sets them again at a change of language), `icon` a
+    // glyph's name.
+    void setWording(const QString& text, const QString& action, const QString& icon);
 
 signals:
     void discarded();
@@ -27,6 +32,8 @@ private:
     QLabel* icon_;
     QLabel* text_;
     QPushButton* discard_;
+    bool ownWording_ = false;
+    QString iconName_;
 };
 
 }  // namespace orvo

@@ -118,6 +118,9 @@ QJsonObject TicketEndpoints::shown(StandInBackend& backend, const QJsonObject& t
     const StandInUser* viewer = backend.auth().user(viewerId);
     const bool support = viewer && (viewer->roles.contains(u"SUPPORT"_s) || viewer->roles.contains(u"ADMIN"_s));
     QJsonObject out = ticket;
+    // The client's id of the request that made it is the creator's alone.
+    if (ticket.value(u"createdById"_s).toString() != viewerId)
+        out.remove(u"clientRequestId"_s);
     out.insert(u"createdBy"_s, userObject(backend, ticket.value(u"createdById"_s).toString()));
     const QString assignee = ticket.value(u"assignedToId"_s).toString();
     out.insert(u"assignedTo"_s, assignee.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(userObject(backend, assignee)));
@@ -217,6 +220,16 @@ void TicketEndpoints::install(StandInBackend& backend)
 
     backend.route("POST", u"/api/tickets"_s, signedIn(backend, [&backend](const Request& request, StandInUser& user) {
         const QJsonObject body = request.jsonObject();
+        // A ticket is made once per client id and person: a request sent again after its reply
+        // was lost gets the ticket the first one made.
+        const QString clientId = body.value(u"clientRequestId"_s).toString();
+        if (!clientId.isEmpty()) {
+            const QList<QJsonObject> made = backend.data().tickets.filtered([&](const QJsonObject& t) {
+                return t.value(u"clientRequestId"_s).toString() == clientId && t.value(u"createdById"_s).toString() == user.id;
+            });
+            if (!made.isEmpty())
+                return Response::json(shown(backend, made.first(), user.id), 200);
+        }
         const QString title = body.value(u"title"_s).toString();
         if (title.trimmed().size() < 3)
             return badRequest(u"The title needs at least 3 characters"_s);
@@ -233,7 +246,7 @@ void TicketEndpoints::install(StandInBackend& backend)
         if (!attachments)
             return badRequest(u"Malformed attachments"_s);
         const QString now = isoNow();
-        const QJsonObject ticket{{u"id"_s, backend.data().newId(u"tk"_s)},
+        QJsonObject ticket{{u"id"_s, backend.data().newId(u"tk"_s)},
                                  {u"title"_s, title},
                                  {u"description"_s, body.value(u"description"_s)},
                                  {u"reference"_s, u"TCK-%1"_s.arg(backend.data().tickets.size() + 1001)},
@@ -249,10 +262,14 @@ void TicketEndpoints::install(StandInBackend& backend)
                                  {u"createdAt"_s, now},
                                  {u"updatedAt"_s, now},
                                  {u"closedAt"_s, QJsonValue::Null}};
+        if (!clientId.isEmpty())
+            ticket.insert(u"clientRequestId"_s, clientId.left(64));
         backend.data().tickets.add(ticket);
         recordAudit(backend, &user, u"CREATE"_s, u"TICKET"_s, ticket.value(u"id"_s).toString(), u"Ticket \"%1\" opened"_s.arg(title));
         const QJsonObject out = shown(backend, ticket, user.id);
-        chat(backend, ticket, u"ticket_created"_s, out);
+        QJsonObject told = out;
+        told.remove(u"clientRequestId"_s);
+        chat(backend, ticket, u"ticket_created"_s, told);
         return Response::json(out, 201);
     }));
 

@@ -6,6 +6,8 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
+#include "core/request_scope.h"
+#include "core/url_encoding.h"
 #include "core/wire_enum.h"
 #include "platform/worker_pool.h"
 #include "session/app_context.h"
@@ -46,8 +48,8 @@
 #include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
+#include <QUuid>
 #include <QVBoxLayout>
-#include <QCoro/QCoroSignal>
 
 namespace orvo {
 
@@ -200,7 +202,8 @@ void FileTile::mouseReleaseEvent(QMouseEvent* event)
 
 // ---- page ------------------------------------------------------------------------------------
 
-CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft_(userDraft(u"newTicket"_s))
+CreateTicketScreen::CreateTicketScreen(QWidget* parent)
+    : QWidget(parent), draft_(userDraft(u"newTicket"_s)), requests_(new RequestScope(this))
 {
     setObjectName(u"createTicketScreen"_s);
     setFocusPolicy(Qt::ClickFocus);  // holds the keyboard while it sends (see showBusy)
@@ -279,6 +282,9 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
     notice_->hide();
     connect(notice_, &DraftNotice::discarded, this, &CreateTicketScreen::discardDraft);
     column->addWidget(notice_);
+    checkNotice_ = new DraftNotice(columnHost);
+    checkNotice_->hide();
+    column->addWidget(checkNotice_);
     titleLabel_ = label(u"titleLabel"_s);
     title_ = new QLineEdit(columnHost);
     title_->setObjectName(u"ticketTitleField"_s);
@@ -336,7 +342,7 @@ CreateTicketScreen::CreateTicketScreen(QWidget* parent) : QWidget(parent), draft
         cancelRequested_ = true;
         cancel_->setEnabled(false);
         // The upload under way stops at once, not when the server answers.
-        if (uploadWaiter_) uploadWaiter_->start(0);
+        requests_->cancel();
     });
     actions->addWidget(cancel_);
     column->addLayout(actions);
@@ -423,6 +429,7 @@ QCoro::Task<void> CreateTicketScreen::restoreDraft()
     restoring_ = false;
     if (!lost.isEmpty()) message(orvo::trArgs(u"Could not attach again: %s"_s, {lost.join(u", "_s)}), true);
     keepDraft();
+    co_await settleRestored();
 }
 
 void CreateTicketScreen::discardDraft()
@@ -584,36 +591,22 @@ QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)
     showFiles();
     const QByteArray bytes = form_.files.at(index).bytes;
     const QString name = form_.files.at(index).name;
-    // The upload runs on its own; the page waits for it or for Cancel, whichever comes first: a
-    // frozen server no longer holds the page for up to the upload's time limit.
-    struct Outcome {
-        std::optional<QJsonObject> reply;
-        QString failure;
-    };
-    auto outcome = std::make_shared<Outcome>();
-    QPointer<QTimer> waiter = new QTimer(this);
-    waiter->setSingleShot(true);
-    uploadWaiter_ = waiter;
-    const auto run = [](QByteArray data, QString fileName, int at, QPointer<QTimer> done,
-                        std::shared_ptr<Outcome> out) -> QCoro::Task<void> {
-        try {
-            out->reply = NewTicketForm::attachmentFromUpload(co_await ApiService::instance().uploadAttachment(data, fileName));
-        } catch (const std::exception& e) {
-            out->failure = errorMessage(e);
-            qWarning().noquote() << "[CreateTicket] Failed to upload file" << at << ":" << errorText(e);
-        }
-        if (done) done->start(0);
-    };
-    fireAndForget(run(bytes, name, index, waiter, outcome), u"[CreateTicket] upload"_s);
-    if (waiter) co_await qCoro(waiter.data(), &QTimer::timeout);
+    std::optional<QJsonObject> reply;
+    QString failure;
+    bool cancelled = false;
+    try {
+        // Tied to the page: Cancel, leaving the page or the session's end stop it at once, not when
+        // (or whether) the server answers.
+        reply = NewTicketForm::attachmentFromUpload(co_await ApiService::instance().uploadAttachment(bytes, name, requests_));
+    } catch (const std::exception& e) {
+        cancelled = isCancellation(e);
+        failure = errorMessage(e);
+        if (!cancelled) qWarning().noquote() << "[CreateTicket] Failed to upload file" << index << ":" << errorText(e);
+    }
     if (!self) co_return false;
-    if (waiter) waiter->deleteLater();
-    const bool cancelled = cancelRequested_ && !outcome->reply;
-    const std::optional<QJsonObject> reply = cancelled ? std::nullopt : outcome->reply;
-    const QString failure = outcome->failure;
     NewTicketForm::File& file = form_.files[index];
     if (cancelled) {
-        // Stopped by the person: the file stays on the form as it was before the run.
+        // Stopped by the person or by the session's end: the file stays on the form as it was.
         file.state = FileState::idle;
         file.progress = 0;
     } else if (reply) {
@@ -640,7 +633,7 @@ QCoro::Task<bool> CreateTicketScreen::uploadPending(QList<int> indices)
     showFiles();
     bool all = true;
     for (int index : indices) {
-        if (cancelRequested_) {
+        if (cancelRequested_ || requests_->sessionEnded()) {
             all = false;
             break;
         }
@@ -673,6 +666,13 @@ QCoro::Task<void> CreateTicketScreen::submit()
     if (form_.titleError() || form_.descriptionError()) co_return;
     form_.submitting = true;
     showBusy();
+    // A send whose reply was lost may have made the ticket: that is found out before sending again.
+    if (form_.unconfirmed) {
+        const SentLookup found = co_await lookUpSent();
+        if (!self || settle(found)) co_return;
+        form_.unconfirmed = false;
+        checkNotice_->hide();
+    }
     const QList<int> pending = form_.pendingUploads();
     if (!pending.isEmpty()) {
         const bool uploaded = co_await uploadPending(pending);
@@ -684,16 +684,39 @@ QCoro::Task<void> CreateTicketScreen::submit()
             co_return;
         }
     }
+    if (form_.requestId.isEmpty()) form_.requestId = QUuid::createUuid().toString(QUuid::WithoutBraces);
+    // Until its answer comes, the send counts as possibly done, also for the draft: a page that
+    // closes or a program that ends meanwhile looks the ticket up on the next visit.
+    form_.sentAt = QDateTime::currentDateTimeUtc();
+    form_.unconfirmed = true;
+    keepDraft();
     std::optional<QString> failure;
+    bool lost = false;
     try {
-        co_await support_api::createTicket(ApiService::instance(), form_.requestBody());
+        co_await support_api::createTicket(ApiService::instance(), form_.requestBody(), requests_);
     } catch (const std::exception& e) {
+        // Cancelled with the page or the session, the write may have gone out all the same.
+        lost = replyLost(e) || isCancellation(e);
         failure = errorMessage(e);
     }
     if (!self) co_return;
+    if (lost) {
+        keepDraft();
+        if (requests_->sessionEnded()) co_return;
+        const SentLookup found = co_await lookUpSent();
+        if (!self || settle(found)) co_return;
+        form_.unconfirmed = false;
+        keepDraft();
+        form_.submitting = false;
+        showBusy();
+        message(orvo::tr(u"The ticket was not created. You can send it again."_s), true);
+        co_return;
+    }
+    form_.unconfirmed = false;
     form_.submitting = false;
     showBusy();
     if (failure) {
+        keepDraft();
         message(orvo::trArgs(u"Error creating ticket: %s"_s, {failure->left(300)}), true);
         co_return;
     }
@@ -701,6 +724,60 @@ QCoro::Task<void> CreateTicketScreen::submit()
     if (!isVisible()) co_return;
     message(orvo::tr(u"Ticket created successfully!"_s), false);
     leave();
+}
+
+QCoro::Task<CreateTicketScreen::SentLookup> CreateTicketScreen::lookUpSent()
+{
+    SentLookup out;
+    // The list is read on a worker, with a copy of what identifies the send.
+    NewTicketForm sent;
+    sent.requestId = form_.requestId;
+    sent.sentAt = form_.sentAt;
+    sent.title = form_.title;
+    sent.description = form_.description;
+    const std::function<std::optional<QString>(const QJsonArray&)> find = [sent](const QJsonArray& list) {
+        return sent.madeTicketIn(list);
+    };
+    try {
+        const std::optional<QString> id = co_await support_api::findInOwnTickets(ApiService::instance(), find, requests_);
+        out.outcome = id ? SentLookup::Outcome::made : SentLookup::Outcome::notMade;
+        out.ticketId = id.value_or(QString());
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "[CreateTicket] Could not tell whether the ticket was created:" << errorText(e);
+    }
+    co_return out;
+}
+
+bool CreateTicketScreen::settle(const SentLookup& found)
+{
+    if (found.outcome == SentLookup::Outcome::notMade) return false;
+    form_.submitting = false;
+    showBusy();
+    if (found.outcome == SentLookup::Outcome::unknown) {
+        keepDraft();
+        checkNotice_->show();
+        return true;
+    }
+    form_.unconfirmed = false;
+    checkNotice_->hide();
+    draft_.clear();
+    if (isVisible()) message(orvo::tr(u"Ticket created successfully!"_s), false);
+    NavigationService::instance().navigateTo(u"/app/support/"_s + pathSegment(found.ticketId));
+    return true;
+}
+
+QCoro::Task<void> CreateTicketScreen::settleRestored()
+{
+    QPointer<CreateTicketScreen> self(this);
+    if (!form_.unconfirmed || form_.submitting || form_.uploading) co_return;
+    form_.submitting = true;
+    showBusy();
+    const SentLookup found = co_await lookUpSent();
+    if (!self || settle(found)) co_return;
+    form_.unconfirmed = false;
+    keepDraft();
+    form_.submitting = false;
+    showBusy();
 }
 
 QCoro::Task<void> CreateTicketScreen::preview(int index)
@@ -807,6 +884,8 @@ void CreateTicketScreen::retranslate()
     for (Platform p : kPlatforms) platform_->addItem(platformLabel(p), enumName(p));
     platform_->setCurrentIndex(form_.platform ? int(kPlatforms.indexOf(*form_.platform)) + 1 : 0);
     cancel_->setText(orvo::tr(u"Cancel"_s));
+    checkNotice_->setWording(orvo::tr(u"Your ticket may have been created, but its answer was lost. Check your tickets before sending it again."_s),
+                             orvo::tr(u"Dismiss"_s), u"error_outline"_s);
     if (triedSubmit_) showErrors();
     showBusy();
 }

@@ -22,6 +22,7 @@ namespace orvo {
 
 class DraftNotice;
 class LengthCounter;
+class RequestScope;
 class Spinner;
 
 // One picked file as a square tile: the picture (images) or the kind's icon with the extension;
@@ -69,6 +70,14 @@ private:
 // while the page is open, so that Esc, the back arrow, another page or the session's end loses
 // nothing: the page opens again filled from it, under a notice that can discard it. A created
 // ticket clears it.
+// A ticket is sent with a request id that the backend keeps one ticket for. When its reply is lost
+// (cut after the write, or late past the time limit) the page reads the person's tickets back
+// before anything can be sent again: made, the draft goes and the ticket opens; not made, the form
+// stays ready to send; when even that cannot be told, a notice says to check and stays until it is
+// dismissed, and the next Submit looks again first. The draft remembers a send not yet settled, so
+// that the page opened again looks first too.
+// The page's requests end with it: leaving it (another page, a sign-out, closing the window)
+// cancels them, uploads included, and frees what they hold.
 class CreateTicketScreen : public QWidget {
     Q_OBJECT
 public:
@@ -95,6 +104,16 @@ private:
     QCoro::Task<void> retryUpload(int index);
     QCoro::Task<bool> uploadOne(int index);
     QCoro::Task<void> preview(int index);
+    // Whether the last send made the ticket, from the person's list read back.
+    struct SentLookup {
+        enum class Outcome { made, notMade, unknown } outcome = Outcome::unknown;
+        QString ticketId;
+    };
+    QCoro::Task<SentLookup> lookUpSent();
+    // Acts on a lookup: made opens the ticket, unknown shows the notice to check; true for both.
+    bool settle(const SentLookup& found);
+    // A restored draft whose send was never settled: looked up before anything else.
+    QCoro::Task<void> settleRestored();
     void fillSample();
     void leave();
     void readFields();
@@ -111,7 +130,7 @@ private:
     bool restoring_ = false;
     std::optional<Platform> detected_;
     bool cancelRequested_ = false;
-    QPointer<QTimer> uploadWaiter_;  // fires when the upload under way ends or is cancelled
+    RequestScope* requests_ = nullptr;  // every request of the page, ended with it
     bool triedSubmit_ = false;
     QToolButton* back_ = nullptr;
     QLabel* heading_ = nullptr;
@@ -121,6 +140,7 @@ private:
     QLabel* titleError_ = nullptr;
     LengthCounter* titleCounter_ = nullptr;
     DraftNotice* notice_ = nullptr;
+    DraftNotice* checkNotice_ = nullptr;  // "may have been created": stays until dismissed
     QLabel* descriptionLabel_ = nullptr;
     QPlainTextEdit* description_ = nullptr;
     QLabel* descriptionError_ = nullptr;

@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>%s حرفًا على الأكثر</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>ربما أُنشئت تذكرتك، لكن الرد فُقد. تحقق من تذاكرك قبل إرسالها مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>لم تُنشأ التذكرة. يمكنك إرسالها مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

@@ -6019,5 +6019,13 @@ für moderne Teams</translation>
         <source>At most %s characters</source>
         <translation>Höchstens %s Zeichen</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>Ihr Ticket wurde möglicherweise erstellt, aber die Antwort ging verloren. Prüfen Sie Ihre Tickets, bevor Sie es erneut senden.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>Das Ticket wurde nicht erstellt. Sie können es erneut senden.</translation>
+    </message>
 </context>
 </TS>

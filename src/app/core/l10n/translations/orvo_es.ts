@@ -6019,5 +6019,13 @@ para equipos modernos</translation>
         <source>At most %s characters</source>
         <translation>Como máximo %s caracteres</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>Es posible que tu ticket se haya creado, pero se perdió la respuesta. Revisa tus tickets antes de enviarlo de nuevo.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>El ticket no se creó. Puedes enviarlo de nuevo.</translation>
+    </message>
 </context>
 </TS>

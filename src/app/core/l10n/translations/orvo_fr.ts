@@ -6019,5 +6019,13 @@ pour les équipes modernes</translation>
         <source>At most %s characters</source>
         <translation>%s caractères au maximum</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>Votre ticket a peut-être été créé, mais la réponse s'est perdue. Vérifiez vos tickets avant de le renvoyer.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>Le ticket n'a pas été créé. Vous pouvez l'envoyer à nouveau.</translation>
+    </message>
 </context>
 </TS>

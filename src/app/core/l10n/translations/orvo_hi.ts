@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>अधिकतम %s अक्षर</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>आपका टिकट शायद बन गया है, लेकिन उसका जवाब खो गया। दोबारा भेजने से पहले अपने टिकट देख लें।</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>टिकट नहीं बना। आप इसे दोबारा भेज सकते हैं।</translation>
+    </message>
 </context>
 </TS>

@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>%s 文字まで</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>チケットは作成された可能性がありますが、応答が失われました。もう一度送信する前にチケットを確認してください。</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>チケットは作成されませんでした。もう一度送信できます。</translation>
+    </message>
 </context>
 </TS>

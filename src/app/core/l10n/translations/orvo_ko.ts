@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>최대 %s자</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>티켓이 생성되었을 수 있지만 응답이 유실되었습니다. 다시 보내기 전에 티켓 목록을 확인하세요.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>티켓이 생성되지 않았습니다. 다시 보낼 수 있습니다.</translation>
+    </message>
 </context>
 </TS>

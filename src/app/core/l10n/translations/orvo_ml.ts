@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>പരമാവധി %s അക്ഷരങ്ങൾ</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>നിങ്ങളുടെ ടിക്കറ്റ് സൃഷ്ടിച്ചിരിക്കാം, പക്ഷേ മറുപടി നഷ്ടപ്പെട്ടു. വീണ്ടും അയയ്ക്കുന്നതിന് മുമ്പ് നിങ്ങളുടെ ടിക്കറ്റുകൾ പരിശോധിക്കുക.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>ടിക്കറ്റ് സൃഷ്ടിച്ചില്ല. നിങ്ങൾക്ക് ഇത് വീണ്ടും അയയ്ക്കാം.</translation>
+    </message>
 </context>
 </TS>

@@ -6019,5 +6019,13 @@ para equipes modernas</translation>
         <source>At most %s characters</source>
         <translation>No máximo %s caracteres</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>Seu ticket pode ter sido criado, mas a resposta se perdeu. Verifique seus tickets antes de enviá-lo novamente.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>O ticket não foi criado. Você pode enviá-lo novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>Не более %s символов</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>Возможно, ваш тикет был создан, но ответ потерялся. Проверьте свои тикеты, прежде чем отправлять его снова.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>Тикет не был создан. Вы можете отправить его снова.</translation>
+    </message>
 </context>
 </TS>

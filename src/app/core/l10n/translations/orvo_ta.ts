@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>அதிகபட்சம் %s எழுத்துகள்</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>உங்கள் டிக்கெட் உருவாக்கப்பட்டிருக்கலாம், ஆனால் பதில் தொலைந்துவிட்டது. மீண்டும் அனுப்பும் முன் உங்கள் டிக்கெட்டுகளைச் சரிபார்க்கவும்.</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>டிக்கெட் உருவாக்கப்படவில்லை. நீங்கள் அதை மீண்டும் அனுப்பலாம்.</translation>
+    </message>
 </context>
 </TS>

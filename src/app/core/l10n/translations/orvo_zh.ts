@@ -6019,5 +6019,13 @@ for Modern Teams</source>
         <source>At most %s characters</source>
         <translation>最多 %s 个字符</translation>
     </message>
+    <message>
+        <source>Your ticket may have been created, but its answer was lost. Check your tickets before sending it again.</source>
+        <translation>您的工单可能已创建，但回复丢失了。再次发送前请先查看您的工单。</translation>
+    </message>
+    <message>
+        <source>The ticket was not created. You can send it again.</source>
+        <translation>工单未创建。您可以重新发送。</translation>
+    </message>
 </context>
 </TS>
