@@ -9,11 +9,20 @@ RealtimePortForwarder::RealtimePortForwarder(QObject* parent) : QObject(parent),
     connect(m_server, &QTcpServer::newConnection, this, &RealtimePortForwarder::forward);
 }
 
-bool RealtimePortForwarder::start(const QHostAddress& address, quint16 targetPort)
+QCommandLineOption RealtimePortForwarder::option()
+{
+    return QCommandLineOption(QStringLiteral("realtime-port"),
+                              QStringLiteral("Also takes the realtime channel on this port and passes it on to --port: a client whose "
+                                             "origin is local (localhost, 127.0.0.1) opens it on port 7777 whatever port the origin "
+                                             "names. Without it, only --port is opened."),
+                              QStringLiteral("port"));
+}
+
+bool RealtimePortForwarder::start(const QHostAddress& address, quint16 port, quint16 targetPort)
 {
     m_address = address;
     m_targetPort = targetPort;
-    return m_server->listen(address, kRealtimePort);
+    return m_server->listen(address, port);
 }
 
 QString RealtimePortForwarder::errorString() const
