@@ -75,11 +75,21 @@ private slots:
     {
         auto* ciphers = platform::module<host::SecretCiphers>(QString::fromLatin1(host::SecretCiphers::kModule));
         QVERIFY(ciphers);
-        QThread threads[3];
+        // Threads that stay until the test ends, however it ends.
+        struct Threads {
+            QThread thread[3];
+            ~Threads()
+            {
+                for (QThread& t : thread) {
+                    t.quit();
+                    t.wait();
+                }
+            }
+        } threads;
         QObject onThread[3];
         for (int i = 0; i < 3; ++i) {
-            onThread[i].moveToThread(&threads[i]);
-            threads[i].start();
+            onThread[i].moveToThread(&threads.thread[i]);
+            threads.thread[i].start();
         }
         const auto makeKeyPairOn = [&](int i) {
             bool made = false;
@@ -93,10 +103,6 @@ private slots:
         QVERIFY(makeKeyPairOn(2));
         QVERIFY(makeKeyPairOn(1));
         QCOMPARE(held.load(), started);
-        for (int i = 0; i < 3; ++i) {
-            threads[i].quit();
-            threads[i].wait();
-        }
     }
 };
 

@@ -49,12 +49,16 @@ void RealtimePortForwarder::forward()
                 upstreamGuard->disconnectFromHost();
             client->deleteLater();
         });
-        connect(upstream, &QTcpSocket::disconnected, client, [clientGuard] {
-            if (clientGuard)
-                clientGuard->disconnectFromHost();
+        // The server's last bytes (an answer, a close frame) reach the client before its end does.
+        connect(upstream, &QTcpSocket::disconnected, client, [clientGuard, upstream] {
+            if (!clientGuard)
+                return;
+            clientGuard->write(upstream->readAll());
+            clientGuard->disconnectFromHost();
         });
-        connect(upstream, &QTcpSocket::errorOccurred, client, [clientGuard] {
-            if (clientGuard)
+        // A server that ends the connection is no failure: what it sent is passed on above.
+        connect(upstream, &QTcpSocket::errorOccurred, client, [clientGuard](QAbstractSocket::SocketError error) {
+            if (clientGuard && error != QAbstractSocket::RemoteHostClosedError)
                 clientGuard->abort();
         });
         upstream->connectToHost(m_address, m_targetPort);

@@ -1,5 +1,4 @@
 // The developer server as a program: the ports it opens and the files it keeps.
-#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QTcpServer>
@@ -59,8 +58,8 @@ void TstDevServer::opensOnlyTheNamedPorts_data()
 void TstDevServer::opensOnlyTheNamedPorts()
 {
     QFETCH(bool, realtimePort);
-    const QString program = QCoreApplication::arguments().value(1);
-    QVERIFY2(QFile::exists(program), "the server's path is the test's first argument");
+    const QString program = qEnvironmentVariable("ORVO_DEVSERVER");
+    QVERIFY2(QFile::exists(program), "ORVO_DEVSERVER names the server's program");
     QTemporaryDir data;
     QVERIFY(data.isValid());
     const quint16 port = freePort();
