@@ -1,6 +1,7 @@
 // A ticket's conversation loading the ticket with its messages (the input, as the backend's
 // reply): the newest page, then every older page as the view scrolls up. The window always holds
 // the messages it says it loaded, and the pages end.
+#include "fuzz_preferences.h"
 #include "fuzz_support.h"
 #include "session/user.h"
 #include "ticket_chat/chat_channel.h"
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     fuzz::initialise();
     static QCoreApplication app(*argc, *argv);
+    (void)fuzz::preferences();  // the chat reads its draft as it opens
     return 0;
 }
 
