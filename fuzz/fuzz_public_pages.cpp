@@ -1,4 +1,5 @@
-// The two public pages: a visitor's badge record and an event's invitation record.
+// The two public pages: a visitor's badge record and an event's invitation record, with the
+// event page's check of what it can show (a shown event has its title and its day).
 #include "fuzz_support.h"
 #include "invites/public_pages.h"
 
@@ -22,8 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             const BadgeData badge = pp::badgeOf(record);
             (void)pp::downloadName(std::optional<QString>(badge.name));
         });
+        const bool showable = pp::isShowableEvent(record);
         for (const QLocale& locale : {QLocale(QLocale::English), QLocale(QLocale::Japanese)}) {
-            (void)pp::dayText(record, locale);
+            if (pp::dayText(record, locale).isEmpty() && showable) fuzz::failure("an event shown without its day");
             for (const pp::ProgrammeDay& day : pp::programmeOf(record)) {
                 (void)pp::dayHeading(day.date, locale);
                 for (const pp::ProgrammeEntry& entry : day.entries) (void)pp::ownerAreaLabelKey(entry.ownerArea);

@@ -55,7 +55,8 @@ int main(int argc, char* argv[])
     const QCommandLineOption listsOption(QStringLiteral("lists"), QStringLiteral("Entries of each long list (0: as the data has them)."),
                                          QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption chartOption(QStringLiteral("chart-counts"), QStringLiteral("Dashboard figures of huge counts."));
-    parser.addOptions({hostOption, portOption, userOption, titleOption, bookingsOption, listsOption, chartOption});
+    const QCommandLineOption realtimePortOption = RealtimePortForwarder::option();
+    parser.addOptions({hostOption, portOption, realtimePortOption, userOption, titleOption, bookingsOption, listsOption, chartOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -215,9 +216,15 @@ int main(int argc, char* argv[])
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';
         return 1;
     }
+    // A local origin's realtime channel goes to port 7777: another port takes it only when asked.
     RealtimePortForwarder realtimePort;
-    if (backend.port() != RealtimePortForwarder::kRealtimePort)
-        realtimePort.start(host, backend.port());
+    const uint realtime = parser.value(realtimePortOption).toUInt();
+    if (parser.isSet(realtimePortOption) && realtime != backend.port()
+        && (realtime == 0 || realtime > 65535 || !realtimePort.start(host, quint16(realtime), backend.port()))) {
+        err << "orvo-hostile-server: cannot listen on --realtime-port " << parser.value(realtimePortOption) << ": "
+            << realtimePort.errorString() << '\n';
+        return 1;
+    }
     for (const DemoAccount& account : accounts)
         if (account.userName == parser.value(userOption))
             out << "Stand-in at " << backend.origin().toString() << "; " << account.userName << " / " << account.password << "; "

@@ -72,13 +72,16 @@ int main(int argc, char* argv[])
                        "client opened last (else the first ticket), to the user of the chat socket; it starts 5 seconds after the "
                        "client has asked for a ticket or the ticket list and opened its chat socket."),
         QStringLiteral("storm"));
-    parser.addOptions({hostOption, portOption, seedOption, bookingsOption, dataOption, stormOption});
+    const QCommandLineOption realtimePortOption = RealtimePortForwarder::option();
+    parser.addOptions({hostOption, portOption, realtimePortOption, seedOption, bookingsOption, dataOption, stormOption});
     parser.process(app);
 
     QTextStream err(stderr);
     const QHostAddress host(parser.value(hostOption));
     bool portOk = false;
     const uint port = parser.value(portOption).toUInt(&portOk);
+    bool realtimePortOk = true;
+    const uint realtimePort = parser.isSet(realtimePortOption) ? parser.value(realtimePortOption).toUInt(&realtimePortOk) : 0;
     bool seedOk = false;
     const quint32 seed = parser.value(seedOption).toUInt(&seedOk);
     if (host.isNull() || !host.isLoopback()) {
@@ -87,8 +90,9 @@ int main(int argc, char* argv[])
     }
     bool bookingsOk = false;
     const int manyBookings = parser.value(bookingsOption).toInt(&bookingsOk);
-    if (!portOk || port > 65535 || !seedOk || !bookingsOk || manyBookings < 0 || manyBookings > 1'000'000) {
-        err << "orvo-devserver: --port, --seed and --bookings take numbers (--bookings at most 1000000)\n";
+    if (!portOk || port > 65535 || !realtimePortOk || realtimePort > 65535 || (parser.isSet(realtimePortOption) && realtimePort == 0) || !seedOk || !bookingsOk || manyBookings < 0
+        || manyBookings > 1'000'000) {
+        err << "orvo-devserver: --port, --realtime-port, --seed and --bookings take numbers (--bookings at most 1000000)\n";
         return 2;
     }
 
@@ -114,11 +118,12 @@ int main(int argc, char* argv[])
     QFile film(QCoreApplication::applicationDirPath() + QStringLiteral("/orvo-launch.mp4"));
     if (film.open(QIODevice::ReadOnly))
         backend.data().launchFilm = film.readAll();
-    // The sessions outlive the process, one file per address and port (servers side by side keep
-    // their own); the folder is the owner's alone.
+    // The sessions, the tickets with their messages and the id counter outlive the process, in files
+    // per address and port (servers side by side keep their own); the folder is the owner's alone.
+    // The tickets are those of one set of demo data: its seed and size name their file.
     const QString dataFolder = parser.isSet(dataOption) ? parser.value(dataOption)
                                                         : QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation);
-    QString sessionFile;
+    QString sessionFile, ticketFile;
     if (!dataFolder.isEmpty() && QDir().mkpath(dataFolder)) {
         QFile::setPermissions(dataFolder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         sessionFile = QDir(dataFolder).filePath(QStringLiteral("sessions-%1-%2.json").arg(host.toString()).arg(port));
@@ -127,8 +132,15 @@ int main(int argc, char* argv[])
             err << "orvo-devserver: sessions are kept in memory only; " << sessionFile << ": " << error << '\n';
             sessionFile.clear();
         }
+        const QString dataSet = manyBookings > 0 ? QStringLiteral("seed%1-bookings%2").arg(seed).arg(manyBookings)
+                                                 : QStringLiteral("seed%1").arg(seed);
+        ticketFile = QDir(dataFolder).filePath(QStringLiteral("tickets-%1-%2-%3.json").arg(host.toString()).arg(port).arg(dataSet));
+        if (!backend.keepTicketsIn(ticketFile, &error)) {
+            err << "orvo-devserver: tickets are kept in memory only; " << ticketFile << ": " << error << '\n';
+            ticketFile.clear();
+        }
     } else {
-        err << "orvo-devserver: no data folder (" << dataFolder << "); sessions are kept in memory only\n";
+        err << "orvo-devserver: no data folder (" << dataFolder << "); sessions and tickets are kept in memory only\n";
     }
     if (!backend.listen(host, static_cast<quint16>(port))) {
         err << "orvo-devserver: cannot listen on " << host.toString() << ':' << port << ": "
@@ -136,16 +148,27 @@ int main(int argc, char* argv[])
         return 1;
     }
 
-    // A local origin's realtime channel always goes to port 7777.
-    RealtimePortForwarder realtimePort;
-    if (port != RealtimePortForwarder::kRealtimePort && !realtimePort.start(host, backend.port()))
-        err << "orvo-devserver: port " << RealtimePortForwarder::kRealtimePort
-            << " is taken; a client whose origin is local gets no realtime channel: " << realtimePort.errorString() << '\n';
+    // A local origin's realtime channel goes to port 7777: another port takes it only when asked.
+    RealtimePortForwarder realtimeForwarder;
+    if (parser.isSet(realtimePortOption) && realtimePort != backend.port()
+        && !realtimeForwarder.start(host, quint16(realtimePort), backend.port())) {
+        err << "orvo-devserver: cannot listen on " << host.toString() << ':' << realtimePort << " (--realtime-port): "
+            << realtimeForwarder.errorString() << '\n';
+        return 1;
+    }
 
     QTextStream out(stdout);
     out << "Stand-in backend at " << backend.origin().toString() << " (WebSocket at /ws)\n";
+    if (parser.isSet(realtimePortOption) && realtimePort != backend.port())
+        out << "Realtime channel also on port " << realtimePort << '\n';
+    else if (backend.port() != RealtimePortForwarder::kRealtimePort)
+        out << "A client whose origin is local (localhost, 127.0.0.1) opens its realtime channel on port "
+            << RealtimePortForwarder::kRealtimePort << ": --realtime-port " << RealtimePortForwarder::kRealtimePort
+            << " takes it here\n";
     if (!sessionFile.isEmpty())
         out << "Sessions kept in " << sessionFile << " (a restart keeps clients signed in)\n";
+    if (!ticketFile.isEmpty())
+        out << "Tickets and messages kept in " << ticketFile << '\n';
     const orvo::standin::StandInData& data = backend.data();
     out << "Demo data (seed " << seed << "): " << data.bookings.all().size() << " bookings, "
         << data.roomBookings.size() << " room bookings, " << data.tickets.size() << " tickets, "

@@ -9,11 +9,20 @@ RealtimePortForwarder::RealtimePortForwarder(QObject* parent) : QObject(parent),
     connect(m_server, &QTcpServer::newConnection, this, &RealtimePortForwarder::forward);
 }
 
-bool RealtimePortForwarder::start(const QHostAddress& address, quint16 targetPort)
+QCommandLineOption RealtimePortForwarder::option()
+{
+    return QCommandLineOption(QStringLiteral("realtime-port"),
+                              QStringLiteral("Also takes the realtime channel on this port and passes it on to --port: a client whose "
+                                             "origin is local (localhost, 127.0.0.1) opens it on port 7777 whatever port the origin "
+                                             "names. Without it, only --port is opened."),
+                              QStringLiteral("port"));
+}
+
+bool RealtimePortForwarder::start(const QHostAddress& address, quint16 port, quint16 targetPort)
 {
     m_address = address;
     m_targetPort = targetPort;
-    return m_server->listen(address, kRealtimePort);
+    return m_server->listen(address, port);
 }
 
 QString RealtimePortForwarder::errorString() const
@@ -40,12 +49,16 @@ void RealtimePortForwarder::forward()
                 upstreamGuard->disconnectFromHost();
             client->deleteLater();
         });
-        connect(upstream, &QTcpSocket::disconnected, client, [clientGuard] {
-            if (clientGuard)
-                clientGuard->disconnectFromHost();
+        // The server's last bytes (an answer, a close frame) reach the client before its end does.
+        connect(upstream, &QTcpSocket::disconnected, client, [clientGuard, upstream] {
+            if (!clientGuard)
+                return;
+            clientGuard->write(upstream->readAll());
+            clientGuard->disconnectFromHost();
         });
-        connect(upstream, &QTcpSocket::errorOccurred, client, [clientGuard] {
-            if (clientGuard)
+        // A server that ends the connection is no failure: what it sent is passed on above.
+        connect(upstream, &QTcpSocket::errorOccurred, client, [clientGuard](QAbstractSocket::SocketError error) {
+            if (clientGuard && error != QAbstractSocket::RemoteHostClosedError)
                 clientGuard->abort();
         });
         upstream->connectToHost(m_address, m_targetPort);

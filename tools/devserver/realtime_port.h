@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCommandLineOption>
 #include <QHostAddress>
 #include <QObject>
 
@@ -8,8 +9,9 @@ class QTcpServer;
 QT_END_NAMESPACE
 
 // The client opens the realtime channel of a local origin ("localhost", "127.0.0.1") on port 7777,
-// whatever port the origin names. When the developer server listens on another port, this passes
-// every connection made to port 7777 on to it unchanged.
+// whatever port the origin names. A server on another port serves such a client when asked to
+// (--realtime-port 7777): this passes every connection made to that port on to the server
+// unchanged. A server opens no port it was not told to, so that two can run side by side.
 class RealtimePortForwarder : public QObject
 {
     Q_OBJECT
@@ -17,9 +19,12 @@ class RealtimePortForwarder : public QObject
 public:
     static constexpr quint16 kRealtimePort = 7777;
 
+    // The programs' option "--realtime-port".
+    static QCommandLineOption option();
+
     explicit RealtimePortForwarder(QObject* parent = nullptr);
-    // Listens on address:7777 and forwards to address:targetPort.
-    bool start(const QHostAddress& address, quint16 targetPort);
+    // Listens on address:port and forwards to address:targetPort.
+    bool start(const QHostAddress& address, quint16 port, quint16 targetPort);
     QString errorString() const;
 
 private:

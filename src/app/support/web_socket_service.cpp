@@ -111,14 +111,22 @@ QCoro::Task<void> WebSocketService::connect(QString userId)
     socket_->open(request, options);
 }
 
-void WebSocketService::onFrame(const QString& text)
+std::optional<QJsonObject> WebSocketService::frameOf(const QString& text)
 {
     const QJsonDocument doc = QJsonDocument::fromJson(text.toUtf8());
-    if (!doc.isObject()) return;
+    if (!doc.isObject()) return std::nullopt;
     const QJsonObject frame = doc.object();
     const QJsonValue type = frame.value(QLatin1String("type"));
-    if (!type.isString() && !type.isUndefined()) return;
-    if (type.toString() == QLatin1String("pong")) return;
+    if (!type.isString() && !type.isUndefined()) return std::nullopt;
+    if (type.toString() == QLatin1String("pong")) return std::nullopt;
+    return frame;
+}
+
+void WebSocketService::onFrame(const QString& text)
+{
+    const std::optional<QJsonObject> parsed = frameOf(text);
+    if (!parsed) return;
+    const QJsonObject frame = *parsed;
     // Subscribers hear the frame after this callback returns, and only while the socket that
     // brought it still belongs to the same session.
     const quint64 generation = generation_;

@@ -3,6 +3,7 @@
 #include "session/auth_provider.h"
 
 #include <QJsonObject>
+#include <optional>
 #include <QObject>
 #include <QString>
 #include <QCoro/QCoroTask>
@@ -41,6 +42,9 @@ public:
 
     // The socket's address for a backend origin and a user id.
     static QString socketAddress(const QString& origin, const QString& userId);
+    // The chat frame a text of the socket carries: a JSON object whose "type", when present, is a
+    // text other than "pong"; none for anything else.
+    static std::optional<QJsonObject> frameOf(const QString& text);
 
     // Test seam: closes everything at once and forgets the user and the counters.
     void resetForTesting();

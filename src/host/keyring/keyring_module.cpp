@@ -148,7 +148,13 @@ public:
     std::unique_ptr<SecretSessionCipher> begin() override
     {
         auto cipher = std::make_unique<DhAesCipher>();
-        if (!cipher->generate()) return nullptr;
+        const bool made = cipher->generate();
+        // The key pair is made on a worker of the pool, whose threads live as long as the program:
+        // the library's state of this thread (its random generators, its error queue) is freed
+        // now, since the library's own end at exit frees only the exiting thread's. A later use
+        // on this thread makes it anew.
+        OPENSSL_thread_stop();
+        if (!made) return nullptr;
         return cipher;
     }
 };

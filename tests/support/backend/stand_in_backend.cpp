@@ -17,7 +17,10 @@
 #include "ticket_endpoints.h"
 #include "upload_endpoints.h"
 
+#include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
+#include <QSaveFile>
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
@@ -221,6 +224,7 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
     const bool handleLater = !answeredByHook && !drop && hook && hook->hold && hook->handleOnRelease;
     const auto handle = [this, match, request](Response& out) {
         out = match ? match->handler(request) : Response::error(404, QStringLiteral("Not found"));
+        keepTicketsAfter(request);
         if (m_replyFilter)
             m_replyFilter(request, out);
     };
@@ -253,6 +257,69 @@ void StandInBackend::handleRequest(HttpConnection* connection, Request request)
         QTimer::singleShot(hook->delayMs, connection, finish);
     else
         finish();
+}
+
+bool StandInBackend::keepTicketsIn(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (file.exists()) {
+        if (!file.open(QIODevice::ReadOnly)) {
+            if (error)
+                *error = file.errorString();
+            return false;
+        }
+        // {"lastId": 1234, "tickets": [{...}, ...]}
+        const QJsonObject kept = QJsonDocument::fromJson(file.readAll()).object();
+        const QJsonValue tickets = kept.value(QLatin1String("tickets"));
+        const double lastId = kept.value(QLatin1String("lastId")).toDouble(-1);
+        if (!tickets.isArray() || lastId < 0 || lastId > 9e15) {
+            if (error)
+                *error = QStringLiteral("the file holds no kept tickets; it is left as it is");
+            return false;
+        }
+        QList<QJsonObject> records;
+        for (const QJsonValue& ticket : tickets.toArray()) {
+            if (ticket.isObject() && !RecordStore::idOf(ticket.toObject()).isEmpty())
+                records.append(ticket.toObject());
+        }
+        m_data->tickets.all() = records;
+        m_data->raiseLastId(quint64(lastId));
+    }
+    m_ticketFile = path;
+    if (!saveTickets(error)) {
+        m_ticketFile.clear();
+        return false;
+    }
+    return true;
+}
+
+bool StandInBackend::saveTickets(QString* error)
+{
+    QJsonArray tickets;
+    for (const QJsonObject& ticket : m_data->tickets.all())
+        tickets.append(ticket);
+    const QJsonObject kept{{QStringLiteral("lastId"), double(m_data->lastId())}, {QStringLiteral("tickets"), tickets}};
+    // Messages are the users' words: the file is the owner's alone.
+    QSaveFile file(m_ticketFile);
+    const bool saved = file.open(QIODevice::WriteOnly) && file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                       && file.write(QJsonDocument(kept).toJson(QJsonDocument::Compact)) >= 0 && file.commit();
+    if (saved) {
+        m_keptLastId = m_data->lastId();
+    } else {
+        if (error)
+            *error = file.errorString();
+        qWarning("stand-in: could not keep the tickets in %s: %s", qPrintable(m_ticketFile), qPrintable(file.errorString()));
+    }
+    return saved;
+}
+
+void StandInBackend::keepTicketsAfter(const Request& request)
+{
+    // Only writes change tickets, and only those under /api/tickets; any write may make an id.
+    if (m_ticketFile.isEmpty() || request.method == "GET" || request.method == "HEAD")
+        return;
+    if (request.path.startsWith(QLatin1String("/api/tickets")) || m_data->lastId() != m_keptLastId)
+        saveTickets();
 }
 
 bool StandInBackend::sendToSocket(int socketId, const QString& text)

@@ -79,6 +79,13 @@ public:
     qsizetype heldCount() const { return m_held.size(); }
     void releaseHeld();
 
+    // Keeps the tickets (with their messages) and the id counter in a file: the tickets kept there
+    // replace those the store holds and the counter goes on from where it stopped, and every
+    // request that changes a ticket or makes an id writes the file anew (replaced whole). False,
+    // with the reason, for a file that cannot be read or written or holds no kept tickets; such a
+    // file is left as it is and the tickets stay in memory only.
+    bool keepTicketsIn(const QString& path, QString* error = nullptr);
+
     // Users and sessions.
     AuthStore& auth() { return m_auth; }
     // Bookings, tickets, notifications and the rest of the in-memory state.
@@ -117,6 +124,8 @@ private:
     void acceptConnections();
     void handleRequest(HttpConnection* connection, Request request);
     std::optional<Override> takeOverride(const Request& request);
+    bool saveTickets(QString* error = nullptr);
+    void keepTicketsAfter(const Request& request);
 
     QTcpServer* m_server;
     SocketHub* m_hub;
@@ -132,6 +141,8 @@ private:
     std::function<void(const Request&, Response&)> m_replyFilter;
     quint64 m_nextConnectionId = 1;
     quint64 m_nextRequestId = 1;
+    QString m_ticketFile;
+    quint64 m_keptLastId = 0;
 };
 
 } // namespace orvo::standin

@@ -61,6 +61,10 @@ struct StandInData
     // A fresh id: prefix, "_" and a six-digit counter shared by every kind of record, so that
     // the same sequence of calls gives the same ids.
     QString newId(const QString& prefix) { return QStringLiteral("%1_%2").arg(prefix).arg(++m_lastId, 6, 10, QLatin1Char('0')); }
+    // The counter's last value, and raising it (never lowering) to one an earlier server reached,
+    // so that a server started anew on kept records never hands out an id again.
+    quint64 lastId() const { return m_lastId; }
+    void raiseLastId(quint64 lastId) { m_lastId = qMax(m_lastId, lastId); }
 
 private:
     quint64 m_lastId = 0;

@@ -1,4 +1,5 @@
 #include "stand_in_backend.h"
+#include "stand_in_data.h"
 
 #include <QElapsedTimer>
 #include <QHttpMultiPart>
@@ -96,6 +97,7 @@ private slots:
     void answerCutShort();
 
     void loginFlow();
+    void ticketsOutliveTheServer();
     void loginRefused_data();
     void loginRefused();
     void meRefused_data();
@@ -639,6 +641,62 @@ void TstStandIn::sessionsOutliveTheServer()
     QVERIFY(!m_backend->auth().keepSessionsIn(folder.path(), &error));
     QVERIFY(!error.isEmpty());
     QCOMPARE(send("GET", "/api/auth/me", {}, {{"Cookie", ana}}).status, 200);
+}
+
+// With a ticket file, a server started anew on it (its demo data made again) shows the tickets and
+// messages of the last one, and its new records never take an id the last one gave. A file that
+// holds no kept tickets is refused and left as it was.
+void TstStandIn::ticketsOutliveTheServer()
+{
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString file = folder.filePath("tickets.json");
+    const auto start = [this, &file] {
+        m_backend->addUser({.id = "usr_1", .email = "bia.user", .password = "pw", .role = "USER"});
+        m_backend->data().tickets.add(QJsonObject{{"id", m_backend->data().newId("tk")}, {"title", "Demo ticket"},
+                                                  {"status", "OPEN"}, {"createdById", "usr_1"}, {"messages", QJsonArray()}});
+        QVERIFY(m_backend->keepTicketsIn(file));
+    };
+    start();
+    const QByteArray bia = "auth_session=" + m_backend->sessionFor("usr_1").toLatin1();
+    const Reply created = send("POST", "/api/tickets", R"({"title":"Projector","description":"No signal"})", {{"Cookie", bia}});
+    QCOMPARE(created.status, 201);
+    const QString ticketId = created.json().value("id").toString();
+    const Reply posted = send("POST", "/api/tickets/" + ticketId + "/messages", R"({"content":"Before the restart"})", {{"Cookie", bia}});
+    QCOMPARE(posted.status, 201);
+    const QString messageId = posted.json().value("id").toString();
+    QCOMPARE(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+
+    m_backend.reset();
+    m_backend = std::make_unique<StandInBackend>();
+    start();
+    QVERIFY(m_backend->listen());
+    const QByteArray again = "auth_session=" + m_backend->sessionFor("usr_1").toLatin1();
+    const QJsonObject ticket = send("GET", "/api/tickets/" + ticketId, {}, {{"Cookie", again}}).json();
+    QCOMPARE(ticket.value("title").toString(), QStringLiteral("Projector"));
+    QCOMPARE(ticket.value("messages").toArray().size(), 1);
+    QCOMPARE(ticket.value("messages").toArray().at(0).toObject().value("content").toString(), QStringLiteral("Before the restart"));
+    QCOMPARE(m_backend->data().tickets.size(), 2);
+    const Reply after = send("POST", "/api/tickets/" + ticketId + "/messages", R"({"content":"After the restart"})", {{"Cookie", again}});
+    QCOMPARE(after.status, 201);
+    QVERIFY(after.json().value("id").toString() != messageId);
+    QVERIFY(after.json().value("id").toString() > messageId);
+
+    // Not a file of kept tickets: refused with the reason, its bytes untouched.
+    for (const QByteArray& damaged : {QByteArray("{\"tickets\": [{\"id\": \"tk_1\""), QByteArray(R"({"lastId": 12})")}) {
+        QFile write(file);
+        QVERIFY(write.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        write.write(damaged);
+        write.close();
+        QString error;
+        StandInBackend other;
+        QVERIFY(!other.keepTicketsIn(file, &error));
+        QVERIFY(!error.isEmpty());
+        QFile read(file);
+        QVERIFY(read.open(QIODevice::ReadOnly));
+        QCOMPARE(read.readAll(), damaged);
+    }
 }
 
 void TstStandIn::loginRefused_data()
