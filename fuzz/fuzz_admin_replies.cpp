@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             state.finish(page);
             (void)state.beginAppend();
         });
-        fuzz::refusesOnlyWithFormatErrors([&] { (void)admin_rules::usersOf(reply); });
+        fuzz::refusesOnlyWithFormatErrors([&] {
+            const admin_rules::ListedUsers listed = admin_rules::usersOf(reply, 3);
+            if (listed.first.size() > 3 || listed.total < listed.first.size()) fuzz::failure("users kept beyond the bound or the total");
+        });
         (void)admin_rules::listOf(reply, QStringLiteral("users"));
         (void)admin_rules::createdUserOf(reply);
     });
