@@ -4,29 +4,12 @@
 #include "fuzz_preferences.h"
 #include "fuzz_support.h"
 #include "session/user.h"
-#include "ticket_chat/chat_channel.h"
+#include "fuzz_chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
 
 #include <QCoreApplication>
 
 using namespace orvo;
-
-namespace {
-
-class ReplyChannel : public ChatChannel {
-public:
-    explicit ReplyChannel(QJsonObject reply) : reply_(std::move(reply)) {}
-    QCoro::Task<QJsonObject> get(QString) override { co_return reply_; }
-    QCoro::Task<QJsonObject> post(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> uploadFile(QString, QString) override { co_return QJsonObject(); }
-    void listen(const QString&) override {}
-
-private:
-    QJsonObject reply_;
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -41,7 +24,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     fuzz::forEachObject(data, size, [](const QJsonObject& reply) {
         User me;
         me.id = reply.value(QStringLiteral("createdById")).toString(QStringLiteral("me"));
-        TicketConversation chat(QStringLiteral("tk_1"), std::make_shared<ReplyChannel>(reply), me);
+        TicketConversation chat(QStringLiteral("tk_1"), std::make_shared<fuzz::QuietChannel>(reply), me);
         chat.start();
         const qsizetype sent = reply.value(QStringLiteral("messages")).toArray().size();
         for (qsizetype pages = 0; chat.hasMoreMessages() && chat.ticket(); ++pages) {

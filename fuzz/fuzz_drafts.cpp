@@ -7,30 +7,13 @@
 #include "fuzz_support.h"
 #include "session/user.h"
 #include "support/new_ticket_form.h"
-#include "ticket_chat/chat_channel.h"
+#include "fuzz_chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
 
 using namespace orvo;
-
-namespace {
-
-class SilentChannel : public ChatChannel {
-public:
-    QCoro::Task<QJsonObject> get(QString) override
-    {
-        throw ApiException(QStringLiteral("unreachable"));
-        co_return QJsonObject();
-    }
-    QCoro::Task<QJsonObject> post(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> uploadFile(QString, QString) override { co_return QJsonObject(); }
-    void listen(const QString&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -62,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     {
         User me;
         me.id = QStringLiteral("me");
-        TicketConversation chat(QStringLiteral("tk_1"), std::make_shared<SilentChannel>(), me);
+        TicketConversation chat(QStringLiteral("tk_1"), std::make_shared<fuzz::QuietChannel>(), me);
         chat.start();
         for (const PendingEntry& entry : chat.pending()) {
             if (entry.content.trimmed().isEmpty()) fuzz::failure("a blank text restored");

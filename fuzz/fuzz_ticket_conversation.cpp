@@ -3,30 +3,12 @@
 // (answered here with a failure, as a backend that cannot be reached).
 #include "fuzz_support.h"
 #include "session/user.h"
-#include "ticket_chat/chat_channel.h"
+#include "fuzz_chat_channel.h"
 #include "ticket_chat/ticket_conversation.h"
 
 #include <QCoreApplication>
 
 using namespace orvo;
-
-namespace {
-
-class QuietChannel : public ChatChannel {
-public:
-    QCoro::Task<QJsonObject> get(QString) override
-    {
-        throw ApiException(QStringLiteral("unreachable"));
-        co_return QJsonObject();
-    }
-    QCoro::Task<QJsonObject> post(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> patch(QString, JsonBody) override { co_return QJsonObject(); }
-    QCoro::Task<QJsonObject> uploadFile(QString, QString) override { co_return QJsonObject(); }
-    void listen(const QString&) override {}
-    void deliver(const QJsonObject& frame) { emit frameReceived(frame); }
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
@@ -38,7 +20,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     fuzz::forEachObject(data, size, [](const QJsonObject& json) {
-        auto channel = std::make_shared<QuietChannel>();
+        auto channel = std::make_shared<fuzz::QuietChannel>();
         User me;
         me.id = QStringLiteral("me");
         TicketConversation chat(json.value(QStringLiteral("data")).toObject().value(QStringLiteral("ticketId")).toString(),

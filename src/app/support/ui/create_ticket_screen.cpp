@@ -705,10 +705,7 @@ QCoro::Task<void> CreateTicketScreen::submit()
         if (requests_->sessionEnded()) co_return;
         const SentLookup found = co_await lookUpSent();
         if (!self || settle(found)) co_return;
-        form_.unconfirmed = false;
-        keepDraft();
-        form_.submitting = false;
-        showBusy();
+        readyToSendAgain();
         message(orvo::tr(u"The ticket was not created. You can send it again."_s), true);
         co_return;
     }
@@ -774,6 +771,12 @@ QCoro::Task<void> CreateTicketScreen::settleRestored()
     showBusy();
     const SentLookup found = co_await lookUpSent();
     if (!self || settle(found)) co_return;
+    readyToSendAgain();
+}
+
+// The look-up found no ticket: the form is kept as it is, ready to be sent again.
+void CreateTicketScreen::readyToSendAgain()
+{
     form_.unconfirmed = false;
     keepDraft();
     form_.submitting = false;

@@ -112,6 +112,7 @@ private:
     QCoro::Task<SentLookup> lookUpSent();
     // Acts on a lookup: made opens the ticket, unknown shows the notice to check; true for both.
     bool settle(const SentLookup& found);
+    void readyToSendAgain();
     // A restored draft whose send was never settled: looked up before anything else.
     QCoro::Task<void> settleRestored();
     void fillSample();
