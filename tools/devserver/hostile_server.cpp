@@ -15,6 +15,11 @@
 // tickets waiting a text and a category 1e12; and -1 (a count the backend could not make) for the
 // expected attendees and for the average attendees, the share that came and the days to decision.
 //
+// With --huge-texts N a text of N megabytes stands where a person reads one line or one block:
+// the newest ticket's title and its last message (the support inbox and the ticket's page), the
+// first client of the advanced dashboard, the newest audit entry and one more account's name (the
+// users page). Each is plain words with spaces, so that wrapping and eliding have work to do.
+//
 // The account's password is printed at start (made from the seed, as the developer server does).
 
 #include "admin_endpoints.h"
@@ -27,11 +32,13 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDateTime>
 #include <QHostAddress>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <optional>
 
 using orvo::standin::DemoAccount;
 using orvo::standin::StandInBackend;
@@ -55,8 +62,13 @@ int main(int argc, char* argv[])
     const QCommandLineOption listsOption(QStringLiteral("lists"), QStringLiteral("Entries of each long list (0: as the data has them)."),
                                          QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption chartOption(QStringLiteral("chart-counts"), QStringLiteral("Dashboard figures of huge counts."));
+    const QCommandLineOption hugeTextsOption(QStringLiteral("huge-texts"),
+                                             QStringLiteral("Megabytes of a ticket's title and message, a dashboard label, an audit "
+                                                            "entry and a user's name (0: none)."),
+                                             QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption realtimePortOption = RealtimePortForwarder::option();
-    parser.addOptions({hostOption, portOption, realtimePortOption, userOption, titleOption, bookingsOption, listsOption, chartOption});
+    parser.addOptions({hostOption, portOption, realtimePortOption, userOption, titleOption, bookingsOption, listsOption, chartOption,
+                       hugeTextsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -170,6 +182,75 @@ int main(int argc, char* argv[])
                 {QStringLiteral("startTime"), QStringLiteral("08:00")}, {QStringLiteral("endTime"), QStringLiteral("18:00")},
                 {QStringLiteral("agenda"), agenda}});
     }
+    // The advanced dashboard's figures when an option changes them.
+    std::optional<QJsonObject> dashboardStats;
+    const qint64 hugeBytes = parser.value(hugeTextsOption).toLongLong() * 1024 * 1024;
+    if (hugeBytes > 0) {
+        // Words of ten letters and a space, as many as make the size.
+        const QString words = QStringLiteral("Longwords ").repeated(int(qMin<qint64>(hugeBytes / 10, 200'000'000)));
+        const QString now = QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+        // A ticket newer than every other, whose title and last message are the text.
+        QJsonObject ticket;
+        for (const QJsonObject& t : data.tickets.all())
+            if (t.value(QStringLiteral("messages")).toArray().size() > 0
+                && t.value(QStringLiteral("status")).toString() == QStringLiteral("OPEN")) {
+                ticket = t;
+                break;
+            }
+        if (ticket.isEmpty() && !data.tickets.all().isEmpty()) ticket = data.tickets.all().first();
+        if (!ticket.isEmpty()) {
+            const QString id = data.newId(QStringLiteral("tk"));
+            QJsonArray messages = ticket.value(QStringLiteral("messages")).toArray();
+            QJsonObject last = messages.isEmpty() ? QJsonObject() : messages.last().toObject();
+            last.insert(QStringLiteral("id"), data.newId(QStringLiteral("msg")));
+            last.insert(QStringLiteral("content"), QStringLiteral("Huge message ") + words);
+            last.insert(QStringLiteral("ticketId"), id);
+            last.insert(QStringLiteral("authorId"), ticket.value(QStringLiteral("createdById")));
+            last.insert(QStringLiteral("attachments"), QJsonArray());
+            last.insert(QStringLiteral("readAt"), QJsonValue::Null);
+            last.insert(QStringLiteral("createdAt"), now);
+            last.insert(QStringLiteral("updatedAt"), now);
+            messages.append(last);
+            ticket.insert(QStringLiteral("id"), id);
+            ticket.insert(QStringLiteral("reference"), QStringLiteral("TCK-HUGE"));
+            ticket.insert(QStringLiteral("title"), QStringLiteral("Huge title ") + words);
+            ticket.insert(QStringLiteral("messages"), messages);
+            ticket.insert(QStringLiteral("updatedAt"), now);
+            data.tickets.addNew(ticket);
+            out << "The ticket of huge texts: /app/support/" << id << '\n';
+        }
+        // The newest audit entry.
+        const orvo::standin::StandInUser* admin = backend.auth().userByEmail(QStringLiteral("ana.admin"));
+        data.audit.append(QJsonObject{
+            {QStringLiteral("id"), data.newId(QStringLiteral("log"))}, {QStringLiteral("action"), QStringLiteral("UPDATE")},
+            {QStringLiteral("resource"), QStringLiteral("TICKET")}, {QStringLiteral("resourceId"), QJsonValue::Null},
+            {QStringLiteral("description"), QStringLiteral("Huge entry ") + words}, {QStringLiteral("metadata"), QJsonValue::Null},
+            {QStringLiteral("userId"), admin ? admin->id : QString()},
+            {QStringLiteral("user"), admin ? QJsonValue(QJsonObject{{QStringLiteral("id"), admin->id}, {QStringLiteral("name"), admin->name},
+                                                                     {QStringLiteral("email"), admin->email}})
+                                           : QJsonValue(QJsonValue::Null)},
+            {QStringLiteral("ipAddress"), QStringLiteral("10.0.0.1")}, {QStringLiteral("userAgent"), QStringLiteral("Orvo Desk")},
+            {QStringLiteral("createdAt"), now}});
+        // One more account, whose name is the text.
+        orvo::standin::StandInUser person;
+        person.email = QStringLiteral("huge.name");
+        person.name = QStringLiteral("Huge name ") + words;
+        person.role = QStringLiteral("USER");
+        backend.auth().addUser(person);
+        // The first client of the advanced dashboard.
+        dashboardStats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        QJsonArray companies = dashboardStats->value(QStringLiteral("topCompanies")).toArray();
+        const QJsonObject huge{{QStringLiteral("company"), QStringLiteral("Huge client ") + words}, {QStringLiteral("visits"), 1000}};
+        if (companies.isEmpty()) companies.append(huge);
+        else companies.replace(0, huge);
+        dashboardStats->insert(QStringLiteral("topCompanies"), companies);
+    }
+    const auto answerJson = [&backend](const QString& path, const QByteArray& body) {
+        orvo::standin::Override reply;
+        reply.body = body;
+        reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+        backend.setOverride("GET", path, reply);
+    };
     if (parser.isSet(chartOption)) {
         const QList<double> counts{1e12, 9223372036854775808.0, 1e308, 2e9, 1e7};
         QJsonArray trend;
@@ -177,7 +258,9 @@ int main(int argc, char* argv[])
             trend.append(QJsonObject{{QStringLiteral("month"), QDate::currentDate().addMonths(i - 4).toString(QStringLiteral("yyyy-MM"))},
                                      {QStringLiteral("count"), counts.at(i)}, {QStringLiteral("approved"), counts.at(i) / 2}});
         // The demo data's figures, with the months' counts replaced.
-        QJsonObject stats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        if (!dashboardStats)
+            dashboardStats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        QJsonObject& stats = *dashboardStats;
         stats.insert(QStringLiteral("monthlyTrend"), trend);
         // Counts to replace in an object of the statistics, as (object, key, count).
         const auto replace = [&stats](const QString& object, const QString& key, const QJsonValue& count) {
@@ -200,18 +283,13 @@ int main(int argc, char* argv[])
             companies.replace(0, first);
             stats.insert(QStringLiteral("topCompanies"), companies);
         }
-        const auto answerJson = [&backend](const QString& path, const QByteArray& body) {
-            orvo::standin::Override reply;
-            reply.body = body;
-            reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
-            backend.setOverride("GET", path, reply);
-        };
-        answerJson(QStringLiteral("/api/dashboard/stats"), QJsonDocument(stats).toJson(QJsonDocument::Compact));
         answerJson(QStringLiteral("/api/fit/metrics"), QByteArrayLiteral(R"({"count":1e12,"readyToRace":3,"byVerdict":{"RACE":3}})"));
         answerJson(QStringLiteral("/api/tickets/metrics"),
                    QByteArrayLiteral(R"({"total":12,"resolvidos":5,"esperandoSuporte":"3","semResposta":1,"horasAtePrimeiraResposta":2.5,)"
                                      R"("porCategoria":{"BUG":1e12,"QUESTION":4},"porPrioridade":{"LOW":5,"URGENT":2}})"));
     }
+    if (dashboardStats)
+        answerJson(QStringLiteral("/api/dashboard/stats"), QJsonDocument(*dashboardStats).toJson(QJsonDocument::Compact));
     if (!backend.listen(host, quint16(parser.value(portOption).toUInt()))) {
         err << "orvo-hostile-server: cannot listen: " << backend.errorString() << '\n';
         return 1;
