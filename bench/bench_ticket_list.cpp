@@ -4,6 +4,8 @@
 // to the top, and a reload whose every ticket is a new copy of the one shown.
 #include "widget_bench_main.h"
 #include "core/motion.h"
+#include "core/api_service.h"
+#include "support/support_api.h"
 #include "support/ticket.h"
 #include "support/ticket_list_rules.h"
 #include "support/ticket_list_state.h"
@@ -11,6 +13,8 @@
 #include "support/ui/ticket_list_view.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QJsonDocument>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
@@ -18,6 +22,9 @@
 #include <QScrollBar>
 #include <benchmark/benchmark.h>
 #include <memory>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 using namespace orvo;
 
@@ -249,6 +256,54 @@ void BM_InboxFirstKey(benchmark::State& state)
     }
 }
 BENCHMARK(BM_InboxFirstKey)->Unit(benchmark::kMillisecond);
+
+// A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
+double statusMegabytes(const QByteArray& key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The inbox's reply at 10,000 tickets read as the worker reads it (parsed, then decoded, sorted and
+// made into rows): the time, and the memory it takes at its peak and keeps once read (megabytes
+// above what the process held before; the peak is the kernel's high-water mark, reset first).
+void BM_InboxDecode(benchmark::State& state)
+{
+    QJsonArray list;
+    for (const Ticket& t : inboxOf(10000)) list.append(t.toJson().toObject());
+    const QByteArray body = QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson(QJsonDocument::Compact);
+    list = QJsonArray();
+    double peak = 0, kept = 0;
+    for (auto _ : state) {
+        support_api::TicketList read;
+        {
+            QByteArray bytes(body.constData(), body.size());  // the reply's own copy, freed once parsed
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            QFile reset(QStringLiteral("/proc/self/clear_refs"));
+            if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+            reset.close();
+            const double before = statusMegabytes("VmRSS") - bytes.size() / 1048576.0;
+            std::optional<QJsonValue> json = ApiService::parseJson(std::exchange(bytes, {}));
+            read = support_api::readTicketList(json->toObject(), {}, QStringLiteral("u0"));
+            json.reset();
+#if defined(__GLIBC__)
+            malloc_trim(0);
+#endif
+            peak = statusMegabytes("VmHWM") - before;
+            kept = statusMegabytes("VmRSS") - before;
+        }
+        benchmark::DoNotOptimize(read.tickets.constData());
+    }
+    state.counters["reply_MB"] = body.size() / 1048576.0;
+    state.counters["peak_MB"] = peak;
+    state.counters["kept_MB"] = kept;
+}
+BENCHMARK(BM_InboxDecode)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // A flood of live messages on the inbox at 10,000 tickets: 2,000 frames, half of them on the
 // conversation of 8,000 messages, the rest spread over the list, then the rows follow. Applied

@@ -6,6 +6,7 @@
 #include "core/wire_enum.h"
 #include "support/support_api.h"
 
+#include <QJsonArray>
 #include <QTest>
 
 using namespace orvo;
@@ -77,6 +78,48 @@ private slots:
         const Outcome outcome = f->run([id](ApiService& a) { return summary(support_api::getTicket(a, id)); });
         QVERIFY(outcome.failed);
         QVERIFY2(outcome.error.startsWith(QLatin1String("FormatException")), qPrintable(outcome.error));
+    }
+
+    // A list's copies of one person share one copy's data, so that thousands of messages by a few
+    // people do not hold a name and an address each; a copy that differs keeps its own.
+    void listSharesPeople()
+    {
+        const auto person = [](const QString& id, const QString& name) {
+            return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("email"), id + QStringLiteral("@corp.example")},
+                               {QStringLiteral("name"), name}, {QStringLiteral("role"), QStringLiteral("USER")},
+                               {QStringLiteral("createdAt"), QStringLiteral("2025-01-02T03:04:05.000Z")}};
+        };
+        const auto message = [](const QString& id, const QString& ticketId, const QJsonObject& author) {
+            return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("content"), QStringLiteral("Hello")},
+                               {QStringLiteral("ticketId"), ticketId}, {QStringLiteral("author"), author},
+                               {QStringLiteral("createdAt"), QStringLiteral("2025-02-01T10:00:00.000Z")},
+                               {QStringLiteral("updatedAt"), QStringLiteral("2025-02-01T10:00:00.000Z")}};
+        };
+        const auto ticket = [](const QString& id, const QJsonObject& requester, const QJsonArray& messages) {
+            return QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), QStringLiteral("Printer")},
+                               {QStringLiteral("description"), QStringLiteral("Jammed")}, {QStringLiteral("status"), QStringLiteral("OPEN")},
+                               {QStringLiteral("priority"), QStringLiteral("LOW")}, {QStringLiteral("category"), QStringLiteral("OTHER")},
+                               {QStringLiteral("createdBy"), requester}, {QStringLiteral("messages"), messages},
+                               {QStringLiteral("createdAt"), QStringLiteral("2025-02-01T09:00:00.000Z")},
+                               {QStringLiteral("updatedAt"), QStringLiteral("2025-02-01T10:00:00.000Z")}};
+        };
+        const QJsonObject ana = person(QStringLiteral("u1"), QStringLiteral("Ana")), bia = person(QStringLiteral("u2"), QStringLiteral("Bia"));
+        const QJsonObject renamed = person(QStringLiteral("u2"), QStringLiteral("Bia Souza"));
+        const QJsonArray list{ticket(QStringLiteral("t1"), ana, {message(QStringLiteral("m1"), QStringLiteral("t1"), ana),
+                                                                 message(QStringLiteral("m2"), QStringLiteral("t1"), bia)}),
+                              ticket(QStringLiteral("t2"), bia, {message(QStringLiteral("m3"), QStringLiteral("t2"), renamed)})};
+        const support_api::TicketList read = support_api::readTicketList(QJsonObject{{QStringLiteral("data"), list}}, {}, QStringLiteral("u1"));
+        QCOMPARE(read.tickets.size(), 2);
+        const Ticket& first = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 0 : 1);
+        const Ticket& second = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 1 : 0);
+        QVERIFY(first.messages.at(0).author.name.isSharedWith(first.createdBy.name));
+        QVERIFY(first.messages.at(0).author.email.isSharedWith(first.createdBy.email));
+        QVERIFY(first.messages.at(1).author.name.isSharedWith(second.createdBy.name));
+        QVERIFY(first.messages.at(0).ticketId.isSharedWith(first.id));
+        // The same person under another name in one reply keeps what that copy says.
+        QCOMPARE(second.messages.at(0).author.name, QStringLiteral("Bia Souza"));
+        QCOMPARE(second.createdBy.name, QStringLiteral("Bia"));
+        QCOMPARE(read.rows.size(), 2);
     }
 
 private:

@@ -21,10 +21,14 @@ QCoro::Task<std::invoke_result_t<Decode&, const QJsonObject&>> decodeOffThread(A
 {
     using Result = std::invoke_result_t<Decode&, const QJsonObject&>;
     auto work = [reply = std::move(reply), decode = std::move(decode)]() mutable -> std::optional<Result> {
-        // The worker holds the only reference: what it parses and reads is freed before it returns.
-        const ApiService::RawReply raw = std::exchange(reply, {});
-        if (raw.body.isEmpty()) return decode(QJsonObject());
-        const std::optional<QJsonValue> json = ApiService::parseJson(ApiService::utf8Body(raw));
+        // The worker holds the only reference: what it parses and reads is freed before it returns,
+        // the reply's bytes as soon as they are parsed, before the records are read from them.
+        std::optional<QJsonValue> json;
+        {
+            const ApiService::RawReply raw = std::exchange(reply, {});
+            if (raw.body.isEmpty()) return decode(QJsonObject());
+            json = ApiService::parseJson(ApiService::utf8Body(raw));
+        }
         if (!json) return std::nullopt;
         return decode(json->isObject() ? json->toObject() : QJsonObject{{QStringLiteral("data"), *json}});
     };

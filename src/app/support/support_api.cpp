@@ -28,35 +28,67 @@ QCoro::Task<Ticket> updateTicketStatus(ApiService& api, QString ticketId, Ticket
     co_return Ticket::fromJson(reply);
 }
 
+namespace {
+
+// Copies of one person (a requester, an assignee, the author of many messages) in a list share one
+// copy's data: thousands of messages by a few people otherwise hold a name, an address and an id
+// each.
+class People {
+public:
+    void share(User& person)
+    {
+        const auto known = byId_.constFind(person.id);
+        if (known == byId_.constEnd()) byId_.insert(person.id, person);
+        else if (*known == person) person = *known;
+    }
+
+private:
+    QHash<QString, User> byId_;
+};
+
+}  // namespace
+
+TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId)
+{
+    const QJsonValue list = reply.value(u"data"_s);
+    if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
+    QList<Ticket> tickets;
+    const QJsonArray items = list.toArray();
+    tickets.reserve(items.size());
+    People people;
+    for (const QJsonValue& item : items) {
+        if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
+        Ticket& t = tickets.emplaceBack(Ticket::fromJson(item.toObject()));
+        // Oldest first, as the lists keep them: a message delivered again is looked for by its time.
+        const auto byTime = [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; };
+        if (!std::is_sorted(t.messages.cbegin(), t.messages.cend(), byTime))
+            std::stable_sort(t.messages.begin(), t.messages.end(), byTime);
+        people.share(t.createdBy);
+        if (t.assignedTo) people.share(*t.assignedTo);
+        for (TicketMessage& m : t.messages) {
+            people.share(m.author);
+            if (m.ticketId == t.id) m.ticketId = t.id;
+        }
+    }
+    ticket_rules::sortTickets(tickets);
+    QHash<QString, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype i = 0; i < held.size(); ++i) heldAt.insert(held.at(i).id, i);
+    for (Ticket& t : tickets) {
+        const qsizetype at = heldAt.value(t.id, -1);
+        if (at >= 0 && held.at(at) == t) t = held.at(at);
+    }
+    PreparedTicketRows rows = prepareTicketRows(tickets, viewerId);
+    return TicketList{std::move(tickets), std::move(rows)};
+}
+
 QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held, QString viewerId)
 {
     ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
     // Thousands of tickets with their messages are read, put in list order, compared with the held
     // ones and made into rows off the window.
     const auto decode = [held = std::move(held), viewerId = std::move(viewerId)](const QJsonObject& reply) {
-        const QJsonValue list = reply.value(u"data"_s);
-        if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
-        QList<Ticket> tickets;
-        const QJsonArray items = list.toArray();
-        tickets.reserve(items.size());
-        for (const QJsonValue& item : items) {
-            if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
-            Ticket& t = tickets.emplaceBack(Ticket::fromJson(item.toObject()));
-            // Oldest first, as the lists keep them: a message delivered again is looked for by its time.
-            const auto byTime = [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; };
-            if (!std::is_sorted(t.messages.cbegin(), t.messages.cend(), byTime))
-                std::stable_sort(t.messages.begin(), t.messages.end(), byTime);
-        }
-        ticket_rules::sortTickets(tickets);
-        QHash<QString, qsizetype> heldAt;
-        heldAt.reserve(held.size());
-        for (qsizetype i = 0; i < held.size(); ++i) heldAt.insert(held.at(i).id, i);
-        for (Ticket& t : tickets) {
-            const qsizetype at = heldAt.value(t.id, -1);
-            if (at >= 0 && held.at(at) == t) t = held.at(at);
-        }
-        PreparedTicketRows rows = prepareTicketRows(tickets, viewerId);
-        return TicketList{std::move(tickets), std::move(rows)};
+        return readTicketList(reply, held, viewerId);
     };
     co_return co_await decodeOffThread(std::move(reply), decode);
 }

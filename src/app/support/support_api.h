@@ -31,6 +31,11 @@ struct TicketList {
     QList<Ticket> tickets;
     PreparedTicketRows rows;
 };
+// Reads a list reply as listTickets does (on a worker): the list under "data" (FormatException
+// otherwise), each ticket's messages oldest first, the tickets in list order, a ticket as `held`
+// has it given back as that copy, and the rows for `viewerId`. Copies of one person in the list
+// share their data.
+TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId);
 // The tickets the backend lists for the signed-in user `viewerId`, filtered by `search` when it is
 // not empty; the list bare or under "data" (FormatException otherwise). A ticket the reply brings as
 // it is in `held` (the list on show) comes back as that copy, sharing its data: taking the reply
