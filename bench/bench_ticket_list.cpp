@@ -267,8 +267,8 @@ double statusMegabytes(const QByteArray& key)
     return 0;
 }
 
-// The inbox's reply at 10,000 tickets read as the worker reads it (parsed, then decoded, sorted and
-// made into rows): the time, and the memory it takes at its peak and keeps once read (megabytes
+// The inbox's reply at 10,000 tickets read as the worker reads it (decoded, sorted and made into
+// rows): the time, and the memory it takes at its peak and keeps once read (megabytes
 // above what the process held before; the peak is the kernel's high-water mark, reset first).
 void BM_InboxDecode(benchmark::State& state)
 {
@@ -280,17 +280,18 @@ void BM_InboxDecode(benchmark::State& state)
     for (auto _ : state) {
         support_api::TicketList read;
         {
-            QByteArray bytes(body.constData(), body.size());  // the reply's own copy, freed once parsed
+            ApiService::RawReply reply;  // the reply's own copy of the bytes, freed once read
+            reply.status = 200;
+            reply.contentType = "application/json";
+            reply.body = QByteArray(body.constData(), body.size());
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif
             QFile reset(QStringLiteral("/proc/self/clear_refs"));
             if (reset.open(QIODevice::WriteOnly)) reset.write("5");
             reset.close();
-            const double before = statusMegabytes("VmRSS") - bytes.size() / 1048576.0;
-            std::optional<QJsonValue> json = ApiService::parseJson(std::exchange(bytes, {}));
-            read = support_api::readTicketList(json->toObject(), {}, QStringLiteral("u0"));
-            json.reset();
+            const double before = statusMegabytes("VmRSS") - reply.body.size() / 1048576.0;
+            read = support_api::readTicketList(std::exchange(reply, {}), {}, QStringLiteral("u0"));
 #if defined(__GLIBC__)
             malloc_trim(0);
 #endif

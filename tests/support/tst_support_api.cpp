@@ -7,6 +7,7 @@
 #include "support/support_api.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace orvo;
@@ -19,6 +20,43 @@ QCoro::Task<QJsonObject> summary(QCoro::Task<Ticket> ticket)
 {
     const Ticket t = co_await std::move(ticket);
     co_return QJsonObject{{QStringLiteral("id"), t.id}, {QStringLiteral("status"), enumName(t.status)}};
+}
+
+ApiService::RawReply rawReply(const QByteArray& body)
+{
+    ApiService::RawReply reply;
+    reply.status = 200;
+    reply.contentType = "application/json";
+    reply.body = body;
+    return reply;
+}
+
+// A ticket of a list reply, as text.
+QByteArray ticketText(const QString& id, const QString& title)
+{
+    const QJsonObject person{{QStringLiteral("id"), QStringLiteral("u1")}, {QStringLiteral("email"), QStringLiteral("ana")},
+                             {QStringLiteral("name"), QStringLiteral("Ana")}, {QStringLiteral("role"), QStringLiteral("USER")},
+                             {QStringLiteral("createdAt"), QStringLiteral("2025-01-02T03:04:05.000Z")}};
+    return QJsonDocument(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("title"), title},
+                                     {QStringLiteral("description"), QStringLiteral("Jammed")},
+                                     {QStringLiteral("status"), QStringLiteral("OPEN")}, {QStringLiteral("priority"), QStringLiteral("LOW")},
+                                     {QStringLiteral("category"), QStringLiteral("OTHER")}, {QStringLiteral("createdBy"), person},
+                                     {QStringLiteral("messages"), QJsonArray()},
+                                     {QStringLiteral("createdAt"), QStringLiteral("2025-02-01T09:00:00.000Z")},
+                                     {QStringLiteral("updatedAt"), QStringLiteral("2025-02-01T10:00:00.000Z")}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// What reading a list gives, in short: the tickets' ids and titles in list order, or the error.
+QString outcomeOf(const std::function<support_api::TicketList()>& read)
+{
+    try {
+        QStringList shown;
+        for (const Ticket& t : read().tickets) shown.append(t.id + QLatin1Char(':') + t.title);
+        return shown.join(QLatin1Char(','));
+    } catch (const std::exception& e) {
+        return QStringLiteral("error: ") + QString::fromUtf8(e.what()).section(QLatin1Char(':'), 0, 0);
+    }
 }
 
 }  // namespace
@@ -108,7 +146,8 @@ private slots:
         const QJsonArray list{ticket(QStringLiteral("t1"), ana, {message(QStringLiteral("m1"), QStringLiteral("t1"), ana),
                                                                  message(QStringLiteral("m2"), QStringLiteral("t1"), bia)}),
                               ticket(QStringLiteral("t2"), bia, {message(QStringLiteral("m3"), QStringLiteral("t2"), renamed)})};
-        const support_api::TicketList read = support_api::readTicketList(QJsonObject{{QStringLiteral("data"), list}}, {}, QStringLiteral("u1"));
+        const support_api::TicketList read =
+            support_api::readTicketList(rawReply(QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson()), {}, QStringLiteral("u1"));
         QCOMPARE(read.tickets.size(), 2);
         const Ticket& first = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 0 : 1);
         const Ticket& second = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 1 : 0);
@@ -120,6 +159,45 @@ private slots:
         QCOMPARE(second.messages.at(0).author.name, QStringLiteral("Bia Souza"));
         QCOMPARE(second.createdBy.name, QStringLiteral("Bia"));
         QCOMPARE(read.rows.size(), 2);
+    }
+
+    // The list read from its text one ticket at a time gives what reading the whole reply gives,
+    // for every shape of reply, and the same failure where it fails.
+    void listTextReadsAsWhole_data()
+    {
+        QTest::addColumn<QByteArray>("body");
+        QTest::addColumn<QString>("expected");
+        const QByteArray a = ticketText(QStringLiteral("t1"), QStringLiteral("Printer"));
+        const QByteArray b = ticketText(QStringLiteral("t2"), QStringLiteral("Badge"));
+        QTest::newRow("under data") << "{\"total\":2,\"data\":[" + a + "," + b + "],\"more\":{\"x\":[1]}}" << QStringLiteral("t1:Printer,t2:Badge");
+        QTest::newRow("bare list") << "[" + a + "]" << QStringLiteral("t1:Printer");
+        QTest::newRow("empty list") << QByteArray("{\"data\":[]}") << QString();
+        // Not taken as it stands by the one-at-a-time reading: read whole.
+        QTest::newRow("escaped key") << "{\"d\\u0061ta\":[" + a + "]}" << QStringLiteral("t1:Printer");
+        QTest::newRow("data twice") << "{\"data\":[" + a + "],\"data\":[" + b + "]}"
+                                    << outcomeOf([] {
+                                           return support_api::readTicketList(
+                                               QJsonDocument::fromJson("{\"data\":[" + ticketText(QStringLiteral("t1"), QStringLiteral("Printer"))
+                                                                       + "],\"data\":[" + ticketText(QStringLiteral("t2"), QStringLiteral("Badge")) + "]}")
+                                                   .object(),
+                                               {}, QString());
+                                       });
+        QTest::newRow("no list") << QByteArray("{\"data\":{}}") << QStringLiteral("error: FormatException");
+        QTest::newRow("not an object") << QByteArray("{\"data\":[7]}") << QStringLiteral("error: FormatException");
+        QTest::newRow("ticket without title") << QByteArray("{\"data\":[{\"id\":\"t1\"}]}") << QStringLiteral("error: FormatException");
+        QTest::newRow("empty body") << QByteArray() << QStringLiteral("error: FormatException");
+        QTest::newRow("not JSON") << QByteArray("{\"data\":[") << outcomeOf([] {
+            return support_api::readTicketList(rawReply(QByteArray("{")), {}, QString());
+        });
+    }
+    void listTextReadsAsWhole()
+    {
+        QFETCH(QByteArray, body);
+        QFETCH(QString, expected);
+        QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(rawReply(body), {}, QString()); }), expected);
+        if (!body.isEmpty() && !expected.startsWith(QLatin1String("error")) && QJsonDocument::fromJson(body).isObject())
+            QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(QJsonDocument::fromJson(body).object(), {}, QString()); }),
+                     expected);
     }
 
 private:

@@ -2,10 +2,14 @@
 
 #include "core/api_errors.h"
 #include "core/api_service.h"
+#include "core/json_reader.h"
+#include "core/off_thread.h"
 #include "core/reply_decoding.h"
 #include "support/ticket_list_rules.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
+
+#include <QJsonDocument>
 
 #include <algorithm>
 
@@ -46,30 +50,22 @@ private:
     QHash<QString, User> byId_;
 };
 
-}  // namespace
-
-TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId)
+// A ticket as the list keeps it: its messages oldest first (a message delivered again is looked for
+// by its time), its people and its messages' ticket id shared.
+void settle(Ticket& t, People& people)
 {
-    const QJsonValue list = reply.value(u"data"_s);
-    if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
-    QList<Ticket> tickets;
-    const QJsonArray items = list.toArray();
-    tickets.reserve(items.size());
-    People people;
-    for (const QJsonValue& item : items) {
-        if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
-        Ticket& t = tickets.emplaceBack(Ticket::fromJson(item.toObject()));
-        // Oldest first, as the lists keep them: a message delivered again is looked for by its time.
-        const auto byTime = [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; };
-        if (!std::is_sorted(t.messages.cbegin(), t.messages.cend(), byTime))
-            std::stable_sort(t.messages.begin(), t.messages.end(), byTime);
-        people.share(t.createdBy);
-        if (t.assignedTo) people.share(*t.assignedTo);
-        for (TicketMessage& m : t.messages) {
-            people.share(m.author);
-            if (m.ticketId == t.id) m.ticketId = t.id;
-        }
+    const auto byTime = [](const TicketMessage& a, const TicketMessage& b) { return a.createdAt < b.createdAt; };
+    if (!std::is_sorted(t.messages.cbegin(), t.messages.cend(), byTime)) std::stable_sort(t.messages.begin(), t.messages.end(), byTime);
+    people.share(t.createdBy);
+    if (t.assignedTo) people.share(*t.assignedTo);
+    for (TicketMessage& m : t.messages) {
+        people.share(m.author);
+        if (m.ticketId == t.id) m.ticketId = t.id;
     }
+}
+
+TicketList listed(QList<Ticket> tickets, const QList<Ticket>& held, const QString& viewerId)
+{
     ticket_rules::sortTickets(tickets);
     QHash<QString, qsizetype> heldAt;
     heldAt.reserve(held.size());
@@ -82,15 +78,93 @@ TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, c
     return TicketList{std::move(tickets), std::move(rows)};
 }
 
+// The tickets of a list read from the reply's text one ticket at a time: only one ticket's document
+// stands at once, never the whole list's. Nothing for a text this reading does not take as it
+// stands (not strict JSON, no list where it is looked for, a ticket that does not decode, a name
+// written with escapes): readTicketList reads that one whole, as it always did, and says what is
+// wrong with it.
+std::optional<QList<Ticket>> ticketsOfText(const QByteArray& utf8)
+{
+    try {
+        json::Reader reader(utf8);
+        QList<Ticket> tickets;
+        People people;
+        const auto readList = [&reader, &tickets, &people] {
+            reader.beginArray();
+            while (reader.nextElement()) {
+                if (reader.peek() != json::Reader::Kind::object) return false;
+                const QByteArrayView text = reader.skipValueText();
+                const QJsonDocument one = QJsonDocument::fromJson(QByteArray::fromRawData(text.data(), text.size()));
+                if (!one.isObject()) return false;
+                settle(tickets.emplaceBack(Ticket::fromJson(one.object())), people);
+            }
+            return true;
+        };
+        if (reader.peek() == json::Reader::Kind::array) {
+            if (!readList()) return std::nullopt;
+        } else if (reader.peek() == json::Reader::Kind::object) {
+            reader.beginObject();
+            bool found = false;
+            QByteArrayView name;
+            bool escaped = false;
+            while (reader.nextMember(&name, &escaped)) {
+                if (escaped) return std::nullopt;
+                if (name != QByteArrayView("data")) {
+                    reader.skipValue();
+                    continue;
+                }
+                if (found || reader.peek() != json::Reader::Kind::array || !readList()) return std::nullopt;
+                found = true;
+            }
+            if (!found) return std::nullopt;
+        } else {
+            return std::nullopt;
+        }
+        reader.finish();
+        return tickets;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId)
+{
+    const QJsonValue list = reply.value(u"data"_s);
+    if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
+    QList<Ticket> tickets;
+    const QJsonArray items = list.toArray();
+    tickets.reserve(items.size());
+    People people;
+    for (const QJsonValue& item : items) {
+        if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
+        settle(tickets.emplaceBack(Ticket::fromJson(item.toObject())), people);
+    }
+    return listed(std::move(tickets), held, viewerId);
+}
+
+TicketList readTicketList(const ApiService::RawReply& reply, const QList<Ticket>& held, const QString& viewerId)
+{
+    if (reply.body.isEmpty()) return readTicketList(QJsonObject(), held, viewerId);
+    const QByteArray utf8 = ApiService::utf8Body(reply);
+    if (std::optional<QList<Ticket>> tickets = ticketsOfText(utf8)) return listed(std::move(*tickets), held, viewerId);
+    const std::optional<QJsonValue> json = ApiService::parseJson(utf8);
+    if (!json) ApiService::throwInvalidResponse();
+    return readTicketList(json->isObject() ? json->toObject() : QJsonObject{{u"data"_s, *json}}, held, viewerId);
+}
+
 QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held, QString viewerId)
 {
     ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
-    // Thousands of tickets with their messages are read, put in list order, compared with the held
-    // ones and made into rows off the window.
-    const auto decode = [held = std::move(held), viewerId = std::move(viewerId)](const QJsonObject& reply) {
-        return readTicketList(reply, held, viewerId);
+    // Thousands of tickets with their messages are read straight from the reply's text, put in list
+    // order, compared with the held ones and made into rows off the window; the worker lets go of
+    // the reply's bytes.
+    auto read = [reply = std::move(reply), held = std::move(held), viewerId = std::move(viewerId)]() mutable {
+        const ApiService::RawReply whole = std::exchange(reply, {});
+        return readTicketList(whole, std::exchange(held, {}), viewerId);
     };
-    co_return co_await decodeOffThread(std::move(reply), decode);
+    co_return co_await offThread(std::move(read));
 }
 
 QCoro::Task<void> createTicket(ApiService& api, JsonBody body, RequestScope* scope)

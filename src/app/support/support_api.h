@@ -4,6 +4,7 @@
 #include "support/ticket_enums.h"
 #include "support/ticket_rows.h"
 
+#include "core/api_service.h"
 #include "core/json_body.h"
 
 #include <QJsonArray>
@@ -36,6 +37,10 @@ struct TicketList {
 // has it given back as that copy, and the rows for `viewerId`. Copies of one person in the list
 // share their data.
 TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId);
+// The same from the reply's text (what listTickets reads): the tickets are read one at a time, so
+// that the whole list never stands as one document; a text that is not plain strict JSON is read
+// whole as above, with the same outcome. A body that is not JSON fails as get()'s does.
+TicketList readTicketList(const ApiService::RawReply& reply, const QList<Ticket>& held, const QString& viewerId);
 // The tickets the backend lists for the signed-in user `viewerId`, filtered by `search` when it is
 // not empty; the list bare or under "data" (FormatException otherwise). A ticket the reply brings as
 // it is in `held` (the list on show) comes back as that copy, sharing its data: taking the reply
