@@ -3,6 +3,7 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
+#include "core/off_thread.h"
 #include "core/l10n/l10n.h"
 #include "core/theme_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
@@ -281,8 +282,11 @@ QCoro::Task<void> DashboardScreen::load()
     std::optional<DashboardStats> stats;
     bool refused = false;
     try {
-        const QJsonObject reply = co_await dashboard_api::getDashboardStats(api_);
-        stats = DashboardStats::fromJson(reply);
+        QJsonObject reply = co_await dashboard_api::getDashboardStats(api_);
+        // Read on a worker, which lets go of the reply there: a label of megabytes (a client's name)
+        // is never read whole on the window's thread.
+        auto read = [reply = std::move(reply)]() mutable { return DashboardStats::fromJson(std::exchange(reply, {})); };
+        stats = co_await offThread(std::move(read));
     } catch (...) {
         refused = isRefusal(std::current_exception());
     }
