@@ -163,13 +163,27 @@ QString MaterialIcon::forDirection(const QString& name, Qt::LayoutDirection dire
 
 QPixmap MaterialIcon::pixmap(const QString& name, const QColor& color, int size, qreal devicePixelRatio)
 {
+    // A page of many cards asks for the same few pictures hundreds of times (the users page: four
+    // buttons and a calendar on each of 200 cards): each is drawn once and shared after that.
+    const QString glyph = forDirection(name, QGuiApplication::layoutDirection());
+    const QString key = u"%1|%2|%3|%4"_s.arg(glyph).arg(color.rgba()).arg(size).arg(devicePixelRatio);
+    // Kept for the program's life (never destroyed after the application object), window's thread only.
+    static auto* drawn = new QHash<QString, QPixmap>;
+    const bool shared = QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (shared)
+        if (const auto known = drawn->constFind(key); known != drawn->constEnd()) return *known;
     QPixmap pm(QSize(size, size) * devicePixelRatio);
     pm.setDevicePixelRatio(devicePixelRatio);
     pm.fill(Qt::transparent);
     QPainter p(&pm);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
-    paint(p, QRectF(0, 0, size, size), forDirection(name, QGuiApplication::layoutDirection()), color);
+    paint(p, QRectF(0, 0, size, size), glyph, color);
+    p.end();
+    // Bounded: colours change with the theme, sizes with the screen.
+    if (!shared) return pm;
+    if (drawn->size() >= 512) drawn->clear();
+    drawn->insert(key, pm);
     return pm;
 }
 
