@@ -338,6 +338,9 @@ QCoro::Task<QByteArray> ApiService::takeBody(QNetworkReply& reply)
     // and the window's thread copies nothing of it.
     const auto arrived = reply.attribute(QNetworkRequest::DownloadBufferAttribute).value<QSharedPointer<char>>();
     if (arrived) {
+        // The buffer would be freed with the reply, on the window's thread (tens of megabytes given
+        // back to the system at once): a reference kept until the reply is gone is let go on a worker.
+        QObject::connect(&reply, &QObject::destroyed, [keep = arrived]() mutable { freeOffThread(std::exchange(keep, {})); });
         struct Whole {
             QByteArray body;
             QList<BundledFonts::Script> scripts;
