@@ -77,6 +77,21 @@ private slots:
         QCOMPARE(mediaLibrariesOf(self), QStringList());
         LaunchFilm::instance().reset();
     }
+
+    // A film the player cannot read: the panel shows its failure and the player's process is gone.
+    void aFilmThatCannotBePlayedFails()
+    {
+        RealtimeFixture f;
+        LaunchFilm::instance().reset();
+        f.backend->data().launchFilm = QByteArray(64 * 1024, 'x');
+        TvFilmScene scene(TvSnapshot{});
+        scene.resize(1280, 720);
+        scene.show();
+        QTRY_COMPARE_WITH_TIMEOUT(scene.filmState(), TvFilmScene::FilmState::failed, 20000);
+        QCOMPARE(scene.filmProcessId(), 0);
+        QCOMPARE(mediaLibrariesOf(QString::number(QCoreApplication::applicationPid())), QStringList());
+        LaunchFilm::instance().reset();
+    }
 };
 
 QTEST_MAIN(TestTvFilmProcess)

@@ -59,9 +59,9 @@ bool writeAll(const void* data, qint64 size)
 
 int main(int argc, char** argv)
 {
-    // Goes with the client, however it ends.
+    // Goes with the client, however it ends (a client gone before this also closed the pipe on
+    // standard input, which ends the process below).
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (::getppid() == 1) return 1;
     std::signal(SIGPIPE, SIG_IGN);
     // Nothing is shown: no display connection.
     qputenv("QT_QPA_PLATFORM", "offscreen");
