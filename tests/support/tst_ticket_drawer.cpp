@@ -1,6 +1,7 @@
 // The ticket drawer hosting the ticket chat's part slot: the part gets the ticket, the status-menu
-// switch and the embedded flag; the header follows a change the chat socket announces; without a
-// part the drawer shows the ticket's title and status in the conversation's place.
+// switch and the embedded flag, and loads the ticket for the drawer (once on opening and once for
+// each change the chat socket announces), whose header follows what it loaded; without a part the
+// drawer loads the ticket itself and shows the ticket's title and status in the conversation's place.
 #include "signed_in_app.h"
 
 #include "other_client.h"
@@ -19,13 +20,19 @@ using namespace orvo::test;
 
 namespace {
 
-// A conversation part as the slot builds one: it keeps what the host handed it and loads its ticket.
+// A conversation part as the slot builds one: it keeps what the host handed it, loads its ticket
+// when it opens and again at each change the chat socket announces, and hands each ticket it
+// loaded to the host.
 class ContractChat : public QWidget {
 public:
     ContractChat(const QVariantMap& context, QWidget* parent) : QWidget(parent), context_(context)
     {
         ++created;
         live = this;
+        connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, [this](const QJsonObject& frame) {
+            if (frame.value(QStringLiteral("type")).toString() == QStringLiteral("ticket_updated"))
+                fireAndForget(load(), QStringLiteral("[ContractChat] reload"));
+        });
         fireAndForget(load(), QStringLiteral("[ContractChat] load"));
     }
     QVariantMap context() const { return context_; }
@@ -39,9 +46,11 @@ private:
     {
         QPointer<ContractChat> self(this);
         const QString id = context_.value(QStringLiteral("ticket")).toJsonObject().value(QStringLiteral("id")).toString();
-        co_await ApiService::instance().get(QStringLiteral("/api/tickets/") + pathSegment(id));
+        const QJsonObject json = co_await ApiService::instance().get(QStringLiteral("/api/tickets/") + pathSegment(id));
         if (!self) co_return;
         ++reports;
+        if (const auto updated = context_.value(QStringLiteral("ticketUpdated")).value<support_parts::TicketUpdated>())
+            updated(Ticket::fromJson(json));
     }
 
     QVariantMap context_;
@@ -127,7 +136,8 @@ private slots:
         QTRY_COMPARE(ContractChat::reports, 1);
         syncWithBackend();
         QCOMPARE(ContractChat::created, 1);
-        QCOMPARE(ticketGets(), 2);  // the drawer's load and the chat's own
+        QCOMPARE(ticketGets(), 1);  // the chat's own: the drawer takes the ticket from it
+        QTRY_COMPARE(drawer.findChild<QLabel*>(QStringLiteral("ticketDrawerTitle"))->text(), QStringLiteral("Printer jams"));
         QCOMPARE(drawer.findChildren<QWidget*>(QStringLiteral("ticketChat")).size(), 1);
         const QVariantMap context = ContractChat::live->context();
         QCOMPARE(context.value(QStringLiteral("ticket")).toJsonObject().value(QStringLiteral("id")).toString(), ticketId);
@@ -149,6 +159,7 @@ private slots:
         QCOMPARE(ContractChat::created, 1);
         QTRY_COMPARE(drawer.ticket()->status, TicketStatus::RESOLVED);
         syncWithBackend();
+        QCOMPARE(ticketGets(), 2);  // one more for the change, the chat's again
     }
 
     void withoutAPartShowsTitleAndStatus()

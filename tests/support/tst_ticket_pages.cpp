@@ -19,6 +19,7 @@
 #include "ui/app_style.h"
 #include "ui/focus_ring.h"
 #include "support/ui/create_ticket_screen.h"
+#include "support/ui/ticket_detail_drawer_content.h"
 #include "support/ui/ticket_detail_screen.h"
 #include "support/ui/ticket_list_view.h"
 #include "support/ui/ticket_reference_chip.h"
@@ -1504,10 +1505,18 @@ private slots:
         QVERIFY(texts.contains(u"Image"_s) && texts.contains(u"Attach File"_s));
     }
 
-    // The ticket page asks for the ticket, with its whole conversation, once when it opens and once
-    // for each change of the ticket: the conversation loads it and the header takes it from there.
-    void ticketPageLoadsTheTicketOnce()
+    // The ticket page and the ticket drawer ask for the ticket, with its whole conversation, once
+    // when they open and once for each change of the ticket: the conversation loads it and the
+    // header takes it from there.
+    void ticketHostsLoadTheTicketOnce_data()
     {
+        QTest::addColumn<bool>("drawer");
+        QTest::newRow("ticket page") << false;
+        QTest::newRow("ticket drawer") << true;
+    }
+    void ticketHostsLoadTheTicketOnce()
+    {
+        QFETCH(bool, drawer);
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
         const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
@@ -1523,17 +1532,32 @@ private slots:
         // reconnection that the open chat would catch up after with a load of its own.
         fireAndForget(WebSocketService::instance().connect(app->userId), u"[test] socket"_s);
         QTRY_VERIFY(WebSocketService::instance().isOpen());
-        app->router->go(u"/app/support/"_s + id);
-        TicketDetailScreen* page = nullptr;
-        QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);
-        QTRY_VERIFY(page->chip());
-        QCOMPARE(page->chip()->toolTip(), u"TCK-2025-000123"_s);
+        std::function<std::optional<Ticket>()> shown;
+        if (drawer) {
+            auto* content = new TicketDetailDrawerContent(id, {}, &app->window);
+            content->resize(600, 700);
+            content->show();
+            shown = [content] { return content->ticket(); };
+            const auto title = [content] {
+                auto* label = content->findChild<QLabel*>(u"ticketDrawerTitle"_s);
+                return label ? label->text() : QString();
+            };
+            QTRY_COMPARE(title(), u"Printer jams"_s);
+            QTRY_VERIFY(content->findChild<TicketChatWidget*>() && !content->findChild<TicketChatWidget*>()->conversation()->isLoading());
+        } else {
+            app->router->go(u"/app/support/"_s + id);
+            TicketDetailScreen* page = nullptr;
+            QTRY_VERIFY((page = app->window.findChild<TicketDetailScreen*>()) != nullptr);
+            QTRY_VERIFY(page->chip());
+            QCOMPARE(page->chip()->toolTip(), u"TCK-2025-000123"_s);
+            shown = [page] { return page->ticket(); };
+        }
         QCOMPARE(loads(), 1);
 
         QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(staff), "PATCH", u"/api/tickets/"_s + id,
                                  QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
                  200);
-        QTRY_COMPARE(page->ticket()->status, TicketStatus::RESOLVED);
+        QTRY_COMPARE(shown()->status, TicketStatus::RESOLVED);
         QCOMPARE(loads(), 2);
     }
 

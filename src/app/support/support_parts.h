@@ -12,14 +12,14 @@
 namespace orvo::support_parts {
 
 // A ticket's conversation, wherever a ticket is shown (the ticket page, a list's open ticket, the
-// ticket drawer). Context: a QVariantMap built by chatContext(). Live changes of the ticket reach
-// the host through the chat socket's events, which the host follows itself, and the ticket as the
-// conversation loaded or changed it through the context's callback. With no part registered, the
-// host shows the ticket's title and status in its place.
+// ticket drawer). Context: a QVariantMap built by chatContext(). The conversation loads the ticket
+// when it opens and again at each change the chat socket announces, and hands the host the ticket
+// as it loaded or changed it through the context's callback: a host asks for the ticket only
+// while no part is registered, and then shows the ticket's title and status in its place.
 inline constexpr QLatin1StringView kTicketChat{"support.ticket.chat"};
 
-// "ticket": the ticket's JSON as the host last loaded it, without its messages (the conversation
-// loads them itself); "statusMenu": whether the conversation
+// "ticket": the ticket's JSON as far as the host knows it (its id at least), without its messages
+// (the conversation loads them itself); "statusMenu": whether the conversation
 // offers the status menu (staff who may change the status); "embedded": true inside a list's or
 // the drawer's split view, false on the ticket's own page; "hostHeader": true when the host shows
 // the ticket's title and status (and its status menu) right above the conversation, which then

@@ -1,8 +1,9 @@
 #include "display_modes/ui/tv_film_scene.h"
 
 #include "booking_outputs/qr_code.h"
-#include "core/fire_and_forget.h"
 #include "core/l10n/local_format.h"
+#include "core/timeline_marks.h"
+#include "display_modes/film_process.h"
 #include "display_modes/launch_film.h"
 #include "core/l10n/l10n.h"
 #include "display_modes/ui/display_style.h"
@@ -10,7 +11,6 @@
 #include "ui/script_text.h"
 #include "ui/spinner.h"
 #include "ui/text_fit.h"
-#include "ui/media_kit.h"
 
 #include <QLinearGradient>
 #include <QLocale>
@@ -47,49 +47,43 @@ TvFilmScene::TvFilmScene(const TvSnapshot& snapshot, QWidget* parent)
 {
     setObjectName(u"tvScene_filme"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    fireAndForget(startFilm(), u"[TvFilmScene] film"_s);
+    timeline::mark("Film", u"scene made"_s);
+    // Once the scene is in place: a scene made and dropped at once starts no film.
+    QMetaObject::invokeMethod(this, &TvFilmScene::startFilm, Qt::QueuedConnection);
 }
 
 TvFilmScene::~TvFilmScene()
 {
-    // What the player and the film say while they stop reaches no scene half destroyed.
+    // What the film says while it stops reaches no scene half destroyed; its process ends here.
     disconnect(&LaunchFilm::instance(), nullptr, this, nullptr);
-    if (player_) {
-        player_->disconnect(this);
-        player_->stop();
+    if (film_) {
+        film_->disconnect(this);
+        film_->stop();
     }
+    timeline::mark("Film", u"scene ended"_s);
 }
 
 QUrl TvFilmScene::filmUrl() { return LaunchFilm::url(); }
 
-QCoro::Task<void> TvFilmScene::startFilm()
+void TvFilmScene::startFilm()
 {
-    QPointer<TvFilmScene> self(this);
-    MediaKit* kit = co_await MediaKit::instanceOffThread();
-    if (!self || state_ != FilmState::starting) co_return;
-    if (!kit) {
+    if (state_ != FilmState::starting) return;
+    if (!FilmProcess::isAvailable()) {
         fail();
-        co_return;
+        return;
     }
-    player_ = kit->createPlayer(this);
-    // No sound output at all: the wall is silent. (A muted output still opened the sound server
-    // at every loop, and where none answers the player failed after the first loop.)
-    player_->setFramesWanted(true);
-    player_->setLooping(true);
-    connect(player_, &MediaPlayer::frameArrived, this, &TvFilmScene::frameArrived);
-    connect(player_, &MediaPlayer::failed, this, [this] { fail(); });
-    connect(player_, &MediaPlayer::statusChanged, this, [this](MediaPlayer::Status status) {
-        if (status == MediaPlayer::Status::invalid) fail();
+    // The film plays in a process of its own, silent: its pictures come back here.
+    film_ = new FilmProcess(this);
+    connect(film_, &FilmProcess::frameArrived, this, &TvFilmScene::frameArrived);
+    connect(film_, &FilmProcess::failed, this, [this](const QString& why) {
+        qInfo().noquote() << "[TvFilmScene] the film stopped:" << why;
+        fail();
     });
-    connect(player_, &MediaPlayer::positionChanged, this, [this](qint64 position) {
+    connect(film_, &FilmProcess::positionChanged, this, [this](qint64 position) {
         position_ = position;
         update(filmRect().toAlignedRect());
     });
-    connect(player_, &MediaPlayer::durationChanged, this, [this](qint64 duration) { duration_ = duration; });
-    if (!player_->isAvailable()) {
-        fail();
-        co_return;
-    }
+    connect(film_, &FilmProcess::durationChanged, this, [this](qint64 duration) { duration_ = duration; });
     // The film plays and loops from the copy fetched once for the run.
     LaunchFilm& film = LaunchFilm::instance();
     connect(&film, &LaunchFilm::stateChanged, this, &TvFilmScene::playLocalCopy);
@@ -104,18 +98,21 @@ void TvFilmScene::playLocalCopy()
         fail();
         return;
     }
-    if (film.state() != LaunchFilm::State::ready || !player_ || !player_->source().isEmpty() || state_ == FilmState::failed) return;
-    player_->setSource(QUrl::fromLocalFile(film.localPath()));
-    player_->play();
+    if (film.state() != LaunchFilm::State::ready || !film_ || !film_->path().isEmpty() || state_ == FilmState::failed) return;
+    // Pictures as large as the panel shows them at most.
+    const QSize panel = (filmRect().size() * devicePixelRatioF()).toSize();
+    film_->play(film.localPath(), panel.isEmpty() ? QSize(1920, 1080) : panel);
 }
 
-QUrl TvFilmScene::playedSource() const { return player_ ? player_->source() : QUrl(); }
+QUrl TvFilmScene::playedSource() const { return film_ && !film_->path().isEmpty() ? QUrl::fromLocalFile(film_->path()) : QUrl(); }
+
+qint64 TvFilmScene::filmProcessId() const { return film_ ? film_->processId() : 0; }
 
 void TvFilmScene::fail()
 {
     if (state_ == FilmState::failed) return;
     state_ = FilmState::failed;
-    if (player_) player_->stop();
+    if (film_) film_->stop();
     frame_ = QImage();
     spinner_->hide();
     update();
@@ -127,6 +124,7 @@ void TvFilmScene::frameArrived(const QImage& frame)
     if (state_ == FilmState::failed) return;
     frame_ = frame;
     if (state_ != FilmState::ready) {
+        timeline::mark("Film", u"first picture"_s);
         state_ = FilmState::ready;
         spinner_->hide();
         emit filmStateChanged();
@@ -136,7 +134,7 @@ void TvFilmScene::frameArrived(const QImage& frame)
 
 void TvFilmScene::showFrameForTesting(const QImage& frame, qint64 positionMs, qint64 durationMs)
 {
-    if (player_) player_->stop();
+    if (film_) film_->stop();
     frame_ = frame;
     position_ = positionMs;
     duration_ = durationMs;

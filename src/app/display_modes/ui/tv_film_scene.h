@@ -2,7 +2,6 @@
 
 #include "display_modes/ui/tv_scene.h"
 
-#include <QCoro/QCoroTask>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
@@ -12,13 +11,14 @@
 
 namespace orvo {
 
-class MediaPlayer;
+class FilmProcess;
 class Spinner;
 
 // The film scene of the TV wall: the venue's launch film, played muted and looping, beside a column
 // of this week's days and three figures of the week with a QR code to book a room. The wall builds
 // a new scene each time, so the film starts from its beginning; it plays from the copy LaunchFilm
-// fetched once. When the film cannot be played (no file, no connection, no decoder) the panel
+// fetched once, in a process of its own (FilmProcess) that ends with the scene, so that what the
+// media framework holds while the film plays goes back with it. When the film cannot be played (no file, no connection, no decoder) the panel
 // shows a crossed-out camera and the venue line.
 class TvFilmScene : public QWidget {
     Q_OBJECT
@@ -32,6 +32,8 @@ public:
     static QUrl filmUrl();
     // What the player plays: the local copy of the film.
     QUrl playedSource() const;
+    // The film player's process id while it plays, else 0 (tests).
+    qint64 filmProcessId() const;
 
     FilmState filmState() const { return state_; }
     // Where the film is, in milliseconds (from the player).
@@ -48,9 +50,8 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    // The media module loads off the window's thread; the player is then made, unless the scene
-    // has already failed or been shown a picture by hand.
-    QCoro::Task<void> startFilm();
+    // Starts the film's process, unless the scene has already failed or been shown a picture by hand.
+    void startFilm();
     void playLocalCopy();
     void fail();
     void frameArrived(const QImage& frame);
@@ -60,7 +61,7 @@ private:
 
     TvSnapshot snapshot_;
     FilmState state_ = FilmState::starting;
-    MediaPlayer* player_ = nullptr;
+    FilmProcess* film_ = nullptr;
     QImage frame_;
     qint64 position_ = 0;
     qint64 duration_ = 0;

@@ -41,12 +41,38 @@ TicketDetailDrawerContent::TicketDetailDrawerContent(QString ticketId, std::func
     setMinimumHeight(420);
     layout_ = new QVBoxLayout(this);
     layout_->setContentsMargins(0, 0, 0, 0);
+    // The conversation loads the ticket with its whole message list, again at each change the chat
+    // socket announces, and hands every ticket it loaded to the header: the drawer asks for nothing
+    // itself. Only the stand-in, which loads nothing, needs the drawer to load the ticket for it.
+    makeChat();
+    chatLoads_ = !qobject_cast<TicketChatStandIn*>(chat_.data());
+    if (!chatLoads_) delete chat_.data();  // made again with the ticket once it has loaded
     rebuild();
+    if (chatLoads_) return;
     liveReloads_ = new ReloadGate([this] { return reloadTicket(); }, QStringLiteral("[TicketDrawer] reload"), this);
     connect(&WebSocketService::instance(), &WebSocketService::messageReceived, this, &TicketDetailDrawerContent::onFrame);
     if (AuthProvider* auth = AppContext::auth(); auth && auth->user())
         fireAndForget(WebSocketService::instance().connect(auth->user()->id), QStringLiteral("[Tickets] socket"));
     fireAndForget(loadTicket(), QStringLiteral("[TicketDrawer] load"));
+}
+
+void TicketDetailDrawerContent::makeChat()
+{
+    AuthProvider* auth = AppContext::auth();
+    const bool admin = auth && auth->user() && auth->user()->role == UserRole::ADMIN;
+    Ticket shown;
+    shown.id = ticketId_;
+    // The drawer's header (title, status, the admins' status menu) stands for the conversation's
+    // own, and follows the ticket the conversation loads.
+    const QPointer<TicketDetailDrawerContent> self(this);
+    chat_ = ticketChatFor(shown, admin, true, this, true, [self](const Ticket& ticket) {
+        if (!self) return;
+        self->ticket_ = ticket;
+        self->loading_ = false;
+        self->error_.reset();
+        self->showTicket();
+    });
+    chat_->hide();
 }
 
 void TicketDetailDrawerContent::onFrame(const QJsonObject& frame)
@@ -117,22 +143,27 @@ QString TicketDetailDrawerContent::statusLabelKey(TicketStatus status)
 void TicketDetailDrawerContent::rebuild()
 {
     if (view_) {
+        // The conversation lives as long as the drawer: it moves into the new view.
+        if (chat_ && chat_->parentWidget() == view_) {
+            chat_->hide();
+            chat_->setParent(this);
+        }
         view_->hide();
         view_->deleteLater();
     }
     statusMenu_ = nullptr;
     statusLabel_ = nullptr;
     title_ = nullptr;
-    chat_ = nullptr;
     view_ = new QWidget(this);
     layout_->addWidget(view_);
     auto* v = new QVBoxLayout(view_);
     const QColor fg = ShellStyle::strongColor();
-    if (loading_) {
+    // A conversation that loads the ticket shows its own progress and failures below the header.
+    if (loading_ && !chatLoads_) {
         v->addWidget(new Spinner(view_), 0, Qt::AlignCenter);
         return;
     }
-    if (error_ || !ticket_) {
+    if (!chatLoads_ && (error_ || !ticket_)) {
         v->addStretch(1);
         auto* icon = new QLabel(view_);
         icon->setPixmap(MaterialIcon::pixmap(QStringLiteral("error_outline"), ShellStyle::withAlpha(ShellStyle::tokens().danger, 0.5), 48, devicePixelRatioF()));
@@ -190,10 +221,16 @@ void TicketDetailDrawerContent::rebuild()
         statusLabel_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
         v->addWidget(statusLabel_);
     }
-    // The conversation lives as long as the drawer shows this ticket; the header follows in place.
-    // The drawer's header (title, status, the admins' status menu) stands for the conversation's own.
-    chat_ = ticketChatFor(*ticket_, admin, true, view_, true);
-    v->addWidget(chat_, 1);
+    // The header follows the ticket in place; until the conversation has loaded it, it holds only
+    // the close button.
+    if (statusMenu_) statusMenu_->setVisible(ticket_.has_value());
+    if (statusLabel_) statusLabel_->setVisible(ticket_.has_value());
+    if (!chat_) chat_ = ticketChatFor(*ticket_, admin, true, view_, true);
+    if (chat_) {
+        chat_->setParent(view_);
+        v->addWidget(chat_, 1);
+        chat_->show();
+    }
     showTicket();
 }
 
@@ -201,6 +238,8 @@ void TicketDetailDrawerContent::showTicket()
 {
     if (!ticket_ || !title_) return;
     title_->setText(ticket_->title);
+    if (statusMenu_) statusMenu_->show();
+    if (statusLabel_) statusLabel_->show();
     const QColor color = statusColor(ticket_->status);
     if (statusMenu_) {
         statusMenu_->setCurrentIndex(int(kStatuses.indexOf(ticket_->status)));
@@ -213,7 +252,7 @@ void TicketDetailDrawerContent::showTicket()
         statusLabel_->setText(ticket_->getStatusLabel());
         statusLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(ShellStyle::css(color)));
     }
-    if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_)) standIn->setTicket(*ticket_);
+    if (auto* standIn = qobject_cast<TicketChatStandIn*>(chat_.data())) standIn->setTicket(*ticket_);
 }
 
 QCoro::Task<void> TicketDetailDrawerContent::loadTicket()

@@ -2,6 +2,7 @@
 
 #include "support/ticket.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 #include <functional>
@@ -15,9 +16,11 @@ namespace orvo {
 
 class ReloadGate;
 
-// The ticket drawer's body: loads the ticket, shows its title and status (a status menu for
-// administrators) above the ticket's conversation (the part registered for the ticket chat, or
-// its stand-in). The header follows the ticket's changes that the chat socket announces.
+// The ticket drawer's body: the ticket's title and status (a status menu for administrators) above
+// the ticket's conversation (the part registered for the ticket chat, or its stand-in). The
+// conversation loads the ticket (once on opening, once for each change the chat socket announces)
+// and hands it to the header. Only with the stand-in does the drawer load the ticket itself,
+// behind a spinner, and follow the changes the chat socket announces.
 class TicketDetailDrawerContent : public QWidget {
     Q_OBJECT
 public:
@@ -35,6 +38,7 @@ public:
     static QString statusLabelKey(TicketStatus status);
 
 private:
+    void makeChat();
     QCoro::Task<void> loadTicket();
     // A chat frame: a change of this ticket loads it again, in place.
     void onFrame(const QJsonObject& frame);
@@ -57,8 +61,10 @@ private:
     QComboBox* statusMenu_ = nullptr;
     QLabel* statusLabel_ = nullptr;
     QLabel* title_ = nullptr;
-    QWidget* chat_ = nullptr;
-    ReloadGate* liveReloads_;
+    QPointer<QWidget> chat_;
+    // The conversation loads the ticket (a registered part, not the stand-in).
+    bool chatLoads_ = false;
+    ReloadGate* liveReloads_ = nullptr;  // with the stand-in only
 };
 
 }  // namespace orvo

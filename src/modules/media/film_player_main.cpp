@@ -1,0 +1,118 @@
+// orvo-film-player: plays one film file, silent and looping, and writes its pictures to standard
+// output for the client that started it (the TV wall's film scene), which paints them. It runs as
+// a process of its own so that the media framework (its libraries and plug-ins, their registry,
+// its threads and what its decoders hold) is loaded into it and not into the client: when the
+// scene ends the client ends the process, and all of that goes back to the system at once.
+//
+//   orvo-film-player FILE WIDTH HEIGHT
+//
+// Each picture is scaled down to just cover WIDTH × HEIGHT (never up) and written as a record of
+// core/film_pipe.h. A film that cannot be played is said so in a record and the process ends with
+// status 2. It ends when its standard input closes (the client went away) or the client dies.
+#include "core/film_pipe.h"
+#include "video_frame_image.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QMediaPlayer>
+#include <QSocketNotifier>
+#include <QUrl>
+#include <QVideoFrame>
+#include <QVideoSink>
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <cstdio>
+#include <sys/prctl.h>
+#include <unistd.h>
+
+namespace {
+
+bool writeAll(const void* data, qint64 size)
+{
+    const char* at = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(STDOUT_FILENO, at, size_t(size));
+        if (written < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        at += written;
+        size -= written;
+    }
+    return true;
+}
+
+[[noreturn]] void fail(const QString& why)
+{
+    orvo::film_pipe::Header header{};
+    std::memcpy(header.magic, orvo::film_pipe::kMagic, sizeof header.magic);
+    header.kind = quint32(orvo::film_pipe::Kind::failed);
+    writeAll(&header, sizeof header);
+    std::fprintf(stderr, "orvo-film-player: %s\n", qPrintable(why));
+    ::_exit(2);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Goes with the client, however it ends (a client gone before this also closed the pipe on
+    // standard input, which ends the process below).
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    std::signal(SIGPIPE, SIG_IGN);
+    // Nothing is shown: no display connection.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList arguments = app.arguments();
+    if (arguments.size() != 4) {
+        std::fprintf(stderr, "usage: orvo-film-player FILE WIDTH HEIGHT\n");
+        return 64;
+    }
+    const QSize cover(std::clamp(arguments.at(2).toInt(), 1, int(orvo::film_pipe::kMaxSide)),
+                      std::clamp(arguments.at(3).toInt(), 1, int(orvo::film_pipe::kMaxSide)));
+
+    // The client closing its end of the pipe ends the process.
+    QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
+    QObject::connect(&input, &QSocketNotifier::activated, &app, [] {
+        char buffer[256];
+        if (::read(STDIN_FILENO, buffer, sizeof buffer) <= 0) ::_exit(0);
+    });
+
+    QMediaPlayer player;
+    if (!player.isAvailable()) fail(QStringLiteral("this desktop has no media backend"));
+    QVideoSink sink;
+    player.setVideoSink(&sink);
+    player.setLoops(QMediaPlayer::Infinite);
+    QObject::connect(&player, &QMediaPlayer::errorOccurred, &app, [](QMediaPlayer::Error error, const QString& text) {
+        if (error != QMediaPlayer::NoError) fail(text);
+    });
+    QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &app, [](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::InvalidMedia) fail(QStringLiteral("the film cannot be read"));
+    });
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &app, [&player, cover](const QVideoFrame& frame) {
+        if (!frame.isValid()) return;
+        QImage image = orvo::videoFrameImage(frame);
+        if (image.isNull()) return;
+        const double scale = std::max(double(cover.width()) / image.width(), double(cover.height()) / image.height());
+        if (scale < 1.0)
+            image = image.scaled(std::max(1, int(image.width() * scale + 0.5)), std::max(1, int(image.height() * scale + 0.5)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        orvo::film_pipe::Header header{};
+        std::memcpy(header.magic, orvo::film_pipe::kMagic, sizeof header.magic);
+        header.kind = quint32(orvo::film_pipe::Kind::picture);
+        header.width = quint32(image.width());
+        header.height = quint32(image.height());
+        header.positionMs = player.position();
+        header.durationMs = player.duration();
+        bool ok = writeAll(&header, sizeof header);
+        for (int y = 0; ok && y < image.height(); ++y) ok = writeAll(image.constScanLine(y), qint64(image.width()) * 4);
+        if (!ok) ::_exit(0);  // the client is gone
+    });
+    player.setSource(QUrl::fromLocalFile(arguments.at(1)));
+    player.play();
+    return app.exec();
+}
