@@ -783,6 +783,64 @@ private slots:
         QCOMPARE(page->listModel()->rowAt(0)->unread, 0);
     }
 
+    // Staff answer while the chat socket is down: when it opens again, the open chat catches up
+    // and marks the answers read while the list is still loading them. The list's reply, written
+    // before those marks, does not make them unread again: the row shows no count, as the backend.
+    void requesterRowKeepsMarksThatCameBeforeItsLoad()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const QString staff = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+        const QString id = addTicket(*f, u"Projector"_s, u"WAITING_USER"_s, app->userId, 5, {u"It flickers"_s, u"Try the cable"_s}, staff);
+        const auto unreadStored = [&] {
+            const QJsonArray now = f->backend->data().tickets.find(id)->value(u"messages"_s).toArray();
+            return std::count_if(now.begin(), now.end(), [&](const QJsonValue& m) {
+                return m.toObject().value(u"authorId"_s).toString() == staff && m.toObject().value(u"readAt"_s).isNull();
+            });
+        };
+        app->window.resize(1200, 800);
+        app->router->go(u"/app/support"_s);
+        TicketsPage* page = nullptr;
+        QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) != nullptr);
+        QTRY_VERIFY(page->loadsDone() >= 1 && WebSocketService::instance().isOpen());
+        clickRow(page, 0);
+        TicketChatWidget* chat = nullptr;
+        QTRY_VERIFY((chat = page->findChild<TicketChatWidget*>()) != nullptr);
+        QTRY_VERIFY(!chat->conversation()->isLoading());
+        QTRY_COMPARE(unreadStored(), 0);
+        QTRY_COMPARE(page->listModel()->rowAt(0)->unread, 0);
+
+        QCOMPARE(standin::RealtimeEvents::dropSockets(*f->backend, standin::RealtimeEvents::Channel::Chat, app->userId), 1);
+        QTRY_VERIFY(!WebSocketService::instance().isOpen());
+        // Said while nobody listened: no frame tells of them.
+        QJsonObject* stored = f->backend->data().tickets.find(id);
+        QJsonArray messages = stored->value(u"messages"_s).toArray();
+        for (int i = 0; i < 3; ++i) {
+            const QString when = f->clock.now().addSecs(i).toString(Qt::ISODateWithMs);
+            messages.append(QJsonObject{{u"id"_s, f->backend->data().newId(u"msg"_s)}, {u"content"_s, u"Answer %1"_s.arg(i)},
+                                        {u"isInternal"_s, false}, {u"ticketId"_s, id}, {u"authorId"_s, staff},
+                                        {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null}, {u"createdAt"_s, when},
+                                        {u"updatedAt"_s, when}});
+            stored->insert(u"updatedAt"_s, when);
+        }
+        stored->insert(u"messages"_s, messages);
+        // The list's catch-up is written at once and arrives after the chat's read marks.
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
+        const int loads = page->loadsDone();
+        f->clock.advance(WebSocketService::kFirstReconnectDelayMs + 2000);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QTRY_COMPARE(unreadStored(), 0);
+        // The marks' frames have come (the chat shows them) before the list's answer does.
+        QTRY_VERIFY(chat->conversation()->messages().size() == 5 && chat->conversation()->messages().last().readAt);
+        QApplication::processEvents();
+        f->backend->releaseHeld();
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCOMPARE(page->listModel()->rowAt(0)->unread, 0);
+        f->settle();
+        QCOMPARE(page->listModel()->rowAt(0)->unread, 0);
+    }
+
     // A typed search leaves the rows Enter brings, and a search that finds nothing says so, typed
     // or sent: the list is not "empty".
     void searchesAgreeAndSayWhenNothingMatches()

@@ -7,6 +7,7 @@
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
+#include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "display_modes/gif_writer.h"
 #include "shell/registry.h"
@@ -623,6 +624,119 @@ private slots:
         QTRY_VERIFY(!chat->conversation()->liveReloads().isRunning());
         const int reloads = f->backend->countRequests("GET", QStringLiteral("/api/tickets/") + ticketId) - gets;
         QVERIFY2(reloads >= 1 && reloads <= 4, qPrintable(QString::number(reloads)));
+    }
+
+    // The message read at the top of a long conversation (long texts, Arabic ones, pictures and
+    // voice notes) stays at the top when the window is made smaller and larger again (texts wrap
+    // into more lines and less is shown), when messages arrive below, when the language turns to
+    // Arabic and when the theme changes; at the newest message, the newest stays in view.
+    void thePlaceReadStays_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("atNewest");
+        for (const bool newest : {false, true})
+            for (const char* change : {"resize", "messages", "Arabic", "theme"})
+                QTest::addRow("%s%s", change, newest ? ", at the newest" : ", in the middle") << QString::fromLatin1(change) << newest;
+    }
+    void thePlaceReadStays()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, atNewest);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{QStringLiteral("USER")});
+        ThemeProvider theme;
+        ThemeProvider::setCurrent(&theme);
+        const auto restore = qScopeGuard([] {
+            L10n::setLanguage(QStringLiteral("en"));
+            ThemeProvider::setCurrent(nullptr);
+        });
+        new ThemeApplier(theme, &app->window);
+        const QString agent = f->addUser(QStringLiteral("Sofia Support"), {QStringLiteral("SUPPORT")});
+        const QJsonObject created = await(ApiService::instance().post(
+            QStringLiteral("/api/tickets"), JsonBody{{QStringLiteral("title"), QStringLiteral("Projector keeps flickering")},
+                                                     {QStringLiteral("description"), QStringLiteral("A long conversation")}}));
+        ticketId = created.value(QStringLiteral("id")).toString();
+        const QString flicker = QStringLiteral("The projector in room B flickers every few minutes, then goes dark for a second and comes "
+                                               "back. We changed the cable, tried another laptop and set the refresh rate to 60 Hz. ");
+        const QString arabic = QStringLiteral("جهاز العرض في الغرفة ب يومض كل بضع دقائق ثم يعود. ");
+        const QDateTime start = QDateTime::currentDateTimeUtc().addSecs(-3600);
+        const auto messageAt = [&](int i, const QString& author) {
+            QJsonArray files;
+            QString text = i % 3 == 0 ? flicker.repeated(1 + i % 4) : i % 7 == 0 ? arabic.repeated(3) : QStringLiteral("Note %1.").arg(i);
+            const auto file = [&](const QString& name, const QString& mime) {
+                return QJsonObject{{QStringLiteral("id"), name}, {QStringLiteral("fileName"), name},
+                                   {QStringLiteral("fileUrl"), QStringLiteral("/uploads/attachments/") + name}, {QStringLiteral("fileSize"), 4096},
+                                   {QStringLiteral("mimeType"), mime}, {QStringLiteral("duration"), 4000},
+                                   {QStringLiteral("uploadedById"), author}, {QStringLiteral("createdAt"), QStringLiteral("2026-03-02T09:00:00.000Z")}};
+            };
+            if (i % 25 == 0) files.append(file(QStringLiteral("panel%1.png").arg(i), QStringLiteral("image/png")));
+            if (i % 40 == 0) {
+                files = {file(QStringLiteral("audio_%1.m4a").arg(i), QStringLiteral("audio/mp4"))};
+                text.clear();
+            }
+            const QString at = start.addSecs(i * 10).toString(Qt::ISODateWithMs);
+            return QJsonObject{{QStringLiteral("id"), QStringLiteral("pm%1").arg(i)}, {QStringLiteral("content"), text},
+                               {QStringLiteral("isInternal"), false}, {QStringLiteral("ticketId"), ticketId},
+                               {QStringLiteral("author"), QJsonObject{{QStringLiteral("id"), author}, {QStringLiteral("email"), author},
+                                                                      {QStringLiteral("name"), author}}},
+                               {QStringLiteral("authorId"), author}, {QStringLiteral("attachments"), files},
+                               {QStringLiteral("readAt"), at}, {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}};
+        };
+        QJsonObject* stored = f->backend->data().tickets.find(ticketId);
+        QJsonArray list;
+        for (int i = 0; i < 150; ++i) list.append(messageAt(i, i % 2 ? agent : app->userId));
+        stored->insert(QStringLiteral("messages"), list);
+        app->window.resize(1920, 1080);
+        const QList<PartFactory> parts = Registry::instance().parts(QString(support_parts::kTicketChat));
+        auto* chat = qobject_cast<TicketChatWidget*>(parts.first()(support_parts::chatContext(*stored, false, true), &app->window));
+        QVERIFY(chat);
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        QTRY_VERIFY(!chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        ConversationView* view = chat->conversationView();
+        QTRY_VERIFY(view->isAtNewest());
+        QScrollBar* bar = view->verticalScrollBar();
+        const auto topKey = [view] {
+            return view->conversationModel()->row(view->indexAt(QPoint(view->viewport()->width() / 2, 0)).row()).key;
+        };
+        const auto newestShown = [view] {
+            const int last = view->conversationModel()->rowCount() - 1;
+            return view->isAtNewest() && view->viewport()->rect().contains(view->visualRect(view->conversationModel()->index(last)));
+        };
+        if (!atNewest) bar->setValue(bar->maximum() / 2);
+        QApplication::processEvents();
+        const QString read = topKey();
+        QVERIFY(!read.isEmpty());
+        const auto placeKept = [&] {
+            QApplication::processEvents();
+            if (atNewest) QTRY_VERIFY(newestShown());
+            else QTRY_COMPARE(topKey(), read);
+        };
+        if (change == QLatin1String("resize")) {
+            for (const QSize size : {QSize(900, 700), QSize(600, 520), QSize(1920, 1080)}) {
+                app->window.resize(size);
+                placeKept();
+                if (QTest::currentTestFailed()) return;
+            }
+        } else if (change == QLatin1String("messages")) {
+            for (int i = 150; i < 153; ++i) {
+                QJsonObject frame = messageAt(i, agent);
+                frame.remove(QStringLiteral("authorId"));
+                standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, QStringLiteral("ticket_message"), {{QStringLiteral("data"), frame}});
+            }
+            QTRY_COMPARE(chat->conversation()->messages().last().id, QStringLiteral("pm152"));
+            placeKept();
+        } else if (change == QLatin1String("Arabic")) {
+            L10n::setLanguage(QStringLiteral("ar"));
+            placeKept();
+            if (QTest::currentTestFailed()) return;
+            L10n::setLanguage(QStringLiteral("en"));
+            placeKept();
+        } else {
+            theme.toggleTheme();
+            placeKept();
+        }
+        QCOMPARE(view->isAtNewest(), atNewest);
     }
 
     // In the ticket drawer the drawer's header names the ticket and its status: the conversation

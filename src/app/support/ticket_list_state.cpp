@@ -125,8 +125,14 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
                 continue;
             }
             const qsizetype at = find(ticketId.toString());
-            if (at < 0) continue;
             const QString id = messageId.toString();
+            const auto keepAhead = [&] {
+                if (marksAhead_.size() < kMostMarks) marksAhead_.insert(id, when);
+            };
+            if (at < 0) {
+                keepAhead();
+                continue;
+            }
             QList<TicketMessage>& messages = tickets[at].messages;
             qsizetype index = -1;
             if (++marksSeen[at] <= 8) {
@@ -142,6 +148,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
                 }
                 index = table->value(id, -1);
             }
+            if (index < 0) keepAhead();
             if (index < 0 || messages.at(index).readAt == when) continue;
             messages[index].readAt = when;
             replaceSelected(tickets.at(at));
@@ -221,6 +228,12 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
     held.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) held.insert(tickets.at(i).id, i);
     for (Ticket& fresh : loaded) {
+        // Read without copying the messages; only a message that takes a mark is written.
+        for (qsizetype i = 0; !marksAhead_.isEmpty() && i < fresh.messages.size(); ++i) {
+            if (fresh.messages.at(i).readAt) continue;
+            if (const auto mark = marksAhead_.constFind(fresh.messages.at(i).id); mark != marksAhead_.constEnd())
+                fresh.messages[i].readAt = *mark;
+        }
         const auto it = held.constFind(fresh.id);
         if (it == held.constEnd()) continue;
         const Ticket& mine = tickets.at(*it);
@@ -231,6 +244,7 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
         // The same messages (the reply's ticket is the list's own copy): nothing came live.
         if (!fresh.messages.isSharedWith(mine.messages)) keepLiveChanges(mine, fresh);
     }
+    marksAhead_.clear();
     // The list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(loaded)));
     ticket_rules::sortTickets(tickets);

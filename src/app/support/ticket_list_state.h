@@ -2,6 +2,8 @@
 
 #include "support/ticket.h"
 
+#include <QDateTime>
+#include <QHash>
 #include <QJsonObject>
 #include <QList>
 #include <QString>
@@ -38,8 +40,9 @@ public:
     Effect applyFrames(const QList<QJsonObject>& frames);
 
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
-    // a message the reply lacks stays with its ticket, a read mark the reply lacks stays, and a
-    // ticket whose copy here is newer (by update time) keeps it.
+    // a message the reply lacks stays with its ticket, a read mark the reply lacks stays (also one
+    // for a message the list did not hold yet when its mark came), and a ticket whose copy here is
+    // newer (by update time) keeps it.
     void applyLoaded(QList<Ticket> loaded);
 
     // Takes the ticket as the open conversation loaded or changed it: its row (and the selection)
@@ -56,6 +59,12 @@ public:
     qsizetype activeCount() const { return tickets.size() - archivedCount(); }
 
 private:
+    // Read marks of messages the list did not hold when they came (a message said while the socket
+    // was down, which the open chat caught up on and marked read while the list was loading it):
+    // the next load's copy of such a message takes its mark. Kept until that load, at most kMostMarks.
+    static constexpr qsizetype kMostMarks = 4096;
+    QHash<QString, QDateTime> marksAhead_;
+
     void replaceSelected(const Ticket& ticket);
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.

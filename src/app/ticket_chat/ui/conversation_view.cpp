@@ -821,14 +821,13 @@ void ConversationView::scrollToNewest() { verticalScrollBar()->setValue(vertical
 
 void ConversationView::refresh()
 {
-    QScrollBar* bar = verticalScrollBar();
-    const bool atNewest = isAtNewest() || model_->rowCount() == 0;
-    const int fromBottom = bar->maximum() - bar->value();
+    // The place as last read: the rows on screen may already stand for messages that changed.
+    const Place place = place_;
     const bool rowsChanged = model_->rebuild();
     // A pending entry that failed or was sent may have grown or shrunk: laid out again too.
     QList<int> heights = pendingHeights();
     const bool resized = heights != std::exchange(pendingHeights_, std::move(heights));
-    if (rowsChanged || resized) relayout(atNewest, fromBottom);
+    if (rowsChanged || resized) relayout(place);
     else viewport()->update();
 }
 
@@ -843,15 +842,60 @@ QList<int> ConversationView::pendingHeights() const
     return heights;
 }
 
-void ConversationView::relayout(bool atNewest, int fromBottom)
+void ConversationView::relayout(const Place& place)
+{
+    keptPlace_ = place;
+    doItemsLayout();
+}
+
+void ConversationView::doItemsLayout()
 {
     const bool nested = relayingOut_;
     relayingOut_ = true;
-    doItemsLayout();
-    QScrollBar* bar = verticalScrollBar();
-    if (atNewest) scrollToNewest();
-    else bar->setValue(bar->maximum() - fromBottom);
+    QListView::doItemsLayout();
+    if (const std::optional<Place> place = std::exchange(keptPlace_, std::nullopt)) putBack(*place);
+    place_ = placeRead();
     relayingOut_ = nested;
+}
+
+ConversationView::Place ConversationView::placeRead() const
+{
+    Place place;
+    place.atNewest = isAtNewest() || model_->rowCount() == 0;
+    place.fromBottom = verticalScrollBar()->maximum() - verticalScrollBar()->value();
+    const QModelIndex top = place.atNewest ? QModelIndex() : indexAt(QPoint(viewport()->width() / 2, 0));
+    if (!top.isValid()) return place;
+    // A day line or the spinner row stays above the rows that come in front of it: the place is
+    // the first other row from the top.
+    using Kind = ConversationRow::Kind;
+    int row = top.row();
+    while (row + 1 < model_->rowCount() && (model_->row(row).kind == Kind::day || model_->row(row).kind == Kind::loadingMore)) ++row;
+    const QRect rect = visualRect(model_->index(row));
+    place.key = model_->row(row).key;
+    place.row = row;
+    if (rect.top() < 0) place.into = rect.height() > 0 ? double(-rect.top()) / rect.height() : 0;
+    else place.offset = rect.top();
+    return place;
+}
+
+void ConversationView::putBack(const Place& place)
+{
+    QScrollBar* bar = verticalScrollBar();
+    if (place.atNewest) {
+        scrollToNewest();
+        return;
+    }
+    // Away from the newest, the row read at the top stays at the top, as far into it as it was: the
+    // distance from the bottom does not keep it when rows come below or change their heights.
+    int row = place.row < model_->rowCount() && place.row >= 0 && model_->row(place.row).key == place.key ? place.row : -1;
+    for (int i = 0; row < 0 && !place.key.isEmpty() && i < model_->rowCount(); ++i)
+        if (model_->row(i).key == place.key) row = i;
+    if (row < 0) {
+        bar->setValue(bar->maximum() - place.fromBottom);
+        return;
+    }
+    const QRect rect = visualRect(model_->index(row));
+    bar->setValue(bar->value() + rect.top() - place.offset + qRound(place.into * rect.height()));
 }
 
 void ConversationView::maybeLoadMore()
@@ -867,28 +911,32 @@ void ConversationView::maybeLoadMore()
 void ConversationView::scrollContentsBy(int dx, int dy)
 {
     QListView::scrollContentsBy(dx, dy);
+    // A person scrolled: the place read is where they went.
+    if (!relayingOut_) place_ = placeRead();
     if (dy > 0) maybeLoadMore();
 }
 
 void ConversationView::resizeEvent(QResizeEvent* event)
 {
-    const bool atNewest = isAtNewest();
+    const Place place = place_;
     if (viewport()->width() != lastWidth_) {
         lastWidth_ = viewport()->width();
         delegate_->clearMeasures();
     }
-    const int fromBottom = verticalScrollBar()->maximum() - verticalScrollBar()->value();
     const bool nested = relayingOut_;
     relayingOut_ = true;
     QListView::resizeEvent(event);
     relayingOut_ = nested;
-    relayout(atNewest, fromBottom);
+    relayout(place);
 }
 
 void ConversationView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange || event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange
         || event->type() == QEvent::StyleChange) {
+        // Measured again before the rows are next shown, with the place read kept (texts in
+        // another face or language change their heights).
+        if (!keptPlace_) keptPlace_ = place_;
         delegate_->clearMeasures();
         scheduleDelayedItemsLayout();
     }

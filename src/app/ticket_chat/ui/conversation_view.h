@@ -11,6 +11,7 @@
 #include <QListView>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <optional>
 
 
 namespace orvo {
@@ -177,13 +178,31 @@ protected:
     void changeEvent(QEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
 
+public:
+    // Lays the rows out; a place kept for it (a change of size, rows, language or theme) is put
+    // back once they are.
+    void doItemsLayout() override;
+
 private:
+    // Where the person reads: at the newest message, or the row at the top of the view (its key,
+    // as rows come and go) and how far into it (the share of its height, as it grows or shrinks),
+    // or how far below the top it starts.
+    struct Place {
+        bool atNewest = true;
+        int fromBottom = 0;  // when the row is gone
+        QString key;
+        int row = -1;
+        double into = 0;
+        int offset = 0;
+    };
+    Place placeRead() const;
+    void putBack(const Place& place);
     void toggleAudio(const QString& url);
     void maybeLoadMore();
     QList<int> pendingHeights() const;
     // Lays the rows out again and puts the place back: the range changes on the way are not a
     // person scrolling to the top, and load nothing older.
-    void relayout(bool atNewest, int fromBottom);
+    void relayout(const Place& place);
 
     TicketConversation* conversation_;
     ConversationModel* model_;
@@ -193,6 +212,10 @@ private:
     int lastWidth_ = 0;
     QList<int> pendingHeights_;  // of the pending rows at the last refresh
     bool relayingOut_ = false;
+    // The place as the person last left it (read after each scroll and each layout, while the rows
+    // stand for the conversation), and the place the next layout puts back.
+    Place place_;
+    std::optional<Place> keptPlace_;
 };
 
 }  // namespace orvo
