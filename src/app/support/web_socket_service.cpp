@@ -161,25 +161,22 @@ void WebSocketService::deliverSome()
 {
     delivering_ = false;
     const quint64 generation = generation_;
-    // A subscriber may end the session (and so drop what is queued) while it handles a frame.
-    for (int n = 0; n < kFramesPerTurn && nextParsed_ < parsed_.size() && generation == generation_; ++n) {
-        const QJsonObject frame = parsed_.at(nextParsed_++);
+    // A subscriber may end the session (and so drop what is queued) while it handles a frame. Each
+    // frame is freed as it goes: freeing a flood's frames at once would hold the turn instead.
+    for (int n = 0; n < kFramesPerTurn && !parsed_.isEmpty() && generation == generation_; ++n) {
+        const QJsonObject frame = parsed_.takeFirst();
         emit messageReceived(frame);
     }
-    if (nextParsed_ < parsed_.size()) {
+    if (!parsed_.isEmpty()) {
         delivering_ = true;
         QMetaObject::invokeMethod(this, &WebSocketService::deliverSome, Qt::QueuedConnection);
-    } else {
-        parsed_.clear();
-        nextParsed_ = 0;
     }
 }
 
 void WebSocketService::dropQueued()
 {
     unparsed_.clear();
-    parsed_.clear();
-    nextParsed_ = 0;
+    freeOffThread(std::exchange(parsed_, {}));
 }
 
 bool WebSocketService::sendMessage(const QJsonObject& message)

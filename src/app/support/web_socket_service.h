@@ -91,7 +91,6 @@ private:
     bool parsing_ = false;
     // Frames parsed and not yet delivered, in order; a delivery turn is queued while delivering_.
     QList<QJsonObject> parsed_;
-    qsizetype nextParsed_ = 0;
     bool delivering_ = false;
 };
 
