@@ -154,6 +154,8 @@ private slots:
                                     {QStringLiteral("text"), i == kLong ? longText : filler}};
             f->backend->sendToSocket(id, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
         }
+        // The burst is on the connection before the client reads any of it.
+        QVERIFY(f->backend->flushSocket(id));
         QTRY_COMPARE_WITH_TIMEOUT(frames.count(), kFrames, 20000);
         QCoreApplication::instance()->removeEventFilter(&wakeups);
         for (int i = 0; i < kFrames; ++i) {
