@@ -5,9 +5,9 @@
 // Under load: a ticket whose title and one message are 10 MB each, opened; floods of live frames
 // (2,000 messages, 44,500 read marks) handed over in bursts of 100 as a socket's reads hand them,
 // each burst followed by a frame, with the longest burst and its frame ("longest_turn_ms") beside
-// the total; one key typed into the composer holding 20 and 20,000 characters, and 20,000
-// characters pasted at once. The goal for every turn of the window's thread: under 50 ms. Run on
-// one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
+// the total; one key typed into the composer holding 20 and 20,000 characters, 200 keys typed at
+// machine speed into it (the time per key), and 20,000 characters pasted at once. The goal for
+// every turn of the window's thread: under 50 ms. Run on one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "session/app_context.h"
@@ -280,6 +280,40 @@ void BM_KeyInComposer(benchmark::State& state)
     }
 }
 BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// Keys typed at machine speed into the composer that holds state.range(0) characters: 200 keys
+// arrive before the window turns (as queued key events do), then the window turns and paints once;
+// the time per key.
+void BM_KeysAtMachineSpeed(benchmark::State& state)
+{
+    signIn();
+    Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
+    while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QPlainTextEdit* composer = w.chat->composer();
+    QString text;
+    while (text.size() < state.range(0)) text += QStringLiteral("typing at machine speed ");
+    composer->setFocus();
+    constexpr int kKeys = 200;
+    for (auto _ : state) {
+        composer->setPlainText(text.left(state.range(0)));
+        composer->moveCursor(QTextCursor::End);
+        QCoreApplication::processEvents();
+        QElapsedTimer timer;
+        timer.start();
+        for (int i = 0; i < kKeys; ++i) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            QApplication::sendEvent(composer, &press);
+            QApplication::sendEvent(composer, &release);
+        }
+        QCoreApplication::processEvents();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9 / kKeys);
+        if (composer->toPlainText().size() != state.range(0) + kKeys) state.SkipWithError("keys lost");
+    }
+}
+BENCHMARK(BM_KeysAtMachineSpeed)->Arg(20)->Arg(20000)->Unit(benchmark::kMicrosecond)->Iterations(20)->UseManualTime();
 
 // 20,000 characters pasted into the empty composer at once, with the frame after it.
 void BM_PasteInComposer(benchmark::State& state)

@@ -6,6 +6,7 @@
 #include "session/auth_provider.h"
 
 #include <QJsonDocument>
+#include <algorithm>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -115,6 +116,56 @@ private slots:
         QStringList got;
         for (const auto& args : frames) got << args.at(0).toJsonObject().value("type").toString();
         QCOMPARE(got, sent);
+    }
+
+    // A flood already waiting on the socket (thousands of frames, one longer than a slice among
+    // them) is read a slice at a time: no wake-up of the socket hands over more frames than a slice
+    // holds, so the window paints in between; every frame still reaches subscribers once, whole and
+    // in the order it was sent.
+    void aFloodIsReadASliceAtATimeAndArrivesInOrder()
+    {
+        const QString user = f->addUser(QStringLiteral("sofia"));
+        f->signIn(user);
+        QVERIFY(openFor(user));
+        auto* socket = ws.findChild<ReconnectingSocket*>();
+        QVERIFY(socket);
+        // Frames the socket reads per wake-up of its notifier.
+        struct Wakeups : QObject {
+            int current = 0;
+            QList<int> frames{0};
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::SockAct) {
+                    ++current;
+                    frames.append(0);
+                }
+                return false;
+            }
+        } wakeups;
+        QCoreApplication::instance()->installEventFilter(&wakeups);
+        QObject::connect(socket, &ReconnectingSocket::textReceived, &wakeups, [&wakeups] { ++wakeups.frames[wakeups.current]; });
+        QSignalSpy frames(&ws, &WebSocketService::messageReceived);
+        constexpr int kFrames = 4000, kLong = 1234;
+        const QString filler(100, QLatin1Char('x'));
+        const QString longText(3 * ReconnectingSocket::kReadSliceBytes, QLatin1Char('y'));
+        const int id = f->chatSockets(user).first();
+        for (int i = 0; i < kFrames; ++i) {
+            const QJsonObject frame{{QStringLiteral("type"), QStringLiteral("ticket_message")}, {QStringLiteral("n"), i},
+                                    {QStringLiteral("text"), i == kLong ? longText : filler}};
+            f->backend->sendToSocket(id, QString::fromUtf8(QJsonDocument(frame).toJson(QJsonDocument::Compact)));
+        }
+        // The burst is on the connection before the client reads any of it.
+        QVERIFY(f->backend->flushSocket(id));
+        QTRY_COMPARE_WITH_TIMEOUT(frames.count(), kFrames, 20000);
+        QCoreApplication::instance()->removeEventFilter(&wakeups);
+        for (int i = 0; i < kFrames; ++i) {
+            const QJsonObject frame = frames.at(i).at(0).toJsonObject();
+            QCOMPARE(frame.value("n").toInt(-1), i);
+            QCOMPARE(frame.value("text").toString().size(), i == kLong ? longText.size() : filler.size());
+        }
+        // A frame of this flood takes about 150 bytes on the wire.
+        const int most = *std::max_element(wakeups.frames.cbegin(), wakeups.frames.cend());
+        QVERIFY2(most <= ReconnectingSocket::kReadSliceBytes / 140, qPrintable(QStringLiteral("%1 frames in one wake-up").arg(most)));
     }
 
     void heartbeatEveryThirtySeconds()

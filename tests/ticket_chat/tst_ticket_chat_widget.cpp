@@ -41,6 +41,8 @@
 #include <QMenu>
 #include <QPdfWriter>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <algorithm>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -243,6 +245,85 @@ private slots:
         QVERIFY(chat->conversation()->pending().isEmpty());
         QCOMPARE(chat->composer()->toPlainText(), QStringLiteral("Is it fixed?"));
         QVERIFY(!chat->composer()->isEnabled());
+    }
+
+    // A flood of read marks on a shown message of one's own: the tick turns blue with a repaint of
+    // the list; the chat is not rendered again (its rows rebuilt and measured) for the marks.
+    void readMarksRepaintTheListOnly()
+    {
+        QVERIFY(openChat({QStringLiteral("USER")}));
+        auto channel = std::make_shared<FakeChannel>();
+        const QString at = QStringLiteral("2026-03-02T08:00:00.000Z");
+        const QJsonObject author{{QStringLiteral("id"), app->userId}, {QStringLiteral("email"), QStringLiteral("me@x")}, {QStringLiteral("name"), QStringLiteral("Me")}};
+        QJsonArray messages;
+        for (int i = 1; i <= 3; ++i)
+            messages.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("m%1").arg(i)}, {QStringLiteral("content"), QStringLiteral("text %1").arg(i)},
+                                        {QStringLiteral("isInternal"), false}, {QStringLiteral("ticketId"), QStringLiteral("t1")},
+                                        {QStringLiteral("author"), author}, {QStringLiteral("attachments"), QJsonArray()},
+                                        {QStringLiteral("readAt"), QJsonValue::Null}, {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}});
+        channel->ticket = QJsonObject{{QStringLiteral("id"), QStringLiteral("t1")}, {QStringLiteral("title"), QStringLiteral("Printer")},
+                                      {QStringLiteral("description"), QStringLiteral("Jams")}, {QStringLiteral("status"), QStringLiteral("OPEN")},
+                                      {QStringLiteral("priority"), QStringLiteral("HIGH")}, {QStringLiteral("category"), QStringLiteral("BUG")},
+                                      {QStringLiteral("createdBy"), author}, {QStringLiteral("messages"), messages},
+                                      {QStringLiteral("createdAt"), at}, {QStringLiteral("updatedAt"), at}};
+        TicketChatWidget::Options options;
+        options.channel = channel;
+        auto* chat = new TicketChatWidget(QStringLiteral("t1"), options, &app->window);
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        QTRY_VERIFY(chat->conversation()->ticket() && !chat->conversation()->isLoading() && chat->conversationView()->isVisible());
+        QTRY_VERIFY(!chat->conversationView()->visualRect(chat->conversationView()->model()->index(
+                        chat->conversationView()->conversationModel()->rowOfMessage(QStringLiteral("m3")), 0)).isEmpty());
+        QCoreApplication::processEvents();
+        struct Paints : QObject {
+            int count = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) ++count;
+                return false;
+            }
+        } paints;
+        chat->conversationView()->viewport()->installEventFilter(&paints);
+        ConversationModel* model = chat->conversationView()->conversationModel();
+        QSignalSpy rebuilt(model, &QAbstractItemModel::dataChanged);
+        const QDateTime readAt(QDate(2026, 3, 2), QTime(9, 0), Qt::UTC);
+        for (int i = 0; i < 500; ++i)
+            channel->deliver(QStringLiteral("message_read"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("messageId"), QStringLiteral("m3")},
+                                                              {QStringLiteral("readAt"), readAt.addMSecs(i).toString(Qt::ISODateWithMs)}});
+        QCOMPARE(chat->conversation()->messages().at(2).readAt, readAt.addMSecs(499));
+        QTRY_VERIFY(paints.count > 0);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        QCOMPARE(rebuilt.count(), 0);
+    }
+
+    // Keys typed at machine speed into a long text go in together: the paragraph changes (and is
+    // laid out) once for them, not once per key; another key after them (Backspace) acts after
+    // them, and Enter sends the whole text.
+    void keysTypedIntoALongTextGoInTogether()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        QPlainTextEdit* composer = chat->composer();
+        QString start;
+        while (start.size() < 5000) start += QStringLiteral("typing at machine speed ");
+        composer->setPlainText(start);
+        composer->moveCursor(QTextCursor::End);
+        composer->setFocus();
+        QSignalSpy changes(composer->document(), &QTextDocument::contentsChange);
+        QString typed;
+        while (typed.size() < 200) typed += QStringLiteral("more words ");
+        QTest::keyClicks(composer, typed);
+        QTRY_COMPARE(composer->toPlainText(), start + typed);
+        QCOMPARE(changes.count(), 1);
+        QTest::keyClicks(composer, QStringLiteral("xyz"));
+        QTest::keyClick(composer, Qt::Key_Backspace);
+        QCOMPARE(composer->toPlainText(), start + typed + QStringLiteral("xy"));
+        QTest::keyClicks(composer, QStringLiteral("!"));
+        QTest::keyClick(composer, Qt::Key_Return);
+        QTRY_COMPARE(f->backend->countRequests("POST", QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages")), 1);
+        QTRY_VERIFY(composer->toPlainText().isEmpty());
+        const QList<TicketMessage>& shown = chat->conversation()->messages();
+        QTRY_VERIFY(std::any_of(shown.cbegin(), shown.cend(), [&](const TicketMessage& m) { return m.content.endsWith(QStringLiteral("more words xy!")); }));
     }
 
     // Every control the mouse can use in the chat (the voice-note button among them) is reached

@@ -5,6 +5,7 @@
 #include "realtime_fixture.h"
 
 #include "core/api_service.h"
+#include "core/form_draft.h"
 #include "core/outside_text.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
@@ -82,6 +83,17 @@ public:
         co_return done;
     }
     bool isRecording() const override { return !path.isEmpty(); }
+};
+
+// Preferences that count what is written.
+class CountingPreferences : public FakePreferences {
+public:
+    int writes = 0;
+    void setValue(const QString& key, const QVariant& value) override
+    {
+        ++writes;
+        FakePreferences::setValue(key, value);
+    }
 };
 
 }  // namespace
@@ -456,6 +468,36 @@ private slots:
         channel->sent.clear();
         chat->composerTextChanged(QStringLiteral("   "));
         QCOMPARE(channel->indicators(QStringLiteral("typing")), (QList<bool>{false}));
+    }
+
+    // Keys typed into a long text at machine speed: the draft is written once per interval, not
+    // once per key (each write copies and stores the whole text), and closing the chat writes the
+    // text as it then stands.
+    void draftOfALongTextIsWrittenOncePerInterval()
+    {
+        auto prefs = std::make_shared<CountingPreferences>();
+        platform::PluginRegistry::instance().add(prefs);
+        open(ticketWith(0));
+        TicketConversation::Timing timing;
+        timing.draftSaveMs = 1000;
+        chat->setTiming(timing);
+        const int opened = prefs->writes;
+        QString text(20000, QLatin1Char('w'));
+        for (int key = 0; key < 200; ++key) {
+            text += QLatin1Char(key % 5 ? 'a' : ' ');
+            chat->composerTextChanged(text);
+        }
+        QCOMPARE(prefs->writes - opened, 0);
+        clock->advance(1000);
+        QCOMPARE(prefs->writes - opened, 1);
+        QCOMPARE(FormDraft(u"chat"_s, u"me"_s, u"t1"_s).read()->value(u"composer"_s).toString(), text);
+        clock->advance(5000);
+        QCOMPARE(prefs->writes - opened, 1);  // nothing changed since
+        text += QLatin1Char('!');
+        chat->composerTextChanged(text);
+        chat->close();
+        QCOMPARE(prefs->writes - opened, 2);
+        QCOMPARE(FormDraft(u"chat"_s, u"me"_s, u"t1"_s).read()->value(u"composer"_s).toString(), text);
     }
 
     void closingStopsTimersAndSaysSoOnce()

@@ -3,6 +3,7 @@
 #include "core/bundled_fonts.h"
 #include "core/service_clock.h"
 
+#include <QAbstractSocket>
 #include <QNetworkRequest>
 #include <QTimer>
 #include <QWebSocket>
@@ -61,6 +62,25 @@ void ReconnectingSocket::open(const QNetworkRequest& request, const QWebSocketHa
         emit textReceived(text);
     });
     socket->open(request, options);
+    readInSlices(socket);
+}
+
+void ReconnectingSocket::readInSlices(QWebSocket* socket)
+{
+    // The connection under the WebSocket is its child; without it (another Qt) reads stay whole.
+    auto* connection = socket->findChild<QAbstractSocket*>();
+    if (!connection) return;
+    socket->setReadBufferSize(kReadSliceBytes);
+    // After the WebSocket has taken the frames of a read: a buffer still full holds the start of a
+    // frame longer than the slice, which it waits for whole; the slice doubles until the frame fits,
+    // and is back to its size once a frame has come in.
+    connect(connection, &QIODevice::readyRead, socket, [socket, connection] {
+        const qint64 slice = connection->readBufferSize();
+        if (slice > 0 && connection->bytesAvailable() >= slice) socket->setReadBufferSize(slice * 2);
+    });
+    connect(socket, &QWebSocket::textMessageReceived, connection, [socket, connection] {
+        if (connection->readBufferSize() != kReadSliceBytes) socket->setReadBufferSize(kReadSliceBytes);
+    });
 }
 
 void ReconnectingSocket::onConnected(QWebSocket* socket)

@@ -25,6 +25,11 @@ public:
     static constexpr int kPingIntervalMs = 30000;
     // An abandoned socket that never answers the close frame is cut after this long.
     static constexpr int kCloseWaitMs = 5000;
+    // The most one wake-up of the socket reads: a flood of thousands of frames already waiting is
+    // taken a slice at a time, each slice's frames handed over in its own turn of the event loop,
+    // so that the window paints and answers in between. A frame longer than this still arrives
+    // whole: the slice grows for it (readInSlices).
+    static constexpr qint64 kReadSliceBytes = 32 * 1024;
 
     // `firstDelayMs`: the wait after the first drop. `reopen` is called when a wait ends; the owner
     // answers by opening again (or by retryLater() when it cannot).
@@ -66,6 +71,7 @@ private:
     void ping();
     void scheduleRetry();
     void abandon(QWebSocket* socket);
+    void readInSlices(QWebSocket* socket);
     void clearTimers();
 
     int firstDelayMs_;

@@ -2,6 +2,7 @@
 
 #include "core/api_config.h"
 #include "core/fire_and_forget.h"
+#include "core/off_thread.h"
 #include "core/reconnecting_socket.h"
 #include "session/token_storage.h"
 
@@ -73,6 +74,7 @@ QCoro::Task<void> WebSocketService::connect(QString userId)
         if (openingUserId_ == userId) co_return;  // joins the opening under way
         // An opening for somebody else must never become this user's socket.
         ++generation_;
+        dropQueued();
         preparing_ = false;
         socket_->stop();
         socket_->resume();
@@ -124,18 +126,57 @@ std::optional<QJsonObject> WebSocketService::frameOf(const QString& text)
 
 void WebSocketService::onFrame(const QString& text)
 {
-    const std::optional<QJsonObject> parsed = frameOf(text);
-    if (!parsed) return;
-    const QJsonObject frame = *parsed;
-    // Subscribers hear the frame after this callback returns, and only while the socket that
-    // brought it still belongs to the same session.
+    // The socket's callback only queues the text: a read that brings thousands of frames is parsed
+    // on a worker, and subscribers hear the frames after this callback returns.
+    unparsed_.append(text);
+    if (!parsing_) fireAndForget(parseQueued(), u"[WebSocket] frames"_s);
+}
+
+QCoro::Task<void> WebSocketService::parseQueued()
+{
+    // The service lives as long as the application: nothing to guard after the wait.
+    parsing_ = true;
+    while (!unparsed_.isEmpty()) {
+        const quint64 generation = generation_;
+        auto parse = [texts = std::exchange(unparsed_, {})] {
+            QList<QJsonObject> frames;
+            frames.reserve(texts.size());
+            for (const QString& text : texts)
+                if (std::optional<QJsonObject> frame = frameOf(text)) frames.append(std::move(*frame));
+            return frames;
+        };
+        QList<QJsonObject> frames = co_await offThread(std::move(parse));
+        // Frames of a socket that belonged to a session since ended reach nobody.
+        if (generation != generation_ || frames.isEmpty()) continue;
+        parsed_.append(std::move(frames));
+        if (!delivering_) {
+            delivering_ = true;
+            QMetaObject::invokeMethod(this, &WebSocketService::deliverSome, Qt::QueuedConnection);
+        }
+    }
+    parsing_ = false;
+}
+
+void WebSocketService::deliverSome()
+{
+    delivering_ = false;
     const quint64 generation = generation_;
-    QMetaObject::invokeMethod(
-        this,
-        [this, frame, generation] {
-            if (generation == generation_) emit messageReceived(frame);
-        },
-        Qt::QueuedConnection);
+    // A subscriber may end the session (and so drop what is queued) while it handles a frame. Each
+    // frame is freed as it goes: freeing a flood's frames at once would hold the turn instead.
+    for (int n = 0; n < kFramesPerTurn && !parsed_.isEmpty() && generation == generation_; ++n) {
+        const QJsonObject frame = parsed_.takeFirst();
+        emit messageReceived(frame);
+    }
+    if (!parsed_.isEmpty()) {
+        delivering_ = true;
+        QMetaObject::invokeMethod(this, &WebSocketService::deliverSome, Qt::QueuedConnection);
+    }
+}
+
+void WebSocketService::dropQueued()
+{
+    unparsed_.clear();
+    freeOffThread(std::exchange(parsed_, {}));
 }
 
 bool WebSocketService::sendMessage(const QJsonObject& message)
@@ -146,6 +187,7 @@ bool WebSocketService::sendMessage(const QJsonObject& message)
 void WebSocketService::disconnect()
 {
     ++generation_;
+    dropQueued();
     preparing_ = false;
     socket_->stop();
     dropped_ = false;

@@ -3,6 +3,8 @@
 #include "session/auth_provider.h"
 
 #include <QJsonObject>
+#include <QList>
+#include <QStringList>
 #include <optional>
 #include <QObject>
 #include <QString>
@@ -16,6 +18,10 @@ class ReconnectingSocket;
 // the realtime channel (a ping every 30 seconds, after a drop a growing delay from 3 seconds while
 // a user is set), and republishes every incoming frame (except "pong") on messageReceived(). It
 // sends nothing but its ping; the chat posts over HTTP.
+//
+// A flood of frames never holds the window's thread: the texts the socket reads are parsed on a
+// worker, one batch at a time, and handed to subscribers in the order they came, a few dozen per
+// turn of the event loop.
 class WebSocketService : public QObject {
     Q_OBJECT
 public:
@@ -50,7 +56,8 @@ public:
     void resetForTesting();
 
 signals:
-    // One chat frame (a JSON object). Delivered after the socket's own callback has returned.
+    // One chat frame (a JSON object). Delivered after the socket's own callback has returned, in
+    // the order the socket read the frames.
     void messageReceived(const QJsonObject& frame);
     // The socket was set up / went away (drop or disconnect).
     void opened();
@@ -60,8 +67,14 @@ signals:
     void reopened();
 
 private:
+    // Frames handed to subscribers in one turn of the event loop, at most.
+    static constexpr int kFramesPerTurn = 64;
+
     WebSocketService();
     void onFrame(const QString& text);
+    QCoro::Task<void> parseQueued();
+    void deliverSome();
+    void dropQueued();
 
     ReconnectingSocket* socket_;
     QString userId_;
@@ -73,6 +86,12 @@ private:
     // Raised whenever an opening must be abandoned (disconnect, another user): a late handshake
     // of an abandoned opening never becomes the channel.
     quint64 generation_ = 0;
+    // Texts read and not yet parsed, in order; the batch before them is on a worker while parsing_.
+    QStringList unparsed_;
+    bool parsing_ = false;
+    // Frames parsed and not yet delivered, in order; a delivery turn is queued while delivering_.
+    QList<QJsonObject> parsed_;
+    bool delivering_ = false;
 };
 
 }  // namespace orvo

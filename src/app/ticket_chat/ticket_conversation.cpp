@@ -139,6 +139,8 @@ TicketConversation::TicketConversation(QString ticketId, std::shared_ptr<ChatCha
     typingStopTimer_ = clock.createTimer(this);
     recordingTimer_ = clock.createTimer(this);
     recordingIndicatorTimer_ = clock.createTimer(this);
+    draftTimer_ = clock.createTimer(this);
+    connect(draftTimer_, &ClockTimer::timeout, this, &TicketConversation::saveDraft);
     liveReloads_ = new ReloadGate([this] { return load(); }, u"[TicketChat] reload"_s, this);
     connect(typingTimer_, &ClockTimer::timeout, this, [this] {
         if (hasText_) sendTyping(true);
@@ -194,6 +196,16 @@ void TicketConversation::keepDraft()
 {
     // A closed chat's draft is what it held when it closed; sends that end later settle it (postText).
     if (closed_ || !draft_.isValid()) return;
+    // Written once per interval, not per change: each key typed into a long text would otherwise
+    // copy, compare and store the whole text again, and a key would cost more the longer the text.
+    draftChanged_ = true;
+    if (!draftTimer_->isActive()) draftTimer_->start(timing_.draftSaveMs, false);
+}
+
+void TicketConversation::saveDraft()
+{
+    draftTimer_->stop();
+    if (!std::exchange(draftChanged_, false) || closed_ || !draft_.isValid()) return;
     const QJsonObject data = draftData();
     if (data == keptData_) return;
     keptData_ = data;
@@ -246,6 +258,7 @@ void TicketConversation::dropRestoredThatArrived()
 void TicketConversation::close()
 {
     if (closed_) return;
+    saveDraft();
     closed_ = true;
     disconnect(channel_.get(), nullptr, this, nullptr);
     stopTypingTimers();
@@ -428,12 +441,14 @@ void TicketConversation::onFrame(const QJsonObject& frame)
         if (!id.isString() || !at.isString()) return;
         const QDateTime readAt = QDateTime::fromString(at.toString(), Qt::ISODateWithMs);
         if (!readAt.isValid()) return;
-        for (TicketMessage& m : messages_) {
-            if (m.id != id.toString()) continue;
-            m.readAt = readAt;
-            emit changed();
-            return;
-        }
+        // Marks name recent messages: looked for from the newest. A mark changes no row's size and
+        // no state the chat renders from, only a tick the list paints: a flood of them repaints
+        // the list, it does not render the chat again for each.
+        const QString messageId = id.toString();
+        const auto marked = std::find_if(messages_.rbegin(), messages_.rend(), [&](const TicketMessage& m) { return m.id == messageId; });
+        if (marked == messages_.rend() || marked->readAt == readAt) return;
+        marked->readAt = readAt;
+        emit readMarksChanged();
     } else if (type == u"user_typing"_s) {
         const bool typing = data.value(u"isTyping"_s).toBool(false);
         if (typing == otherTyping_) return;
@@ -524,7 +539,9 @@ void TicketConversation::composerTextChanged(const QString& text, bool typed)
 {
     if (closed_) return;
     composerText_ = text;
-    const bool has = !text.trimmed().isEmpty();
+    // Only blank characters: found from the start, without copying the text (trimmed() copies it
+    // whenever it ends in a space, which is every other key).
+    const bool has = std::any_of(text.cbegin(), text.cend(), [](QChar c) { return !c.isSpace(); });
     if (has != hasText_) {
         hasText_ = has;
         emit changed();

@@ -42,6 +42,7 @@ public:
         int recordingTickMs = 1000;       // the recording's elapsed seconds
         int recordingIndicatorMs = 3000;  // recording true again while recording
         int failedFileMs = 5000;          // a failed file entry leaves
+        int draftSaveMs = 1000;           // the draft is written at most this often (and on closing)
     };
 
     // `me`: the signed-in user (none: no live events, no read marks, nothing is one's own).
@@ -136,6 +137,8 @@ signals:
     // A failure to show to the person (already translated).
     void failed(const QString& message);
     void messageAdded(const QString& messageId);
+    // A shown message's read mark changed (nothing else did): its row is painted again.
+    void readMarksChanged();
 
 public:
     // Called with the translated text when a send that outlived its conversation failed. The
@@ -160,7 +163,10 @@ private:
     PendingEntry* entry(const QString& id);
     QCoro::Task<void> postText(QString id, QString text);
     QCoro::Task<void> uploadVoice(QString id, QString path, QString fileName);
+    // Notes that the draft changed: it is written within a draft interval (see saveDraft).
     void keepDraft();
+    // Writes the draft now when it changed since it was last written.
+    void saveDraft();
     void restoreDraft();
     // Restored texts that reached the backend after all (an own message with the same text, made
     // after them, is in the conversation) leave.
@@ -215,6 +221,8 @@ private:
     ClockTimer* typingStopTimer_ = nullptr;
     ClockTimer* recordingTimer_ = nullptr;
     ClockTimer* recordingIndicatorTimer_ = nullptr;
+    ClockTimer* draftTimer_ = nullptr;
+    bool draftChanged_ = false;
 };
 
 }  // namespace orvo

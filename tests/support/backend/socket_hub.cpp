@@ -90,6 +90,15 @@ bool SocketHub::sendToSocket(int id, const QString& text)
     return true;
 }
 
+bool SocketHub::flushSocket(int id)
+{
+    const auto it = m_sockets.constFind(id);
+    if (it == m_sockets.cend())
+        return false;
+    it->socket->flush();
+    return true;
+}
+
 int SocketHub::broadcast(const std::function<bool(const Request&)>& predicate, const QString& text)
 {
     int sent = 0;

@@ -35,6 +35,9 @@ public:
     void accept(QTcpSocket* socket, const Request& handshake);
 
     bool sendToSocket(int id, const QString& text);
+    // Writes what was sent to the socket out to the connection now (as far as it takes it), as a
+    // peer that sent a burst in one go has; false for an unknown socket.
+    bool flushSocket(int id);
     // Sends to every socket whose handshake fits; returns how many got it.
     int broadcast(const std::function<bool(const Request&)>& predicate, const QString& text);
     int broadcast(const QString& queryKey, const QString& queryValue, const QString& text);

@@ -327,6 +327,11 @@ bool StandInBackend::sendToSocket(int socketId, const QString& text)
     return m_hub->sendToSocket(socketId, text);
 }
 
+bool StandInBackend::flushSocket(int socketId)
+{
+    return m_hub->flushSocket(socketId);
+}
+
 int StandInBackend::broadcast(const std::function<bool(const Request&)>& predicate, const QString& text)
 {
     return m_hub->broadcast(predicate, text);

@@ -97,6 +97,7 @@ public:
 
     // WebSockets.
     bool sendToSocket(int socketId, const QString& text);
+    bool flushSocket(int socketId);
     int broadcast(const std::function<bool(const Request&)>& predicate, const QString& text);
     int broadcast(const QString& queryKey, const QString& queryValue, const QString& text);
     void dropSocket(int socketId);   // abort, no close frame

@@ -1,6 +1,7 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 
 #include "core/api_service.h"
+#include "core/deferred_call.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/http_client_factory.h"
@@ -29,8 +30,11 @@
 #include "ui/toast_notification.h"
 
 #include <QApplication>
+#include <QTextCursor>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QMimeData>
 #include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -48,6 +52,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <QVariantAnimation>
 #include <QWidgetAction>
 #include <QCoro/QCoroNetworkReply>
@@ -117,8 +122,19 @@ QToolButton* iconButton(const QString& name, QWidget* parent)
 }
 
 // The composer: Enter sends, Shift+Enter breaks the line; it grows to five lines.
+//
+// A key typed into a text lays out the key's whole paragraph again (the text layout has no partial
+// update), and a message is often one paragraph: in a long text, keys typed faster than the window
+// turns (at machine speed, or while it was busy) are held and go in together once the keys already
+// waiting have come in, so that the paragraph is laid out once for them rather than once per key.
+// Anything else (another key, the mouse, a paste, the input method, leaving the field) and every
+// read of the text through settle() takes the held keys in first, so their order and the text
+// stay as typed.
 class ComposerEdit : public QPlainTextEdit {
 public:
+    // From this many characters on, typed keys are held.
+    static constexpr int kHoldKeysFrom = 1000;
+
     explicit ComposerEdit(QWidget* parent) : QPlainTextEdit(parent)
     {
         setObjectName(u"chatComposer"_s);
@@ -132,15 +148,53 @@ public:
     }
     std::function<void()> onEnter;
 
+    // The held keys go in now.
+    void settle()
+    {
+        if (held_.isEmpty()) return;
+        settleSoon_.done();
+        QTextCursor cursor = textCursor();
+        cursor.insertText(std::exchange(held_, QString()));  // replaces the selection, as a key does
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+
 protected:
     void keyPressEvent(QKeyEvent* event) override
     {
+        if (holds(*event)) {
+            held_ += event->text();
+            settleSoon_.request();
+            event->accept();
+            return;
+        }
+        settle();
         if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
             event->accept();
             if (onEnter) onEnter();
             return;
         }
         QPlainTextEdit::keyPressEvent(event);
+    }
+    void inputMethodEvent(QInputMethodEvent* event) override
+    {
+        settle();
+        QPlainTextEdit::inputMethodEvent(event);
+    }
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        settle();
+        QPlainTextEdit::mousePressEvent(event);
+    }
+    void focusOutEvent(QFocusEvent* event) override
+    {
+        settle();
+        QPlainTextEdit::focusOutEvent(event);
+    }
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        settle();
+        QPlainTextEdit::insertFromMimeData(source);
     }
     void resizeEvent(QResizeEvent* event) override
     {
@@ -149,6 +203,15 @@ protected:
     }
 
 private:
+    // A key that only types printable text into a long editable text (or follows held keys).
+    bool holds(const QKeyEvent& event) const
+    {
+        const QString text = event.text();
+        if (text.isEmpty() || isReadOnly() || !isEnabled()) return false;
+        if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
+        if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); })) return false;
+        return !held_.isEmpty() || document()->characterCount() > kHoldKeysFrom;
+    }
     void fit()
     {
         const int line = fontMetrics().lineSpacing();
@@ -159,6 +222,9 @@ private:
         // padding would otherwise leave a sliver of one beside a single line).
         setVerticalScrollBarPolicy(written > 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
     }
+
+    QString held_;
+    DeferredCall settleSoon_{this, [this] { settle(); }};
 };
 
 }  // namespace
@@ -191,6 +257,8 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
         }
         renderSoon_.request();
     });
+    // A read mark only changes a tick the rows paint: one repaint of the list for a flood of them.
+    connect(conversation_, &TicketConversation::readMarksChanged, this, [this] { view_->viewport()->update(); });
     connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
     connect(conversation_, &TicketConversation::failed, this,
             [this](const QString& message) { ToastNotification::show(this, message, ToastType::error); });
@@ -531,7 +599,7 @@ bool TicketChatWidget::eventFilter(QObject* watched, QEvent* event) { return QWi
 void TicketChatWidget::sendComposerText()
 {
     if (conversation_->isFinished() || conversation_->isSending()) return;
-    if (conversation_->sendText(composer_->toPlainText())) composer_->clear();
+    if (conversation_->sendText(composerText())) composer_->clear();
 }
 
 void TicketChatWidget::openStatusMenu()
@@ -592,7 +660,7 @@ void TicketChatWidget::showAttachmentPicker()
     QPointer<TicketChatWidget> self(this);
     AttachmentPickerDialog::open(this, [self](const AttachmentPickerDialog::Picked& file) {
         if (!self) return;
-        const QString caption = self->composer_->toPlainText();
+        const QString caption = self->composerText();
         self->composer_->clear();
         self->conversation_->sendFile(file.path, file.fileName, file.size, caption);
     });
@@ -605,7 +673,7 @@ void TicketChatWidget::showGifPicker()
     const auto pick = [](QPointer<TicketChatWidget> self) -> QCoro::Task<void> {
         const std::optional<GifResult> gif = co_await GifPickerDialog::pick(self);
         if (!self || !gif || gif->postedUrl().isEmpty()) co_return;
-        const bool sent = co_await self->conversation_->sendGif(gif->postedUrl(), self->composer_->toPlainText());
+        const bool sent = co_await self->conversation_->sendGif(gif->postedUrl(), self->composerText());
         if (self && sent) self->composer_->clear();
     };
     fireAndForget(pick(QPointer<TicketChatWidget>(this)), u"[TicketChat] gif"_s);
@@ -624,8 +692,15 @@ void TicketChatWidget::toggleEmojiPanel()
     render();
 }
 
+QString TicketChatWidget::composerText() const
+{
+    static_cast<ComposerEdit*>(composer_)->settle();
+    return composer_->toPlainText();
+}
+
 void TicketChatWidget::insertEmoji(const QString& emoji)
 {
+    static_cast<ComposerEdit*>(composer_)->settle();
     QTextCursor cursor = composer_->textCursor();
     cursor.insertText(emoji);  // replaces the selection, or goes in at the caret
     composer_->setTextCursor(cursor);

@@ -45,6 +45,8 @@ public:
     TicketConversation* conversation() const { return conversation_; }
     ConversationView* conversationView() const { return view_; }
     QPlainTextEdit* composer() const { return composer_; }
+    // The composer's text, keys still held by it included.
+    QString composerText() const;
 
     // Breakpoint below which the header shows a back arrow (when not embedded).
     static constexpr int kNarrow = 600;
