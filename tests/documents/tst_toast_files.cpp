@@ -119,8 +119,8 @@ private slots:
         QPointer<ToastCard> info = ToastNotification::show(window.get(), QStringLiteral("Saved"), ToastType::info, 100);
         QPointer<ToastCard> error = ToastNotification::show(window.get(), QStringLiteral("Error creating ticket: refused"), ToastType::error, 100);
         QTRY_VERIFY(!info);
+        QVERIFY2(error && !error->isClosing(), "the error left with the time of a toast of another kind");
         QTRY_COMPARE(error->progress(), 1.0);
-        QVERIFY(error && !error->isClosing());
 
         if (action == u"key") {
             field->setFocus();
