@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -36,6 +37,10 @@ private:
         if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::KeyPress) return false;
         auto* widget = static_cast<QWidget*>(watched);
         if (widget->window() != notice_->window() || widget == notice_ || notice_->isAncestorOf(widget)) return false;
+        // A press on the notice (handed on to the window beneath when the notice leaves it) is none.
+        if (event->type() == QEvent::MouseButtonPress
+            && notice_->rect().contains(notice_->mapFromGlobal(static_cast<QMouseEvent*>(event)->globalPosition().toPoint())))
+            return false;
         if (event->type() == QEvent::KeyPress) {
             switch (static_cast<QKeyEvent*>(event)->key()) {
             case Qt::Key_Shift:
