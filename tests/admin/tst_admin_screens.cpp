@@ -7,6 +7,7 @@
 #include "admin/ui/audit_log_screen.h"
 #include "admin/ui/audit_log_view.h"
 #include "admin/ui/users_screen.h"
+#include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "stand_in_backend.h"
 #include "stand_in_data.h"
@@ -25,6 +26,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +136,8 @@ private slots:
     void cardActionsByRole_data();
     void cardActionsByRole();
     void longListStopsAtWhatAPersonReads();
+    void newUserButtonCoversNoRow_data();
+    void newUserButtonCoversNoRow();
     void approveWithRolesAndAreasThenSignIn();
     void dialogsSendTheirBodies_data();
     void dialogsSendTheirBodies();
@@ -305,6 +312,60 @@ void TstAdminScreens::longListStopsAtWhatAPersonReads()
     screen->reload();
     QTRY_VERIFY(!screen->isLoading());
     QVERIFY(!screen->errorText().isEmpty());
+}
+
+// The floating "New User" button lies over no row of the list, wherever the list stands: scrolled
+// by the wheel's steps or by pages from its top to its end, and with a list too short to scroll.
+void TstAdminScreens::newUserButtonCoversNoRow_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<int>("users");
+    QTest::newRow("1400x900, many users") << QSize(1400, 900) << u"en"_s << 24;
+    QTest::newRow("Arabic 880x620, many users") << QSize(880, 620) << u"ar"_s << 24;
+    QTest::newRow("Arabic 880x620, a list that does not scroll") << QSize(880, 620) << u"ar"_s << 1;
+}
+
+void TstAdminScreens::newUserButtonCoversNoRow()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, language);
+    QFETCH(int, users);
+    L10n::setLanguage(language);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    for (int i = 0; i < users; ++i) f.addUser(u"person%1"_s.arg(i), {i % 3 ? u"USER"_s : u"MANAGER"_s});
+    app.window.resize(size);
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    QTRY_COMPARE(screen->findChildren<QFrame*>(QRegularExpression(u"^user_"_s)).size(), screen->users().size());
+    auto* button = screen->findChild<QPushButton*>(u"usersNewUser"_s);
+    auto* scroll = screen->findChild<QScrollArea*>(u"usersScroll"_s);
+    QVERIFY(button && button->isVisible() && scroll && scroll->isVisible());
+    QTRY_VERIFY(scroll->widget()->height() > 0);
+    const QRect covered = button->geometry();
+    // What a person reads or presses on a row: its role badges and its action buttons.
+    const auto coveredParts = [&] {
+        QStringList out;
+        const QRect shown(scroll->viewport()->mapTo(screen, QPoint(0, 0)), scroll->viewport()->size());
+        for (QWidget* part : scroll->widget()->findChildren<QWidget*>()) {
+            if (!part->isVisible() || !(qobject_cast<QToolButton*>(part) || part->objectName().startsWith(u"roleChip_"_s))) continue;
+            const QRect at = QRect(part->mapTo(screen, QPoint(0, 0)), part->size()) & shown;
+            if (at.intersects(covered)) out << part->objectName();
+        }
+        return out;
+    };
+    QScrollBar* bar = scroll->verticalScrollBar();
+    if (users > 1) QVERIFY(bar->maximum() > 0);
+    for (int at = bar->minimum();; at = std::min(bar->maximum(), at + bar->singleStep() * 3)) {
+        bar->setValue(at);
+        QCoreApplication::processEvents();
+        const QStringList under = coveredParts();
+        QVERIFY2(under.isEmpty(), qPrintable(u"at %1 of %2: %3"_s.arg(at).arg(bar->maximum()).arg(under.join(u", "_s))));
+        if (at == bar->maximum()) break;
+    }
 }
 
 void TstAdminScreens::approveWithRolesAndAreasThenSignIn()

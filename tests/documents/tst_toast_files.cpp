@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -92,10 +93,62 @@ private slots:
         QTRY_VERIFY(!second);
     }
 
+    // An error does not time out: it stays until it is closed or the person acts again in the
+    // window. A toast of another kind shown with it, and given the same time, has left by then.
+    void errorStaysUntilTheNextAction_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("a key in a field") << QStringLiteral("key") << true;
+        QTest::newRow("a click elsewhere in the window") << QStringLiteral("click") << true;
+        QTest::newRow("its close button") << QStringLiteral("close") << true;
+        QTest::newRow("a modifier alone") << QStringLiteral("shift") << false;
+        QTest::newRow("a click on its text") << QStringLiteral("text") << false;
+    }
+
+    void errorStaysUntilTheNextAction()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, leaves);
+        auto* field = new QLineEdit(window.get());
+        field->setGeometry(40, 400, 200, 30);
+        field->show();
+        auto* button = new QPushButton(QStringLiteral("Other"), window.get());
+        button->setGeometry(300, 400, 100, 30);
+        button->show();
+        QPointer<ToastCard> info = ToastNotification::show(window.get(), QStringLiteral("Saved"), ToastType::info, 100);
+        QPointer<ToastCard> error = ToastNotification::show(window.get(), QStringLiteral("Error creating ticket: refused"), ToastType::error, 100);
+        QTRY_VERIFY(!info);
+        QVERIFY2(error && !error->isClosing(), "the error left with the time of a toast of another kind");
+        QTRY_COMPARE(error->progress(), 1.0);
+
+        if (action == u"key") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_A);
+        } else if (action == u"click") {
+            QTest::mouseClick(button, Qt::LeftButton);
+        } else if (action == u"close") {
+            QTest::mouseClick(error.data(), Qt::LeftButton, {}, error->closeButtonRect().center());
+        } else if (action == u"shift") {
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_Shift);
+        } else {
+            QTest::mouseClick(error.data(), Qt::LeftButton, {}, error->rect().center());
+        }
+        if (leaves) {
+            QTRY_VERIFY(!error);
+            return;
+        }
+        // Still there once another toast of the same time has come and gone.
+        QPointer<ToastCard> clock = ToastNotification::show(window.get(), QStringLiteral("Later"), ToastType::success, 100);
+        QTRY_VERIFY(!clock);
+        QVERIFY(error && !error->isClosing());
+    }
+
     void severalToastsShowTogether()
     {
         QPointer<ToastCard> older = ToastNotification::show(window.get(), QStringLiteral("older"), ToastType::info, 200);
-        QPointer<ToastCard> newer = ToastNotification::show(window.get(), QStringLiteral("newer"), ToastType::error, 1500);
+        QPointer<ToastCard> newer = ToastNotification::show(window.get(), QStringLiteral("newer"), ToastType::warning, 1500);
         QCOMPARE(toastsOf(window.get()).size(), 2);
         QTRY_COMPARE(newer->progress(), 1.0);
         // The newer card lies above the older one.

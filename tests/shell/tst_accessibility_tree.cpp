@@ -97,6 +97,7 @@ private slots:
                                          << QStringList{u"text 'Title'"_s, u"text 'Description'"_s, u"combo box 'Category'"_s,
                                                         u"combo box 'Priority'"_s, u"combo box 'Platform (Optional)'"_s};
         QTest::newRow("users") << u"ana.admin"_s << u"/app/users"_s << QString() << QStringList();
+        QTest::newRow("administrator's dashboard") << u"ana.admin"_s << u"/app/dashboard"_s << QString() << QStringList();
         QTest::newRow("my area's dashboard") << u"bruno.business"_s << u"/app/my-area"_s << QString() << QStringList();
         QTest::newRow("kiosk") << u"kiosk.lobby"_s << u"/kiosk"_s << QString() << QStringList{u"push button 'Conference Room'"_s};
         QTest::newRow("kiosk's room") << u"kiosk.lobby"_s << u"/kiosk/conference_room"_s << QString()

@@ -798,6 +798,10 @@ private slots:
 
         QTRY_VERIFY(!f->app->findChild<AppLayout*>()->menuEntries().isEmpty() &&
                     f->app->findChild<AppLayout*>()->menuEntries().first()->isVisible());
+        // The keyboard went on to the page shown after signing in, not to the header's first button
+        // (the bell, with its ring, as if the person had moved there).
+        QTRY_VERIFY(focused() && f->router()->currentPage() && f->router()->currentPage()->isAncestorOf(focused()));
+        QVERIFY2(!ringOn(f->find<QWidget>(QStringLiteral("notificationBell"))), qPrintable(focused()->objectName()));
         // Tab reaches the menu entries and the account chip, each with the ring.
         QVERIFY(tabTo(QStringLiteral("menuEntry")));
         QTRY_VERIFY(ringOn(focused()));

@@ -1,10 +1,9 @@
 #include "ui/snack_bar.h"
 
+#include "ui/next_action.h"
 #include "ui/style.h"
 
-#include <QApplication>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -42,15 +41,13 @@ SnackBar* SnackBar::open(QWidget* context, const QString& message, const QColor&
     return bar;
 }
 
-SnackBar* SnackBar::error(QWidget* context, const QString& message)
+SnackBar* SnackBar::error(QWidget* context, const QString& message, const QColor& color)
 {
-    SnackBar* bar = open(context, message, ShellStyle::tokens().danger);
+    SnackBar* bar = open(context, message, color.isValid() ? color : ShellStyle::tokens().danger);
     if (!bar) return nullptr;
     bar->sticky_ = true;
     bar->setAccessibleDescription(QStringLiteral("error"));
-    // The next thing the person does in the window: a press of a key or a mouse button, from the
-    // next turn of the event loop (not the press that is still being handled).
-    QTimer::singleShot(0, bar, [bar] { qApp->installEventFilter(bar); });
+    leaveOnNextAction(bar, [bar] { bar->leave(); });
     return bar;
 }
 
@@ -120,14 +117,6 @@ bool SnackBar::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::Resize)
         place();
-    if (sticky_ && !property("leaving").toBool() && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::KeyPress)
-        && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == parentWidget() && watched != this) {
-        const bool modifierOnly = event->type() == QEvent::KeyPress && [event] {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta || key == Qt::Key_AltGr;
-        }();
-        if (!modifierOnly) leave();
-    }
     return QWidget::eventFilter(watched, event);
 }
 

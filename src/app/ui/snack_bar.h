@@ -24,9 +24,9 @@ public:
     // Shows `message` (already translated) on a bar of `color` over the window of `context` and
     // returns at once; nullptr without a context. The bar is owned by the window.
     static SnackBar* open(QWidget* context, const QString& message, const QColor& color);
-    // An error: on the theme's danger colour, and it stays until it is clicked or the person acts
-    // again in the window (a press of a key or a button), whichever comes first.
-    static SnackBar* error(QWidget* context, const QString& message);
+    // An error: on the theme's danger colour (or `color` where a screen names its own red), and it
+    // stays until it is clicked or the person acts again in the window (ui/next_action.h).
+    static SnackBar* error(QWidget* context, const QString& message, const QColor& color = QColor());
     // The bar the window of `context` shows, if any.
     static SnackBar* shownIn(QWidget* context);
 

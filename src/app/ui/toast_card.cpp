@@ -2,6 +2,7 @@
 
 #include "core/theme_provider.h"
 #include "core/motion.h"
+#include "ui/next_action.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
@@ -79,7 +80,9 @@ void ToastCard::start()
     layoutCard();
     QWidget::show();
     raise();
-    timer_->start();
+    // An error stays until it is closed or the person acts again; the others leave by themselves.
+    if (type_ == ToastType::error) leaveOnNextAction(this, [this] { dismiss(); });
+    else timer_->start();
     if (Motion::duration(ToastNotification::kAnimationMs) <= 0) {
         setProgress(1.0);
         emit shown();

@@ -13,7 +13,8 @@ namespace orvo {
 // One toast: a painted card 16 px from the window's left and right edges and from its top (below
 // the header it keeps clear of) that slides down,
 // fades in and grows into place over 400 ms, and plays the same backwards when it leaves (after its
-// duration, or when the close button is pressed).
+// duration, or when the close button is pressed). An error has no duration: it stays until it is
+// closed or the person acts again in the window (ui/next_action.h).
 class ToastCard : public QWidget {
     Q_OBJECT
 public:

@@ -10,7 +10,8 @@ class ToastCard;
 
 enum class ToastType { success, error, info, warning };
 
-// Short messages in a card at the top of the window that leave by themselves. Several may show at
+// Short messages in a card at the top of the window that leave by themselves (an error stays until
+// it is closed or the person acts again in the window). Several may show at
 // once, the newest on top; there is no queue.
 class ToastNotification {
 public:
@@ -18,7 +19,8 @@ public:
     static constexpr int kAnimationMs = 400;
 
     // Shows `message` (already translated) over the window of `context` and returns at once.
-    // The returned card is owned by the window and deletes itself when it has left.
+    // The returned card is owned by the window and deletes itself when it has left. `durationMs`
+    // is not used for an error.
     static ToastCard* show(QWidget* context, const QString& message, ToastType type = ToastType::info,
                            int durationMs = kDefaultDurationMs);
 

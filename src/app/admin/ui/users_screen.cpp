@@ -87,6 +87,14 @@ QToolButton* iconAction(const QString& name, const QString& icon, const QColor& 
     return b;
 }
 
+// The list's scroll area keeps a band at its foot free for the floating "New User" button: no
+// row, in any scroll position, lies under the button (as the ticket list leaves room for its own).
+class UsersScroll : public QScrollArea {
+public:
+    using QScrollArea::QScrollArea;
+    void setFootClearance(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+};
+
 QString cardStyle(const QString& name, const QColor& fill, const QColor& border)
 {
     return u"QFrame#%1 { background: %2; border: 1px solid %3; border-radius: 12px; }"_s.arg(name, ShellStyle::css(fill), ShellStyle::css(border));
@@ -105,7 +113,7 @@ UsersScreen::UsersScreen(QWidget* parent) : QWidget(parent), body_(new QStackedW
     body_->addWidget(page_states::spinnerView(body_));
     body_->addWidget(page_states::errorView(body_, &errorText_, &retry_, u"usersRetry"_s));
     body_->addWidget(page_states::emptyView(body_, u"people_outline"_s, &emptyText_));
-    scroll_ = new QScrollArea(body_);
+    scroll_ = new UsersScroll(body_);
     scroll_->setObjectName(u"usersScroll"_s);
     scroll_->setWidgetResizable(true);
     scroll_->setFrameShape(QFrame::NoFrame);
@@ -214,7 +222,7 @@ void UsersScreen::render()
             delete item;
         }
         const int margin = width() < ResponsiveHelper::kSidebarFrom ? 16 : 24;
-        list_->setContentsMargins(margin, margin, margin, margin + 64);
+        list_->setContentsMargins(margin, margin, margin, margin);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
         if (QLabel* more = page_states::leftOutLine(listHost_, usersTotal_ - users_.size())) list_->addWidget(more);
         list_->addStretch(1);
@@ -376,16 +384,25 @@ void UsersScreen::retranslate()
 void UsersScreen::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
+    placeNewUser();
+}
+
+void UsersScreen::placeNewUser()
+{
     newUser_->adjustSize();
     const int x = layoutDirection() == Qt::RightToLeft ? 24 : width() - newUser_->width() - 24;
     newUser_->move(x, height() - newUser_->height() - 24);
     newUser_->raise();
+    // The list ends 8 above the button.
+    static_cast<UsersScroll*>(scroll_)->setFootClearance(newUser_->height() + 24 + 8);
 }
 
 void UsersScreen::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::LanguageChange) retranslate();
+    // Its label's width and its corner follow the language.
+    if (event->type() == QEvent::LanguageChange || event->type() == QEvent::LayoutDirectionChange) placeNewUser();
 }
 
 void UsersScreen::keyPressEvent(QKeyEvent* event)

@@ -45,6 +45,8 @@ private:
     QCoro::Task<void> load();
     void render();
     void retranslate();
+    // The floating "New User" button at the foot's end, and the band the list keeps free for it.
+    void placeNewUser();
     QWidget* pendingSection();
     QWidget* pendingCard(const User& user, QWidget* parent);
     QWidget* userCard(const User& user, QWidget* parent);

@@ -110,7 +110,9 @@ ResponsiveCardGrid::ResponsiveCardGrid(const Options& options, const QList<QWidg
         scroll_->setWidgetResizable(false);
         scroll_->viewport()->setAutoFillBackground(false);
         scroll_->setAutoFillBackground(false);
-        ShellStyle::noTabStop(scroll_);
+        // Figures only: the strip scrolls by the wheel and its bar, and takes no keyboard focus (a
+        // focusable strip would be a control a screen reader cannot name).
+        scroll_->setFocusPolicy(Qt::NoFocus);
         content_ = new QWidget;
         scroll_->setWidget(content_);
         content_->setAutoFillBackground(false);

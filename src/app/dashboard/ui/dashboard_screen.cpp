@@ -219,6 +219,9 @@ void DashboardScreen::retranslate()
     fullErrorRetry_->setText(orvo::tr(u"Retry"_s));
     fullErrorRetry_->setIcon(MaterialIcon::icon(u"refresh"_s, t.buttonText, 18));
     simpleTab_->setText(orvo::tr(u"Simple"_s));
+    // The Simple tab's column takes the keys for scrolling when clicked: a screen reader names it
+    // by its tab (it holds figures and charts only, nothing else that would say what it is).
+    if (auto* column = findChild<QScrollArea*>(u"simpleScroll"_s)) column->setAccessibleName(simpleTab_->text());
     advancedTab_->setText(orvo::tr(u"Advanced"_s));
     for (QPushButton* b : {simpleTab_, advancedTab_}) {
         const bool selected = (b == simpleTab_) == (tab_ == 0);

@@ -504,7 +504,7 @@ QCoro::Task<void> RoomBookingDetails::run(Action action)
         // Closed meanwhile: the outcome is not shown.
         if (!self)
             co_return;
-        SnackBar::open(this, trArgs(u"Error: %s"_s, {errorMessage(std::current_exception())}), kRed);
+        SnackBar::error(this, trArgs(u"Error: %s"_s, {errorMessage(std::current_exception())}), kRed);
         setBusy(false);
         emit settled();
         co_return;

@@ -266,7 +266,7 @@ void RoomBookingForm::showMessage(const QString& text, bool error)
             shown->leave();
         return;
     }
-    shownMessage_ = SnackBar::open(this, text, error ? QColor::fromRgba(0xFFEF4444) : ShellStyle::tokens().inverseSurface);
+    shownMessage_ = error ? SnackBar::error(this, text, QColor::fromRgba(0xFFEF4444)) : SnackBar::open(this, text, ShellStyle::tokens().inverseSurface);
 }
 
 QString RoomBookingForm::message() const { return shownMessage_ ? shownMessage_->text() : QString(); }

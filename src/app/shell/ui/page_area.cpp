@@ -154,7 +154,13 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     if (!newTop) return;
     newTop->setGeometry(rect());
     newTop->show();
-    if (keyboardHere && newTop != oldTop) focusFirstFieldSoon(newTop);
+    if (keyboardHere && newTop != oldTop) {
+        // A page that holds pages of its own (the signed-in shell after the sign-in page) hands the
+        // keyboard to the page it shows, not to its header's first button (the bell).
+        QWidget* entry = newTop;
+        if (auto* inner = newTop->findChild<PageArea*>(); inner && inner->top()) entry = inner->top();
+        focusFirstFieldSoon(entry);
+    }
     if (!transition) {
         newTop->raise();
         tidyPictures();

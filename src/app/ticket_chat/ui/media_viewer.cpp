@@ -365,8 +365,7 @@ QWidget* pdfPage(const ChatMedia& media, QWidget* parent)
         }
         if (failure) {
             qWarning().noquote() << "[PDF] Load failed:" << *failure;
-            SnackBar* bar = SnackBar::open(page, trArgs(u"Failed to load PDF: %s"_s, {failure->left(300)}), ShellStyle::tokens().danger);
-            if (bar) QTimer::singleShot(5000, bar, &SnackBar::leave);
+            SnackBar::error(page, trArgs(u"Failed to load PDF: %s"_s, {failure->left(300)}));
             co_return;
         }
         view->setObjectName(u"viewerPdfView"_s);
@@ -563,7 +562,7 @@ QCoro::Task<void> MediaViewer::runDownload()
     downloadSpinner_->hide();
     if (auto* button = findChild<QPushButton*>(u"viewerDownloadFile"_s)) button->setEnabled(true);
     if (failure) {
-        SnackBar::open(this, trArgs(u"Download failed: %s"_s, {failure->left(300)}), ShellStyle::tokens().danger);
+        SnackBar::error(this, trArgs(u"Download failed: %s"_s, {failure->left(300)}));
         co_return;
     }
     if (path.isEmpty()) co_return;  // another status than 200: nothing saved, nothing said
