@@ -552,6 +552,50 @@ private slots:
         QVERIFY(!test::await(std::move(task)));
     }
 
+    // A form opens ready for typing: the keyboard goes to the first text field of a panel and of
+    // each new step, past the buttons before it; a panel without a text field focuses nothing.
+    void formsOpenReadyForTyping()
+    {
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window.get()));
+        const auto focusedName = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        const ContentBuilder form = [](QWidget*) -> QWidget* {
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            auto* back = new QPushButton(QStringLiteral("Back"), content);
+            back->setObjectName(QStringLiteral("back"));
+            layout->addWidget(back);
+            auto* field = new QLineEdit(content);
+            field->setObjectName(QStringLiteral("field"));
+            layout->addWidget(field);
+            return content;
+        };
+        auto first = showAdaptivePanel(page, form);
+        QTRY_COMPARE(focusedName(), QStringLiteral("field"));
+
+        PanelOptions next;
+        next.replace = true;
+        auto second = showAdaptivePanel(QApplication::focusWidget(), step(QStringLiteral("second")), next);
+        QTRY_COMPARE(focusedName(), QStringLiteral("second"));
+        closePanel(QApplication::focusWidget());
+        QVERIFY(!test::await(std::move(first)));
+        QVERIFY(!test::await(std::move(second)));
+
+        const ContentBuilder buttonsOnly = [](QWidget*) -> QWidget* {
+            auto* content = new QWidget;
+            auto* layout = new QVBoxLayout(content);
+            layout->addWidget(new QPushButton(QStringLiteral("OK"), content));
+            return content;
+        };
+        auto third = showAdaptivePanel(page, buttonsOnly);
+        PanelRoute* route = topPanelRoute(page);
+        QVERIFY(route);
+        for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+        QVERIFY(!qobject_cast<QAbstractButton*>(QApplication::focusWidget()));
+        route->close();
+        test::await(std::move(third));
+    }
+
     // Stacked panels: the top one holds the keyboard (an overlay raised over it keeps its own); when
     // it closes, the one beneath does.
     void topPanelHoldsTheKeyboard()

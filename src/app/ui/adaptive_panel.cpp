@@ -77,7 +77,8 @@ QCoro::Task<std::optional<QVariant>> showAdaptivePanel(QWidget* context, Content
     auto* host = static_cast<FlowStepHost*>(route->content());
     QObject::connect(host, &FlowStepHost::stepChanged, route, &PanelRoute::relayout);
     route->open();
-    dropFocusSoon();
+    // A form opens ready for typing in its first field.
+    focusTypingFieldSoon(route);
     co_return co_await route->waitClosed();
 }
 

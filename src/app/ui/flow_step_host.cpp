@@ -1,5 +1,6 @@
 #include "ui/flow_step_host.h"
 
+#include "ui/focus_drop.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -239,6 +240,8 @@ void FlowStepHost::swap(const ContentBuilder& builder, const std::optional<QStri
         const int index = int(steps_.size()) - 1;
         steps_.last().shell = createShell(index, builder);
         showLast(true);
+        // A new step opens ready for typing in its first field, as the panel's first step does.
+        focusTypingFieldSoon(steps_.last().shell);
         return;
     }
     const bool wasVisible = found == steps_.size() - 1;

@@ -26,6 +26,31 @@ void focusSoon(QWidget* widget)
     });
 }
 
+namespace {
+
+// Gives the keyboard to `target`'s first text field in its Tab order; with `orButton`, where it has
+// none, to its first button. False when nothing took it.
+bool focusFirstIn(QWidget* target, bool orButton)
+{
+    auto usable = [&](QWidget* w) {
+        return target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
+    };
+    QWidget* firstButton = nullptr;
+    for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
+        if (!usable(w)) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+            w->setFocus(Qt::OtherFocusReason);
+            return true;
+        }
+        if (orButton && !firstButton && qobject_cast<QAbstractButton*>(w)) firstButton = w;
+    }
+    if (!firstButton) return false;
+    firstButton->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+}  // namespace
+
 void focusFirstFieldSoon(QWidget* page)
 {
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
@@ -37,19 +62,15 @@ void focusFirstFieldSoon(QWidget* page)
             entry->setFocus(Qt::OtherFocusReason);
             return;
         }
-        auto usable = [&](QWidget* w) {
-            return target->isAncestorOf(w) && w->isVisibleTo(target) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus);
-        };
-        QWidget* firstButton = nullptr;
-        for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
-            if (!usable(w)) continue;
-            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
-                w->setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            if (!firstButton && qobject_cast<QAbstractButton*>(w)) firstButton = w;
-        }
-        if (firstButton) firstButton->setFocus(Qt::OtherFocusReason);
+        focusFirstIn(target, true);
+    });
+}
+
+void focusTypingFieldSoon(QWidget* panel)
+{
+    QTimer::singleShot(0, panel ? static_cast<QObject*>(panel) : qApp, [target = QPointer<QWidget>(panel)] {
+        if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
+        if (target && target->isVisible()) focusFirstIn(target, false);
     });
 }
 

@@ -17,4 +17,8 @@ void focusSoon(QWidget* widget);
 // focus proxy (where its next action is: the list of a list page) gives it there instead.
 void focusFirstFieldSoon(QWidget* page);
 
+// The same for a panel or a step of a flow: the keyboard goes to its first text field, ready for
+// typing; one without a text field keeps nothing focused (no ring on a button nobody chose).
+void focusTypingFieldSoon(QWidget* panel);
+
 }  // namespace orvo
