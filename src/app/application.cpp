@@ -18,7 +18,15 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv)
     if (FrameLog::requested()) frameLog_ = std::make_unique<FrameLog>();
 }
 
-Application::~Application() = default;
+Application::~Application()
+{
+    // The window is gone by now, and what waited on its parts (a panel's close, a dialog's answer)
+    // was told so through a queued call: those calls run here, so that every suspended coroutine
+    // finishes and frees its frame instead of staying parked when the event loop has ended. A
+    // coroutine that goes on may post calls of its own, which a later round runs.
+    constexpr int kExitRounds = 4;
+    for (int round = 0; round < kExitRounds; ++round) QCoreApplication::sendPostedEvents();
+}
 
 namespace {
 
