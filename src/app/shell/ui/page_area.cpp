@@ -2,6 +2,7 @@
 #include "ui/focus_drop.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include "core/motion.h"
 #include "ui/picture_blit.h"
@@ -129,8 +130,11 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     QWidget* oldTop = top();
     // The keyboard was on the page that goes (or is covered): it goes where the next page's next
     // action is, not on to whatever follows in the window (the header's bell).
-    const QWidget* focused = QApplication::focusWidget();
-    const bool keyboardHere = oldTop && focused && (focused == oldTop || oldTop->isAncestorOf(focused));
+    // Also a page of this area that left earlier may still hold it (a field disabled while the
+    // sign-in runs hands the keyboard on to the next in the window's chain: the intro page, still
+    // here until its leaving transition ends).
+    const QPointer<QWidget> focused = QApplication::focusWidget();
+    const bool keyboardHere = oldTop && focused && (focused == oldTop || isAncestorOf(focused));
     QList<QWidget*> leaving;
     for (const auto& page : pages_)
         if (page && !pages.contains(page.data())) leaving.append(page.data());
@@ -154,7 +158,7 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     if (!newTop) return;
     newTop->setGeometry(rect());
     newTop->show();
-    if (keyboardHere && newTop != oldTop) {
+    if (keyboardHere && newTop != oldTop && focused && focused != newTop && !newTop->isAncestorOf(focused)) {
         // A page that holds pages of its own (the signed-in shell after the sign-in page) hands the
         // keyboard to the page it shows, not to its header's first button (the bell).
         QWidget* entry = newTop;
