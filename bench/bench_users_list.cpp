@@ -3,9 +3,12 @@
 // depend on the machine's load, how many users the result keeps and the heap bytes it holds. The
 // argument is how many users are kept: 200 (the page's cards, what it keeps) or all 200,000 (what
 // it kept while it held the whole list).
+#include "admin/admin_api.h"
 #include "admin/admin_rules.h"
 
+#include <QFile>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -49,6 +52,56 @@ void BM_ReadUsers(benchmark::State& state)
     state.counters["held_MB"] = heldBytes / (1024.0 * 1024.0);
 }
 BENCHMARK(BM_ReadUsers)->Arg(200)->Arg(kUsers)->Unit(benchmark::kMillisecond);
+
+// A line of /proc/self/status in megabytes.
+double statusMegabytes(const QByteArray& key)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
+    return 0;
+}
+
+// The reply's text read as the page's worker reads it, from the bytes that arrived to the 200
+// users kept: the time, and the memory it takes at its peak and keeps once read (megabytes above
+// what the process held before, the reply's own bytes not counted; the peak is the kernel's
+// high-water mark, reset first). Argument 1: read one account at a time (admin_api::readUsers);
+// 0: parsed whole first, as get() and usersOf did.
+void BM_ReadUsersReply(benchmark::State& state)
+{
+    const QByteArray body = QJsonDocument(usersReply()).toJson(QJsonDocument::Compact);
+    const bool oneByOne = state.range(0) != 0;
+    double peak = 0, kept = 0;
+    for (auto _ : state) {
+        admin_rules::ListedUsers read;
+        {
+            ApiService::RawReply reply;  // the reply's own copy of the bytes, freed once read
+            reply.status = 200;
+            reply.contentType = "application/json";
+            reply.body = QByteArray(body.constData(), body.size());
+            malloc_trim(0);
+            QFile reset(QStringLiteral("/proc/self/clear_refs"));
+            if (reset.open(QIODevice::WriteOnly)) reset.write("5");
+            reset.close();
+            const double before = statusMegabytes("VmRSS");
+            if (oneByOne) {
+                read = *admin_api::readUsers(std::exchange(reply, {}), 200);
+            } else {
+                const ApiService::RawReply whole = std::exchange(reply, {});
+                read = admin_rules::usersOf(ApiService::mapReply(whole), 200);
+            }
+            malloc_trim(0);
+            peak = statusMegabytes("VmHWM") - before;
+            kept = statusMegabytes("VmRSS") - before;
+        }
+        benchmark::DoNotOptimize(read.first.constData());
+    }
+    state.counters["reply_MB"] = body.size() / 1048576.0;
+    state.counters["peak_MB"] = peak;
+    state.counters["kept_MB"] = kept;
+}
+BENCHMARK(BM_ReadUsersReply)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

@@ -5,12 +5,53 @@
 
 #include "admin/admin_api.h"
 #include "core/api_errors.h"
+#include "await.h"
 
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 
 using namespace orvo;
 using namespace orvo::test;
+
+namespace {
+
+// An account of a users reply, as text.
+QByteArray userText(const QString& id, const QString& name)
+{
+    return QJsonDocument(QJsonObject{{QStringLiteral("id"), id}, {QStringLiteral("email"), id + QStringLiteral("@venue.test")},
+                                     {QStringLiteral("name"), name}, {QStringLiteral("role"), QStringLiteral("USER")},
+                                     {QStringLiteral("createdAt"), QStringLiteral("2025-11-11T09:00:00.000Z")}})
+        .toJson(QJsonDocument::Compact);
+}
+
+// What the page would keep of a list (two accounts at most) as a line: "total|id:name,..." or the
+// failure's kind.
+QString outcomeOf(const std::function<std::optional<admin_rules::ListedUsers>()>& read)
+{
+    try {
+        const std::optional<admin_rules::ListedUsers> users = read();
+        if (!users) return QStringLiteral("invalid response");
+        QStringList shown;
+        for (const User& u : users->first) shown.append(u.id + QLatin1Char(':') + u.name);
+        return QString::number(users->total) + QLatin1Char('|') + shown.join(QLatin1Char(','));
+    } catch (const ApiException&) {
+        return QStringLiteral("invalid response");
+    } catch (const std::exception& e) {
+        return QStringLiteral("error: ") + QString::fromUtf8(e.what()).section(QLatin1Char(':'), 0, 0);
+    }
+}
+
+ApiService::RawReply okReply(const QByteArray& body)
+{
+    ApiService::RawReply reply;
+    reply.status = 200;
+    reply.contentType = "application/json";
+    reply.body = body;
+    return reply;
+}
+
+}  // namespace
 
 class TstAdminApi : public QObject {
     Q_OBJECT
@@ -30,6 +71,9 @@ private slots:
     void dottedIdsAreNeverSent();
     void listsReadBareToo_data();
     void listsReadBareToo();
+    void usersTextReadsAsWhole_data();
+    void usersTextReadsAsWhole();
+    void usersListedAsTheBackendSends();
 
 private:
     std::unique_ptr<EndpointFixture> f;
@@ -160,6 +204,65 @@ void TstAdminApi::listsReadBareToo()
     // An invitation leaves an entry in the audit log.
     f->post(QStringLiteral("/api/invitations"));
     checkListReadBareToo(*f, method, path, key);
+}
+
+void TstAdminApi::usersTextReadsAsWhole_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("expected");
+    const QByteArray a = userText(QStringLiteral("u1"), QStringLiteral("Ana"));
+    const QByteArray b = userText(QStringLiteral("u2"), QStringLiteral("Bia"));
+    const QByteArray c = userText(QStringLiteral("u3"), QStringLiteral("Caio"));
+    const QByteArray abc = "[" + a + "," + b + "," + c + "]";
+    QTest::newRow("under users, counted past the kept") << "{\"total\":3,\"users\":" + abc + ",\"more\":{\"x\":[1]}}"
+                                                        << QStringLiteral("3|u1:Ana,u2:Bia");
+    QTest::newRow("bare list") << abc << QStringLiteral("3|u1:Ana,u2:Bia");
+    QTest::newRow("under data") << "{\"data\":[" + c + "]}" << QStringLiteral("1|u3:Caio");
+    QTest::newRow("users before data") << "{\"data\":[" + a + "],\"users\":[" + c + "]}" << QStringLiteral("1|u3:Caio");
+    QTest::newRow("users not a list") << "{\"users\":{},\"data\":[" + b + "]}" << QStringLiteral("1|u2:Bia");
+    QTest::newRow("no list") << QByteArray("{\"users\":\"[\"}") << QStringLiteral("0|");
+    QTest::newRow("bare number") << QByteArray("7") << QStringLiteral("0|");
+    QTest::newRow("empty body") << QByteArray() << QStringLiteral("0|");
+    QTest::newRow("escapes in a name") << QByteArray("{\"users\":[{\"id\":\"u9\",\"email\":\"e\",\"name\":\"J\\u00falia \\\"J\\\"\"}]}")
+                                       << QStringLiteral("1|u9:J\u00falia \"J\"");
+    // A broken account past the kept ones fails the list, as it does when the list is read whole.
+    QTest::newRow("account without e-mail past the kept") << "{\"users\":[" + a + "," + b + ",{\"id\":\"u4\",\"name\":\"D\"}]}"
+                                                          << QStringLiteral("error: FormatException");
+    QTest::newRow("no object past the kept") << "{\"users\":[" + a + "," + b + ",7]}" << QStringLiteral("error: FormatException");
+    // Not taken as it stands by the one-at-a-time reading: read whole.
+    QTest::newRow("escaped key") << "{\"us\\u0065rs\":[" + a + "]}" << QStringLiteral("1|u1:Ana");
+    QTest::newRow("users twice") << "{\"users\":[" + a + "],\"users\":[" + b + "]}" << QString();
+    QTest::newRow("lenient number") << "{\"n\":1.,\"users\":[" + a + "]}" << QString();
+    QTest::newRow("not JSON") << QByteArray("{\"users\":[") << QStringLiteral("invalid response");
+    QTest::newRow("HTML") << QByteArray("<html></html>") << QStringLiteral("invalid response");
+}
+
+void TstAdminApi::usersTextReadsAsWhole()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QString, expected);
+    const QString whole = outcomeOf([&body] { return admin_rules::usersOf(ApiService::mapReply(okReply(body)), 2); });
+    if (!expected.isEmpty()) QCOMPARE(whole, expected);
+    QCOMPARE(outcomeOf([&body] { return admin_api::readUsers(okReply(body), 2); }), whole);
+}
+
+void TstAdminApi::usersListedAsTheBackendSends()
+{
+    // The stand-in backend's lists (the odd records among them), read as the users page reads them.
+    using Listed = QCoro::Task<admin_rules::ListedUsers> (*)(ApiService&, qsizetype);
+    for (const auto& [path, listed] : {std::pair<QString, Listed>{QStringLiteral("/api/auth/users"), &admin_api::listUsers},
+                                      std::pair<QString, Listed>{QStringLiteral("/api/auth/users/pending"), &admin_api::listPendingUsers}}) {
+        const admin_rules::ListedUsers whole = admin_rules::usersOf(f->get(path), 2);
+        const admin_rules::ListedUsers read = await(listed(f->api(), 2));
+        QVERIFY(whole.total > 0);
+        QCOMPARE(read.total, whole.total);
+        QCOMPARE(read.first.size(), whole.first.size());
+        for (qsizetype i = 0; i < read.first.size(); ++i) {
+            QCOMPARE(read.first.at(i).id, whole.first.at(i).id);
+            QCOMPARE(read.first.at(i).name, whole.first.at(i).name);
+            QCOMPARE(read.first.at(i).roles, whole.first.at(i).roles);
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(TstAdminApi)

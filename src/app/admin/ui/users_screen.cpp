@@ -7,7 +7,6 @@
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
-#include "core/off_thread.h"
 #include "core/l10n/l10n.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
@@ -173,18 +172,13 @@ QCoro::Task<void> UsersScreen::load()
     admin_rules::ListedUsers users;
     admin_rules::ListedUsers pending;
     try {
-        // Both at once; either failing fails the load.
-        auto usersCall = admin_api::getUsers(ApiService::instance());
-        auto pendingCall = admin_api::getPendingUsers(ApiService::instance());
-        QJsonObject usersReply = co_await std::move(usersCall);
-        QJsonObject pendingReply = co_await std::move(pendingCall);
-        // A list of many accounts is read on a worker, which lets go of the replies there too; only
-        // the users the page shows are kept.
-        auto read = [usersReply = std::move(usersReply), pendingReply = std::move(pendingReply)]() mutable {
-            return std::pair{admin_rules::usersOf(std::exchange(usersReply, {}), page_states::kMostCards),
-                             admin_rules::usersOf(std::exchange(pendingReply, {}), page_states::kMostCards)};
-        };
-        std::tie(users, pending) = co_await offThread(std::move(read));
+        // Both at once; either failing fails the load. A list of many accounts is read on a worker
+        // straight from the reply's text, which is let go there too; only the users the page
+        // shows are kept.
+        auto usersCall = admin_api::listUsers(ApiService::instance(), page_states::kMostCards);
+        auto pendingCall = admin_api::listPendingUsers(ApiService::instance(), page_states::kMostCards);
+        users = co_await std::move(usersCall);
+        pending = co_await std::move(pendingCall);
     } catch (...) {
         if (!self || generation != generation_) co_return;
         error_ = errorMessage(std::current_exception());
