@@ -508,6 +508,7 @@ private slots:
 
     // The logo film plays its reveal sound (shipped with the program) with its own clock, unless
     // silent or without motion; a desktop without sound output leaves it silent and it still ends.
+    // The sound plays in a process of its own: the media framework is never loaded into the client.
     void logoFilmRevealSound_data()
     {
         QTest::addColumn<bool>("silent");
@@ -541,6 +542,11 @@ private slots:
             QTRY_COMPARE(ended, 1);
             QCOMPARE(film.playedSound(), played);
         }
+        QFile maps(u"/proc/self/maps"_s);
+        QVERIFY(maps.open(QIODevice::ReadOnly));
+        const QByteArray mapped = maps.readAll();
+        for (const char* library : {"orvo_media", "libQt6Multimedia", "libgstreamer", "libpulse"})
+            QVERIFY2(!mapped.contains(library), library);
         Motion::setEnabled(false);
         CinematicIntro::setSoundWaitMs(400);
         QCOMPARE(ended, 1);

@@ -436,6 +436,52 @@ private slots:
         QCOMPARE(ran, 1);
     }
 
+    // The start check's answer is followed by the session's services, one turn of the event loop
+    // each, and then the signed-in pages in a turn of their own: the window draws between them. A
+    // session that ends in one of those turns (another request found it expired) ends the start
+    // there: no further service starts and no page shows the user.
+    void startCheckAnswerTakesTurns_data()
+    {
+        QTest::addColumn<bool>("expire");  // the session expires in the turn after the first service's start
+        QTest::newRow("in order") << false;
+        QTest::newRow("expired between the turns") << true;
+    }
+
+    void startCheckAnswerTakesTurns()
+    {
+        QFETCH(bool, expire);
+        env->secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=") + backend->sessionFor(managerId));
+        QStringList steps;
+        std::unique_ptr<AuthProvider> auth;
+        const auto service = [&](const QString& name) {
+            AuthProvider::SessionServices services;
+            services.start = [&, name]() -> QCoro::Task<void> {
+                steps << name + (auth->isSignedIn() ? QStringLiteral(" (signed in)") : QString());
+                // Runs once the events waiting now have been handled.
+                QTimer::singleShot(0, auth.get(), [&, name] {
+                    steps << QStringLiteral("turn after ") + name;
+                    if (expire && name == QLatin1String("socket")) ApiService::sessionExpiredHook();
+                });
+                co_return;
+            };
+            return services;
+        };
+        AuthProvider::addSessionServices(service(QStringLiteral("socket")));
+        AuthProvider::addSessionServices(service(QStringLiteral("hub")));
+        auto clear = qScopeGuard([] { AuthProvider::clearSessionServices(); });
+        auth = std::make_unique<AuthProvider>();
+        connect(auth.get(), &AuthProvider::changed, auth.get(), [&] {
+            if (!auth->isLoading()) steps << (auth->isSignedIn() ? QStringLiteral("pages signed in") : QStringLiteral("pages signed out"));
+        });
+        QTRY_VERIFY(!auth->isLoading());
+        QCOMPARE(auth->isSignedIn(), !expire);
+        const QStringList expected = expire
+            ? QStringList{QStringLiteral("socket (signed in)"), QStringLiteral("turn after socket"), QStringLiteral("pages signed out")}
+            : QStringList{QStringLiteral("socket (signed in)"), QStringLiteral("turn after socket"), QStringLiteral("hub (signed in)"),
+                          QStringLiteral("turn after hub"), QStringLiteral("pages signed in")};
+        QCOMPARE(steps, expected);
+    }
+
     // A first start (nothing stored) has no session to confirm: it asks nothing and says nothing.
     void startWithoutStoredSessionChecksNothing()
     {

@@ -18,6 +18,8 @@
 #include <QSslSocket>
 #include <QThread>
 #include <QTimer>
+#include <QCoro/QCoroTimer>
+#include <chrono>
 #include <utility>
 
 namespace orvo {
@@ -79,6 +81,11 @@ private:
     QTimer timer_;
 };
 
+// Resumes after the events already waiting have been handled: a sign-in's work after the answer
+// (decoding the user, starting each session service, building the first page) goes out in turns
+// of its own, so that the window draws and takes input between them.
+QCoro::Task<void> nextTurn() { co_await QCoro::sleepFor(std::chrono::milliseconds(0)); }
+
 QList<AuthProvider::SessionServices>& sessionServices()
 {
     static QList<AuthProvider::SessionServices> services;
@@ -118,9 +125,18 @@ AuthProvider::AuthProvider(QObject* parent) : QObject(parent), api_(ApiService::
 QCoro::Task<void> AuthProvider::startSignedInServices()
 {
     // A copy: the list may change while a service runs.
+    QPointer<AuthProvider> self(this);
+    const quint64 generation = generation_;
+    bool first = true;
     for (const SessionServices& services : QList<SessionServices>(sessionServices())) {
+        if (!services.start) continue;
+        // Each service starts in a turn of its own; a session ended meanwhile starts no more of them.
+        if (!std::exchange(first, false)) {
+            co_await nextTurn();
+            if (!self || generation != generation_) co_return;
+        }
         try {
-            if (services.start) co_await services.start();
+            co_await services.start();
         } catch (const std::exception& e) {
             qWarning().noquote() << "[Auth] signed-in services failed to start:" << errorText(e);
         }
@@ -265,6 +281,11 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     }
     if (!self || superseded()) co_return;
     if (!silent) stopWarmUp();
+    if (user) {
+        // The answer was read in the turn it arrived in; the session starts in the next one.
+        co_await nextTurn();
+        if (!self || superseded()) co_return;
+    }
 
     // A signed-in user whose check could not reach the backend keeps the session (and whatever
     // is being typed): only an answer that the session is gone ends it. The check runs again
@@ -281,6 +302,9 @@ QCoro::Task<void> AuthProvider::checkAuth(bool silent)
     if (user) {
         user_ = std::move(user);
         co_await startSignedInServices();
+        // The signed-in pages are built in a turn of their own, after the services.
+        co_await nextTurn();
+        if (!self || superseded()) co_return;
     } else {
         if (user_) sessionExpired_ = true;
         user_.reset();

@@ -1,14 +1,13 @@
 #include "display_modes/ui/cinematic_intro.h"
 
-#include "core/fire_and_forget.h"
 #include "core/motion.h"
 #include "display_modes/logo_film.h"
+#include "display_modes/sound_process.h"
 #include "display_modes/ui/display_style.h"
-#include "platform/worker_pool.h"
 #include "ui/brand_mark.h"
-#include "ui/media_kit.h"
 #include "ui/script_text.h"
 
+#include <QDebug>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QMouseEvent>
@@ -16,8 +15,6 @@
 #include <QRadialGradient>
 #include <QTimer>
 #include <QVariantAnimation>
-#include <QtConcurrent/QtConcurrentRun>
-#include <QCoro/QCoroFuture>
 
 namespace orvo {
 
@@ -74,10 +71,10 @@ CinematicIntro::CinematicIntro(std::function<void()> done, QVariantAnimation* cl
         clock_->setEndValue(1.0);
         clock_->setDuration(lf::kLengthMs);
         connect(clock_, &QVariantAnimation::finished, this, &CinematicIntro::finish);
-        // The sound's libraries load off the window's thread while the first frame is drawn.
-        if (!silent_ && Motion::enabled()) {
+        // The sound loads in its player's process while the first frame is drawn.
+        if (!silent_ && Motion::enabled() && SoundProcess::isAvailable()) {
             soundLoading_ = true;
-            fireAndForget(loadSound(), u"[Intro] sound"_s);
+            loadSound();
         }
     }
     connect(clock_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setValue(v.toDouble()); });
@@ -126,41 +123,38 @@ void CinematicIntro::run()
     playSound();
 }
 
-QCoro::Task<void> CinematicIntro::loadSound()
+void CinematicIntro::loadSound()
 {
-    QPointer<CinematicIntro> self(this);
-    MediaKit* kit = co_await MediaKit::instanceOffThread();
-    if (kit) {
-        // The framework starts on its own thread, a worker waiting for it: its first start reads
-        // the desktop's media plug-ins, which can take seconds the first time an account runs
-        // the program. The player is then made at once, and plays as the film starts.
-        const std::function<void()> warmUp = [kit] { kit->warmUp(); };
-        co_await QtConcurrent::run(&platform::workerPool(), warmUp);
-    }
-    if (!self) co_return;
-    soundLoading_ = false;
-    kit_ = kit;
-    if (started_ && !running_) run();
-    else playSound();
+    // The media framework loads in the player's process, never in this one: its first start reads
+    // the desktop's media plug-ins, which can take seconds the first time an account runs the
+    // program. The player says when the sound can start at once; it plays as the film starts.
+    auto* sound = new SoundProcess(this);
+    sound_ = sound;
+    const auto loaded = [this] {
+        if (!soundLoading_) return;
+        soundLoading_ = false;
+        if (started_ && !running_) run();
+        else playSound();
+    };
+    connect(sound, &SoundProcess::ready, this, loaded);
+    connect(sound, &SoundProcess::failed, this, [loaded](const QString& why) {
+        qInfo().noquote() << "[Intro] the film plays without its sound:" << why;
+        loaded();
+    });
+    sound->load(QUrl(QString::fromLatin1(kSound)));
 }
 
 void CinematicIntro::playSound()
 {
     // The sound starts with the film's clock, or not at all: one that would land after the
     // picture's impact is left out. Any failure of it leaves the film silent.
-    if (silent_ || soundPlayed_ || ended_ || !kit_ || !ownClock_ || clock_->state() != QAbstractAnimation::Running) return;
-    if (clock_->currentTime() > lf::kLateSoundMs) return;
-    MediaPlayer* player = kit_->createPlayer(this);
-    if (!player->isAvailable()) {
-        delete player;
+    if (silent_ || soundPlayed_ || ended_ || !sound_ || !sound_->isReady() || !ownClock_ || clock_->state() != QAbstractAnimation::Running)
+        return;
+    if (clock_->currentTime() > lf::kLateSoundMs) {
+        sound_->stop();
         return;
     }
-    connect(player, &MediaPlayer::failed, player, &QObject::deleteLater);
-    player->setSource(QUrl(QString::fromLatin1(kSound)));
-    player->setAudible(true);
-    player->play();
-    sound_ = player;
-    soundPlayed_ = true;
+    soundPlayed_ = sound_->play();
 }
 
 void CinematicIntro::finish()

@@ -3,15 +3,13 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QWidget>
-#include <QCoro/QCoroTask>
 #include <functional>
 
 class QVariantAnimation;
 
 namespace orvo {
 
-class MediaKit;
-class MediaPlayer;
+class SoundProcess;
 
 // The logo film: 3.11 seconds on a black stage (drifting dust, the mark out of a blur with a flash
 // of orange light, a shine across it, the name fading in, then the whole picture dissolving). With
@@ -30,7 +28,7 @@ public:
     // The reveal sound was asked to play with this film.
     bool playedSound() const { return soundPlayed_; }
     static constexpr const char* kSound = "qrc:/orvo/sounds/intro-reveal.mp3";
-    // How long the black stage may wait for the sound's libraries before the film runs without
+    // How long the black stage may wait for the sound's player before the film runs without
     // them (tests give a machine under load more time).
     static void setSoundWaitMs(int ms) { soundWaitMs_ = ms; }
     // Draws the film at the clock value `t` into `painter` over `size` (the whole frame).
@@ -47,7 +45,7 @@ private:
     void finish();
     void setValue(double t);
     void run();
-    QCoro::Task<void> loadSound();
+    void loadSound();
     void playSound();
 
     std::function<void()> done_;
@@ -58,8 +56,7 @@ private:
     bool running_ = false;
     static inline int soundWaitMs_ = 400;
     bool soundPlayed_ = false;
-    MediaKit* kit_ = nullptr;  // kept for the run once loaded
-    QPointer<MediaPlayer> sound_;
+    QPointer<SoundProcess> sound_;  // the reveal sound's player, while it runs
     bool started_ = false;
     bool ended_ = false;
     double t_ = 0;
