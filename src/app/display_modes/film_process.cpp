@@ -1,42 +1,21 @@
 #include "display_modes/film_process.h"
 
 #include "core/film_pipe.h"
-#include "platform/module_loader.h"
+#include "display_modes/player_process.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <cstring>
 
 namespace orvo {
 
-namespace {
-
-// Ends a process without waiting for it: it is reaped once it has gone, by the application.
-void endProcess(QProcess* process)
-{
-    if (!process) return;
-    process->disconnect();
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-        return;
-    }
-    process->setParent(QCoreApplication::instance());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
-}
-
-}  // namespace
-
 FilmProcess::FilmProcess(QObject* parent) : QObject(parent) {}
 
 FilmProcess::~FilmProcess() { stop(); }
 
-QString FilmProcess::program() { return QDir(platform::moduleFolder()).filePath(QStringLiteral("orvo-film-player")); }
+QString FilmProcess::program() { return player_process::program(QStringLiteral("orvo-film-player")); }
 
-bool FilmProcess::isAvailable() { return QFileInfo(program()).isExecutable(); }
+bool FilmProcess::isAvailable() { return player_process::isAvailable(QStringLiteral("orvo-film-player")); }
 
 qint64 FilmProcess::processId() const { return process_ ? process_->processId() : 0; }
 
@@ -48,9 +27,8 @@ void FilmProcess::play(const QString& path, QSize size)
     position_ = 0;
     duration_ = 0;
     if (size.isEmpty()) size = QSize(1920, 1080);
-    auto* process = new QProcess(this);
+    QProcess* process = player_process::make(this);
     process_ = process;
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, &FilmProcess::read);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) fail(QStringLiteral("the film player did not start"));
@@ -64,7 +42,7 @@ void FilmProcess::play(const QString& path, QSize size)
 
 void FilmProcess::stop()
 {
-    endProcess(process_.data());
+    player_process::end(process_.data());
     process_ = nullptr;
     pending_.clear();
     pending_.squeeze();

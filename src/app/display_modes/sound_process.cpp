@@ -1,41 +1,20 @@
 #include "display_modes/sound_process.h"
 
-#include "platform/module_loader.h"
+#include "display_modes/player_process.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
 #include <QProcess>
 
 #include <utility>
 
 namespace orvo {
 
-namespace {
-
-// Ends a process without waiting for it: it is reaped once it has gone, by the application.
-void endProcess(QProcess* process)
-{
-    if (!process) return;
-    process->disconnect();
-    if (process->state() == QProcess::NotRunning) {
-        process->deleteLater();
-        return;
-    }
-    process->setParent(QCoreApplication::instance());
-    QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
-    process->kill();
-}
-
-}  // namespace
-
 SoundProcess::SoundProcess(QObject* parent) : QObject(parent) {}
 
 SoundProcess::~SoundProcess() { stop(); }
 
-QString SoundProcess::program() { return QDir(platform::moduleFolder()).filePath(QStringLiteral("orvo-sound-player")); }
+QString SoundProcess::program() { return player_process::program(QStringLiteral("orvo-sound-player")); }
 
-bool SoundProcess::isAvailable() { return QFileInfo(program()).isExecutable(); }
+bool SoundProcess::isAvailable() { return player_process::isAvailable(QStringLiteral("orvo-sound-player")); }
 
 qint64 SoundProcess::processId() const { return process_ ? process_->processId() : 0; }
 
@@ -44,9 +23,8 @@ void SoundProcess::load(const QUrl& source)
     stop();
     ready_ = false;
     done_ = false;
-    auto* process = new QProcess(this);
+    QProcess* process = player_process::make(this);
     process_ = process;
-    process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     connect(process, &QProcess::readyReadStandardOutput, this, &SoundProcess::read);
     connect(process, &QProcess::errorOccurred, this, [this](QProcess::ProcessError error) {
         if (error == QProcess::FailedToStart) fail(QStringLiteral("the sound player did not start"));
@@ -69,7 +47,7 @@ bool SoundProcess::play()
 
 void SoundProcess::stop()
 {
-    endProcess(process_.data());
+    player_process::end(process_.data());
     process_ = nullptr;
     pending_.clear();
 }

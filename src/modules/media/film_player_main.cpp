@@ -10,6 +10,7 @@
 // core/film_pipe.h. A film that cannot be played is said so in a record and the process ends with
 // status 2. It ends when its standard input closes (the client went away) or the client dies.
 #include "core/film_pipe.h"
+#include "player_child.h"
 #include "video_frame_image.h"
 
 #include <QGuiApplication>
@@ -21,36 +22,18 @@
 #include <QVideoSink>
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <cstdio>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
-
-bool writeAll(const void* data, qint64 size)
-{
-    const char* at = static_cast<const char*>(data);
-    while (size > 0) {
-        const ssize_t written = ::write(STDOUT_FILENO, at, size_t(size));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            return false;
-        }
-        at += written;
-        size -= written;
-    }
-    return true;
-}
 
 [[noreturn]] void fail(const QString& why)
 {
     orvo::film_pipe::Header header{};
     std::memcpy(header.magic, orvo::film_pipe::kMagic, sizeof header.magic);
     header.kind = quint32(orvo::film_pipe::Kind::failed);
-    writeAll(&header, sizeof header);
+    orvo::player_child::writeAll(&header, sizeof header);
     std::fprintf(stderr, "orvo-film-player: %s\n", qPrintable(why));
     ::_exit(2);
 }
@@ -61,10 +44,7 @@ int main(int argc, char** argv)
 {
     // Goes with the client, however it ends (a client gone before this also closed the pipe on
     // standard input, which ends the process below).
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    std::signal(SIGPIPE, SIG_IGN);
-    // Nothing is shown: no display connection.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvo::player_child::becomeTheClientsChild();
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 4) {
@@ -108,8 +88,8 @@ int main(int argc, char** argv)
         header.height = quint32(image.height());
         header.positionMs = player.position();
         header.durationMs = player.duration();
-        bool ok = writeAll(&header, sizeof header);
-        for (int y = 0; ok && y < image.height(); ++y) ok = writeAll(image.constScanLine(y), qint64(image.width()) * 4);
+        bool ok = orvo::player_child::writeAll(&header, sizeof header);
+        for (int y = 0; ok && y < image.height(); ++y) ok = orvo::player_child::writeAll(image.constScanLine(y), qint64(image.width()) * 4);
         if (!ok) ::_exit(0);  // the client is gone
     });
     player.setSource(QUrl::fromLocalFile(arguments.at(1)));

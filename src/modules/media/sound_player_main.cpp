@@ -9,17 +9,16 @@
 // "failed" when it cannot play it (this desktop has no media backend, or the sound cannot be read),
 // and then ends. Lines on standard input: "play" plays it, "stop" ends the process. It ends when
 // the sound has played, when its standard input closes (the client went away) or the client dies.
+#include "player_child.h"
+
 #include <QGuiApplication>
 #include <QAudioOutput>
 #include <QMediaPlayer>
 #include <QSocketNotifier>
 #include <QUrl>
 
-#include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <utility>
-#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -27,15 +26,7 @@ namespace {
 void say(const char* line)
 {
     const QByteArray text = QByteArray(line) + '\n';
-    qsizetype at = 0;
-    while (at < text.size()) {
-        const ssize_t written = ::write(STDOUT_FILENO, text.constData() + at, size_t(text.size() - at));
-        if (written < 0) {
-            if (errno == EINTR) continue;
-            ::_exit(0);  // the client is gone
-        }
-        at += written;
-    }
+    if (!orvo::player_child::writeAll(text.constData(), text.size())) ::_exit(0);  // the client is gone
 }
 
 [[noreturn]] void fail(const QString& why)
@@ -50,10 +41,7 @@ void say(const char* line)
 int main(int argc, char** argv)
 {
     // Goes with the client, however it ends.
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-    std::signal(SIGPIPE, SIG_IGN);
-    // Nothing is shown: no display connection.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    orvo::player_child::becomeTheClientsChild();
     QGuiApplication app(argc, argv);
     const QStringList arguments = app.arguments();
     if (arguments.size() != 2) {
