@@ -86,7 +86,9 @@ private slots:
     {
         QTest::addColumn<QString>("account");
         QTest::addColumn<QString>("place");
-        QTest::addColumn<QString>("panel");  // "sheet": the account sheet; "sign out": its confirmation over it
+        // "sheet": the account sheet; "sign out": its confirmation over it; "advanced": the
+        // dashboard's Advanced tab
+        QTest::addColumn<QString>("panel");
         QTest::addColumn<QStringList>("heard");  // lines the tree must hold
         QTest::newRow("sign-in") << QString() << u"/login"_s << QString() << QStringList();
         QTest::newRow("my bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString() << QStringList();
@@ -98,6 +100,8 @@ private slots:
                                                         u"combo box 'Priority'"_s, u"combo box 'Platform (Optional)'"_s};
         QTest::newRow("users") << u"ana.admin"_s << u"/app/users"_s << QString() << QStringList();
         QTest::newRow("administrator's dashboard") << u"ana.admin"_s << u"/app/dashboard"_s << QString() << QStringList();
+        QTest::newRow("administrator's advanced dashboard")
+            << u"ana.admin"_s << u"/app/dashboard"_s << u"advanced"_s << QStringList{u"filler 'Most frequent'"_s};
         QTest::newRow("my area's dashboard") << u"bruno.business"_s << u"/app/my-area"_s << QString() << QStringList();
         QTest::newRow("kiosk") << u"kiosk.lobby"_s << u"/kiosk"_s << QString() << QStringList{u"push button 'Conference Room'"_s};
         QTest::newRow("kiosk's room") << u"kiosk.lobby"_s << u"/kiosk/conference_room"_s << QString()
@@ -112,7 +116,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, panel);
         QFETCH(QStringList, heard);
-        const bool dialog = !panel.isEmpty();
+        const bool dialog = panel == u"sheet"_s || panel == u"sign out"_s;
         RealtimeFixture f;
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
         if (!account.isEmpty()) {
@@ -138,6 +142,12 @@ private slots:
         }
         if (!place.isEmpty()) router->go(place);
         settle(f);
+        if (panel == u"advanced"_s) {
+            QWidget* tab = nullptr;
+            QTRY_VERIFY((tab = shown(window, u"dashboardTabAdvanced"_s)) != nullptr);
+            QTest::mouseClick(tab, Qt::LeftButton);
+            settle(f);
+        }
         if (dialog) {
             // The account sheet, then its sign-out: the confirmation over the sheet.
             QWidget* chip = nullptr;

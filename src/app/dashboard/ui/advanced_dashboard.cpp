@@ -358,6 +358,8 @@ void AdvancedDashboard::retranslate()
     errorTitle_->setText(orvo::tr(u"Could not load the dashboard."_s));
     retry_->setText(orvo::tr(u"Retry"_s));
     retry_->setIcon(MaterialIcon::icon(u"refresh"_s, t.buttonText, 18));
+    // The tab's column takes the keys for scrolling when clicked: a screen reader names it by its tab.
+    if (auto* column = findChild<QScrollArea*>(u"advancedScroll"_s)) column->setAccessibleName(orvo::tr(u"Advanced"_s));
     staleRetry_->setText(orvo::tr(u"Retry"_s));
     staleText_->setText(orvo::tr(u"Could not load the figures for these filters: the ones shown are for the earlier filters."_s));
     staleBanner_->setStyleSheet(u"QFrame#dashboardStale{background:%1;border:1px solid %2;border-radius:10px;} QLabel{color:%2;}"_s.arg(
@@ -491,9 +493,16 @@ QWidget* AdvancedDashboard::buildCharts(QWidget* parent)
     card(u"cardVerticals"_s, orvo::tr(u"By vertical"_s), orvo::tr(u"Top 6 in this range."_s), u"category"_s,
          barsOrEmpty(figures::distribution(stats, u"verticalDistribution"_s, figures::verticalLabel, ChartColor::orange, 6), nothing));
     const QList<RankRow> top = figures::topClients(stats);
-    card(u"cardTopClients"_s, orvo::tr(u"Most frequent"_s), orvo::tr(u"Who comes back. Top 10."_s), u"emoji_events"_s,
-         top.isEmpty() ? static_cast<QWidget*>(new ChartEmpty(nothing))
-                       : new FadedScrollList(int(top.size()), [top](int i, QWidget* p) { return new RankRowView(top.at(i), p); }));
+    QWidget* topBody = nullptr;
+    if (top.isEmpty()) {
+        topBody = new ChartEmpty(nothing);
+    } else {
+        auto* ranking = new FadedScrollList(int(top.size()), [top](int i, QWidget* p) { return new RankRowView(top.at(i), p); });
+        // The list takes the keys for scrolling when clicked: a screen reader names it by its card.
+        ranking->scrollArea()->setAccessibleName(orvo::tr(u"Most frequent"_s));
+        topBody = ranking;
+    }
+    card(u"cardTopClients"_s, orvo::tr(u"Most frequent"_s), orvo::tr(u"Who comes back. Top 10."_s), u"emoji_events"_s, topBody);
     card(u"cardDomains"_s, orvo::tr(u"Technology focus"_s), orvo::tr(u"What clients want to hit."_s), u"memory"_s,
          barsOrEmpty(figures::distribution(stats, u"techDomainDistribution"_s, figures::domainLabel, ChartColor::orange, 6), nothing));
     card(u"cardExperiences"_s, orvo::tr(u"Most requested"_s), orvo::tr(u"Experiences asked for."_s), u"star"_s,
