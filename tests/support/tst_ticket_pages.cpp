@@ -1094,6 +1094,8 @@ private slots:
         QTRY_COMPARE(page->tiles().size(), 2);
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u"Printer jams"_s);
         QCOMPARE(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s)->toPlainText(), u"Every morning at nine"_s);
+        // What is typed next goes after the restored text, as in the title.
+        QCOMPARE(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s)->textCursor().position(), 21);
         QCOMPARE(page->findChild<QComboBox*>(u"ticketPriority"_s)->currentData().toString(), u"URGENT"_s);
         QCOMPARE(page->form().files.at(0).name, u"shot.png"_s);
         QCOMPARE(page->form().files.at(1).name, u"server.log"_s);

@@ -249,6 +249,8 @@ private slots:
         s = show(QStringLiteral("u1"));
         QCOMPARE(s.name->text(), kept ? QStringLiteral("Ana") : QString());
         QCOMPARE(s.note->toPlainText(), kept ? QStringLiteral("twenty-one character") : QString());
+        // What is typed next goes after the restored text, as in a line edit.
+        QCOMPARE(s.note->textCursor().position(), s.note->toPlainText().size());
         QCOMPARE(s.kind->currentIndex(), kept ? 2 : 0);
         QCOMPARE(s.tick->isChecked(), kept);
         QCOMPARE(s.secret->text(), QString());

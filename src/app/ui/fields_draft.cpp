@@ -92,7 +92,11 @@ void FieldsDraft::apply(const QJsonObject& values)
         if (auto* line = qobject_cast<QLineEdit*>(w)) {
             if (v.isString()) line->setText(v.toString());
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(w)) {
-            if (v.isString()) text->setPlainText(v.toString());
+            if (v.isString()) {
+                text->setPlainText(v.toString());
+                // What is typed next goes after it, as in a line edit (not before it).
+                text->moveCursor(QTextCursor::End);
+            }
         } else if (auto* combo = qobject_cast<QComboBox*>(w)) {
             const int index = v.toInt(-1);
             if (v.isDouble() && index >= -1 && index < combo->count()) combo->setCurrentIndex(index);

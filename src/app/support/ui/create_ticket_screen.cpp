@@ -415,6 +415,8 @@ QCoro::Task<void> CreateTicketScreen::restoreDraft()
     if (!platformChosen_) form_.platform = detected;
     title_->setText(form_.title);
     description_->setPlainText(form_.description);
+    // What is typed next goes after the restored text, as in the title.
+    description_->moveCursor(QTextCursor::End);
     retranslate();
     notice_->show();
     // The files are read again from where they were picked, away from the window's thread.
