@@ -73,6 +73,15 @@ private slots:
         QCOMPARE(kiosk_rules::isStartFree(bookings, RoomType::AGILE_SPACE, agenda_times::minuteOfDay(start), duration, now), free);
     }
 
+    // Times from outside far beyond a day read as far beyond it (the hour times 60 overflowed).
+    void timesBeyondADayStayBeyondIt()
+    {
+        QVERIFY(agenda_times::minuteOfDay(u"625876692:00"_s) > 24 * 60);
+        QVERIFY(agenda_times::minuteOfDay(u"-625876692:00"_s) < 0);
+        QVERIFY(!tv_rules::coversNow(QJsonObject{{u"startTime"_s, u"625876692:00"_s}, {u"endTime"_s, u"625876692:30"_s}}, 600));
+        QCOMPARE(agenda_times::minuteOfDay(u"09:30"_s), 570);
+    }
+
     void kioskBusyAndOccupancy_data()
     {
         QTest::addColumn<QList<QJsonObject>>("bookings");

@@ -5,6 +5,9 @@
 #include <QJsonArray>
 #include <QStringList>
 
+#include <algorithm>
+#include <limits>
+
 namespace orvo::agenda_times {
 
 namespace {
@@ -19,9 +22,12 @@ int wholeNumberOr0(const QString& text)
 int minuteOfDay(const QString& time)
 {
     const QStringList parts = time.split(QLatin1Char(':'));
-    const int hour = wholeNumberOr0(parts.value(0));
-    const int minute = parts.size() > 1 ? wholeNumberOr0(parts.at(1)) : 0;
-    return hour * 60 + minute;
+    const qint64 hour = wholeNumberOr0(parts.value(0));
+    const qint64 minute = parts.size() > 1 ? wholeNumberOr0(parts.at(1)) : 0;
+    // A time from outside far beyond a day ("625876692:00") stays far beyond it, with room left
+    // for the minutes callers add to it.
+    constexpr qint64 kFar = std::numeric_limits<int>::max() / 4;
+    return int(std::clamp(hour * 60 + minute, -kFar, kFar));
 }
 
 QString timeText(int minuteOfDay)
