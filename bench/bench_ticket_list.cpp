@@ -13,18 +13,16 @@
 #include "support/ui/ticket_list_view.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QJsonDocument>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QPainter>
 #include <QScrollBar>
+#include "process_memory.h"
+
 #include <benchmark/benchmark.h>
 #include <memory>
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
 
 using namespace orvo;
 
@@ -257,16 +255,6 @@ void BM_InboxFirstKey(benchmark::State& state)
 }
 BENCHMARK(BM_InboxFirstKey)->Unit(benchmark::kMillisecond);
 
-// A figure of /proc/self/status in megabytes ("VmRSS", "VmHWM").
-double statusMegabytes(const QByteArray& key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 // The inbox's reply at 10,000 tickets read as the worker reads it (decoded, sorted and made into
 // rows): the time, and the memory it takes at its peak and keeps once read (megabytes
 // above what the process held before; the peak is the kernel's high-water mark, reset first).
@@ -284,19 +272,12 @@ void BM_InboxDecode(benchmark::State& state)
             reply.status = 200;
             reply.contentType = "application/json";
             reply.body = QByteArray(body.constData(), body.size());
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
-            QFile reset(QStringLiteral("/proc/self/clear_refs"));
-            if (reset.open(QIODevice::WriteOnly)) reset.write("5");
-            reset.close();
-            const double before = statusMegabytes("VmRSS") - reply.body.size() / 1048576.0;
+            bench_memory::startPeak();
+            const double before = bench_memory::statusMegabytes("VmRSS") - reply.body.size() / 1048576.0;
             read = support_api::readTicketList(std::exchange(reply, {}), {}, QStringLiteral("u0"));
-#if defined(__GLIBC__)
-            malloc_trim(0);
-#endif
-            peak = statusMegabytes("VmHWM") - before;
-            kept = statusMegabytes("VmRSS") - before;
+            bench_memory::trim();
+            peak = bench_memory::statusMegabytes("VmHWM") - before;
+            kept = bench_memory::statusMegabytes("VmRSS") - before;
         }
         benchmark::DoNotOptimize(read.tickets.constData());
     }

@@ -6,10 +6,11 @@
 #include "admin/admin_api.h"
 #include "admin/admin_rules.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include "process_memory.h"
+
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -53,16 +54,6 @@ void BM_ReadUsers(benchmark::State& state)
 }
 BENCHMARK(BM_ReadUsers)->Arg(200)->Arg(kUsers)->Unit(benchmark::kMillisecond);
 
-// A line of /proc/self/status in megabytes.
-double statusMegabytes(const QByteArray& key)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(key + ':')) return line.mid(key.size() + 1).trimmed().split(' ').first().toDouble() / 1024;
-    return 0;
-}
-
 // The reply's text read as the page's worker reads it, from the bytes that arrived to the 200
 // users kept: the time, and the memory it takes at its peak and keeps once read (megabytes above
 // what the process held before, the reply's own bytes not counted; the peak is the kernel's
@@ -80,20 +71,17 @@ void BM_ReadUsersReply(benchmark::State& state)
             reply.status = 200;
             reply.contentType = "application/json";
             reply.body = QByteArray(body.constData(), body.size());
-            malloc_trim(0);
-            QFile reset(QStringLiteral("/proc/self/clear_refs"));
-            if (reset.open(QIODevice::WriteOnly)) reset.write("5");
-            reset.close();
-            const double before = statusMegabytes("VmRSS");
+            bench_memory::startPeak();
+            const double before = bench_memory::statusMegabytes("VmRSS");
             if (oneByOne) {
                 read = *admin_api::readUsers(std::exchange(reply, {}), 200);
             } else {
                 const ApiService::RawReply whole = std::exchange(reply, {});
                 read = admin_rules::usersOf(ApiService::mapReply(whole), 200);
             }
-            malloc_trim(0);
-            peak = statusMegabytes("VmHWM") - before;
-            kept = statusMegabytes("VmRSS") - before;
+            bench_memory::trim();
+            peak = bench_memory::statusMegabytes("VmHWM") - before;
+            kept = bench_memory::statusMegabytes("VmRSS") - before;
         }
         benchmark::DoNotOptimize(read.first.constData());
     }
