@@ -175,22 +175,41 @@ void BM_ScrollFrameOf10000(benchmark::State& state)
 BENCHMARK(BM_ScrollFrameOf10000)->Unit(benchmark::kMillisecond);
 
 // A ticket whose title and next-to-last message hold 10 MB each: from the reply's bytes to the
-// newest page painted.
+// newest page painted; beside it the longest turn of the window (with its frame) from the reply
+// until the long message's lines, wrapped off the window's thread, are back and painted
+// ("longest_turn_ms").
 void BM_OpenHugeTexts(benchmark::State& state)
 {
     auto channel = std::make_shared<MemoryChannel>(bigTicket(60, 10 * 1024 * 1024));
     channel->hold = true;
+    double longest = 0;
     for (auto _ : state) {
         Window w(channel);
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
         channel->release.start();
-        while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const auto turn = [&longest] {
+            QElapsedTimer took;
+            took.start();
+            QCoreApplication::processEvents();
+            longest = std::max(longest, double(took.nsecsElapsed()) / 1e6);
+        };
+        while (!w.ready()) turn();
         w.paint();
         benchmark::DoNotOptimize(w.frame.bits());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        QElapsedTimer settled;
+        settled.start();
+        while (w.chat->conversationView()->conversationDelegate()->isWrapping() && settled.elapsed() < 10000) {
+            QElapsedTimer took;
+            took.start();
+            QCoreApplication::processEvents();
+            w.paint();
+            longest = std::max(longest, double(took.nsecsElapsed()) / 1e6);
+        }
     }
+    state.counters["longest_turn_ms"] = longest;
 }
 BENCHMARK(BM_OpenHugeTexts)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 

@@ -43,6 +43,7 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <algorithm>
+#include <cmath>
 #include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -1032,6 +1033,45 @@ private slots:
         QTRY_COMPARE(view->conversationModel()->row(0).kind, ConversationRow::Kind::openingCard);
         const ConversationDelegate::Layout& card = view->conversationDelegate()->layout(0, width);
         check(card.descriptionLines.lines, text, card.description.width());
+    }
+
+    // A message of thousands of characters is wrapped off the window's thread: measured, its row
+    // shows the text's start and is about as tall as the whole text; the whole text's lines follow,
+    // every character in them, and the newest message stays in view.
+    void longMessageIsWrappedAway()
+    {
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        QString text;
+        for (int i = 0; text.size() < 20000; ++i) text += QStringLiteral("word%1 of a long reply, ").arg(i);
+        text.truncate(20000);
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), text}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        ConversationDelegate* delegate = view->conversationDelegate();
+        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        // A width nothing measured yet: what the window's thread lays out at once.
+        const int width = 400;
+        const auto laidOut = [&](int w) {
+            const QStringList& lines = delegate->layout(row, w).shownText.lines;
+            return std::count_if(lines.cbegin(), lines.cend(), [](const QString& line) { return !line.isEmpty(); });
+        };
+        const ConversationDelegate::Layout start = delegate->layout(row, width);
+        QVERIFY2(laidOut(width) < start.shownText.lines.size(), "the whole text was laid out at once");
+        const auto withoutBlanks = [](QString s) { return s.remove(u' '); };
+        QVERIFY(withoutBlanks(text).startsWith(withoutBlanks(start.shownText.lines.join(QString()))));
+        QTRY_COMPARE(laidOut(width), delegate->layout(row, width).shownText.lines.size());
+        const ConversationDelegate::Layout whole = delegate->layout(row, width);
+        QCOMPARE(whole.text.height(), int(std::ceil(whole.shownText.height())));
+        QVERIFY(qAbs(start.text.height() - whole.text.height()) < whole.text.height() / 10);
+        QCOMPARE(withoutBlanks(whole.shownText.lines.join(QString())), withoutBlanks(text));
+        // The list at its own width: the row takes the whole text's height, the newest in view.
+        const int viewWidth = view->viewport()->width();
+        QTRY_COMPARE(laidOut(viewWidth), delegate->layout(row, viewWidth).shownText.lines.size());
+        QTRY_COMPARE(view->visualRect(view->conversationModel()->index(row)).height(), delegate->layout(row, viewWidth).height);
+        QTRY_VERIFY(view->isAtNewest());
     }
 
     // A paragraph in a bubble starts from its own direction's edge: an English one on the left in

@@ -688,6 +688,43 @@ private slots:
     // A button's icon sits right beside its label, on the label's leading side, with the same gap
     // either way: right to left, the icon is on the label's right (not at the far end of a wide
     // button).
+    // A block of hundreds of lines (a long message scrolled half out of a list) is painted only
+    // where it can show: each line in the device's bounds, or the clip's, and no other.
+    void wrappedTextPaintsOnlyWhatShows_data()
+    {
+        QTest::addColumn<qreal>("top");  // of the block on the device
+        QTest::addColumn<QRectF>("clip");  // on the device; empty: none
+        QTest::newRow("its start") << 0.0 << QRectF();
+        QTest::newRow("scrolled to its middle") << -5003.0 << QRectF();
+        QTest::newRow("clipped") << -5003.0 << QRectF(0, 100, 600, 50);
+    }
+    void wrappedTextPaintsOnlyWhatShows()
+    {
+        QFETCH(qreal, top);
+        QFETCH(QRectF, clip);
+        QString text;
+        while (text.size() < TextFit::kBlockLength) text += u"a long message of plain words "_s;
+        QFont font;
+        font.setPixelSize(14);
+        const TextFit::Wrapped wrapped = TextFit::wrap(font, text, 300);
+        QVERIFY(wrapped.lines.size() > 300);
+        TextRecorder device;
+        QPainter p(&device);
+        p.setFont(font);
+        p.translate(10, top);
+        if (!clip.isEmpty()) p.setClipRect(clip.translated(-10, -top));
+        TextFit::drawWrapped(p, QRectF(0, 0, 300, wrapped.height()), Qt::AlignLeft, wrapped);
+        p.end();
+        const QRectF shows = clip.isEmpty() ? QRectF(0, 0, 600, 400) : clip;
+        QString expected;
+        for (int i = 0; i < wrapped.lines.size(); ++i) {
+            const qreal y = top + i * wrapped.lineHeight;
+            if (y + wrapped.lineHeight > shows.top() && y < shows.bottom()) expected += wrapped.lines.at(i);
+        }
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(device.texts(), expected);
+    }
+
     void iconSitsBesideItsLabel_data()
     {
         QTest::addColumn<QString>("text");

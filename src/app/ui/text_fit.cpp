@@ -181,11 +181,21 @@ Wrapped wrap(const QFont& font, const QString& whole, qreal width)
 
 void drawWrapped(QPainter& painter, const QRectF& rect, int flags, const Wrapped& wrapped)
 {
+    if (wrapped.lines.isEmpty() || wrapped.lineHeight <= 0) return;
     const int horizontal = flags & int(Qt::AlignHorizontal_Mask | Qt::AlignAbsolute);
-    qreal y = rect.top();
-    for (const QString& line : wrapped.lines) {
-        draw(painter, QRectF(rect.left(), y, rect.width(), wrapped.lineHeight), horizontal | Qt::AlignVCenter | Qt::TextSingleLine, line);
-        y += wrapped.lineHeight;
+    // A long text is hundreds of lines, most of them out of sight: only those in the device's
+    // (and the clip's) bounds are shaped and drawn.
+    qsizetype first = 0, end = wrapped.lines.size();
+    if (const QPaintDevice* device = painter.device(); device && painter.transform().isInvertible()) {
+        QRectF visible = painter.transform().inverted().mapRect(QRectF(0, 0, device->width(), device->height()));
+        if (painter.hasClipping()) visible &= painter.clipBoundingRect();
+        first = qBound<qsizetype>(0, qsizetype(std::floor((visible.top() - rect.top()) / wrapped.lineHeight)), end);
+        end = qBound<qsizetype>(first, qsizetype(std::ceil((visible.bottom() - rect.top()) / wrapped.lineHeight)), end);
+    }
+    for (qsizetype i = first; i < end; ++i) {
+        if (wrapped.lines.at(i).isEmpty()) continue;
+        const QRectF line(rect.left(), rect.top() + wrapped.lineHeight * qreal(i), rect.width(), wrapped.lineHeight);
+        draw(painter, line, horizontal | Qt::AlignVCenter | Qt::TextSingleLine, wrapped.lines.at(i));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "ticket_chat/ui/conversation_view.h"
 
+#include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/off_thread.h"
 #include "core/l10n/local_format.h"
 #include "ticket_chat/attachment_kinds.h"
 #include "ticket_chat/chat_palette.h"
@@ -172,6 +174,91 @@ QString ConversationDelegate::createdText(const Ticket& ticket) const
     return QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket.createdAt), u"MMM d, HH:mm"_s);
 }
 
+void ConversationDelegate::clearMeasures()
+{
+    layouts_.clear();
+    wraps_.clear();
+    wrapping_.clear();
+    toWrap_.clear();
+    ++generation_;
+}
+
+namespace {
+
+// What stands for a long text until it is all wrapped: its first `length` characters wrapped as
+// TextFit::wrap() wraps them, then as many blank lines as the rest is estimated to take.
+TextFit::Wrapped wrapStart(const QFont& font, const QString& text, int width, qsizetype length)
+{
+    const QString whole = TextFit::bounded(text, TextFit::kBlockLength);
+    if (whole.size() <= length) return TextFit::wrap(font, whole, width);
+    // Cut at a blank near the end of the part where there is one, so that its lines break where
+    // the whole text's do; never between the halves of a surrogate pair.
+    qsizetype cut = length;
+    for (qsizetype at = length; at > length * 3 / 4; --at)
+        if (whole.at(at).isSpace()) {
+            cut = at;
+            break;
+        }
+    if (whole.at(cut - 1).isHighSurrogate()) --cut;
+    TextFit::Wrapped out = TextFit::wrap(font, whole.left(cut), width);
+    // The part's last line may go on in the rest: it is left to come with it.
+    const qsizetype laid = out.lines.size();
+    if (!out.lines.isEmpty()) out.lines.removeLast();
+    const qsizetype estimate = (qMax<qsizetype>(1, laid) * whole.size() + cut - 1) / cut;
+    while (out.lines.size() < qMax(estimate, laid)) out.lines.append(QString());
+    return out;
+}
+
+}  // namespace
+
+TextFit::Wrapped ConversationDelegate::wrapped(const QString& row, const QString& part, const QFont& font, const QString& text, int width) const
+{
+    if (text.size() <= kWrapHereUpTo) return TextFit::wrap(font, text, width);
+    const QString slot = row + u'|' + part + u'|' + QString::number(width);
+    if (const auto it = wraps_.constFind(slot); it != wraps_.cend() && (it->source.constData() == text.constData() || it->source == text)) {
+        if (it->whole || wrapping_.contains(slot)) return it->wrapped;
+    }
+    // Laying out thousands of characters would hold the window: its start shows now, the whole
+    // text once a worker has wrapped it.
+    TextFit::Wrapped start = wrapStart(font, text, width, kWrapHereUpTo);
+    wraps_.insert(slot, {text, start, false});
+    if (!wrapping_.contains(slot)) {
+        // Handed to a worker once the window's turn is over: the measures a turn forgets again
+        // (a change of theme restyles the list several times) start no work.
+        wrapping_.insert(slot);
+        toWrap_.insert(slot, {row, font, text, width});
+        startWraps_.request();
+    }
+    return start;
+}
+
+void ConversationDelegate::startWraps()
+{
+    for (auto it = toWrap_.cbegin(); it != toWrap_.cend(); ++it)
+        fireAndForget(wrapAway(it->row, it.key(), it->font, it->text, it->width), u"[TicketChat] wrap"_s);
+    toWrap_.clear();
+}
+
+QCoro::Task<> ConversationDelegate::wrapAway(QString row, QString slot, QFont font, QString text, int width)
+{
+    QPointer<ConversationDelegate> self(this);
+    const quint64 generation = generation_;
+    auto work = [font, text, width] { return TextFit::wrap(font, text, width); };
+    TextFit::Wrapped whole = co_await offThread(std::move(work));
+    if (!self || generation != generation_) co_return;
+    wrapping_.remove(slot);
+    // Lines of a text the row no longer shows (it changed meanwhile) are not kept: the next
+    // measure asks for the new one.
+    if (const auto it = wraps_.find(slot); it == wraps_.end() || it->source.constData() != text.constData()) {
+        if (it != wraps_.end()) wraps_.erase(it);
+    } else {
+        it->wrapped = std::move(whole);
+        it->whole = true;
+    }
+    forget(row);
+    emit remeasured();
+}
+
 void ConversationDelegate::forget(const QString& key)
 {
     for (auto it = layouts_.begin(); it != layouts_.end();) {
@@ -274,7 +361,7 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
             l.failedText = e.hasFile() && !e.isVoiceNote ? orvo::tr(u"Failed"_s) : u"Failed — tap to retry"_s;
     }
     if (!text.isEmpty()) {
-        l.shownText = TextFit::wrap(body, text, innerMax);
+        l.shownText = wrapped(r.key, u"text"_s, body, text, innerMax);
         const int height = int(std::ceil(l.shownText.height()));
         l.text = QRect(kPad, y, std::min(innerMax, int(std::ceil(l.shownText.width)) + 1), height);
         contentW = std::max(contentW, l.text.width());
@@ -330,11 +417,11 @@ ConversationDelegate::Layout ConversationDelegate::measureCard(int width) const
     }
     l.category = QRect(l.pill.right() + 10, y, std::max(0, end - l.pill.right() - 10), l.pill.height());
     y += l.pill.height() + 10;
-    l.titleLines = TextFit::wrap(titleFont, ticket->title, inner);
+    l.titleLines = wrapped(u"card"_s, u"title"_s, titleFont, ticket->title, inner);
     l.title = QRect(x + 16, y, inner, int(std::ceil(l.titleLines.height())));
     y += l.title.height() + 8;
     if (!ticket->description.trimmed().isEmpty()) {
-        l.descriptionLines = TextFit::wrap(body, ticket->description, inner);
+        l.descriptionLines = wrapped(u"card"_s, u"description"_s, body, ticket->description, inner);
         l.description = QRect(x + 16, y, inner, int(std::ceil(l.descriptionLines.height())));
         y += l.description.height() + 10;
     }
@@ -803,6 +890,8 @@ ConversationView::ConversationView(TicketConversation* conversation, QWidget* pa
     setStyleSheet(u"QListView { background: transparent; border: none; }"_s);
     verticalScrollBar()->setSingleStep(24);
     connect(media_, &MediaCache::ready, viewport(), [this] { viewport()->update(); });
+    // A long text's lines came back: its row takes its height, the place read stays.
+    connect(delegate_, &ConversationDelegate::remeasured, this, [this] { relayout(place_); });
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, [this] { maybeLoadMore(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/deferred_call.h"
 #include "core/local_times.h"
 #include "support/ticket_attachment.h"
 #include "ui/in_place_list_model.h"
@@ -10,6 +11,8 @@
 #include <QHash>
 #include <QListView>
 #include <QPointer>
+#include <QSet>
+#include <QCoro/QCoroTask>
 #include <QStyledItemDelegate>
 #include <optional>
 
@@ -87,9 +90,21 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
     ChatHit hitAt(int row, const QRect& rowRect, const QPoint& pos) const;
+    // A text longer than this is wrapped off the window's thread; until it is, its row shows
+    // its start and is as tall as the whole text is estimated to be.
+    static constexpr qsizetype kWrapHereUpTo = 2000;
+
     // Forgets every measure (a change of width, font, theme or language).
-    void clearMeasures() { layouts_.clear(); }
+    void clearMeasures();
     void forget(const QString& key);
+    // Whether a long text is still being wrapped off the window's thread.
+    bool isWrapping() const { return !wrapping_.isEmpty(); }
+
+signals:
+    // A long text's lines are back: rows are measured again.
+    void remeasured();
+
+public:
 
     // The inline audio player's state, drawn by the rows.
     QString playingUrl;
@@ -136,10 +151,32 @@ private:
     int maxBubbleWidth(int width) const;
     bool rightToLeft() const;
     QString createdText(const Ticket& ticket) const;
+    // `text` wrapped to `width`: at once when it is short, else as far as it is known. `row` (the
+    // row's key) and `part` name the text.
+    TextFit::Wrapped wrapped(const QString& row, const QString& part, const QFont& font, const QString& text, int width) const;
+    QCoro::Task<> wrapAway(QString row, QString slot, QFont font, QString text, int width);
+    void startWraps();
 
     ConversationModel* model_;
     MediaCache* media_;
     mutable QHash<QString, Layout> layouts_;
+    // Long texts' lines per row, part and width, with the text they were made of.
+    struct WrappedText {
+        QString source;
+        TextFit::Wrapped wrapped;
+        bool whole = false;  // else its start, with blank lines for the rest
+    };
+    mutable QHash<QString, WrappedText> wraps_;
+    mutable QSet<QString> wrapping_;  // slots whose lines are being made or are about to be
+    struct WrapRequest {
+        QString row;
+        QFont font;
+        QString text;
+        int width = 0;
+    };
+    mutable QHash<QString, WrapRequest> toWrap_;  // per slot, until the turn is over
+    mutable DeferredCall startWraps_{this, [this] { startWraps(); }};
+    quint64 generation_ = 0;          // of the measures: lines made for an earlier one are dropped
 };
 
 // The conversation's list: starts at the newest message, keeps the place a person scrolled to
