@@ -30,8 +30,10 @@ namespace {
 
 constexpr int kTickets = 5000;
 
-QList<Ticket> tickets()
+// `longText` > 0: each title and message goes on with that many characters of words.
+QList<Ticket> tickets(qsizetype longText = 0)
 {
+    const QString more = longText > 0 ? QStringLiteral(" Longwords").repeated(int(longText / 10)) : QString();
     const QStringList statuses{QStringLiteral("OPEN"), QStringLiteral("IN_PROGRESS"), QStringLiteral("WAITING_USER"),
                                QStringLiteral("WAITING_ADMIN"), QStringLiteral("RESOLVED"), QStringLiteral("CLOSED")};
     const QStringList words{QStringLiteral("printer"), QStringLiteral("badge"), QStringLiteral("projector"),
@@ -48,13 +50,13 @@ QList<Ticket> tickets()
         const QJsonObject message{{QStringLiteral("id"), QStringLiteral("m%1").arg(i)},
                                   {QStringLiteral("content"), QStringLiteral("The %1 in room %2 stopped again this morning, can someone look?")
                                                                   .arg(words.at(i % words.size()))
-                                                                  .arg(i % 40)},
+                                                                  .arg(i % 40) + more},
                                   {QStringLiteral("ticketId"), QStringLiteral("t%1").arg(i)},
                                   {QStringLiteral("author"), person},
                                   {QStringLiteral("createdAt"), when},
                                   {QStringLiteral("updatedAt"), when}};
         const QJsonObject json{{QStringLiteral("id"), QStringLiteral("t%1").arg(i)},
-                               {QStringLiteral("title"), QStringLiteral("The %1 does not work (%2)").arg(words.at(i % words.size())).arg(i)},
+                               {QStringLiteral("title"), QStringLiteral("The %1 does not work (%2)").arg(words.at(i % words.size())).arg(i) + more},
                                {QStringLiteral("description"), QStringLiteral("Seen on floor %1 near the lifts").arg(i % 9)},
                                {QStringLiteral("reference"), QStringLiteral("TCK-2025-%1").arg(i, 6, 10, QLatin1Char('0'))},
                                {QStringLiteral("status"), statuses.at(i % statuses.size())},
@@ -75,13 +77,13 @@ struct Window {
     TicketListModel model{true};
     TicketListView* view;
     QImage frame{1280, 820, QImage::Format_ARGB32_Premultiplied};
-    Window() : view(new TicketListView(&model, &window))
+    explicit Window(qsizetype longText = 0) : view(new TicketListView(&model, &window))
     {
         window.resize(1280, 820);
         view->setGeometry(0, 120, 420, 700);
         view->rowDelegate()->now = [] { return QDateTime(QDate(2025, 3, 1), QTime(12, 0), Qt::UTC); };
         view->rowDelegate()->viewerRole = UserRole::SUPPORT;
-        model.setTickets(tickets(), QStringLiteral("u0"));
+        model.setTickets(tickets(longText), QStringLiteral("u0"));
         model.setArchivedOpen(true);
         window.show();
     }
@@ -104,6 +106,21 @@ void BM_PaintFrame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame when every title and last message runs on for 2,000 characters: each row shows
+// one line of them.
+void BM_PaintFrameLongTexts(benchmark::State& state)
+{
+    Window w(2000);
+    w.view->doItemsLayout();
+    int step = 0;
+    for (auto _ : state) {
+        w.view->verticalScrollBar()->setValue((step++ * 9973) % qMax(1, w.view->verticalScrollBar()->maximum()));
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.constBits());
+    }
+}
+BENCHMARK(BM_PaintFrameLongTexts)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutAndPaint(benchmark::State& state)
 {
