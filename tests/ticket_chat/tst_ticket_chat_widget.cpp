@@ -1051,7 +1051,9 @@ private slots:
         QTRY_COMPARE(chat->conversation()->messages().size(), 1);
         ConversationView* view = chat->conversationView();
         ConversationDelegate* delegate = view->conversationDelegate();
-        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        const QString id = chat->conversation()->messages().first().id;
+        QTRY_VERIFY(view->conversationModel()->rowOfMessage(id) >= 0);
+        const int row = view->conversationModel()->rowOfMessage(id);
         // A width nothing measured yet: what the window's thread lays out at once.
         const int width = 400;
         const auto laidOut = [&](int w) {
