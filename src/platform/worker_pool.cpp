@@ -1,5 +1,6 @@
 #include "worker_pool.h"
 
+#include <QCoreApplication>
 #include <QSemaphore>
 #include <QThreadPool>
 #include <memory>
@@ -37,6 +38,13 @@ void startThreadPools()
     static const bool started = [] {
         startEveryThread(*QThreadPool::globalInstance());
         startEveryThread(pool());
+        // The threads are kept for the whole run, so they end when the application does, not at
+        // the process's exit: by then Qt has dropped the per-thread storage they hold (the font
+        // caches of text laid out on a worker), which would be left behind unfreed.
+        qAddPostRoutine([] {
+            pool().waitForDone();
+            QThreadPool::globalInstance()->waitForDone();
+        });
         return true;
     }();
     Q_UNUSED(started);

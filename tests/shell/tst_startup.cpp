@@ -38,11 +38,14 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLabel>
+#include <QProcess>
+#include <QTextLayout>
 #include <QScopeGuard>
 #include <QTemporaryFile>
 #include <QSignalSpy>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSemaphore>
 #include <QTest>
 #include <QThreadPool>
 #include <QVBoxLayout>
@@ -138,6 +141,18 @@ private slots:
         workers.start([&ran] { ran = true; });
         QTRY_VERIFY(ran);
         QCOMPARE(pooledThreads(), whole);
+    }
+
+    // The workers are kept for the whole run and end with the application, not after it: a worker
+    // that laid text out holds per-thread font caches, which Qt no longer frees once it has gone.
+    void workersEndWithTheApplication()
+    {
+        QProcess child;
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--lay-out-on-a-worker-and-quit")});
+        QVERIFY(child.waitForFinished(30'000));
+        const QByteArray errors = child.readAllStandardError();
+        QCOMPARE(child.exitCode(), 0);
+        QVERIFY2(!errors.contains("QThreadStorage"), errors.constData());
     }
 
     // Registering loads none of the media libraries nor the printing one (App prints through its
@@ -631,8 +646,27 @@ private slots:
     }
 };
 
+// The child of workersEndWithTheApplication: lays a text out on a worker, as the chat does with a
+// long message, and ends.
+static int layOutOnAWorkerAndQuit(int argc, char** argv)
+{
+    Application app(argc, argv);
+    std::atomic<int> lines = 0;
+    QSemaphore done;
+    platform::workerPool().start([&lines, &done] {
+        QTextLayout layout(QString(2000, u'x'), QFont());
+        layout.beginLayout();
+        while (layout.createLine().isValid()) lines.fetch_add(1);
+        layout.endLayout();
+        done.release();
+    });
+    done.acquire();
+    return lines > 0 ? 0 : 1;
+}
+
 int main(int argc, char** argv)
 {
+    if (argc > 1 && qstrcmp(argv[1], "--lay-out-on-a-worker-and-quit") == 0) return layOutOnAWorkerAndQuit(argc, argv);
     Application app(argc, argv);
     app.setAttribute(Qt::AA_Use96Dpi, true);
     TestStartUp test;
