@@ -142,7 +142,7 @@ private slots:
 
     // Registering loads none of the media libraries nor the printing one (App prints through its
     // own module): the plug-ins that need them come from the media module, loaded when one of them
-    // is first looked up. (This runs first: once loaded,
+    // is first looked up. Neither are the QR code and GIF libraries, opened by the one feature each serves. (This runs first: once loaded,
     // the libraries stay for the rest of the run.)
     void hostRegistersEveryPluginInItsOrder()
     {
@@ -150,7 +150,8 @@ private slots:
         registry.clear();
         host::MainWindow window;
         host::registerPlugins(&window);
-        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media"}) QVERIFY2(!mapped(library), library);
+        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media", "libqrencode", "libgif"})
+            QVERIFY2(!mapped(library), library);
         QVERIFY(registry.get<platform::AudioRecording>());
         QVERIFY(mapped("libQt6Multimedia"));
         QCOMPARE(registry.registrationOrder().size(), 26);
