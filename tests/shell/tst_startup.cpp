@@ -494,7 +494,8 @@ private slots:
         const qsizetype sent = marks.indexOf(QStringLiteral("session check sent"));
         if (keyringFails) {
             QCOMPARE(sent, -1);
-            QVERIFY(!root->isWaiting());
+            // The check has ended (the pages that follow it are built in turns of their own).
+            QVERIFY(!root->auth().isLoading());
         } else {
             QVERIFY2(sent >= 0 && sent < marks.indexOf(followUp), qPrintable(marks.join(u", ")));
         }
