@@ -18,6 +18,7 @@
 #include <QWidget>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 
 using namespace orvo;
 
@@ -29,12 +30,14 @@ public:
     using QApplication::QApplication;
     qint64 longestNs = 0;
     int overFrame = 0;
-    int frames = 0;
+    // Frames painted while `shown` held (the page in place of the waiting screen).
+    int framesShown = 0;
+    std::function<bool()> shown;
     QByteArray longestWhat;
     void reset()
     {
         longestNs = 0;
-        overFrame = frames = 0;
+        overFrame = framesShown = 0;
         longestWhat.clear();
     }
     bool notify(QObject* receiver, QEvent* event) override
@@ -50,7 +53,7 @@ public:
         const bool done = QApplication::notify(receiver, event);
         const qint64 ns = timer.nsecsElapsed();
         --depth_;
-        if (frame) ++frames;
+        if (frame && shown && shown()) ++framesShown;
         if (ns > 16'000'000) ++overFrame;
         if (ns > longestNs) {
             longestNs = ns;
@@ -111,11 +114,9 @@ void BM_FirstPage(benchmark::State& state, const QString& role)
             QElapsedTimer total;
             total.start();
             backend.releaseHeld();
-            int framesAtShow = -1;
-            const bool shown = waitFor([&] {
-                if (framesAtShow < 0 && !root->isWaiting()) framesAtShow = app->frames;
-                return framesAtShow >= 0 && app->frames > framesAtShow;
-            });
+            app->shown = [root] { return !root->isWaiting(); };
+            const bool shown = waitFor([&] { return app->framesShown > 0; });
+            app->shown = nullptr;
             state.SetIterationTime(double(total.nsecsElapsed()) / 1e9);
             if (!shown) state.SkipWithError("the first page was not shown");
             if (double(app->longestNs) / 1e6 > longest) {
