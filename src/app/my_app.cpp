@@ -31,6 +31,7 @@
 #include "shell/ui/focus_discipline.h"
 #include "shell/ui/way_out.h"
 #include "core/bundled_fonts.h"
+#include "core/timeline_marks.h"
 #include "ui/spinner.h"
 #include "ui/theme_applier.h"
 #include "ui/wheel_guard.h"
@@ -40,6 +41,7 @@
 #include <QGridLayout>
 #include <QLabel>
 #include <QStackedLayout>
+#include <QTimer>
 
 namespace orvo {
 namespace {
@@ -47,6 +49,9 @@ namespace {
 constexpr int kNotRememberedToastMs = 10000;
 // The width of the note under the waiting screen's spinner.
 constexpr int kWaitingNoteWidth = 420;
+// The parts of the routed pages' first build, each in a turn of its own: together they held the
+// window for a tenth of a second on a loaded machine.
+enum PagePart { kLookPart, kRouterPart, kPolishPart, kShowPart, kPagesBuilt };
 
 MyApp::IntroFactory& introFactory()
 {
@@ -157,26 +162,60 @@ void MyApp::rebuild()
         return;
     }
     waitingNote_->hide();
-    if (!router_) {
+    if (pagePart_ != kPagesBuilt) {
+        // The first time: the pages are built, and shown once they are all there.
+        if (!pagePartQueued_) buildPages();
+        return;
+    }
+    stack_->setCurrentWidget(router_->widget());
+}
+
+void MyApp::buildPages()
+{
+    pagePartQueued_ = false;
+    switch (pagePart_) {
+    case kLookPart:
         // The waiting screen shows no text; the routed pages do. The start usually registered the
-        // fonts while the session was being checked.
+        // fonts while the session was being checked. (The waiting screen draws its own black and
+        // spinner, so it looks the same under the theme's look.)
         BundledFonts::load();
         themeApplier_->apply();
+        break;
+    case kRouterPart:
+        // The router builds the page of its first address (and the frame around it), hidden
+        // behind the waiting screen; a change of the session meanwhile is already in its state.
         router_ = new Router(*auth_, this, startLocation_);
+        stack_->addWidget(router_->widget());
+        break;
+    case kPolishPart:
+        // The style sheet's rules for every widget of that page, still hidden.
+        router_->widget()->ensurePolished();
+        break;
+    case kShowPart:
         // Keyboard focus leaves root pages and shells; the shortcut layer wraps every routed page.
         new FocusDiscipline(router_);
         // The full-window pages (watch, TV wall, kiosk) always have a way back or out.
         new WayOut(router_, auth_);
         new ShortcutLayer(this, auth_);
-        stack_->addWidget(router_->widget());
-        // The film starts with the first routed frame, never during the waiting screen, and in
-        // the window it covers: a root not shown yet has none.
-        if (showIntro_) {
-            if (isVisible()) startIntro();
-            else introAtShow_ = true;
-        }
+        break;
+    default: return;
     }
+    if (++pagePart_ != kPagesBuilt) {
+        // The window draws and takes input between the parts.
+        pagePartQueued_ = true;
+        QTimer::singleShot(0, this, &MyApp::buildPages);
+        return;
+    }
+    timeline::mark("Start", QStringLiteral("pages built"));
+    // A session that went back to waiting meanwhile (no backend) keeps the waiting screen.
+    if (auth_->isLoading()) return;
     stack_->setCurrentWidget(router_->widget());
+    // The film starts with the first routed frame, never during the waiting screen, and in
+    // the window it covers: a root not shown yet has none.
+    if (showIntro_) {
+        if (isVisible()) startIntro();
+        else introAtShow_ = true;
+    }
 }
 
 void MyApp::startIntro()

@@ -55,6 +55,9 @@ protected:
 
 private:
     void rebuild();
+    // Builds the routed pages a part per turn of the event loop (see kPageParts in the source),
+    // then shows them in place of the waiting screen.
+    void buildPages();
     void introFinished();
     void startIntro();
 
@@ -67,6 +70,9 @@ private:
     ThemeApplier* themeApplier_;
     AuthProvider* auth_;
     Router* router_ = nullptr;
+    // The next part of the routed pages to build; kPagesBuilt once they are all there.
+    int pagePart_ = 0;
+    bool pagePartQueued_ = false;
     QStackedLayout* stack_;
     QWidget* waiting_;
     QLabel* waitingNote_ = nullptr;

@@ -157,7 +157,7 @@ private slots:
 
     // Registering loads none of the media libraries nor the printing one (App prints through its
     // own module): the plug-ins that need them come from the media module, loaded when one of them
-    // is first looked up. (This runs first: once loaded,
+    // is first looked up. Neither are the QR code and GIF libraries, opened by the one feature each serves. (This runs first: once loaded,
     // the libraries stay for the rest of the run.)
     void hostRegistersEveryPluginInItsOrder()
     {
@@ -165,7 +165,8 @@ private slots:
         registry.clear();
         host::MainWindow window;
         host::registerPlugins(&window);
-        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media"}) QVERIFY2(!mapped(library), library);
+        for (const char* library : {"libQt6Multimedia", "libQt6Pdf", "libQt6PrintSupport", "orvo_host_media", "libqrencode", "libgif"})
+            QVERIFY2(!mapped(library), library);
         QVERIFY(registry.get<platform::AudioRecording>());
         QVERIFY(mapped("libQt6Multimedia"));
         QCOMPARE(registry.registrationOrder().size(), 26);
@@ -508,7 +509,8 @@ private slots:
         const qsizetype sent = marks.indexOf(QStringLiteral("session check sent"));
         if (keyringFails) {
             QCOMPARE(sent, -1);
-            QVERIFY(!root->isWaiting());
+            // The check has ended (the pages that follow it are built in turns of their own).
+            QVERIFY(!root->auth().isLoading());
         } else {
             QVERIFY2(sent >= 0 && sent < marks.indexOf(followUp), qPrintable(marks.join(u", ")));
         }

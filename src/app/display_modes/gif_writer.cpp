@@ -2,8 +2,11 @@
 
 #include <gif_lib.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -271,6 +274,57 @@ private:
     std::array<int, kInitRad> radPower_{};
 };
 
+// giflib serves the intro loop's recorder alone, so the start does not load it: it is opened by its
+// fixed name the first time a GIF is written, and kept for the rest of the run.
+struct GifLibrary {
+    decltype(&GifErrorString) errorString = nullptr;
+    decltype(&EGifOpen) open = nullptr;
+    decltype(&EGifSetGifVersion) setGifVersion = nullptr;
+    decltype(&EGifCloseFile) closeFile = nullptr;
+    decltype(&EGifPutScreenDesc) putScreenDesc = nullptr;
+    decltype(&EGifPutExtensionLeader) putExtensionLeader = nullptr;
+    decltype(&EGifPutExtensionBlock) putExtensionBlock = nullptr;
+    decltype(&EGifPutExtensionTrailer) putExtensionTrailer = nullptr;
+    decltype(&EGifGCBToExtension) gcbToExtension = nullptr;
+    decltype(&GifMakeMapObject) makeMapObject = nullptr;
+    decltype(&GifFreeMapObject) freeMapObject = nullptr;
+    decltype(&EGifPutExtension) putExtension = nullptr;
+    decltype(&EGifPutImageDesc) putImageDesc = nullptr;
+    decltype(&EGifPutLine) putLine = nullptr;
+};
+
+template <typename Function>
+bool resolve(void* library, const char* name, Function& function)
+{
+    function = reinterpret_cast<Function>(dlsym(library, name));
+    return function != nullptr;
+}
+
+// Null when the library or one of its functions is missing.
+const GifLibrary* gifLibrary()
+{
+    static const std::optional<GifLibrary> loaded = []() -> std::optional<GifLibrary> {
+        void* library = dlopen("libgif.so.7", RTLD_NOW | RTLD_LOCAL);
+        if (!library) return std::nullopt;
+        GifLibrary gif;
+        const bool whole = resolve(library, "GifErrorString", gif.errorString) && resolve(library, "EGifOpen", gif.open) &&
+                           resolve(library, "EGifSetGifVersion", gif.setGifVersion) &&
+                           resolve(library, "EGifCloseFile", gif.closeFile) &&
+                           resolve(library, "EGifPutScreenDesc", gif.putScreenDesc) &&
+                           resolve(library, "EGifPutExtensionLeader", gif.putExtensionLeader) &&
+                           resolve(library, "EGifPutExtensionBlock", gif.putExtensionBlock) &&
+                           resolve(library, "EGifPutExtensionTrailer", gif.putExtensionTrailer) &&
+                           resolve(library, "EGifGCBToExtension", gif.gcbToExtension) &&
+                           resolve(library, "GifMakeMapObject", gif.makeMapObject) &&
+                           resolve(library, "GifFreeMapObject", gif.freeMapObject) &&
+                           resolve(library, "EGifPutExtension", gif.putExtension) &&
+                           resolve(library, "EGifPutImageDesc", gif.putImageDesc) && resolve(library, "EGifPutLine", gif.putLine);
+        if (!whole) return std::nullopt;
+        return gif;
+    }();
+    return loaded ? &*loaded : nullptr;
+}
+
 int writeToBytes(GifFileType* gif, const GifByteType* data, int length)
 {
     static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
@@ -333,33 +387,38 @@ bool GifWriter::addFrame(const IndexedFrame& frame)
 
 std::optional<QByteArray> GifWriter::finish(QString* error) const
 {
-    const auto fail = [error](int code) {
-        if (error) *error = QString::fromUtf8(GifErrorString(code));
-        return std::nullopt;
-    };
     if (frames_.isEmpty()) {
         if (error) *error = QStringLiteral("no frame");
         return std::nullopt;
     }
+    const GifLibrary* lib = gifLibrary();
+    if (!lib) {
+        if (error) *error = QStringLiteral("the GIF library (libgif.so.7) is not available");
+        return std::nullopt;
+    }
+    const auto fail = [error, lib](int code) {
+        if (error) *error = QString::fromUtf8(lib->errorString(code));
+        return std::nullopt;
+    };
     QByteArray bytes;
     int status = 0;
-    GifFileType* gif = EGifOpen(&bytes, writeToBytes, &status);
+    GifFileType* gif = lib->open(&bytes, writeToBytes, &status);
     if (!gif) return fail(status);
-    EGifSetGifVersion(gif, true);
-    const auto close = [&gif] {
+    lib->setGifVersion(gif, true);
+    const auto close = [&gif, lib] {
         int ignored = 0;
-        EGifCloseFile(gif, &ignored);
+        lib->closeFile(gif, &ignored);
     };
-    if (EGifPutScreenDesc(gif, width_, height_, 8, 0, nullptr) == GIF_ERROR) {
+    if (lib->putScreenDesc(gif, width_, height_, 8, 0, nullptr) == GIF_ERROR) {
         const int code = gif->Error;
         close();
         return fail(code);
     }
     // Loop forever: the application extension NETSCAPE2.0 with a loop count of 0.
     const GifByteType loop[] = {1, 0, 0};
-    if (EGifPutExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
-        EGifPutExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_ERROR || EGifPutExtensionBlock(gif, 3, loop) == GIF_ERROR ||
-        EGifPutExtensionTrailer(gif) == GIF_ERROR) {
+    if (lib->putExtensionLeader(gif, APPLICATION_EXT_FUNC_CODE) == GIF_ERROR ||
+        lib->putExtensionBlock(gif, 11, "NETSCAPE2.0") == GIF_ERROR || lib->putExtensionBlock(gif, 3, loop) == GIF_ERROR ||
+        lib->putExtensionTrailer(gif) == GIF_ERROR) {
         const int code = gif->Error;
         close();
         return fail(code);
@@ -371,27 +430,27 @@ std::optional<QByteArray> GifWriter::finish(QString* error) const
         control.DelayTime = delay_;
         control.TransparentColor = NO_TRANSPARENT_COLOR;
         GifByteType extension[4];
-        EGifGCBToExtension(&control, extension);
+        lib->gcbToExtension(&control, extension);
         std::array<GifColorType, 256> colours{};
         for (int i = 0; i < 256; ++i) {
             colours[size_t(i)] = {GifByteType(frame.palette[i * 3]), GifByteType(frame.palette[i * 3 + 1]),
                                   GifByteType(frame.palette[i * 3 + 2])};
         }
-        ColorMapObject* map = GifMakeMapObject(256, colours.data());
-        bool ok = map && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
-                  EGifPutImageDesc(gif, 0, 0, width_, height_, false, map) != GIF_ERROR;
+        ColorMapObject* map = lib->makeMapObject(256, colours.data());
+        bool ok = map && lib->putExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, extension) != GIF_ERROR &&
+                  lib->putImageDesc(gif, 0, 0, width_, height_, false, map) != GIF_ERROR;
         for (int y = 0; ok && y < height_; ++y) {
             auto* line = reinterpret_cast<GifPixelType*>(const_cast<char*>(frame.indices.constData()) + qsizetype(y) * width_);
-            ok = EGifPutLine(gif, line, width_) != GIF_ERROR;
+            ok = lib->putLine(gif, line, width_) != GIF_ERROR;
         }
-        GifFreeMapObject(map);
+        lib->freeMapObject(map);
         if (!ok) {
             const int code = map ? gif->Error : E_GIF_ERR_NOT_ENOUGH_MEM;
             close();
             return fail(code);
         }
     }
-    if (EGifCloseFile(gif, &status) == GIF_ERROR) return fail(status);
+    if (lib->closeFile(gif, &status) == GIF_ERROR) return fail(status);
     return bytes;
 }
 
