@@ -138,6 +138,7 @@ private slots:
     void longListStopsAtWhatAPersonReads();
     void newUserButtonCoversNoRow_data();
     void newUserButtonCoversNoRow();
+    void cardsTakeANewWidthAsTheyComeIntoView();
     void approveWithRolesAndAreasThenSignIn();
     void dialogsSendTheirBodies_data();
     void dialogsSendTheirBodies();
@@ -366,6 +367,64 @@ void TstAdminScreens::newUserButtonCoversNoRow()
         QVERIFY2(under.isEmpty(), qPrintable(u"at %1 of %2: %3"_s.arg(at).arg(bar->maximum()).arg(under.join(u", "_s))));
         if (at == bar->maximum()) break;
     }
+}
+
+// A window made narrower lays out again only the cards in view (and a screen either side), not
+// all the cards of the list; the others take the new width as they scroll into view, and no card
+// lies over another at any place.
+void TstAdminScreens::cardsTakeANewWidthAsTheyComeIntoView()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    for (int i = 0; i < 80; ++i) f.addUser(u"person%1"_s.arg(i), {u"USER"_s});
+    app.window.resize(1280, 820);
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    QTRY_COMPARE(screen->findChildren<QFrame*>(QRegularExpression(u"^user_"_s)).size(), screen->users().size());
+    auto* scroll = screen->findChild<QScrollArea*>(u"usersScroll"_s);
+    QVERIFY(scroll);
+    // The cards in the list's order.
+    QList<QFrame*> cards;
+    for (const User& user : screen->users()) cards << screen->findChild<QFrame*>(u"user_"_s + user.id);
+    QVERIFY(!cards.contains(nullptr));
+    QTRY_COMPARE(cards.last()->width(), cards.first()->width());
+    const int wide = cards.first()->width();
+
+    struct Resizes : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            count += event->type() == QEvent::Resize;
+            return false;
+        }
+    } resizes;
+    for (QFrame* card : cards) card->installEventFilter(&resizes);
+    app.window.resize(1000, 820);
+    QTRY_VERIFY(cards.first()->width() < wide);
+    QCoreApplication::processEvents();
+    // Three screens of cards at most.
+    const int inThreeScreens = 3 * scroll->viewport()->height() / cards.first()->height() + 2;
+    QVERIFY2(resizes.count <= inThreeScreens, qPrintable(u"%1 cards laid out of %2"_s.arg(resizes.count).arg(cards.size())));
+
+    const auto placeOf = [&](QWidget* card) { return QRect(card->mapTo(scroll->widget(), QPoint(0, 0)), card->size()); };
+    const auto overlaps = [&] {
+        QStringList out;
+        for (qsizetype k = 1; k < cards.size(); ++k)
+            if (placeOf(cards.at(k)).top() <= placeOf(cards.at(k - 1)).bottom()) out << cards.at(k)->objectName();
+        return out;
+    };
+    QScrollBar* bar = scroll->verticalScrollBar();
+    for (int at = 0;; at = std::min(bar->maximum(), at + scroll->viewport()->height())) {
+        bar->setValue(at);
+        QCoreApplication::processEvents();
+        const QRect shown(scroll->widget()->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size());
+        for (QFrame* card : cards)
+            if (placeOf(card).intersects(shown)) QCOMPARE(card->width(), cards.first()->width());
+        QVERIFY2(overlaps().isEmpty(), qPrintable(overlaps().join(u", "_s)));
+        if (at == bar->maximum()) break;
+    }
+    QCOMPARE(cards.last()->width(), cards.first()->width());
 }
 
 void TstAdminScreens::approveWithRolesAndAreasThenSignIn()

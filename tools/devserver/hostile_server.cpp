@@ -93,19 +93,20 @@ int main(int argc, char* argv[])
             model = b;
             break;
         }
-    if (model.isEmpty()) {
+    const qint64 titleBytes = parser.value(titleOption).toLongLong() * 1024 * 1024;
+    const int count = parser.value(bookingsOption).toInt();
+    // Only the long title and the extra bookings are copies of one of the account's bookings.
+    if (model.isEmpty() && (titleBytes > 0 || count > 0)) {
         err << "orvo-hostile-server: the account has no booking to copy\n";
         return 2;
     }
     model.remove(QStringLiteral("attachments"));
-    const qint64 titleBytes = parser.value(titleOption).toLongLong() * 1024 * 1024;
     if (titleBytes > 0) {
         QJsonObject b = model;
         b.insert(QStringLiteral("id"), data.newId(QStringLiteral("bk")));
         b.insert(QStringLiteral("companyName"), QStringLiteral("Long title ") + QString(titleBytes, QLatin1Char('w')));
         data.bookings.addNew(b);
     }
-    const int count = parser.value(bookingsOption).toInt();
     const QDate first = QDate::currentDate().addYears(-3);
     for (int i = 0; i < count; ++i) {
         QJsonObject b = model;

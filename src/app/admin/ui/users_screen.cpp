@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "ui/card_column.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
@@ -121,6 +122,11 @@ UsersScreen::UsersScreen(QWidget* parent) : QWidget(parent), body_(new QStackedW
     listHost_->setObjectName(u"usersList"_s);
     list_ = new QVBoxLayout(listHost_);
     list_->setSpacing(12);
+    // The accounts' cards: a slice of cards added costs the same however many are there already.
+    cards_ = new CardColumn(listHost_);
+    cards_->setObjectName(u"usersCards"_s);
+    cards_->setSpacing(12);
+    cards_->setScrollArea(scroll_);
     scroll_->setWidget(listHost_);
     body_->addWidget(scroll_);
     body_->addWidget(page_states::refusedView(body_, &refusedText_));
@@ -209,19 +215,20 @@ void UsersScreen::render()
         body_->setCurrentIndex(UsersEmpty);
     } else {
         while (QLayoutItem* item = list_->takeAt(0)) {
-            if (QWidget* w = item->widget()) {
+            if (QWidget* w = item->widget(); w && w != cards_) {
                 w->hide();
                 w->deleteLater();
             }
             delete item;
         }
+        cards_->clear();
         const int margin = width() < ResponsiveHelper::kSidebarFrom ? 16 : 24;
         list_->setContentsMargins(margin, margin, margin, margin);
         if (!pending_.isEmpty()) list_->addWidget(pendingSection());
+        list_->addWidget(cards_);
         if (QLabel* more = page_states::leftOutLine(listHost_, usersTotal_ - users_.size())) list_->addWidget(more);
         list_->addStretch(1);
-        page_states::addCardsInSlices(list_, pending_.isEmpty() ? 0 : 1, users_.size(),
-                                      [this, users = users_](qsizetype k) { return userCard(users.at(k), listHost_); });
+        cards_->fill(users_.size(), [this, users = users_](qsizetype k) { return userCard(users.at(k), cards_); });
         body_->setCurrentIndex(UsersListed);
     }
     newUser_->raise();

@@ -13,6 +13,8 @@ class QVBoxLayout;
 
 namespace orvo {
 
+class CardColumn;
+
 // The users page (/app/users), for administrators and managers: the pending access requests
 // (approve with roles and areas, or reject with a reason) above every account, each with the
 // actions the viewer's role allows, and "New User". F5 or Ctrl+R reloads. Any other role sees a
@@ -68,6 +70,7 @@ private:
     QScrollArea* scroll_ = nullptr;
     QWidget* listHost_ = nullptr;
     QVBoxLayout* list_ = nullptr;
+    CardColumn* cards_ = nullptr;
     QPushButton* newUser_;
 };
 
