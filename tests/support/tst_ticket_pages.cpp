@@ -854,10 +854,13 @@ private slots:
         TicketsPage* page = openList(*app);
         auto* empty = page->findChild<QLabel*>(u"ticketListEmpty"_s);
         auto* placeholder = page->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
-        // Each letter filters the rows the list holds, once; it does not make them again.
+        // Each letter filters the rows the list holds, once; it does not make them again, nor
+        // hand the tickets to the rows again (at 10,000 tickets that held each key).
         QSignalSpy resets(page->listModel(), &QAbstractItemModel::modelReset);
+        const qsizetype taken = page->listModel()->ticketsTaken();
         QTest::keyClicks(page->searchField(), u"help"_s);
         QCOMPARE(resets.size(), 4);
+        QCOMPARE(page->listModel()->ticketsTaken(), taken);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
         QTest::keyClick(page->searchField(), Qt::Key_Return);
         QTRY_COMPARE(page->loadsDone(), 2);

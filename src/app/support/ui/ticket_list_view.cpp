@@ -93,8 +93,10 @@ TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString
     return Entry::make(t, viewerId, false);
 }
 
-void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared)
+void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared,
+                                 const QSet<QString>* changedOnly)
 {
+    ticketsTaken_ += tickets.size();
     // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
     // others by one), then through all for the first few that moved further (a live change moves
     // one), and by a table of all once more did (a reload in another order).
@@ -127,7 +129,8 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     for (qsizetype i = 0; i < tickets.size(); ++i) {
         const Ticket& t = tickets.at(i);
         const qsizetype at = viewerId == viewerId_ ? entryOf(i, t.id) : -1;
-        if (at >= 0 && entries_.at(at).shows(t, viewerId)) {
+        const bool same = changedOnly && viewerId == viewerId_ && !changedOnly->contains(t.id);
+        if (at >= 0 && (same || entries_.at(at).shows(t, viewerId))) {
             changed = changed || at != i;
             // Taken over, not copied (a ticket listed twice gets a row of its own the second time).
             Entry& kept = entries.emplaceBack(std::move(entries_[at]));
@@ -194,7 +197,8 @@ QList<TicketListModel::Row> TicketListModel::shownRows()
     for (Entry& e : entries_) {
         // The search text is worked out when a search first needs it.
         if (!filter_.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
-        if (!filter_.isEmpty() && !ticket_rules::matchesSearch(e.haystack, filter_)) continue;
+        // The filter is already one line in lower case, as matchesSearch would make it.
+        if (!filter_.isEmpty() && !e.haystack.contains(filter_)) continue;
         if (e.archived) {
             archived.append(&e);
             continue;
