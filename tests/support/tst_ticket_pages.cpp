@@ -862,7 +862,9 @@ private slots:
         QCOMPARE(resets.size(), 4);
         QCOMPARE(page->listModel()->ticketsTaken(), taken);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
+        // Enter sends the search; the rows keep the tickets they hold until its reply.
         QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QCOMPARE(page->listModel()->ticketsTaken(), taken);
         QTRY_COMPARE(page->loadsDone(), 2);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
         QTest::keyClicks(page->searchField(), u"ed"_s);

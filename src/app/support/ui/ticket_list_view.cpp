@@ -128,7 +128,8 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     bool changed = tickets.size() != entries_.size() || viewerId != viewerId_;
     for (qsizetype i = 0; i < tickets.size(); ++i) {
         const Ticket& t = tickets.at(i);
-        const qsizetype at = viewerId == viewerId_ ? entryOf(i, t.id) : -1;
+        // A first fill has no rows to keep.
+        const qsizetype at = viewerId == viewerId_ && !entries_.isEmpty() ? entryOf(i, t.id) : -1;
         const bool same = changedOnly && viewerId == viewerId_ && !changedOnly->contains(t.id);
         if (at >= 0 && (same || entries_.at(at).shows(t, viewerId))) {
             changed = changed || at != i;
@@ -141,9 +142,11 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             continue;
         }
         // Made on the worker that loaded the list, from this very copy.
-        if (const auto ready = prepared.find(t.id); ready != prepared.end() && ready->shows(t, viewerId)) {
+        // Taken over, not copied; the husk stays in the table (taking it out would move others),
+        // and a ticket listed twice finds it empty.
+        if (const auto ready = prepared.find(t.id); ready != prepared.end() && ready->row.ticket && ready->shows(t, viewerId)) {
             entries.append(std::move(*ready));
-            prepared.erase(ready);
+            ready->row.ticket.reset();
             ++made;
             changed = true;
             continue;

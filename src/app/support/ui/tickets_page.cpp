@@ -289,8 +289,9 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     loadQuery_ = search;
     state_.error.reset();
     // The staff inbox keeps its rows while it reloads; a spinner only stands for an empty list.
+    // The tickets are those the rows hold: only what stands for them changes.
     state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
-    render();
+    showRows();
     std::optional<support_api::TicketList> fresh;
     std::optional<QString> failure;
     try {
