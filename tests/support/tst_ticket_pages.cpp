@@ -854,12 +854,17 @@ private slots:
         TicketsPage* page = openList(*app);
         auto* empty = page->findChild<QLabel*>(u"ticketListEmpty"_s);
         auto* placeholder = page->findChild<QLabel*>(u"ticketPlaceholderTitle"_s);
-        // Each letter filters the rows the list holds, once; it does not make them again.
+        // Each letter filters the rows the list holds, once; it does not make them again, nor
+        // hand the tickets to the rows again (at 10,000 tickets that held each key).
         QSignalSpy resets(page->listModel(), &QAbstractItemModel::modelReset);
+        const qsizetype taken = page->listModel()->ticketsTaken();
         QTest::keyClicks(page->searchField(), u"help"_s);
         QCOMPARE(resets.size(), 4);
+        QCOMPARE(page->listModel()->ticketsTaken(), taken);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
+        // Enter sends the search; the rows keep the tickets they hold until its reply.
         QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QCOMPARE(page->listModel()->ticketsTaken(), taken);
         QTRY_COMPARE(page->loadsDone(), 2);
         QCOMPARE(shownRows(page), (QStringList{u"Helpdesk phone"_s}));
         QTest::keyClicks(page->searchField(), u"ed"_s);

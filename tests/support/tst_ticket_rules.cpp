@@ -485,6 +485,40 @@ private slots:
         QCOMPARE(ticket_rules::unreadCount(state.tickets.first(), u"req"_s), 0);
     }
 
+    // Status changes of one burst show at once, each ticket placed in its group once, the last
+    // status a ticket is given winning; every one of them also asks for the reload.
+    void statusChangesOfABurst_data()
+    {
+        QTest::addColumn<QStringList>("changes");  // "ticket:STATUS"
+        QTest::addColumn<QStringList>("order");
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("into the archive") << QStringList{u"t2:RESOLVED"_s} << QStringList{u"t1"_s, u"t2"_s, u"t3"_s} << true;
+        QTest::newRow("both ways") << QStringList{u"t3:OPEN"_s, u"t2:CLOSED"_s} << QStringList{u"t1"_s, u"t3"_s, u"t2"_s} << true;
+        QTest::newRow("last one wins") << QStringList{u"t1:CLOSED"_s, u"t3:IN_PROGRESS"_s, u"t1:WAITING_USER"_s}
+                                       << QStringList{u"t2"_s, u"t1"_s, u"t3"_s} << true;
+        QTest::newRow("nothing new") << QStringList{u"t2:OPEN"_s, u"elsewhere:CLOSED"_s} << QStringList{u"t2"_s, u"t1"_s, u"t3"_s} << false;
+    }
+    void statusChangesOfABurst()
+    {
+        QFETCH(QStringList, changes);
+        QFETCH(QStringList, order);
+        QFETCH(bool, changed);
+        TicketListState state;
+        const QDateTime d = kNow.addDays(-2);
+        state.applyLoaded({ticket(u"t1"_s, TicketStatus::OPEN, d, {message(u"m1"_s, u"req"_s, d.addSecs(60))}),
+                           ticket(u"t2"_s, TicketStatus::OPEN, d.addSecs(3600)), ticket(u"t3"_s, TicketStatus::RESOLVED, d)});
+        state.select(state.tickets.at(1));
+        QList<QJsonObject> burst;
+        for (const QString& change : std::as_const(changes))
+            burst.append({{u"type"_s, u"ticket_updated"_s},
+                          {u"data"_s, QJsonObject{{u"ticketId"_s, change.section(u':', 0, 0)}, {u"status"_s, change.section(u':', 1)}}}});
+        using E = TicketListState::Effect;
+        QCOMPARE(state.applyFrames(burst), changed ? E::changedAndReload : E::reload);
+        QCOMPARE(ids(state.tickets), order);
+        // The selection (t1) shows its status.
+        QCOMPARE(state.selected->status, state.tickets.at(state.indexOf(u"t1"_s)).status);
+    }
+
     void loadKeepsLiveChanges()
     {
         // A reload answered with what the backend had before a live message and a read mark arrived

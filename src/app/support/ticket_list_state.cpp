@@ -2,6 +2,7 @@
 
 #include "core/api_errors.h"
 #include "core/off_thread.h"
+#include "core/wire_enum.h"
 #include "core/wire_format.h"
 #include "support/ticket_list_rules.h"
 
@@ -71,27 +72,54 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame) { 
 
 TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& frames)
 {
-    // A burst finds its tickets through one table (made when more than a few frames need it) and
-    // places each ticket that took messages once, at the end: the table stays valid meanwhile.
+    // A burst finds its tickets by their ids, each id looked for once (a flood is mostly about one
+    // ticket, near the top): through the list for the first few ids, through one table of all once
+    // more are named. Each ticket changed is placed once, at the end: places stay valid meanwhile.
+    QHash<QString, qsizetype> found;
     QHash<QString, qsizetype> ticketAt;
     const auto find = [&](const QString& id) -> qsizetype {
-        if (frames.size() <= 4) return indexOf(id);
-        if (ticketAt.isEmpty()) {
-            ticketAt.reserve(tickets.size());
-            for (qsizetype i = tickets.size() - 1; i >= 0; --i) ticketAt.insert(tickets.at(i).id, i);
+        if (const auto known = found.constFind(id); known != found.constEnd()) return *known;
+        qsizetype at = -1;
+        if (found.size() < 8) {
+            at = indexOf(id);
+        } else {
+            if (ticketAt.isEmpty()) {
+                ticketAt.reserve(tickets.size());
+                for (qsizetype i = tickets.size() - 1; i >= 0; --i) ticketAt.insert(tickets.at(i).id, i);
+            }
+            at = ticketAt.value(id, -1);
         }
-        return ticketAt.value(id, -1);
+        found.insert(id, at);
+        return at;
     };
+    lastChanged_.clear();
     // Per ticket, its messages by id, for read marks beyond the first few of a burst.
     QHash<qsizetype, QHash<QString, qsizetype>> messageAt;
     QHash<qsizetype, int> marksSeen;
+    // Tickets that took messages or another status: each is placed once, at the end.
     QList<qsizetype> grown;
     bool changed = false, reload = false;
     for (const QJsonObject& frame : frames) {
         const QString type = frame.value(u"type"_s).toString();
         const QJsonValue data = frame.value(u"data"_s);
-        if (type == u"ticket_created"_s || type == u"ticket_updated"_s) {
+        if (type == u"ticket_created"_s) {
             reload = true;
+            continue;
+        }
+        if (type == u"ticket_updated"_s) {
+            // The new status shows at once (the ticket moves to its group, with the others of the
+            // burst, at the end); the reload brings the rest.
+            reload = true;
+            const QJsonObject d = data.toObject();
+            const QJsonValue status = d.value(u"status"_s);
+            const qsizetype at = status.isString() ? find(d.value(u"ticketId"_s).toString()) : -1;
+            if (at < 0) continue;
+            const TicketStatus newStatus = enumFromJson<TicketStatus>(status);
+            if (tickets.at(at).status == newStatus) continue;
+            tickets[at].status = newStatus;
+            if (!grown.contains(at)) grown.append(at);
+            lastChanged_.insert(tickets.at(at).id);
+            changed = true;
             continue;
         }
         if (type == u"ticket_message"_s) {
@@ -112,6 +140,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
                 sortMessages(ticket.messages);
             messageAt.remove(at);
             if (!grown.contains(at)) grown.append(at);
+            lastChanged_.insert(ticket.id);
             changed = true;
             continue;
         }
@@ -152,6 +181,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             if (index < 0 || messages.at(index).readAt == when) continue;
             messages[index].readAt = when;
             replaceSelected(tickets.at(at));
+            lastChanged_.insert(tickets.at(at).id);
             changed = true;
             continue;
         }
@@ -181,6 +211,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             tickets[at] = copy;
             messageAt.remove(at);
             replaceSelected(copy);
+            lastChanged_.insert(copy.id);
             changed = true;
         }
     }
@@ -197,7 +228,7 @@ TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& f
             ticket_rules::placeTicket(tickets, at);
         }
     }
-    if (reload) return Effect::reload;
+    if (reload) return changed ? Effect::changedAndReload : Effect::reload;
     return changed ? Effect::changed : Effect::none;
 }
 

@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QJsonObject>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -29,15 +30,20 @@ public:
         none,     // ignored or nothing to change
         changed,  // the tickets changed in place
         reload,   // the list must be loaded again (a ticket was created or changed)
+        changedAndReload,  // both: what the frames named shows at once, the reload brings the rest
     };
     // Applies one frame of the chat socket ({"type", "data"}): a new message joins its ticket (once)
     // and the list is re-sorted; a read mark is copied into its message; "ticket_read" replaces the
-    // messages the list holds; "ticket_created" and "ticket_updated" ask for a reload, as does a
-    // message that does not decode. Frames for tickets the list does not hold change nothing.
+    // messages the list holds; "ticket_updated" sets the status it names at once; "ticket_created"
+    // and "ticket_updated" ask for a reload, as does a message that does not decode. Frames for
+    // tickets the list does not hold change nothing.
     Effect applyFrame(const QJsonObject& frame);
     // Applies the frames of one burst in order, as applyFrame would one by one; the tickets that
-    // took messages are placed once at the end. Reload when any frame asks for one.
+    // took messages or another status are placed once at the end. Reload when any frame asks for one.
     Effect applyFrames(const QList<QJsonObject>& frames);
+    // The ids of the tickets the last applyFrames changed; every other ticket is as it was, in
+    // the same order relative to the others.
+    const QSet<QString>& lastChanged() const { return lastChanged_; }
 
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
     // a message the reply lacks stays with its ticket, a read mark the reply lacks stays (also one
@@ -64,6 +70,7 @@ private:
     // the next load's copy of such a message takes its mark. Kept until that load, at most kMostMarks.
     static constexpr qsizetype kMostMarks = 4096;
     QHash<QString, QDateTime> marksAhead_;
+    QSet<QString> lastChanged_;
 
     void replaceSelected(const Ticket& ticket);
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and

@@ -93,8 +93,10 @@ TicketListModel::Entry TicketListModel::makeEntry(const Ticket& t, const QString
     return Entry::make(t, viewerId, false);
 }
 
-void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared)
+void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared,
+                                 const QSet<QString>* changedOnly)
 {
+    ticketsTaken_ += tickets.size();
     // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
     // others by one), then through all for the first few that moved further (a live change moves
     // one), and by a table of all once more did (a reload in another order).
@@ -126,8 +128,10 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     bool changed = tickets.size() != entries_.size() || viewerId != viewerId_;
     for (qsizetype i = 0; i < tickets.size(); ++i) {
         const Ticket& t = tickets.at(i);
-        const qsizetype at = viewerId == viewerId_ ? entryOf(i, t.id) : -1;
-        if (at >= 0 && entries_.at(at).shows(t, viewerId)) {
+        // A first fill has no rows to keep.
+        const qsizetype at = viewerId == viewerId_ && !entries_.isEmpty() ? entryOf(i, t.id) : -1;
+        const bool same = changedOnly && viewerId == viewerId_ && !changedOnly->contains(t.id);
+        if (at >= 0 && (same || entries_.at(at).shows(t, viewerId))) {
             changed = changed || at != i;
             // Taken over, not copied (a ticket listed twice gets a row of its own the second time).
             Entry& kept = entries.emplaceBack(std::move(entries_[at]));
@@ -138,9 +142,11 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
             continue;
         }
         // Made on the worker that loaded the list, from this very copy.
-        if (const auto ready = prepared.find(t.id); ready != prepared.end() && ready->shows(t, viewerId)) {
+        // Taken over, not copied; the husk stays in the table (taking it out would move others),
+        // and a ticket listed twice finds it empty.
+        if (const auto ready = prepared.find(t.id); ready != prepared.end() && ready->row.ticket && ready->shows(t, viewerId)) {
             entries.append(std::move(*ready));
-            prepared.erase(ready);
+            ready->row.ticket.reset();
             ++made;
             changed = true;
             continue;
@@ -194,7 +200,8 @@ QList<TicketListModel::Row> TicketListModel::shownRows()
     for (Entry& e : entries_) {
         // The search text is worked out when a search first needs it.
         if (!filter_.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
-        if (!filter_.isEmpty() && !ticket_rules::matchesSearch(e.haystack, filter_)) continue;
+        // The filter is already one line in lower case, as matchesSearch would make it.
+        if (!filter_.isEmpty() && !e.haystack.contains(filter_)) continue;
         if (e.archived) {
             archived.append(&e);
             continue;

@@ -37,7 +37,11 @@ public:
     // The tickets in list order and the signed-in user whose unread messages count. A ticket that
     // did not change since the last list keeps its row as it was.
     // `prepared`: rows made on a worker for the list's tickets, taken where they show the ticket.
-    void setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared = {});
+    // `changedOnly`: the ids of the only tickets that may differ from the last list (live changes);
+    // the others are the same tickets in the same order relative to each other, and keep their rows
+    // without being compared.
+    void setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared = {},
+                    const QSet<QString>* changedOnly = nullptr);
     // The words a row must hold, each somewhere in its title, reference, description, people or
     // preview (case ignored); empty shows every ticket.
     void setFilter(const QString& query);
@@ -52,6 +56,8 @@ public:
     int rowOf(const QString& ticketId) const;
     // How many rows were worked out from a ticket since the model was made (tests).
     qsizetype rowsMade() const { return rowsMade_; }
+    // How many tickets were handed to setTickets since the model was made (tests).
+    qsizetype ticketsTaken() const { return ticketsTaken_; }
 
 protected:
     QString idOf(const Row& row) const override;
@@ -72,6 +78,7 @@ private:
     bool archivedOpen_ = false;
     qsizetype archivedCount_ = 0;
     qsizetype rowsMade_ = 0;
+    qsizetype ticketsTaken_ = 0;
 };
 
 // Paints a row: the avatar with the status badge, title and time, preview and unread badge; or

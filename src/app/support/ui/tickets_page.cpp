@@ -209,7 +209,8 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         // over the rows of another sent search: those hold only what that search found.
         if (text.isEmpty()) load(false);
         else if (!ticket_rules::searchCovers(rowsQuery(), text)) fireAndForget(run(false, QString()), u"[TicketList] load"_s);
-        else render();
+        // The rows held are the same tickets: only what the filter lets through changes.
+        else showRows();
     });
     connect(search_, &QLineEdit::returnPressed, this, [this] { load(!staffInbox_); });
     connect(view_, &TicketListView::ticketActivated, this, &TicketsPage::select);
@@ -217,6 +218,10 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         state_.archivedOpen = !state_.archivedOpen;
         model_->setArchivedOpen(state_.archivedOpen);
     });
+
+    liveRender_ = new QTimer(this);
+    liveRender_->setSingleShot(true);
+    connect(liveRender_, &QTimer::timeout, this, &TicketsPage::renderLiveChanges);
 
     retranslate();
     applyLook();
@@ -284,8 +289,9 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     loadQuery_ = search;
     state_.error.reset();
     // The staff inbox keeps its rows while it reloads; a spinner only stands for an empty list.
+    // The tickets are those the rows hold: only what stands for them changes.
     state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
-    render();
+    showRows();
     std::optional<support_api::TicketList> fresh;
     std::optional<QString> failure;
     try {
@@ -319,29 +325,23 @@ void TicketsPage::onFrame(const QJsonObject& frame)
 
 void TicketsPage::applyFrames()
 {
-    const QList<QJsonObject> frames = std::exchange(unappliedFrames_, {});
-    bool moved = false;
-    for (const QJsonObject& frame : frames) {
-        // A status change names the new status: it shows at once, and the quiet reload brings the rest.
-        if (frame.value(u"type"_s).toString() != u"ticket_updated"_s) continue;
-        const QJsonObject data = frame.value(u"data"_s).toObject();
-        const qsizetype at = state_.indexOf(data.value(u"ticketId"_s).toString());
-        const QJsonValue status = data.value(u"status"_s);
-        if (at < 0 || !status.isString()) continue;
-        const TicketStatus newStatus = enumFromJson<TicketStatus>(status);
-        if (state_.tickets.at(at).status == newStatus) continue;
-        Ticket& changed = state_.tickets[at];
-        changed.status = newStatus;
-        if (state_.selected && state_.selected->id == changed.id) state_.select(changed);
-        ticket_rules::placeTicket(state_.tickets, at);
-        moved = true;
-    }
-    switch (state_.applyFrames(frames)) {
-    case TicketListState::Effect::none: break;
-    case TicketListState::Effect::changed: moved = true; break;
-    case TicketListState::Effect::reload: liveReloads_->request(); break;
-    }
-    if (moved) render();
+    // The frames of a burst in one go: each ticket they change is placed once, whatever the kinds.
+    using Effect = TicketListState::Effect;
+    const Effect effect = state_.applyFrames(std::exchange(unappliedFrames_, {}));
+    if (effect == Effect::reload || effect == Effect::changedAndReload) liveReloads_->request();
+    if (effect != Effect::changed && effect != Effect::changedAndReload) return;
+    liveChanged_.unite(state_.lastChanged());
+    // The first change after a quiet spell shows at once; a flood's are shown together.
+    const qint64 since = sinceLiveRender_.isValid() ? sinceLiveRender_.elapsed() : kLiveRenderSpacingMs;
+    if (since >= kLiveRenderSpacingMs) renderLiveChanges();
+    else if (!liveRender_->isActive()) liveRender_->start(int(kLiveRenderSpacingMs - since));
+}
+
+void TicketsPage::renderLiveChanges()
+{
+    const QSet<QString> changed = std::exchange(liveChanged_, {});
+    render(&changed);
+    sinceLiveRender_.start();
 }
 
 void TicketsPage::onNotification(const QJsonObject& notification)
@@ -351,9 +351,19 @@ void TicketsPage::onNotification(const QJsonObject& notification)
         liveReloads_->request();
 }
 
-void TicketsPage::render()
+void TicketsPage::render(const QSet<QString>* changedOnly)
 {
-    model_->setTickets(state_.tickets, viewerId_, std::exchange(preparedRows_, {}));
+    model_->setTickets(state_.tickets, viewerId_, std::exchange(preparedRows_, {}), changedOnly);
+    // Every row has followed the tickets: no live change is left to show.
+    if (!changedOnly) {
+        liveChanged_.clear();
+        liveRender_->stop();
+    }
+    showRows();
+}
+
+void TicketsPage::showRows()
+{
     if (state_.loading)
         listArea_->setCurrentWidget(spinnerPage_);
     else if (state_.error) {

@@ -4,7 +4,10 @@
 #include "support/ticket_list_state.h"
 #include "support/ticket_rows.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
+#include <QSet>
+#include <QTimer>
 #include <QPointer>
 #include <QWidget>
 #include <optional>
@@ -73,7 +76,14 @@ private:
     void onFrame(const QJsonObject& frame);
     void applyFrames();
     void onNotification(const QJsonObject& notification);
-    void render();
+    // Hands the tickets held to the rows, then shows them (showRows). `changedOnly`: the tickets
+    // live frames changed, the only ones whose rows are compared.
+    void render(const QSet<QString>* changedOnly = nullptr);
+    // The rows follow the live changes applied since they last did.
+    void renderLiveChanges();
+    // Shows the rows the model holds: the list, the spinner, the error or the empty page, the
+    // selection and the placeholder that go with them.
+    void showRows();
     void arrange();
     void showChat();
     void retranslate();
@@ -98,6 +108,12 @@ private:
     ReloadGate* liveReloads_ = nullptr;
     QList<QJsonObject> unappliedFrames_;
     DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};
+    // Under a flood the rows follow the live changes at most every kLiveRenderSpacingMs: each
+    // time they go through every ticket of the list once.
+    static constexpr int kLiveRenderSpacingMs = 100;
+    QSet<QString> liveChanged_;
+    QElapsedTimer sinceLiveRender_;
+    QTimer* liveRender_ = nullptr;
     bool narrow_ = false;
     int placeholderShown_ = -1;
     bool wasHidden_ = false;
