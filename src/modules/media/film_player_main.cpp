@@ -9,6 +9,12 @@
 // Each picture is scaled down to just cover WIDTH × HEIGHT (never up) and written as a record of
 // core/film_pipe.h. A film that cannot be played is said so in a record and the process ends with
 // status 2. It ends when its standard input closes (the client went away) or the client dies.
+//
+// The pictures are made and written on a thread of their own. The framework hands each picture to
+// the main thread and waits at most 300 ms for it to be taken; a picture still being scaled or
+// written after that (a client slow to read its pipe, a loaded machine) made the framework stop
+// the film ("Internal data stream error"). So the main thread only passes each picture on, and a
+// picture the writer has not yet taken up is replaced by the newer one.
 #include "core/film_pipe.h"
 #include "player_child.h"
 #include "video_frame_image.h"
@@ -22,8 +28,12 @@
 #include <QVideoSink>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
 #include <cstdio>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -37,6 +47,68 @@ namespace {
     std::fprintf(stderr, "orvo-film-player: %s\n", qPrintable(why));
     ::_exit(2);
 }
+
+// Scales the newest picture handed to it and writes it to the client, on a thread of its own.
+class PictureWriter {
+public:
+    explicit PictureWriter(QSize cover) : cover_(cover) { std::thread([this] { run(); }).detach(); }
+
+    void put(const QVideoFrame& frame, qint64 positionMs, qint64 durationMs)
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            next_ = Picture{frame, positionMs, durationMs};
+        }
+        wake_.notify_one();
+    }
+
+private:
+    struct Picture {
+        QVideoFrame frame;
+        qint64 positionMs = 0;
+        qint64 durationMs = 0;
+    };
+
+    [[noreturn]] void run()
+    {
+        for (;;) {
+            Picture picture;
+            {
+                std::unique_lock lock(mutex_);
+                wake_.wait(lock, [this] { return next_.has_value(); });
+                picture = std::move(*next_);
+                next_.reset();
+            }
+            write(picture);
+        }
+    }
+
+    void write(const Picture& picture) const
+    {
+        QImage image = orvo::videoFrameImage(picture.frame);
+        if (image.isNull()) return;
+        const double scale = std::max(double(cover_.width()) / image.width(), double(cover_.height()) / image.height());
+        if (scale < 1.0)
+            image = image.scaled(std::max(1, int(image.width() * scale + 0.5)), std::max(1, int(image.height() * scale + 0.5)),
+                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        orvo::film_pipe::Header header{};
+        std::memcpy(header.magic, orvo::film_pipe::kMagic, sizeof header.magic);
+        header.kind = quint32(orvo::film_pipe::Kind::picture);
+        header.width = quint32(image.width());
+        header.height = quint32(image.height());
+        header.positionMs = picture.positionMs;
+        header.durationMs = picture.durationMs;
+        bool ok = orvo::player_child::writeAll(&header, sizeof header);
+        for (int y = 0; ok && y < image.height(); ++y) ok = orvo::player_child::writeAll(image.constScanLine(y), qint64(image.width()) * 4);
+        if (!ok) ::_exit(0);  // the client is gone
+    }
+
+    const QSize cover_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::optional<Picture> next_;
+};
 
 }  // namespace
 
@@ -72,27 +144,12 @@ int main(int argc, char** argv)
     QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &app, [](QMediaPlayer::MediaStatus status) {
         if (status == QMediaPlayer::InvalidMedia) fail(QStringLiteral("the film cannot be read"));
     });
-    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &app, [&player, cover](const QVideoFrame& frame) {
-        if (!frame.isValid()) return;
-        QImage image = orvo::videoFrameImage(frame);
-        if (image.isNull()) return;
-        const double scale = std::max(double(cover.width()) / image.width(), double(cover.height()) / image.height());
-        if (scale < 1.0)
-            image = image.scaled(std::max(1, int(image.width() * scale + 0.5)), std::max(1, int(image.height() * scale + 0.5)),
-                                 Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        image = std::move(image).convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        orvo::film_pipe::Header header{};
-        std::memcpy(header.magic, orvo::film_pipe::kMagic, sizeof header.magic);
-        header.kind = quint32(orvo::film_pipe::Kind::picture);
-        header.width = quint32(image.width());
-        header.height = quint32(image.height());
-        header.positionMs = player.position();
-        header.durationMs = player.duration();
-        bool ok = orvo::player_child::writeAll(&header, sizeof header);
-        for (int y = 0; ok && y < image.height(); ++y) ok = orvo::player_child::writeAll(image.constScanLine(y), qint64(image.width()) * 4);
-        if (!ok) ::_exit(0);  // the client is gone
+    PictureWriter writer(cover);
+    QObject::connect(&sink, &QVideoSink::videoFrameChanged, &app, [&player, &writer](const QVideoFrame& frame) {
+        if (frame.isValid()) writer.put(frame, player.position(), player.duration());
     });
     player.setSource(QUrl::fromLocalFile(arguments.at(1)));
     player.play();
-    return app.exec();
+    // Never returns through main's end: the writer may be waiting on the pipe with a picture.
+    ::_exit(app.exec());
 }
