@@ -82,6 +82,15 @@ private slots:
         QVERIFY(asks.isActive());
     }
 
+    // A list freed on a worker (one a newer load replaced) is given back to the system too, as
+    // what work on a worker freed is.
+    void aListFreedOnAWorkerIsGivenBack()
+    {
+        const int before = memory::releasesDone();
+        freeOffThread(QList<QByteArray>(1000, QByteArray(1024, 'x')));
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
+    }
+
     // Both pools start all their threads ahead and keep them: work that comes later makes no
     // thread (a thread made while a worker loads a library waits for the loader, and the window's
     // thread, which makes it, with it). Blocking work runs on the workers' pool, never on the one

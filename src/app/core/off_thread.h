@@ -61,10 +61,13 @@ QCoro::Task<std::invoke_result_t<Work&>> offThread(Work work)
 // Frees `value` on a worker of the workers' pool: thousands of records that nothing shows
 // any more (a list a newer load replaced) would hold the window's thread while they are freed.
 // Implicitly shared values may still be shared elsewhere: the worker then only drops its reference.
+// Shortly after, the memory freed goes back to the system, as after offThread's work.
 template <typename Value>
 void freeOffThread(Value value)
 {
     platform::workerPool().start([value = std::move(value)]() mutable { Value gone = std::move(value); });
+    // What it held goes back to the system shortly after.
+    memory::releaseSoon();
 }
 
 }  // namespace orvo
