@@ -7,6 +7,7 @@
 // page) and a refused session (the signed-out intro).
 //   build/run/bench/bench_first_pages        (a build with -DORVO_BENCH=ON)
 #include "core/api_config.h"
+#include "timed_application.h"
 #include "core/motion.h"
 #include "my_app.h"
 #include "stand_in_backend.h"
@@ -24,47 +25,7 @@ using namespace orvo;
 
 namespace {
 
-// Times the outermost events of the window's thread and notes the frames it paints.
-class TimedApplication : public QApplication {
-public:
-    using QApplication::QApplication;
-    qint64 longestNs = 0;
-    int overFrame = 0;
-    // Frames painted while `shown` held (the page in place of the waiting screen).
-    int framesShown = 0;
-    std::function<bool()> shown;
-    QByteArray longestWhat;
-    void reset()
-    {
-        longestNs = 0;
-        overFrame = framesShown = 0;
-        longestWhat.clear();
-    }
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (depth_ > 0 || QThread::currentThread() != thread()) return QApplication::notify(receiver, event);
-        ++depth_;
-        const int type = event->type();
-        // A frame: a top-level widget's update request (it paints and flushes the window).
-        const bool frame = type == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
-        const char* receiverClass = receiver->metaObject()->className();
-        QElapsedTimer timer;
-        timer.start();
-        const bool done = QApplication::notify(receiver, event);
-        const qint64 ns = timer.nsecsElapsed();
-        --depth_;
-        if (frame && shown && shown()) ++framesShown;
-        if (ns > 16'000'000) ++overFrame;
-        if (ns > longestNs) {
-            longestNs = ns;
-            longestWhat = "event " + QByteArray::number(type) + " to " + receiverClass;
-        }
-        return done;
-    }
-
-private:
-    int depth_ = 0;
-};
+using Timed = TimedApplication<QApplication>;
 
 template <typename Condition>
 bool waitFor(Condition condition, int ms = 20000)
@@ -77,7 +38,7 @@ bool waitFor(Condition condition, int ms = 20000)
 
 void BM_FirstPage(benchmark::State& state, const QString& role)
 {
-    auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+    auto* app = static_cast<Timed*>(QCoreApplication::instance());
     double longest = 0;
     int overFrame = 0;
     QByteArray what;
@@ -141,7 +102,11 @@ BENCHMARK_CAPTURE(BM_FirstPage, refused, QString())->Unit(benchmark::kMillisecon
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
+    Timed app(argc, argv);
+    // A frame: a top-level widget's update request (it paints and flushes the window).
+    app.isFrame = [](QObject* receiver, int type) {
+        return type == QEvent::UpdateRequest && receiver->isWidgetType() && static_cast<QWidget*>(receiver)->isWindow();
+    };
     Motion::setEnabled(true);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -6,6 +6,7 @@
 // event type and receiver class on standard error) and the share of that time the window's thread
 // was busy ("busy_share"). Run on one core: taskset -c 0 build/<dir>/bench/bench_support_socket.
 #include "core/api_config.h"
+#include "timed_application.h"
 #include "platform/plugin_registry.h"
 #include "platform/secure_storage.h"
 #include "session/token_storage.h"
@@ -27,40 +28,7 @@ using namespace orvo;
 
 namespace {
 
-// Times the outermost events of the window's thread.
-class TimedApplication : public QGuiApplication {
-public:
-    using QGuiApplication::QGuiApplication;
-    qint64 longestNs = 0;
-    qint64 busyNs = 0;
-    QByteArray longestWhat;
-    void reset()
-    {
-        longestNs = busyNs = 0;
-        longestWhat.clear();
-    }
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        if (depth_ > 0 || QThread::currentThread() != thread()) return QGuiApplication::notify(receiver, event);
-        ++depth_;
-        const int type = event->type();
-        const char* receiverClass = receiver->metaObject()->className();
-        QElapsedTimer timer;
-        timer.start();
-        const bool done = QGuiApplication::notify(receiver, event);
-        const qint64 ns = timer.nsecsElapsed();
-        --depth_;
-        busyNs += ns;
-        if (ns > longestNs) {
-            longestNs = ns;
-            longestWhat = "event " + QByteArray::number(type) + " to " + receiverClass;
-        }
-        return done;
-    }
-
-private:
-    int depth_ = 0;
-};
+using Timed = TimedApplication<QGuiApplication>;
 
 // The token the socket opens with.
 class MemorySecrets : public platform::SecureStorage {
@@ -137,7 +105,7 @@ struct Peer {
 
 void BM_SocketFlood(benchmark::State& state)
 {
-    auto* app = static_cast<TimedApplication*>(QCoreApplication::instance());
+    auto* app = static_cast<Timed*>(QCoreApplication::instance());
     const int count = int(state.range(0));
     QStringList frames;
     for (int i = 0; i < count; ++i) frames << frameText(i);
@@ -187,7 +155,7 @@ BENCHMARK(BM_SocketFlood)->Arg(2000)->Arg(40500)->Unit(benchmark::kMillisecond)-
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    TimedApplication app(argc, argv);
+    Timed app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

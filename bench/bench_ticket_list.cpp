@@ -94,9 +94,11 @@ struct Window {
     }
 };
 
+// One frame of the list scrolled somewhere; with an argument, every title and last message runs
+// on for that many characters (2,000): each row shows one line of them.
 void BM_PaintFrame(benchmark::State& state)
 {
-    Window w;
+    Window w(int(state.range(0)));
     w.view->doItemsLayout();
     int step = 0;
     for (auto _ : state) {
@@ -105,22 +107,7 @@ void BM_PaintFrame(benchmark::State& state)
         benchmark::DoNotOptimize(w.frame.constBits());
     }
 }
-BENCHMARK(BM_PaintFrame)->Unit(benchmark::kMillisecond);
-
-// The same frame when every title and last message runs on for 2,000 characters: each row shows
-// one line of them.
-void BM_PaintFrameLongTexts(benchmark::State& state)
-{
-    Window w(2000);
-    w.view->doItemsLayout();
-    int step = 0;
-    for (auto _ : state) {
-        w.view->verticalScrollBar()->setValue((step++ * 9973) % qMax(1, w.view->verticalScrollBar()->maximum()));
-        w.paint();
-        benchmark::DoNotOptimize(w.frame.constBits());
-    }
-}
-BENCHMARK(BM_PaintFrameLongTexts)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintFrame)->Arg(0)->Arg(2000)->Unit(benchmark::kMillisecond);
 
 void BM_LayOutAndPaint(benchmark::State& state)
 {
