@@ -274,6 +274,24 @@ BENCHMARK(BM_FloodOfLiveMessages)->Unit(benchmark::kMillisecond)->Iterations(3)-
 void BM_FloodOfReadMarks(benchmark::State& state) { flood(state, 44500, &readMark); }
 BENCHMARK(BM_FloodOfReadMarks)->Unit(benchmark::kMillisecond)->Iterations(3)->UseManualTime();
 
+// A line of words `size` characters long, as typed or pasted into the composer.
+QString words(qsizetype size)
+{
+    QString text;
+    while (text.size() < size) text += QStringLiteral("typing at machine speed ");
+    text.truncate(size);
+    return text;
+}
+
+// The key "a" pressed and released in `target`, as a person types it.
+void typeA(QWidget* target)
+{
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(target, &release);
+}
+
 // One key typed into the composer that holds state.range(0) characters (a line of words), with
 // the frame after it.
 void BM_KeyInComposer(benchmark::State& state)
@@ -282,17 +300,12 @@ void BM_KeyInComposer(benchmark::State& state)
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QPlainTextEdit* composer = w.chat->composer();
-    QString text;
-    while (text.size() < state.range(0)) text += QStringLiteral("typing at machine speed ");
-    composer->setPlainText(text.left(state.range(0)));
+    composer->setPlainText(words(state.range(0)));
     composer->moveCursor(QTextCursor::End);
     composer->setFocus();
     QCoreApplication::processEvents();
     for (auto _ : state) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-        QApplication::sendEvent(composer, &press);
-        QApplication::sendEvent(composer, &release);
+        typeA(composer);
         QCoreApplication::processEvents();
         w.paint();
         benchmark::DoNotOptimize(w.frame.bits());
@@ -309,22 +322,16 @@ void BM_KeysAtMachineSpeed(benchmark::State& state)
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QPlainTextEdit* composer = w.chat->composer();
-    QString text;
-    while (text.size() < state.range(0)) text += QStringLiteral("typing at machine speed ");
+    const QString text = words(state.range(0));
     composer->setFocus();
     constexpr int kKeys = 200;
     for (auto _ : state) {
-        composer->setPlainText(text.left(state.range(0)));
+        composer->setPlainText(text);
         composer->moveCursor(QTextCursor::End);
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
-        for (int i = 0; i < kKeys; ++i) {
-            QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            QApplication::sendEvent(composer, &press);
-            QApplication::sendEvent(composer, &release);
-        }
+        for (int i = 0; i < kKeys; ++i) typeA(composer);
         QCoreApplication::processEvents();
         w.paint();
         benchmark::DoNotOptimize(w.frame.bits());
@@ -341,9 +348,7 @@ void BM_PasteInComposer(benchmark::State& state)
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     QPlainTextEdit* composer = w.chat->composer();
-    QString text;
-    while (text.size() < 20000) text += QStringLiteral("pasted at once ");
-    text.truncate(20000);
+    const QString text = words(20000);
     for (auto _ : state) {
         composer->clear();
         QCoreApplication::processEvents();
