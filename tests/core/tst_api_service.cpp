@@ -12,10 +12,12 @@
 #include "await.h"
 #include "test_environment.h"
 
+#include <QFile>
 #include <QJsonArray>
 #include <QNetworkAccessManager>
 #include <QSignalSpy>
 #include <QTcpServer>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QJsonDocument>
 #include <QTest>
@@ -509,6 +511,28 @@ private slots:
         QCOMPARE(backend->countRequests("POST", path), end == QLatin1String("cancelled") ? 3 : 2);
         QCOMPARE(unconfirmed.count(), 0);
         backend->releaseHeld();
+    }
+
+    // A chat's file goes out for the session it was chosen in: a sign-out while it is under way
+    // stops it there (the answer that follows is not taken), and it is no lost write.
+    void fileUploadEndsWithItsSession()
+    {
+        const QString path = QStringLiteral("/api/upload/attachment");
+        backend->route("POST", path, [](const Request&) { return Response::json(QJsonObject{{"id", "t1"}}); });
+        backend->overrideNext("POST", path, standin::Override{.hold = true});
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("notes.pdf"));
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray(1 << 20, 'x'));
+        out.close();
+        QSignalSpy unconfirmed(&api, &ApiService::writeUnconfirmed);
+        QCoro::Task<QJsonObject> call = api.uploadAttachmentFile(file, QStringLiteral("notes.pdf"));
+        QTRY_COMPARE(backend->heldCount(), 1);
+        api.beginSessionPeriod();
+        backend->releaseHeld();
+        QCOMPARE(capture(std::move(call)).failure, QStringLiteral("CancelledException"));
+        QCOMPARE(unconfirmed.count(), 0);
     }
 
     // A read whose connection fails before any answer is not a write: it says so as before.

@@ -555,6 +555,7 @@ private slots:
         QTest::addColumn<bool>("uploadFails");  // the upload's failure is what ended it (a 401)
         QTest::newRow("recording let go") << QStringLiteral("release") << false;
         QTest::newRow("file upload") << QStringLiteral("file") << false;
+        QTest::newRow("file upload refused, the chat closed first") << QStringLiteral("file closed") << true;
         QTest::newRow("voice note upload") << QStringLiteral("voice") << false;
         QTest::newRow("voice note upload refused") << QStringLiteral("voice") << true;
     }
@@ -570,12 +571,19 @@ private slots:
         const auto restore = qScopeGuard([] { TicketConversation::sendFailedAfterClose = {}; });
         open(ticketWith(1));
         // The upload's answer comes after the session ended.
-        channel->fail = [uploadFails](const QString& path) {
+        bool uploadAnswered = false;
+        channel->fail = [&, uploadFails](const QString& path) {
             if (path != QStringLiteral("notes.pdf") && !path.startsWith(QStringLiteral("audio_"))) return false;
             ApiService::instance().beginSessionPeriod();
+            // The sign-out closes the chat before the upload's refusal comes back.
+            if (what == QStringLiteral("file closed")) chat->close();
+            uploadAnswered = true;
             return uploadFails;
         };
-        if (what == QStringLiteral("file")) {
+        if (what == QStringLiteral("file closed")) {
+            chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QStringLiteral("caption"));
+            QTRY_VERIFY(uploadAnswered);
+        } else if (what == QStringLiteral("file")) {
             chat->sendFile(QStringLiteral("/tmp/notes.pdf"), QStringLiteral("notes.pdf"), 10, QStringLiteral("caption"));
             QTRY_VERIFY(!chat->pending().isEmpty() && !chat->pending().first().isUploading);
             QVERIFY(chat->pending().first().hasFailed);
@@ -590,7 +598,7 @@ private slots:
         QCOMPARE(channel->count("POST", QStringLiteral("/messages")), 0);
         QCOMPARE(channel->count("UPLOAD", QString()), what == QStringLiteral("release") ? 0 : 1);
         QCOMPARE(reported, QStringList());
-        if (what != QStringLiteral("file")) {
+        if (!what.startsWith(QStringLiteral("file"))) {
             chat.reset();
             QCOMPARE(voice_note_folder::keptRecordings(QStringLiteral("t1")), QStringList());
         }

@@ -594,6 +594,9 @@ QCoro::Task<QJsonObject> ApiService::upload(QString path, QByteArray bytes, QStr
 
 QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QString fileName)
 {
+    // The file goes out for the session it was chosen in: a sign-out (or an expiry) stops the
+    // sending there, instead of sending the rest to be refused.
+    RequestScope session;
     co_await initialize();
     auto* multipart = new QHttpMultiPart(QHttpMultiPart::FormDataType);
     // The body is read from the file as it is sent, a block at a time: a file of any size costs
@@ -609,7 +612,7 @@ QCoro::Task<QJsonObject> ApiService::uploadAttachmentFile(QString filePath, QStr
     part.setRawHeader("Content-Type", mediaTypeForAttachment(fileName).toLatin1());
     part.setBodyDevice(file);
     multipart->append(part);
-    co_return co_await sendMultipart(QString::fromUtf8("/api/upload/attachment"), multipart, kAttachmentTimeoutSeconds);
+    co_return co_await sendMultipart(QString::fromUtf8("/api/upload/attachment"), multipart, kAttachmentTimeoutSeconds, &session);
 }
 
 QCoro::Task<QJsonObject> ApiService::sendMultipart(QString path, QHttpMultiPart* multipart, int timeoutSeconds, RequestScope* scope)

@@ -95,7 +95,8 @@ public:
     QCoro::Task<QJsonObject> uploadAvatar(QByteArray bytes, QString fileName);
     QCoro::Task<QJsonObject> uploadAttachment(QByteArray bytes, QString fileName, RequestScope* scope = nullptr);
     // The same upload with the file's content read from `filePath` while it is sent (never held
-    // in memory whole); AppError "FileSystemException: ..." when the file cannot be opened.
+    // in memory whole); AppError "FileSystemException: ..." when the file cannot be opened. A
+    // session that ends while it is sent ends it (CancelledException).
     QCoro::Task<QJsonObject> uploadAttachmentFile(QString filePath, QString fileName);
 
     // The list a reply holds under `key`, or the bare array it holds under "data"; empty otherwise.

@@ -697,6 +697,8 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
                 co_await channel->post(path, messageBody(caption, TicketAttachment::bodyFromUpload(upload), requestId));
         } catch (const std::exception& e) {
             failure = errorMessage(e);
+            // Refused or stopped because the session ended meanwhile: the same as ended.
+            ended = endedSince(period);
         }
         if (ended) {
             if (!self || self->closed_) co_return;
