@@ -152,11 +152,16 @@ bool MyApp::isWaiting() const { return stack_->currentWidget() == waiting_; }
 void MyApp::rebuild()
 {
     if (auth_->isLoading()) {
-        waitingNote_->setText(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
-        // The grid gives an aligned label the height of its one-line hint: the note takes the
-        // height its lines need at its width.
-        waitingNote_->ensurePolished();
-        waitingNote_->setFixedSize(kWaitingNoteWidth, waitingNote_->heightForWidth(kWaitingNoteWidth));
+        // The note is laid out only when it shows: the first text measured loads the system's
+        // font configuration (over ten milliseconds), which the waiting screen's first frame,
+        // a spinner on black, does not need.
+        if (auth_->isOffline()) {
+            waitingNote_->setText(orvo::tr(QStringLiteral("No connection to the server. Your session and your work are kept.")));
+            // The grid gives an aligned label the height of its one-line hint: the note takes the
+            // height its lines need at its width.
+            waitingNote_->ensurePolished();
+            waitingNote_->setFixedSize(kWaitingNoteWidth, waitingNote_->heightForWidth(kWaitingNoteWidth));
+        }
         waitingNote_->setVisible(auth_->isOffline());
         stack_->setCurrentWidget(waiting_);
         return;

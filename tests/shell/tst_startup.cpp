@@ -567,6 +567,36 @@ private slots:
         QCOMPARE(env.secure->items.contains(QStringLiteral("session_cookie")), !role.isEmpty());
     }
 
+    // While the start's check of a stored session is under way the waiting screen says nothing;
+    // once the backend cannot be reached it says so under the spinner, the whole text in lines
+    // as tall as it needs.
+    void waitingScreenSaysWhenTheBackendIsUnreachable()
+    {
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        standin::StandInBackend backend;
+        QVERIFY(backend.listen());
+        ApiConfig::setBaseUrlForTesting(backend.origin().toString());
+        env.secure->items.insert(QStringLiteral("session_cookie"), QStringLiteral("auth_session=stale"));
+        backend.setOverride("GET", QStringLiteral("/api/auth/me"), {.dropConnection = true});
+
+        QWidget window;
+        window.resize(1280, 820);
+        auto* root = new MyApp(false, &window);
+        window.show();
+        QVERIFY(root->isWaiting());
+        QVERIFY(!root->auth().isOffline());
+        QVERIFY(!root->waitingNote()->isVisible());
+        QTRY_VERIFY(root->auth().isOffline());
+        QVERIFY(root->isWaiting());
+        QLabel* note = root->waitingNote();
+        QTRY_VERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("No connection to the server. Your session and your work are kept."));
+        QCOMPARE(note->width(), 420);
+        QCOMPARE(note->height(), note->heightForWidth(420));
+        QVERIFY(note->height() >= note->fontMetrics().height());
+    }
+
     // The film covers the whole window, above the toasts and panels that open while it plays:
     // a plain stand-in ended by the test, and the logo film itself, which ends on its own.
     void introFilmStaysOnTop_data()
