@@ -566,7 +566,8 @@ void AppLayout::prepareProfileSheet()
     const WidgetFactory factory = Registry::instance().accountSheet();
     if (!factory) return;
     // A child made after its parent is shown stays hidden. Built in this turn; polished and laid
-    // out at the sheet's width in the next, and let go: two turns of about half an opening each.
+    // out at the sheet's width in the next; drawn off screen in a third (the glyphs of its texts),
+    // and let go: turns of a fraction of an opening each.
     QPointer<QWidget> sheet = factory(this);
     if (!sheet) return;
     sheet->hide();
@@ -575,7 +576,14 @@ void AppLayout::prepareProfileSheet()
         sheet->ensurePolished();
         sheet->resize(kProfileSheetWidth, height());
         if (QLayout* layout = sheet->layout()) layout->activate();
-        delete sheet.data();
+        QTimer::singleShot(0, this, [sheet] {
+            if (!sheet) return;
+            QImage canvas(sheet->size() * sheet->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(sheet->devicePixelRatioF());
+            canvas.fill(Qt::transparent);
+            sheet->render(&canvas);
+            delete sheet.data();
+        });
     });
 }
 

@@ -64,9 +64,9 @@ protected:
 private:
     void toggleSidebar();
     void openProfile();
-    // Builds the account sheet once, hidden, on a turn of its own a while after the frame is
-    // shown, and lets it go: the faces, shapes and pictures its first opening would make are made
-    // then, and the click that opens it only builds it.
+    // Builds the account sheet once, hidden, on turns of their own a while after the frame is
+    // shown, and lets it go: the faces, shapes, style rules, pictures and glyphs its first opening
+    // would make are made then, and the click that opens it only builds and shows it.
     void prepareProfileSheet();
     void rebuild();
     void rebuildOffline();
