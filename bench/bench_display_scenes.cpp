@@ -6,6 +6,7 @@
 #include "display_modes/ui/tv_film_scene.h"
 #include "display_modes/ui/tv_scene.h"
 #include "display_modes/ui/display_modes_pages.h"
+#include "display_modes/ui/intro_screen.h"
 #include "display_modes/ui/watch_preview_screen.h"
 #include "shell/registry.h"
 
@@ -13,6 +14,7 @@
 #include <QImage>
 #include <QJsonArray>
 #include <QPainter>
+#include <QThread>
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -104,6 +106,7 @@ void BM_DrawnWatch(benchmark::State& state)
 BENCHMARK(BM_DrawnWatch)->Unit(benchmark::kMillisecond);
 
 // Arg 0: the whole page; 1: its trailing 520 px, about what the phone's float repaints each frame.
+// The window's thread's share: the phone is drawn by a worker, whose picture is laid over the page.
 void BM_IntroScreen(benchmark::State& state)
 {
     Registry registry;
@@ -111,7 +114,16 @@ void BM_IntroScreen(benchmark::State& state)
     std::unique_ptr<QWidget> intro(registry.page(u"/intro"_s)(RouteMatch{}, nullptr));
     const QSize size(1280, 820);
     intro->resize(size);
+    intro->show();
     intro->ensurePolished();
+    QImage first(size, QImage::Format_ARGB32_Premultiplied);
+    intro->render(&first);
+    auto* page = static_cast<IntroScreen*>(intro.get());
+    for (int i = 0; i < 5000 && !page->phonePictureReady(); ++i) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(1);
+    }
+    if (!page->phonePictureReady()) state.SkipWithError("no picture of the phone from the worker");
     const QRegion region = state.range(0) == 0 ? QRegion(QRect(QPoint(0, 0), size)) : QRegion(size.width() - 520, 0, 520, size.height());
     QImage frame(size, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {

@@ -16,8 +16,14 @@
 #include <QRadialGradient>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QSemaphore>
+#include <QStyle>
+#include <QThreadPool>
 #include <QTest>
 #include <QVariantAnimation>
+
+#include <atomic>
+#include <thread>
 
 using namespace orvo;
 using namespace Qt::StringLiterals;
@@ -254,6 +260,57 @@ private slots:
             }
         }
         QVERIFY(lines > 500);
+    }
+
+    // The frames of the phone's float (the page's trailing side: the grid, the halo, the phone, the
+    // top bar's buttons) are painted by the window's thread alone: with every thread of Qt's pool
+    // held busy, such a frame still ends. A large antialiased shape drawn in one go is split across
+    // that pool by the raster engine and the frame waits for its threads, which a busy machine
+    // schedules late (frames of half a second).
+    void paintsWithQtsPoolBusy_data()
+    {
+        QTest::addColumn<int>("chapter");
+        QTest::addColumn<bool>("rightToLeft");
+        QTest::newRow("first chapter") << 0 << false;
+        QTest::newRow("first chapter, right to left") << 0 << true;
+        QTest::newRow("last chapter") << intro_pager::kChapterCount - 1 << false;
+    }
+    void paintsWithQtsPoolBusy()
+    {
+        QFETCH(int, chapter);
+        QFETCH(bool, rightToLeft);
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        intro->setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        Motion::setEnabled(false);
+        auto motion = qScopeGuard([] { Motion::reloadPreference(); });
+        intro->goToChapter(chapter);
+        QCOMPARE(intro->chapterIndex(), chapter);
+        QImage frame(intro->size(), QImage::Format_ARGB32_Premultiplied);
+        intro->render(&frame);
+        if (chapter == 0) QTRY_VERIFY(intro->phonePictureReady());
+
+        QThreadPool* pool = QThreadPool::globalInstance();
+        const int threads = pool->maxThreadCount();
+        QSemaphore running, gate, painted;
+        for (int i = 0; i < threads; ++i)
+            pool->start([&running, &gate] {
+                running.release();
+                gate.acquire();
+            });
+        QVERIFY(running.tryAcquire(threads, 10'000));
+        // The pool is let go once the paint has ended, or after a wait no frame comes near.
+        std::atomic<bool> paintedInTime = false;
+        std::thread release([&] {
+            paintedInTime = painted.tryAcquire(1, 20'000);
+            gate.release(threads);
+        });
+        const QRect phoneSide = QStyle::visualRect(intro->layoutDirection(), intro->rect(), QRect(intro->width() - 520, 0, 520, intro->height()));
+        intro->render(&frame, phoneSide.topLeft(), QRegion(phoneSide));
+        painted.release();
+        release.join();
+        pool->waitForDone(10'000);
+        QVERIFY2(paintedInTime, "the paint waited for Qt's thread pool");
     }
 
     void lowWindowUsesSmallerSizes_data()

@@ -2,9 +2,11 @@
 
 #include "core/l10n/l10n.h"
 #include "account/account_parts.h"
+#include "core/fire_and_forget.h"
 #include "core/memory_release.h"
 #include "core/motion.h"
 #include "display_modes/ui/display_style.h"
+#include "platform/worker_pool.h"
 #include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/language_selector.h"
@@ -23,7 +25,11 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QPushButton>
+#include <QtConcurrent/QtConcurrentRun>
+#include <QCoro/QCoroFuture>
+#include <QCoro/QCoroTask>
 #include <QRadialGradient>
 #include <QStyle>
 #include <QTextLayout>
@@ -404,33 +410,67 @@ void IntroScreen::paintHalo(QPainter& p)
     QRadialGradient halo(centre, radius);
     halo.setColorAt(0, ds::faint(0.20, ip::blendedAccent(page_)));
     halo.setColorAt(0.7, ds::faint(0, ip::blendedAccent(page_)));
-    p.setPen(Qt::NoPen);
-    p.setBrush(halo);
-    p.drawEllipse(centre, radius, radius);
+    // The gradient is clear from 0.7 of its radius on, so its square paints the same pixels as its
+    // disc: a square's band makes one span a line, where an antialiased disc's edge makes dozens,
+    // which Qt's raster engine would hand to its thread pool and wait for (the phone's float
+    // repaints the halo at every frame).
+    const QRect square = QRectF(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius).toAlignedRect();
+    paintInBands(p, square, [&p, &square, &halo] { p.fillRect(square, halo); });
 }
 
-void IntroScreen::paintPhone(QPainter& p)
+IntroScreen::PhoneScene IntroScreen::phoneScene() const
 {
-    const double opacity = ip::phoneOpacity(page_);
-    if (opacity <= 0) return;
-    const double w = 0.62 * std::min(width(), height());
-    const double h = 2.1 * w;
-    const ip::PhonePose pose = ip::phonePose(page_, loop_);
-    loopDrawn_ = loop_;
-    const QPointF centre(width() - 0.52 * w + w / 2, height() * (low() ? 0.04 : 0.10) + h / 2 + pose.lift);
+    return {.size = size(),
+            .ratio = devicePixelRatioF(),
+            .low = low(),
+            .page = page_,
+            .loop = loop_,
+            .icon = chapters_.value(ip::index(page_)).icon};
+}
 
+namespace {
+
+// The phone's pose in the page (its own units centred on its middle), and its outline there.
+struct PhonePlacement {
+    QTransform placed;
+    QRectF body;
+    double w = 0;
+    double h = 0;
+};
+
+PhonePlacement placePhone(const IntroScreen::PhoneScene& scene)
+{
+    const double w = 0.62 * std::min(scene.size.width(), scene.size.height());
+    const double h = 2.1 * w;
+    const ip::PhonePose pose = ip::phonePose(scene.page, scene.loop);
+    const QPointF centre(scene.size.width() - 0.52 * w + w / 2, scene.size.height() * (scene.low ? 0.04 : 0.10) + h / 2 + pose.lift);
     // The turns in space, then the perspective: nearer points grow.
     QMatrix4x4 turn;
     turn.rotate(float(degrees(pose.yaw)), 0, 1, 0);
     turn.rotate(float(degrees(pose.pitch)), 1, 0, 0);
     turn.rotate(float(degrees(pose.roll)), 0, 0, 1);
     const QTransform projected(turn(0, 0), turn(1, 0), kDepth * turn(2, 0), turn(0, 1), turn(1, 1), kDepth * turn(2, 1), 0, 0, 1);
-    p.save();
-    p.setTransform(projected * QTransform::fromTranslate(centre.x(), centre.y()), true);
-    p.setOpacity(opacity);
+    return {projected * QTransform::fromTranslate(centre.x(), centre.y()), QRectF(-w / 2, -h / 2, w, h), w, h};
+}
 
-    const QColor accent = ip::blendedAccent(page_);
-    const QRectF body(-w / 2, -h / 2, w, h);
+// Where the phone's pixels lie in the page, cut to it.
+QRect phoneArea(const IntroScreen::PhoneScene& scene)
+{
+    const PhonePlacement at = placePhone(scene);
+    return at.placed.mapRect(at.body).toAlignedRect().adjusted(-2, -2, 2, 2) & QRect(QPoint(0, 0), scene.size);
+}
+
+void paintPhoneShapes(QPainter& p, const IntroScreen::PhoneScene& scene)
+{
+    const PhonePlacement at = placePhone(scene);
+    const double w = at.w;
+    const double h = at.h;
+    p.save();
+    p.setTransform(at.placed, true);
+    p.setOpacity(ip::phoneOpacity(scene.page));
+
+    const QColor accent = ip::blendedAccent(scene.page);
+    const QRectF& body = at.body;
     p.setPen(QPen(ds::faint(0.22), 2));
     p.setBrush(ds::kIntroPhone);
     p.drawRoundedRect(body, 0.16 * w, 0.16 * w);
@@ -443,8 +483,7 @@ void IntroScreen::paintPhone(QPainter& p)
     p.drawRoundedRect(QRectF(-0.15 * w, screen.top() + 0.03 * w, 0.3 * w, 0.055 * w), 0.0275 * w, 0.0275 * w);
     // The chapter's icon, three lines of text and a button.
     const double icon = 0.24 * w;
-    const QString glyph = chapters_.value(ip::index(page_)).icon;
-    MaterialIcon::paint(p, QRectF(-0.43 * w, screen.top() + 0.28 * h - icon, icon, icon), glyph, accent);
+    MaterialIcon::paint(p, QRectF(-0.43 * w, screen.top() + 0.28 * h - icon, icon, icon), scene.icon, accent);
     p.setBrush(ds::faint(0.2));
     const double lineHeight = 0.035 * w;
     double y = screen.top() + 0.34 * h;
@@ -456,6 +495,75 @@ void IntroScreen::paintPhone(QPainter& p)
     const double button = 0.1 * w;
     p.drawRoundedRect(QRectF(-0.43 * w, screen.bottom() - 0.1 * h, 0.86 * w, button), button / 2, button / 2);
     p.restore();
+}
+
+// The phone alone on a clear picture of its area (in the page's units before any mirroring): what
+// a worker draws for the window's thread to lay over the page.
+QImage drawPhoneFace(const IntroScreen::PhoneScene& scene, const QRect& area)
+{
+    QImage face(area.size() * scene.ratio, QImage::Format_ARGB32_Premultiplied);
+    face.setDevicePixelRatio(scene.ratio);
+    face.fill(Qt::transparent);
+    if (area.isEmpty()) return face;
+    QPainter p(&face);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(-area.topLeft());
+    paintPhoneShapes(p, scene);
+    return face;
+}
+
+}  // namespace
+
+// The phone is as tall as the page and is drawn again at every frame of its float. Its shapes,
+// antialiased and turned in perspective, make hundreds of spans a band of lines, which Qt's raster
+// engine splits across its thread pool and waits for: a busy machine schedules those threads late
+// and a frame waited for them for up to half a second. So the phone is drawn on a worker (which
+// may wait) into a picture of its own, and the window's thread lays the newest picture over the
+// page in bands, as it does the grid's lines. A picture is one float step (30 ms) behind at most;
+// only when there is none of the page's size yet is the phone drawn here, as it stands.
+void IntroScreen::paintPhone(QPainter& p)
+{
+    loopDrawn_ = loop_;
+    if (ip::phoneOpacity(page_) <= 0) return;
+    const PhoneScene scene = phoneScene();
+    const bool fits = face_ && face_->scene.size == scene.size && face_->scene.ratio == scene.ratio && face_->scene.low == scene.low;
+    if (fits) {
+        if (!face_->picture.isNull()) drawPictureInBands(p, face_->area.topLeft(), face_->picture);
+        faceShown_ = face_->scene;
+    } else {
+        paintPhoneShapes(p, scene);
+        faceShown_ = scene;
+    }
+    if (!fits || face_->scene.page != scene.page || face_->scene.loop != scene.loop) drawFaceAhead();
+}
+
+void IntroScreen::drawFaceAhead()
+{
+    if (faceDrawing_) {
+        faceWanted_ = true;
+        return;
+    }
+    faceDrawing_ = true;
+    faceWanted_ = false;
+    fireAndForget(
+        [](QPointer<IntroScreen> self, PhoneScene scene) -> QCoro::Task<void> {
+            const QRect area = phoneArea(scene);
+            auto draw = [scene, area] { return drawPhoneFace(scene, area); };
+            QImage face = co_await QtConcurrent::run(&platform::workerPool(), std::move(draw));
+            if (!self) co_return;
+            self->faceDrawing_ = false;
+            if (!self->isVisible()) co_return;  // hidden meanwhile: nothing is kept for it
+            const QRect before = self->face_ ? self->face_->area : QRect();
+            self->face_ = Face{scene, area, QPixmap::fromImage(std::move(face))};
+            // While the float runs its next step paints the picture; otherwise (a chapter's turn
+            // ended, motion is off) the page is painted again for it.
+            if (self->float_->state() != QAbstractAnimation::Running && !(self->faceShown_ == scene)) {
+                const QRect changed = before | area;
+                self->update(self->isRightToLeft() ? QStyle::visualRect(Qt::RightToLeft, self->rect(), changed) : changed);
+            }
+            if (self->faceWanted_ && self->isVisible()) self->drawFaceAhead();
+        }(this, phoneScene()),
+        u"[Intro] phone"_s);
 }
 
 void IntroScreen::paintTopBar(QPainter& p)
@@ -700,6 +808,8 @@ void IntroScreen::showEvent(QShowEvent* event)
 void IntroScreen::hideEvent(QHideEvent* event)
 {
     float_->stop();
+    // The phone's picture (about a megabyte) is drawn again when the page shows.
+    face_.reset();
     QWidget::hideEvent(event);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QPixmap>
 #include <QPointF>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -53,6 +55,18 @@ public:
     ChapterFit chapterFit(int k) const;
     // Turns to chapter `k` (slides in 520 ms while motion is on).
     void goToChapter(int k);
+    // What the drawn phone's picture depends on.
+    struct PhoneScene {
+        QSize size;
+        qreal ratio = 1;
+        bool low = false;
+        double page = 0;
+        double loop = 0;
+        QString icon;
+        bool operator==(const PhoneScene&) const = default;
+    };
+    // Whether a picture of the phone drawn by a worker for the page's size is laid over it (tests).
+    bool phonePictureReady() const { return face_ && face_->scene.size == size(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -87,6 +101,9 @@ private:
     void paintGrid(QPainter& p);
     void paintHalo(QPainter& p);
     void paintPhone(QPainter& p);
+    // Has a worker draw the phone's picture for the page as it stands now (again once the one
+    // being drawn is back).
+    void drawFaceAhead();
     void paintTopBar(QPainter& p);
     void paintChapter(QPainter& p, int k);
     void paintProgress(QPainter& p);
@@ -106,6 +123,17 @@ private:
     QWidget* expiredNotice_ = nullptr;  // the account's "session expired" notice, when registered
     // The grid's lines, each a picture of its own pixels and where it stands, drawn again only when
     // their offset, the window's size or its pixel ratio changes.
+    PhoneScene phoneScene() const;
+    // The phone's newest picture from a worker, where it lies in the page before any mirroring.
+    struct Face {
+        PhoneScene scene;
+        QRect area;
+        QPixmap picture;
+    };
+    std::optional<Face> face_;
+    PhoneScene faceShown_;  // the phone as the last paint showed it
+    bool faceDrawing_ = false;
+    bool faceWanted_ = false;
     QList<std::pair<QPointF, QPixmap>> gridLines_;
     QSize gridSize_;
     qreal gridRatio_ = 0;

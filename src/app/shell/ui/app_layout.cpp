@@ -37,6 +37,7 @@
 #include <QPointer>
 #include <QScrollArea>
 #include <QToolButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
 
@@ -238,6 +239,7 @@ QList<std::function<void()>> AppLayout::warmUpSteps()
 AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), pageArea_(pageArea)
 {
     setObjectName(QStringLiteral("appLayout"));
+    QTimer::singleShot(kPrepareSheetMs, this, &AppLayout::prepareProfileSheet);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -553,8 +555,41 @@ void AppLayout::toggleSidebar()
     rebuild();
 }
 
+void AppLayout::prepareProfileSheet()
+{
+    if (sheetPrepared_) return;
+    if (!isVisible()) {
+        QTimer::singleShot(kPrepareSheetMs, this, &AppLayout::prepareProfileSheet);
+        return;
+    }
+    sheetPrepared_ = true;
+    const WidgetFactory factory = Registry::instance().accountSheet();
+    if (!factory) return;
+    // A child made after its parent is shown stays hidden. Built in this turn; polished and laid
+    // out at the sheet's width in the next; drawn off screen in a third (the glyphs of its texts),
+    // and let go: turns of a fraction of an opening each.
+    QPointer<QWidget> sheet = factory(this);
+    if (!sheet) return;
+    sheet->hide();
+    QTimer::singleShot(0, this, [this, sheet] {
+        if (!sheet) return;
+        sheet->ensurePolished();
+        sheet->resize(kProfileSheetWidth, height());
+        if (QLayout* layout = sheet->layout()) layout->activate();
+        QTimer::singleShot(0, this, [sheet] {
+            if (!sheet) return;
+            QImage canvas(sheet->size() * sheet->devicePixelRatioF(), QImage::Format_ARGB32_Premultiplied);
+            canvas.setDevicePixelRatio(sheet->devicePixelRatioF());
+            canvas.fill(Qt::transparent);
+            sheet->render(&canvas);
+            delete sheet.data();
+        });
+    });
+}
+
 void AppLayout::openProfile()
 {
+    sheetPrepared_ = true;
     fireAndForget(
         [](QPointer<AppLayout> self) -> QCoro::Task<void> {
             if (!self) co_return;

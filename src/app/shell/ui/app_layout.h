@@ -34,6 +34,8 @@ public:
     static constexpr int kBottomBarHeight = 80;
     static constexpr int kProfileSheetWidth = 380;
     static constexpr int kChipAvatarSize = 36;
+    // How long after the frame is made the account sheet is built ahead (see prepareProfileSheet).
+    static constexpr int kPrepareSheetMs = 2500;
 
     AppLayout(QWidget* pageArea, QWidget* parent = nullptr);
 
@@ -62,6 +64,10 @@ protected:
 private:
     void toggleSidebar();
     void openProfile();
+    // Builds the account sheet once, hidden, on turns of their own a while after the frame is
+    // shown, and lets it go: the faces, shapes, style rules, pictures and glyphs its first opening
+    // would make are made then, and the click that opens it only builds and shows it.
+    void prepareProfileSheet();
     void rebuild();
     void rebuildOffline();
     void rebuildMenu();
@@ -73,6 +79,7 @@ private:
     bool forwarding_ = false;     // a key is on its way to the page
     bool unusedByPage_ = false;   // it came back up from the page unused
     bool collapsed_ = false;
+    bool sheetPrepared_ = false;  // built once ahead, or opened already
     int sidebarWidth_ = kSidebarExpanded;
     QVariantAnimation* sidebarAnimation_ = nullptr;  // owned, made on the first toggle
 
