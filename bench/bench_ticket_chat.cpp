@@ -294,7 +294,7 @@ void typeA(QWidget* target)
 }
 
 // One key typed into the composer that holds state.range(0) characters (a line of words), with
-// the frame after it.
+// the frame after it (from 1,000 characters on the field scrolls and paints its scroll bar).
 void BM_KeyInComposer(benchmark::State& state)
 {
     signIn();
@@ -312,7 +312,7 @@ void BM_KeyInComposer(benchmark::State& state)
         benchmark::DoNotOptimize(w.frame.bits());
     }
 }
-BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // One key typed at the start of the composer that holds state.range(0) characters (every line
 // after the key's wraps again), with the frame after it.

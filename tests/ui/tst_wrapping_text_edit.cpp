@@ -301,6 +301,43 @@ private slots:
         QVERIFY(a->state().readOnly);
     }
 
+    // The text starts from the edge of its own direction, the hint (an empty field) from the
+    // window's leading edge.
+    void startsFromItsEdge_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("window");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("right");
+        QTest::newRow("hint, left to right") << Qt::LeftToRight << QString() << false;
+        QTest::newRow("hint, right to left") << Qt::RightToLeft << QString() << true;
+        QTest::newRow("arabic in the english window") << Qt::LeftToRight << u"مرحبا بكم"_s << true;
+        QTest::newRow("english in the arabic window") << Qt::RightToLeft << u"Hello there"_s << false;
+    }
+    void startsFromItsEdge()
+    {
+        QFETCH(Qt::LayoutDirection, window);
+        QFETCH(QString, text);
+        QFETCH(bool, right);
+        WrappingTextEdit edit;
+        edit.setLayoutDirection(window);
+        edit.setStyleSheet(u"WrappingTextEdit, QAbstractScrollArea { background: white; color: black; border: none; }"_s);
+        edit.setPlaceholderText(u"Message hint"_s);
+        edit.resize(400, 60);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setPlainText(text);
+        const QImage image = edit.viewport()->grab().toImage();
+        int left = image.width(), last = -1;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (qGray(image.pixel(x, y)) < 200) {
+                    left = std::min(left, x);
+                    last = std::max(last, x);
+                }
+        QVERIFY(last >= 0);
+        QCOMPARE(left > image.width() / 2, right);
+    }
+
     // With growLines the field grows a line at a time to that many, then scrolls, and shrinks back.
     void growsThenScrolls()
     {

@@ -818,14 +818,14 @@ void WrappingTextEdit::inputMethodEvent(QInputMethodEvent* e)
 QVariant WrappingTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const
 {
     // The text around the caret is its paragraph (up to a thousand characters each side).
+    // (Looked for within those thousand characters only: the input method asks on every key.)
     const auto around = [this] {
         const int from = std::max(0, cursor_ - 1000);
         const int to = std::min(int(text_.size()), cursor_ + 1000);
-        int start = int(text_.lastIndexOf(u'\n', cursor_ > 0 ? cursor_ - 1 : 0));
-        start = (start < 0 || start >= cursor_) ? from : std::max(from, start + 1);
-        int end = int(text_.indexOf(u'\n', cursor_));
-        end = end < 0 ? to : std::min(to, end);
-        return std::pair{start, end};
+        const QStringView text(text_);
+        const int back = int(text.mid(from, cursor_ - from).lastIndexOf(u'\n'));
+        const int ahead = int(text.mid(cursor_, to - cursor_).indexOf(u'\n'));
+        return std::pair{back < 0 ? from : from + back + 1, ahead < 0 ? to : cursor_ + ahead};
     };
     switch (query) {
     case Qt::ImEnabled: return isEnabled();
@@ -1003,7 +1003,7 @@ void WrappingTextEdit::paintEvent(QPaintEvent* e)
         QTextOption option;
         option.setWrapMode(QTextOption::NoWrap);
         option.setTextDirection(layoutDirection());
-        option.setAlignment(Qt::AlignLeading);
+        option.setAlignment(Qt::AlignAbsolute | (layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft));
         layout.setTextOption(option);
         layout.beginLayout();
         QTextLine line = layout.createLine();
