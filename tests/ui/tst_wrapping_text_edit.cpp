@@ -228,7 +228,7 @@ private slots:
         std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
         const auto action = [&](const QString& text) -> QAction* {
             for (QAction* a : menu->actions())
-                if (a->text() == QCoreApplication::translate("QWidgetTextControl", qPrintable(text))) return a;
+                if (a->text() == QCoreApplication::translate("QWidgetTextControl", qPrintable(text)).remove(u'&')) return a;
             return nullptr;
         };
         QVERIFY(action(u"Cu&t"_s) && action(u"Cu&t"_s)->isEnabled());

@@ -30,8 +30,9 @@ constexpr int kTopMargin = 2;   // and above the first line and below the last
 
 bool isBlank(QChar c) { return c != u'\n' && (c == u' ' || c == u'\t' || c.isSpace()); }
 
-// Qt's own words for a text field's menu, translated by Qt's catalogue.
-QString qtText(const char* text) { return QCoreApplication::translate("QWidgetTextControl", text); }
+// Qt's own words for a text field's menu, translated by Qt's catalogue, without their shortcut
+// marks (the application's menus draw an "&" as it is).
+QString qtText(const char* text) { return QCoreApplication::translate("QWidgetTextControl", text).remove(u'&'); }
 
 QAccessibleInterface* accessibleFor(const QString&, QObject* object);
 
