@@ -13,6 +13,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
@@ -27,6 +28,9 @@ namespace {
 
 constexpr int kSideMargin = 4;  // between the frame's padding and the text, left and right
 constexpr int kTopMargin = 2;   // and above the first line and below the last
+
+// Blanks, digits and marks: they take the script (and so the font) of the letters around them.
+bool isContextual(QChar c) { return c.script() == QChar::Script_Common || c.script() == QChar::Script_Inherited; }
 
 bool isBlank(QChar c) { return c != u'\n' && (c == u' ' || c == u'\t' || c.isSpace()); }
 
@@ -156,6 +160,12 @@ void WrappingTextEdit::replace(int position, int length, const QString& inserted
     }
     const int regionStart = words_.empty() ? 0 : words_[first].start;
     const int regionEnd = words_.empty() ? 0 : words_[last].start + words_[last].length;
+    // The words cut again whose letters did not change keep their advances.
+    const std::vector<Word> keptWords(words_.begin() + first, words_.begin() + last + 1);
+    std::vector<std::pair<QString, const Word*>> kept;
+    for (const Word& w : keptWords) kept.emplace_back(text_.mid(w.start, w.length), &w);
+    reuse_ = &kept;
+    const auto forget = qScopeGuard([this] { reuse_ = nullptr; });
     text_.replace(position, length, text);
     for (size_t i = size_t(last + 1); i < words_.size(); ++i) words_[i].start += delta;
     const int firstLine = words_.empty() ? 0 : lineOf(regionStart);
@@ -258,6 +268,19 @@ WrappingTextEdit::Word WrappingTextEdit::measure(int start, int length) const
     word.spaces = length - letters;
     const int blanks = word.spaces - (word.breaksLine ? 1 : 0);
     if (letters + blanks == 0) return word;
+    // A word cut again as it was, whose width does not hang on the letters before it.
+    if (reuse_ && !isContextual(text_.at(start))) {
+        const QStringView own = QStringView(text_).mid(start, length);
+        for (const auto& [text, known] : *reuse_) {
+            if (text != own) continue;
+            word.width = known->width;
+            word.spaceWidth = known->spaceWidth;
+            word.pieces = known->pieces;
+            word.piecesWidth = known->piecesWidth;
+            word.piecesIndent = known->piecesIndent;
+            return word;
+        }
+    }
     // Measured as the line shapes it: blanks and digits take the script (and so the font) of the
     // letters before them, so the word is measured with its blanks and after the last letter of a
     // script before it.
@@ -265,7 +288,7 @@ WrappingTextEdit::Word WrappingTextEdit::measure(int start, int length) const
     // At a paragraph's start they take the script of the first letter after them.
     QString before;
     QString after;
-    const auto common = [](QChar c) { return c.script() == QChar::Script_Common || c.script() == QChar::Script_Inherited; };
+    const auto common = isContextual;
     if (common(text_.at(start))) {
         bool paragraphStart = true;
         for (int i = start - 1; i >= std::max(0, start - 64) && text_.at(i) != u'\n'; --i) {

@@ -173,6 +173,8 @@ private:
     void notifyCursor();
 
     QString text_;
+    // While a change cuts words again: the words it replaces, by their text.
+    const std::vector<std::pair<QString, const Word*>>* reuse_ = nullptr;
     QString placeholder_;
     int cursor_ = 0;
     int anchor_ = 0;
