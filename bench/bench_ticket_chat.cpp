@@ -5,8 +5,9 @@
 // Under load: a ticket whose title and one message are 10 MB each, opened; floods of live frames
 // (2,000 messages, 44,500 read marks) handed over in bursts of 100 as a socket's reads hand them,
 // each burst followed by a frame, with the longest burst and its frame ("longest_turn_ms") beside
-// the total; one key typed into the composer holding 20 and 20,000 characters, 200 keys typed at
-// machine speed into it (the time per key), and 20,000 characters pasted at once. The goal for
+// the total; one key typed into the composer holding 20 and 20,000 characters (at its end and at
+// its start), 200 keys typed at machine speed into it (the time per key), and 20,000 characters
+// pasted at once. The goal for
 // every turn of the window's thread: under 50 ms. Run on one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "widget_bench_main.h"
 #include "core/motion.h"
@@ -16,12 +17,12 @@
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/ui/conversation_view.h"
 #include "ticket_chat/ui/ticket_chat_widget.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
-#include <QPlainTextEdit>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPainter>
@@ -293,15 +294,15 @@ void typeA(QWidget* target)
 }
 
 // One key typed into the composer that holds state.range(0) characters (a line of words), with
-// the frame after it.
+// the frame after it (from 1,000 characters on the field scrolls and paints its scroll bar).
 void BM_KeyInComposer(benchmark::State& state)
 {
     signIn();
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QPlainTextEdit* composer = w.chat->composer();
+    WrappingTextEdit* composer = w.chat->composer();
     composer->setPlainText(words(state.range(0)));
-    composer->moveCursor(QTextCursor::End);
+    composer->moveCursorToEnd();
     composer->setFocus();
     QCoreApplication::processEvents();
     for (auto _ : state) {
@@ -311,7 +312,28 @@ void BM_KeyInComposer(benchmark::State& state)
         benchmark::DoNotOptimize(w.frame.bits());
     }
 }
-BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_KeyInComposer)->Arg(20)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
+
+// One key typed at the start of the composer that holds state.range(0) characters (every line
+// after the key's wraps again), with the frame after it.
+void BM_KeyAtComposerStart(benchmark::State& state)
+{
+    signIn();
+    Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
+    while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    WrappingTextEdit* composer = w.chat->composer();
+    composer->setPlainText(words(state.range(0)));
+    composer->setFocus();
+    QCoreApplication::processEvents();
+    for (auto _ : state) {
+        composer->setCursorPosition(0);
+        typeA(composer);
+        QCoreApplication::processEvents();
+        w.paint();
+        benchmark::DoNotOptimize(w.frame.bits());
+    }
+}
+BENCHMARK(BM_KeyAtComposerStart)->Arg(20)->Arg(20000)->Unit(benchmark::kMillisecond)->Iterations(200);
 
 // Keys typed at machine speed into the composer that holds state.range(0) characters: 200 keys
 // arrive before the window turns (as queued key events do), then the window turns and paints once;
@@ -321,13 +343,13 @@ void BM_KeysAtMachineSpeed(benchmark::State& state)
     signIn();
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QPlainTextEdit* composer = w.chat->composer();
+    WrappingTextEdit* composer = w.chat->composer();
     const QString text = words(state.range(0));
     composer->setFocus();
     constexpr int kKeys = 200;
     for (auto _ : state) {
         composer->setPlainText(text);
-        composer->moveCursor(QTextCursor::End);
+        composer->moveCursorToEnd();
         QCoreApplication::processEvents();
         QElapsedTimer timer;
         timer.start();
@@ -347,7 +369,7 @@ void BM_PasteInComposer(benchmark::State& state)
     signIn();
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-    QPlainTextEdit* composer = w.chat->composer();
+    WrappingTextEdit* composer = w.chat->composer();
     const QString text = words(20000);
     for (auto _ : state) {
         composer->clear();

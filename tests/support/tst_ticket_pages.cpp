@@ -445,7 +445,7 @@ private slots:
         TicketsPage* page = nullptr;
         QTRY_VERIFY((page = app->window.findChild<TicketsPage*>()) && page->loadsDone() >= 1);
         clickRow(page, 0);
-        QTRY_VERIFY(QApplication::focusWidget() && qobject_cast<QPlainTextEdit*>(QApplication::focusWidget())
+        QTRY_VERIFY(QApplication::focusWidget() && QApplication::focusWidget()->objectName() == u"chatComposer"_s
                     && page->isAncestorOf(QApplication::focusWidget()));
         // Submit from the creation page.
         app->router->go(u"/app/support/create"_s);

@@ -29,6 +29,7 @@
 #include "ui/panel_route.h"
 #include "ui/theme_applier.h"
 #include "ui/toast_card.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -193,7 +194,7 @@ private slots:
         auto* send = chat->findChild<QToolButton*>(QStringLiteral("chatSend"));
         QVERIFY(!send->isVisible());  // nothing typed: the record button
         // The field grows to five lines before it scrolls: no scroll bar beside a short text.
-        QPlainTextEdit* composerEdit = chat->composer();
+        WrappingTextEdit* composerEdit = chat->composer();
         QVERIFY(!composerEdit->verticalScrollBar()->isVisible());
         for (int line = 0; line < 7; ++line) QTest::keyClick(chat->composer(), Qt::Key_Return, Qt::ShiftModifier);
         QTRY_VERIFY(composerEdit->verticalScrollBar()->isVisible());
@@ -297,25 +298,22 @@ private slots:
         QCOMPARE(rebuilt.count(), 0);
     }
 
-    // Keys typed at machine speed into a long text go in together: the paragraph changes (and is
-    // laid out) once for them, not once per key; another key after them (Backspace) acts after
-    // them, and Enter sends the whole text.
-    void keysTypedIntoALongTextGoInTogether()
+    // Keys typed at machine speed into a long text go in as typed; another key after them
+    // (Backspace) acts after them, and Enter sends the whole text.
+    void keysTypedIntoALongTextGoInAsTyped()
     {
         TicketChatWidget* chat = openChat({QStringLiteral("USER")});
         QVERIFY(chat);
-        QPlainTextEdit* composer = chat->composer();
+        WrappingTextEdit* composer = chat->composer();
         QString start;
         while (start.size() < 5000) start += QStringLiteral("typing at machine speed ");
         composer->setPlainText(start);
-        composer->moveCursor(QTextCursor::End);
+        composer->moveCursorToEnd();
         composer->setFocus();
-        QSignalSpy changes(composer->document(), &QTextDocument::contentsChange);
         QString typed;
         while (typed.size() < 200) typed += QStringLiteral("more words ");
         QTest::keyClicks(composer, typed);
         QTRY_COMPARE(composer->toPlainText(), start + typed);
-        QCOMPARE(changes.count(), 1);
         QTest::keyClicks(composer, QStringLiteral("xyz"));
         QTest::keyClick(composer, Qt::Key_Backspace);
         QCOMPARE(composer->toPlainText(), start + typed + QStringLiteral("xy"));
@@ -356,7 +354,7 @@ private slots:
         QVERIFY(chat);
         QVERIFY(!chat->findChild<QWidget*>(QStringLiteral("emojiPanel")));
         chat->composer()->setPlainText(QStringLiteral("Thanks "));
-        chat->composer()->moveCursor(QTextCursor::End);
+        chat->composer()->moveCursorToEnd();
         auto* button = chat->findChild<QToolButton*>(QStringLiteral("chatEmoji"));
         QTest::mouseClick(button, Qt::LeftButton);
         auto* panel = chat->findChild<QWidget*>(QStringLiteral("emojiPanel"));

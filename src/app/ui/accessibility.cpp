@@ -1,4 +1,5 @@
 #include "ui/accessibility.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -171,11 +172,11 @@ QAccessibleInterface* kitInterface(const QString&, QObject* object)
 QWidget* focusTarget(QWidget* field)
 {
     if (QWidget* proxy = field->focusProxy()) return proxy;
-    if (qobject_cast<QLineEdit*>(field) || qobject_cast<QTextEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) ||
+    if (qobject_cast<QLineEdit*>(field) || qobject_cast<QTextEdit*>(field) || qobject_cast<QPlainTextEdit*>(field) || qobject_cast<WrappingTextEdit*>(field) ||
         qobject_cast<QComboBox*>(field) || qobject_cast<QAbstractSpinBox*>(field) || qobject_cast<QAbstractButton*>(field))
         return field;
     for (QWidget* child : field->findChildren<QWidget*>()) {
-        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) ||
+        if (qobject_cast<QLineEdit*>(child) || qobject_cast<QTextEdit*>(child) || qobject_cast<QPlainTextEdit*>(child) || qobject_cast<WrappingTextEdit*>(child) ||
             qobject_cast<QComboBox*>(child) || qobject_cast<QAbstractSpinBox*>(child))
             return child;
     }

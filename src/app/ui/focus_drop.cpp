@@ -1,4 +1,5 @@
 #include "ui/focus_drop.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
 #include <QAbstractButton>
@@ -38,7 +39,7 @@ bool focusFirstIn(QWidget* target, bool orButton)
     QWidget* firstButton = nullptr;
     for (QWidget* w = target->nextInFocusChain(); w && w != target; w = w->nextInFocusChain()) {
         if (!usable(w)) continue;
-        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w)) {
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<WrappingTextEdit*>(w)) {
             w->setFocus(Qt::OtherFocusReason);
             return true;
         }

@@ -2,6 +2,7 @@
 
 #include "ui/app_style.h"
 #include "ui/style.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -58,7 +59,7 @@ protected:
 bool drawsOwnFocus(const QWidget* w)
 {
     if (w->property("ownFocusLook").toBool()) return true;
-    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w)) return false;
+    if (qobject_cast<const QTextEdit*>(w) || qobject_cast<const QPlainTextEdit*>(w) || qobject_cast<const WrappingTextEdit*>(w)) return false;
     return qobject_cast<const QAbstractScrollArea*>(w) != nullptr;
 }
 

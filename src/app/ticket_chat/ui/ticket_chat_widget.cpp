@@ -28,13 +28,11 @@
 #include "ui/spinner.h"
 #include "ui/style.h"
 #include "ui/toast_notification.h"
+#include "ui/wrapping_text_edit.h"
 
 #include <QApplication>
-#include <QTextCursor>
 #include <QEvent>
 #include <QFocusEvent>
-#include <QInputMethodEvent>
-#include <QMimeData>
 #include <QScopeGuard>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,7 +42,6 @@
 #include <QNetworkReply>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
@@ -121,112 +118,6 @@ QToolButton* iconButton(const QString& name, QWidget* parent)
     return b;
 }
 
-// The composer: Enter sends, Shift+Enter breaks the line; it grows to five lines.
-//
-// A key typed into a text lays out the key's whole paragraph again (the text layout has no partial
-// update), and a message is often one paragraph: in a long text, keys typed faster than the window
-// turns (at machine speed, or while it was busy) are held and go in together once the keys already
-// waiting have come in, so that the paragraph is laid out once for them rather than once per key.
-// Anything else (another key, the mouse, a paste, the input method, leaving the field) and every
-// read of the text through settle() takes the held keys in first, so their order and the text
-// stay as typed.
-class ComposerEdit : public QPlainTextEdit {
-public:
-    // From this many characters on, typed keys are held.
-    static constexpr int kHoldKeysFrom = 1000;
-
-    explicit ComposerEdit(QWidget* parent) : QPlainTextEdit(parent)
-    {
-        setObjectName(u"chatComposer"_s);
-        setTabChangesFocus(true);
-        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        connect(document()->documentLayout(), &QAbstractTextDocumentLayout::documentSizeChanged, this, [this] { fit(); });
-        // Emptying the field (after a send) changes no document size the layout reports.
-        connect(this, &QPlainTextEdit::textChanged, this, [this] { fit(); });
-        fit();
-    }
-    std::function<void()> onEnter;
-
-    // The held keys go in now.
-    void settle()
-    {
-        if (held_.isEmpty()) return;
-        settleSoon_.done();
-        QTextCursor cursor = textCursor();
-        cursor.insertText(std::exchange(held_, QString()));  // replaces the selection, as a key does
-        setTextCursor(cursor);
-        ensureCursorVisible();
-    }
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override
-    {
-        if (holds(*event)) {
-            held_ += event->text();
-            settleSoon_.request();
-            event->accept();
-            return;
-        }
-        settle();
-        if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !(event->modifiers() & Qt::ShiftModifier)) {
-            event->accept();
-            if (onEnter) onEnter();
-            return;
-        }
-        QPlainTextEdit::keyPressEvent(event);
-    }
-    void inputMethodEvent(QInputMethodEvent* event) override
-    {
-        settle();
-        QPlainTextEdit::inputMethodEvent(event);
-    }
-    void mousePressEvent(QMouseEvent* event) override
-    {
-        settle();
-        QPlainTextEdit::mousePressEvent(event);
-    }
-    void focusOutEvent(QFocusEvent* event) override
-    {
-        settle();
-        QPlainTextEdit::focusOutEvent(event);
-    }
-    void insertFromMimeData(const QMimeData* source) override
-    {
-        settle();
-        QPlainTextEdit::insertFromMimeData(source);
-    }
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QPlainTextEdit::resizeEvent(event);
-        fit();
-    }
-
-private:
-    // A key that only types printable text into a long editable text (or follows held keys).
-    bool holds(const QKeyEvent& event) const
-    {
-        const QString text = event.text();
-        if (text.isEmpty() || isReadOnly() || !isEnabled()) return false;
-        if (event.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return false;
-        if (!std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.isPrint(); })) return false;
-        return !held_.isEmpty() || document()->characterCount() > kHoldKeysFrom;
-    }
-    void fit()
-    {
-        const int line = fontMetrics().lineSpacing();
-        const int written = int(document()->size().height());
-        const int lines = std::clamp(written, 1, 5);
-        setFixedHeight(lines * line + 18);
-        // Until the text outgrows the five lines the field grows instead: no scroll bar (the field's
-        // padding would otherwise leave a sliver of one beside a single line).
-        setVerticalScrollBarPolicy(written > 5 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
-    }
-
-    QString held_;
-    DeferredCall settleSoon_{this, [this] { settle(); }};
-};
-
 }  // namespace
 
 TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* parent)
@@ -275,7 +166,6 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     if (const QString kept = conversation_->keptComposerText(); !kept.isEmpty()) {
         fillingComposer_ = true;
         composer_->setPlainText(kept);
-        composer_->moveCursor(QTextCursor::End);
         fillingComposer_ = false;
     }
     render();
@@ -402,10 +292,15 @@ void TicketChatWidget::build()
     gifButton_->setVisible(GifSearch::isAvailable());
     connect(gifButton_, &QToolButton::clicked, this, &TicketChatWidget::showGifPicker);
     row->addWidget(gifButton_, 0, Qt::AlignBottom);
-    auto* edit = new ComposerEdit(composerRow);
-    composer_ = edit;
-    edit->onEnter = [this] { sendComposerText(); };
-    connect(composer_, &QPlainTextEdit::textChanged, this,
+    // The message field: Enter sends, Shift+Enter breaks the line; it grows to five lines, then
+    // scrolls. A key costs the same in a long message as in a short one.
+    composer_ = new WrappingTextEdit(composerRow);
+    composer_->setObjectName(u"chatComposer"_s);
+    composer_->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    composer_->setReturnSubmits(true);
+    composer_->setGrowLines(5);
+    connect(composer_, &WrappingTextEdit::returnPressed, this, &TicketChatWidget::sendComposerText);
+    connect(composer_, &WrappingTextEdit::textChanged, this,
             [this] { conversation_->composerTextChanged(composer_->toPlainText(), !fillingComposer_); });
     row->addWidget(composer_, 1);
     attachButton_ = iconButton(u"chatAttach"_s, composerRow);
@@ -450,7 +345,7 @@ void TicketChatWidget::retranslate()
     statusButton_->setToolTip(orvo::tr(u"Change status"_s));
     if (auto* retry = findChild<QPushButton*>(u"chatRetry"_s)) retry->setText(orvo::tr(u"Retry"_s));
     static_cast<QLabel*>(notFoundPage_)->setText(orvo::tr(u"Ticket not found"_s));
-    composer_->setStyleSheet(u"QPlainTextEdit { background: %1; border: 1px solid %2; border-radius: 18px; padding: 6px 10px; color: %3; }"_s
+    composer_->setStyleSheet(u"#chatComposer { background: %1; border: 1px solid %2; border-radius: 18px; padding: 6px 10px; color: %3; }"_s
                                  .arg(ShellStyle::css(t.inputFill), ShellStyle::css(t.inputBorder), ShellStyle::css(fg)));
     title_->setFont(ShellStyle::displayFont(this, TypeSize::bodyLarge, QFont::DemiBold));
     title_->setStyleSheet(u"color: %1;"_s.arg(fg.name()));
@@ -692,18 +587,11 @@ void TicketChatWidget::toggleEmojiPanel()
     render();
 }
 
-QString TicketChatWidget::composerText() const
-{
-    static_cast<ComposerEdit*>(composer_)->settle();
-    return composer_->toPlainText();
-}
+QString TicketChatWidget::composerText() const { return composer_->toPlainText(); }
 
 void TicketChatWidget::insertEmoji(const QString& emoji)
 {
-    static_cast<ComposerEdit*>(composer_)->settle();
-    QTextCursor cursor = composer_->textCursor();
-    cursor.insertText(emoji);  // replaces the selection, or goes in at the caret
-    composer_->setTextCursor(cursor);
+    composer_->insertPlainText(emoji);  // replaces the selection, or goes in at the caret
 }
 
 void TicketChatWidget::download(const ChatMedia& media)

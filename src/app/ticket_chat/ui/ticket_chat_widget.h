@@ -9,7 +9,6 @@
 #include <memory>
 
 class QLabel;
-class QPlainTextEdit;
 class QStackedWidget;
 class QToolButton;
 
@@ -22,6 +21,7 @@ class ElidedLabel;
 class EmojiPanel;
 class Spinner;
 class TicketConversation;
+class WrappingTextEdit;
 struct ChatMedia;
 
 // The conversation of one support ticket: the header with its title and status (and the status
@@ -44,8 +44,7 @@ public:
 
     TicketConversation* conversation() const { return conversation_; }
     ConversationView* conversationView() const { return view_; }
-    QPlainTextEdit* composer() const { return composer_; }
-    // The composer's text, keys still held by it included.
+    WrappingTextEdit* composer() const { return composer_; }
     QString composerText() const;
 
     // Breakpoint below which the header shows a back arrow (when not embedded).
@@ -104,7 +103,7 @@ private:
     QLabel* indicatorText_ = nullptr;
     QToolButton* emojiButton_ = nullptr;
     QToolButton* gifButton_ = nullptr;
-    QPlainTextEdit* composer_ = nullptr;
+    WrappingTextEdit* composer_ = nullptr;
     QToolButton* attachButton_ = nullptr;
     QToolButton* sendButton_ = nullptr;
     Spinner* sendSpinner_ = nullptr;
