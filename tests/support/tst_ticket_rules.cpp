@@ -526,7 +526,8 @@ private slots:
         TicketListState state;
         const QDateTime d = kNow.addDays(-1);
         Ticket before = ticket(u"t1"_s, TicketStatus::OPEN, d, {message(u"m1"_s, u"sup"_s, d.addSecs(60))});
-        state.applyLoaded({before});
+        // Nothing held: the tickets are those loaded (their rows can be taken as made for them).
+        QVERIFY(!state.applyLoaded({before}));
         state.applyFrame(QJsonObject{{u"type"_s, u"ticket_message"_s},
                                      {u"data"_s, messageJson(u"m2"_s, u"t1"_s, kNow.toString(Qt::ISODate))}});
         state.applyFrame(QJsonObject{{u"type"_s, u"message_read"_s},
@@ -535,12 +536,21 @@ private slots:
         Ticket stale = before;
         stale.status = TicketStatus::IN_PROGRESS;
         stale.updatedAt = d.addSecs(120);
-        state.applyLoaded({stale});
+        QVERIFY(state.applyLoaded({stale}));
         const Ticket& merged = state.tickets.first();
         QCOMPARE(merged.status, TicketStatus::IN_PROGRESS);
         QCOMPARE(merged.messages.size(), 2);
         QCOMPARE(merged.messages.last().id, u"m2"_s);
         QVERIFY(merged.messages.first().readAt);
+        // A reply that holds what came live keeps nothing; one older than the list's copy keeps that.
+        Ticket current = merged;
+        current.messages.detach();
+        current.updatedAt = kNow;
+        QVERIFY(!state.applyLoaded({current}));
+        Ticket older = state.tickets.first();
+        older.updatedAt = d;
+        QVERIFY(state.applyLoaded({older}));
+        QCOMPARE(state.tickets.first().updatedAt, kNow);
     }
 
     // The open chat hands over a copy it loaded before its read marks reached the list: the row

@@ -253,27 +253,31 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
     return true;
 }
 
-void TicketListState::applyLoaded(QList<Ticket> loaded)
+bool TicketListState::applyLoaded(QList<Ticket> loaded)
 {
     QHash<QString, qsizetype> held;
     held.reserve(tickets.size());
     for (qsizetype i = 0; i < tickets.size(); ++i) held.insert(tickets.at(i).id, i);
+    bool kept = false;
     for (Ticket& fresh : loaded) {
         // Read without copying the messages; only a message that takes a mark is written.
         for (qsizetype i = 0; !marksAhead_.isEmpty() && i < fresh.messages.size(); ++i) {
             if (fresh.messages.at(i).readAt) continue;
-            if (const auto mark = marksAhead_.constFind(fresh.messages.at(i).id); mark != marksAhead_.constEnd())
+            if (const auto mark = marksAhead_.constFind(fresh.messages.at(i).id); mark != marksAhead_.constEnd()) {
                 fresh.messages[i].readAt = *mark;
+                kept = true;
+            }
         }
         const auto it = held.constFind(fresh.id);
         if (it == held.constEnd()) continue;
         const Ticket& mine = tickets.at(*it);
         if (mine.updatedAt > fresh.updatedAt) {
             fresh = mine;
+            kept = true;
             continue;
         }
         // The same messages (the reply's ticket is the list's own copy): nothing came live.
-        if (!fresh.messages.isSharedWith(mine.messages)) keepLiveChanges(mine, fresh);
+        if (!fresh.messages.isSharedWith(mine.messages) && keepLiveChanges(mine, fresh)) kept = true;
     }
     marksAhead_.clear();
     // The list it replaces is freed on a worker.
@@ -285,11 +289,12 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
     }
     loading = false;
     error.reset();
+    return kept;
 }
 
-void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
+bool TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
 {
-    keepReadMarks(mine, fresh);
+    bool kept = keepReadMarks(mine, fresh);
     // Messages that arrived live after the reply was written: the list's from the reply's update
     // time on that the reply does not hold.
     bool added = false;
@@ -299,14 +304,15 @@ void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
         added = true;
     }
     if (added) sortMessages(fresh.messages);
+    return kept || added;
 }
 
-void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
+bool TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
 {
     // Read marks that arrived live after the backend wrote its reply: looked up by id only when
     // the reply lacks a mark that the list holds, so a ticket whose marks agree costs no lookups.
     QHash<QString, QDateTime> readHere;
-    bool looked = false;
+    bool looked = false, kept = false;
     for (qsizetype i = 0; i < fresh.messages.size(); ++i) {
         if (fresh.messages.at(i).readAt) continue;
         if (!looked) {
@@ -316,8 +322,12 @@ void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
         }
         if (readHere.isEmpty()) break;
         const auto mark = readHere.constFind(fresh.messages.at(i).id);
-        if (mark != readHere.constEnd()) fresh.messages[i].readAt = *mark;
+        if (mark != readHere.constEnd()) {
+            fresh.messages[i].readAt = *mark;
+            kept = true;
+        }
     }
+    return kept;
 }
 
 }  // namespace orvo

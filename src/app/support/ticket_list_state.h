@@ -48,8 +48,9 @@ public:
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
     // a message the reply lacks stays with its ticket, a read mark the reply lacks stays (also one
     // for a message the list did not hold yet when its mark came), and a ticket whose copy here is
-    // newer (by update time) keeps it.
-    void applyLoaded(QList<Ticket> loaded);
+    // newer (by update time) keeps it. True when it kept such a change: false when the tickets are
+    // those loaded as they came.
+    bool applyLoaded(QList<Ticket> loaded);
 
     // Takes the ticket as the open conversation loaded or changed it: its row (and the selection)
     // shows its status, assignee and newest messages; older messages the list holds stay. False
@@ -75,9 +76,10 @@ private:
     void replaceSelected(const Ticket& ticket);
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.
-    static void keepLiveChanges(const Ticket& mine, Ticket& fresh);
-    // The read marks of `mine` that `fresh` lacks (a message once read stays read).
-    static void keepReadMarks(const Ticket& mine, Ticket& fresh);
+    // True when `fresh` took one.
+    static bool keepLiveChanges(const Ticket& mine, Ticket& fresh);
+    // The read marks of `mine` that `fresh` lacks (a message once read stays read); true when it took one.
+    static bool keepReadMarks(const Ticket& mine, Ticket& fresh);
 };
 
 }  // namespace orvo
