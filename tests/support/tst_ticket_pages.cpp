@@ -518,6 +518,8 @@ private slots:
         QTest::newRow("archived opened") << u"archived"_s
                                          << QStringList{u"Wi-Fi down"_s, u"Printer jams"_s, u"[1]"_s, u"Badge lost"_s} << false;
         QTest::newRow("live message") << u"live"_s << QStringList{u"Printer jams"_s, u"Wi-Fi down"_s, u"[1]"_s} << true;
+        // Kept by the worker, with the list as it held it when it asked.
+        QTest::newRow("live message before") << u"before"_s << QStringList{u"Printer jams"_s, u"Wi-Fi down"_s, u"[1]"_s} << false;
     }
     void loadedRowsTakeWhatChangedMeanwhile()
     {
@@ -542,15 +544,8 @@ private slots:
         const Ticket* printerShown = model->rowAt(1)->ticket.get();
         QSignalSpy resets(model, &QAbstractItemModel::modelReset);
 
-        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
-        const int loads = page->loadsDone();
-        QTest::keyClick(page, Qt::Key_F5);
-        QTRY_COMPARE(f->backend->heldCount(), 1);
-        if (meanwhile == u"typed"_s) {
-            QTest::keyClicks(page->searchField(), u"jam"_s);
-        } else if (meanwhile == u"archived"_s) {
-            clickRow(page, 2);
-        } else if (meanwhile == u"live"_s) {
+        // A message the stand-in does not store: no reply holds it.
+        const auto sayLive = [&] {
             const QString at = f->clock.now().addSecs(1).toString(Qt::ISODateWithMs);
             const QJsonObject said{{u"id"_s, u"live-1"_s}, {u"ticketId"_s, printer}, {u"content"_s, u"Still jammed"_s},
                                    {u"isInternal"_s, false},
@@ -559,18 +554,27 @@ private slots:
                                    {u"createdAt"_s, at}, {u"updatedAt"_s, at}};
             standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_message"_s, QJsonObject{{u"data"_s, said}});
             QTRY_COMPARE(shownRows(page).first(), u"Printer jams"_s);
-        }
+        };
+        if (meanwhile == u"before"_s) sayLive();
+        const qsizetype taken = model->ticketsTaken();
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
+        const int loads = page->loadsDone();
+        QTest::keyClick(page, Qt::Key_F5);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        if (meanwhile == u"typed"_s) QTest::keyClicks(page->searchField(), u"jam"_s);
+        else if (meanwhile == u"archived"_s) clickRow(page, 2);
+        else if (meanwhile == u"live"_s) sayLive();
         f->backend->releaseHeld();
         QTRY_COMPARE(page->loadsDone(), loads + 1);
         QCOMPARE(shownRows(page), rows);
-        QCOMPARE(model->ticketsTaken() > 0, handedOver);
+        QCOMPARE(model->ticketsTaken() > taken, handedOver);
         QCOMPARE(page->state().selected->id, printer);
         if (meanwhile.isEmpty()) {
             QCOMPARE(resets.count(), 0);
             QCOMPARE(page->listView()->currentIndex().data(TicketListModel::IdRole).toString(), printer);
             // The row of a ticket that did not change is the one held.
             QCOMPARE(model->rowAt(1)->ticket.get(), printerShown);
-        } else if (meanwhile == u"live"_s) {
+        } else if (meanwhile == u"live"_s || meanwhile == u"before"_s) {
             QCOMPARE(resets.count(), 0);
             QCOMPARE(page->listView()->currentIndex().data(TicketListModel::IdRole).toString(), printer);
             QCOMPARE(model->rowAt(0)->preview, u"Still jammed"_s);

@@ -551,6 +551,15 @@ private slots:
         older.updatedAt = d;
         QVERIFY(state.applyLoaded({older}));
         QCOMPARE(state.tickets.first().updatedAt, kNow);
+        // A load its worker merged is taken only while the list is as it was when it asked.
+        const quint64 asked = state.revision();
+        QList<Ticket> read{state.tickets.first()};
+        state.applyFrame(QJsonObject{{u"type"_s, u"ticket_message"_s},
+                                     {u"data"_s, messageJson(u"m3"_s, u"t1"_s, kNow.addSecs(5).toString(Qt::ISODate))}});
+        QVERIFY(!state.takeMerged(read, asked));
+        QCOMPARE(state.tickets.first().messages.last().id, u"m3"_s);
+        QVERIFY(state.takeMerged(read, state.revision()));
+        QCOMPARE(state.tickets.first().messages.last().id, u"m2"_s);
     }
 
     // The open chat hands over a copy it loaded before its read marks reached the list: the row

@@ -6,6 +6,7 @@
 #include "core/off_thread.h"
 #include "core/reply_decoding.h"
 #include "support/ticket_list_rules.h"
+#include "support/ticket_list_state.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
 
@@ -74,6 +75,10 @@ TicketList listed(QList<Ticket> tickets, const QList<Ticket>& held, const Ticket
         const qsizetype at = heldAt.value(t.id, -1);
         if (at >= 0 && held.at(at) == t) t = held.at(at);
     }
+    // What the list held that the reply lacks (messages and read marks that came live, a copy
+    // newer than the reply's) is kept as the list keeps it: while the list does not change, the
+    // window then takes the tickets as they are.
+    if (TicketListState::keepHeldChanges(held, tickets)) ticket_rules::sortTickets(tickets);
     TicketRowsHandover rows = handOverTicketRows(tickets, rowsFor, heldRows);
     return TicketList{std::move(tickets), std::move(rows)};
 }

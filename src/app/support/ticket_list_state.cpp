@@ -72,6 +72,7 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame) { 
 
 TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& frames)
 {
+    ++revision_;
     // A burst finds its tickets by their ids, each id looked for once (a flood is mostly about one
     // ticket, near the top): through the list for the first few ids, through one table of all once
     // more are named. Each ticket changed is placed once, at the end: places stay valid meanwhile.
@@ -236,6 +237,7 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
 {
     const qsizetype at = indexOf(ticket.id);
     if (at < 0) return false;
+    ++revision_;
     Ticket taken = ticket;
     // The conversation hands over its newest page: what is older stays as the list had it.
     if (!taken.messages.isEmpty()) {
@@ -253,11 +255,31 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
     return true;
 }
 
+bool TicketListState::keepHeldChanges(const QList<Ticket>& held, QList<Ticket>& loaded)
+{
+    if (held.isEmpty()) return false;
+    QHash<QString, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype i = 0; i < held.size(); ++i) heldAt.insert(held.at(i).id, i);
+    bool kept = false;
+    for (Ticket& fresh : loaded) {
+        const auto it = heldAt.constFind(fresh.id);
+        if (it == heldAt.constEnd()) continue;
+        const Ticket& mine = held.at(*it);
+        if (mine.updatedAt > fresh.updatedAt) {
+            fresh = mine;
+            kept = true;
+            continue;
+        }
+        // The same messages (the reply's ticket is the list's own copy): nothing came live.
+        if (!fresh.messages.isSharedWith(mine.messages) && keepLiveChanges(mine, fresh)) kept = true;
+    }
+    return kept;
+}
+
 bool TicketListState::applyLoaded(QList<Ticket> loaded)
 {
-    QHash<QString, qsizetype> held;
-    held.reserve(tickets.size());
-    for (qsizetype i = 0; i < tickets.size(); ++i) held.insert(tickets.at(i).id, i);
+    ++revision_;
     bool kept = false;
     for (Ticket& fresh : loaded) {
         // Read without copying the messages; only a message that takes a mark is written.
@@ -268,17 +290,8 @@ bool TicketListState::applyLoaded(QList<Ticket> loaded)
                 kept = true;
             }
         }
-        const auto it = held.constFind(fresh.id);
-        if (it == held.constEnd()) continue;
-        const Ticket& mine = tickets.at(*it);
-        if (mine.updatedAt > fresh.updatedAt) {
-            fresh = mine;
-            kept = true;
-            continue;
-        }
-        // The same messages (the reply's ticket is the list's own copy): nothing came live.
-        if (!fresh.messages.isSharedWith(mine.messages) && keepLiveChanges(mine, fresh)) kept = true;
     }
+    if (keepHeldChanges(tickets, loaded)) kept = true;
     marksAhead_.clear();
     // The list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(loaded)));
@@ -290,6 +303,21 @@ bool TicketListState::applyLoaded(QList<Ticket> loaded)
     loading = false;
     error.reset();
     return kept;
+}
+
+bool TicketListState::takeMerged(QList<Ticket>& merged, quint64 askedAt)
+{
+    if (askedAt != revision_ || !marksAhead_.isEmpty()) return false;
+    ++revision_;
+    // Already in order; the list it replaces is freed on a worker.
+    freeOffThread(std::exchange(tickets, std::move(merged)));
+    if (selected) {
+        const qsizetype at = indexOf(selected->id);
+        if (at >= 0) replaceSelected(tickets.at(at));
+    }
+    loading = false;
+    error.reset();
+    return true;
 }
 
 bool TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)

@@ -292,6 +292,7 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     // The tickets are those the rows hold: only what stands for them changes.
     state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
     showRows();
+    const quint64 asked = state_.revision();
     std::optional<support_api::TicketList> fresh;
     std::optional<QString> failure;
     try {
@@ -308,7 +309,9 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     loadQuery_.reset();
     if (fresh) {
         listQuery_ = search;
-        loadedAsRead_ = !state_.applyLoaded(std::move(fresh->tickets));
+        // Merged on the worker with the tickets held when it was asked for: taken as they are
+        // unless live changes came meanwhile.
+        loadedAsRead_ = state_.takeMerged(fresh->tickets, asked) || !state_.applyLoaded(std::move(fresh->tickets));
         loadedRows_ = std::move(fresh->rows);
     } else {
         state_.error = failure;
