@@ -5,6 +5,8 @@
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "core/api_service.h"
+#include "platform/worker_pool.h"
+#include <QThreadPool>
 #include "support/support_api.h"
 #include "support/ticket.h"
 #include "support/ticket_list_rules.h"
@@ -229,6 +231,8 @@ void BM_InboxArrives(benchmark::State& state)
         QList<Ticket> fresh = loaded;
         std::optional<TicketRowsHandover> rows;
         if (way > 0) rows = handOverTicketRows(fresh, w->model.rowsFor(viewer));
+        // Only the window's work is timed, not the workers freeing what the setting up dropped.
+        platform::workerPool().waitForDone();
         state.ResumeTiming();
         const bool kept = list.applyLoaded(std::move(fresh));
         if (rows) w->model.takeLoaded(list.tickets, viewer, std::move(*rows), way == 2 && !kept);
@@ -269,6 +273,7 @@ void BM_InboxReloadLands(benchmark::State& state)
         fresh[3000].status = TicketStatus::IN_PROGRESS;
         ticket_rules::sortTickets(fresh);
         TicketRowsHandover rows = handOverTicketRows(fresh, w->model.rowsFor(viewer), w->model.entries());
+        platform::workerPool().waitForDone();
         state.ResumeTiming();
         const bool kept = list.applyLoaded(std::move(fresh));
         w->model.takeLoaded(list.tickets, viewer, std::move(rows), !kept);
@@ -294,6 +299,8 @@ void BM_InboxFirstKey(benchmark::State& state)
         list.applyLoaded(QList<Ticket>(loaded));
         w.model.takeLoaded(list.tickets, viewer, handOverTicketRows(list.tickets, w.model.rowsFor(viewer)), true);
         w.view->doItemsLayout();
+        // What the arrival left to the workers is done long before a key is typed.
+        platform::workerPool().waitForDone();
         state.ResumeTiming();
         w.model.setFilter(QStringLiteral("p"));
         w.view->doItemsLayout();
