@@ -5,6 +5,8 @@
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "core/api_service.h"
+#include "platform/worker_pool.h"
+#include <QThreadPool>
 #include "support/support_api.h"
 #include "support/ticket.h"
 #include "support/ticket_list_rules.h"
@@ -196,7 +198,8 @@ BENCHMARK(BM_ReloadLands)->Unit(benchmark::kMillisecond);
 
 // The staff inbox at 10,000 tickets, one of them a conversation of 8,000 messages: the list's
 // arrival on the window's thread once the worker handed it over (taken, rows made, laid out,
-// painted), with its rows made on the window (arg 0) or handed over made by the worker (arg 1).
+// painted), with its rows made on the window (arg 0), the worker's entries matched to the tickets
+// as when live changes were kept in them (arg 1), or the worker's rows swapped in as made (arg 2).
 QList<Ticket> inboxOf(int count)
 {
     QList<Ticket> out;
@@ -217,18 +220,23 @@ QList<Ticket> inboxOf(int count)
 
 void BM_InboxArrives(benchmark::State& state)
 {
-    const bool prepared = state.range(0) == 1;
+    const int way = int(state.range(0));
+    const QString viewer = QStringLiteral("u0");
     const QList<Ticket> loaded = inboxOf(10000);
     for (auto _ : state) {
         state.PauseTiming();
         auto w = std::make_unique<Window>();
-        w->model.setTickets({}, QStringLiteral("u0"));
+        w->model.setTickets({}, viewer);
         TicketListState list;
         QList<Ticket> fresh = loaded;
-        PreparedTicketRows rows = prepared ? prepareTicketRows(fresh, QStringLiteral("u0")) : PreparedTicketRows();
+        std::optional<TicketRowsHandover> rows;
+        if (way > 0) rows = handOverTicketRows(fresh, w->model.rowsFor(viewer));
+        // Only the window's work is timed, not the workers freeing what the setting up dropped.
+        platform::workerPool().waitForDone();
         state.ResumeTiming();
-        list.applyLoaded(std::move(fresh));
-        w->model.setTickets(list.tickets, QStringLiteral("u0"), std::move(rows));
+        const bool kept = list.applyLoaded(std::move(fresh));
+        if (rows) w->model.takeLoaded(list.tickets, viewer, std::move(*rows), way == 2 && !kept);
+        else w->model.setTickets(list.tickets, viewer);
         w->view->doItemsLayout();
         w->paint();
         benchmark::DoNotOptimize(w->frame.constBits());
@@ -237,19 +245,62 @@ void BM_InboxArrives(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_InboxArrives)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InboxArrives)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+// A reload of the inbox at 10,000 tickets landing on the rows on show, scrolled half way with a
+// row current: every ticket comes as a new copy, two of them changed (a new message that moves
+// one to the top, another's status); the worker's rows, made from the entries held, swapped in.
+void BM_InboxReloadLands(benchmark::State& state)
+{
+    const QString viewer = QStringLiteral("u0");
+    const QList<Ticket> loaded = inboxOf(10000);
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        w->model.setTickets({}, viewer);
+        TicketListState list;
+        list.applyLoaded(QList<Ticket>(loaded));
+        w->model.takeLoaded(list.tickets, viewer, handOverTicketRows(list.tickets, w->model.rowsFor(viewer)), true);
+        w->view->doItemsLayout();
+        w->view->setCurrentIndex(w->model.index(5000));
+        w->view->verticalScrollBar()->setValue(w->view->verticalScrollBar()->maximum() / 2);
+        QList<Ticket> fresh = loaded;
+        TicketMessage said = fresh[7000].messages.last();
+        said.id = QStringLiteral("reloaded");
+        said.createdAt = said.createdAt.addYears(1);
+        fresh[7000].messages.append(said);
+        fresh[7000].updatedAt = said.createdAt;
+        fresh[3000].status = TicketStatus::IN_PROGRESS;
+        ticket_rules::sortTickets(fresh);
+        TicketRowsHandover rows = handOverTicketRows(fresh, w->model.rowsFor(viewer), w->model.entries());
+        platform::workerPool().waitForDone();
+        state.ResumeTiming();
+        const bool kept = list.applyLoaded(std::move(fresh));
+        w->model.takeLoaded(list.tickets, viewer, std::move(rows), !kept);
+        w->view->doItemsLayout();
+        w->paint();
+        benchmark::DoNotOptimize(w->frame.constBits());
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_InboxReloadLands)->Unit(benchmark::kMillisecond);
 
 // The first letter typed in the inbox's search at 10,000 tickets, rows handed over by the worker.
 void BM_InboxFirstKey(benchmark::State& state)
 {
+    const QString viewer = QStringLiteral("u0");
     const QList<Ticket> loaded = inboxOf(10000);
     for (auto _ : state) {
         state.PauseTiming();
         Window w;
         TicketListState list;
         list.applyLoaded(QList<Ticket>(loaded));
-        w.model.setTickets(list.tickets, QStringLiteral("u0"), prepareTicketRows(list.tickets, QStringLiteral("u0")));
+        w.model.takeLoaded(list.tickets, viewer, handOverTicketRows(list.tickets, w.model.rowsFor(viewer)), true);
         w.view->doItemsLayout();
+        // What the arrival left to the workers is done long before a key is typed.
+        platform::workerPool().waitForDone();
         state.ResumeTiming();
         w.model.setFilter(QStringLiteral("p"));
         w.view->doItemsLayout();
@@ -278,7 +329,7 @@ void BM_InboxDecode(benchmark::State& state)
             reply.body = QByteArray(body.constData(), body.size());
             bench_memory::startPeak();
             const double before = bench_memory::statusMegabytes("VmRSS") - reply.body.size() / 1048576.0;
-            read = support_api::readTicketList(std::exchange(reply, {}), {}, QStringLiteral("u0"));
+            read = support_api::readTicketList(std::exchange(reply, {}), {}, TicketRowsFor{QStringLiteral("u0"), true, QString(), false});
             bench_memory::trim();
             peak = bench_memory::statusMegabytes("VmHWM") - before;
             kept = bench_memory::statusMegabytes("VmRSS") - before;
@@ -319,7 +370,7 @@ void BM_MessageFlood(benchmark::State& state)
         Window w;
         TicketListState list;
         list.applyLoaded(QList<Ticket>(loaded));
-        w.model.setTickets(list.tickets, QStringLiteral("u0"), prepareTicketRows(list.tickets, QStringLiteral("u0")));
+        w.model.takeLoaded(list.tickets, QStringLiteral("u0"), handOverTicketRows(list.tickets, w.model.rowsFor(QStringLiteral("u0"))), true);
         w.view->doItemsLayout();
         state.ResumeTiming();
         if (burst) {

@@ -146,8 +146,10 @@ private slots:
         const QJsonArray list{ticket(QStringLiteral("t1"), ana, {message(QStringLiteral("m1"), QStringLiteral("t1"), ana),
                                                                  message(QStringLiteral("m2"), QStringLiteral("t1"), bia)}),
                               ticket(QStringLiteral("t2"), bia, {message(QStringLiteral("m3"), QStringLiteral("t2"), renamed)})};
+        TicketRowsFor rowsFor;
+        rowsFor.viewerId = QStringLiteral("u1");
         const support_api::TicketList read =
-            support_api::readTicketList(rawReply(QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson()), {}, QStringLiteral("u1"));
+            support_api::readTicketList(rawReply(QJsonDocument(QJsonObject{{QStringLiteral("data"), list}}).toJson()), {}, rowsFor);
         QCOMPARE(read.tickets.size(), 2);
         const Ticket& first = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 0 : 1);
         const Ticket& second = read.tickets.at(read.tickets.at(0).id == QStringLiteral("t1") ? 1 : 0);
@@ -158,7 +160,7 @@ private slots:
         // The same person under another name in one reply keeps what that copy says.
         QCOMPARE(second.messages.at(0).author.name, QStringLiteral("Bia Souza"));
         QCOMPARE(second.createdBy.name, QStringLiteral("Bia"));
-        QCOMPARE(read.rows.size(), 2);
+        QCOMPARE(read.rows.entries.size(), 2);
     }
 
     // The list read from its text one ticket at a time gives what reading the whole reply gives,
@@ -180,23 +182,23 @@ private slots:
                                                QJsonDocument::fromJson("{\"data\":[" + ticketText(QStringLiteral("t1"), QStringLiteral("Printer"))
                                                                        + "],\"data\":[" + ticketText(QStringLiteral("t2"), QStringLiteral("Badge")) + "]}")
                                                    .object(),
-                                               {}, QString());
+                                               {}, TicketRowsFor());
                                        });
         QTest::newRow("no list") << QByteArray("{\"data\":{}}") << QStringLiteral("error: FormatException");
         QTest::newRow("not an object") << QByteArray("{\"data\":[7]}") << QStringLiteral("error: FormatException");
         QTest::newRow("ticket without title") << QByteArray("{\"data\":[{\"id\":\"t1\"}]}") << QStringLiteral("error: FormatException");
         QTest::newRow("empty body") << QByteArray() << QStringLiteral("error: FormatException");
         QTest::newRow("not JSON") << QByteArray("{\"data\":[") << outcomeOf([] {
-            return support_api::readTicketList(rawReply(QByteArray("{")), {}, QString());
+            return support_api::readTicketList(rawReply(QByteArray("{")), {}, TicketRowsFor());
         });
     }
     void listTextReadsAsWhole()
     {
         QFETCH(QByteArray, body);
         QFETCH(QString, expected);
-        QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(rawReply(body), {}, QString()); }), expected);
+        QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(rawReply(body), {}, TicketRowsFor()); }), expected);
         if (!body.isEmpty() && !expected.startsWith(QLatin1String("error")) && QJsonDocument::fromJson(body).isObject())
-            QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(QJsonDocument::fromJson(body).object(), {}, QString()); }),
+            QCOMPARE(outcomeOf([&body] { return support_api::readTicketList(QJsonDocument::fromJson(body).object(), {}, TicketRowsFor()); }),
                      expected);
     }
 

@@ -502,6 +502,86 @@ private slots:
         QCOMPARE(shownRows(page), (QStringList{u"Typed live"_s, u"Fresh one"_s, u"[2]"_s}));
     }
 
+    // A loaded list comes with its rows made by the worker that read it, for the search and the
+    // archived group the inbox showed when it asked: the rows take them without the tickets being
+    // handed over again, a reload in place (the selection, the current row and the rows of
+    // unchanged tickets stay). What changed while it loaded stays: a search typed or the archived
+    // group opened (the worker's rows are filtered again), and a live message the reply lacks (the
+    // tickets are then handed over and matched as any list's).
+    void loadedRowsTakeWhatChangedMeanwhile_data()
+    {
+        QTest::addColumn<QString>("meanwhile");
+        QTest::addColumn<QStringList>("rows");
+        QTest::addColumn<bool>("handedOver");
+        QTest::newRow("nothing") << QString() << QStringList{u"Wi-Fi down"_s, u"Printer jams"_s, u"[1]"_s} << false;
+        QTest::newRow("search typed") << u"typed"_s << QStringList{u"Printer jams"_s} << false;
+        QTest::newRow("archived opened") << u"archived"_s
+                                         << QStringList{u"Wi-Fi down"_s, u"Printer jams"_s, u"[1]"_s, u"Badge lost"_s} << false;
+        QTest::newRow("live message") << u"live"_s << QStringList{u"Printer jams"_s, u"Wi-Fi down"_s, u"[1]"_s} << true;
+        // Kept by the worker, with the list as it held it when it asked.
+        QTest::newRow("live message before") << u"before"_s << QStringList{u"Printer jams"_s, u"Wi-Fi down"_s, u"[1]"_s} << false;
+    }
+    void loadedRowsTakeWhatChangedMeanwhile()
+    {
+        QFETCH(QString, meanwhile);
+        QFETCH(QStringList, rows);
+        QFETCH(bool, handedOver);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        const QString printer = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, requester, 30, {u"It jams"_s});
+        addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, requester, 10, {u"No network"_s});
+        addTicket(*f, u"Badge lost"_s, u"RESOLVED"_s, requester, 5);
+        TicketsPage* page = openList(*app);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        TicketListModel* model = page->listModel();
+        // The first fill: the worker's rows as they came.
+        QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"Printer jams"_s, u"[1]"_s}));
+        QCOMPARE(model->ticketsTaken(), 0);
+        clickRow(page, 1);
+        QCOMPARE(page->state().selected->id, printer);
+        page->listView()->setCurrentIndex(model->index(1));
+        const Ticket* printerShown = model->rowAt(1)->ticket.get();
+        QSignalSpy resets(model, &QAbstractItemModel::modelReset);
+
+        // A message the stand-in does not store: no reply holds it.
+        const auto sayLive = [&] {
+            const QString at = f->clock.now().addSecs(1).toString(Qt::ISODateWithMs);
+            const QJsonObject said{{u"id"_s, u"live-1"_s}, {u"ticketId"_s, printer}, {u"content"_s, u"Still jammed"_s},
+                                   {u"isInternal"_s, false},
+                                   {u"author"_s, QJsonObject{{u"id"_s, requester}, {u"email"_s, u"rita@x"_s}, {u"name"_s, u"Rita"_s}}},
+                                   {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null},
+                                   {u"createdAt"_s, at}, {u"updatedAt"_s, at}};
+            standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_message"_s, QJsonObject{{u"data"_s, said}});
+            QTRY_COMPARE(shownRows(page).first(), u"Printer jams"_s);
+        };
+        if (meanwhile == u"before"_s) sayLive();
+        const qsizetype taken = model->ticketsTaken();
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
+        const int loads = page->loadsDone();
+        QTest::keyClick(page, Qt::Key_F5);
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        if (meanwhile == u"typed"_s) QTest::keyClicks(page->searchField(), u"jam"_s);
+        else if (meanwhile == u"archived"_s) clickRow(page, 2);
+        else if (meanwhile == u"live"_s) sayLive();
+        f->backend->releaseHeld();
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCOMPARE(shownRows(page), rows);
+        QCOMPARE(model->ticketsTaken() > taken, handedOver);
+        QCOMPARE(page->state().selected->id, printer);
+        if (meanwhile.isEmpty()) {
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(page->listView()->currentIndex().data(TicketListModel::IdRole).toString(), printer);
+            // The row of a ticket that did not change is the one held.
+            QCOMPARE(model->rowAt(1)->ticket.get(), printerShown);
+        } else if (meanwhile == u"live"_s || meanwhile == u"before"_s) {
+            QCOMPARE(resets.count(), 0);
+            QCOMPARE(page->listView()->currentIndex().data(TicketListModel::IdRole).toString(), printer);
+            QCOMPARE(model->rowAt(0)->preview, u"Still jammed"_s);
+            QCOMPARE(model->rowAt(0)->unread, 2);
+        }
+    }
+
     // The inbox's search clears with the client's own glyph in the theme's muted colour: the
     // desktop's icon theme (here one whose clear icon is red) is never read for it, in either theme.
     void searchClearsWithTheClientsOwnGlyph_data()

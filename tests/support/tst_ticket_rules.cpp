@@ -526,7 +526,8 @@ private slots:
         TicketListState state;
         const QDateTime d = kNow.addDays(-1);
         Ticket before = ticket(u"t1"_s, TicketStatus::OPEN, d, {message(u"m1"_s, u"sup"_s, d.addSecs(60))});
-        state.applyLoaded({before});
+        // Nothing held: the tickets are those loaded (their rows can be taken as made for them).
+        QVERIFY(!state.applyLoaded({before}));
         state.applyFrame(QJsonObject{{u"type"_s, u"ticket_message"_s},
                                      {u"data"_s, messageJson(u"m2"_s, u"t1"_s, kNow.toString(Qt::ISODate))}});
         state.applyFrame(QJsonObject{{u"type"_s, u"message_read"_s},
@@ -535,12 +536,30 @@ private slots:
         Ticket stale = before;
         stale.status = TicketStatus::IN_PROGRESS;
         stale.updatedAt = d.addSecs(120);
-        state.applyLoaded({stale});
+        QVERIFY(state.applyLoaded({stale}));
         const Ticket& merged = state.tickets.first();
         QCOMPARE(merged.status, TicketStatus::IN_PROGRESS);
         QCOMPARE(merged.messages.size(), 2);
         QCOMPARE(merged.messages.last().id, u"m2"_s);
         QVERIFY(merged.messages.first().readAt);
+        // A reply that holds what came live keeps nothing; one older than the list's copy keeps that.
+        Ticket current = merged;
+        current.messages.detach();
+        current.updatedAt = kNow;
+        QVERIFY(!state.applyLoaded({current}));
+        Ticket older = state.tickets.first();
+        older.updatedAt = d;
+        QVERIFY(state.applyLoaded({older}));
+        QCOMPARE(state.tickets.first().updatedAt, kNow);
+        // A load its worker merged is taken only while the list is as it was when it asked.
+        const quint64 asked = state.revision();
+        QList<Ticket> read{state.tickets.first()};
+        state.applyFrame(QJsonObject{{u"type"_s, u"ticket_message"_s},
+                                     {u"data"_s, messageJson(u"m3"_s, u"t1"_s, kNow.addSecs(5).toString(Qt::ISODate))}});
+        QVERIFY(!state.takeMerged(read, asked));
+        QCOMPARE(state.tickets.first().messages.last().id, u"m3"_s);
+        QVERIFY(state.takeMerged(read, state.revision()));
+        QCOMPARE(state.tickets.first().messages.last().id, u"m2"_s);
     }
 
     // The open chat hands over a copy it loaded before its read marks reached the list: the row

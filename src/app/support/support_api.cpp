@@ -6,6 +6,7 @@
 #include "core/off_thread.h"
 #include "core/reply_decoding.h"
 #include "support/ticket_list_rules.h"
+#include "support/ticket_list_state.h"
 #include "core/url_encoding.h"
 #include "core/wire_enum.h"
 
@@ -64,7 +65,7 @@ void settle(Ticket& t, People& people)
     }
 }
 
-TicketList listed(QList<Ticket> tickets, const QList<Ticket>& held, const QString& viewerId)
+TicketList listed(QList<Ticket> tickets, const QList<Ticket>& held, const TicketRowsFor& rowsFor, const QList<TicketRowEntry>& heldRows)
 {
     ticket_rules::sortTickets(tickets);
     QHash<QString, qsizetype> heldAt;
@@ -74,7 +75,11 @@ TicketList listed(QList<Ticket> tickets, const QList<Ticket>& held, const QStrin
         const qsizetype at = heldAt.value(t.id, -1);
         if (at >= 0 && held.at(at) == t) t = held.at(at);
     }
-    PreparedTicketRows rows = prepareTicketRows(tickets, viewerId);
+    // What the list held that the reply lacks (messages and read marks that came live, a copy
+    // newer than the reply's) is kept as the list keeps it: while the list does not change, the
+    // window then takes the tickets as they are.
+    if (TicketListState::keepHeldChanges(held, tickets)) ticket_rules::sortTickets(tickets);
+    TicketRowsHandover rows = handOverTicketRows(tickets, rowsFor, heldRows);
     return TicketList{std::move(tickets), std::move(rows)};
 }
 
@@ -129,7 +134,8 @@ std::optional<QList<Ticket>> ticketsOfText(const QByteArray& utf8)
 
 }  // namespace
 
-TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const QString& viewerId)
+TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, const TicketRowsFor& rowsFor,
+                          const QList<TicketRowEntry>& heldRows)
 {
     const QJsonValue list = reply.value(u"data"_s);
     if (!list.isArray()) throw FormatException(u"The ticket list is not a list"_s);
@@ -141,28 +147,31 @@ TicketList readTicketList(const QJsonObject& reply, const QList<Ticket>& held, c
         if (!item.isObject()) throw FormatException(u"A ticket of the list is not an object"_s);
         settle(tickets.emplaceBack(Ticket::fromJson(item.toObject())), people);
     }
-    return listed(std::move(tickets), held, viewerId);
+    return listed(std::move(tickets), held, rowsFor, heldRows);
 }
 
-TicketList readTicketList(const ApiService::RawReply& reply, const QList<Ticket>& held, const QString& viewerId)
+TicketList readTicketList(const ApiService::RawReply& reply, const QList<Ticket>& held, const TicketRowsFor& rowsFor,
+                          const QList<TicketRowEntry>& heldRows)
 {
-    if (reply.body.isEmpty()) return readTicketList(QJsonObject(), held, viewerId);
+    if (reply.body.isEmpty()) return readTicketList(QJsonObject(), held, rowsFor, heldRows);
     const QByteArray utf8 = ApiService::utf8Body(reply);
-    if (std::optional<QList<Ticket>> tickets = ticketsOfText(utf8)) return listed(std::move(*tickets), held, viewerId);
+    if (std::optional<QList<Ticket>> tickets = ticketsOfText(utf8)) return listed(std::move(*tickets), held, rowsFor, heldRows);
     const std::optional<QJsonValue> json = ApiService::parseJson(utf8);
     if (!json) ApiService::throwInvalidResponse();
-    return readTicketList(json->isObject() ? json->toObject() : QJsonObject{{u"data"_s, *json}}, held, viewerId);
+    return readTicketList(json->isObject() ? json->toObject() : QJsonObject{{u"data"_s, *json}}, held, rowsFor, heldRows);
 }
 
-QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held, QString viewerId)
+QCoro::Task<TicketList> listTickets(ApiService& api, QString search, QList<Ticket> held, TicketRowsFor rowsFor,
+                                    QList<TicketRowEntry> heldRows)
 {
     ApiService::RawReply reply = co_await api.getText(ticket_rules::listPath(search));
     // Thousands of tickets with their messages are read straight from the reply's text, put in list
-    // order, compared with the held ones and made into rows off the window; the worker lets go of
-    // the reply's bytes.
-    auto read = [reply = std::move(reply), held = std::move(held), viewerId = std::move(viewerId)]() mutable {
+    // order, compared with the held ones and made into the rows to show off the window; the worker
+    // lets go of the reply's bytes.
+    auto read = [reply = std::move(reply), held = std::move(held), rowsFor = std::move(rowsFor),
+                 heldRows = std::move(heldRows)]() mutable {
         const ApiService::RawReply whole = std::exchange(reply, {});
-        return readTicketList(whole, std::exchange(held, {}), viewerId);
+        return readTicketList(whole, std::exchange(held, {}), rowsFor, std::exchange(heldRows, {}));
     };
     co_return co_await offThread(std::move(read));
 }

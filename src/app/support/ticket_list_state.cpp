@@ -72,6 +72,7 @@ TicketListState::Effect TicketListState::applyFrame(const QJsonObject& frame) { 
 
 TicketListState::Effect TicketListState::applyFrames(const QList<QJsonObject>& frames)
 {
+    ++revision_;
     // A burst finds its tickets by their ids, each id looked for once (a flood is mostly about one
     // ticket, near the top): through the list for the first few ids, through one table of all once
     // more are named. Each ticket changed is placed once, at the end: places stay valid meanwhile.
@@ -236,6 +237,7 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
 {
     const qsizetype at = indexOf(ticket.id);
     if (at < 0) return false;
+    ++revision_;
     Ticket taken = ticket;
     // The conversation hands over its newest page: what is older stays as the list had it.
     if (!taken.messages.isEmpty()) {
@@ -253,28 +255,43 @@ bool TicketListState::takeFromChat(const Ticket& ticket)
     return true;
 }
 
-void TicketListState::applyLoaded(QList<Ticket> loaded)
+bool TicketListState::keepHeldChanges(const QList<Ticket>& held, QList<Ticket>& loaded)
 {
-    QHash<QString, qsizetype> held;
-    held.reserve(tickets.size());
-    for (qsizetype i = 0; i < tickets.size(); ++i) held.insert(tickets.at(i).id, i);
+    if (held.isEmpty()) return false;
+    QHash<QString, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype i = 0; i < held.size(); ++i) heldAt.insert(held.at(i).id, i);
+    bool kept = false;
+    for (Ticket& fresh : loaded) {
+        const auto it = heldAt.constFind(fresh.id);
+        if (it == heldAt.constEnd()) continue;
+        const Ticket& mine = held.at(*it);
+        if (mine.updatedAt > fresh.updatedAt) {
+            fresh = mine;
+            kept = true;
+            continue;
+        }
+        // The same messages (the reply's ticket is the list's own copy): nothing came live.
+        if (!fresh.messages.isSharedWith(mine.messages) && keepLiveChanges(mine, fresh)) kept = true;
+    }
+    return kept;
+}
+
+bool TicketListState::applyLoaded(QList<Ticket> loaded)
+{
+    ++revision_;
+    bool kept = false;
     for (Ticket& fresh : loaded) {
         // Read without copying the messages; only a message that takes a mark is written.
         for (qsizetype i = 0; !marksAhead_.isEmpty() && i < fresh.messages.size(); ++i) {
             if (fresh.messages.at(i).readAt) continue;
-            if (const auto mark = marksAhead_.constFind(fresh.messages.at(i).id); mark != marksAhead_.constEnd())
+            if (const auto mark = marksAhead_.constFind(fresh.messages.at(i).id); mark != marksAhead_.constEnd()) {
                 fresh.messages[i].readAt = *mark;
+                kept = true;
+            }
         }
-        const auto it = held.constFind(fresh.id);
-        if (it == held.constEnd()) continue;
-        const Ticket& mine = tickets.at(*it);
-        if (mine.updatedAt > fresh.updatedAt) {
-            fresh = mine;
-            continue;
-        }
-        // The same messages (the reply's ticket is the list's own copy): nothing came live.
-        if (!fresh.messages.isSharedWith(mine.messages)) keepLiveChanges(mine, fresh);
     }
+    if (keepHeldChanges(tickets, loaded)) kept = true;
     marksAhead_.clear();
     // The list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(loaded)));
@@ -285,11 +302,27 @@ void TicketListState::applyLoaded(QList<Ticket> loaded)
     }
     loading = false;
     error.reset();
+    return kept;
 }
 
-void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
+bool TicketListState::takeMerged(QList<Ticket>& merged, quint64 askedAt)
 {
-    keepReadMarks(mine, fresh);
+    if (askedAt != revision_ || !marksAhead_.isEmpty()) return false;
+    ++revision_;
+    // Already in order; the list it replaces is freed on a worker.
+    freeOffThread(std::exchange(tickets, std::move(merged)));
+    if (selected) {
+        const qsizetype at = indexOf(selected->id);
+        if (at >= 0) replaceSelected(tickets.at(at));
+    }
+    loading = false;
+    error.reset();
+    return true;
+}
+
+bool TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
+{
+    bool kept = keepReadMarks(mine, fresh);
     // Messages that arrived live after the reply was written: the list's from the reply's update
     // time on that the reply does not hold.
     bool added = false;
@@ -299,14 +332,15 @@ void TicketListState::keepLiveChanges(const Ticket& mine, Ticket& fresh)
         added = true;
     }
     if (added) sortMessages(fresh.messages);
+    return kept || added;
 }
 
-void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
+bool TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
 {
     // Read marks that arrived live after the backend wrote its reply: looked up by id only when
     // the reply lacks a mark that the list holds, so a ticket whose marks agree costs no lookups.
     QHash<QString, QDateTime> readHere;
-    bool looked = false;
+    bool looked = false, kept = false;
     for (qsizetype i = 0; i < fresh.messages.size(); ++i) {
         if (fresh.messages.at(i).readAt) continue;
         if (!looked) {
@@ -316,8 +350,12 @@ void TicketListState::keepReadMarks(const Ticket& mine, Ticket& fresh)
         }
         if (readHere.isEmpty()) break;
         const auto mark = readHere.constFind(fresh.messages.at(i).id);
-        if (mark != readHere.constEnd()) fresh.messages[i].readAt = *mark;
+        if (mark != readHere.constEnd()) {
+            fresh.messages[i].readAt = *mark;
+            kept = true;
+        }
     }
+    return kept;
 }
 
 }  // namespace orvo

@@ -48,8 +48,19 @@ public:
     // Takes the tickets of a finished load. What live frames brought in while the load ran is kept:
     // a message the reply lacks stays with its ticket, a read mark the reply lacks stays (also one
     // for a message the list did not hold yet when its mark came), and a ticket whose copy here is
-    // newer (by update time) keeps it.
-    void applyLoaded(QList<Ticket> loaded);
+    // newer (by update time) keeps it. True when it kept such a change: false when the tickets are
+    // those loaded as they came.
+    bool applyLoaded(QList<Ticket> loaded);
+    // What applyLoaded keeps of `held` (a list's tickets) in `loaded` (a load's): for the worker
+    // that reads a load, with the tickets the list held when it asked. True when it kept something.
+    static bool keepHeldChanges(const QList<Ticket>& held, QList<Ticket>& loaded);
+    // Takes, as applyLoaded would, the tickets of a load that its worker merged with the tickets
+    // held when it was asked for (keepHeldChanges) and put in list order, when the list did not
+    // change since then (`askedAt`: revision() then) and holds no read mark for a message it lacks.
+    // False (nothing taken) otherwise.
+    bool takeMerged(QList<Ticket>& merged, quint64 askedAt);
+    // Changes with every change of the tickets.
+    quint64 revision() const { return revision_; }
 
     // Takes the ticket as the open conversation loaded or changed it: its row (and the selection)
     // shows its status, assignee and newest messages; older messages the list holds stay. False
@@ -71,13 +82,15 @@ private:
     static constexpr qsizetype kMostMarks = 4096;
     QHash<QString, QDateTime> marksAhead_;
     QSet<QString> lastChanged_;
+    quint64 revision_ = 0;
 
     void replaceSelected(const Ticket& ticket);
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.
-    static void keepLiveChanges(const Ticket& mine, Ticket& fresh);
-    // The read marks of `mine` that `fresh` lacks (a message once read stays read).
-    static void keepReadMarks(const Ticket& mine, Ticket& fresh);
+    // True when `fresh` took one.
+    static bool keepLiveChanges(const Ticket& mine, Ticket& fresh);
+    // The read marks of `mine` that `fresh` lacks (a message once read stays read); true when it took one.
+    static bool keepReadMarks(const Ticket& mine, Ticket& fresh);
 };
 
 }  // namespace orvo

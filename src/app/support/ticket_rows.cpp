@@ -87,12 +87,63 @@ bool TicketRowEntry::shows(const Ticket& t, const QString& viewerId) const
     return ticket_rules::unreadCount(t, viewerId) == row.unread;
 }
 
-PreparedTicketRows prepareTicketRows(const QList<Ticket>& tickets, const QString& viewerId)
+ShownTicketRows shownTicketRows(QList<TicketRowEntry>& entries, const QString& filter, bool staffInbox, bool archivedOpen)
 {
-    PreparedTicketRows rows;
-    rows.reserve(tickets.size());
-    for (const Ticket& t : tickets) rows.insert(t.id, TicketRowEntry::make(t, viewerId, true));
-    return rows;
+    ShownTicketRows shown;
+    QList<TicketListRow>& rows = shown.rows;
+    rows.reserve(entries.size() + 1);
+    QList<const TicketRowEntry*> archived;
+    for (TicketRowEntry& e : entries) {
+        // The search text is worked out when a search first needs it.
+        if (!filter.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
+        // The filter is already one line in lower case, as matchesSearch would make it.
+        if (!filter.isEmpty() && !e.haystack.contains(filter)) continue;
+        if (e.archived) {
+            archived.append(&e);
+            continue;
+        }
+        rows.append(e.row);
+    }
+    shown.archivedCount = archived.size();
+    if (archived.isEmpty()) return shown;
+    TicketListRow divider;
+    if (staffInbox) {
+        divider.kind = TicketListRow::Kind::archivedHeader;
+        divider.archivedCount = shown.archivedCount;
+        rows.append(divider);
+        if (!archivedOpen) return shown;
+    } else if (!rows.isEmpty()) {
+        divider.kind = TicketListRow::Kind::separator;
+        rows.append(divider);
+    }
+    for (const TicketRowEntry* e : archived) rows.append(e->row);
+    return shown;
+}
+
+TicketRowsHandover handOverTicketRows(const QList<Ticket>& tickets, TicketRowsFor madeFor, const QList<TicketRowEntry>& held)
+{
+    TicketRowsHandover out;
+    out.madeFor = std::move(madeFor);
+    QHash<QString, qsizetype> heldAt;
+    heldAt.reserve(held.size());
+    for (qsizetype i = 0; i < held.size(); ++i)
+        if (held.at(i).row.ticket) heldAt.insert(held.at(i).row.ticket->id, i);
+    QList<TicketRowEntry>& entries = out.entries;
+    entries.reserve(tickets.size());
+    for (const Ticket& t : tickets) {
+        const qsizetype at = heldAt.value(t.id, -1);
+        if (at >= 0 && held.at(at).shows(t, out.madeFor.viewerId)) {
+            TicketRowEntry& kept = entries.emplaceBack(held.at(at));
+            // A reload's copy of an unchanged ticket: the row keeps the new copy, whose texts the
+            // next lists share, so that comparing them costs no reading of their characters.
+            if (!t.id.isSharedWith(kept.row.ticket->id)) kept.hold(t);
+            if (kept.haystack.isNull()) kept.haystack = ticket_rules::searchText(t);
+            continue;
+        }
+        entries.append(TicketRowEntry::make(t, out.madeFor.viewerId, true));
+    }
+    out.shown = shownTicketRows(entries, out.madeFor.filter, out.madeFor.staffInbox, out.madeFor.archivedOpen);
+    return out;
 }
 
 }  // namespace orvo

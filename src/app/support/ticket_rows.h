@@ -50,6 +50,38 @@ struct TicketRowEntry {
 
 // Rows made on a worker for a loaded list, by ticket id.
 using PreparedTicketRows = QHash<QString, TicketRowEntry>;
-PreparedTicketRows prepareTicketRows(const QList<Ticket>& tickets, const QString& viewerId);
+
+// The rows a list shows of `entries` (in list order): those whose search text holds `filter` (one
+// line in lower case; empty lets every ticket through), the active tickets first, then the
+// separator (the requester's list) or the archived group's header (the staff inbox) and the
+// archived tickets, which the staff inbox shows only while the group is open. Search texts still
+// null are worked out when a filter needs them.
+struct ShownTicketRows {
+    QList<TicketListRow> rows;
+    qsizetype archivedCount = 0;  // archived tickets the filter lets through
+};
+ShownTicketRows shownTicketRows(QList<TicketRowEntry>& entries, const QString& filter, bool staffInbox, bool archivedOpen);
+
+// Whom and what the rows of a list are made for: the signed-in user whose unread messages count,
+// the list's kind, its filter (as shownTicketRows takes it) and whether the archived group is open.
+struct TicketRowsFor {
+    QString viewerId;
+    bool staffInbox = false;
+    QString filter;
+    bool archivedOpen = false;
+    bool operator==(const TicketRowsFor&) const = default;
+};
+
+// The rows of a loaded list, made on the worker that read it for the list as it was when it was
+// asked for: every ticket's entry in list order and the rows shown then. The list's page takes
+// them as they are when it still shows the list that way.
+struct TicketRowsHandover {
+    TicketRowsFor madeFor;
+    QList<TicketRowEntry> entries;
+    ShownTicketRows shown;
+};
+// `tickets` in list order; `held`: the entries the list held when it was asked for (made for the
+// same viewer), an entry that shows its ticket as loaded being taken over instead of made again.
+TicketRowsHandover handOverTicketRows(const QList<Ticket>& tickets, TicketRowsFor madeFor, const QList<TicketRowEntry>& held = {});
 
 }  // namespace orvo

@@ -194,42 +194,49 @@ int TicketListModel::rowOf(const QString& ticketId) const
 
 QList<TicketListModel::Row> TicketListModel::shownRows()
 {
-    QList<Row> rows;
-    rows.reserve(entries_.size() + 1);
-    QList<const Entry*> archived;
-    for (Entry& e : entries_) {
-        // The search text is worked out when a search first needs it.
-        if (!filter_.isEmpty() && e.haystack.isNull()) e.haystack = ticket_rules::searchText(*e.row.ticket);
-        // The filter is already one line in lower case, as matchesSearch would make it.
-        if (!filter_.isEmpty() && !e.haystack.contains(filter_)) continue;
-        if (e.archived) {
-            archived.append(&e);
-            continue;
-        }
-        rows.append(e.row);
-    }
-    archivedCount_ = archived.size();
-    if (archived.isEmpty()) return rows;
-    Row divider;
-    if (staffInbox_) {
-        divider.kind = Kind::archivedHeader;
-        divider.archivedCount = archivedCount_;
-        rows.append(divider);
-        if (!archivedOpen_) return rows;
-    } else if (!rows.isEmpty()) {
-        divider.kind = Kind::separator;
-        rows.append(divider);
-    }
-    for (const Entry* e : archived) rows.append(e->row);
-    return rows;
+    ShownTicketRows shown = shownTicketRows(entries_, filter_, staffInbox_, archivedOpen_);
+    archivedCount_ = shown.archivedCount;
+    return std::move(shown.rows);
 }
+
+namespace {
+// Past this many rows moving or coming one at a time, one reset makes them all.
+constexpr int kMostMovesInPlace = 32;
+}  // namespace
 
 void TicketListModel::updateRows(bool inPlace)
 {
     // A typed search or the archived group opening changes most rows: one reset.
-    constexpr int kMostMovesInPlace = 32;
     if (inPlace) setRows(shownRows(), kMostMovesInPlace);
     else resetRows(shownRows());
+}
+
+void TicketListModel::takeLoaded(const QList<Ticket>& tickets, const QString& viewerId, TicketRowsHandover rows, bool asRead)
+{
+    if (!asRead || rows.madeFor.viewerId != viewerId || rows.madeFor.staffInbox != staffInbox_ || rows.entries.size() != tickets.size()) {
+        // Live changes were kept in the tickets read: the rows held are matched to them as to any
+        // list, the worker's entries standing ready for the tickets they show.
+        PreparedTicketRows prepared;
+        prepared.reserve(rows.entries.size());
+        for (Entry& e : rows.entries)
+            if (e.row.ticket) prepared.insert(e.row.ticket->id, std::move(e));
+        freeOffThread(std::move(rows));
+        setTickets(tickets, viewerId, std::move(prepared));
+        return;
+    }
+    QList<Entry> replaced = std::exchange(entries_, std::move(rows.entries));
+    viewerId_ = viewerId;
+    if (rows.madeFor.filter == filter_ && rows.madeFor.archivedOpen == archivedOpen_) {
+        archivedCount_ = rows.shown.archivedCount;
+        // A first fill (or a list that keeps no row) in one reset; a reload changes only what changed.
+        setRows(rows.shown.rows, kMostMovesInPlace);
+    } else {
+        // A search typed (or the archived group toggled) while the list loaded: the rows it lets through.
+        updateRows(true);
+    }
+    // The lists the rows replace are freed on a worker.
+    freeOffThread(std::move(replaced));
+    freeOffThread(std::move(rows.shown));
 }
 
 // ---- delegate --------------------------------------------------------------------------------

@@ -42,6 +42,18 @@ public:
     // without being compared.
     void setTickets(const QList<Ticket>& tickets, const QString& viewerId, PreparedTicketRows prepared = {},
                     const QSet<QString>* changedOnly = nullptr);
+    // Takes a loaded list: `tickets` as the page holds them, `rows` as the worker that read the list
+    // made them. When the tickets are those the worker read (`asRead`: no live change was kept in
+    // them) and the rows were made for this viewer, filter and archived group, the rows are swapped
+    // in at once (in place where rows are on show, so that the selection, the current row and the
+    // scroll place stay); for another filter or archived group the worker's entries are filtered
+    // here. Otherwise the tickets are taken as setTickets takes them, with the worker's entries.
+    void takeLoaded(const QList<Ticket>& tickets, const QString& viewerId, TicketRowsHandover rows, bool asRead);
+    // What rows made now would be made for.
+    TicketRowsFor rowsFor(const QString& viewerId) const { return {viewerId, staffInbox_, filter_, archivedOpen_}; }
+    // The entries of the tickets, in list order (a loaded list's worker takes over those that still
+    // show their tickets).
+    const QList<TicketRowEntry>& entries() const { return entries_; }
     // The words a row must hold, each somewhere in its title, reference, description, people or
     // preview (case ignored); empty shows every ticket.
     void setFilter(const QString& query);

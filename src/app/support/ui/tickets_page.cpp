@@ -292,10 +292,14 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     // The tickets are those the rows hold: only what stands for them changes.
     state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
     showRows();
+    const quint64 asked = state_.revision();
     std::optional<support_api::TicketList> fresh;
     std::optional<QString> failure;
     try {
-        fresh = co_await support_api::listTickets(ApiService::instance(), search, state_.tickets, viewerId_);
+        // The rows come made for the filter and the archived group the list shows now, from the
+        // entries it holds where those still show their tickets.
+        fresh = co_await support_api::listTickets(ApiService::instance(), search, state_.tickets, model_->rowsFor(viewerId_),
+                                                  model_->entries());
     } catch (const std::exception& e) {
         failure = errorMessage(e);
     }
@@ -305,8 +309,10 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
     loadQuery_.reset();
     if (fresh) {
         listQuery_ = search;
-        state_.applyLoaded(std::move(fresh->tickets));
-        preparedRows_ = std::move(fresh->rows);
+        // Merged on the worker with the tickets held when it was asked for: taken as they are
+        // unless live changes came meanwhile.
+        loadedAsRead_ = state_.takeMerged(fresh->tickets, asked) || !state_.applyLoaded(std::move(fresh->tickets));
+        loadedRows_ = std::move(fresh->rows);
     } else {
         state_.error = failure;
         state_.loading = false;
@@ -353,7 +359,13 @@ void TicketsPage::onNotification(const QJsonObject& notification)
 
 void TicketsPage::render(const QSet<QString>* changedOnly)
 {
-    model_->setTickets(state_.tickets, viewerId_, std::exchange(preparedRows_, {}), changedOnly);
+    if (loadedRows_) {
+        TicketRowsHandover rows = std::move(*loadedRows_);
+        loadedRows_.reset();
+        model_->takeLoaded(state_.tickets, viewerId_, std::move(rows), loadedAsRead_ && !changedOnly);
+    } else {
+        model_->setTickets(state_.tickets, viewerId_, {}, changedOnly);
+    }
     // Every row has followed the tickets: no live change is left to show.
     if (!changedOnly) {
         liveChanged_.clear();

@@ -102,8 +102,10 @@ private:
     // The search the held tickets answer ("" for the whole list) and the newest load's while it runs.
     QString listQuery_;
     std::optional<QString> loadQuery_;
-    // Rows the newest load made with its tickets, for the next render.
-    PreparedTicketRows preparedRows_;
+    // The rows the newest load's worker made with its tickets, for the next render, and whether
+    // the tickets held are those it read (no live change was kept in them).
+    std::optional<TicketRowsHandover> loadedRows_;
+    bool loadedAsRead_ = false;
     int loadsDone_ = 0;
     ReloadGate* liveReloads_ = nullptr;
     QList<QJsonObject> unappliedFrames_;
