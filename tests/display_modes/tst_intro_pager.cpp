@@ -9,6 +9,7 @@
 #include "display_modes/intro_pager.h"
 #include "display_modes/ui/display_style.h"
 #include "display_modes/ui/intro_screen.h"
+#include "pooled_threads.h"
 
 #include <QImage>
 #include <QMouseEvent>
@@ -52,6 +53,25 @@ class TestIntroPager : public QObject {
 private slots:
     void init() { f = std::make_unique<test::ShellFixture>(); }
     void cleanup() { f.reset(); }
+
+    // (First, while no test has asked anything of the workers.) The float's pictures of the phone
+    // are drawn on one thread of the page's own: a signed-out window starts none of the workers'
+    // pool, which starts whole (a picture handed from worker to worker left each with caches of
+    // its own). Qt's pool may run the painting's own fills.
+    void phonePicturesStartNoWorkers()
+    {
+        IntroScreen* intro = openIntro();
+        QVERIFY(intro);
+        QImage frame(intro->size(), QImage::Format_ARGB32_Premultiplied);
+        intro->render(&frame);
+        QTRY_VERIFY(intro->phonePictureReady());
+        intro->goToChapter(1);
+        intro->render(&frame);
+        QTRY_VERIFY(intro->phonePictureReady());
+        const int pooled = test::pooledThreads();
+        QVERIFY2(pooled <= QThreadPool::globalInstance()->maxThreadCount() + 1,
+                 qPrintable(u"%1 pooled threads"_s.arg(pooled)));
+    }
 
     // The first chapter asks to continue and offers no access request; each press of the main
     // button turns one chapter; on the last "Sign In" and "Request access" stand in full.

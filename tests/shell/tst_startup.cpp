@@ -17,6 +17,7 @@
 #include "platform/plugin_registry.h"
 #include "platform/window_manager.h"
 #include "platform/worker_pool.h"
+#include "pooled_threads.h"
 #include "plugin_registration.h"
 #include "plugins/linux_window_manager.h"
 #include "session/app_version.h"
@@ -90,18 +91,6 @@ private:
     int saved_ = -1;
 };
 
-// The threads of both thread pools now in this process (Qt names each "Thread (pooled)").
-int pooledThreads()
-{
-    int count = 0;
-    const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile name(tasks.filePath(task + QStringLiteral("/comm")));
-        if (name.open(QIODevice::ReadOnly) && name.readAll().trimmed() == "Thread (pooled)") ++count;
-    }
-    return count;
-}
-
 // Whether a library whose file name holds `name` is loaded in this process.
 bool mapped(const char* name)
 {
@@ -132,15 +121,15 @@ private slots:
             host::registerPlugins(&window);
             registry.clear();
         }
-        QCOMPARE(pooledThreads(), 0);
+        QCOMPARE(test::pooledThreads(), 0);
         QThreadPool& workers = platform::workerPool();
         const int whole = workers.maxThreadCount() + QThreadPool::globalInstance()->maxThreadCount();
         // (A new thread takes its name once it runs.)
-        QTRY_COMPARE(pooledThreads(), whole);
+        QTRY_COMPARE(test::pooledThreads(), whole);
         std::atomic<bool> ran = false;
         workers.start([&ran] { ran = true; });
         QTRY_VERIFY(ran);
-        QCOMPARE(pooledThreads(), whole);
+        QCOMPARE(test::pooledThreads(), whole);
     }
 
     // The workers are kept for the whole run and end with the application, not after it: a worker

@@ -6,7 +6,6 @@
 #include "core/memory_release.h"
 #include "core/motion.h"
 #include "display_modes/ui/display_style.h"
-#include "platform/worker_pool.h"
 #include "shell/navigation_service.h"
 #include "shell/registry.h"
 #include "ui/language_selector.h"
@@ -98,6 +97,7 @@ IntroScreen::IntroScreen(QWidget* parent)
 {
     setObjectName(u"introScreen"_s);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    phonePainter_.setMaxThreadCount(1);
     setFocusPolicy(Qt::ClickFocus);
     setStyleSheet(ds::introStyleSheet());
 
@@ -521,6 +521,9 @@ QImage drawPhoneFace(const IntroScreen::PhoneScene& scene, const QRect& area)
 // may wait) into a picture of its own, and the window's thread lays the newest picture over the
 // page in bands, as it does the grid's lines. A picture is one float step (30 ms) behind at most;
 // only when there is none of the page's size yet is the phone drawn here, as it stands.
+// The pictures are drawn on one thread of the page's own, not on the workers: a picture every
+// float step handed from worker to worker started every worker for the signed-out page and left
+// each with caches of its own (the page held 11 MB and eight threads more).
 void IntroScreen::paintPhone(QPainter& p)
 {
     loopDrawn_ = loop_;
@@ -549,7 +552,7 @@ void IntroScreen::drawFaceAhead()
         [](QPointer<IntroScreen> self, PhoneScene scene) -> QCoro::Task<void> {
             const QRect area = phoneArea(scene);
             auto draw = [scene, area] { return drawPhoneFace(scene, area); };
-            QImage face = co_await QtConcurrent::run(&platform::workerPool(), std::move(draw));
+            QImage face = co_await QtConcurrent::run(&self->phonePainter_, std::move(draw));
             if (!self) co_return;
             self->faceDrawing_ = false;
             if (!self->isVisible()) co_return;  // hidden meanwhile: nothing is kept for it

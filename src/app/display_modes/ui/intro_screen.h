@@ -6,6 +6,7 @@
 #include <QPointF>
 #include <QSize>
 #include <QString>
+#include <QThreadPool>
 #include <QWidget>
 
 #include <optional>
@@ -134,6 +135,8 @@ private:
     PhoneScene faceShown_;  // the phone as the last paint showed it
     bool faceDrawing_ = false;
     bool faceWanted_ = false;
+    // The one thread that draws the phone's pictures (see drawFaceAhead()).
+    QThreadPool phonePainter_;
     QList<std::pair<QPointF, QPixmap>> gridLines_;
     QSize gridSize_;
     qreal gridRatio_ = 0;
