@@ -296,13 +296,18 @@ bool TicketListState::applyLoaded(QList<Ticket> loaded)
     // The list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(loaded)));
     ticket_rules::sortTickets(tickets);
+    loadTaken();
+    return kept;
+}
+
+void TicketListState::loadTaken()
+{
     if (selected) {
         const qsizetype at = indexOf(selected->id);
         if (at >= 0) replaceSelected(tickets.at(at));
     }
     loading = false;
     error.reset();
-    return kept;
 }
 
 bool TicketListState::takeMerged(QList<Ticket>& merged, quint64 askedAt)
@@ -311,12 +316,7 @@ bool TicketListState::takeMerged(QList<Ticket>& merged, quint64 askedAt)
     ++revision_;
     // Already in order; the list it replaces is freed on a worker.
     freeOffThread(std::exchange(tickets, std::move(merged)));
-    if (selected) {
-        const qsizetype at = indexOf(selected->id);
-        if (at >= 0) replaceSelected(tickets.at(at));
-    }
-    loading = false;
-    error.reset();
+    loadTaken();
     return true;
 }
 

@@ -85,6 +85,8 @@ private:
     quint64 revision_ = 0;
 
     void replaceSelected(const Ticket& ticket);
+    // A load's tickets are the list's now: the selected ticket takes its new copy, the load ends.
+    void loadTaken();
     // What `mine`, the list's copy of a ticket, holds that `fresh`, the reply's, lacks: read marks and
     // messages that came live.
     // True when `fresh` took one.
