@@ -415,17 +415,18 @@ int WrappingTextEdit::wordAt(int position) const
 
 int WrappingTextEdit::lineOf(int position) const
 {
+    // A paragraph's line holds its line break, so the place before the break is that line's.
     const auto after = std::upper_bound(lines_.cbegin(), lines_.cend(), position, [](int p, const Line& l) { return p < l.start; });
-    int line = std::max(0, int(after - lines_.cbegin()) - 1);
-    // The end of a paragraph's last line is that line's, not the next one's start.
-    return line;
+    return std::max(0, int(after - lines_.cbegin()) - 1);
 }
 
-bool WrappingTextEdit::paragraphRightToLeft(int start) const
+// Whether the first letter with a direction from `start` on (within its paragraph, or through the
+// whole text) reads right to left; none: the window's direction.
+bool WrappingTextEdit::firstLetterRightToLeft(int start, bool paragraphOnly) const
 {
     for (int i = start; i < text_.size(); ++i) {
         const QChar c = text_.at(i);
-        if (c == u'\n') break;
+        if (paragraphOnly && c == u'\n') break;
         const QChar::Direction d = c.direction();
         if (d == QChar::DirL) return false;
         if (d == QChar::DirR || d == QChar::DirAL) return true;
@@ -433,23 +434,13 @@ bool WrappingTextEdit::paragraphRightToLeft(int start) const
     return layoutDirection() == Qt::RightToLeft;
 }
 
+bool WrappingTextEdit::paragraphRightToLeft(int start) const { return firstLetterRightToLeft(start, true); }
+
 // The text starts from the edge of the direction of its first paragraph that has letters (an English
 // message in the Arabic window starts on the left), the window's when it has none.
 Qt::Alignment WrappingTextEdit::textEdge() const
 {
-    bool rightToLeft = layoutDirection() == Qt::RightToLeft;
-    for (const QChar c : text_) {
-        const QChar::Direction d = c.direction();
-        if (d == QChar::DirL) {
-            rightToLeft = false;
-            break;
-        }
-        if (d == QChar::DirR || d == QChar::DirAL) {
-            rightToLeft = true;
-            break;
-        }
-    }
-    return Qt::AlignAbsolute | (rightToLeft ? Qt::AlignRight : Qt::AlignLeft);
+    return Qt::AlignAbsolute | (firstLetterRightToLeft(0, false) ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 QList<int> WrappingTextEdit::lineStarts() const

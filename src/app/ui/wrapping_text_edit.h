@@ -153,6 +153,7 @@ private:
     void rewrapAll();
     int lineOf(int position) const;
     int wordAt(int position) const;
+    bool firstLetterRightToLeft(int start, bool paragraphOnly) const;
     bool paragraphRightToLeft(int start) const;
     Qt::Alignment textEdge() const;
 
