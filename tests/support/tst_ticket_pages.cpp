@@ -1702,7 +1702,11 @@ private slots:
         QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(staff), "PATCH", u"/api/tickets/"_s + id,
                                  QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
                  200);
+        // The host shows the status the frame names at once; the conversation's reload is the
+        // one load that follows it.
         QTRY_COMPARE(shown()->status, TicketStatus::RESOLVED);
+        QTRY_COMPARE(loads(), 2);
+        f->settle();
         QCOMPARE(loads(), 2);
     }
 
