@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>تعذّر تحديث المحادثة: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
 </context>
 </TS>

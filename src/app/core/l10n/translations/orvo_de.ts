@@ -6031,5 +6031,9 @@ für moderne Teams</translation>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>Die Unterhaltung konnte nicht aktualisiert werden: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ para equipos modernos</translation>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>No se pudo actualizar la conversación: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>No se pudo actualizar la lista: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ pour les équipes modernes</translation>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>Impossible de mettre à jour la conversation : %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>会話を更新できませんでした: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>リストを更新できませんでした: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>대화를 업데이트할 수 없습니다: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>목록을 업데이트할 수 없습니다: %s</translation>
+    </message>
 </context>
 </TS>

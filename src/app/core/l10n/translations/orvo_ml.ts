@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>സംഭാഷണം പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>പട്ടിക പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+    </message>
 </context>
 </TS>

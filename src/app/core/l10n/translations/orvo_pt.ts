@@ -6031,5 +6031,9 @@ para equipes modernas</translation>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>Não foi possível atualizar a conversa: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>Не удалось обновить переписку: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Не удалось обновить список: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>உரையாடலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
 </context>
 </TS>

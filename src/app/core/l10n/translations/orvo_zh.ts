@@ -6031,5 +6031,9 @@ for Modern Teams</source>
         <source>Couldn&apos;t update the conversation: %s</source>
         <translation>无法更新对话：%s</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>无法更新列表：%s</translation>
+    </message>
 </context>
 </TS>
