@@ -837,6 +837,11 @@ void TstBackendRules::ticketConversation()
     QCOMPARE(requesterChat.frames(u"ticket_message"_s).first().value(u"data"_s).toObject().value(u"id"_s).toString(), replyId);
     QJsonObject loaded = f->get(u"/api/tickets/"_s + id);
     QCOMPARE(loaded.value(u"status"_s).toString(), u"WAITING_USER"_s);
+    // The status that answer set reaches both sides.
+    QTRY_COMPARE(requesterChat.frames(u"ticket_updated"_s).size(), 1);
+    QTRY_COMPARE(supportChat.frames(u"ticket_updated"_s).size(), 1);
+    QCOMPARE(requesterChat.frames(u"ticket_updated"_s).first().value(u"data"_s).toObject(),
+             (QJsonObject{{u"ticketId"_s, id}, {u"status"_s, u"WAITING_USER"_s}}));
     QCOMPARE(loaded.value(u"assignedTo"_s).toObject().value(u"id"_s).toString(), support);
     // An internal note stays among support.
     f->post(u"/api/tickets/"_s + id + u"/messages"_s, {{u"content"_s, u"Check the firmware"_s}, {u"isInternal"_s, true}});
@@ -857,6 +862,9 @@ void TstBackendRules::ticketConversation()
     QVERIFY(f->get(u"/api/tickets/"_s + id).value(u"messages"_s).toArray().first().toObject().value(u"readAt"_s).isString());
     f->post(u"/api/tickets/"_s + id + u"/messages"_s, {{u"content"_s, u"A4"_s}});
     QCOMPARE(f->get(u"/api/tickets/"_s + id).value(u"status"_s).toString(), u"WAITING_ADMIN"_s);
+    // The internal note changed no status; this answer did.
+    QTRY_COMPARE(supportChat.frames(u"ticket_updated"_s).size(), 2);
+    QCOMPARE(supportChat.frames(u"ticket_updated"_s).last().value(u"data"_s).toObject().value(u"status"_s).toString(), u"WAITING_ADMIN"_s);
     f->patch(u"/api/tickets/"_s + id, {{u"status"_s, u"RESOLVED"_s}});
     QCOMPARE(f->lastStatus(), 403);
 
@@ -866,7 +874,8 @@ void TstBackendRules::ticketConversation()
     QCOMPARE(resolved.value(u"status"_s).toString(), u"RESOLVED"_s);
     QVERIFY(resolved.value(u"closedAt"_s).isString());
     QCOMPARE(resolved.value(u"messages"_s).toArray().last().toObject().value(u"content"_s).toString(), u"Use Letter paper."_s);
-    QTRY_COMPARE(requesterChat.frames(u"ticket_updated"_s).size(), 1);
+    QTRY_COMPARE(requesterChat.frames(u"ticket_updated"_s).size(), 3);
+    QCOMPARE(requesterChat.frames(u"ticket_updated"_s).last().value(u"data"_s).toObject().value(u"status"_s).toString(), u"RESOLVED"_s);
     QCOMPARE(f->backend().data().notifications.forUser(joao).first().value(u"actionUrl"_s).toString(), u"/app/support/"_s + id);
     QCOMPARE(f->get(u"/api/tickets?search=PRINTER"_s).value(u"data"_s).toArray().size(), 1);
     QCOMPARE(f->get(u"/api/tickets?search=scanner"_s).value(u"data"_s).toArray().size(), 0);

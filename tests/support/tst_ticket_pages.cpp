@@ -479,6 +479,55 @@ private slots:
         QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
     }
 
+    // A list already shown keeps its rows (and the keyboard on them) while it loads again after a
+    // live change or a write whose answer was lost; a reload that fails keeps them too and says so
+    // in a notice, which goes when a load succeeds again.
+    void reloadsKeepTheRows_data()
+    {
+        QTest::addColumn<bool>("staff");
+        QTest::newRow("requester's list") << false;
+        QTest::newRow("staff inbox") << true;
+    }
+    void reloadsKeepTheRows()
+    {
+        QFETCH(bool, staff);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{staff ? u"SUPPORT"_s : u"USER"_s});
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, staff ? f->addUser(u"rita"_s, {u"USER"_s}) : app->userId, 30);
+        TicketsPage* page = openList(*app);
+        QTRY_COMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+        page->listView()->setFocus(Qt::OtherFocusReason);
+        const int loads = page->loadsDone();
+        standin::Override held;
+        held.hold = true;
+        f->backend->overrideNext("GET", u"/api/tickets"_s, held);
+        emit ApiService::instance().writeUnconfirmed();
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QVERIFY(page->listView()->isVisible());
+        QVERIFY(page->listView()->hasFocus());
+        f->backend->releaseHeld();
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+
+        const QString notice = u"Couldn't update the list: Database unavailable"_s;
+        const auto notices = [&] {
+            QStringList shown;
+            for (ToastCard* card : app->window.findChildren<ToastCard*>())
+                if (!card->isClosing()) shown << card->message();
+            return shown;
+        };
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.status = 500, .body = QByteArray(R"({"message":"Database unavailable"})")});
+        QTRY_COMPARE(f->chatSockets(app->userId).size(), 1);
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_created"_s, QJsonObject{{u"data"_s, QJsonObject()}});
+        QTRY_COMPARE(page->loadsDone(), loads + 2);
+        QVERIFY(page->listView()->isVisible());
+        QVERIFY(!page->findChild<QLabel*>(u"ticketListError"_s)->isVisible());
+        QCOMPARE(shownRows(page), (QStringList{u"Printer jams"_s}));
+        QCOMPARE(notices(), QStringList{notice});
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_created"_s, QJsonObject{{u"data"_s, QJsonObject()}});
+        QTRY_COMPARE(page->loadsDone(), loads + 3);
+        QTRY_VERIFY(notices().isEmpty());
+    }
+
     void staffInboxArchivedGroup()
     {
         f = std::make_unique<RealtimeFixture>();
@@ -1702,7 +1751,11 @@ private slots:
         QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(staff), "PATCH", u"/api/tickets/"_s + id,
                                  QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
                  200);
+        // The host shows the status the frame names at once; the conversation's reload is the
+        // one load that follows it.
         QTRY_COMPARE(shown()->status, TicketStatus::RESOLVED);
+        QTRY_COMPARE(loads(), 2);
+        f->settle();
         QCOMPARE(loads(), 2);
     }
 

@@ -249,6 +249,149 @@ private slots:
         QVERIFY(!chat->composer()->isEnabled());
     }
 
+    // Another person changes the ticket while this one types: the conversation loads again, and
+    // the message field stays on screen, focused, taking every key typed meanwhile.
+    void keysTypedWhileTheChatReloadsGoIn()
+    {
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        QVERIFY(chat);
+        QVERIFY(QTest::qWaitForWindowExposed(&app->window));
+        QApplication::setActiveWindow(&app->window);
+        chat->composer()->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(chat->composer()->hasFocus());
+        // Keys go where the keyboard is, as a person's do.
+        const auto type = [](const QString& keys) {
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClicks(QApplication::focusWidget(), keys);
+        };
+        type(u"four-"_s);
+        f->backend->data().tickets.find(ticketId)->insert(u"status"_s, u"WAITING_USER"_s);
+        standin::Override held;
+        held.hold = true;
+        f->backend->overrideNext("GET", u"/api/tickets/{id}"_s, held);
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_updated"_s,
+                                          QJsonObject{{u"data"_s, QJsonObject{{u"ticketId"_s, ticketId}, {u"status"_s, u"WAITING_USER"_s}}}});
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QVERIFY(chat->conversation()->isLoading());
+        QVERIFY(chat->conversationView()->isVisible());
+        QVERIFY(chat->composer()->hasFocus());
+        type(u"five-"_s);
+        f->backend->releaseHeld();
+        QTRY_VERIFY(!chat->conversation()->isLoading());
+        type(u"six"_s);
+        QCOMPARE(chat->composer()->toPlainText(), u"four-five-six"_s);
+        QVERIFY(chat->composer()->hasFocus());
+        QCOMPARE(chat->findChild<QLabel*>(u"chatStatus"_s)->text(), u"Waiting User"_s);
+    }
+
+    // A first load that fails shows the error page, which goes by itself once the socket is back
+    // and a load succeeds; a reload that fails keeps the conversation and the text being typed,
+    // and says so in a notice that goes once a load succeeds again.
+    void failedLoadsKeepWhatIsShown()
+    {
+        QVERIFY(openChat({u"USER"_s}));
+        auto channel = std::make_shared<FakeChannel>();
+        const QString at = u"2026-03-02T08:00:00.000Z"_s;
+        channel->ticket = QJsonObject{{u"id"_s, u"t1"_s}, {u"title"_s, u"Printer"_s}, {u"description"_s, u"Jams"_s},
+                                      {u"status"_s, u"OPEN"_s}, {u"priority"_s, u"HIGH"_s}, {u"category"_s, u"BUG"_s},
+                                      {u"createdBy"_s, QJsonObject{{u"id"_s, app->userId}, {u"email"_s, u"me@x"_s}, {u"name"_s, u"Me"_s}}},
+                                      {u"messages"_s, QJsonArray()}, {u"createdAt"_s, at}, {u"updatedAt"_s, at}};
+        bool down = true;
+        channel->fail = [&down](const QString& path) { return down && path == u"/api/tickets/t1"_s; };
+        TicketChatWidget::Options options;
+        options.channel = channel;
+        auto* chat = new TicketChatWidget(u"t1"_s, options, &app->window);
+        app->window.layout()->addWidget(chat);
+        chat->show();
+        auto* error = chat->findChild<QLabel*>(u"chatError"_s);
+        QTRY_VERIFY(error->isVisible());
+        QCOMPARE(error->text(), u"Error: Couldn't reach the server. Try again in a moment."_s);
+        down = false;
+        channel->reconnect();
+        QTRY_VERIFY(chat->composer()->isVisible());
+        QVERIFY(!error->isVisible());
+
+        const QString notice = u"Couldn't update the conversation: Couldn't reach the server. Try again in a moment."_s;
+        const auto notices = [chat] {
+            QStringList shown;
+            for (ToastCard* card : chat->window()->findChildren<ToastCard*>())
+                if (!card->isClosing()) shown << card->message();
+            return shown;
+        };
+        QTest::keyClicks(chat->composer(), u"Half a sentence"_s);
+        down = true;
+        for (int i = 0; i < 2; ++i) {  // told once, however many reloads fail
+            channel->deliver(u"ticket_updated"_s, {{u"ticketId"_s, u"t1"_s}});
+            QTRY_VERIFY(!chat->conversation()->liveReloads().isRunning());
+        }
+        QVERIFY(chat->composer()->isVisible());
+        QVERIFY(!error->isVisible());
+        QCOMPARE(chat->composer()->toPlainText(), u"Half a sentence"_s);
+        QCOMPARE(notices(), QStringList{notice});
+        down = false;
+        channel->deliver(u"ticket_updated"_s, {{u"ticketId"_s, u"t1"_s}});
+        QTRY_VERIFY(notices().isEmpty());
+    }
+
+    // A send whose reply failed (late or lost) while its message reached the backend: once the
+    // message is there (its echo, or a reload that shows it) no error stays about it, the bubble
+    // shows once and the backend holds it once.
+    void noticesOfMessagesThatArrivedAreTakenBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("echo before the reply timed out") << u"echo first"_s;
+        QTest::newRow("reply timed out before the echo") << u"echo later"_s;
+        QTest::newRow("reply lost, socket down: the reload shows it") << u"lost"_s;
+    }
+    void noticesOfMessagesThatArrivedAreTakenBack()
+    {
+        QFETCH(QString, how);
+        TicketChatWidget* chat = openChat({u"USER"_s});
+        QVERIFY(chat);
+        const QString messages = u"/api/tickets/{id}/messages"_s;
+        const auto stored = [&] { return f->backend->data().tickets.find(ticketId)->value(u"messages"_s).toArray().size(); };
+        const auto errors = [chat] {
+            QStringList shown;
+            for (ToastCard* card : chat->window()->findChildren<ToastCard*>())
+                if (!card->isClosing() && card->message().startsWith(u"Error sending message"_s)) shown << card->message();
+            return shown;
+        };
+        const auto restore = qScopeGuard([&] {
+            ApiService::setTimeoutForTesting(0);
+            f->backend->clearOverrides();
+        });
+        standin::Override override;
+        if (how == u"lost"_s) {
+            QCOMPARE(standin::RealtimeEvents::dropSockets(*f->backend, standin::RealtimeEvents::Channel::Chat, app->userId), 1);
+            QTRY_VERIFY(!WebSocketService::instance().isOpen());
+            override.cutAfterBytes = 0;  // stored, and the connection drops before the answer
+            f->backend->setOverride("POST", messages, override);
+        } else {
+            ApiService::setTimeoutForTesting(300);
+            override.hold = true;
+            override.handleOnRelease = how == u"echo later"_s;
+            f->backend->overrideNext("POST", messages, override);
+        }
+        QTest::keyClicks(chat->composer(), u"Is anyone there?"_s);
+        QTest::keyClick(chat->composer(), Qt::Key_Return);
+        QTRY_VERIFY(!chat->conversation()->isSending());
+        if (how == u"echo later"_s) {
+            QTRY_COMPARE(errors().size(), 1);
+            QCOMPARE(stored(), 0);
+            f->backend->releaseHeld();
+        }
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        QTRY_VERIFY(chat->conversation()->pending().isEmpty());
+        QTRY_VERIFY(!chat->conversation()->isLoading());
+        QTRY_VERIFY(errors().isEmpty());
+        f->backend->releaseHeld();
+        f->settle();
+        QCOMPARE(chat->conversation()->messages().first().content, u"Is anyone there?"_s);
+        QCOMPARE(chat->conversation()->messages().size(), 1);
+        QCOMPARE(stored(), 1);
+        QVERIFY(errors().isEmpty());
+    }
+
     // A flood of read marks on a shown message of one's own: the tick turns blue with a repaint of
     // the list; the chat is not rendered again (its rows rebuilt and measured) for the marks.
     void readMarksRepaintTheListOnly()

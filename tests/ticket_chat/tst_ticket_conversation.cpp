@@ -928,6 +928,10 @@ private slots:
         QTRY_VERIFY(a.pending().isEmpty());
         QTRY_COMPARE(b.messages().size(), 1);
         QTRY_VERIFY(a.messages().first().readAt.has_value());
+        // The requester's message put the ticket back to the staff: both chats show the status
+        // the backend holds.
+        QTRY_COMPARE(b.ticket()->status, TicketStatus::WAITING_ADMIN);
+        QTRY_COMPARE(a.ticket()->status, TicketStatus::WAITING_ADMIN);
 
         // Typing reaches the other side and ends.
         b.composerTextChanged(QStringLiteral("On my way"));
@@ -944,6 +948,8 @@ private slots:
         QTRY_VERIFY(WebSocketService::instance().isOpen());
         QTRY_COMPARE(a.messages().size(), 2);
         QCOMPARE(a.messages().last().content, QStringLiteral("Restarted it"));
+        // The change of status that answer made, missed with the socket, is caught up as well.
+        QTRY_COMPARE(a.ticket()->status, TicketStatus::WAITING_USER);
         // A text sent right after arrives once too.
         QVERIFY(a.sendText(QStringLiteral("Thanks")));
         QTRY_COMPARE(b.messages().size(), 3);

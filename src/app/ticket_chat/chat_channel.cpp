@@ -14,6 +14,7 @@ public:
     {
         WebSocketService& socket = WebSocketService::instance();
         QObject::connect(&socket, &WebSocketService::messageReceived, this, &ChatChannel::frameReceived);
+        QObject::connect(&socket, &WebSocketService::opened, this, &ChatChannel::opened);
         QObject::connect(&socket, &WebSocketService::reopened, this, &ChatChannel::reconnected);
     }
     QCoro::Task<QJsonObject> get(QString path) override { return ApiService::instance().get(std::move(path)); }

@@ -33,6 +33,8 @@ public:
 signals:
     // Every frame of the chat socket but its pongs, in arrival order.
     void frameReceived(const QJsonObject& frame);
+    // The socket opened (the first time, or again).
+    void opened();
     // The socket opened again after it had dropped: frames sent meanwhile were missed.
     void reconnected();
 };

@@ -169,7 +169,15 @@ void TicketConversation::start()
     fireAndForget(load(), u"[TicketChat] load"_s);
     if (me_) {
         connect(channel_.get(), &ChatChannel::frameReceived, this, &TicketConversation::onFrame);
-        connect(channel_.get(), &ChatChannel::reconnected, this, [this] { fireAndForget(catchUp(), u"[TicketChat] catch up"_s); });
+        connect(channel_.get(), &ChatChannel::reconnected, this, [this] {
+            if (ticket_) fireAndForget(catchUp(), u"[TicketChat] catch up"_s);
+            else if (error_) liveReloads_->request();
+        });
+        // A ticket that could not be loaded is loaded again once the socket is (back) up: the
+        // error goes by itself when the backend answers again.
+        connect(channel_.get(), &ChatChannel::opened, this, [this] {
+            if (!ticket_ && error_) liveReloads_->request();
+        });
         channel_->listen(me_->id);
     }
     restoreDraft();
@@ -219,6 +227,7 @@ void TicketConversation::restoreDraft()
     keptData_ = *kept;
     keptComposer_ = kept->value(u"composer"_s).toString();
     composerText_ = keptComposer_;
+    bool restored = false;
     for (const QJsonValue& v : kept->value(u"unsent"_s).toArray()) {
         const QJsonObject o = v.toObject();
         const QString content = o.value(u"content"_s).toString();
@@ -232,27 +241,47 @@ void TicketConversation::restoreDraft()
         e.hasFailed = true;
         const QDateTime at = QDateTime::fromString(o.value(u"timestamp"_s).toString(), Qt::ISODateWithMs);
         if (at.isValid()) e.timestamp = at.toLocalTime();
-        restoredIds_.insert(e.id);
         pending_.append(e);
+        restored = true;
     }
-    if (!restoredIds_.isEmpty()) emit changed();
+    if (restored) emit changed();
 }
 
-void TicketConversation::dropRestoredThatArrived()
+void TicketConversation::settleShownEntries(const QSet<QString>& shownBefore)
 {
-    if (restoredIds_.isEmpty()) return;
-    const qsizetype before = pending_.size();
-    pending_.removeIf([&](const PendingEntry& e) {
-        if (!restoredIds_.contains(e.id) || !e.hasFailed) return false;
-        // The send that seemed lost may have reached the backend: its message is there.
-        const bool arrived = std::any_of(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
-            return isOwn(m) && m.attachments.isEmpty() && m.content == outside_text::bounded(e.content, outside_text::kBlockLength)
-                && m.createdAt >= e.timestamp.addSecs(-60);
+    // A text whose echo never came (the socket was down, the reply lost or late) reached the
+    // backend when a load shows its message: one of this user's, new here, with the same text, made
+    // after the entry (less a minute for the clocks' difference). Each message settles one entry.
+    QSet<QString> taken;
+    bool any = false;
+    for (auto e = pending_.begin(); e != pending_.end();) {
+        if (e->hasFile() || e->isVoiceNote || e->content.trimmed().isEmpty()) {
+            ++e;
+            continue;
+        }
+        const QString text = outside_text::bounded(e->content, outside_text::kBlockLength);
+        const auto shown = std::find_if(messages_.cbegin(), messages_.cend(), [&](const TicketMessage& m) {
+            return isOwn(m) && m.attachments.isEmpty() && m.content == text && !shownBefore.contains(m.id)
+                && !taken.contains(m.id) && m.createdAt >= e->timestamp.addSecs(-60);
         });
-        if (arrived) restoredIds_.remove(e.id);
-        return arrived;
-    });
-    if (pending_.size() != before) emit changed();
+        if (shown == messages_.cend()) {
+            ++e;
+            continue;
+        }
+        taken.insert(shown->id);
+        const QString id = e->id;
+        e = pending_.erase(e);
+        any = true;
+        emit failureOutdated(id);
+    }
+    if (any) emit changed();
+}
+
+void TicketConversation::settle(QList<PendingEntry>::iterator entry)
+{
+    const QString id = entry->id;
+    pending_.erase(entry);
+    emit failureOutdated(id);
 }
 
 void TicketConversation::close()
@@ -291,6 +320,8 @@ bool TicketConversation::isOwn(const TicketMessage& message) const { return me_ 
 QCoro::Task<void> TicketConversation::load()
 {
     if (closed_) co_return;
+    // A reload keeps what is shown (and the field a person types in): only a first load is a
+    // spinner and only its failure the error page (the widget's choice, from ticket() and error()).
     loading_ = true;
     error_.reset();
     emit changed();
@@ -308,13 +339,23 @@ QCoro::Task<void> TicketConversation::load()
         if (!self || closed_) co_return;
     } catch (const std::exception& e) {
         if (!self || closed_) co_return;
-        error_ = errorMessage(e);
         loading_ = false;
+        if (!ticket_) {
+            error_ = errorMessage(e);
+            emit changed();
+            co_return;
+        }
+        // The conversation shown stays; the person learns that it may be out of date (once, until
+        // a load succeeds again).
         emit changed();
+        if (!std::exchange(reloadFailed_, true))
+            emit failed(trArgs(u"Couldn't update the conversation: %s"_s, {errorMessage(e)}), kReloadNotice);
         co_return;
     }
     emit ticketUpdated(fetched->ticket);
     if (!self || closed_) co_return;
+    QSet<QString> shownBefore;
+    for (const TicketMessage& m : std::as_const(messages_)) shownBefore.insert(m.id);
     ticket_ = std::move(fetched->ticket);
     allMessages_ = std::move(fetched->all);
     const qsizetype n = allMessages_.size();
@@ -322,8 +363,9 @@ QCoro::Task<void> TicketConversation::load()
     loadedCount_ = int(messages_.size());
     hasMore_ = n > kPageSize;
     loading_ = false;
-    dropRestoredThatArrived();
+    settleShownEntries(shownBefore);
     emit changed();
+    if (std::exchange(reloadFailed_, false)) emit failureOutdated(kReloadNotice);
     emit loaded();
     QStringList unread;
     for (const TicketMessage& m : messages_)
@@ -350,8 +392,8 @@ void TicketConversation::loadMore()
         // A message of the reply that does not decode ends it, as it would have ended the load.
         loadingMore_ = false;
         hasMore_ = false;
-        error_ = errorMessage(e);
         emit changed();
+        emit failed(trArgs(u"Error: %s"_s, {errorMessage(e)}));
         return;
     }
     messages_ = older + messages_;
@@ -381,6 +423,12 @@ QCoro::Task<void> TicketConversation::catchUp()
         co_return;  // the next reconnection or reload tries again
     }
     if (!self || closed_ || !ticket_) co_return;
+    // What changed of the ticket itself meanwhile (its status, above all) holds as well; its
+    // messages are those the window was loaded from.
+    Ticket changedTicket = fresh;
+    changedTicket.messages = ticket_->messages;
+    const bool ticketChanged = changedTicket != *ticket_;
+    if (ticketChanged) ticket_ = std::move(changedTicket);
     // What arrived while the socket was down joins the window as if it had come live; what the
     // window already holds is not added twice. Read marks that were missed are taken over.
     const QDateTime newestShown = messages_.isEmpty() ? QDateTime() : messages_.last().createdAt;
@@ -396,6 +444,7 @@ QCoro::Task<void> TicketConversation::catchUp()
         }
     }
     emit changed();
+    if (ticketChanged) emit ticketUpdated(*ticket_);
 }
 
 // ---- chat events -------------------------------------------------------------------------------
@@ -416,6 +465,8 @@ void TicketConversation::onFrame(const QJsonObject& frame)
             if (status && *status != ticket_->status) {
                 ticket_->status = *status;
                 emit changed();
+                // The host's header and list show the same status as the chat.
+                emit ticketUpdated(*ticket_);
             }
         }
         liveReloads_->request();
@@ -471,7 +522,7 @@ void TicketConversation::addMessage(const TicketMessage& message)
                               [&](const PendingEntry& e) { return !e.hasFailed && matches(e, message); });
     if (match == pending_.end())
         match = std::find_if(pending_.begin(), pending_.end(), [&](const PendingEntry& e) { return matches(e, message); });
-    if (match != pending_.end()) pending_.erase(match);
+    if (match != pending_.end()) settle(match);
     // In creation order, after those made at the same moment: a live message goes last, found from
     // the end (sorting the whole window for each message of a flood of thousands held the window).
     qsizetype at = messages_.size();
@@ -652,12 +703,14 @@ QCoro::Task<void> TicketConversation::postText(QString id, QString text)
         }
         co_return;
     }
-    if (PendingEntry* e = entry(id)) {
+    PendingEntry* e = entry(id);
+    if (e) {
         e->isUploading = false;
         e->hasFailed = failure.has_value();
     }
     emit changed();
-    if (failure) emit failed(trArgs(u"Error sending message: %s"_s, {*failure}));
+    // No entry: its message arrived before the reply failed (late or lost), and is shown.
+    if (failure && e) emit failed(trArgs(u"Error sending message: %s"_s, {*failure}), id);
 }
 
 void TicketConversation::retryText(const QString& entryId)
@@ -716,13 +769,15 @@ void TicketConversation::sendFile(const QString& filePath, const QString& fileNa
             }
             co_return;
         }
-        if (PendingEntry* e = self->entry(id)) {
+        PendingEntry* e = self->entry(id);
+        if (e) {
             e->isUploading = false;
             e->hasFailed = failure.has_value();
         }
         emit self->changed();
-        if (!failure) co_return;
-        emit self->failed(trArgs(u"Upload failed: %s"_s, {*failure}));
+        // No entry: the message arrived before the reply failed.
+        if (!failure || !e) co_return;
+        emit self->failed(trArgs(u"Upload failed: %s"_s, {*failure}), id);
         ClockTimer* later = ServiceClock::instance().createTimer(self);
         QObject::connect(later, &ClockTimer::timeout, self, [conversation = self.data(), later, id] {
             later->deleteLater();

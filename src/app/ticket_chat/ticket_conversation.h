@@ -35,6 +35,8 @@ class TicketConversation : public QObject {
 public:
     static constexpr int kPageSize = 50;
     static constexpr int kMaxNoteLength = 4000;
+    // What the notice of a failed reload is about (see failed()).
+    static inline const QString kReloadNotice = QStringLiteral("reload");
 
     struct Timing {
         int typingRepeatMs = 3000;        // typing true again while the composer holds text
@@ -71,7 +73,10 @@ public:
     // The pending entries, oldest first.
     const QList<PendingEntry>& pending() const { return pending_; }
     int loadedCount() const { return loadedCount_; }
+    // A load runs (the first, or a reload of what is shown: see error()).
     bool isLoading() const { return loading_; }
+    // Why the ticket could not be loaded, while nothing of it is shown. A reload that fails keeps
+    // what is shown and says so with failed(…, kReloadNotice) instead.
     std::optional<QString> error() const { return error_; }
     bool isLoadingMore() const { return loadingMore_; }
     bool hasMoreMessages() const { return hasMore_; }
@@ -134,8 +139,12 @@ signals:
     void loaded();
     // The ticket as loaded or changed, for the host (of its messages, the newest page).
     void ticketUpdated(const Ticket& ticket);
-    // A failure to show to the person (already translated).
-    void failed(const QString& message);
+    // A failure to show to the person (already translated). `about` names what it is about (a
+    // pending entry's id, or kReloadNotice) when it may turn out wrong or out of date later.
+    void failed(const QString& message, const QString& about = QString());
+    // What a failure said no longer holds (the message arrived after all, a later load succeeded):
+    // its notice goes.
+    void failureOutdated(const QString& about);
     void messageAdded(const QString& messageId);
     // A shown message's read mark changed (nothing else did): its row is painted again.
     void readMarksChanged();
@@ -168,9 +177,10 @@ private:
     // Writes the draft now when it changed since it was last written.
     void saveDraft();
     void restoreDraft();
-    // Restored texts that reached the backend after all (an own message with the same text, made
-    // after them, is in the conversation) leave.
-    void dropRestoredThatArrived();
+    // Texts not echoed that reached the backend after all: a load shows their messages.
+    void settleShownEntries(const QSet<QString>& shownBefore);
+    // An entry whose message arrived leaves, and a failure told of it no longer holds.
+    void settle(QList<PendingEntry>::iterator entry);
     QJsonObject draftData() const;
     void stopTypingTimers();
     void stopRecordingTimers();
@@ -215,7 +225,8 @@ private:
     QJsonObject keptData_;
     QString composerText_;
     QString keptComposer_;
-    QSet<QString> restoredIds_;
+    // A reload failed since the last load that succeeded (its notice was given).
+    bool reloadFailed_ = false;
 
     ClockTimer* typingTimer_ = nullptr;
     ClockTimer* typingStopTimer_ = nullptr;

@@ -358,6 +358,7 @@ void TicketEndpoints::install(StandInBackend& backend)
         messages.append(message);
         ticket.insert(u"messages"_s, messages);
         ticket.insert(u"updatedAt"_s, now);
+        const QString statusBefore = ticket.value(u"status"_s).toString();
         if (!message.value(u"isInternal"_s).toBool()) {
             ticket.insert(u"status"_s, support ? u"WAITING_USER"_s : u"WAITING_ADMIN"_s);
             ticket.insert(u"closedAt"_s, QJsonValue::Null);
@@ -370,6 +371,10 @@ void TicketEndpoints::install(StandInBackend& backend)
         if (message.value(u"isInternal"_s).toBool())
             to.removeAll(ticket.value(u"createdById"_s).toString());
         RealtimeEvents::pushChat(backend, to, u"ticket_message"_s, QJsonObject{{u"data"_s, shownMsg}});
+        // A message that moved the ticket to another status is a change of the ticket as a status
+        // change from the menu is: everybody who follows it hears of it.
+        if (const QString status = ticket.value(u"status"_s).toString(); status != statusBefore)
+            chat(backend, ticket, u"ticket_updated"_s, QJsonObject{{u"ticketId"_s, ticket.value(u"id"_s)}, {u"status"_s, status}});
         return Response::json(shownMsg, 201);
     }));
 

@@ -19,6 +19,8 @@
 #include "ui/responsive_helper.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/toast_card.h"
+#include "ui/toast_notification.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -79,7 +81,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
 {
     // A write whose answer was lost: what the page shows is loaded again, so that it shows
     // whether the write landed.
-    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { load(!staffInbox_); });
+    connect(&ApiService::instance(), &ApiService::writeUnconfirmed, this, [this] { load(); });
     setObjectName(staffInbox ? u"ticketsAdminView"_s : u"ticketsUserView"_s);
     const std::optional<User> user = signedInUser();
     viewerId_ = user ? user->id : QString();
@@ -147,7 +149,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         retry_ = new QPushButton(errorPage_);
         retry_->setObjectName(u"ticketListRetry"_s);
         retry_->setProperty("role", u"outlined"_s);
-        connect(retry_, &QPushButton::clicked, this, [this] { load(true); });
+        connect(retry_, &QPushButton::clicked, this, [this] { load(); });
         errorColumn->addWidget(retry_, 0, Qt::AlignHCenter);
     }
     errorColumn->addStretch(1);
@@ -207,12 +209,12 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         model_->setFilter(text);
         // An emptied field brings the whole list back from the backend, and so does a search typed
         // over the rows of another sent search: those hold only what that search found.
-        if (text.isEmpty()) load(false);
-        else if (!ticket_rules::searchCovers(rowsQuery(), text)) fireAndForget(run(false, QString()), u"[TicketList] load"_s);
+        if (text.isEmpty()) load();
+        else if (!ticket_rules::searchCovers(rowsQuery(), text)) fireAndForget(run(QString()), u"[TicketList] load"_s);
         // The rows held are the same tickets: only what the filter lets through changes.
         else showRows();
     });
-    connect(search_, &QLineEdit::returnPressed, this, [this] { load(!staffInbox_); });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { load(); });
     connect(view_, &TicketListView::ticketActivated, this, &TicketsPage::select);
     connect(view_, &TicketListView::archivedHeaderToggled, this, [this] {
         state_.archivedOpen = !state_.archivedOpen;
@@ -230,8 +232,8 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     if (LastList& last = lastList(); std::exchange(last.reopen, false) && last.viewerId == viewerId_ && last.staffInbox == staffInbox_)
         search_->setText(last.search);
     render();
-    load(true);
-    liveReloads_ = new ReloadGate([this] { return run(false); }, u"[TicketList] reload"_s, this);
+    load();
+    liveReloads_ = new ReloadGate([this] { return run(); }, u"[TicketList] reload"_s, this);
     if (!viewerId_.isEmpty()) {
         WebSocketService& socket = WebSocketService::instance();
         connect(&socket, &WebSocketService::messageReceived, this, &TicketsPage::onFrame);
@@ -279,18 +281,19 @@ QWidget* TicketsPage::buildPlaceholder()
     return box;
 }
 
-void TicketsPage::load(bool showSpinner) { fireAndForget(run(showSpinner), u"[TicketList] load"_s); }
+void TicketsPage::load() { fireAndForget(run(), u"[TicketList] load"_s); }
 
-QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> query)
+QCoro::Task<void> TicketsPage::run(std::optional<QString> query)
 {
     QPointer<TicketsPage> self(this);
     const quint64 generation = ++generation_;
     const QString search = query.value_or(search_->text());
     loadQuery_ = search;
     state_.error.reset();
-    // The staff inbox keeps its rows while it reloads; a spinner only stands for an empty list.
-    // The tickets are those the rows hold: only what stands for them changes.
-    state_.loading = staffInbox_ ? state_.tickets.isEmpty() : (showSpinner || state_.tickets.isEmpty());
+    // A list keeps its rows (and the keyboard on them) while it loads again, whoever asked: a
+    // spinner only stands for an empty list. The tickets are those the rows hold: only what stands
+    // for them changes.
+    state_.loading = state_.tickets.isEmpty();
     showRows();
     const quint64 asked = state_.revision();
     std::optional<support_api::TicketList> fresh;
@@ -313,6 +316,15 @@ QCoro::Task<void> TicketsPage::run(bool showSpinner, std::optional<QString> quer
         // unless live changes came meanwhile.
         loadedAsRead_ = state_.takeMerged(fresh->tickets, asked) || !state_.applyLoaded(std::move(fresh->tickets));
         loadedRows_ = std::move(fresh->rows);
+        if (reloadNotice_ && !reloadNotice_->isClosing()) reloadNotice_->dismiss();
+        reloadNotice_.clear();
+    } else if (!state_.tickets.isEmpty()) {
+        // The rows shown stay; the person learns that they may be out of date (once, until a
+        // load succeeds again).
+        state_.loading = false;
+        if (!reloadNotice_)
+            reloadNotice_ = ToastNotification::show(this, trArgs(u"Couldn't update the list: %s"_s, {failure.value_or(QString())}),
+                                                    ToastType::warning);
     } else {
         state_.error = failure;
         state_.loading = false;
@@ -589,7 +601,7 @@ void TicketsPage::showEvent(QShowEvent* event)
     // Back from the creation page (pushed over this one): whatever happened there, reload.
     if (wasHidden_) {
         wasHidden_ = false;
-        load(!staffInbox_);
+        load();
     }
     arrange();
 }
@@ -604,7 +616,7 @@ void TicketsPage::changeEvent(QEvent* event)
 void TicketsPage::keyPressEvent(QKeyEvent* event)
 {
     if (event->key() == Qt::Key_F5 || (event->key() == Qt::Key_R && event->modifiers() == Qt::ControlModifier)) {
-        load(!staffInbox_);
+        load();
         return;
     }
     if (event->key() == Qt::Key_Escape && state_.selected && narrow_) {

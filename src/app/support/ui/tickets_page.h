@@ -23,6 +23,7 @@ namespace orvo {
 
 class ReloadGate;
 class TicketListModel;
+class ToastCard;
 class TicketListView;
 
 // The support page's list: the requester's list (every role but ADMIN and SUPPORT) or the staff
@@ -52,9 +53,9 @@ public:
     const ReloadGate& liveReloads() const { return *liveReloads_; }
 
 public slots:
-    // Loads the list with the search field's text. `showSpinner`: the rows give way to a spinner
-    // while it runs (the requester's own reloads); otherwise the rows stay until the answer.
-    void load(bool showSpinner);
+    // Loads the list with the search field's text. Rows shown stay until the answer (a spinner
+    // stands only for an empty list), and stay when it fails, with a notice.
+    void load();
     void select(const QString& ticketId);
     void clearSelection();
 
@@ -70,7 +71,7 @@ protected:
 
 private:
     // `query`: what the request searches for; by default the search field's text.
-    QCoro::Task<void> run(bool showSpinner, std::optional<QString> query = std::nullopt);
+    QCoro::Task<void> run(std::optional<QString> query = std::nullopt);
     // The search that the rows will come from: the newest load's while it runs, else the held list's.
     QString rowsQuery() const { return loadQuery_.value_or(listQuery_); }
     void onFrame(const QJsonObject& frame);
@@ -107,6 +108,8 @@ private:
     std::optional<TicketRowsHandover> loadedRows_;
     bool loadedAsRead_ = false;
     int loadsDone_ = 0;
+    // The notice of a reload that failed while rows were shown (one until a load succeeds).
+    QPointer<ToastCard> reloadNotice_;
     ReloadGate* liveReloads_ = nullptr;
     QList<QJsonObject> unappliedFrames_;
     DeferredCall applyFramesSoon_{this, [this] { applyFrames(); }};

@@ -27,6 +27,7 @@
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
+#include "ui/toast_card.h"
 #include "ui/toast_notification.h"
 #include "ui/wrapping_text_edit.h"
 
@@ -151,8 +152,18 @@ TicketChatWidget::TicketChatWidget(QString ticketId, Options options, QWidget* p
     // A read mark only changes a tick the rows paint: one repaint of the list for a flood of them.
     connect(conversation_, &TicketConversation::readMarksChanged, this, [this] { view_->viewport()->update(); });
     connect(conversation_, &TicketConversation::ticketUpdated, this, &TicketChatWidget::ticketUpdated);
-    connect(conversation_, &TicketConversation::failed, this,
-            [this](const QString& message) { ToastNotification::show(this, message, ToastType::error); });
+    connect(conversation_, &TicketConversation::failed, this, [this](const QString& message, const QString& about) {
+        // A reload that failed leaves the conversation as it was: it may be out of date.
+        const ToastType type = about == TicketConversation::kReloadNotice ? ToastType::warning : ToastType::error;
+        ToastCard* card = ToastNotification::show(this, message, type);
+        if (about.isEmpty()) return;
+        if (const QPointer<ToastCard> older = notices_.take(about); older && !older->isClosing()) older->dismiss();
+        notices_.insert(about, card);
+    });
+    // A notice that turned out wrong (the message did arrive) or out of date is taken back.
+    connect(conversation_, &TicketConversation::failureOutdated, this, [this](const QString& about) {
+        if (const QPointer<ToastCard> card = notices_.take(about); card && !card->isClosing()) card->dismiss();
+    });
     connect(conversation_, &TicketConversation::loaded, this, [this] {
         // After the next frame the conversation replaces its grey shapes.
         QTimer::singleShot(0, this, [this] {
@@ -366,11 +377,11 @@ void TicketChatWidget::render()
     // conversation no longer holds.
     view_->refresh();
     noteShownRows();
+    // A ticket once shown stays while it is loaded again, whatever the reload brings: the
+    // conversation and the message field stay on screen, focused and taking keys. Only the first
+    // load is a spinner, and only its failure the error page.
     QWidget* page = chatPage_;
-    if (c.isLoading() && !c.ticket()) page = loadingPage_;
-    else if (c.isLoading()) page = loadingPage_;
-    else if (c.error()) page = errorPage_;
-    else if (!c.ticket()) page = notFoundPage_;
+    if (!c.ticket()) page = c.isLoading() ? loadingPage_ : c.error() ? errorPage_ : notFoundPage_;
     stack_->setCurrentWidget(page);
     if (c.error()) errorText_->setText(trArgs(u"Error: %s"_s, {c.error()->left(500)}));
     const ThemeTokens& t = ShellStyle::tokens();

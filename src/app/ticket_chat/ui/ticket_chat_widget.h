@@ -3,6 +3,7 @@
 #include "core/deferred_call.h"
 #include "support/ticket.h"
 
+#include <QHash>
 #include <QPointer>
 #include <QWidget>
 #include <functional>
@@ -21,6 +22,7 @@ class ElidedLabel;
 class EmojiPanel;
 class Spinner;
 class TicketConversation;
+class ToastCard;
 class WrappingTextEdit;
 struct ChatMedia;
 
@@ -109,6 +111,8 @@ private:
     Spinner* sendSpinner_ = nullptr;
     AudioRecordingButton* recordButton_ = nullptr;
     EmojiPanel* emojiPanel_ = nullptr;
+    // The notices of failures that may turn out wrong, by what they are about.
+    QHash<QString, QPointer<ToastCard>> notices_;
     bool listReady_ = false;
     bool skeletonShown_ = false;
     bool applying_ = false;

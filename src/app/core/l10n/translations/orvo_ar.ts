@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>لم تُنشأ التذكرة. يمكنك إرسالها مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>تعذّر تحديث المحادثة: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
 </context>
 </TS>

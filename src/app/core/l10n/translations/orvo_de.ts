@@ -6027,5 +6027,13 @@ für moderne Teams</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>Das Ticket wurde nicht erstellt. Sie können es erneut senden.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>Die Unterhaltung konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ para equipos modernos</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>El ticket no se creó. Puedes enviarlo de nuevo.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>No se pudo actualizar la conversación: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>No se pudo actualizar la lista: %s</translation>
+    </message>
 </context>
 </TS>

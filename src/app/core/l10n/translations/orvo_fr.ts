@@ -6027,5 +6027,13 @@ pour les équipes modernes</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>Le ticket n'a pas été créé. Vous pouvez l'envoyer à nouveau.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>Impossible de mettre à jour la conversation : %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>टिकट नहीं बना। आप इसे दोबारा भेज सकते हैं।</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>बातचीत अपडेट नहीं हो सकी: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>सूची अपडेट नहीं हो सकी: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>티켓이 생성되지 않았습니다. 다시 보낼 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>대화를 업데이트할 수 없습니다: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>목록을 업데이트할 수 없습니다: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>ടിക്കറ്റ് സൃഷ്ടിച്ചില്ല. നിങ്ങൾക്ക് ഇത് വീണ്ടും അയയ്ക്കാം.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>സംഭാഷണം പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>പട്ടിക പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ para equipes modernas</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>O ticket não foi criado. Você pode enviá-lo novamente.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>Não foi possível atualizar a conversa: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>Тикет не был создан. Вы можете отправить его снова.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>Не удалось обновить переписку: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>Не удалось обновить список: %s</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,13 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>டிக்கெட் உருவாக்கப்படவில்லை. நீங்கள் அதை மீண்டும் அனுப்பலாம்.</translation>
     </message>
+    <message>
+        <source>Couldn&apos;t update the conversation: %s</source>
+        <translation>உரையாடலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t update the list: %s</source>
+        <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
 </context>
 </TS>
