@@ -56,6 +56,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace orvo;
@@ -127,6 +128,33 @@ void clickRow(TicketsPage* page, int row)
     TicketListView* view = page->listView();
     view->scrollTo(page->listModel()->index(row));
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(page->listModel()->index(row)).center());
+}
+
+// Paint events that `root` and the widgets inside it take while the event loop runs for `ms`
+// milliseconds with nothing changing on screen.
+int paintsWhileStill(QWidget* root, int ms)
+{
+    struct Paints : QObject {
+        QWidget* root = nullptr;
+        QStringList painted;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint)
+                if (auto* w = qobject_cast<QWidget*>(watched); w && (w == root || root->isAncestorOf(w)))
+                    painted.append(QString::fromLatin1(w->metaObject()->className()) + u'#' + w->objectName());
+            return false;
+        }
+    } paints;
+    paints.root = root;
+    qApp->installEventFilter(&paints);
+    QTimer stretch;
+    stretch.setSingleShot(true);
+    QSignalSpy over(&stretch, &QTimer::timeout);
+    stretch.start(ms);
+    over.wait(ms + 5000);
+    qApp->removeEventFilter(&paints);
+    if (!paints.painted.isEmpty()) qInfo() << "painted:" << paints.painted.mid(0, 12);
+    return int(paints.painted.size());
 }
 
 // List requests that searched for `search`.
@@ -1258,6 +1286,43 @@ private slots:
         page = openForm();
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
         QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
+    }
+
+    // A form that stands still paints nothing: the page as it opens, and filled again from its
+    // draft under the notice (whose look once asked for itself again at every turn, keeping the
+    // window's thread busy as long as the page was open).
+    void aStillFormPaintsNothing_data()
+    {
+        QTest::addColumn<bool>("restored");
+        QTest::newRow("new form") << false;
+        QTest::newRow("draft restored") << true;
+    }
+    void aStillFormPaintsNothing()
+    {
+        QFETCH(bool, restored);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
+        const auto openForm = [&] {
+            app->router->go(u"/app/support/create"_s);
+            CreateTicketScreen* page = nullptr;
+            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr); }();
+            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
+            return page;
+        };
+        CreateTicketScreen* page = openForm();
+        if (restored) {
+            QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
+            pick(page, writeFile(u"server.log"_s, 2048));
+            QTest::keyClick(page, Qt::Key_Escape);
+            QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
+            page = openForm();
+            QTRY_COMPARE(page->tiles().size(), 1);
+            QTRY_VERIFY(page->findChild<DraftNotice*>()->isVisible());
+        }
+        // The keyboard on a button: a text field's caret blinks, which is a change.
+        page->findChild<QToolButton*>(u"createTicketBack"_s)->setFocus();
+        paintsWhileStill(page, 300);  // what opening it left to paint
+        QCOMPARE(paintsWhileStill(page, 600), 0);
     }
 
     // A title past its 200 characters is kept whole: the counter shows the limit before it is

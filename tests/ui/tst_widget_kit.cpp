@@ -17,6 +17,7 @@
 #include "ui/material_icon.h"
 #include "ui/picture_blit.h"
 #include "ui/theme_applier.h"
+#include "ui/theme_follower.h"
 #include "ui/wheel_guard.h"
 #include "contrast.h"
 #include "ui/wrapping_label.h"
@@ -1043,6 +1044,35 @@ private slots:
 
     // A label too narrow for its text: a plain one is cut where it stands (what the layout tests
     // look for), an eliding one ends in an ellipsis with the whole text as its tooltip.
+    // A widget that follows the theme rebuilds once per change of theme, also when its rebuild
+    // sets a style sheet of its own (a style change itself, which once asked for the next rebuild
+    // at every turn of the event loop for as long as the widget was shown).
+    void themeFollowerRebuildsOncePerChange()
+    {
+        QWidget page;
+        int rebuilds = 0;
+        followThemeChanges(&page, [&] {
+            ++rebuilds;
+            page.setStyleSheet(u"QWidget { color: %1; }"_s.arg(rebuilds % 2 ? u"#123456"_s : u"#654321"_s));
+        });
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        const auto settled = [] {
+            for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+        };
+        settled();
+        const int atStart = rebuilds;
+        QPalette other = page.palette();
+        other.setColor(QPalette::Window, Qt::darkMagenta);
+        page.setPalette(other);
+        QTRY_COMPARE(rebuilds, atStart + 1);
+        settled();
+        QCOMPARE(rebuilds, atStart + 1);
+        page.setPalette(QPalette());
+        QTRY_COMPARE(rebuilds, atStart + 2);
+        settled();
+        QCOMPARE(rebuilds, atStart + 2);
+    }
     void narrowLabelsEitherElideOrAreFound()
     {
         const QString text = QStringLiteral("Approve the code shown on your Wear OS watch");

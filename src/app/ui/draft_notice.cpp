@@ -61,7 +61,7 @@ void DraftNotice::retranslate()
 void DraftNotice::applyLook()
 {
     const QColor amber = ShellStyle::tokens().amber;
-    setStyleSheet(u"#draftNotice { border: 1px solid %1; border-radius: 10px; background: %2; }"
+    ShellStyle::setStyleSheet(this, u"#draftNotice { border: 1px solid %1; border-radius: 10px; background: %2; }"
                   u"#draftNotice QLabel { color: %3; background: transparent; }"
                   u"#draftNotice QPushButton { color: %4; font-weight: 600; border: none; padding: 4px 10px; background: transparent; }"_s.arg(
                       ShellStyle::css(ShellStyle::withAlpha(amber, 0.5)), ShellStyle::css(ShellStyle::withAlpha(amber, 0.12)),

@@ -19,11 +19,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched == parent() && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !pending_) {
+        // The rebuild's own style sheet or palette is no change of theme: asking for another
+        // rebuild then would rebuild (and repaint) the page at every turn for as long as it is open.
+        if (watched == parent() && (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) && !pending_
+            && !rebuilding_) {
             pending_ = true;
             QTimer::singleShot(0, this, [this] {
                 pending_ = false;
+                rebuilding_ = true;
                 rebuild_();
+                rebuilding_ = false;
             });
         }
         return false;
@@ -32,6 +37,7 @@ protected:
 private:
     std::function<void()> rebuild_;
     bool pending_ = false;
+    bool rebuilding_ = false;
 };
 
 }  // namespace
