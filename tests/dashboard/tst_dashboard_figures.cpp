@@ -269,8 +269,11 @@ void TstDashboardFigures::percentShares_data()
 {
     QTest::addColumn<QList<int>>("counts");
     QTest::addColumn<QList<int>>("shares");
-    QTest::newRow("thirds add up to 100") << QList<int>{1, 1, 1} << QList<int>{34, 33, 33};
-    QTest::newRow("largest remainder wins") << QList<int>{2, 1, 4} << QList<int>{29, 14, 57};
+    // Each share is rounded on its own: the shares are not made to add up to 100.
+    QTest::newRow("thirds") << QList<int>{1, 1, 1} << QList<int>{33, 33, 33};
+    QTest::newRow("3 of 124 reads 2, not 3") << QList<int>{3, 60, 61} << QList<int>{2, 48, 49};
+    QTest::newRow("halves away from zero") << QList<int>{1, 7} << QList<int>{13, 88};
+    QTest::newRow("sevenths") << QList<int>{2, 1, 4} << QList<int>{29, 14, 57};
     QTest::newRow("halves") << QList<int>{1, 1} << QList<int>{50, 50};
     QTest::newRow("one entry") << QList<int>{7} << QList<int>{100};
     QTest::newRow("nothing") << QList<int>{0, 0} << QList<int>{0, 0};
@@ -404,7 +407,10 @@ void TstDashboardFigures::simpleFigures_data()
     QTest::addColumn<QString>("rateHint");
     QTest::newRow("everything")
         << QList<int>{1, 1, 1} << QList<int>{3, 2, 1}
-        << QStringList{u"Visits 0 34"_s, u"Events 1 33"_s, u"Room bookings 2 33"_s} << u"67%"_s << u"2 of 3"_s;
+        << QStringList{u"Visits 0 33"_s, u"Events 1 33"_s, u"Room bookings 2 33"_s} << u"67%"_s << u"2 of 3"_s;
+    QTest::newRow("3 events of 124")
+        << QList<int>{60, 3, 61} << QList<int>{0, 0, 0} << QStringList{u"Visits 0 48"_s, u"Events 1 2"_s, u"Room bookings 2 49"_s}
+        << u"0%"_s << u"0 of 0"_s;
     QTest::newRow("only rooms: still green, 100%")
         << QList<int>{0, 0, 4} << QList<int>{0, 0, 0} << QStringList{u"Room bookings 2 100"_s} << u"0%"_s << u"0 of 0"_s;
     QTest::newRow("nothing") << QList<int>{0, 0, 0} << QList<int>{0, 1, 1} << QStringList{} << u"50%"_s << u"1 of 2"_s;

@@ -33,6 +33,7 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -137,6 +138,8 @@ private slots:
     void fadedListShowsItsCard();
     void advancedFitsANarrowWindow_data();
     void advancedFitsANarrowWindow();
+    void resetKeepsThePageWhereItWas_data();
+    void resetKeepsThePageWhereItWas();
 
 private:
     DashboardScreen* open();
@@ -193,13 +196,13 @@ void TstDashboardScreens::simpleTabAgreesWithTheDemoData()
     auto* donut = panel->findChild<DonutChartView*>();
     QVERIFY(donut);
     QStringList sections;
-    int shares = 0;
-    for (const DonutEntry& d : donut->data().entries) {
-        sections << u"%1=%2"_s.arg(d.label).arg(d.count);
-        shares += d.percent;
-    }
-    QCOMPARE(sections, (QStringList{u"Visits=%1"_s.arg(e.engagements), u"Events=%1"_s.arg(e.events), u"Room bookings=%1"_s.arg(e.rooms)}));
-    QCOMPARE(shares, 100);
+    for (const DonutEntry& d : donut->data().entries)
+        sections << u"%1=%2 %3%"_s.arg(d.label).arg(d.count).arg(d.percent);
+    // Each share is its own count's, rounded: they need not add up to 100.
+    const int all = e.engagements + e.events + e.rooms;
+    QCOMPARE(sections, (QStringList{u"Visits=%1 %2"_s.arg(e.engagements).arg(percent(e.engagements, all)),
+                                    u"Events=%1 %2"_s.arg(e.events).arg(percent(e.events, all)),
+                                    u"Room bookings=%1 %2"_s.arg(e.rooms).arg(percent(e.rooms, all))}));
     // The trend's months add up to every request.
     auto* trend = panel->findChild<XYChartView*>();
     QVERIFY(trend);
@@ -837,6 +840,49 @@ void TstDashboardScreens::advancedFitsANarrowWindow()
     QVERIFY(!shown.isEmpty());
     for (ColorLegend* legend : shown)
         QCOMPARE(legend->isShown(), legends);
+}
+
+// Reset leaves with the filters it reset: the focus it had goes to the Filters button, and the page
+// stays where it was (Qt handed the focus to the next control in the chain, in the support section,
+// and the page scrolled down to it).
+void TstDashboardScreens::resetKeepsThePageWhereItWas_data()
+{
+    QTest::addColumn<bool>("keyboard");
+    QTest::newRow("clicked") << false;
+    QTest::newRow("space key") << true;
+}
+
+void TstDashboardScreens::resetKeepsThePageWhereItWas()
+{
+    QFETCH(bool, keyboard);
+    app->window.resize(1280, 820);
+    app->window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&app->window));
+    AdvancedDashboard* advanced = openAdvanced(open());
+    auto* scroll = advanced->findChild<QScrollArea*>(u"advancedScroll"_s);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    DashboardFilterBar* bar = advanced->filterBar();
+    auto* filters = bar->findChild<QPushButton*>(u"dashboardFilters"_s);
+    click(filters);
+    click(bar->findChild<QPushButton*>(u"kind_EVENT"_s));
+    QTRY_VERIFY(!advanced->state().isLoading() && advanced->state().statsKind() == DashboardKind::events);
+    QTRY_VERIFY(advanced->state().tickets());
+    auto* reset = bar->findChild<QPushButton*>(u"dashboardReset"_s);
+    if (keyboard) {
+        reset->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), reset);
+        QTest::keyClick(reset, Qt::Key_Space);
+    } else {
+        click(reset);
+    }
+    QTRY_VERIFY(!reset->isVisible());
+    QCOMPARE(QApplication::focusWidget(), filters);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    // The load Reset started lands without moving the page either.
+    QTRY_VERIFY(!advanced->state().isLoading() && advanced->state().statsKind() == DashboardKind::everything);
+    QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+    QCOMPARE(QApplication::focusWidget(), filters);
 }
 
 QTEST_MAIN(TstDashboardScreens)

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numeric>
 
 namespace orvo::chart_data {
 
@@ -15,19 +14,10 @@ QList<int> percentShares(const QList<int>& counts)
         sum += std::max(0, c);
     if (sum == 0)
         return shares;
-    QList<qint64> remainders(counts.size(), 0);
-    int given = 0;
-    for (qsizetype i = 0; i < counts.size(); ++i) {
-        const qint64 scaled = qint64(std::max(0, counts.at(i))) * 100;
-        shares[i] = int(scaled / sum);
-        remainders[i] = scaled % sum;
-        given += shares.at(i);
-    }
-    QList<qsizetype> order(counts.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) { return remainders.at(a) > remainders.at(b); });
-    for (qsizetype k = 0; given < 100 && k < order.size(); ++k, ++given)
-        ++shares[order.at(k)];
+    // Whole numbers only: x * 100 / sum rounded half up is (x * 200 + sum) / (2 * sum), and no
+    // share of non-negative counts is below zero.
+    for (qsizetype i = 0; i < counts.size(); ++i)
+        shares[i] = int((qint64(std::max(0, counts.at(i))) * 200 + sum) / (2 * sum));
     return shares;
 }
 

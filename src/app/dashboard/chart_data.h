@@ -101,9 +101,10 @@ struct RankRow {
 
 namespace chart_data {
 
-// Whole percent shares of `counts` that add up to exactly 100 (largest remainder: each share is
-// rounded down, then the shares with the largest remainders get one more, earlier first among
-// equals). All zeros when the counts add up to 0.
+// Whole percent shares of `counts`: each count x 100 / their sum, rounded on its own to the nearest
+// whole number (halves away from zero), as a share is everywhere on the dashboards. The shares are
+// not adjusted to add up to 100 (thirds read 33% each, 1 of 8 and 7 of 8 read 13% and 88%). A count
+// below zero counts as 0; all zeros when the counts add up to 0.
 QList<int> percentShares(const QList<int>& counts);
 // The step of the value axis for a largest value of `maxValue` (at least 1): the first of 1, 2, 5,
 // 10, 20, 25, 50, 100, 200, 500 not below maxValue / 4; above that the first of 1, 2 or 5 times a

@@ -793,6 +793,11 @@ void DashboardFilterBar::restyle()
     reset_->setText(orvo::tr(u"Reset"_s));
     setChipIcon(reset_, u"restart_alt"_s, t.onSurface);
     reset_->setStyleSheet(chipStyle(false));
+    // Reset goes once the filters are back at their defaults. Had it the focus, Qt would hand the
+    // focus to the next control in the chain, somewhere down the page, and the page's scroll area
+    // would scroll to it: the Filters button takes it instead, where the person was.
+    if (active == 0 && reset_->hasFocus())
+        toggle_->setFocus(Qt::OtherFocusReason);
     reset_->setVisible(active > 0);
 }
 
