@@ -6027,5 +6027,17 @@ para equipos modernos</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>El ticket no se creó. Puedes enviarlo de nuevo.</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>La cuenta existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>La respuesta a la creación de %s se perdió, pero la cuenta se creó. Su contraseña de un solo uso no se puede mostrar: restablece su contraseña para fijar una y entregarla.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>La cuenta %s no se creó. Puedes crearla de nuevo.</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,17 @@ pour les équipes modernes</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>Le ticket n'a pas été créé. Vous pouvez l'envoyer à nouveau.</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>Le compte existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>La réponse à la création de %s a été perdue, mais le compte a été créé. Son mot de passe à usage unique ne peut pas être affiché : réinitialisez son mot de passe pour en définir un à transmettre.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>Le compte %s n'a pas été créé. Vous pouvez le créer à nouveau.</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,17 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>टिकट नहीं बना। आप इसे दोबारा भेज सकते हैं।</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>खाता मौजूद है</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s बनाने का उत्तर खो गया, पर खाता बन गया है। इसका एक-बार का पासवर्ड नहीं दिखाया जा सकता: आगे देने के लिए नया पासवर्ड तय करने हेतु इसका पासवर्ड रीसेट करें।</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>खाता %s नहीं बना। आप इसे फिर से बना सकते हैं।</translation>
+    </message>
 </context>
 </TS>

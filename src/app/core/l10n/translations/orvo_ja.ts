@@ -6027,5 +6027,17 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>チケットは作成されませんでした。もう一度送信できます。</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>アカウントは作成済みです</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s の作成に対する応答は失われましたが、アカウントは作成されました。ワンタイムパスワードは表示できません。パスワードをリセットして、渡すためのパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>アカウント %s は作成されませんでした。もう一度作成できます。</translation>
+    </message>
 </context>
 </TS>

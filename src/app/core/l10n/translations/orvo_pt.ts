@@ -6027,5 +6027,17 @@ para equipes modernas</translation>
         <source>The ticket was not created. You can send it again.</source>
         <translation>O ticket não foi criado. Você pode enviá-lo novamente.</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>A conta existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>A resposta à criação de %s se perdeu, mas a conta foi criada. A senha de uso único não pode ser mostrada: redefina a senha para definir uma e repassá-la.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>A conta %s não foi criada. Você pode criá-la novamente.</translation>
+    </message>
 </context>
 </TS>

@@ -6027,5 +6027,17 @@ for Modern Teams</source>
         <source>The ticket was not created. You can send it again.</source>
         <translation>Тикет не был создан. Вы можете отправить его снова.</translation>
     </message>
+    <message>
+        <source>The account exists</source>
+        <translation>Учётная запись существует</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>Ответ на создание %s потерян, но учётная запись создана. Её одноразовый пароль показать нельзя: сбросьте пароль, чтобы задать новый и передать его.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>Учётная запись %s не создана. Можно создать её снова.</translation>
+    </message>
 </context>
 </TS>
