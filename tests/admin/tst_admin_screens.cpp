@@ -145,6 +145,8 @@ private slots:
     void refusedRequestKeepsTheDialog();
     void newAccountShowsItsPasswordOnce();
     void createReplyWithoutUserIsNoSuccess();
+    void lostCreateReplyLooksTheAccountUp_data();
+    void lostCreateReplyLooksTheAccountUp();
 };
 
 void TstAdminScreens::auditPagesSearchesAndFilters()
@@ -686,6 +688,72 @@ void TstAdminScreens::createReplyWithoutUserIsNoSuccess()
     QVERIFY(dialogOpen(app, u"createUserDialog"_s));
     QCOMPARE(d->findChild<QLineEdit*>(u"createNickname"_s)->text(), u"nina.nova"_s);
     QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).first().value(u"role"_s).toString(), u"USER"_s);
+}
+
+// A create whose answer is lost after it went out: the dialog asks the list whether the account was
+// made. Made (wherever the list holds it): it says so and offers its password's reset, and no
+// second create is sent; not made: the dialog stays, and Create sends it again; the list lost too:
+// the lost answer is reported and the dialog stays.
+void TstAdminScreens::lostCreateReplyLooksTheAccountUp_data()
+{
+    QTest::addColumn<bool>("made");       // the backend made the account before the answer was lost
+    QTest::addColumn<bool>("listLost");   // the list's answer is lost as well
+    QTest::addColumn<int>("listedBefore");  // accounts the list holds before the new one
+    QTest::newRow("made") << true << false << 0;
+    QTest::newRow("made, listed after the page's cards") << true << false << 250;
+    QTest::newRow("not made") << false << false << 0;
+    QTest::newRow("not known") << true << true << 0;
+}
+
+void TstAdminScreens::lostCreateReplyLooksTheAccountUp()
+{
+    QFETCH(bool, made);
+    QFETCH(bool, listLost);
+    QFETCH(int, listedBefore);
+    RealtimeFixture f;
+    for (int i = 0; i < listedBefore; ++i) f.addUser(u"early.%1"_s.arg(i));
+    SignedInApp app(f, {u"MANAGER"_s});
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    QTRY_VERIFY(!screen->isLoading());
+    click(screen->findChild<QPushButton*>(u"usersNewUser"_s));
+    PanelRoute* d = dialog(app, u"createUserDialog"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createName"_s), u"Nina Nova"_s);
+    QTest::keyClicks(d->findChild<QLineEdit*>(u"createNickname"_s), u"Nina.Nova"_s);
+    f.backend->overrideNext("POST", u"/api/auth/users"_s,
+                            made ? standin::Override{.cutAfterBytes = 0} : standin::Override{.dropConnection = true});
+    if (listLost) f.backend->setOverride("GET", u"/api/auth/users"_s, standin::Override{.dropConnection = true});
+    click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+    if (!made || listLost) {
+        QTRY_VERIFY(!FormDialog::of(d->content())->isBusy());
+        QVERIFY(dialogOpen(app, u"createUserDialog"_s));
+        QCOMPARE(d->findChild<QLineEdit*>(u"createNickname"_s)->text(), u"Nina.Nova"_s);
+        QTRY_VERIFY(toasts().contains(listLost ? u"The connection dropped before the server answered. Your change may not have been saved: "
+                                                  u"check before trying again."_s
+                                               : u"The account Nina.Nova was not created. You can create it again."_s));
+        QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), 1);
+        if (listLost) return;
+        click(d->findChild<QPushButton*>(u"dialogConfirm"_s));
+        dialog(app, u"oneTimePasswordDialog"_s);
+        QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), 2);
+        return;
+    }
+    PanelRoute* offer = dialog(app, u"createdUnconfirmedDialog"_s);
+    QVERIFY(!dialogOpen(app, u"createUserDialog"_s));
+    QVERIFY(FormDialog::of(offer->content())->textLabel()->text().contains(u"nina.nova"_s));
+    const standin::StandInUser* nina = f.backend->auth().userByEmail(u"nina.nova"_s);
+    QVERIFY(nina);
+    const QString id = nina->id;
+    QVERIFY(!toasts().contains(u"User created successfully!"_s));
+    click(offer->findChild<QPushButton*>(u"dialogConfirm"_s));
+    PanelRoute* reset = dialog(app, u"passwordDialog"_s);
+    QTest::keyClicks(reset->findChild<QLineEdit*>(u"newPassword"_s), u"Passed#On2025"_s);
+    click(reset->findChild<QPushButton*>(u"dialogConfirm"_s));
+    QTRY_VERIFY(toasts().contains(u"Password reset successfully!"_s));
+    QCOMPARE(bodiesOf(f, "PATCH", u"/api/auth/users/"_s + id + u"/password"_s),
+             QList<QJsonObject>{QJsonObject({{u"password"_s, u"Passed#On2025"_s}})});
+    QCOMPARE(f.backend->auth().user(id)->password, u"Passed#On2025"_s);
+    QCOMPARE(bodiesOf(f, "POST", u"/api/auth/users"_s).size(), 1);  // no second copy was asked for
 }
 
 QTEST_MAIN(TstAdminScreens)

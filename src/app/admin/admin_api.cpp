@@ -22,7 +22,7 @@ User userOfText(QByteArrayView text)
 }
 
 // The list read one account at a time; nothing when the text is not taken as it stands.
-std::optional<admin_rules::ListedUsers> usersOneByOne(QByteArrayView utf8, qsizetype most)
+std::optional<admin_rules::ListedUsers> usersOneByOne(QByteArrayView utf8, qsizetype most, const QString& login)
 {
     QByteArrayView list;
     try {
@@ -61,17 +61,18 @@ std::optional<admin_rules::ListedUsers> usersOneByOne(QByteArrayView utf8, qsize
     while (reader.nextElement()) {
         User user = userOfText(reader.skipValueText());
         ++users.total;
+        if (!users.withLogin && admin_rules::holdsLogin(user, login)) users.withLogin = user;
         if (users.first.size() < most) users.first.append(std::move(user));
     }
     return users;
 }
 
-QCoro::Task<admin_rules::ListedUsers> listed(ApiService& api, QString path, qsizetype most)
+QCoro::Task<admin_rules::ListedUsers> listed(ApiService& api, QString path, qsizetype most, QString login = {})
 {
     ApiService::RawReply reply = co_await api.getText(std::move(path));
-    auto read = [reply = std::move(reply), most]() mutable {
+    auto read = [reply = std::move(reply), most, login]() mutable {
         const ApiService::RawReply whole = std::exchange(reply, {});
-        return readUsers(whole, most);
+        return readUsers(whole, most, login);
     };
     std::optional<admin_rules::ListedUsers> users = co_await offThread(std::move(read));
     if (!users) ApiService::throwInvalidResponse();
@@ -80,14 +81,20 @@ QCoro::Task<admin_rules::ListedUsers> listed(ApiService& api, QString path, qsiz
 
 }  // namespace
 
-std::optional<admin_rules::ListedUsers> readUsers(const ApiService::RawReply& reply, qsizetype most)
+std::optional<admin_rules::ListedUsers> readUsers(const ApiService::RawReply& reply, qsizetype most, const QString& login)
 {
     if (reply.body.isEmpty()) return admin_rules::ListedUsers{};
     const QByteArray utf8 = ApiService::utf8Body(reply);
-    if (std::optional<admin_rules::ListedUsers> users = usersOneByOne(utf8, most)) return users;
+    if (std::optional<admin_rules::ListedUsers> users = usersOneByOne(utf8, most, login)) return users;
     const std::optional<QJsonValue> json = ApiService::parseJson(utf8);
     if (!json) return std::nullopt;
-    return admin_rules::usersOf(json->isObject() ? json->toObject() : QJsonObject{{u"data"_s, *json}}, most);
+    return admin_rules::usersOf(json->isObject() ? json->toObject() : QJsonObject{{u"data"_s, *json}}, most, login);
+}
+
+QCoro::Task<std::optional<User>> findUser(ApiService& api, QString login)
+{
+    admin_rules::ListedUsers users = co_await listed(api, u"/api/auth/users"_s, 0, std::move(login));
+    co_return std::move(users.withLogin);
 }
 
 QCoro::Task<admin_rules::ListedUsers> listUsers(ApiService& api, qsizetype most) { return listed(api, u"/api/auth/users"_s, most); }

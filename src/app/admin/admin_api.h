@@ -31,7 +31,11 @@ QCoro::Task<admin_rules::ListedUsers> listPendingUsers(ApiService& api, qsizetyp
 // whole). A text this reading does not take as it stands (not strict JSON, a list named twice, a
 // name written with escapes) is read whole, with the same outcome. Nothing when the body is not
 // JSON; an empty body lists nobody.
-std::optional<admin_rules::ListedUsers> readUsers(const ApiService::RawReply& reply, qsizetype most);
+// With a `login`, the account that signs in with it is looked for among all the entries as well.
+std::optional<admin_rules::ListedUsers> readUsers(const ApiService::RawReply& reply, qsizetype most, const QString& login = {});
+// The account that signs in with `login` (admin_rules::holdsLogin), read from the whole list of
+// accounts on a worker; nothing when the backend lists none.
+QCoro::Task<std::optional<User>> findUser(ApiService& api, QString login);
 QCoro::Task<QJsonObject> approveUser(ApiService& api, QString userId, QStringList roles);
 // The reason is sent trimmed, and only when not blank.
 QCoro::Task<QJsonObject> rejectAccessRequest(ApiService& api, QString userId, QString reason);

@@ -115,7 +115,14 @@ QJsonArray listOf(const QJsonObject& reply, const QString& key)
     return {};
 }
 
-ListedUsers usersOf(const QJsonObject& reply, qsizetype most)
+bool holdsLogin(const User& user, const QString& login)
+{
+    if (login.isEmpty()) return false;
+    const qsizetype at = user.email.indexOf(u'@');
+    return QStringView(user.email).left(at < 0 ? user.email.size() : at).compare(login, Qt::CaseInsensitive) == 0;
+}
+
+ListedUsers usersOf(const QJsonObject& reply, qsizetype most, const QString& login)
 {
     ListedUsers users;
     const QJsonArray list = listOf(reply, u"users"_s);
@@ -123,6 +130,7 @@ ListedUsers usersOf(const QJsonObject& reply, qsizetype most)
     users.first.reserve(std::clamp<qsizetype>(most, 0, users.total));
     for (const QJsonValue v : list) {
         User user = User::fromJson(v.toObject());
+        if (!users.withLogin && holdsLogin(user, login)) users.withLogin = user;
         if (users.first.size() < most) users.first.append(std::move(user));
     }
     return users;

@@ -87,11 +87,17 @@ QJsonArray listOf(const QJsonObject& reply, const QString& key);
 // shows a bounded number of cards, and a list of hundreds of thousands of accounts kept whole held
 // hundreds of megabytes while the page was open. Every entry is read: throws FormatException on one
 // that is not a user, wherever it stands.
+// With a `login`, also the first account that signs in with it (holdsLogin), wherever it stands.
 struct ListedUsers {
     QList<User> first;
     qsizetype total = 0;
+    std::optional<User> withLogin;
 };
-ListedUsers usersOf(const QJsonObject& reply, qsizetype most);
+ListedUsers usersOf(const QJsonObject& reply, qsizetype most, const QString& login = {});
+
+// Whether `user` signs in with `login` (the nickname a new account was created with): its e-mail
+// is the login, or begins with it before an "@"; letters in either case.
+bool holdsLogin(const User& user, const QString& login);
 
 // "@" and the part of an e-mail before its first "@" (the whole e-mail when it has none).
 QString handleOf(const QString& email);

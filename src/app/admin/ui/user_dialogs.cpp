@@ -4,6 +4,7 @@
 #include "admin/admin_rules.h"
 #include "admin/ui/admin_look.h"
 #include "bookings/area_catalogue.h"
+#include "core/api_errors.h"
 #include "core/api_service.h"
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
@@ -148,17 +149,73 @@ void sendOne(QWidget* page, FormDialog* d, std::function<QCoro::Task<QJsonObject
 
 // --- create ---
 
+// Offered once a new account's answer was lost: the account is there, but its one-time password
+// never reached this page. Resetting its password gives it one to pass on.
+void offerReset(QWidget* page, const User& user)
+{
+    auto* d = new FormDialog(page, u"createdUnconfirmedDialog"_s, tr(u"The account exists"_s),
+                             trArgs(u"The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on."_s,
+                                    {user.email.left(admin_rules::kMaxNameLength)}));
+    QPushButton* reset = d->addButtons(tr(u"Reset Password"_s));
+    if (!admin_rules::mayResetPassword(admin_look::viewerRole(), admin_look::viewerId(), user)) reset->hide();
+    QPointer<QWidget> guard = page;
+    QObject::connect(reset, &QPushButton::clicked, d->content(), [d, guard, user] {
+        d->close(true);
+        if (guard) resetPassword(guard, user);
+    });
+    d->open(reset);
+}
+
+// A create whose answer was lost (the connection closed after it went out, or no answer in time)
+// may have made the account: the list of accounts says whether it did. Made: the dialog closes and
+// the reset of its password is offered; not made: the dialog stays, ready to send again; not known
+// (the list could not be read either): the lost answer is reported and the dialog stays.
+QCoro::Task<void> settleLostCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString nickname, QString failure, Changed changed)
+{
+    std::optional<User> found;
+    bool known = true;
+    try {
+        found = co_await admin_api::findUser(ApiService::instance(), nickname);
+    } catch (...) {
+        known = false;
+    }
+    if (!known || !found) {
+        if (known)
+            toast(page, trArgs(u"The account %s was not created. You can create it again."_s, {nickname}), ToastType::error);
+        else
+            toast(page, failure, ToastType::error);
+        if (content) FormDialog::of(content)->setBusy(false);
+        co_return;
+    }
+    if (content) FormDialog::of(content)->close(true);
+    if (!page) co_return;
+    if (changed) changed();
+    offerReset(page, *found);
+}
+
 QCoro::Task<void> submitCreate(QPointer<QWidget> page, QPointer<QWidget> content, QString name, QString nickname,
                                QList<UserRole> roles, Changed changed)
 {
     FormDialog::of(content)->setBusy(true);
     admin_rules::CreatedUser created;
+    std::optional<QString> failure;
+    bool lost = false;
     try {
         const QJsonObject reply = co_await admin_api::createUser(ApiService::instance(), name, nickname,
                                                                  enumName(admin_rules::primaryRoleOf(roles)));
         created = admin_rules::createdUserOf(reply);
+    } catch (const std::exception& e) {
+        failure = errorMessage(e);
+        lost = replyLost(e);
     } catch (...) {
-        toast(page, errorMessage(std::current_exception()), ToastType::error);
+        failure = errorMessage(std::current_exception());
+    }
+    if (lost) {
+        co_await settleLostCreate(page, content, nickname, *failure, changed);
+        co_return;
+    }
+    if (failure) {
+        toast(page, *failure, ToastType::error);
         if (content) FormDialog::of(content)->setBusy(false);
         co_return;
     }

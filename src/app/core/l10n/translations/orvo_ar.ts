@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>تعذّر تحديث القائمة: %s</translation>
+        <source>The account exists</source>
+        <translation>الحساب موجود</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>فُقد الرد على إنشاء %s، لكن الحساب أُنشئ. لا يمكن عرض كلمة المرور لمرة واحدة: أعد تعيين كلمة مروره لتحديد واحدة تسلّمها.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>لم يُنشأ الحساب %s. يمكنك إنشاؤه مرة أخرى.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,16 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+        <source>The account exists</source>
+        <translation>Das Konto existiert</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>Die Antwort auf das Anlegen von %s ging verloren, aber das Konto wurde angelegt. Sein Einmalpasswort kann nicht angezeigt werden: Setzen Sie sein Passwort zurück, um eines zum Weitergeben festzulegen.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>Das Konto %s wurde nicht angelegt. Sie können es erneut anlegen.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,16 @@ para equipos modernos</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>No se pudo actualizar la lista: %s</translation>
+        <source>The account exists</source>
+        <translation>La cuenta existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>La respuesta a la creación de %s se perdió, pero la cuenta se creó. Su contraseña de un solo uso no se puede mostrar: restablece su contraseña para fijar una y entregarla.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>La cuenta %s no se creó. Puedes crearla de nuevo.</translation>
     </message>
 </context>
 </TS>

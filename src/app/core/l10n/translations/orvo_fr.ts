@@ -6034,6 +6034,16 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+        <source>The account exists</source>
+        <translation>Le compte existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>La réponse à la création de %s a été perdue, mais le compte a été créé. Son mot de passe à usage unique ne peut pas être affiché : réinitialisez son mot de passe pour en définir un à transmettre.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>Le compte %s n'a pas été créé. Vous pouvez le créer à nouveau.</translation>
     </message>
 </context>
 </TS>

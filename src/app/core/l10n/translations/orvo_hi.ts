@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>सूची अपडेट नहीं हो सकी: %s</translation>
+        <source>The account exists</source>
+        <translation>खाता मौजूद है</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s बनाने का उत्तर खो गया, पर खाता बन गया है। इसका एक-बार का पासवर्ड नहीं दिखाया जा सकता: आगे देने के लिए नया पासवर्ड तय करने हेतु इसका पासवर्ड रीसेट करें।</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>खाता %s नहीं बना। आप इसे फिर से बना सकते हैं।</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>リストを更新できませんでした: %s</translation>
+        <source>The account exists</source>
+        <translation>アカウントは作成済みです</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s の作成に対する応答は失われましたが、アカウントは作成されました。ワンタイムパスワードは表示できません。パスワードをリセットして、渡すためのパスワードを設定してください。</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>アカウント %s は作成されませんでした。もう一度作成できます。</translation>
     </message>
 </context>
 </TS>

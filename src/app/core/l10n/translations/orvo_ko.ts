@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>목록을 업데이트할 수 없습니다: %s</translation>
+        <source>The account exists</source>
+        <translation>계정이 존재합니다</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s 생성에 대한 응답이 유실되었지만 계정은 만들어졌습니다. 일회용 비밀번호는 표시할 수 없습니다. 비밀번호를 재설정하여 전달할 비밀번호를 정하세요.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>계정 %s이(가) 만들어지지 않았습니다. 다시 만들 수 있습니다.</translation>
     </message>
 </context>
 </TS>

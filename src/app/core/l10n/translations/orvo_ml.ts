@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>പട്ടിക പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+        <source>The account exists</source>
+        <translation>അക്കൗണ്ട് നിലവിലുണ്ട്</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s സൃഷ്ടിച്ചതിനുള്ള മറുപടി നഷ്ടപ്പെട്ടു, പക്ഷേ അക്കൗണ്ട് സൃഷ്ടിച്ചു. അതിന്റെ ഒറ്റത്തവണ പാസ്‌വേഡ് കാണിക്കാനാവില്ല: കൈമാറാൻ ഒന്ന് സജ്ജമാക്കാൻ അതിന്റെ പാസ്‌വേഡ് പുനഃസജ്ജമാക്കുക.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>അക്കൗണ്ട് %s സൃഷ്ടിച്ചില്ല. നിങ്ങൾക്ക് വീണ്ടും സൃഷ്ടിക്കാം.</translation>
     </message>
 </context>
 </TS>

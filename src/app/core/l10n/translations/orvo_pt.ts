@@ -6034,6 +6034,16 @@ para equipes modernas</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Não foi possível atualizar a lista: %s</translation>
+        <source>The account exists</source>
+        <translation>A conta existe</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>A resposta à criação de %s se perdeu, mas a conta foi criada. A senha de uso único não pode ser mostrada: redefina a senha para definir uma e repassá-la.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>A conta %s não foi criada. Você pode criá-la novamente.</translation>
     </message>
 </context>
 </TS>

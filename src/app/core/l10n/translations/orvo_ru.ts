@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+        <source>The account exists</source>
+        <translation>Учётная запись существует</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>Ответ на создание %s потерян, но учётная запись создана. Её одноразовый пароль показать нельзя: сбросьте пароль, чтобы задать новый и передать его.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>Учётная запись %s не создана. Можно создать её снова.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+        <source>The account exists</source>
+        <translation>கணக்கு உள்ளது</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>%s உருவாக்கியதற்கான பதில் தொலைந்தது, ஆனால் கணக்கு உருவாக்கப்பட்டது. அதன் ஒருமுறை கடவுச்சொல்லைக் காட்ட முடியாது: வழங்க ஒன்றை அமைக்க அதன் கடவுச்சொல்லை மீட்டமைக்கவும்.</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>கணக்கு %s உருவாக்கப்படவில்லை. மீண்டும் உருவாக்கலாம்.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,16 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+        <source>The account exists</source>
+        <translation>该账户已存在</translation>
+    </message>
+    <message>
+        <source>The answer to creating %s was lost, but the account was made. Its one-time password cannot be shown: reset its password to set one to pass on.</source>
+        <translation>创建 %s 的响应已丢失，但账户已创建。其一次性密码无法显示：请重置其密码，设置一个新密码再转交。</translation>
+    </message>
+    <message>
+        <source>The account %s was not created. You can create it again.</source>
+        <translation>账户 %s 未创建。您可以再次创建。</translation>
     </message>
 </context>
 </TS>
