@@ -137,6 +137,8 @@ private slots:
     void roomRowsAheadArePicturedBetweenFrames();
     void queueSectionsStandSideBySideInAWideWindow_data();
     void queueSectionsStandSideBySideInAWideWindow();
+    void queueListsShowTheirRowsWholeInASmallWindow_data();
+    void queueListsShowTheirRowsWholeInASmallWindow();
     void queueFailureAndRetry();
     void queueAsksForBothListsAtOnce();
     void queueRoomsFailWhileBookingsLoad_data();
@@ -399,6 +401,55 @@ void TstApprovalsScreens::queueSectionsStandSideBySideInAWideWindow()
         QVERIFY(std::abs(fresh->width() - past->width()) <= 1);
     else
         QVERIFY(std::abs(fresh->height() - past->height()) <= 1);
+}
+
+void TstApprovalsScreens::queueListsShowTheirRowsWholeInASmallWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("English") << u"en"_s;
+    QTest::newRow("Arabic") << u"ar"_s;
+}
+
+// In the smallest window the two lists stand one above the other, each as tall as its rows, and the
+// page scrolls as a whole: no list cuts a row at its edge, the room booking's card (its step labels
+// at the bottom) included, in English as in Arabic.
+void TstApprovalsScreens::queueListsShowTheirRowsWholeInASmallWindow()
+{
+    QFETCH(QString, language);
+    const auto restore = qScopeGuard([] { L10n::setLanguage(u"en"_s); });
+    L10n::setLanguage(language);
+    RealtimeFixture f;
+    const QString owner = f.addUser(u"rui"_s);
+    SignedInApp app(f, {u"MANAGER"_s});
+    waitingRoom(f, owner);
+    for (int i = 0; i < 3; ++i)
+        addEngagement(f, owner, u"Open %1"_s.arg(i), u"UNDER_REVIEW"_s);
+    for (int i = 0; i < 4; ++i)
+        addEngagement(f, owner, u"Closed %1"_s.arg(i), u"APPROVED"_s, u"2025-02-%1"_s.arg(10 + i));
+    app.window.resize(880, 620);
+    app.router->go(u"/app/pending"_s);
+    auto* screen = page<ApprovalsScreen>(app);
+    QTRY_VERIFY(!screen->isLoading() && screen->loads() == 1);
+    auto* scroll = screen->findChild<QScrollArea*>(u"approvalsPageScroll"_s);
+    QVERIFY(scroll);
+    QTRY_VERIFY(scroll->verticalScrollBar()->maximum() > 0);
+    for (QListView* list : {screen->board()->newRequests(), screen->board()->history()}) {
+        const auto* model = static_cast<const ApprovalRowModel*>(list->model());
+        const auto* delegate = static_cast<const ApprovalRowDelegate*>(list->itemDelegate());
+        QCOMPARE(model->rowCount(), 4);
+        QTRY_COMPARE(list->verticalScrollBar()->maximum(), 0);
+        for (int row = 0; row < model->rowCount(); ++row) {
+            const QRect shown = list->visualRect(model->index(row, 0));
+            QVERIFY2(list->viewport()->rect().contains(shown),
+                     qPrintable(u"row %1 at %2..%3 in a list %4 high"_s.arg(row).arg(shown.top()).arg(shown.bottom()).arg(list->viewport()->height())));
+            // A room row's card fits its row.
+            if (const auto& record = model->rowAt(row).room) {
+                const QPixmap card = delegate->roomPicture(*record, shown.width() - 2, list->layoutDirection(), 1.0);
+                QVERIFY(!card.isNull());
+                QVERIFY2(card.height() + 4 <= shown.height(), qPrintable(u"card %1 high in a row %2 high"_s.arg(card.height()).arg(shown.height())));
+            }
+        }
+    }
 }
 
 void TstApprovalsScreens::queueFailureAndRetry()

@@ -168,6 +168,8 @@ private slots:
 
     void badgesPagePagesAndDownloads();
     void badgesPageOfOneOrNone();
+    void badgesPageWithoutAttendeesShowsItsTextWhole_data();
+    void badgesPageWithoutAttendeesShowsItsTextWhole();
     void badgesPageFailures();
     void badgesPageOverTheDrawer();
     void badgesPrintThroughTheDialog();
@@ -469,6 +471,33 @@ void TstBookingOutputsScreens::badgesPageOfOneOrNone()
     QCOMPARE(find<QLabel>(&none, u"badgesEmptyTitle"_s)->text(), u"No attendees registered yet"_s);
     QVERIFY(!find<QPushButton>(&none, u"badgesDownloadOne"_s)->isVisible());
     QVERIFY(!find<QPushButton>(&none, u"badgesRetry"_s)->isVisible());
+}
+
+// The page of a booking without attendees says what to do in lines as tall as they need, in a wide
+// window as in the smallest one.
+void TstBookingOutputsScreens::badgesPageWithoutAttendeesShowsItsTextWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("1280x820") << QSize(1280, 820);
+    QTest::newRow("880x620") << QSize(880, 620);
+}
+
+void TstBookingOutputsScreens::badgesPageWithoutAttendeesShowsItsTextWhole()
+{
+    QFETCH(QSize, size);
+    signInAs({u"ADMIN"_s});
+    f->backend->data().bookings.add(bookingJson(u"bk2"_s, {{u"attendees"_s, QJsonArray()}}));
+    BadgesPage none(u"bk2"_s);
+    none.resize(size);
+    none.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&none));
+    QTRY_COMPARE(none.state().status, BadgesState::Status::empty);
+    auto* text = find<QLabel>(&none, u"badgesEmptyText"_s);
+    QTRY_VERIFY(text->isVisible());
+    QCOMPARE(text->text(), u"Add the people coming to this visit and their badges will be generated here, ready to print."_s);
+    QVERIFY2(text->height() >= text->heightForWidth(text->width()),
+             qPrintable(u"%1 high, %2 needed at %3 wide"_s.arg(text->height()).arg(text->heightForWidth(text->width())).arg(text->width())));
+    QVERIFY(none.rect().contains(QRect(text->mapTo(&none, QPoint(0, 0)), text->size())));
 }
 
 void TstBookingOutputsScreens::badgesPageFailures()

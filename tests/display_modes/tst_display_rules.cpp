@@ -294,6 +294,40 @@ private slots:
         QCOMPARE(watch_pairing::countdownText(59), u"0:59"_s);
     }
 
+    // An edit of the approval dialog's code field: what it put in is filtered, then cut to the room
+    // the rest of the code leaves.
+    void pairingCodeEdits_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");  // the text the edit proposes
+        QTest::addColumn<int>("cursor");     // where the edit left the cursor
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<int>("cursorAfter");
+        QTest::newRow("pasted with separators") << "" << "kjy-ufb" << 7 << "KJYUFB" << 6;
+        QTest::newRow("pasted with blanks and refused letters") << "" << " kjy ufb 1o0i " << 14 << "KJYUFB" << 6;
+        QTest::newRow("pasted, longer than the code") << "" << "KJY-UFB-7" << 9 << "KJYUFB" << 6;
+        QTest::newRow("pasted into a part of the code") << "AB" << "ABc-d-e-f-g" << 11 << "ABCDEF" << 6;
+        QTest::newRow("pasted before the code's end") << "AB" << "x-yAB" << 3 << "XYAB" << 2;
+        QTest::newRow("seventh typed at the end") << "KJYUFB" << "KJYUFBX" << 7 << "KJYUFB" << 6;
+        QTest::newRow("seventh typed inside") << "KJYUFB" << "KJXYUFB" << 3 << "KJYUFB" << 2;
+        QTest::newRow("typed over a chosen part") << "ABCDEF" << "ABxEF" << 3 << "ABXEF" << 3;
+        QTest::newRow("a refused character") << "AB" << "AB1" << 3 << "AB" << 2;
+        QTest::newRow("erased") << "ABC" << "AC" << 1 << "AC" << 1;
+        QTest::newRow("cleared") << "ABCDE" << "" << 0 << "" << 0;
+        QTest::newRow("set whole from outside") << "abc" << "zz-2" << 4 << "ZZ2" << 3;
+    }
+    void pairingCodeEdits()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        QFETCH(int, cursor);
+        QFETCH(QString, code);
+        QFETCH(int, cursorAfter);
+        const watch_pairing::CodeEdit edit = watch_pairing::applyCodeEdit(before, after, cursor);
+        QCOMPARE(edit.text, code);
+        QCOMPARE(edit.cursor, cursorAfter);
+    }
+
     // The intro's numbers: which chapter is in front, how far the choice has come in, the bars,
     // the blended accent, the grid's offset and the phone's fading.
     void introPager_data()

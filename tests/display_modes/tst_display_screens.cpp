@@ -32,6 +32,7 @@
 #include <QJsonDocument>
 #include <QLabel>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -399,6 +400,31 @@ private slots:
         QCOMPARE(scene.grab().toImage().size(), QSize(800, 450));
     }
 
+    // Today's room rows show a room's name as far as the row has room and end it with an ellipsis
+    // there: a long name is not cut short at a fixed count of characters.
+    void tvTodayShowsARoomNameAsFarAsItsRow()
+    {
+        const QDate today(2025, 3, 26);
+        const QString longName = u"CONFERENCE_ROOM_OF_THE_THIRD_FLOOR_NORTH_WING_BY_THE_GARDEN"_s;
+        QCOMPARE_GT(longName.size(), 40);
+        const auto sceneWith = [&](const QString& room) {
+            tv_rules::Agenda agenda;
+            agenda.roomBookings.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"startTime"_s, u"10:00"_s},
+                                        {u"endTime"_s, u"11:00"_s}, {u"room"_s, room}});
+            TvSnapshot snapshot;
+            snapshot.now = QDateTime(today, QTime(9, 0));
+            snapshot.view = tv_rules::weekView(agenda, today);
+            TvScene scene(tv_rules::Scene::today, snapshot);
+            scene.resize(1600, 900);
+            return scene.grab().toImage();
+        };
+        // The row is wide enough for more than 40 characters: the name's end shows.
+        QVERIFY(sceneWith(longName) != sceneWith(longName.left(40)));
+        // A name longer than any row ends in the ellipsis where the row ends, whatever follows.
+        const QString endless = longName.repeated(60);
+        QCOMPARE(sceneWith(endless), sceneWith(endless.left(2000) + u"X"_s));
+    }
+
     void tvFilmLoopsFromOneFetch()
     {
         if (QStandardPaths::findExecutable(u"ffmpeg"_s).isEmpty()) QSKIP("ffmpeg is not installed (scripts/install-deps)");
@@ -504,6 +530,35 @@ private slots:
         reply->deleteLater();
         QCOMPARE(answer.value(u"estado"_s).toString(), u"aprovado"_s);
         QVERIFY(answer.value(u"cookie"_s).toString().startsWith(u"auth_session="_s));
+    }
+
+    // A code pasted from elsewhere, separators and all, keeps its six characters: the field cuts
+    // what it takes only once the separators are out.
+    void pairingTakesAPastedCode_data()
+    {
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("hyphenated") << "kjy-ufb" << "KJYUFB";
+        QTest::newRow("spaced, with a line break") << "KJY UFB\n" << "KJYUFB";
+        QTest::newRow("longer than a code") << "kjy-ufb-7" << "KJYUFB";
+    }
+    void pairingTakesAPastedCode()
+    {
+        QFETCH(QString, pasted);
+        QFETCH(QString, shown);
+        WatchPairingDialog dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        auto* field = dialog.findChild<QLineEdit*>(u"watchPairingCode"_s);
+        field->setFocus();
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(field->text(), shown);
+        QCOMPARE(field->cursorPosition(), 6);
+        // Full: one more character typed anywhere is refused.
+        field->setCursorPosition(2);
+        QTest::keyClicks(field, u"x"_s);
+        QCOMPARE(field->text(), shown);
     }
 
     // The logo film plays its reveal sound (shipped with the program) with its own clock, unless

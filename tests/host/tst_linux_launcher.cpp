@@ -1,5 +1,5 @@
 // The open-URL plug-in's wait for the desktop's launcher: a launcher that fails is a failure the
-// caller hears of, not a success.
+// caller hears of, not a success, however long it takes to say so.
 #include "plugins/linux_open_url.h"
 
 #include <QCoreApplication>
@@ -22,7 +22,10 @@ private slots:
         QTest::newRow("handed over") << u"exit 0"_s << true;
         QTest::newRow("no browser") << u"echo 'no method available for opening' >&2; exit 3"_s << false;
         QTest::newRow("fails without a word") << u"exit 4"_s << false;
-        QTest::newRow("runs the browser in the foreground") << u"/bin/sleep 5"_s << true;
+        QTest::newRow("runs the browser in the foreground until it is closed") << u"/bin/sleep 1"_s << true;
+        // A busy desktop: the launcher refuses after a while, and that is its verdict.
+        QTest::newRow("refuses late") << u"/bin/sleep 1; echo 'no method available for opening' >&2; exit 4"_s << false;
+        QTest::newRow("refuses late without a word") << u"/bin/sleep 1; exit 3"_s << false;
     }
     void openAndWaitHearsTheLaunchersVerdict()
     {
@@ -38,7 +41,7 @@ private slots:
         launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const QByteArray path = qgetenv("PATH");
         qputenv("PATH", bin.path().toLocal8Bit());
-        host::LinuxOpenUrl opener(std::chrono::milliseconds(300));
+        host::LinuxOpenUrl opener;
         const QUrl address(u"https://calendar.example/render?text=R%26D day&x=-y"_s);
         const bool result = QCoro::waitFor(opener.openAndWait(address));
         qputenv("PATH", path);

@@ -3,6 +3,8 @@
 #include "core/json_fields.h"
 #include "core/url_encoding.h"
 
+#include <algorithm>
+
 namespace orvo::watch_pairing {
 
 using namespace Qt::StringLiterals;
@@ -13,15 +15,38 @@ bool isCodeCharacter(QChar c)
     if (c >= u'2' && c <= u'9') return true;
     return c >= u'A' && c <= u'Z' && c != u'I' && c != u'O';
 }
-}  // namespace
 
-QString filterCode(const QString& typed)
+// The code's characters of `typed`, in capitals, at most `most` of them.
+QString codeCharacters(QStringView typed, qsizetype most)
 {
     QString code;
-    for (const QChar c : typed.toUpper()) {
-        if (isCodeCharacter(c) && code.size() < kCodeLength) code.append(c);
+    for (const QChar c : typed) {
+        if (code.size() >= most) break;
+        const QChar upper = c.toUpper();
+        if (isCodeCharacter(upper)) code.append(upper);
     }
     return code;
+}
+}  // namespace
+
+QString filterCode(const QString& typed) { return codeCharacters(typed, kCodeLength); }
+
+CodeEdit applyCodeEdit(const QString& before, const QString& after, int cursor)
+{
+    cursor = std::clamp(cursor, 0, int(after.size()));
+    // An edit replaces one stretch: what follows the cursor was there before it, and so was the
+    // start the old and the new text share up to the cursor.
+    const QStringView tail = QStringView(after).mid(cursor);
+    if (before != filterCode(before) || !before.endsWith(tail)) {
+        // Not an edit of the code held (the field was filled another way): the whole text passes.
+        const QString code = filterCode(after);
+        return {code, int(std::min<qsizetype>(cursor, code.size()))};
+    }
+    const qsizetype most = std::min<qsizetype>(cursor, before.size() - tail.size());
+    qsizetype head = 0;
+    while (head < most && before.at(head) == after.at(head)) ++head;
+    const QString brought = codeCharacters(QStringView(after).mid(head, cursor - head), kCodeLength - head - tail.size());
+    return {after.left(head) + brought + tail.toString(), int(head + brought.size())};
 }
 
 bool isWholeCode(const QString& code) { return code.size() == kCodeLength && filterCode(code) == code; }

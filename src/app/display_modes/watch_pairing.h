@@ -15,6 +15,16 @@ inline constexpr qint64 kMaxValidityMs = 86'400'000;
 
 // What a typed edit leaves in the code field: capitals, only the code's characters, at most six.
 QString filterCode(const QString& typed);
+// One edit of the code field: `before` is the code the field held (as applyCodeEdit left it),
+// `after` the text the edit proposes and `cursor` where the edit left the cursor. What the edit put
+// in is filtered first (capitals, the code's characters) and then cut to the room the rest of the
+// code leaves: a pasted "kjy-ufb" gives "KJYUFB", and a seventh character is refused wherever it is
+// typed.
+struct CodeEdit {
+    QString text;
+    int cursor = 0;
+};
+CodeEdit applyCodeEdit(const QString& before, const QString& after, int cursor);
 // Whether `code` (trimmed, in capitals) is a whole code.
 bool isWholeCode(const QString& code);
 

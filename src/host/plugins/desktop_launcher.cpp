@@ -10,6 +10,9 @@ namespace orvo::host {
 
 namespace {
 
+// How much of a launcher's error output is kept: its own message, not all a program it ran said.
+constexpr qsizetype kKeptErrorBytes = 4096;
+
 // What xdg-open's exit codes mean (its manual), for a launcher that says nothing itself.
 QString exitMeaning(int code)
 {
@@ -24,7 +27,7 @@ QString exitMeaning(int code)
 
 }  // namespace
 
-QCoro::Task<std::optional<QString>> launchWithDesktop(QString target, std::chrono::milliseconds handOver,
+QCoro::Task<std::optional<QString>> launchWithDesktop(QString target, std::optional<std::chrono::milliseconds> handOver,
                                                       std::function<bool()> fallback)
 {
     QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
@@ -42,9 +45,17 @@ QCoro::Task<std::optional<QString>> launchWithDesktop(QString target, std::chron
     auto process = std::make_unique<QProcess>();
     process->setProgram(program);
     process->setArguments(arguments);
-    process->setProcessChannelMode(QProcess::SeparateChannels);
+    // A program the launcher runs in the foreground may write for as long as it runs: its output
+    // is not kept, and of its errors only the last lines, where the launcher's own message ends.
+    process->setStandardOutputFile(QProcess::nullDevice());
+    auto said = std::make_shared<QByteArray>();
+    QProcess* reading = process.get();
+    QObject::connect(reading, &QProcess::readyReadStandardError, reading, [reading, said] {
+        said->append(reading->readAllStandardError());
+        if (said->size() > kKeptErrorBytes) said->remove(0, said->size() - kKeptErrorBytes);
+    });
     if (!co_await qCoro(process.get()).start()) co_return process->errorString();
-    if (!co_await qCoro(process.get()).waitForFinished(handOver)) {
+    if (!co_await qCoro(process.get()).waitForFinished(handOver.value_or(std::chrono::milliseconds(-1)))) {
         // The launcher runs the program in the foreground: it is handed over, and the launcher
         // is let go once it ends.
         QProcess* running = process.release();
@@ -52,8 +63,9 @@ QCoro::Task<std::optional<QString>> launchWithDesktop(QString target, std::chron
         co_return std::nullopt;
     }
     if (process->exitStatus() == QProcess::NormalExit && process->exitCode() == 0) co_return std::nullopt;
-    const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-    if (!said.isEmpty()) co_return said;
+    said->append(process->readAllStandardError());
+    const QString message = QString::fromLocal8Bit(said->right(kKeptErrorBytes)).trimmed();
+    if (!message.isEmpty()) co_return message;
     if (process->exitStatus() != QProcess::NormalExit) co_return process->errorString();
     co_return exitMeaning(process->exitCode());
 }

@@ -25,7 +25,7 @@ QCoro::Task<bool> LinuxOpenUrl::openAndWait(QUrl url)
         co_return false;
     }
     const std::function<bool()> fallback = [url] { return QDesktopServices::openUrl(url); };
-    const std::optional<QString> failure = co_await launchWithDesktop(url.toString(QUrl::FullyEncoded), handOver_, fallback);
+    const std::optional<QString> failure = co_await launchWithDesktop(url.toString(QUrl::FullyEncoded), std::nullopt, fallback);
     if (!failure) co_return true;
     // Only the scheme: the rest of an address may carry what does not belong in a log.
     reportFailure(QStringLiteral("nothing could open a %1 address: %2").arg(url.scheme(), *failure));

@@ -198,14 +198,18 @@ QSize ApprovalRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QM
     // As wide as the list's viewport: the cards never scroll sideways. A booking's row is as tall
     // as its painted card; a room booking's as tall as the room booking card it shows.
     const auto* view = qobject_cast<const QAbstractItemView*>(option.widget);
-    int height = kRowHeight;
     const auto* model = static_cast<const ApprovalRowModel*>(index.model());
-    if (model && index.row() < model->rowCount() && model->rowAt(index.row()).room) {
-        if (roomHeight_ < 0)
-            roomHeight_ = roomCard() ? roomCard()->sizeHint().height() + 8 : 0;
-        height = std::max(height, roomHeight_);
-    }
+    const int height = model && index.row() < model->rowCount() ? rowHeight(model->rowAt(index.row())) : kRowHeight;
     return {view ? view->viewport()->width() : option.rect.width(), height};
+}
+
+int ApprovalRowDelegate::rowHeight(const ApprovalRow& row) const
+{
+    if (!row.room)
+        return kRowHeight;
+    if (roomHeight_ < 0)
+        roomHeight_ = roomCard() ? roomCard()->sizeHint().height() + 8 : 0;
+    return std::max(kRowHeight, roomHeight_);
 }
 
 void ApprovalRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -390,6 +394,26 @@ void ApprovalsBoard::setRows(const ApprovalBoardRows& rows)
     look::setPill(historyBadge_, LocalFormat::number(historyCount_), ShellStyle::mutedColor());
     newStack_->setCurrentIndex(rows.fresh.isEmpty() ? 1 : 0);
     historyStack_->setCurrentIndex(rows.past.isEmpty() ? 1 : 0);
+    fitLists();
+}
+
+void ApprovalsBoard::fitLists()
+{
+    for (QListView* view : {newView_, historyView_}) {
+        int needed = 0;
+        if (stacked_) {
+            const auto* model = static_cast<const ApprovalRowModel*>(view->model());
+            const auto* delegate = static_cast<const ApprovalRowDelegate*>(view->itemDelegate());
+            // The list lays its rows out one under the other, with no spacing between them.
+            for (int row = 0; row < model->rowCount(); ++row)
+                needed += delegate->rowHeight(model->rowAt(row));
+        }
+        view->setVerticalScrollBarPolicy(stacked_ ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+        if (stacked_)
+            view->verticalScrollBar()->setValue(0);
+        if (view->minimumHeight() != needed)
+            view->setMinimumHeight(needed);
+    }
 }
 
 QString ApprovalsBoard::newBadge() const { return newBadge_->text(); }
@@ -415,6 +439,10 @@ void ApprovalsBoard::resizeEvent(QResizeEvent* event)
     const QWidget* w = window();
     const bool wide = (w ? w->width() : width()) >= ResponsiveHelper::kTwoListsFrom;
     layout_->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    if (stacked_ != !wide) {
+        stacked_ = !wide;
+        fitLists();
+    }
 }
 
 void ApprovalsBoard::changeEvent(QEvent* event)
@@ -428,7 +456,7 @@ void ApprovalsBoard::changeEvent(QEvent* event)
     case QEvent::StyleChange:
     case QEvent::FontChange:
     case QEvent::LayoutDirectionChange:
-        // Room rows are painted anew in the new look.
+        // Room rows are painted anew in the new look, and may be of another height.
         for (QListView* view : {newView_, historyView_}) {
             if (!view)
                 continue;
@@ -437,6 +465,8 @@ void ApprovalsBoard::changeEvent(QEvent* event)
                 ahead->reset();
             view->viewport()->update();
         }
+        // Once every widget has taken the change (the room card among them).
+        QTimer::singleShot(0, this, &ApprovalsBoard::fitLists);
         break;
     default: break;
     }

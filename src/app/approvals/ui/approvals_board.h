@@ -46,6 +46,8 @@ public:
     static constexpr int kRowHeight = 96;
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    // How tall a row is: a booking's painted card, or the room booking card a room row shows.
+    int rowHeight(const ApprovalRow& row) const;
 
     // Room rows are painted anew (after a change of theme, language, font or direction).
     void forgetPictures()
@@ -82,8 +84,9 @@ private:
 };
 
 // The two sections of the approvals screen, New Requests and Recent History, side by side from
-// 1024 wide and one above the other below; each scrolls by itself and lists its rows in a painted
-// view, so that thousands of bookings stay smooth. A tap emits the row's booking or room booking.
+// 1024 wide, each scrolling by itself, and one above the other below, each as tall as its rows (the
+// page around scrolls); the rows are painted in a view, so that thousands of bookings stay smooth.
+// A tap emits the row's booking or room booking.
 class ApprovalsBoard : public QWidget {
     Q_OBJECT
 public:
@@ -110,8 +113,12 @@ private:
                      QLabel** emptyLabel, const QString& emptyIcon);
     void retranslate();
     void activated(const QModelIndex& index);
+    // Side by side, each list takes its section's height and scrolls by itself; one above the other,
+    // each is as tall as its rows, so that every row shows whole.
+    void fitLists();
 
     QBoxLayout* layout_ = nullptr;
+    bool stacked_ = false;
     QLabel* newTitle_ = nullptr;
     QLabel* newBadge_ = nullptr;
     QLabel* historyTitle_ = nullptr;

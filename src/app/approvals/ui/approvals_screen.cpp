@@ -13,6 +13,7 @@
 #include "rooms/rooms_api.h"
 #include "shell/navigation_service.h"
 #include "ui/material_icon.h"
+#include "ui/page_scroll.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
 
@@ -21,6 +22,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QToolButton>
@@ -51,7 +53,11 @@ ApprovalsScreen::ApprovalsScreen(const RouteMatch& match, QWidget* parent) : QWi
     sl->addWidget(new Spinner(spinnerPage, 32), 0, Qt::AlignCenter);
     stack_->addWidget(spinnerPage);
 
-    auto* page = new QWidget(stack_);
+    // The page scrolls as a whole where its lists stand one above the other, each as tall as its
+    // rows; side by side they fill the page and scroll by themselves.
+    auto* pageScroll = new QScrollArea(stack_);
+    setUpPageScroll(pageScroll, u"approvalsPageScroll"_s);
+    auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
     v->setContentsMargins(24, 24, 24, 24);
     v->setSpacing(16);
@@ -107,7 +113,9 @@ ApprovalsScreen::ApprovalsScreen(const RouteMatch& match, QWidget* parent) : QWi
     board_ = new ApprovalsBoard(body_);
     body_->addWidget(board_);
     v->addWidget(body_, 1);
-    stack_->addWidget(page);
+    setPageContent(pageScroll, page);
+    paintPageGround(page);
+    stack_->addWidget(pageScroll);
     connect(board_, &ApprovalsBoard::bookingTapped, this, [this](const QString& id) { fireAndForget(openBooking(id, true), u"[Approvals] drawer"_s); });
     connect(board_, &ApprovalsBoard::roomTapped, this, [this](const QString& id) { fireAndForget(openRoom(id, true), u"[Approvals] drawer"_s); });
 

@@ -207,7 +207,14 @@ BadgesPage::BadgesPage(QString bookingId, QWidget* parent)
     emptyText_->setAlignment(Qt::AlignCenter);
     emptyText_->setWordWrap(true);
     emptyText_->setMaximumWidth(420);
-    emptyLayout->addWidget(emptyText_, 0, Qt::AlignHCenter);
+    // Centred in a row of its own: the row gives the text the height of its lines at the width it
+    // gets (a column that centres it itself measures them at the column's whole width, and a wide
+    // window left the wrapped text one line's height, cut at the top and the bottom).
+    auto* emptyTextRow = new QHBoxLayout;
+    emptyTextRow->addStretch();
+    emptyTextRow->addWidget(emptyText_);
+    emptyTextRow->addStretch();
+    emptyLayout->addLayout(emptyTextRow);
     emptyLayout->addStretch();
 
     // The badges: the pager (scrolling up and down when the window is short), the dots, the name and

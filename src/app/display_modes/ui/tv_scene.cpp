@@ -255,8 +255,9 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
             roundedFrame(p, row, ds::faint(0.04), QColor(Qt::transparent), 12);
             p.setPen(ds::faint(0.85));
             p.setFont(ds::font(unit * 0.95, QFont::DemiBold));
+            // The room's name whole, ended with an ellipsis where the row is too short for it.
             const QString text = timeOf(r, u"startTime"_s) + u"–"_s + timeOf(r, u"endTime"_s) + u"   "_s +
-                                 textOf(r, u"room"_s, 40).replace(u'_', u' ');
+                                 TextFit::bounded(r.value(u"room"_s).toString()).replace(u'_', u' ');
             ds::drawText(p, row.adjusted(unit * 1.2, 0, -unit * 1.2, 0), text, Qt::AlignLeading | Qt::AlignVCenter);
             y += line + gap;
         }

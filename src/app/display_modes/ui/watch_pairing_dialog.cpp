@@ -18,11 +18,34 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QValidator>
 #include <QVBoxLayout>
 
 namespace orvo {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Keeps the code field a code, edit by edit (watch_pairing::applyCodeEdit); it remembers the code it
+// last left in the field, which every change of the field's text passes through.
+class CodeValidator : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& input, int& pos) const override
+    {
+        const watch_pairing::CodeEdit edit = watch_pairing::applyCodeEdit(held_, input, pos);
+        input = edit.text;
+        pos = edit.cursor;
+        held_ = edit.text;
+        return Acceptable;
+    }
+
+private:
+    mutable QString held_;
+};
+
+}  // namespace
 
 WatchPairingDialog::WatchPairingDialog(QWidget* parent)
     : QWidget(parent), title_(new QLabel(this)), text_(new QLabel(this)), code_(new QLineEdit(this)), error_(new QLabel(this)),
@@ -40,7 +63,10 @@ WatchPairingDialog::WatchPairingDialog(QWidget* parent)
     text_->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     code_->setObjectName(u"watchPairingCode"_s);
     code_->setPlaceholderText(u"ABC234"_s);
-    code_->setMaxLength(watch_pairing::kCodeLength);
+    // Capitals only, and only the code's characters: I, O, 0, 1 and signs have no effect, and a
+    // pasted code keeps its six characters (the field has no length limit of its own, which would
+    // cut a pasted "kjy-ufb" before its hyphen is taken out).
+    code_->setValidator(new CodeValidator(code_));
     code_->setAlignment(Qt::AlignCenter);
     // The code is Latin letters and digits only.
     code_->setFont(ScriptText::spaced(ShellStyle::displayFont(this, TypeSize::heading, QFont::Bold), 6, u"ABC234"_s));
@@ -70,15 +96,6 @@ WatchPairingDialog::WatchPairingDialog(QWidget* parent)
     layout->addLayout(actions);
     spinner_->hide();
 
-    // Capitals only, and only the code's characters: I, O, 0, 1 and signs have no effect.
-    connect(code_, &QLineEdit::textEdited, this, [this](const QString& typed) {
-        const QString filtered = watch_pairing::filterCode(typed);
-        if (filtered != typed) {
-            const int cursor = code_->cursorPosition() - int(typed.size() - filtered.size());
-            code_->setText(filtered);
-            code_->setCursorPosition(std::clamp(cursor, 0, int(filtered.size())));
-        }
-    });
     connect(code_, &QLineEdit::returnPressed, this, [this] { connect_->click(); });
     connect(cancel_, &QPushButton::clicked, this, &WatchPairingDialog::closeRequested);
     connect(connect_, &QPushButton::clicked, this, [this] {
