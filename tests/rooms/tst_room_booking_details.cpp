@@ -755,7 +755,10 @@ void TstRoomBookingDetails::roomRowsPaintTheirFaceOnce()
     int rings = 0, wholes = 0;
     PaintWatch watch([&](QWidget* painted, const QPaintEvent*) {
         const QString layer = painted->property("layer").toString();
-        if (layer == u"still"_s) ++faces[painted->property("record").toJsonObject().value(u"id"_s).toString()];
+        // A face is painted again at another width only (the page's scroll bar may come after the
+        // first frame when the rows arrive).
+        if (layer == u"still"_s)
+            ++faces[painted->property("record").toJsonObject().value(u"id"_s).toString() + u" at "_s + QString::number(painted->width())];
         else if (layer == u"motion"_s) ++rings;
         else ++wholes;
     });
