@@ -212,6 +212,17 @@ class TestTicketPages : public QObject {
         QVERIFY(pickAs(page, u"Files"_s, path));
         QTRY_COMPARE(page->form().files.size(), before + 1);
     }
+    // Opens the creation page; null when it did not come and lay out its form.
+    CreateTicketScreen* openCreationForm()
+    {
+        app->router->go(u"/app/support/create"_s);
+        CreateTicketScreen* page = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            page = app->window.findChild<CreateTicketScreen*>();
+            return page && page->isVisible() && page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0;
+        });
+        return shown ? page : nullptr;
+    }
     QStringList toastTexts() const
     {
         QStringList out;
@@ -1208,14 +1219,8 @@ private slots:
         QFETCH(QString, way);
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
-        const auto openForm = [&] {
-            app->router->go(u"/app/support/create"_s);
-            CreateTicketScreen* page = nullptr;
-            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr); }();
-            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
-            return page;
-        };
-        CreateTicketScreen* page = openForm();
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
         QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
         QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
         QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning at nine"_s);
@@ -1252,7 +1257,7 @@ private slots:
         QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
         const qsizetype ticketsSent = f->backend->countRequests("POST", u"/api/tickets"_s);
 
-        page = openForm();
+        QVERIFY((page = openCreationForm()));
         QTRY_COMPARE(page->tiles().size(), 2);
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), u"Printer jams"_s);
         QCOMPARE(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s)->toPlainText(), u"Every morning at nine"_s);
@@ -1270,7 +1275,7 @@ private slots:
         const QString other = f->addUser(u"bruno"_s);
         Q_UNUSED(other);
         test::await(app->auth->login(u"bruno"_s, u"pw-bruno"_s));
-        page = openForm();
+        QVERIFY((page = openCreationForm()));
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
         QCOMPARE(page->tiles().size(), 0);
         QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
@@ -1278,12 +1283,12 @@ private slots:
         // Back as the first user, the ticket is created: the draft goes with it.
         test::await(app->auth->logout());
         test::await(app->auth->login(u"carla"_s, u"pw-carla"_s));
-        page = openForm();
+        QVERIFY((page = openCreationForm()));
         QTRY_COMPARE(page->tiles().size(), 2);
         QTest::mouseClick(page->findChild<QPushButton*>(u"submitTicket"_s), Qt::LeftButton);
         QTRY_COMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), ticketsSent + 1);
         QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
-        page = openForm();
+        QVERIFY((page = openCreationForm()));
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
         QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
     }
@@ -1302,20 +1307,14 @@ private slots:
         QFETCH(bool, restored);
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
-        const auto openForm = [&] {
-            app->router->go(u"/app/support/create"_s);
-            CreateTicketScreen* page = nullptr;
-            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr); }();
-            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
-            return page;
-        };
-        CreateTicketScreen* page = openForm();
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
         if (restored) {
             QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
             pick(page, writeFile(u"server.log"_s, 2048));
             QTest::keyClick(page, Qt::Key_Escape);
             QTRY_VERIFY(app->window.findChild<CreateTicketScreen*>() == nullptr);
-            page = openForm();
+            QVERIFY((page = openCreationForm()));
             QTRY_COMPARE(page->tiles().size(), 1);
             QTRY_VERIFY(page->findChild<DraftNotice*>()->isVisible());
         }
@@ -1458,14 +1457,8 @@ private slots:
         app = std::make_unique<SignedInApp>(*f, QStringList{u"USER"_s});
         withoutTheChat();
         const auto limits = qScopeGuard([] { ApiService::setTimeoutForTesting(0); });
-        const auto openForm = [&] {
-            app->router->go(u"/app/support/create"_s);
-            CreateTicketScreen* page = nullptr;
-            [&] { QTRY_VERIFY((page = app->window.findChild<CreateTicketScreen*>()) != nullptr && page->isVisible()); }();
-            [&] { QTRY_VERIFY(page->findChild<QPushButton*>(u"submitTicket"_s)->width() > 0); }();
-            return page;
-        };
-        CreateTicketScreen* page = openForm();
+        CreateTicketScreen* page = nullptr;
+        QVERIFY((page = openCreationForm()));
         QTest::keyClicks(page->findChild<QLineEdit*>(u"ticketTitleField"_s), u"Printer jams"_s);
         QTest::keyClicks(page->findChild<QPlainTextEdit*>(u"ticketDescriptionField"_s), u"Every morning"_s);
         auto* submit = page->findChild<QPushButton*>(u"submitTicket"_s);
@@ -1509,7 +1502,7 @@ private slots:
         QCOMPARE(f->backend->data().tickets.size(), before + 1);
         QCOMPARE(f->backend->countRequests("POST", u"/api/tickets"_s), made ? 1 : 2);
         // Nothing of it is offered again.
-        page = openForm();
+        QVERIFY((page = openCreationForm()));
         QCOMPARE(page->findChild<QLineEdit*>(u"ticketTitleField"_s)->text(), QString());
         QVERIFY(!page->findChild<DraftNotice*>()->isVisible());
     }
