@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>الحساب موجود</translation>
     </message>
@@ -6044,6 +6046,14 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>لم يُنشأ الحساب %s. يمكنك إنشاؤه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>جارٍ تجهيز الميكروفون…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>لم تُسجَّل الرسالة الصوتية بشكل صحيح ولم تُرسَل. يُرجى تسجيلها مرة أخرى.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Das Konto existiert</translation>
     </message>
@@ -6044,6 +6046,14 @@ für moderne Teams</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Das Konto %s wurde nicht angelegt. Sie können es erneut anlegen.</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Mikrofon wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Die Sprachnachricht wurde nicht richtig aufgenommen und nicht gesendet. Bitte nehmen Sie sie erneut auf.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Le compte existe</translation>
     </message>
@@ -6044,6 +6046,14 @@ pour les équipes modernes</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Le compte %s n'a pas été créé. Vous pouvez le créer à nouveau.</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Préparation du micro…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Le message vocal n&apos;a pas été enregistré correctement et n&apos;a pas été envoyé. Veuillez l&apos;enregistrer à nouveau.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>リストを更新できませんでした: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>アカウントは作成済みです</translation>
     </message>
@@ -6044,6 +6046,14 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>アカウント %s は作成されませんでした。もう一度作成できます。</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>マイクを準備しています…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>ボイスメッセージが正しく録音されなかったため、送信されませんでした。もう一度録音してください。</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ para equipes modernas</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>A conta existe</translation>
     </message>
@@ -6044,6 +6046,14 @@ para equipes modernas</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>A conta %s não foi criada. Você pode criá-la novamente.</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Preparando o microfone…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>A mensagem de voz não foi gravada corretamente e não foi enviada. Grave-a novamente.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Учётная запись существует</translation>
     </message>
@@ -6044,6 +6046,14 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Учётная запись %s не создана. Можно создать её снова.</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Микрофон готовится…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Голосовое сообщение записалось неправильно и не было отправлено. Запишите его ещё раз.</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>该账户已存在</translation>
     </message>
@@ -6044,6 +6046,14 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>账户 %s 未创建。您可以再次创建。</translation>
+    </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>正在准备麦克风…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>语音消息未能正确录制，未发送。请重新录制。</translation>
     </message>
 </context>
 </TS>
