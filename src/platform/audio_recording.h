@@ -2,6 +2,7 @@
 
 #include "plugin.h"
 
+#include <QFile>
 #include <QCoro/QCoroTask>
 
 namespace orvo::platform {
@@ -27,6 +28,13 @@ public:
     // start until this call (sound still on its way is waited for, briefly). Its path; empty when
     // nothing was recorded.
     virtual QCoro::Task<QString> stop() = 0;
+    // Stops at once and keeps nothing: what was recorded is deleted (a recorder that can only
+    // finish its file finishes it and deletes it).
+    virtual QCoro::Task<void> discard()
+    {
+        const QString path = co_await stop();
+        if (!path.isEmpty()) QFile::remove(path);
+    }
     virtual bool isRecording() const = 0;
 
 signals:

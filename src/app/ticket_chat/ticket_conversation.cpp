@@ -308,12 +308,8 @@ void TicketConversation::close()
     if (recording_) {
         recording_ = false;
         // Nothing is sent: the recording is finished and deleted.
-        if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
-            const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
-                voice_note_folder::remove(co_await r->stop());
-            };
-            fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
-        }
+        if (auto* recorder = platform::plugin<platform::AudioRecording>())
+            fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
     }
     sendTyping(false);
     sendRecording(false);
@@ -1031,12 +1027,8 @@ void TicketConversation::cancelRecording()
     stopRecordingTimers();
     setRecordingFlags(false);
     sendRecording(false);
-    if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
-        const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
-            voice_note_folder::remove(co_await r->stop());
-        };
-        fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
-    }
+    if (auto* recorder = platform::plugin<platform::AudioRecording>())
+        fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
 }
 
 }  // namespace orvo

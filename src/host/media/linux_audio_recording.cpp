@@ -192,6 +192,16 @@ QCoro::Task<QString> LinuxAudioRecording::stop()
     co_return path;
 }
 
+QCoro::Task<void> LinuxAudioRecording::discard()
+{
+    // Nothing is waited for or encoded: the sound written so far goes.
+    if (!recording_ || stopping_) co_return;
+    recording_ = false;
+    closeSound();
+    QFile::remove(sound_.fileName());
+    QFile::remove(path_);
+}
+
 QCoro::Task<bool> LinuxAudioRecording::encode(QString wavPath, QString path)
 {
     QPointer<LinuxAudioRecording> self(this);

@@ -26,6 +26,7 @@ public:
     void prepare() override;
     bool start(const QString& path) override;
     QCoro::Task<QString> stop() override;
+    QCoro::Task<void> discard() override;
     bool isRecording() const override { return recording_; }
 
     // How long stop() waits for sound heard before it that has not arrived yet.
