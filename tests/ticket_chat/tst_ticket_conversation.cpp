@@ -16,7 +16,9 @@
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/voice_note_folder.h"
+#include "ticket_chat/voice_note_length.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -870,6 +872,34 @@ private slots:
     }
 
     // ---- rules without a conversation -------------------------------------------------------
+
+    // The length of a recorded note as its file gives it; none for what no player reads.
+    void voiceNoteLength_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("ms");  // -1: no sound
+        const QByteArray note = voiceNoteFile(3000);
+        const qsizetype media = note.indexOf("mdat") - 4;
+        QByteArray oversized = note;
+        qToBigEndian<quint32>(0x7FFFFFF0u, oversized.data());
+        QByteArray video = note;
+        video.replace("soun", "vide");
+        QTest::newRow("3 s note") << note << qint64(3000);
+        QTest::newRow("no readable sound") << voiceNoteFile(4500, false) << qint64(-1);
+        QTest::newRow("cut off half-way") << note.left(note.size() / 2) << qint64(-1);
+        QTest::newRow("empty") << QByteArray() << qint64(-1);
+        QTest::newRow("a box larger than the file") << oversized << qint64(-1);
+        QTest::newRow("no media data") << note.left(media) + box("mdat", {}) << qint64(-1);
+        QTest::newRow("no sound track") << video << qint64(-1);
+    }
+    void voiceNoteLength()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, ms);
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(voice_note_length::of(buffer).value_or(-1), ms);
+    }
 
     void kinds_data()
     {
