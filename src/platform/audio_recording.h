@@ -2,6 +2,7 @@
 
 #include "plugin.h"
 
+#include <QFile>
 #include <QCoro/QCoroTask>
 
 namespace orvo::platform {
@@ -16,14 +17,30 @@ public:
     QString name() const override { return QString::fromLatin1(kName); }
 
     virtual QCoro::Task<bool> hasPermission() = 0;
-    // Starts recording into `path`; false when no microphone is usable.
+    // Makes the recorder ready (loads what a recording needs) without opening the microphone, so
+    // that a recording started later captures from its first moment. Called when a place that
+    // records opens; calling it again does no harm.
+    virtual void prepare() {}
+    // Starts recording into `path`; false when no microphone is usable. captureStarted() follows
+    // once sound from the microphone arrives.
     virtual bool start(const QString& path) = 0;
-    // Stops, and completes once the file is finished: its path, empty when nothing was recorded.
+    // Stops, and completes once the file is finished: it holds what the microphone heard from the
+    // start until this call (sound still on its way is waited for, briefly). Its path; empty when
+    // nothing was recorded.
     virtual QCoro::Task<QString> stop() = 0;
+    // Stops at once and keeps nothing: what was recorded is deleted (a recorder that can only
+    // finish its file finishes it and deletes it).
+    virtual QCoro::Task<void> discard()
+    {
+        const QString path = co_await stop();
+        if (!path.isEmpty()) QFile::remove(path);
+    }
     virtual bool isRecording() const = 0;
 
 signals:
     void amplitudeChanged(double level);
+    // Sound of the running recording is being captured (once per recording).
+    void captureStarted();
 };
 
 }  // namespace orvo::platform

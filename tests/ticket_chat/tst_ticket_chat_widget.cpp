@@ -1057,6 +1057,24 @@ private slots:
                  qPrintable(QApplication::focusWidget()->objectName()));
     }
 
+    // Until sound is captured the pill says that the microphone is getting ready; then its clock runs.
+    void pillWaitsForTheMicrophone()
+    {
+        QWidget composer;
+        composer.resize(600, 64);
+        auto* row = new QHBoxLayout(&composer);
+        row->addStretch(1);
+        auto* button = new AudioRecordingButton(&composer);
+        row->addWidget(button);
+        composer.show();
+        button->setRecording(true, 0, false);
+        QCOMPARE(button->pillText(), QStringLiteral("Microphone getting ready…"));
+        button->setRecording(true, 0, true);
+        QCOMPARE(button->pillText(), QStringLiteral("00:00"));
+        button->setRecording(true, 7, true);
+        QCOMPARE(button->pillText(), QStringLiteral("00:07"));
+    }
+
     // Recording a voice note: the pill stays inside the composer and sliding towards it cancels,
     // whichever way the text runs.
     void recordingPillAndSlideMirror_data()

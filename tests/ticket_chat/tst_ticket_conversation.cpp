@@ -16,11 +16,14 @@
 #include "ticket_chat/gif_search.h"
 #include "ticket_chat/ticket_conversation.h"
 #include "ticket_chat/voice_note_folder.h"
+#include "ticket_chat/voice_note_length.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -64,22 +67,66 @@ User me()
     return u;
 }
 
-// A recorder that writes a small file where it is asked to, or fails when told.
+// An MPEG-4 box: its size, its type and what it holds.
+QByteArray box(const char* type, const QByteArray& content)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian<quint32>(quint32(8 + content.size()), b.data());
+    return b + QByteArray(type, 4) + content;
+}
+QByteArray be32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    qToBigEndian<quint32>(v, b.data());
+    return b;
+}
+
+// A voice note file as recorders write it: AAC in MPEG-4, `ms` long. `timescale` 0, no sample
+// description and no samples: the 595 bytes a recorder writes when no sound reached it.
+QByteArray voiceNoteFile(qint64 ms, bool readable = true)
+{
+    const quint32 timescale = readable ? 44100 : 0;
+    const quint32 duration = quint32(readable ? ms * 44100 / 1000 : 0);
+    const QByteArray mdhd = box("mdhd", be32(0) + be32(0) + be32(0) + be32(timescale) + be32(duration) + be32(0));
+    const QByteArray hdlr = box("hdlr", be32(0) + be32(0) + QByteArray("soun") + QByteArray(12, '\0') + QByteArray(1, '\0'));
+    const QByteArray stsd = box("stsd", be32(0) + be32(readable ? 1 : 0) + (readable ? box("mp4a", QByteArray(28, '\0')) : QByteArray()));
+    const QByteArray stsz = box("stsz", be32(0) + be32(0) + be32(readable ? quint32(ms * 44100 / 1024000 + 1) : 0));
+    const QByteArray trak = box("trak", box("mdia", mdhd + hdlr + box("minf", box("stbl", stsd + stsz))));
+    return box("ftyp", QByteArray("M4A ") + be32(0) + QByteArray("isom")) + box("moov", trak)
+           + box("mdat", QByteArray(readable ? int(ms * 16) : 0, 'a'));
+}
+
+// A recorder that writes a voice note where it is asked to, or fails when told. It says that sound
+// is captured as soon as it starts unless told to wait (captured() then says it).
 class FakeRecorder : public platform::AudioRecording {
 public:
     bool permitted = true;
+    bool soundAtOnce = true;
+    int prepared = 0;
     QString path;
+    // What stop() leaves in the file (an empty path when nullopt).
+    std::optional<QByteArray> finished = voiceNoteFile(3000);
     QCoro::Task<bool> hasPermission() override { co_return permitted; }
+    void prepare() override { ++prepared; }
     bool start(const QString& p) override
     {
         path = p;
         QFile f(p);
-        return f.open(QIODevice::WriteOnly) && f.write("m4a-bytes") > 0;
+        if (!f.open(QIODevice::WriteOnly) || f.write("m4a-bytes") <= 0) return false;
+        if (soundAtOnce) emit captureStarted();
+        return true;
     }
+    void captured() { emit captureStarted(); }
     QCoro::Task<QString> stop() override
     {
         const QString done = path;
         path.clear();
+        if (!finished) {
+            QFile::remove(done);
+            co_return QString();
+        }
+        QFile f(done);
+        if (f.open(QIODevice::WriteOnly)) f.write(*finished);
         co_return done;
     }
     bool isRecording() const override { return !path.isEmpty(); }
@@ -694,6 +741,70 @@ private slots:
         QVERIFY(!chat->isRecording());
     }
 
+    // A note is sent only when it holds what was heard: the clock runs from when sound is captured
+    // (before, the microphone is getting ready), and a file with no sound a player reads, or much
+    // less than the time captured, is not posted: the person is told and can record again.
+    void aNoteThatLostWhatWasSaidIsNotSent_data()
+    {
+        QTest::addColumn<bool>("soundArrives");
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("fileMs");  // -1: no readable sound; -2: no file at all
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("3 s held, 3 s recorded") << true << 3000 << 3000 << true;
+        QTest::newRow("8 s held, 7.6 s recorded") << true << 8000 << 7600 << true;
+        QTest::newRow("first note: 3.4 s held, 0.19 s recorded") << true << 3400 << 190 << false;
+        QTest::newRow("8 s held, 4.2 s recorded") << true << 8000 << 4200 << false;
+        QTest::newRow("4.5 s held, no readable sound") << true << 4500 << -1 << false;
+        QTest::newRow("nothing recorded") << true << 2000 << -2 << false;
+        QTest::newRow("let go while the microphone got ready") << false << 1500 << 1400 << true;
+    }
+    void aNoteThatLostWhatWasSaidIsNotSent()
+    {
+        QFETCH(bool, soundArrives);
+        QFETCH(int, heldMs);
+        QFETCH(int, fileMs);
+        QFETCH(bool, sent);
+        QTemporaryDir base;
+        voice_note_folder::setBaseForTesting(base.path());
+        auto recorder = std::make_shared<FakeRecorder>();
+        recorder->soundAtOnce = false;
+        platform::PluginRegistry::instance().add(recorder);
+        open(ticketWith(0));
+        // Made ready when the chat opens, before any note.
+        QCOMPARE(recorder->prepared, 1);
+        QSignalSpy failed(chat.get(), &TicketConversation::failed);
+        channel->sent.clear();
+        await(chat->startRecording());
+        QVERIFY(chat->isRecording() && !chat->isCapturing());
+        // The microphone gets ready: the clock stands still.
+        clock->advance(2000);
+        QCOMPARE(chat->recordingSeconds(), 0);
+        if (soundArrives) {
+            recorder->captured();
+            QVERIFY(chat->isCapturing());
+        }
+        clock->advance(heldMs);
+        QCOMPARE(chat->recordingSeconds(), soundArrives ? heldMs / 1000 : 0);
+        const QString recording = recorder->path;
+        recorder->finished = fileMs == -2 ? std::nullopt : std::optional(voiceNoteFile(std::max(fileMs, 0), fileMs >= 0));
+        await(chat->stopRecordingAndSend());
+        QTRY_VERIFY(!chat->isUploadingVoice());
+        QVERIFY(!chat->isRecording() && !chat->isCapturing());
+        QCOMPARE(channel->count("UPLOAD", QString()), sent ? 1 : 0);
+        QCOMPARE(chat->pending().size(), sent ? 1 : 0);
+        QCOMPARE(failed.size(), sent ? 0 : 1);
+        if (!sent) {
+            QCOMPARE(failed.first().first().toString(),
+                     QStringLiteral("The voice message was not recorded properly and was not sent. Please record it again."));
+            QVERIFY(!QFile::exists(recording));
+            QCOMPARE(channel->indicators(QStringLiteral("recording")).last(), false);
+            // Recorded again.
+            await(chat->startRecording());
+            QVERIFY(chat->isRecording());
+            chat->cancelRecording();
+        }
+    }
+
     // Failed entries of a ticket that was resolved meanwhile are not sent again (a message would
     // reopen it), nor is a new file or a note recorded while it closed; they stay, failed.
     void aFinishedTicketSendsNothing()
@@ -761,6 +872,34 @@ private slots:
     }
 
     // ---- rules without a conversation -------------------------------------------------------
+
+    // The length of a recorded note as its file gives it; none for what no player reads.
+    void voiceNoteLength_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<qint64>("ms");  // -1: no sound
+        const QByteArray note = voiceNoteFile(3000);
+        const qsizetype media = note.indexOf("mdat") - 4;
+        QByteArray oversized = note;
+        qToBigEndian<quint32>(0x7FFFFFF0u, oversized.data());
+        QByteArray video = note;
+        video.replace("soun", "vide");
+        QTest::newRow("3 s note") << note << qint64(3000);
+        QTest::newRow("no readable sound") << voiceNoteFile(4500, false) << qint64(-1);
+        QTest::newRow("cut off half-way") << note.left(note.size() / 2) << qint64(-1);
+        QTest::newRow("empty") << QByteArray() << qint64(-1);
+        QTest::newRow("a box larger than the file") << oversized << qint64(-1);
+        QTest::newRow("no media data") << note.left(media) + box("mdat", {}) << qint64(-1);
+        QTest::newRow("no sound track") << video << qint64(-1);
+    }
+    void voiceNoteLength()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(qint64, ms);
+        QBuffer buffer(&file);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        QCOMPARE(voice_note_length::of(buffer).value_or(-1), ms);
+    }
 
     void kinds_data()
     {

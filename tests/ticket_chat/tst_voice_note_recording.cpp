@@ -13,7 +13,9 @@
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "ticket_chat/voice_note_folder.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QProcess>
@@ -38,7 +40,7 @@ class TestVoiceNoteRecording : public QObject {
         if (!ffprobe.isEmpty()) {
             QProcess probe;
             probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-select_streams"), QStringLiteral("a:0"),
-                                  QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,sample_rate,channels:format=format_name"),
+                                  QStringLiteral("-show_entries"), QStringLiteral("stream=codec_name,sample_rate,channels:format=format_name,duration"),
                                   QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1"), path});
             probe.waitForFinished(20000);
             return QString::fromUtf8(probe.readAllStandardOutput());
@@ -114,29 +116,31 @@ private slots:
         TicketConversation* c = chat->conversation();
         QTRY_VERIFY(!c->isLoading());
 
+        // The first note after the start, held for three and a half seconds (the hold is what the
+        // test gives; the sound's blocks may arrive seconds late, as this server's tone does).
+        QElapsedTimer held;
+        held.start();
         await(c->startRecording());
         QVERIFY2(c->isRecording(), "the recorder did not start");
+        QTRY_VERIFY_WITH_TIMEOUT(c->isCapturing(), 20000);
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3500; }, 20000));
         const QString folder = voice_note_folder::path();
         QString file;
-        // A second and a half of tone, measured by what reaches the file.
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                const QFileInfoList found = QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
-                for (const QFileInfo& d : found)
-                    for (const QFileInfo& a : QDir(d.filePath()).entryInfoList({QStringLiteral("audio_*.m4a")}, QDir::Files))
-                        file = a.filePath();
-                return !file.isEmpty() && QFileInfo(file).size() > 12000;
-            }(),
-            20000);
+        for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
+            for (const QFileInfo& a : QDir(d.filePath()).entryInfoList({QStringLiteral("audio_*")}, QDir::Files))
+                file = a.filePath();
+        QVERIFY(!file.isEmpty());
         // Keep a copy to probe: a sent note's recording is deleted.
         const QString copy = notes.filePath(QStringLiteral("probe.m4a"));
+        const double heldSeconds = held.elapsed() / 1000.0;
         await(c->stopRecordingAndSend());
         QTRY_COMPARE_WITH_TIMEOUT(c->messages().size(), 1, 20000);
         QTRY_VERIFY(c->pending().isEmpty());
         QVERIFY(!QFileInfo::exists(file));  // deleted once sent
+        QCOMPARE(QDir(QFileInfo(file).path()).entryList(QDir::Files), QStringList());
         const TicketAttachment note = c->messages().first().attachments.first();
         QVERIFY(note.fileName.startsWith(QStringLiteral("audio_")));
-        QVERIFY(note.fileSize > 12000);
+        QVERIFY(note.fileSize > 20000);
 
         // The uploaded file, read back by a media probe.
         const std::optional<standin::FileStore::File> stored =
@@ -151,6 +155,16 @@ private slots:
         QVERIFY2(probed.contains(QStringLiteral("aac"), Qt::CaseInsensitive), qPrintable(probed));
         QVERIFY2(probed.contains(QStringLiteral("mp4"), Qt::CaseInsensitive) || probed.contains(QStringLiteral("quicktime"), Qt::CaseInsensitive),
                  qPrintable(probed));
+        // It holds what was heard while the button was held: the sound's length is the time held
+        // (a block of sound and the encoder's edges aside), not a fraction of it.
+        const QRegularExpressionMatch length = QRegularExpression(QStringLiteral("duration=([0-9.]+)")).match(probed);
+        QVERIFY2(length.hasMatch() || QStandardPaths::findExecutable(QStringLiteral("ffprobe")).isEmpty(), qPrintable(probed));
+        if (length.hasMatch()) {
+            const double seconds = length.captured(1).toDouble();
+            qInfo("held %.2f s, the note lasts %.2f s", heldSeconds, seconds);
+            QVERIFY2(seconds > heldSeconds - 0.6 && seconds < heldSeconds + 0.4,
+                     qPrintable(QStringLiteral("held %1 s, the note lasts %2 s").arg(heldSeconds).arg(seconds)));
+        }
 
         // Played back by the inline player: the play button of the note's bubble.
         ConversationView* view = chat->conversationView();

@@ -16,6 +16,7 @@
 #include "platform/worker_pool.h"
 #include "ticket_chat/chat_channel.h"
 #include "ticket_chat/voice_note_folder.h"
+#include "ticket_chat/voice_note_length.h"
 
 #include <QFileInfo>
 #include <QPromise>
@@ -182,6 +183,18 @@ void TicketConversation::start()
     }
     restoreDraft();
     offerKeptVoiceNotes();
+    // The recorder is made ready now, so that the first note captures from its first moment.
+    if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
+        recorder->prepare();
+        connect(recorder, &platform::AudioRecording::captureStarted, this, [this] {
+            // The clock runs from when sound is being captured.
+            if (!recording_ || capturing_ || closed_) return;
+            capturing_ = true;
+            captureStartedAt_ = ServiceClock::instance().now();
+            recordingTimer_->start(timing_.recordingTickMs, true);
+            emit changed();
+        });
+    }
 }
 
 // ---- what was not sent ---------------------------------------------------------------------------
@@ -295,12 +308,8 @@ void TicketConversation::close()
     if (recording_) {
         recording_ = false;
         // Nothing is sent: the recording is finished and deleted.
-        if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
-            const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
-                voice_note_folder::remove(co_await r->stop());
-            };
-            fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
-        }
+        if (auto* recorder = platform::plugin<platform::AudioRecording>())
+            fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
     }
     sendTyping(false);
     sendRecording(false);
@@ -864,6 +873,7 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
 void TicketConversation::setRecordingFlags(bool on)
 {
     recording_ = on;
+    capturing_ = false;
     recordingSeconds_ = 0;
     emit changed();
 }
@@ -889,7 +899,8 @@ QCoro::Task<void> TicketConversation::startRecording()
         co_return;
     }
     recordingPath_ = path;
-    recordingTimer_->start(timing_.recordingTickMs, true);
+    // The elapsed time starts once sound is captured (captureStarted); until then the microphone
+    // is getting ready.
     recordingIndicatorTimer_->start(timing_.recordingIndicatorMs, true);
 }
 
@@ -899,6 +910,8 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     if (!recorder || !recording_) co_return;
     stopRecordingTimers();
     QPointer<TicketConversation> self(this);
+    // What the person saw being captured, which the note must hold.
+    const qint64 heldMs = capturing_ ? captureStartedAt_.msecsTo(ServiceClock::instance().now()) : 0;
     recording_ = false;
     const QString path = co_await recorder->stop();
     if (!self || closed_ || sessionEnded()) {
@@ -908,8 +921,14 @@ QCoro::Task<void> TicketConversation::stopRecordingAndSend()
     }
     setRecordingFlags(false);
     sendRecording(false);
-    if (path.isEmpty()) {
-        voice_note_folder::remove(recordingPath_);
+    // A note that holds no sound a player reads, or much less than was heard, is not sent: the
+    // person is told and records it again.
+    const std::optional<qint64> length = path.isEmpty() ? std::nullopt : voice_note_length::ofFile(path);
+    if (!length || !voice_note_length::holdsWhatWasHeld(*length, heldMs)) {
+        qWarning().noquote() << "[TicketChat] voice note not sent: it holds" << (length ? QString::number(*length) + u" ms"_s : u"no sound"_s)
+                             << "of" << heldMs << "ms captured";
+        voice_note_folder::remove(path.isEmpty() ? recordingPath_ : path);
+        emit failed(orvo::tr(u"The voice message was not recorded properly and was not sent. Please record it again."_s));
         co_return;
     }
     const QString fileName = u"audio_%1.m4a"_s.arg(ServiceClock::instance().now().toMSecsSinceEpoch());
@@ -1008,12 +1027,8 @@ void TicketConversation::cancelRecording()
     stopRecordingTimers();
     setRecordingFlags(false);
     sendRecording(false);
-    if (auto* recorder = platform::plugin<platform::AudioRecording>()) {
-        const auto discard = [](platform::AudioRecording* r) -> QCoro::Task<void> {
-            voice_note_folder::remove(co_await r->stop());
-        };
-        fireAndForget(discard(recorder), u"[TicketChat] recording"_s);
-    }
+    if (auto* recorder = platform::plugin<platform::AudioRecording>())
+        fireAndForget(recorder->discard(), u"[TicketChat] recording"_s);
 }
 
 }  // namespace orvo

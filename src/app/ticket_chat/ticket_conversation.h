@@ -5,6 +5,7 @@
 #include "support/ticket.h"
 #include "ticket_chat/pending_entry.h"
 
+#include <QDateTime>
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -86,6 +87,9 @@ public:
     bool isUploadingVoice() const { return uploadingVoice_; }
     bool hasText() const { return hasText_; }
     bool isRecording() const { return recording_; }
+    // Sound of the running recording is being captured (until then the microphone gets ready).
+    bool isCapturing() const { return capturing_; }
+    // Whole seconds since sound was first captured.
     int recordingSeconds() const { return recordingSeconds_; }
     bool isUpdatingStatus() const { return updatingStatus_; }
     // RESOLVED or CLOSED; not finished before the ticket is loaded.
@@ -207,6 +211,8 @@ private:
     bool uploadingVoice_ = false;
     bool hasText_ = false;
     bool recording_ = false;
+    bool capturing_ = false;
+    QDateTime captureStartedAt_;
     int recordingSeconds_ = 0;
     bool updatingStatus_ = false;
     bool closed_ = false;

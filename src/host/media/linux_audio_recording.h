@@ -2,31 +2,63 @@
 
 #include "platform/audio_recording.h"
 
-class QMediaCaptureSession;
-class QMediaRecorder;
-class QAudioInput;
+#include <QAudioFormat>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPointer>
+
+class QAudioSource;
+class QIODevice;
 
 namespace orvo::host {
 
-// Voice recording from the default microphone through QtMultimedia.
+// Voice recording from the default microphone: QtMultimedia's audio source captures the sound,
+// which is written as it arrives, and GStreamer encodes it to AAC in MPEG-4 when the recording
+// stops. Sound reaches a program in blocks that may be seconds long (a sound server's source
+// with a long latency): each block is placed in time by its arrival, so that the note holds what
+// was heard between start() and stop(), no more and no less, however the blocks fall.
 class LinuxAudioRecording : public platform::AudioRecording {
     Q_OBJECT
 public:
+    ~LinuxAudioRecording() override;
+
     QCoro::Task<bool> hasPermission() override;
+    void prepare() override;
     bool start(const QString& path) override;
     QCoro::Task<QString> stop() override;
-    bool isRecording() const override;
+    QCoro::Task<void> discard() override;
+    bool isRecording() const override { return recording_; }
 
-    // How long stop() waits for the recorder to finish the file.
-    static constexpr int kFinishTimeoutMs = 5000;
+    // How long stop() waits for sound heard before it that has not arrived yet.
+    static constexpr int kLateSoundMs = 3000;
+    // How long stop() waits for the encoder to finish the file.
+    static constexpr int kFinishTimeoutMs = 15000;
+
+signals:
+    // The sound heard up to the stop has arrived (or waiting for it is over).
+    void soundComplete();
 
 private:
-    // Created on first recording: the media backend is loaded only when it is needed.
-    void ensureSession();
+    void onSound();
+    // Ends the capture and writes the sound's header; false when nothing was captured.
+    bool closeSound();
+    QCoro::Task<bool> encode(QString wavPath, QString path);
 
-    QMediaCaptureSession* session_ = nullptr;
-    QMediaRecorder* recorder_ = nullptr;
-    QAudioInput* input_ = nullptr;
+    QAudioFormat format_;
+    QAudioSource* source_ = nullptr;
+    QByteArray deviceId_;
+    QPointer<QIODevice> io_;
+    QElapsedTimer clock_;
+    QFile sound_;
+    QString path_;
+    bool recording_ = false;
+    bool stopping_ = false;
+    bool capturing_ = false;
+    qint64 startMs_ = 0;
+    qint64 stopMs_ = -1;
+    qint64 frames_ = 0;
+    // The encoder GStreamer offers ("avenc_aac" or "voaacenc"); empty when none.
+    QByteArray encoder_;
 };
 
 }  // namespace orvo::host

@@ -114,15 +114,17 @@ AudioRecordingButton::AudioRecordingButton(QWidget* parent) : QWidget(parent)
 
 QString AudioRecordingButton::pillText() const
 {
-    const QString time = attachment_kinds::formatDuration(qint64(seconds_) * 1000);
+    const QString time = capturing_ ? attachment_kinds::formatDuration(qint64(seconds_) * 1000)
+                                    : orvo::tr(u"Microphone getting ready…"_s);
     return cancelling_ ? time + u'\n' + orvo::tr(u"Release to cancel"_s) : time;
 }
 
-void AudioRecordingButton::setRecording(bool recording, int seconds)
+void AudioRecordingButton::setRecording(bool recording, int seconds, bool capturing)
 {
-    const bool changed = recording != recording_ || seconds != seconds_;
+    const bool changed = recording != recording_ || seconds != seconds_ || capturing != capturing_;
     recording_ = recording;
     seconds_ = seconds;
+    capturing_ = capturing;
     if (!changed) return;
     if (recording_ && stopPending_) {
         // Let go while the recording was still starting: it is sent as soon as it has started.

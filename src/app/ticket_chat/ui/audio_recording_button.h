@@ -25,11 +25,14 @@ public:
     std::function<void()> onStop;
     std::function<void()> onCancel;
 
-    void setRecording(bool recording, int seconds);
+    // `capturing`: sound is being captured; until then the pill says that the microphone is
+    // getting ready instead of the elapsed time.
+    void setRecording(bool recording, int seconds, bool capturing = true);
     void setDisabled(bool disabled);
     bool isCancelling() const { return cancelling_; }
     double dragOffset() const { return dragOffset_; }
-    // The pill's text while recording ("00:07", "Release to cancel" when cancelling).
+    // The pill's text while recording ("00:07", "Microphone getting ready…" before sound is
+    // captured, "Release to cancel" on a second line when cancelling).
     QString pillText() const;
 
     QSize sizeHint() const override { return {48, 48}; }
@@ -52,6 +55,7 @@ private:
     bool startRequested_ = false;
     bool stopPending_ = false;
     bool recording_ = false;
+    bool capturing_ = true;
     bool disabled_ = false;
     bool cancelling_ = false;
     double dragOffset_ = 0;

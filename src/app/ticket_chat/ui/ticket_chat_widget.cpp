@@ -436,7 +436,7 @@ void TicketChatWidget::render()
         }
     }
     recordButton_->setDisabled(finished);
-    recordButton_->setRecording(c.isRecording(), c.recordingSeconds());
+    recordButton_->setRecording(c.isRecording(), c.recordingSeconds(), c.isCapturing());
     sendButton_->setIcon(MaterialIcon::icon(u"send"_s, finished ? t.textFaint : t.accent, 24));
     sendButton_->setEnabled(!finished);
     emojiButton_->setEnabled(!finished);

@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>لم يُنشأ الحساب %s. يمكنك إنشاؤه مرة أخرى.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>جارٍ تجهيز الميكروفون…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>لم تُسجَّل الرسالة الصوتية بشكل صحيح ولم تُرسَل. يُرجى تسجيلها مرة أخرى.</translation>
+    </message>
 </context>
 </TS>

@@ -6047,5 +6047,13 @@ für moderne Teams</translation>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Das Konto %s wurde nicht angelegt. Sie können es erneut anlegen.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Mikrofon wird vorbereitet…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Die Sprachnachricht wurde nicht richtig aufgenommen und nicht gesendet. Bitte nehmen Sie sie erneut auf.</translation>
+    </message>
 </context>
 </TS>

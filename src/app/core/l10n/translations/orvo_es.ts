@@ -6047,5 +6047,13 @@ para equipos modernos</translation>
         <source>The account %s was not created. You can create it again.</source>
         <translation>La cuenta %s no se creó. Puedes crearla de nuevo.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Preparando el micrófono…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>El mensaje de voz no se grabó correctamente y no se envió. Vuelve a grabarlo.</translation>
+    </message>
 </context>
 </TS>

@@ -6047,5 +6047,13 @@ pour les équipes modernes</translation>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Le compte %s n'a pas été créé. Vous pouvez le créer à nouveau.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Préparation du micro…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Le message vocal n&apos;a pas été enregistré correctement et n&apos;a pas été envoyé. Veuillez l&apos;enregistrer à nouveau.</translation>
+    </message>
 </context>
 </TS>

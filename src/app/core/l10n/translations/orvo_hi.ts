@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>खाता %s नहीं बना। आप इसे फिर से बना सकते हैं।</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>माइक्रोफ़ोन तैयार हो रहा है…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>वॉइस मैसेज ठीक से रिकॉर्ड नहीं हुआ और भेजा नहीं गया। कृपया इसे फिर से रिकॉर्ड करें।</translation>
+    </message>
 </context>
 </TS>

@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>アカウント %s は作成されませんでした。もう一度作成できます。</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>マイクを準備しています…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>ボイスメッセージが正しく録音されなかったため、送信されませんでした。もう一度録音してください。</translation>
+    </message>
 </context>
 </TS>

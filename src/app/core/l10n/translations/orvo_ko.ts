@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>계정 %s이(가) 만들어지지 않았습니다. 다시 만들 수 있습니다.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>마이크 준비 중…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>음성 메시지가 제대로 녹음되지 않아 전송되지 않았습니다. 다시 녹음해 주세요.</translation>
+    </message>
 </context>
 </TS>

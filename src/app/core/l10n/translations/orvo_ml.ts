@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>അക്കൗണ്ട് %s സൃഷ്ടിച്ചില്ല. നിങ്ങൾക്ക് വീണ്ടും സൃഷ്ടിക്കാം.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>മൈക്രോഫോൺ തയ്യാറാകുന്നു…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>വോയ്‌സ് സന്ദേശം ശരിയായി റെക്കോർഡ് ചെയ്തില്ല, അയച്ചില്ല. ദയവായി വീണ്ടും റെക്കോർഡ് ചെയ്യുക.</translation>
+    </message>
 </context>
 </TS>

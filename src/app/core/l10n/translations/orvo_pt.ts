@@ -6047,5 +6047,13 @@ para equipes modernas</translation>
         <source>The account %s was not created. You can create it again.</source>
         <translation>A conta %s não foi criada. Você pode criá-la novamente.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Preparando o microfone…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>A mensagem de voz não foi gravada corretamente e não foi enviada. Grave-a novamente.</translation>
+    </message>
 </context>
 </TS>

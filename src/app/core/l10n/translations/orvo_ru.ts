@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Учётная запись %s не создана. Можно создать её снова.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>Микрофон готовится…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>Голосовое сообщение записалось неправильно и не было отправлено. Запишите его ещё раз.</translation>
+    </message>
 </context>
 </TS>

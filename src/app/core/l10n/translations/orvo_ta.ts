@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>கணக்கு %s உருவாக்கப்படவில்லை. மீண்டும் உருவாக்கலாம்.</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>மைக்ரோஃபோன் தயாராகிறது…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>குரல் செய்தி சரியாகப் பதிவாகவில்லை, அனுப்பப்படவில்லை. மீண்டும் பதிவு செய்யவும்.</translation>
+    </message>
 </context>
 </TS>

@@ -6047,5 +6047,13 @@ for Modern Teams</source>
         <source>The account %s was not created. You can create it again.</source>
         <translation>账户 %s 未创建。您可以再次创建。</translation>
     </message>
+    <message>
+        <source>Microphone getting ready…</source>
+        <translation>正在准备麦克风…</translation>
+    </message>
+    <message>
+        <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
+        <translation>语音消息未能正确录制，未发送。请重新录制。</translation>
+    </message>
 </context>
 </TS>
