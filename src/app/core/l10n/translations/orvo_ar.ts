@@ -580,6 +580,10 @@ week.</source>
         <translation>هل أنت متأكد من تسجيل الخروج؟</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>هل أنت متأكد من تسجيل الخروج؟</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>تم تحديث الأقسام بنجاح!</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>الحساب موجود</translation>
     </message>

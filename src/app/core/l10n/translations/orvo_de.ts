@@ -580,6 +580,10 @@ Woche.</translation>
         <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Bereiche erfolgreich aktualisiert!</translation>
     </message>
@@ -6034,6 +6038,8 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Das Konto existiert</translation>
     </message>

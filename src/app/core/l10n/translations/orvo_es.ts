@@ -580,6 +580,10 @@ entera.</translation>
         <translation>¿Seguro que quieres cerrar sesión?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>¡Áreas actualizadas correctamente!</translation>
     </message>
@@ -6034,6 +6038,8 @@ para equipos modernos</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>No se pudo actualizar la lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>La cuenta existe</translation>
     </message>

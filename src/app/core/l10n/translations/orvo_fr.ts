@@ -584,6 +584,10 @@ une semaine.</translation>
         <translation>Voulez-vous vraiment vous déconnecter ?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Pôles mis à jour avec succès !</translation>
     </message>
@@ -6034,6 +6038,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Le compte existe</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>ログアウトしてもよろしいですか？</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>サインアウトしてもよろしいですか？</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>部門を更新しました！</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>リストを更新できませんでした: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>アカウントは作成済みです</translation>
     </message>

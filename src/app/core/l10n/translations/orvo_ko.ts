@@ -580,6 +580,10 @@ week.</source>
         <translation>로그아웃하시겠습니까?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>로그아웃하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>부문이 업데이트되었습니다!</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>목록을 업데이트할 수 없습니다: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>계정이 존재합니다</translation>
     </message>

@@ -580,6 +580,10 @@ inteira.</translation>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Áreas atualizadas com sucesso!</translation>
     </message>
@@ -6034,6 +6038,8 @@ para equipes modernas</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>A conta existe</translation>
     </message>

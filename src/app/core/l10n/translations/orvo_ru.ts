@@ -580,6 +580,10 @@ week.</source>
         <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Направления успешно обновлены!</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Учётная запись существует</translation>
     </message>

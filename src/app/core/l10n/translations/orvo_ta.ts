@@ -580,6 +580,10 @@ week.</source>
         <translation>நிச்சயமாக வெளியேற விரும்புகிறீர்களா?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>நிச்சயமாக வெளியேற விரும்புகிறீர்களா?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>பிரிவுகள் வெற்றிகரமாகப் புதுப்பிக்கப்பட்டன!</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>கணக்கு உள்ளது</translation>
     </message>

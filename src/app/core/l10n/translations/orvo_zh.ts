@@ -580,6 +580,10 @@ week.</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>部门已成功更新！</translation>
     </message>
@@ -6034,6 +6038,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>该账户已存在</translation>
     </message>
