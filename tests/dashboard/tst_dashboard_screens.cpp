@@ -9,6 +9,7 @@
 #include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
+#include "dashboard/dashboard_format.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/chart_views.h"
 #include "dashboard/ui/dashboard_blocks.h"
@@ -1035,8 +1036,12 @@ void TstDashboardScreens::valueLabelsFitTheirColumn()
     const QFontMetrics metrics(ShellStyle::font(&view, TypeSize::caption));
     const QList<double> values = chart_data::gridValues(data.axisStep, data.axisMax);
     QVERIFY(values.size() > 1);
-    for (const double v : values)
-        QVERIFY2(metrics.horizontalAdvance(LocalFormat::number(qint64(v))) <= frame.axisWidth, qPrintable(LocalFormat::number(qint64(v))));
+    for (const double v : values) {
+        // What the axis shows: a million and more shortened ("10M"), whole numbers below.
+        const QString label = dashboard_format::shortened(v, LocalFormat::locale()).value_or(LocalFormat::number(qint64(v)));
+        QVERIFY2(metrics.horizontalAdvance(label) <= frame.axisWidth, qPrintable(label));
+        QVERIFY2(label.size() <= 5, qPrintable(label));
+    }
     QCOMPARE(frame.plot.left(), frame.axisWidth + 6.0);
 }
 
