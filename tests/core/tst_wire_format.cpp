@@ -286,6 +286,48 @@ private slots:
         QVERIFY2(!line.contains(arabicDigits ? latin : arabic), qPrintable(line));
     }
 
+    // A date shown to people takes the comma of its language's script: Arabic writes "،" between
+    // the weekday, the day and the year ("الخميس، ديسمبر ١٧"), never the Latin comma it was given
+    // in the date's pattern; the other languages keep ",". A row per kind of dated line.
+    void shownDatesUseTheLanguagesComma_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("kind");
+        for (const QString& language : {u"ar"_s, u"en"_s, u"pt"_s})
+            for (const QString& kind : {u"long date"_s, u"booking date"_s, u"event day"_s, u"event days"_s, u"programme day"_s,
+                                        u"area queue date"_s, u"room created at"_s})
+                QTest::addRow("%s, %s", qPrintable(language), qPrintable(kind)) << language << kind;
+    }
+    void shownDatesUseTheLanguagesComma()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, kind);
+        L10n::setLanguage(language);
+        L10n::applyDateLocale();
+        const auto restore = qScopeGuard([] {
+            QLocale::setDefault(QLocale::c());
+            L10n::setLanguage(u"en"_s);
+        });
+        const QLocale locale = LocalFormat::locale();
+        QString line;
+        if (kind == u"long date"_s) line = LocalFormat::date(QDate(2026, 12, 17), u"dddd, MMMM d"_s);
+        if (kind == u"booking date"_s)
+            line = BookingDetailsFormat::formatDate(QDateTime(QDate(2026, 12, 17), QTime(9, 0)), u"dddd, MMMM d, yyyy"_s);
+        if (kind == u"event day"_s) line = public_pages::dayText(modeltest::object(R"({"date":"2026-12-17"})"), locale);
+        if (kind == u"event days"_s)
+            line = public_pages::dayText(modeltest::object(R"({"date":"2026-12-17","endDate":"2026-12-19"})"), locale);
+        if (kind == u"programme day"_s) line = public_pages::dayHeading(u"2026-12-17"_s, locale);
+        if (kind == u"area queue date"_s)
+            line = area_queue::dateLine(modeltest::object(R"({"date":"2026-12-17","startTime":"14:05"})"), locale);
+        if (kind == u"room created at"_s)
+            line = room_booking_record::createdText(modeltest::object(R"({"createdAt":"2026-12-17T15:20:00Z"})"));
+        QVERIFY2(!line.isEmpty(), qPrintable(kind));
+        const QChar comma = language == u"ar"_s ? QChar(0x060C) : QChar(u',');
+        const QChar other = language == u"ar"_s ? QChar(u',') : QChar(0x060C);
+        QVERIFY2(line.contains(comma), qPrintable(line));
+        QVERIFY2(!line.contains(other), qPrintable(line));
+    }
+
     // The user record shares these helpers: created-at instants keep their kind through a round trip.
     void userInstantsKeepTheirKind_data()
     {

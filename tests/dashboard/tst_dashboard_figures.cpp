@@ -194,6 +194,8 @@ private slots:
 
     void formats_data();
     void formats();
+    void hugeAndNegativeFigures_data();
+    void hugeAndNegativeFigures();
 
     void simpleMonthLabels_data();
     void simpleMonthLabels();
@@ -362,6 +364,57 @@ void TstDashboardFigures::formats_data()
 }
 
 void TstDashboardFigures::formats()
+{
+    QFETCH(QString, got);
+    QFETCH(QString, expected);
+    QCOMPARE(got, expected);
+}
+
+// Figures of a million and more shorten to a few characters, whatever their kind (a count, an
+// average, money, a duration): ten million was written out in full and a trillion hours as
+// "41666666666.7d", widening every tile and row. An average, a span or an amount the backend sends
+// below zero (its "could not work it out") reads "—" as a negative count does: "-1" was shown as
+// the fit score, "-60m" as a median, "-1.0 d" as days to quote and -1 cents as "R$ 0".
+void TstDashboardFigures::hugeAndNegativeFigures_data()
+{
+    QTest::addColumn<QString>("got");
+    QTest::addColumn<QString>("expected");
+    namespace F = dashboard_format;
+    const QLocale ar(QLocale::Arabic, QLocale::Egypt);
+    const double twoTo63 = 9223372036854775808.0;
+    QTest::newRow("count below a million, whole") << F::count(999999) << u"999999"_s;
+    QTest::newRow("count 1.2 million") << F::count(1234567) << u"1.2M"_s;
+    QTest::newRow("count ten million") << F::count(10000000) << u"10M"_s;
+    QTest::newRow("count 9.96 million rounds to 10M") << F::count(9960000) << u"10M"_s;
+    QTest::newRow("count 999.95 million reads in billions") << F::count(999950000) << u"1.0B"_s;
+    QTest::newRow("count 2^63 - 1") << F::count(std::numeric_limits<qint64>::max()) << u"9223Q"_s;
+    QTest::newRow("decimal two billion") << F::decimal(2e9, 1, en) << u"2.0B"_s;
+    QTest::newRow("decimal a trillion") << F::decimal(1e12, 1, en) << u"1.0T"_s;
+    QTest::newRow("decimal 2^63") << F::decimal(twoTo63, 1, en) << u"9223Q"_s;
+    QTest::newRow("decimal 1e21") << F::decimal(1e21, 1, en) << u"1.0e+21"_s;
+    QTest::newRow("decimal 1.2 million in Portuguese") << F::decimal(1.2e6, 1, ptBR) << u"1,2M"_s;
+    QTest::newRow("decimal two billion in Arabic") << F::decimal(2e9, 1, ar) << u"٢٫٠B"_s;
+    QTest::newRow("as sent, a trillion") << F::asSent(1e12, en) << u"1.0T"_s;
+    QTest::newRow("as sent, 2^63") << F::asSent(twoTo63, en) << u"9223Q"_s;
+    QTest::newRow("money, a trillion cents") << F::shortMoney(1000000000000, en) << u"R$ 10B"_s;
+    QTest::newRow("money, a million reais") << F::shortMoney(100000000, en) << u"R$ 1.0M"_s;
+    QTest::newRow("money, 2^63 - 1 cents") << F::shortMoney(std::numeric_limits<qint64>::max(), en) << u"R$ 92Q"_s;
+    QTest::newRow("money, 999,999 reais keeps its k") << F::shortMoney(99999900, en) << u"R$ 1000k"_s;
+    QTest::newRow("duration, a trillion hours") << F::shortDuration(1e12, en) << u"42Bd"_s;
+    QTest::newRow("days, two billion") << F::days(2e9, en) << u"2.0B d"_s;
+    QTest::newRow("negative count") << F::count(-1) << u"—"_s;
+    QTest::newRow("negative fit score") << F::asSent(-1, en) << u"—"_s;
+    QTest::newRow("negative score, decimals") << F::average(-0.5, 1, en) << u"—"_s;
+    QTest::newRow("negative median") << F::shortDuration(-1, en) << u"—"_s;
+    QTest::newRow("negative days") << F::days(-1, en) << u"—"_s;
+    QTest::newRow("negative days in Arabic") << F::days(-1, ar) << u"—"_s;
+    QTest::newRow("negative money") << F::shortMoney(-1, en) << u"—"_s;
+    QTest::newRow("negative trillion of money") << F::shortMoney(-1000000000000, en) << u"—"_s;
+    QTest::newRow("zero average stays") << F::average(0, 1, en) << u"0.0"_s;
+    QTest::newRow("zero median stays") << F::shortDuration(0, en) << u"0m"_s;
+}
+
+void TstDashboardFigures::hugeAndNegativeFigures()
 {
     QFETCH(QString, got);
     QFETCH(QString, expected);
@@ -729,7 +782,7 @@ void TstDashboardFigures::countsFromOutside_data()
 {
     QTest::addColumn<int>("place");
     QTest::addColumn<QStringList>("shown");  // for 1e12, 2^63, 1e308, -1, 2.5, "12", 100,000,000
-    const QString N = u"100000000"_s;
+    const QString N = u"100M"_s;  // a hundred million, shortened
     auto each = [&](const char* name, const QStringList& shown) {
         int place = 0;
         while (QByteArray(kCountPlaces[place].name) != name)
@@ -742,18 +795,19 @@ void TstDashboardFigures::countsFromOutside_data()
     add("figure tiles", u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
         u"—|— rooms; —|; —|; —|— new; —|— of —; 12.5|88% of — came; —|— setup; 2.5|— waiting; —|— rescheduled"_s,
         N + u"|"_s + N + u" rooms; "_s + N + u"|; "_s + N + u"|; "_s + N + u"|"_s + N + u" new; 100%|"_s + N + u" of "_s + N
-            + u"; 12.5|88% of "_s + N + u" came; "_s + N + u"|"_s + N + u" setup; 2.5|"_s + N + u" waiting; 100000002|"_s + N
+            + u"; 12.5|88% of "_s + N + u" came; "_s + N + u"|"_s + N + u" setup; 2.5|"_s + N + u" waiting; "_s + N + u"|"_s + N
             + u" rescheduled"_s);
-    add("trend", u"unreadable"_s, u"-1 to 1"_s, N + u" to "_s + N);
-    add("activity ring", u"unreadable"_s, u"2 50%, 2 50%"_s, N + u" 100%, 2 0%, 2 0%"_s);
-    add("space usage", u"unreadable"_s, u"0 to 2.5"_s, N + u" to 125000000"_s);
+    const QString raw = u"100000000"_s;  // what a chart holds (its labels shorten as they are drawn)
+    add("trend", u"unreadable"_s, u"-1 to 1"_s, raw + u" to "_s + raw);
+    add("activity ring", u"unreadable"_s, u"2 50%, 2 50%"_s, raw + u" 100%, 2 0%, 2 0%"_s);
+    add("space usage", u"unreadable"_s, u"0 to 2.5"_s, raw + u" to 125000000"_s);
     add("request states", u"unreadable"_s, u"Created 2"_s, u"Approved "_s + N + u", Created 2"_s);
     add("busiest hours", u"unreadable"_s, u"10:00 2"_s, u"09:00 "_s + N + u", 10:00 2"_s);
     add("most frequent", u"A —"_s, u"A —"_s, u"A "_s + N);
     add("events per format", u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·—"_s, u"Event at Orvo R$ 9.0k ·"_s + N);
     add("budget items", u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s, u"R$ 2.5k | — | — | — | 2 / — | 0 / —"_s,
         u"R$ 2.5k | — | — | — | 2 / "_s + N + u" | 0 / "_s + N);
-    add("room hours", u"Lab —"_s, u"Lab —"_s, u"Lab 1666667h"_s);
+    add("room hours", u"Lab —"_s, u"Lab —"_s, u"Lab 1.7Mh"_s);
     add("fit conversion", u"1 / — · —"_s, u"1 / — · —"_s, u"1 / "_s + N + u" · 0%"_s);
     add("clients assessed", u"failed "_s, u"shown —"_s, u"shown "_s + N);
     add("fit tiles", u"—|20+; —|"_s, u"—|20+; —|"_s, N + u"|20+; "_s + N + u"|"_s);
@@ -764,9 +818,10 @@ void TstDashboardFigures::countsFromOutside_data()
     add("ticket categories", u"unreadable"_s, u"Question 2"_s, u"Bug "_s + N + u", Question 2"_s);
     // Money: cents up to 2^53 are an amount (1e12 cents are ten billion reais), a fraction of a cent
     // is cut off, a negative average draws no bar; beyond 2^53 or a text, the bars cannot be drawn.
-    each("cost per format", {u"Event at Orvo R$ 10000000k ·1"_s, u"unreadable"_s, u"unreadable"_s, u"empty"_s,
-                             u"Event at Orvo R$ 0 ·1"_s, u"unreadable"_s, u"Event at Orvo R$ 1000k ·1"_s});
-    each("budget total", {u"R$ 10000000k"_s, u"—"_s, u"—"_s, u"R$ 0"_s, u"R$ 0"_s, u"—"_s, u"R$ 1000k"_s});
+    // A negative total reads "—" like every figure no backend can mean.
+    each("cost per format", {u"Event at Orvo R$ 10B ·1"_s, u"unreadable"_s, u"unreadable"_s, u"empty"_s,
+                             u"Event at Orvo R$ 0 ·1"_s, u"unreadable"_s, u"Event at Orvo R$ 1.0M ·1"_s});
+    each("budget total", {u"R$ 10B"_s, u"—"_s, u"—"_s, u"—"_s, u"R$ 0"_s, u"—"_s, u"R$ 1.0M"_s});
 }
 
 void TstDashboardFigures::countsFromOutside()

@@ -9,6 +9,7 @@
 #include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
+#include "dashboard/dashboard_format.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/chart_views.h"
 #include "dashboard/ui/dashboard_blocks.h"
@@ -34,6 +35,8 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+
+#include <functional>
 
 using namespace orvo;
 using namespace orvo::test;
@@ -105,6 +108,54 @@ QStringList requestsTo(RealtimeFixture& f, const QString& prefix)
     return out;
 }
 
+// The demo data's statistics with every count `count`, every amount in cents and every minute
+// count 1e12, and every average, rate and span the backend works out -1 (a backend's "could not
+// work it out"); the fit and ticket metrics alike.
+void serveHugeFigures(RealtimeFixture& f, double count)
+{
+    const QStringList averages{u"avgAttendees"_s, u"fillRate"_s, u"avgDaysToDecision"_s, u"diasParaCotar"_s, u"diasParaCotarComParceiro"_s,
+                               u"diasParaEnviar"_s, u"scoreMedioAprovado"_s, u"scoreMedioNaoAprovado"_s, u"averageScore"_s,
+                               u"horasAtePrimeiraResposta"_s, u"problem"_s};
+    const QStringList amounts{u"totalCents"_s, u"mediaCents"_s, u"minutos"_s, u"horasAteResolver"_s};
+    std::function<QJsonValue(const QString&, const QJsonValue&)> swap = [&](const QString& key, const QJsonValue& v) -> QJsonValue {
+        if (v.isObject()) {
+            QJsonObject o = v.toObject();
+            for (auto it = o.begin(); it != o.end(); ++it)
+                it.value() = swap(it.key(), it.value());
+            return o;
+        }
+        if (v.isArray()) {
+            QJsonArray a = v.toArray();
+            for (qsizetype i = 0; i < a.size(); ++i)
+                a[i] = swap(key, a.at(i));
+            return a;
+        }
+        if (!v.isDouble() || key == u"taxa"_s)
+            return v;
+        return averages.contains(key) ? QJsonValue(-1) : amounts.contains(key) ? QJsonValue(1e12) : QJsonValue(count);
+    };
+    QJsonObject stats = standin::AdminEndpoints::dashboardStats(*f.backend, u"6months"_s, u"all"_s);
+    stats.insert(u"fitConversion"_s, QJsonObject{{u"avaliadas"_s, 1}, {u"agendadas"_s, 1}, {u"aprovadas"_s, 1},
+                                                 {u"scoreMedioAprovado"_s, 1}, {u"scoreMedioNaoAprovado"_s, 1}});
+    stats.insert(u"costs"_s, QJsonObject{{u"totalCents"_s, 1}, {u"itensTotais"_s, 1}, {u"itensSemPreco"_s, 1}, {u"itensComParceiro"_s, 1},
+                                         {u"diasParaCotar"_s, 1}, {u"diasParaCotarComParceiro"_s, 1}, {u"diasParaEnviar"_s, 1},
+                                         {u"porFormato"_s, QJsonObject{{u"EVENT"_s, QJsonObject{{u"mediaCents"_s, 1}, {u"eventos"_s, 1}}}}}});
+    const QJsonObject fit{{u"count"_s, 1}, {u"averageScore"_s, 1}, {u"readyToRace"_s, 1},
+                          {u"byVerdict"_s, QJsonObject{{u"NOT_READY"_s, 1}, {u"RACE"_s, 1}}},
+                          {u"averageByDimension"_s, QJsonObject{{u"problem"_s, 1}, {u"timing"_s, 1}}}};
+    const QJsonObject tickets{{u"total"_s, 1}, {u"resolvidos"_s, 1}, {u"esperandoSuporte"_s, 1}, {u"semResposta"_s, 1},
+                              {u"horasAtePrimeiraResposta"_s, 1}, {u"horasAteResolver"_s, 1},
+                              {u"porCategoria"_s, QJsonObject{{u"BUG"_s, 1}}}, {u"porPrioridade"_s, QJsonObject{{u"LOW"_s, 1}}}};
+    const auto serve = [&](const QString& path, const QJsonObject& body) {
+        standin::Override reply;
+        reply.body = QJsonDocument(swap(QString(), body).toObject()).toJson(QJsonDocument::Compact);
+        f.backend->setOverride("GET", path, reply);
+    };
+    serve(u"/api/dashboard/stats"_s, stats);
+    serve(u"/api/fit/metrics"_s, fit);
+    serve(u"/api/tickets/metrics"_s, tickets);
+}
+
 }  // namespace
 
 class TstDashboardScreens : public QObject {
@@ -140,6 +191,8 @@ private slots:
     void advancedFitsANarrowWindow();
     void resetKeepsThePageWhereItWas_data();
     void resetKeepsThePageWhereItWas();
+    void hugeFiguresStayInsideTheWindow_data();
+    void hugeFiguresStayInsideTheWindow();
 
 private:
     DashboardScreen* open();
@@ -885,6 +938,79 @@ void TstDashboardScreens::resetKeepsThePageWhereItWas()
     QCOMPARE(QApplication::focusWidget(), filters);
 }
 
+// Counts of ten million and more, in the smallest window and in either direction: the page never
+// grows past its window (its right column was cut with no way to reach it), the figures shorten
+// ("10M") and what the backend could not work out (-1) reads "—", never "-1", "-60m" or "-1.0 d".
+void TstDashboardScreens::hugeFiguresStayInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<QString>("figure");  // the first tile's value, in Latin digits
+    for (const QString& language : {u"en"_s, u"ar"_s}) {
+        const auto row = [&](const char* name, double count, const QString& figure) {
+            QTest::addRow("%s, %s", qPrintable(language), name) << language << count << figure;
+        };
+        row("ten million", 1e7, u"10M"_s);
+        row("a hundred million", 1e8, u"100M"_s);
+        row("two billion", 2e9, u"—"_s);  // beyond what a count can be: unknown
+        row("a trillion", 1e12, u"—"_s);
+        row("2^63", 9223372036854775808.0, u"—"_s);
+    }
+}
+
+void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(double, count);
+    QFETCH(QString, figure);
+    const auto back = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+    LocaleProvider::instance().setLocale(language);
+    app->window.resize(880, 620);
+    serveHugeFigures(*f, count);
+    AdvancedDashboard* advanced = openAdvanced(open());
+    QTRY_VERIFY(advanced->sections());
+    QWidget* sections = advanced->sections();
+    QTRY_VERIFY(sections->findChild<QWidget*>(u"sectionSupport"_s));
+    auto* scroll = advanced->findChild<QScrollArea*>(u"advancedScroll"_s);
+    QWidget* column = scroll->widget();
+    QTRY_VERIFY2(column->width() <= scroll->viewport()->width(),
+                 qPrintable(QString::number(column->width()) + u" in "_s + QString::number(scroll->viewport()->width())));
+    auto inAStrip = [&](QWidget* w) {
+        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
+            if (qobject_cast<QScrollArea*>(up))
+                return true;
+        return false;
+    };
+    for (QWidget* w : column->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(column) || inAStrip(w))
+            continue;
+        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
+        QVERIFY2(r.left() >= 0 && r.right() < column->width() + 1,
+                 qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
+                            + QString::number(r.left()) + u".."_s + QString::number(r.right())));
+    }
+    QCOMPARE(tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s)).value(0), LocalFormat::digits(figure));
+    // Every value a tile, a row or a bar shows is a few characters, and none is a negative average.
+    QStringList values, hints;
+    for (StatTile* t : sections->findChildren<StatTile*>()) {
+        values << t->data().value;
+        hints << t->data().hint;
+    }
+    for (BarRowsView* bars : sections->findChildren<BarRowsView*>())
+        for (const BarRowData& r : bars->rows())
+            values << r.valueText;
+    for (LabelValueView* rows : sections->findChildren<LabelValueView*>())
+        for (const LabelValue& r : rows->rows())
+            values << r.value;
+    QVERIFY(!values.isEmpty());
+    const QRegularExpression negative(u"(^|\\W)[-\u2212]\\d|R\\$ [0\u0660]$"_s);
+    for (const QString& text : values + hints)
+        QVERIFY2(!text.contains(negative), qPrintable(text));
+    for (const QString& text : values)
+        for (const QString& word : text.split(u' '))
+            QVERIFY2(word.size() <= 6, qPrintable(text));
+}
+
 QTEST_MAIN(TstDashboardScreens)
 // Counts of millions and more: each value label of the axis fits the column left of the plot
 // (two billion was painted as "0000", its first digits cut off).
@@ -910,8 +1036,12 @@ void TstDashboardScreens::valueLabelsFitTheirColumn()
     const QFontMetrics metrics(ShellStyle::font(&view, TypeSize::caption));
     const QList<double> values = chart_data::gridValues(data.axisStep, data.axisMax);
     QVERIFY(values.size() > 1);
-    for (const double v : values)
-        QVERIFY2(metrics.horizontalAdvance(LocalFormat::number(qint64(v))) <= frame.axisWidth, qPrintable(LocalFormat::number(qint64(v))));
+    for (const double v : values) {
+        // What the axis shows: a million and more shortened ("10M"), whole numbers below.
+        const QString label = dashboard_format::shortened(v, LocalFormat::locale()).value_or(LocalFormat::number(qint64(v)));
+        QVERIFY2(metrics.horizontalAdvance(label) <= frame.axisWidth, qPrintable(label));
+        QVERIFY2(label.size() <= 5, qPrintable(label));
+    }
     QCOMPARE(frame.plot.left(), frame.axisWidth + 6.0);
 }
 

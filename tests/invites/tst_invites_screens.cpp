@@ -7,6 +7,7 @@
 #include "signed_in_app.h"
 
 #include "core/url_encoding.h"
+#include "core/l10n/locale_provider.h"
 #include "invites/ui/event_invite_screen.h"
 #include "invites/ui/invitations_screen.h"
 #include "invites/ui/invite_screen.h"
@@ -23,6 +24,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QGuiApplication>
+#include <QScopeGuard>
+#include <QStyle>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -105,6 +109,8 @@ private slots:
     void hostileCodeStaysOnItsPath_data();
     void hostileCodeStaysOnItsPath();
     void eventPageByAddress();
+    void programmeReadsInThePagesDirection_data();
+    void programmeReadsInThePagesDirection();
     void longProgrammeComesInSlicesAndStopsAtWhatAPersonReads();
     void eventPageFailures_data();
     void eventPageFailures();
@@ -374,6 +380,60 @@ void TstInvitesScreens::eventPageByAddress()
     int seen = 0;
     QVERIFY(!anyCookie(*f.backend, u"/api/public/event/"_s, &seen));
     QCOMPARE(seen, 1);
+}
+
+// The programme's rows read in the page's direction: left to right the times lead at the left,
+// then the timeline and the title; right to left the times stand at the right and the title at
+// the left of the timeline.
+void TstInvitesScreens::programmeReadsInThePagesDirection_data()
+{
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::addColumn<bool>("switched");  // Arabic chosen while the page shows
+    QTest::newRow("left to right") << Qt::LeftToRight << false;
+    QTest::newRow("right to left") << Qt::RightToLeft << false;
+    QTest::newRow("Arabic chosen on the page") << Qt::RightToLeft << true;
+}
+
+void TstInvitesScreens::programmeReadsInThePagesDirection()
+{
+    QFETCH(Qt::LayoutDirection, direction);
+    QFETCH(bool, switched);
+    const auto back = qScopeGuard([] {
+        LocaleProvider::instance().setLocale(u"en"_s);
+        QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    });
+    if (!switched) QGuiApplication::setLayoutDirection(direction);
+    ShellFixture f;
+    addPublicRecords(*f.backend);
+    QVERIFY(f.start());
+    f.router()->go(u"/e/EV001"_s);
+    EventInviteScreen* screen = nullptr;
+    QTRY_VERIFY((screen = f.page<EventInviteScreen>()));
+    QTRY_COMPARE(screen->view(), EventInviteScreen::View::event);
+    if (switched) {
+        LocaleProvider::instance().setLocale(u"ar"_s);
+        QTRY_VERIFY((screen = f.page<EventInviteScreen>()) && screen->isRightToLeft() && screen->view() == EventInviteScreen::View::event);
+    }
+    const bool rtl = direction == Qt::RightToLeft;
+    // Where each row's parts stand, once the rows are laid out; empty when they all read right.
+    const auto misplaced = [&]() -> QString {
+        const QList<QWidget*> rows = screen->findChildren<QWidget*>(u"eventProgrammeEntry"_s);
+        if (rows.isEmpty()) return u"no rows"_s;
+        for (QWidget* row : rows) {
+            auto* h = qobject_cast<QBoxLayout*>(row->layout());
+            if (!row->isVisible() || row->isRightToLeft() != rtl || !h || h->count() != 3) return u"a row not shown"_s;
+            const QRect time = h->itemAt(0)->geometry(), mark = h->itemAt(1)->geometry(), texts = h->itemAt(2)->geometry();
+            if (rtl ? !(time.left() > mark.right() && mark.left() > texts.right()) : !(time.right() < mark.left() && mark.right() < texts.left()))
+                return u"time %1, timeline %2, title %3"_s.arg(time.x()).arg(mark.x()).arg(texts.x());
+            // The title stands against the timeline.
+            auto* title = qobject_cast<QLabel*>(h->itemAt(2)->layout()->itemAt(0)->widget());
+            if (!title || (QStyle::visualAlignment(row->layoutDirection(), title->alignment()) & (Qt::AlignLeft | Qt::AlignRight | Qt::AlignHCenter))
+                              != (rtl ? Qt::AlignRight : Qt::AlignLeft))
+                return u"title aligned away from the timeline"_s;
+        }
+        return QString();
+    };
+    QTRY_COMPARE(misplaced(), QString());
 }
 
 void TstInvitesScreens::eventPageFailures_data()

@@ -181,7 +181,7 @@ private slots:
             if (!reading.output.contains(line)) qInfo().noquote() << reading.output;
             QVERIFY2(reading.output.contains(line), qPrintable(line));
         }
-        if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Logout'"_s), qPrintable(reading.output));
+        if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Sign out'"_s), qPrintable(reading.output));
         delete app;
     }
 };

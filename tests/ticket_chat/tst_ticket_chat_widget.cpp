@@ -1367,6 +1367,51 @@ private slots:
         QTRY_VERIFY(!view->conversationDelegate()->playing);
     }
 
+    // A voice note's row reads in the page's direction: right to left, the play button stands at
+    // the right and the download button at the left, where they are drawn and where a click finds
+    // them (the bars filled from the left under times that Qt had already turned round).
+    void audioRowReadsInEachDirection_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void audioRowReadsInEachDirection()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        TicketChatWidget* chat = openChat({QStringLiteral("USER")});
+        QVERIFY(chat);
+        app->window.resize(880, 620);
+        app->window.setLayoutDirection(direction);
+        const auto back = qScopeGuard([this] { app->window.setLayoutDirection(Qt::LeftToRight); });
+        const QString url = upload(QByteArray(4096, 'a'), QStringLiteral("memo.m4a"));
+        const QJsonArray attachments{QJsonObject{{QStringLiteral("fileName"), QStringLiteral("memo.m4a")}, {QStringLiteral("fileUrl"), url},
+                                                 {QStringLiteral("fileSize"), 4096}, {QStringLiteral("mimeType"), QStringLiteral("audio/mp4")}}};
+        await(ApiService::instance().post(QStringLiteral("/api/tickets/") + ticketId + QStringLiteral("/messages"),
+                                          JsonBody{{QStringLiteral("content"), QString()}, {QStringLiteral("attachments"), attachments}}));
+        QTRY_COMPARE(chat->conversation()->messages().size(), 1);
+        ConversationView* view = chat->conversationView();
+        QApplication::processEvents();
+        const int row = view->conversationModel()->rowOfMessage(chat->conversation()->messages().first().id);
+        const QRect rowRect = view->visualRect(view->conversationModel()->index(row));
+        const ConversationDelegate::Layout& l = view->conversationDelegate()->layout(row, rowRect.width());
+        QCOMPARE(l.boxes.size(), 1);
+        const QRect box = l.boxes.first().rect, play = l.boxes.first().play, download = l.boxes.first().download;
+        QVERIFY(box.contains(play) && box.contains(download));
+        const bool rtl = direction == Qt::RightToLeft;
+        QVERIFY(rtl ? play.left() > download.right() : play.right() < download.left());
+        QCOMPARE(rtl ? box.right() - play.right() : play.left() - box.left(), 12);
+        // The button is painted where the click lands: its disc's colour at its centre, the box's
+        // own colour in the mirrored place.
+        QImage shot(view->viewport()->size(), QImage::Format_ARGB32);
+        view->viewport()->render(&shot);
+        const QPoint centre = rowRect.topLeft() + play.center();
+        const QPoint mirrored = rowRect.topLeft() + QPoint(box.left() + box.right() - play.center().x(), play.center().y());
+        const QPoint below(0, 16), above(0, -16);  // inside the disc, clear of its icon
+        QCOMPARE(shot.pixelColor(centre + below), shot.pixelColor(centre + above));
+        QVERIFY(shot.pixelColor(centre + below) != shot.pixelColor(mirrored + below));
+    }
+
     // A pending entry that fails grows by its "Failed" line: its row grows with it and stays in
     // view above the composer.
     void failedEntryGrowsInView()

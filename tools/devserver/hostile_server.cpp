@@ -15,6 +15,12 @@
 // tickets waiting a text and a category 1e12; and -1 (a count the backend could not make) for the
 // expected attendees and for the average attendees, the share that came and the days to decision.
 //
+// With --huge-figures every count of the advanced dashboard is ten million (the largest a count
+// may be is a hundred million: beyond it a figure reads "—"), the money and the hours are ten
+// billion reais and a trillion hours, and every average and duration the backend works out is -1
+// (what a backend sends when it could not work one out): the fit score, the days to decision and
+// to quote, the medians of the tickets, the scores of the conversion.
+//
 // With --huge-texts N a text of N megabytes stands where a person reads one line or one block:
 // the newest ticket's title and its last message (the support inbox and the ticket's page), the
 // first client of the advanced dashboard, the newest audit entry and one more account's name (the
@@ -38,6 +44,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <functional>
 #include <optional>
 
 using orvo::standin::DemoAccount;
@@ -62,13 +69,15 @@ int main(int argc, char* argv[])
     const QCommandLineOption listsOption(QStringLiteral("lists"), QStringLiteral("Entries of each long list (0: as the data has them)."),
                                          QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption chartOption(QStringLiteral("chart-counts"), QStringLiteral("Dashboard figures of huge counts."));
+    const QCommandLineOption figuresOption(QStringLiteral("huge-figures"),
+                                           QStringLiteral("Every dashboard count ten million, amounts and hours huge, averages -1."));
     const QCommandLineOption hugeTextsOption(QStringLiteral("huge-texts"),
                                              QStringLiteral("Megabytes of a ticket's title and message, a dashboard label, an audit "
                                                             "entry and a user's name (0: none)."),
                                              QStringLiteral("number"), QStringLiteral("0"));
     const QCommandLineOption realtimePortOption = RealtimePortForwarder::option();
     parser.addOptions({hostOption, portOption, realtimePortOption, userOption, titleOption, bookingsOption, listsOption, chartOption,
-                       hugeTextsOption});
+                       figuresOption, hugeTextsOption});
     parser.process(app);
 
     QTextStream out(stdout);
@@ -288,6 +297,57 @@ int main(int argc, char* argv[])
         answerJson(QStringLiteral("/api/tickets/metrics"),
                    QByteArrayLiteral(R"({"total":12,"resolvidos":5,"esperandoSuporte":"3","semResposta":1,"horasAtePrimeiraResposta":2.5,)"
                                      R"("porCategoria":{"BUG":1e12,"QUESTION":4},"porPrioridade":{"LOW":5,"URGENT":2}})"));
+    }
+    if (parser.isSet(figuresOption)) {
+        if (!dashboardStats)
+            dashboardStats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
+        // Every number of the reply by its key: amounts and hours huge, averages -1, counts 10 million.
+        const QStringList averages{QStringLiteral("avgAttendees"), QStringLiteral("fillRate"), QStringLiteral("avgDaysToDecision"),
+                                   QStringLiteral("diasParaCotar"), QStringLiteral("diasParaCotarComParceiro"),
+                                   QStringLiteral("diasParaEnviar"), QStringLiteral("scoreMedioAprovado"),
+                                   QStringLiteral("scoreMedioNaoAprovado")};
+        const QStringList huge{QStringLiteral("totalCents"), QStringLiteral("mediaCents"), QStringLiteral("minutos")};
+        std::function<QJsonValue(const QString&, const QJsonValue&)> swap = [&](const QString& key, const QJsonValue& v) -> QJsonValue {
+            if (v.isObject()) {
+                QJsonObject o = v.toObject();
+                for (auto it = o.begin(); it != o.end(); ++it)
+                    it.value() = swap(it.key(), it.value());
+                return o;
+            }
+            if (v.isArray()) {
+                QJsonArray a = v.toArray();
+                for (qsizetype i = 0; i < a.size(); ++i)
+                    a[i] = swap(key, a.at(i));
+                return a;
+            }
+            if (!v.isDouble() || key == QStringLiteral("taxa")) return v;
+            if (averages.contains(key)) return -1;
+            if (huge.contains(key)) return 1e12;
+            return 1e7;
+        };
+        QJsonObject stats = swap(QString(), *dashboardStats).toObject();
+        // A fit conversion and costs even where the demo data has none.
+        stats.insert(QStringLiteral("fitConversion"),
+                     QJsonObject{{QStringLiteral("avaliadas"), 1e7}, {QStringLiteral("agendadas"), 1e7}, {QStringLiteral("aprovadas"), 1e7},
+                                 {QStringLiteral("scoreMedioAprovado"), -1}, {QStringLiteral("scoreMedioNaoAprovado"), -1}});
+        QJsonObject costs = stats.value(QStringLiteral("costs")).toObject();
+        for (const char* key : {"itensTotais", "itensSemPreco", "itensComParceiro"}) costs.insert(QLatin1String(key), 1e7);
+        costs.insert(QStringLiteral("totalCents"), 1e12);
+        for (const char* key : {"diasParaCotar", "diasParaCotarComParceiro", "diasParaEnviar"}) costs.insert(QLatin1String(key), -1);
+        costs.insert(QStringLiteral("porFormato"), QJsonObject{{QStringLiteral("EVENT"), QJsonObject{{QStringLiteral("mediaCents"), 1e12},
+                                                                                                     {QStringLiteral("eventos"), 1e7}}},
+                                                               {QStringLiteral("HACKATHON"), QJsonObject{{QStringLiteral("mediaCents"), -1},
+                                                                                                         {QStringLiteral("eventos"), 1e7}}}});
+        stats.insert(QStringLiteral("costs"), costs);
+        dashboardStats = stats;
+        answerJson(QStringLiteral("/api/fit/metrics"),
+                   QByteArrayLiteral(R"({"count":1e7,"averageScore":-1,"readyToRace":1e7,)"
+                                     R"("byVerdict":{"NOT_READY":1e7,"QUALIFYING":1e7,"RACE":1e7,"CHAMPIONSHIP":1e7},)"
+                                     R"("averageByDimension":{"problem":-1,"sponsorship":1e7,"ambiguity":4}})"));
+        answerJson(QStringLiteral("/api/tickets/metrics"),
+                   QByteArrayLiteral(R"({"total":1e7,"resolvidos":1e7,"esperandoSuporte":1e7,"semResposta":1e7,)"
+                                     R"("horasAtePrimeiraResposta":-1,"horasAteResolver":1e12,)"
+                                     R"("porCategoria":{"BUG":1e7,"QUESTION":1e7},"porPrioridade":{"LOW":1e7,"URGENT":1e7}})"));
     }
     if (dashboardStats)
         answerJson(QStringLiteral("/api/dashboard/stats"), QJsonDocument(*dashboardStats).toJson(QJsonDocument::Compact));

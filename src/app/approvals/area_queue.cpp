@@ -127,7 +127,7 @@ QString dateLine(const QJsonObject& booking, const QLocale& locale)
     const QDate d = QDate::fromString(booking.value(u"date"_s).toString().left(10), u"yyyy-MM-dd"_s);
     if (!d.isValid())
         return LocalFormat::digits(start);
-    return locale.toString(d, u"ddd, MMM d"_s) + u" · "_s + LocalFormat::digits(start);
+    return LocalFormat::date(d, u"ddd, MMM d"_s, locale) + u" · "_s + LocalFormat::digits(start);
 }
 
 }  // namespace area_queue

@@ -126,7 +126,7 @@ QString legend(const std::optional<QJsonObject>& stats, DashboardKind kind, cons
     QDate date = QDate::fromString(start.toString().left(10), u"yyyy-MM-dd"_s);
     if (!start.isString() || !date.isValid())
         return kindLabel;
-    return trArgs(u"Since %s · %s"_s, {locale.toString(date, u"MMM d, yyyy"_s), locale.toLower(kindLabel)});
+    return trArgs(u"Since %s · %s"_s, {LocalFormat::date(date, u"MMM d, yyyy"_s, locale), locale.toLower(kindLabel)});
 }
 
 QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
@@ -141,7 +141,7 @@ QList<TileData> figureTiles(const QJsonObject& stats, const QLocale& locale)
     if (attendees.value(u"fillRate"_s).isDouble()) {
         // An unknown rate reads "—", without the percent sign.
         const std::optional<double> rate = fromCounts(attendees, u"fillRate"_s);
-        attendance = trArgs(u"%s%% of %s came"_s, {rate ? LocalFormat::number(format::roundHalfAway(*rate)) : u"—"_s,
+        attendance = trArgs(u"%s%% of %s came"_s, {rate ? format::count(format::roundHalfAway(*rate)) : u"—"_s,
                                                    format::count(count(attendees, u"expected"_s))})
                          .replace(u"%%"_s, rate ? u"%"_s : QString());
     }
@@ -414,7 +414,7 @@ QList<BarRowData> roomUsage(const QJsonObject& stats)
     QList<BarRowData> rows;
     for (const Entry& e : entries)
         rows.append(bar(format::keyWords(e.key), format::roundHalfAway(e.rate), 100, ChartColor::blue, std::clamp(e.rate / 100, 0.0, 1.0),
-                        known(e.minutes) ? LocalFormat::number(format::roundHalfAway(double(*e.minutes) / 60.0)) + u"h"_s : u"—"_s));
+                        known(e.minutes) ? format::count(format::roundHalfAway(double(*e.minutes) / 60.0)) + u"h"_s : u"—"_s));
     return rows;
 }
 
@@ -473,7 +473,7 @@ QList<LabelValue> fitConversion(const QJsonObject& stats, const QLocale& locale)
     const std::optional<qint64> booked = count(c, u"agendadas"_s);
     auto score = [&](const QString& key) {
         const QJsonValue v = c.value(key);
-        return v.isDouble() ? format::decimal(v.toDouble(), 1, locale) + u" / 25"_s : u"—"_s;
+        return v.isDouble() && v.toDouble() >= 0 ? format::average(v, 1, locale) + u" / 25"_s : u"—"_s;
     };
     return {{tr(u"Assessments that became a booking"_s),
              format::count(booked) + u" / "_s + format::count(assessed) + u" · "_s + percentOf(booked, assessed)},

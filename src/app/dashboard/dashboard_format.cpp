@@ -9,6 +9,7 @@
 
 #include <QJsonValue>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace orvo::dashboard_format {
@@ -35,20 +36,56 @@ qint64 roundHalfAway(double value)
     return json::clampedWhole(QJsonValue(std::round(value)), std::numeric_limits<qint64>::min(), std::numeric_limits<qint64>::max(), 0);
 }
 
+std::optional<QString> shortened(double value, const QLocale& locale)
+{
+    if (!std::isfinite(value) || std::abs(value) < 1e6)
+        return std::nullopt;
+    struct Scale {
+        double size;
+        QChar letter;
+    };
+    static constexpr Scale kScales[] = {{1e6, u'M'}, {1e9, u'B'}, {1e12, u'T'}, {1e15, u'Q'}};
+    const QString sign = value < 0 ? u"-"_s : QString();
+    const double size = std::abs(value);
+    for (const Scale& scale : kScales) {
+        const double scaled = size / scale.size;
+        const bool last = &scale == &kScales[std::size(kScales) - 1];
+        if (scaled >= (last ? 9999.5 : 999.5))  // reads as a thousand of this scale: the next one says it
+            continue;
+        const double tenths = std::round(scaled * 10) / 10;
+        const QString digits = tenths < 10 ? QString::number(tenths, 'f', 1) : QString::number(std::round(scaled), 'f', 0);
+        return sign + shaped(digits, locale) + scale.letter;
+    }
+    return sign + shaped(QString::number(size, 'e', 1), locale);
+}
+
 QString decimal(double value, int decimals, const QLocale& locale)
 {
     if (!std::isfinite(value))
         return u"—"_s;
+    if (const std::optional<QString> shorter = shortened(value, locale))
+        return *shorter;
     QString text = QString::number(value, 'f', decimals);
     if (text.startsWith(u'-') && text.count(u'0') + 2 == text.size())  // "-0.0" reads 0.0
         text.remove(0, 1);
     return shaped(text, locale);
 }
 
+QString average(const QJsonValue& value, int decimals, const QLocale& locale)
+{
+    if (!value.isDouble() || value.toDouble() < 0)
+        return u"—"_s;
+    return decimal(value.toDouble(), decimals, locale);
+}
+
 QString count(qint64 value)
 {
     // No count is below zero: a negative one was misread or mis-sent, and reads as unknown.
-    return value < 0 ? u"—"_s : LocalFormat::number(value);
+    if (value < 0)
+        return u"—"_s;
+    if (const std::optional<QString> shorter = shortened(double(value), LocalFormat::locale()))
+        return *shorter;
+    return LocalFormat::number(value);
 }
 
 QString count(const std::optional<qint64>& value)
@@ -68,7 +105,11 @@ QString asSent(const QJsonValue& value, const QLocale& locale)
     if (!value.isDouble())
         return shaped(u"0"_s, locale);
     const double v = value.toDouble();
-    if (v == std::trunc(v) && std::abs(v) < 1e15)
+    if (v < 0)
+        return u"—"_s;
+    if (const std::optional<QString> shorter = shortened(v, locale))
+        return *shorter;
+    if (v == std::trunc(v))
         return shaped(QString::number(qint64(v)), locale);
     QString text = QString::number(v, 'f', 2);
     while (text.endsWith(u'0'))
@@ -78,8 +119,12 @@ QString asSent(const QJsonValue& value, const QLocale& locale)
 
 QString shortMoney(qint64 cents, const QLocale& locale)
 {
+    if (cents < 0)
+        return u"—"_s;
     const double x = double(cents) / 100.0;
     const QString prefix = kMoneyPrefix.toString();
+    if (const std::optional<QString> shorter = shortened(x, locale))
+        return prefix + *shorter;
     if (x < 1000)
         return prefix + shaped(QString::number(roundHalfAway(x)), locale);
     if (x < 10000)
@@ -89,7 +134,7 @@ QString shortMoney(qint64 cents, const QLocale& locale)
 
 QString shortDuration(const QJsonValue& hours, const QLocale& locale)
 {
-    if (!hours.isDouble())
+    if (!hours.isDouble() || hours.toDouble() < 0)
         return u"—"_s;
     const double h = hours.toDouble();
     if (h < 1)
@@ -101,7 +146,7 @@ QString shortDuration(const QJsonValue& hours, const QLocale& locale)
 
 QString days(const QJsonValue& value, const QLocale& locale)
 {
-    if (!value.isDouble())
+    if (!value.isDouble() || value.toDouble() < 0)
         return u"—"_s;
     return decimal(value.toDouble(), 1, locale) + u" d"_s;
 }

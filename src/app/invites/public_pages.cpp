@@ -88,8 +88,8 @@ QString dayText(const QJsonObject& event, const QLocale& locale)
     if (!day.isValid()) return QString();
     const QDate last = MachineDate::parseDate(textOr(event, u"endDate"_s));
     if (last.isValid() && last != day)
-        return locale.toString(day, u"ddd, MMM d"_s) + u" – "_s + locale.toString(last, u"ddd, MMM d, yyyy"_s);
-    return locale.toString(day, u"dddd, MMMM d, yyyy"_s);
+        return LocalFormat::date(day, u"ddd, MMM d"_s, locale) + u" – "_s + LocalFormat::date(last, u"ddd, MMM d, yyyy"_s, locale);
+    return LocalFormat::date(day, u"dddd, MMMM d, yyyy"_s, locale);
 }
 
 QString hoursText(const QJsonObject& event)
@@ -123,7 +123,7 @@ QList<ProgrammeDay> programmeOf(const QJsonObject& event)
 QString dayHeading(const QString& date, const QLocale& locale)
 {
     const QDate day = MachineDate::parseDate(date);
-    return day.isValid() ? locale.toString(day, u"dddd, MMM d"_s) : date;
+    return day.isValid() ? LocalFormat::date(day, u"dddd, MMM d"_s, locale) : date;
 }
 
 QString ownerAreaLabelKey(const std::optional<QString>& area)

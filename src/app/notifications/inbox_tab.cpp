@@ -1,6 +1,7 @@
 #include "notifications/inbox_tab.h"
 
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 
 #include <QLocale>
 #include <algorithm>
@@ -86,7 +87,7 @@ QString relativeTime(const QDateTime& createdAt, const QDateTime& now)
     if (hours < 24) return trArgs(u"%sh ago"_s, {hours});
     const qint64 days = hours / 24;
     if (days < 7) return trArgs(u"%sd ago"_s, {days});
-    return QLocale().toString(createdAt.toLocalTime().date(), u"MMM d, yyyy"_s);
+    return LocalFormat::date(createdAt.toLocalTime().date(), u"MMM d, yyyy"_s);
 }
 
 }  // namespace orvo

@@ -586,10 +586,11 @@ QCoro::Task<void> ProfileDrawer::handleSwitchRole(UserRole role)
 QCoro::Task<void> ProfileDrawer::handleLogout()
 {
     ConfirmDialog dialog;
-    dialog.title = orvo::tr(QStringLiteral("Logout"));
-    dialog.text = orvo::tr(QStringLiteral("Are you sure you want to logout?"));
+    // The sheet's tile and its question name the act with the same words.
+    dialog.title = orvo::tr(QStringLiteral("Sign out"));
+    dialog.text = orvo::tr(QStringLiteral("Are you sure you want to sign out?"));
     dialog.cancelLabel = orvo::tr(QStringLiteral("Cancel"));
-    dialog.confirmLabel = orvo::tr(QStringLiteral("Logout"));
+    dialog.confirmLabel = orvo::tr(QStringLiteral("Sign out"));
     dialog.destructive = true;
     QPointer<ProfileDrawer> self(this);
     const bool yes = co_await dialog.ask(this);

@@ -2,6 +2,7 @@
 
 #include "admin/admin_rules.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/material_icon.h"
 #include "ui/spinner.h"
 #include "ui/style.h"
@@ -42,7 +43,7 @@ AuditLogModel::Row AuditLogModel::rowOf(const ActivityLog& entry)
     Row r;
     r.entry = entry;
     r.entry.description = cutEntryText(entry.description);
-    r.when = QLocale().toString(entry.createdAt, u"MMM d, yyyy HH:mm:ss"_s);
+    r.when = LocalFormat::date(entry.createdAt, u"MMM d, yyyy HH:mm:ss"_s);
     if (entry.user) {
         r.userName = cutEntryText(entry.user->name);
         r.handle = cutEntryText(admin_rules::handleOf(entry.user->email));
@@ -80,7 +81,7 @@ void AuditLogModel::setMoreRow(bool on)
 
 void AuditLogModel::retranslate()
 {
-    for (Row& r : rows_) r.when = QLocale().toString(r.entry.createdAt, u"MMM d, yyyy HH:mm:ss"_s);
+    for (Row& r : rows_) r.when = LocalFormat::date(r.entry.createdAt, u"MMM d, yyyy HH:mm:ss"_s);
     if (!rows_.isEmpty()) emit dataChanged(index(0), index(int(rows_.size()) - 1));
 }
 

@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/card_column.h"
 #include "ui/elided_label.h"
 #include "ui/material_icon.h"
@@ -340,7 +341,7 @@ QWidget* UsersScreen::userCard(const User& user, QWidget* parent)
     auto* calendar = new QLabel(card);
     calendar->setPixmap(MaterialIcon::pixmap(u"calendar_today"_s, ShellStyle::mutedColor(), 16, devicePixelRatioF()));
     foot->addWidget(calendar);
-    auto* joined = new QLabel(trArgs(u"Joined %s"_s, {QLocale().toString(user.createdAt, u"MMM d, yyyy"_s)}), card);
+    auto* joined = new QLabel(trArgs(u"Joined %s"_s, {LocalFormat::date(user.createdAt, u"MMM d, yyyy"_s)}), card);
     joined->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(ShellStyle::mutedColor())));
     foot->addWidget(joined);
     foot->addStretch(1);

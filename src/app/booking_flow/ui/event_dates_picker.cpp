@@ -15,6 +15,7 @@
 #include "ui/panel_route.h"
 #include "ui/responsive_helper.h"
 #include "core/fire_and_forget.h"
+#include "core/l10n/local_format.h"
 
 #include <QCoro/QCoroSignal>
 #include <QEvent>
@@ -45,7 +46,7 @@ constexpr int kFreeHoursRevealMs = 200;
 
 QString dayText(const QDate& day)
 {
-    return QLocale(L10n::intlLocale()).toString(day, u"ddd, MMM d"_s);
+    return LocalFormat::date(day, u"ddd, MMM d"_s);
 }
 
 QString windowText(const TimeWindow& w)

@@ -179,7 +179,8 @@ double infoRow(QPainter* painter, double left, double top, double width, const B
     const QString rows[3][3] = {
         {u"DATE"_s, dateDay(badge.date), dateYear(badge.date)},
         {u"TIME"_s, LocalFormat::digits(badge.startTime), trArgs(u"to %s"_s, {LocalFormat::digits(badge.endTime())})},
-        {u"DURATION"_s, LocalFormat::digits(badge.lengthText()), badge.lengthCaption()},
+        // A count with its unit letter keeps Latin digits like the letter ("8h", never "٨h").
+        {u"DURATION"_s, badge.lengthText(), badge.lengthCaption()},
     };
     double boxes = 0;
     for (int i = 0; i < 3; ++i)

@@ -7,6 +7,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "orvo/build_settings.h"
 #include "ui/confirm_dialog.h"
 #include "ui/material_icon.h"
@@ -232,7 +233,7 @@ BookingEditPage::BookingEditPage(QDate date, QTime startTime, const Booking& boo
         label->setPixmap(MaterialIcon::pixmap(name, t.textMuted, 18, devicePixelRatioF()));
         return label;
     };
-    auto* dateText = new QLabel(QLocale(L10n::intlLocale()).toString(date_, u"ddd, MMM d, yyyy"_s), when);
+    auto* dateText = new QLabel(LocalFormat::date(date_, u"ddd, MMM d, yyyy"_s), when);
     dateText->setObjectName(u"editDate"_s);
     auto* timeText = new QLabel(editShownTime(startTime_), when);
     timeText->setObjectName(u"editTime"_s);

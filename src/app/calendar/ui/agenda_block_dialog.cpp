@@ -2,6 +2,7 @@
 
 #include "calendar/availability_rules.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -66,7 +67,7 @@ AgendaBlockDialog::AgendaBlockDialog(bool isNew, const agenda_builder::BlockDraf
     day_->setCalendarPopup(true);
     const auto [first, last] = agenda_builder::dayRange(draft.day);
     day_->setDateRange(first, last);
-    day_->setDisplayFormat(u"dddd, MMM d"_s);
+    day_->setDisplayFormat(LocalFormat::datePattern(u"dddd, MMM d"_s, day_->locale()));
     // The date picker in the dialog's colours: its month and year readable on the navigation bar,
     // its month arrows as the app's chevrons.
     if (QCalendarWidget* picker = day_->calendarWidget()) {

@@ -8,6 +8,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "core/theme_provider.h"
 #include "core/service_clock.h"
@@ -41,7 +42,7 @@ constexpr int kPublishToastMs = 4000;
 QString dayTitle(const QString& date)
 {
     const QDate d = MachineDate::parseDate(date);
-    return d.isValid() ? QLocale().toString(d, u"dddd, MMM d"_s) : date;
+    return d.isValid() ? LocalFormat::date(d, u"dddd, MMM d"_s) : date;
 }
 
 QLabel* builderText(QWidget* parent, const QString& value, TypeSize size, QFont::Weight weight, const QColor& colour,

@@ -12,6 +12,7 @@
 #include "calendar/ui/month_grid.h"
 #include "calendar/ui/year_grid.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "core/theme_provider.h"
 #include "shell/navigation_service.h"
@@ -557,7 +558,7 @@ void CalendarScreen::rebuildDayList()
         delete item;
     }
     const QDate day = state_.selected;
-    dayTitle_->setText(QLocale().toString(day, u"ddd, MMM d"_s));
+    dayTitle_->setText(LocalFormat::date(day, u"ddd, MMM d"_s));
     const availability::Viewer viewer = data_->viewer();
     const bool plainUser = viewer.role == UserRole::USER;
     const QList<availability::DayEntry> entries = data_->availability().dayList(day, viewer);

@@ -3,6 +3,7 @@
 #include "calendar/availability_rules.h"
 #include "calendar/period_choice.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "ui/adaptive_panel.h"
 #include "ui/material_icon.h"
 #include "ui/style.h"
@@ -222,7 +223,7 @@ void PeriodPicker::retranslate()
     close_->setToolTip(orvo::tr(u"Close"_s));
     close_->setAccessibleName(orvo::tr(u"Close"_s));
     title_->setText(orvo::tr(u"Select Period"_s));
-    dateLabel_->setText(QLocale().toString(date_, u"MMMM d, yyyy"_s));
+    dateLabel_->setText(LocalFormat::date(date_, u"MMMM d, yyyy"_s));
     confirm_->setText(orvo::tr(u"Confirm"_s));
     rebuild();
 }

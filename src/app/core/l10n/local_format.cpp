@@ -78,8 +78,25 @@ QString time(const QString& stored)
 
 QString timeRange(const QString& start, const QString& end) { return time(start) + u" – "_s + time(end); }
 
-QString date(const QDate& date, const QString& pattern) { return locale().toString(date, pattern); }
+QString date(const QDate& date, const QString& pattern) { return LocalFormat::date(date, pattern, locale()); }
 
-QString date(const QDateTime& when, const QString& pattern) { return locale().toString(when, pattern); }
+QString date(const QDateTime& when, const QString& pattern) { return LocalFormat::date(when, pattern, locale()); }
+
+QString date(const QDate& date, const QString& pattern, const QLocale& locale)
+{
+    return locale.toString(date, datePattern(pattern, locale));
+}
+
+QString date(const QDateTime& when, const QString& pattern, const QLocale& locale)
+{
+    return locale.toString(when, datePattern(pattern, locale));
+}
+
+QString datePattern(const QString& pattern, const QLocale& locale)
+{
+    if (locale.script() != QLocale::ArabicScript) return pattern;
+    QString out = pattern;
+    return out.replace(u',', u'\u060C');
+}
 
 }  // namespace orvo::LocalFormat

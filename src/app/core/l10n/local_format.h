@@ -46,9 +46,15 @@ QString time(const QString& stored);
 // "start – end" from two stored times.
 QString timeRange(const QString& start, const QString& end);
 // A date or an instant in a date pattern ("MMM d, yyyy", "dddd, MMMM d"), with the locale's month
-// and weekday names and digits.
+// and weekday names, digits and punctuation (datePattern). Every date shown to people is written
+// here (a date field takes datePattern for its display format).
 QString date(const QDate& date, const QString& pattern);
 QString date(const QDateTime& when, const QString& pattern);
+QString date(const QDate& date, const QString& pattern, const QLocale& locale);
+QString date(const QDateTime& when, const QString& pattern, const QLocale& locale);
+// `pattern` with the comma of `locale`'s script: Arabic writes "،" ("الخميس، ديسمبر ١٧"), every
+// other language of the app the Latin ",".
+QString datePattern(const QString& pattern, const QLocale& locale);
 
 }  // namespace LocalFormat
 

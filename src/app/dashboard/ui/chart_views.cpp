@@ -36,8 +36,10 @@ QColor gridColor()
 
 QString valueText(double v)
 {
-    if (!(std::abs(v) < 1e15))  // beyond whole numbers a person reads digit by digit (and NaN)
+    if (!std::isfinite(v))
         return LocalFormat::locale().toString(v, 'g', 3);
+    if (const std::optional<QString> shorter = dashboard_format::shortened(v, LocalFormat::locale()))
+        return *shorter;
     return v == std::trunc(v) ? LocalFormat::number(qint64(v)) : LocalFormat::locale().toString(v, 'f', 1);
 }
 
@@ -368,7 +370,7 @@ void DonutChartView::paintEvent(QPaintEvent*)
     if (hovered_ >= 0 && hovered_ < data_.entries.size()) {
         const DonutEntry& e = data_.entries.at(hovered_);
         paintTip(p, this, mapFromGlobal(QCursor::pos()).toPointF(),
-                 {e.label + u": "_s + LocalFormat::number(e.count) + u" ("_s + LocalFormat::number(e.percent) + u"%)"_s},
+                 {e.label + u": "_s + dashboard_format::count(e.count) + u" ("_s + LocalFormat::number(e.percent) + u"%)"_s},
                  {dashboard_look::color(e.color)}, QRectF(rect()));
     }
 }
@@ -429,7 +431,7 @@ void DonutLegend::paintEvent(QPaintEvent*)
                        QFontMetrics(small).elidedText(e.label, Qt::ElideRight, int(text.width())));
         } else {
             p.setFont(bold);
-            const QString count = LocalFormat::number(e.count);
+            const QString count = dashboard_format::count(e.count);
             const double cw = QFontMetrics(bold).horizontalAdvance(count) + 8;
             p.setPen(t.onSurface);
             p.drawText(QRectF(text.left(), y, text.width(), 24), Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter, count);

@@ -457,18 +457,21 @@ double WatchScreen::paintNow(QPainter& p, const QRectF& content, const QDateTime
         const QString number = LocalFormat::number(inUse);
         const QFontMetricsF fm(p.font());
         const double w = 18 + fm.horizontalAdvance(number) + 14 + fm.horizontalAdvance(label);
-        double x = content.center().x() - w / 2;
-        MaterialIcon::paint(p, QRectF(x, y, 16, 16), u"meeting_room"_s, ds::kWatchOrange);
+        // Icon, count, dot and label in reading order: right to left, from the right.
+        const QRectF row(content.center().x() - w / 2, y, w, 16);
+        const bool rtl = isRightToLeft();
+        double x = row.left();
+        MaterialIcon::paint(p, along(QRectF(x, y, 16, 16), row, rtl), u"meeting_room"_s, ds::kWatchOrange);
         x += 18;
         p.setPen(ds::kText);
-        p.drawText(QRectF(x, y, fm.horizontalAdvance(number), 16), Qt::AlignVCenter, number);
+        p.drawText(along(QRectF(x, y, fm.horizontalAdvance(number), 16), row, rtl), Qt::AlignVCenter | Qt::AlignHCenter, number);
         x += fm.horizontalAdvance(number) + 5;
         p.setPen(Qt::NoPen);
         p.setBrush(ds::faint(0.4));
-        p.drawEllipse(QPointF(x + 2, y + 8), 2, 2);
+        p.drawEllipse(along(QRectF(x, y + 6, 4, 4), row, rtl));
         x += 9;
         p.setPen(ds::faint(0.7));
-        TextFit::draw(p, QRectF(x, y, fm.horizontalAdvance(label) + 2, 16), Qt::AlignVCenter, label);
+        TextFit::draw(p, along(QRectF(x, y, fm.horizontalAdvance(label) + 2, 16), row, rtl), Qt::AlignVCenter | Qt::AlignHCenter, label);
         y += 22;
     }
     return y - content.top();

@@ -4,6 +4,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/off_thread.h"
 #include "invites/invites_api.h"
 #include "orvo/build_settings.h"
@@ -70,7 +71,7 @@ QColor statusColor(Invitation::StatusKind kind)
     return t.neutralStatus;
 }
 
-QString stamp(const QDateTime& when) { return QLocale().toString(when, u"MMM d, yyyy HH:mm"_s); }
+QString stamp(const QDateTime& when) { return LocalFormat::date(when, u"MMM d, yyyy HH:mm"_s); }
 
 ElidedLabel* elidedText(const QString& text, QWidget* parent)
 {

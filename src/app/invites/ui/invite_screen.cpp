@@ -5,6 +5,7 @@
 #include "core/error_message.h"
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "core/machine_date.h"
 #include "invites/public_client.h"
 #include "invites/public_pages.h"
@@ -215,8 +216,10 @@ void InviteScreen::buildBadgeView()
         if (QWidget* badge = factory(context, badgeHost_)) badgeLayout_->addWidget(badge);
 
     const QJsonObject booking = r.value(u"booking"_s).toObject();
-    badgeLayout_->addWidget(detailRow(badgeHost_, u"event"_s, locale.toString(day, u"dddd, MMMM d, yyyy"_s)));
-    badgeLayout_->addWidget(detailRow(badgeHost_, u"schedule"_s, booking.value(u"startTime"_s).toString().left(16)));
+    badgeLayout_->addWidget(detailRow(badgeHost_, u"event"_s, LocalFormat::date(day, u"dddd, MMMM d, yyyy"_s, locale)));
+    // The stored start in the language's digits, like the date above it (a text that is no time stays as sent).
+    const QString start = booking.value(u"startTime"_s).toString().left(16);
+    badgeLayout_->addWidget(detailRow(badgeHost_, u"schedule"_s, start.isEmpty() ? start : LocalFormat::time(start)));
     badgeLayout_->addWidget(detailRow(badgeHost_, u"place"_s, QString::fromUtf8(build::kVenueAddress)));
     QLabel* early = public_look::label(badgeHost_, public_look::muted(), TypeSize::label);
     early->setText(orvo::tr(u"Please arrive 15 minutes early"_s));

@@ -147,7 +147,7 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         actions << fill;
     }
     column->addWidget(roomsFlowHeader(this, trArgs(u"Book %s"_s, {RoomBooking::roomLabel(room)}),
-                                      QLocale().toString(date, u"dddd, MMMM d, yyyy"_s), stepLabel, std::move(onBack), actions));
+                                      LocalFormat::date(date, u"dddd, MMMM d, yyyy"_s), stepLabel, std::move(onBack), actions));
 
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);

@@ -2,6 +2,7 @@
 
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
+#include "core/l10n/local_format.h"
 #include "rooms/room_booking_record.h"
 #include "rooms/room_rules.h"
 #include "rooms/ui/rooms_flow_header.h"
@@ -70,7 +71,7 @@ RoomDaySheet::RoomDaySheet(RoomType room, QList<QJsonObject> booked, QDate date,
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
     const QString subtitle = trArgs(u"Capacity: %s"_s, {room_rules::capacityOf(room)}) + u" · "_s
-        + QLocale().toString(date, u"ddd, MMM d"_s);
+        + LocalFormat::date(date, u"ddd, MMM d"_s);
     column->addWidget(roomsFlowHeader(this, RoomBooking::roomLabel(room), subtitle, stepLabel, std::move(onBack)));
 
     auto* scroll = new QScrollArea(this);
@@ -245,7 +246,7 @@ void RoomDaySheet::showSlotDetail(const QJsonObject& slot)
         const QJsonValue by = slot.value(u"bookedByName"_s);
         const QString purpose = slot.value(u"purpose"_s).toString();
         const QList<std::tuple<QString, QString, QString>> rows{
-            {u"calendar_today"_s, orvo::tr(u"Date"_s), QLocale().toString(date, u"ddd, MMM d, yyyy"_s)},
+            {u"calendar_today"_s, orvo::tr(u"Date"_s), LocalFormat::date(date, u"ddd, MMM d, yyyy"_s)},
             {u"schedule"_s, orvo::tr(u"Time"_s), slot.value(u"startTime"_s).toString() + u" - "_s + slot.value(u"endTime"_s).toString()},
             {u"notes"_s, orvo::tr(u"Purpose"_s), purpose.isEmpty() ? u"-"_s : purpose},
             {u"person"_s, orvo::tr(u"Booked by"_s), by.isString() ? by.toString() : orvo::tr(u"Unknown"_s)}};

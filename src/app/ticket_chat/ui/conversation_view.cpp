@@ -171,7 +171,7 @@ bool ConversationDelegate::rightToLeft() const
 
 QString ConversationDelegate::createdText(const Ticket& ticket) const
 {
-    return QLocale(L10n::intlLocale()).toString(model_->localTimes().wallClock(ticket.createdAt), u"MMM d, HH:mm"_s);
+    return LocalFormat::date(model_->localTimes().wallClock(ticket.createdAt), u"MMM d, HH:mm"_s);
 }
 
 void ConversationDelegate::clearMeasures()
@@ -326,9 +326,15 @@ ConversationDelegate::Layout ConversationDelegate::measure(int row, int width) c
             size.setWidth(std::min(size.width(), innerMax));
             box.rect = QRect(kPad / 2, y, size.width(), size.height());
             if (box.kind == int(ak::BubbleKind::audio)) {
-                box.play = QRect(box.rect.left() + 12, box.rect.top() + 12, 40, 40);
+                // The play button leads and the download button ends the row: right to left, the
+                // other way round (as paintAudio draws them).
+                const auto along = [&](QRect r) {
+                    if (rightToLeft()) r.moveLeft(box.rect.left() + box.rect.right() - r.right());
+                    return r;
+                };
+                box.play = along(QRect(box.rect.left() + 12, box.rect.top() + 12, 40, 40));
                 if (!a.fileName.startsWith(u"audio_"_s))
-                    box.download = QRect(box.rect.right() - 12 - 32, box.rect.top() + 16, 32, 32);
+                    box.download = along(QRect(box.rect.right() - 12 - 32, box.rect.top() + 16, 32, 32));
             }
             contentW = std::max(contentW, size.width() + kPad);
             y += size.height() + 4;
@@ -540,8 +546,16 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     p.setPen(Qt::NoPen);
     p.setBrush(fill);
     p.drawRoundedRect(box, 16, 16);
+    // Laid out left to right, then mirrored within the box when the page reads right to left: the
+    // play button at the right, the bars filling from the right under the times that read so.
+    const bool rtl = rightToLeft();
+    const auto along = [&](QRect r) {
+        if (rtl) r.moveLeft(box.left() + box.right() - r.right());
+        return r;
+    };
+    const auto alongX = [&](double x) { return rtl ? box.left() + box.right() + 1 - x : x; };
     const bool active = !url.isEmpty() && url == playingUrl;
-    const QRect play(box.left() + 12, box.top() + (box.height() - 40) / 2, 40, 40);
+    const QRect play = along(QRect(box.left() + 12, box.top() + (box.height() - 40) / 2, 40, 40));
     QColor button = fg;
     if (uploading) button.setAlphaF(0.4);
     p.setBrush(button);
@@ -549,7 +563,8 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     MaterialIcon::paint(p, play, active && playing ? u"pause"_s : u"play_arrow"_s, dark ? chat_palette::black() : chat_palette::white());
     const bool hasDownload = !fileName.isEmpty() && !fileName.startsWith(u"audio_"_s) && !uploading;
     const int right = box.right() - 12 - (hasDownload ? 40 : 0);
-    const QRect wave(play.right() + 12, box.top() + 10, std::max(10, right - play.right() - 12), bars == 20 ? 24 : 32);
+    const int playEnd = box.left() + 12 + 40 - 1;
+    const QRect wave(playEnd + 12, box.top() + 10, std::max(10, right - playEnd - 12), bars == 20 ? 24 : 32);
     const qint64 duration = durationMs > 0 ? durationMs : (active ? playingDurationMs : 0);
     const qint64 position = active ? playingPositionMs : 0;
     const double progress = duration >= 1 ? double(position) / double(duration) : 0.0;
@@ -557,7 +572,7 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     const double w = 2;
     for (int i = 0; i < bars; ++i) {
         const double h = bars == 20 ? (8 + 4 * (i % 5)) / 24.0 : heights.at(i);
-        const double x = wave.left() + i * ((wave.width() - bars * w) / (bars - 1) + w) + w / 2;
+        const double x = alongX(wave.left() + i * ((wave.width() - bars * w) / (bars - 1) + w) + w / 2);
         const double top = wave.top() + (wave.height() - h * wave.height()) / 2;
         QColor c = fg;
         if (!(double(i) / bars <= progress) || uploading) c.setAlphaF(0.3);
@@ -567,11 +582,14 @@ void ConversationDelegate::paintAudio(QPainter& p, const QRect& box, const QStri
     QFont f = smallFont(QFont());
     p.setFont(f);
     p.setPen(secondary);
-    const QRect times(wave.left(), wave.bottom() + 2, wave.width(), QFontMetrics(f).height());
-    p.drawText(times, Qt::AlignLeft | Qt::AlignVCenter, ak::formatDuration(position));
-    if (!uploading) p.drawText(times, Qt::AlignRight | Qt::AlignVCenter, ak::formatDuration(duration));
+    // The position at the bars' start, the length at their end.
+    const QRect times = along(QRect(wave.left(), wave.bottom() + 2, wave.width(), QFontMetrics(f).height()));
+    const Qt::Alignment start = Qt::AlignAbsolute | (rtl ? Qt::AlignRight : Qt::AlignLeft);
+    const Qt::Alignment end = Qt::AlignAbsolute | (rtl ? Qt::AlignLeft : Qt::AlignRight);
+    p.drawText(times, start | Qt::AlignVCenter, ak::formatDuration(position));
+    if (!uploading) p.drawText(times, end | Qt::AlignVCenter, ak::formatDuration(duration));
     if (hasDownload) {
-        const QRect d(box.right() - 12 - 32, box.top() + (box.height() - 32) / 2, 32, 32);
+        const QRect d = along(QRect(box.right() - 12 - 32, box.top() + (box.height() - 32) / 2, 32, 32));
         QColor tint = fg;
         tint.setAlphaF(0.1);
         p.setPen(Qt::NoPen);

@@ -580,6 +580,10 @@ week.</source>
         <translation>هل أنت متأكد من تسجيل الخروج؟</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>هل أنت متأكد من تسجيل الخروج؟</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>تم تحديث الأقسام بنجاح!</translation>
     </message>

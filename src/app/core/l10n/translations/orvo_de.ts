@@ -580,6 +580,10 @@ Woche.</translation>
         <translation>Möchten Sie sich wirklich abmelden?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Möchten Sie sich wirklich abmelden?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Bereiche erfolgreich aktualisiert!</translation>
     </message>

@@ -580,6 +580,10 @@ entera.</translation>
         <translation>¿Seguro que quieres cerrar sesión?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>¿Seguro que quieres cerrar sesión?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>¡Áreas actualizadas correctamente!</translation>
     </message>

@@ -584,6 +584,10 @@ une semaine.</translation>
         <translation>Voulez-vous vraiment vous déconnecter ?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Voulez-vous vraiment vous déconnecter ?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Pôles mis à jour avec succès !</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>क्या आप वाकई लॉग आउट करना चाहते हैं?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>क्या आप वाकई साइन आउट करना चाहते हैं?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>क्षेत्र सफलतापूर्वक अपडेट हुए!</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>ログアウトしてもよろしいですか？</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>サインアウトしてもよろしいですか？</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>部門を更新しました！</translation>
     </message>

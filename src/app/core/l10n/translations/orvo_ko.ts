@@ -580,6 +580,10 @@ week.</source>
         <translation>로그아웃하시겠습니까?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>로그아웃하시겠습니까?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>부문이 업데이트되었습니다!</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>ലോഗൗട്ട് ചെയ്യണമെന്ന് ഉറപ്പാണോ?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>സൈൻ ഔട്ട് ചെയ്യണമെന്ന് ഉറപ്പാണോ?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>വിഭാഗങ്ങൾ വിജയകരമായി അപ്ഡേറ്റ് ചെയ്തു!</translation>
     </message>

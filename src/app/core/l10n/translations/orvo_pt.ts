@@ -580,6 +580,10 @@ inteira.</translation>
         <translation>Tem certeza de que deseja sair?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Tem certeza de que deseja sair?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Áreas atualizadas com sucesso!</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>Вы действительно хотите выйти?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>Вы действительно хотите выйти?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>Направления успешно обновлены!</translation>
     </message>

@@ -580,6 +580,10 @@ week.</source>
         <translation>நிச்சயமாக வெளியேற விரும்புகிறீர்களா?</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>நிச்சயமாக வெளியேற விரும்புகிறீர்களா?</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>பிரிவுகள் வெற்றிகரமாகப் புதுப்பிக்கப்பட்டன!</translation>
     </message>

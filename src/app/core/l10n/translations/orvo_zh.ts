@@ -580,6 +580,10 @@ week.</source>
         <translation>确定要退出登录吗？</translation>
     </message>
     <message>
+        <source>Are you sure you want to sign out?</source>
+        <translation>确定要退出登录吗？</translation>
+    </message>
+    <message>
         <source>Areas updated successfully!</source>
         <translation>部门已成功更新！</translation>
     </message>
