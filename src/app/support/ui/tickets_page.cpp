@@ -305,6 +305,8 @@ bool TicketsPage::showWholeList()
     loadedRows_ = TicketRowsHandover{model_->rowsFor(viewerId_), std::move(whole.entries), {}};
     listQuery_.clear();
     render();
+    // The whole list from its top, as it first showed.
+    view_->scrollToTop();
     return true;
 }
 
