@@ -261,9 +261,11 @@ TicketRowDelegate::TicketRowDelegate(bool staffInbox, QObject* parent)
 
 QSize TicketRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto kind = TicketListModel::Kind(index.data(TicketListModel::KindRole).toInt());
+    // Asked for every row each time the list is laid out: read straight from the row.
+    const auto* model = qobject_cast<const TicketListModel*>(index.model());
+    const TicketListModel::Row* row = model ? model->rowAt(index.row()) : nullptr;
     const int width = option.rect.width() > 0 ? option.rect.width() : 320;
-    return {width, kind == TicketListModel::Kind::ticket ? rowHeight() : kSeparatorHeight};
+    return {width, !row || row->kind == TicketListModel::Kind::ticket ? rowHeight() : kSeparatorHeight};
 }
 
 void TicketRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
