@@ -1094,6 +1094,86 @@ private slots:
         QCOMPARE(empty->text(), u"Nothing matches that."_s);
     }
 
+    // Emptying the field after a sent search shows the whole list held before it at once, and asks
+    // the backend for it once: Enter while that load runs asks nothing more.
+    void anEmptiedSearchShowsTheWholeListOnce()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        addTicket(*f, u"It helped"_s, u"OPEN"_s, requester, 5);
+        addTicket(*f, u"Printer jams"_s, u"OPEN"_s, requester, 10);
+        addTicket(*f, u"Badge lost"_s, u"CLOSED"_s, requester, 20);
+        TicketsPage* page = openList(*app);
+        const QStringList whole{u"It helped"_s, u"Printer jams"_s, u"[1]"_s};
+        QCOMPARE(shownRows(page), whole);
+        QTest::keyClicks(page->searchField(), u"helped"_s);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), 2);
+        QCOMPARE(shownRows(page), (QStringList{u"It helped"_s}));
+
+        f->backend->overrideNext("GET", u"/api/tickets"_s, standin::Override{.hold = true});
+        QTest::keyClick(page->searchField(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(page->searchField(), Qt::Key_Backspace);
+        QCOMPARE(shownRows(page), whole);
+        QVERIFY(page->listView()->isVisible());
+        QTRY_COMPARE(f->backend->heldCount(), 1);
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QVERIFY(page->listView()->isVisible());
+        f->backend->releaseHeld();
+        QTRY_COMPARE(page->loadsDone(), 3);
+        // The first load and the one the emptied field asked for.
+        QCOMPARE(searchesFor(*f, QString()), 2);
+        QCOMPARE(shownRows(page), whole);
+        // Enter once nothing runs asks again.
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), 4);
+        QCOMPARE(searchesFor(*f, QString()), 3);
+    }
+
+    // Rows that come above those a person reads leave them where they are: scrolled in the active
+    // part or inside the open archived group, a ticket created by someone else (a quiet reload)
+    // moves none of the rows on show.
+    void aReloadKeepsTheRowsOnShow_data()
+    {
+        QTest::addColumn<QString>("read");
+        QTest::newRow("active part") << u"Active 40"_s;
+        QTest::newRow("archived group") << u"Archived 30"_s;
+    }
+    void aReloadKeepsTheRowsOnShow()
+    {
+        QFETCH(QString, read);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        // More rows than the list lays out in one batch.
+        QHash<QString, QString> ids;
+        for (int i = 0; i < 240; ++i) ids.insert(u"Active %1"_s.arg(i), addTicket(*f, u"Active %1"_s.arg(i), u"OPEN"_s, requester, 10 + i));
+        for (int i = 0; i < 60; ++i)
+            ids.insert(u"Archived %1"_s.arg(i), addTicket(*f, u"Archived %1"_s.arg(i), u"CLOSED"_s, requester, 1000 + i));
+        TicketsPage* page = openList(*app);
+        TicketListModel* model = page->listModel();
+        TicketListView* view = page->listView();
+        QTRY_COMPARE(model->rowCount(), 241);
+        clickRow(page, 240);
+        QTRY_COMPARE(model->rowCount(), 301);
+        const auto topOf = [&] { return view->visualRect(model->index(model->rowOf(ids.value(read)))).top(); };
+        QTRY_VERIFY(view->visualRect(model->index(300)).isValid());
+        view->scrollTo(model->index(model->rowOf(ids.value(read))), QAbstractItemView::PositionAtTop);
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 10);
+        const int top = topOf();
+        QCOMPARE(top, -10);
+
+        QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(requester), "POST", u"/api/tickets"_s,
+                                 QJsonObject{{u"title"_s, u"Typed live"_s}, {u"description"_s, u"From the other client"_s}}),
+                 201);
+        QTRY_COMPARE(model->rowCount(), 302);
+        QCOMPARE(shownRows(page).first(), u"Typed live"_s);
+        // Laid out again (whole), the row read is where it was.
+        QTRY_VERIFY(view->visualRect(model->index(301)).isValid());
+        QCOMPARE(topOf(), top);
+    }
+
     // The open conversation loads a ticket that changed since the list did (support answered,
     // which sets the status and the assignee): the row and the selection show what the chat shows.
     void rowsTakeWhatTheChatLoaded_data()

@@ -859,6 +859,70 @@ private slots:
         QVERIFY(!chat->isUpdatingStatus());
     }
 
+    // A GIF or a status change whose reply failed (late, lost) while it was made after all: what
+    // was told of it is taken back once the conversation shows it (its frame, a reload); nothing
+    // is told when it shows before the reply fails. A GIF sent earlier, or a message of someone
+    // else with the same GIF, takes nothing back.
+    void failuresThatTurnOutWrongAreTakenBack_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("how");
+        for (const QString& what : {u"gif"_s, u"status"_s})
+            for (const QString& how : {u"frame"_s, u"reload"_s, u"before"_s}) QTest::newRow(qPrintable(what + u", "_s + how)) << what << how;
+    }
+    void failuresThatTurnOutWrongAreTakenBack()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, how);
+        const QString gif = u"https://media1.giphy.com/a.gif"_s;
+        const QJsonArray gifFiles{QJsonObject{{u"id"_s, u"f1"_s}, {u"fileName"_s, u"giphy.gif"_s}, {u"fileUrl"_s, gif},
+                                              {u"fileSize"_s, 0}, {u"mimeType"_s, u"image/gif"_s},
+                                              {u"uploadedById"_s, u"me"_s}, {u"createdAt"_s, u"2026-03-02T09:00:00.000Z"_s}}};
+        QJsonObject ticket = ticketWith(0);
+        // The same GIF sent an hour before, and by someone else now.
+        ticket.insert(u"messages"_s, QJsonArray{message(u"old"_s, u"me"_s, QString(), 0, gifFiles), message(u"theirs"_s, u"ana"_s, QString(), 60, gifFiles)});
+        open(ticket);
+        bool failing = true;
+        channel->fail = [&](const QString& path) { return failing && (what == u"gif"_s ? path.endsWith(u"/messages"_s) : path == u"/api/tickets/t1"_s); };
+        QSignalSpy failed(chat.get(), &TicketConversation::failed);
+        QSignalSpy outdated(chat.get(), &TicketConversation::failureOutdated);
+        const QJsonObject mine = message(u"mine"_s, u"me"_s, QString(), 60, gifFiles);
+        const auto arrive = [&] {
+            if (what == u"gif"_s) channel->deliver(u"ticket_message"_s, mine);
+            else channel->deliver(u"ticket_updated"_s, {{u"ticketId"_s, u"t1"_s}, {u"status"_s, u"RESOLVED"_s}});
+        };
+        QCoro::Task<void> sending = [](TicketConversation* c, QString what, QString gif) -> QCoro::Task<void> {
+            if (what == u"gif"_s) co_await c->sendGif(gif, QString());
+            else co_await c->applyStatus(TicketStatus::RESOLVED);
+        }(chat.get(), what, gif);
+        if (how == u"before"_s) arrive();
+        await(std::move(sending));
+        // (A reload the frame asked for may fail too: its notice is another matter.)
+        QStringList told;
+        for (const QList<QVariant>& f : std::as_const(failed))
+            if (f.at(1).toString() != TicketConversation::kReloadNotice) told << f.at(1).toString();
+        if (how == u"before"_s) {
+            QCOMPARE(told, QStringList());
+            return;
+        }
+        QCOMPARE(told.size(), 1);
+        const QString about = told.first();
+        QVERIFY(!about.isEmpty());
+        QCOMPARE(outdated.size(), 0);
+        failing = false;
+        if (how == u"frame"_s) {
+            arrive();
+        } else {
+            QJsonArray messages = channel->ticket.value(u"messages"_s).toArray();
+            if (what == u"gif"_s) messages.append(mine);
+            channel->ticket.insert(u"messages"_s, messages);
+            if (what == u"status"_s) channel->ticket.insert(u"status"_s, u"RESOLVED"_s);
+            await(chat->load());
+        }
+        QTRY_COMPARE(outdated.size(), 1);
+        QCOMPARE(outdated.first().first().toString(), about);
+    }
+
     void gifBody()
     {
         open(ticketWith(0));

@@ -297,6 +297,32 @@ void TicketConversation::settle(QList<PendingEntry>::iterator entry)
     emit failureOutdated(id);
 }
 
+bool TicketConversation::showsGif(const QString& url, const QDateTime& since) const
+{
+    const QDateTime from = since.addSecs(-60);
+    for (auto m = messages_.crbegin(); m != messages_.crend() && m->createdAt >= from; ++m)
+        if (isOwn(*m) && std::any_of(m->attachments.cbegin(), m->attachments.cend(), [&](const TicketAttachment& a) { return a.fileUrl == url; }))
+            return true;
+    return false;
+}
+
+void TicketConversation::takeBackOutdated()
+{
+    if (statusInDoubt_ && ticket_ && ticket_->status == *statusInDoubt_) {
+        statusInDoubt_.reset();
+        emit failureOutdated(kStatusNotice);
+    }
+    for (auto it = gifsInDoubt_.begin(); it != gifsInDoubt_.end();) {
+        if (!showsGif(it->url, it->sentAt)) {
+            ++it;
+            continue;
+        }
+        const QString about = it.key();
+        it = gifsInDoubt_.erase(it);
+        emit failureOutdated(about);
+    }
+}
+
 void TicketConversation::close()
 {
     if (closed_) return;
@@ -373,6 +399,7 @@ QCoro::Task<void> TicketConversation::load()
     hasMore_ = n > kPageSize;
     loading_ = false;
     settleShownEntries(shownBefore);
+    takeBackOutdated();
     emit changed();
     if (std::exchange(reloadFailed_, false)) emit failureOutdated(kReloadNotice);
     emit loaded();
@@ -452,6 +479,7 @@ QCoro::Task<void> TicketConversation::catchUp()
             if (me_ && !isOwn(m) && !m.readAt) markRead({m.id});
         }
     }
+    takeBackOutdated();
     emit changed();
     if (ticketChanged) emit ticketUpdated(*ticket_);
 }
@@ -476,6 +504,7 @@ void TicketConversation::onFrame(const QJsonObject& frame)
                 emit changed();
                 // The host's header and list show the same status as the chat.
                 emit ticketUpdated(*ticket_);
+                takeBackOutdated();
             }
         }
         liveReloads_->request();
@@ -537,6 +566,7 @@ void TicketConversation::addMessage(const TicketMessage& message)
     qsizetype at = messages_.size();
     while (at > 0 && message.createdAt < messages_.at(at - 1).createdAt) --at;
     messages_.insert(at, message);
+    if (!gifsInDoubt_.isEmpty() && !message.attachments.isEmpty()) takeBackOutdated();
     emit changed();
     emit messageAdded(message.id);
 }
@@ -811,6 +841,7 @@ QCoro::Task<bool> TicketConversation::sendGif(QString url, QString caption)
                                  {u"mimeType"_s, u"image/gif"_s}};
     std::optional<QString> failure;
     const QString path = messagesPath();
+    const QDateTime sentAt = ServiceClock::instance().now();
     JsonBody body = messageBody(caption, attachment, QString());
     try {
         co_await channel->post(path, std::move(body));
@@ -820,7 +851,13 @@ QCoro::Task<bool> TicketConversation::sendGif(QString url, QString caption)
     if (!self || closed_) co_return !failure;
     sending_ = false;
     emit changed();
-    if (failure) emit failed(trArgs(u"Error sending GIF: %s"_s, {*failure}));
+    // Nothing to tell when the GIF is shown already (its echo came before the reply failed); told
+    // otherwise, and taken back when it shows after all (a late echo, a reload).
+    if (failure && !showsGif(url, sentAt)) {
+        const QString about = u"gif-"_s + QString::number(++gifNotices_);
+        gifsInDoubt_.insert(about, {url, sentAt});
+        emit failed(trArgs(u"Error sending GIF: %s"_s, {*failure}), about);
+    }
     co_return !failure;
 }
 
@@ -837,6 +874,7 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     const std::shared_ptr<ChatChannel> channel = channel_;
     updatingStatus_ = true;
     emit changed();
+    const std::optional<TicketStatus> statusBefore = ticket_ ? std::optional(ticket_->status) : std::nullopt;
     JsonBody body{{u"status"_s, enumName(status)}};
     if (note) body.insert(u"resolutionNote"_s, *note);
     std::optional<Ticket> updated;
@@ -856,9 +894,16 @@ QCoro::Task<void> TicketConversation::applyStatus(TicketStatus status, std::opti
     updatingStatus_ = false;
     if (failure) {
         emit changed();
-        emit failed(trArgs(u"Error updating status: %s"_s, {*failure}));
+        // Told unless the ticket took that status meanwhile (its frame came before the reply
+        // failed); taken back when it shows it after all.
+        if (!ticket_ || !statusBefore || *statusBefore == status || ticket_->status != status) {
+            statusInDoubt_ = status;
+            emit failed(trArgs(u"Error updating status: %s"_s, {*failure}), kStatusNotice);
+        }
         co_return;
     }
+    // A change made: what an earlier failure said no longer holds.
+    if (std::exchange(statusInDoubt_, std::nullopt)) emit failureOutdated(kStatusNotice);
     // The messages stay as loaded: older pages keep coming from the loaded ticket's list, which
     // the status reply holds as well.
     ticket_ = std::move(updated);

@@ -6,6 +6,7 @@
 #include "ticket_chat/pending_entry.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QJsonArray>
 #include <QList>
 #include <QObject>
@@ -38,6 +39,8 @@ public:
     static constexpr int kMaxNoteLength = 4000;
     // What the notice of a failed reload is about (see failed()).
     static inline const QString kReloadNotice = QStringLiteral("reload");
+    // What the notice of a failed status change is about.
+    static inline const QString kStatusNotice = QStringLiteral("status");
 
     struct Timing {
         int typingRepeatMs = 3000;        // typing true again while the composer holds text
@@ -185,6 +188,12 @@ private:
     void settleShownEntries(const QSet<QString>& shownBefore);
     // An entry whose message arrived leaves, and a failure told of it no longer holds.
     void settle(QList<PendingEntry>::iterator entry);
+    // Failures told of a GIF or a status change that the conversation now shows after all (the
+    // reply was late or lost, the change was made) are taken back.
+    void takeBackOutdated();
+    // Whether one of this user's messages from `since` on (less a minute for the clocks' difference)
+    // holds the GIF `url`.
+    bool showsGif(const QString& url, const QDateTime& since) const;
     QJsonObject draftData() const;
     void stopTypingTimers();
     void stopRecordingTimers();
@@ -233,6 +242,15 @@ private:
     QString keptComposer_;
     // A reload failed since the last load that succeeded (its notice was given).
     bool reloadFailed_ = false;
+    // GIFs whose post failed, by what their notice is about: their address and when they were sent.
+    struct GifInDoubt {
+        QString url;
+        QDateTime sentAt;
+    };
+    QHash<QString, GifInDoubt> gifsInDoubt_;
+    int gifNotices_ = 0;
+    // The status a failed change asked for (its notice was given).
+    std::optional<TicketStatus> statusInDoubt_;
 
     ClockTimer* typingTimer_ = nullptr;
     ClockTimer* typingStopTimer_ = nullptr;

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace orvo {
 
@@ -185,6 +186,13 @@ qsizetype TicketListModel::shownTickets() const
     return std::count_if(rows().cbegin(), rows().cend(), [](const Row& r) { return r.kind == Kind::ticket; });
 }
 
+int TicketListModel::rowOfKey(const QString& key) const
+{
+    for (int i = 0; i < rowCount(); ++i)
+        if (idOf(rows().at(i)) == key) return i;
+    return -1;
+}
+
 int TicketListModel::rowOf(const QString& ticketId) const
 {
     for (int i = 0; i < rowCount(); ++i)
@@ -224,9 +232,12 @@ void TicketListModel::takeLoaded(const QList<Ticket>& tickets, const QString& vi
         setTickets(tickets, viewerId, std::move(prepared));
         return;
     }
+    // Rows made for this filter and group (none made for a list that has tickets: worked out here).
+    const bool madeHere = rows.madeFor.filter == filter_ && rows.madeFor.archivedOpen == archivedOpen_
+                          && (!rows.shown.rows.isEmpty() || rows.entries.isEmpty());
     QList<Entry> replaced = std::exchange(entries_, std::move(rows.entries));
     viewerId_ = viewerId;
-    if (rows.madeFor.filter == filter_ && rows.madeFor.archivedOpen == archivedOpen_) {
+    if (madeHere) {
         archivedCount_ = rows.shown.archivedCount;
         // A first fill (or a list that keeps no row) in one reset; a reload changes only what changed.
         setRows(rows.shown.rows, kMostMovesInPlace);
@@ -250,9 +261,11 @@ TicketRowDelegate::TicketRowDelegate(bool staffInbox, QObject* parent)
 
 QSize TicketRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
-    const auto kind = TicketListModel::Kind(index.data(TicketListModel::KindRole).toInt());
+    // Asked for every row each time the list is laid out: read straight from the row.
+    const auto* model = qobject_cast<const TicketListModel*>(index.model());
+    const TicketListModel::Row* row = model ? model->rowAt(index.row()) : nullptr;
     const int width = option.rect.width() > 0 ? option.rect.width() : 320;
-    return {width, kind == TicketListModel::Kind::ticket ? rowHeight() : kSeparatorHeight};
+    return {width, !row || row->kind == TicketListModel::Kind::ticket ? rowHeight() : kSeparatorHeight};
 }
 
 void TicketRowDelegate::paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const
@@ -465,6 +478,49 @@ TicketListView::TicketListView(TicketListModel* model, QWidget* parent)
     delegate_->wantAvatar = [this](const QUrl& url) { loadAvatar(url); };
     connect(this, &QListView::clicked, this, &TicketListView::activate);
     connect(this, &QListView::activated, this, &TicketListView::activate);
+    // A live change or a reload changes rows in place: the rows a person reads stay put. (A reset,
+    // a typed search or the archived group toggled, starts the list afresh.)
+    connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &TicketListView::holdPlace);
+    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &TicketListView::holdPlace);
+    connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &TicketListView::holdPlace);
+    connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { place_.clear(); });
+}
+
+void TicketListView::holdPlace()
+{
+    // At the top, rows that come show above the others; noted once per change (its first step).
+    if (!place_.isEmpty() || verticalScrollBar()->value() <= 0) return;
+    const int height = viewport()->height();
+    for (QModelIndex at = indexAt(QPoint(viewport()->width() / 2, 0)); at.isValid(); at = model_->index(at.row() + 1)) {
+        const QRect r = visualRect(at);
+        if (r.top() >= height) break;
+        place_.append({model_->keyOf(at.row()), r.top()});
+    }
+    // Laid out again in one pass: in batches the list would first shrink to the first batch's
+    // rows and the place would be lost on the way.
+    if (!place_.isEmpty()) setLayoutMode(QListView::SinglePass);
+}
+
+void TicketListView::updateGeometries()
+{
+    QListView::updateGeometries();
+    if (!place_.isEmpty()) keepPlace();
+}
+
+void TicketListView::keepPlace()
+{
+    const QList<QPair<QString, int>> place = std::exchange(place_, {});
+    setLayoutMode(QListView::Batched);
+    // The first row on show that is still there goes back where it was.
+    for (const auto& [key, top] : place) {
+        const int row = model_->rowOfKey(key);
+        if (row < 0) continue;
+        const QRect r = visualRect(model_->index(row));
+        if (!r.isValid()) return;
+        QScrollBar* bar = verticalScrollBar();
+        bar->setValue(bar->value() + r.top() - top);
+        return;
+    }
 }
 
 void TicketListView::activate(const QModelIndex& index)

@@ -66,6 +66,10 @@ public:
     const Row* rowAt(int row) const { return row >= 0 && row < rowCount() ? &rows().at(row) : nullptr; }
     // The row of a ticket, or -1 when it is not shown.
     int rowOf(const QString& ticketId) const;
+    // What names a row (a ticket's id, or the separator's or header's own name), and the row so named
+    // (-1 when none is).
+    QString keyOf(int row) const { return row >= 0 && row < rowCount() ? idOf(rows().at(row)) : QString(); }
+    int rowOfKey(const QString& key) const;
     // How many rows were worked out from a ticket since the model was made (tests).
     qsizetype rowsMade() const { return rowsMade_; }
     // How many tickets were handed to setTickets since the model was made (tests).
@@ -138,13 +142,22 @@ signals:
     void ticketActivated(const QString& id);
     void archivedHeaderToggled();
 
+protected:
+    void updateGeometries() override;
+
 private:
     void activate(const QModelIndex& index);
     void loadAvatar(const QUrl& url);
+    // Rows come, go or move while the list is scrolled: the rows on show are noted, so that they
+    // stay where they are on screen once the list is laid out again (keepPlace).
+    void holdPlace();
+    void keepPlace();
 
     TicketListModel* model_;
     TicketRowDelegate* delegate_;
     QSet<QUrl> requested_;
+    // The rows on show when rows came, went or moved, top first, with where each row's top was.
+    QList<QPair<QString, int>> place_;
 };
 
 }  // namespace orvo

@@ -208,13 +208,17 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
         lastList() = {viewerId_, staffInbox_, text, false};
         model_->setFilter(text);
         // An emptied field brings the whole list back from the backend, and so does a search typed
-        // over the rows of another sent search: those hold only what that search found.
-        if (text.isEmpty()) load();
-        else if (!ticket_rules::searchCovers(rowsQuery(), text)) fireAndForget(run(QString()), u"[TicketList] load"_s);
-        // The rows held are the same tickets: only what the filter lets through changes.
-        else showRows();
+        // over the rows of another sent search: those hold only what that search found. The whole
+        // list held before that search shows at once meanwhile.
+        if (text.isEmpty() || !ticket_rules::searchCovers(rowsQuery(), text)) {
+            showWholeList();
+            loadSearch(QString());
+        } else {
+            // The rows held are the same tickets: only what the filter lets through changes.
+            showRows();
+        }
     });
-    connect(search_, &QLineEdit::returnPressed, this, [this] { load(); });
+    connect(search_, &QLineEdit::returnPressed, this, [this] { loadSearch(search_->text()); });
     connect(view_, &TicketListView::ticketActivated, this, &TicketsPage::select);
     connect(view_, &TicketListView::archivedHeaderToggled, this, [this] {
         state_.archivedOpen = !state_.archivedOpen;
@@ -283,6 +287,29 @@ QWidget* TicketsPage::buildPlaceholder()
 
 void TicketsPage::load() { fireAndForget(run(), u"[TicketList] load"_s); }
 
+void TicketsPage::loadSearch(const QString& search)
+{
+    // One request per search: the load already running for it answers (an emptied field asked
+    // for the whole list, and Enter then asks for nothing more).
+    if (loadQuery_ && *loadQuery_ == search) return;
+    fireAndForget(run(search), u"[TicketList] load"_s);
+}
+
+bool TicketsPage::showWholeList()
+{
+    if (!wholeList_ || listQuery_.isEmpty()) return false;
+    WholeList whole = std::move(*wholeList_);
+    wholeList_.reset();
+    // What the sent search's rows took live meanwhile (a newer copy of a ticket) stays.
+    loadedAsRead_ = !state_.applyLoaded(std::move(whole.tickets));
+    loadedRows_ = TicketRowsHandover{model_->rowsFor(viewerId_), std::move(whole.entries), {}};
+    listQuery_.clear();
+    render();
+    // The whole list from its top, as it first showed.
+    view_->scrollToTop();
+    return true;
+}
+
 QCoro::Task<void> TicketsPage::run(std::optional<QString> query)
 {
     QPointer<TicketsPage> self(this);
@@ -311,6 +338,15 @@ QCoro::Task<void> TicketsPage::run(std::optional<QString> query)
     if (!self || generation != generation_) co_return;
     loadQuery_.reset();
     if (fresh) {
+        // The whole list stays at hand while a sent search's rows show: emptying the field (or
+        // typing another search) shows it again at once, while it is loaded anew.
+        if (search.isEmpty()) {
+            wholeList_.reset();
+        } else if (listQuery_.isEmpty() && !state_.tickets.isEmpty()) {
+            // The rows as they show the tickets now (live changes waiting for their turn included).
+            if (!liveChanged_.isEmpty()) renderLiveChanges();
+            wholeList_ = WholeList{state_.tickets, model_->entries()};
+        }
         listQuery_ = search;
         // Merged on the worker with the tickets held when it was asked for: taken as they are
         // unless live changes came meanwhile.
@@ -388,7 +424,11 @@ void TicketsPage::render(const QSet<QString>* changedOnly)
 
 void TicketsPage::showRows()
 {
-    if (state_.loading)
+    // Rows that do not answer the field (a sent search's, under a field emptied or typed over)
+    // give way to the spinner while the load that does runs.
+    const bool answersField = ticket_rules::searchCovers(listQuery_, search_->text())
+                              || !loadQuery_ || !ticket_rules::searchCovers(*loadQuery_, search_->text());
+    if (state_.loading || !answersField)
         listArea_->setCurrentWidget(spinnerPage_);
     else if (state_.error) {
         errorText_->setText(state_.error->left(ticket_rules::kMaxShownChars));

@@ -72,6 +72,10 @@ protected:
 private:
     // `query`: what the request searches for; by default the search field's text.
     QCoro::Task<void> run(std::optional<QString> query = std::nullopt);
+    // Loads the list for `search` unless the load running already does.
+    void loadSearch(const QString& search);
+    // The rows show the whole list held before a sent search, when there is one. False otherwise.
+    bool showWholeList();
     // The search that the rows will come from: the newest load's while it runs, else the held list's.
     QString rowsQuery() const { return loadQuery_.value_or(listQuery_); }
     void onFrame(const QJsonObject& frame);
@@ -103,6 +107,12 @@ private:
     // The search the held tickets answer ("" for the whole list) and the newest load's while it runs.
     QString listQuery_;
     std::optional<QString> loadQuery_;
+    // The whole list as it was when a sent search's rows replaced it, with its rows' entries.
+    struct WholeList {
+        QList<Ticket> tickets;
+        QList<TicketRowEntry> entries;
+    };
+    std::optional<WholeList> wholeList_;
     // The rows the newest load's worker made with its tickets, for the next render, and whether
     // the tickets held are those it read (no live change was kept in them).
     std::optional<TicketRowsHandover> loadedRows_;
