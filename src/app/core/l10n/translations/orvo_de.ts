@@ -1058,6 +1058,10 @@ angefordert</translation>
         <translation>Filter zurücksetzen</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Bereit zur Buchung. Orvo Visit, Innovation Exchange und Hackathon stehen alle offen – der Weg oben ist eine Empfehlung, keine Einschränkung.</translation>
     </message>
@@ -2518,6 +2522,10 @@ nötig</translation>
         <translation>Neues Ticket</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Neues Ticket</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Neuer Benutzer</translation>
     </message>
@@ -3790,6 +3798,14 @@ Eintreten.</translation>
     <message>
         <source>Search...</source>
         <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Auf dieser Seite suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Security</source>
@@ -6034,6 +6050,8 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Das Konto existiert</translation>
     </message>

@@ -1062,6 +1062,10 @@ modification</translation>
         <translation>Effacer les filtres</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Réservation possible. Orvo Visit, Innovation Exchange et Hackathon sont tous ouverts — le parcours ci-dessus est une recommandation, pas une limite.</translation>
     </message>
@@ -2530,6 +2534,10 @@ reprogrammer</translation>
         <translation>Nouveau ticket</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Nouveau ticket</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
@@ -3794,6 +3802,14 @@ Entrez.</translation>
     <message>
         <source>Search...</source>
         <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Rechercher dans cette page</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Security</source>
@@ -6034,6 +6050,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Le compte existe</translation>
     </message>

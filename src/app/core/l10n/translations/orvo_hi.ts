@@ -1058,6 +1058,10 @@ Request</source>
         <translation>फ़िल्टर हटाएँ</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>बुकिंग के लिए तैयार। Orvo विज़िट, इनोवेशन एक्सचेंज और हैकथॉन तीनों उपलब्ध हैं — ऊपर दिया गया रास्ता एक सुझाव है, सीमा नहीं।</translation>
     </message>
@@ -2534,6 +2538,10 @@ Reschedule</source>
         <translation>नया टिकट</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>नया टिकट</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>नया यूज़र</translation>
     </message>
@@ -3802,6 +3810,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>खोजें...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>इस पेज में खोजें</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Security</source>
@@ -6034,6 +6050,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>सूची अपडेट नहीं हो सकी: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>खाता मौजूद है</translation>
     </message>

@@ -1058,6 +1058,10 @@ Request</source>
         <translation>Сбросить фильтры</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Можно бронировать. Визит в Orvo, инновационный обмен и хакатон доступны — путь выше лишь рекомендация, а не ограничение.</translation>
     </message>
@@ -2518,6 +2522,10 @@ Reschedule</source>
         <translation>Новое обращение</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Новое обращение</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Новый пользователь</translation>
     </message>
@@ -3786,6 +3794,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Поиск на этой странице</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Security</source>
@@ -6034,6 +6050,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Учётная запись существует</translation>
     </message>

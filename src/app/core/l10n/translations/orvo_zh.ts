@@ -1058,6 +1058,10 @@ Request</source>
         <translation>清除筛选</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>可以预订。Orvo 参观、创新交流会和黑客松均可选择——上方路径仅为建议，并非限制。</translation>
     </message>
@@ -2522,6 +2526,10 @@ Reschedule</source>
         <translation>新建工单</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>新建工单</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>新建用户</translation>
     </message>
@@ -3794,6 +3802,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>在此页面搜索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Security</source>
@@ -6034,6 +6050,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>该账户已存在</translation>
     </message>
