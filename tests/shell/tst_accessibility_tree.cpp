@@ -110,7 +110,7 @@ private slots:
                                    << QStringList{u"text 'Search by description...'"_s, u"push button 'Search'"_s,
                                                   u"combo box 'Action'"_s, u"combo box 'Resource'"_s};
         QTest::newRow("my area's tiles and rows") << u"bruno.business"_s << u"/app/my-area"_s << QString()
-                                                  << QStringList{u"push button 'Waiting on you"_s};
+                                                  << QStringList{u", Waiting on you'"_s, u"push button 'Business, "_s};
         QTest::newRow("room booking form") << u"joao.user"_s << u"/app/book/rooms"_s << u"click:roomCard_BRIEFING_ROOM>roomBook"_s
                                            << QStringList{u"text 'Purpose'"_s, u"text 'Number of Attendees'"_s,
                                                           u"combo box 'Vertical (optional)'"_s};

@@ -282,7 +282,8 @@ private:
     {
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button) return;
-        const bool ours = button->property(kNamedByTooltip).toBool();
+        // Ours while it is still the name the kit gave (a name set by hand afterwards stays).
+        const bool ours = !button->accessibleName().isEmpty() && button->accessibleName() == button->property(kNamedByTooltip).toString();
         if (!ours && !button->accessibleName().isEmpty()) return;
         QString name;
         if (button->text().isEmpty()) {
@@ -292,7 +293,7 @@ private:
         }
         if (name == button->accessibleName()) return;
         button->setAccessibleName(name);
-        button->setProperty(kNamedByTooltip, !name.isEmpty());
+        button->setProperty(kNamedByTooltip, name);
     }
 
     static QString fieldActionName(const QAbstractButton* button)

@@ -35,7 +35,7 @@ void registerSupportPages(Registry& registry)
                          .keyCap = std::nullopt,
                          .roles = {UserRole::MANAGER, UserRole::USER},
                          .keywords = {u"novo chamado"_s, u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s, u"suporte"_s, u"support"_s},
-                         .order = 10});
+                         .order = 9});
     registry.addDrawer(DrawerType::ticket,
                        [](const QString& id, QScrollArea*, std::function<void()> close, QWidget* parent) {
                            return new TicketDetailDrawerContent(id, std::move(close), parent);
