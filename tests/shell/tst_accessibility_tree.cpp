@@ -106,6 +106,16 @@ private slots:
         QTest::newRow("kiosk") << u"kiosk.lobby"_s << u"/kiosk"_s << QString() << QStringList{u"push button 'Conference Room'"_s};
         QTest::newRow("kiosk's room") << u"kiosk.lobby"_s << u"/kiosk/conference_room"_s << QString()
                                       << QStringList{u"text 'YOUR NAME'"_s, u"text 'PURPOSE (OPTIONAL)'"_s};
+        QTest::newRow("audit log") << u"ana.admin"_s << u"/app/audit"_s << QString()
+                                   << QStringList{u"text 'Search by description...'"_s, u"push button 'Search'"_s,
+                                                  u"combo box 'Action'"_s, u"combo box 'Resource'"_s};
+        QTest::newRow("my area's tiles and rows") << u"bruno.business"_s << u"/app/my-area"_s << QString()
+                                                  << QStringList{u", Waiting on you'"_s, u"push button 'Business, "_s};
+        QTest::newRow("room booking form") << u"joao.user"_s << u"/app/book/rooms"_s << u"click:roomCard_BRIEFING_ROOM>roomBook"_s
+                                           << QStringList{u"text 'Purpose'"_s, u"text 'Number of Attendees'"_s,
+                                                          u"combo box 'Vertical (optional)'"_s};
+        QTest::newRow("event flow's first step") << u"joao.user"_s << u"/app/book"_s << u"click:bookCard1"_s
+                                                 << QStringList{u"text 'Event name'"_s, u"text 'Your Name'"_s, u"text 'Employee ID'"_s};
         QTest::newRow("account sheet with the role switcher") << u"carla.multi"_s << u"/app/my-bookings"_s << u"sheet"_s << QStringList();
         QTest::newRow("sign-out confirmation") << u"joao.user"_s << u"/app/my-bookings"_s << u"sign out"_s << QStringList();
     }
@@ -116,7 +126,7 @@ private slots:
         QFETCH(QString, place);
         QFETCH(QString, panel);
         QFETCH(QStringList, heard);
-        const bool dialog = panel == u"sheet"_s || panel == u"sign out"_s;
+        const bool dialog = panel == u"sheet"_s || panel == u"sign out"_s || panel.startsWith(u"click:"_s);
         RealtimeFixture f;
         standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
         if (!account.isEmpty()) {
@@ -142,13 +152,23 @@ private slots:
         }
         if (!place.isEmpty()) router->go(place);
         settle(f);
+        if (panel.startsWith(u"click:"_s)) {
+            // A panel over the page: its dialog is named, and not by its step line.
+            for (const QString& name : panel.mid(6).split(u'>')) {
+                QWidget* target = nullptr;
+                QTRY_VERIFY((target = shown(window, name)) != nullptr);
+                QTest::mouseClick(target, Qt::LeftButton);
+                settle(f);
+            }
+            QTRY_VERIFY(!PanelRoute::routesOf(&window).isEmpty());
+        }
         if (panel == u"advanced"_s) {
             QWidget* tab = nullptr;
             QTRY_VERIFY((tab = shown(window, u"dashboardTabAdvanced"_s)) != nullptr);
             QTest::mouseClick(tab, Qt::LeftButton);
             settle(f);
         }
-        if (dialog) {
+        if (panel == u"sheet"_s || panel == u"sign out"_s) {
             // The account sheet, then its sign-out: the confirmation over the sheet.
             QWidget* chip = nullptr;
             QTRY_VERIFY((chip = shown(window, u"accountChip"_s)) != nullptr);
@@ -182,6 +202,7 @@ private slots:
             QVERIFY2(reading.output.contains(line), qPrintable(line));
         }
         if (panel == u"sign out"_s) QVERIFY2(reading.output.contains(u"dialog 'Sign out'"_s), qPrintable(reading.output));
+        QVERIFY2(!reading.output.contains(u"dialog 'STEP"_s), qPrintable(reading.output));
         delete app;
     }
 };

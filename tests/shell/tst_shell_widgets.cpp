@@ -421,8 +421,8 @@ private slots:
         const int admin = int(UserRole::ADMIN);
         const int user = int(UserRole::USER);
         QTest::newRow("user, empty query: table order") << user << QString()
-                                                        << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch",
-                                                                       "Calendar"};
+                                                        << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "New ticket",
+                                                                       "My watch", "Calendar"};
         QTest::newRow("support sees the user's set") << int(UserRole::SUPPORT) << QStringLiteral("  ")
                                                      << QStringList{"Book", "My Bookings", "Notifications", "My Area", "Support", "My watch"};
         QTest::newRow("admin sees all eleven") << admin << QString()

@@ -1,4 +1,7 @@
 #include "ui/accessibility.h"
+#include "core/l10n/l10n.h"
+#include "ui/clamped_label.h"
+#include "ui/elided_label.h"
 #include "ui/wrapping_text_edit.h"
 
 #include <QAbstractButton>
@@ -15,6 +18,8 @@
 #include <QPointer>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
 
 namespace orvo {
 
@@ -23,6 +28,7 @@ namespace {
 const char kRole[] = "orvoAccessibleRole";
 const char kSelected[] = "orvoAccessibleSelected";
 const char kNamedByTooltip[] = "orvoNamedByKit";
+const char kNamedByHint[] = "orvoNamedByHint";
 
 // A text as a screen reader should say it: markup laid out, on one line, and for a button's or a
 // label's text the "&" that marks a shortcut gone ("&&" is a shown "&").
@@ -34,14 +40,57 @@ QString spoken(const QString& text, bool shortcutMarks = true)
     return plain.simplified();
 }
 
-// The first text `widget` shows, in the order it was built (a dialog's title comes first).
+// The whole text of one piece of text `widget` shows (a cut label's whole text), or nothing.
+QString shownText(const QWidget* widget)
+{
+    if (const auto* elided = qobject_cast<const ElidedLabel*>(widget)) return spoken(elided->fullText());
+    if (const auto* label = qobject_cast<const QLabel*>(widget)) return spoken(label->text());
+    if (const auto* clamped = qobject_cast<const ClampedLabel*>(widget)) return spoken(clamped->text(), false);
+    return {};
+}
+
+// The texts `widget` shows, in the order they were built (a dialog's title comes first).
+QStringList shownTexts(const QWidget* widget)
+{
+    QStringList texts;
+    for (const QWidget* child : widget->findChildren<QWidget*>()) {
+        if (!child->isVisibleTo(widget)) continue;
+        const QString text = shownText(child);
+        if (!text.isEmpty() && !texts.contains(text)) texts << text;
+    }
+    return texts;
+}
+
 QString firstText(const QWidget* widget)
 {
-    for (const QLabel* label : widget->findChildren<QLabel*>()) {
-        if (!label->isVisibleTo(widget)) continue;
-        const QString text = spoken(label->text());
-        if (!text.isEmpty()) return text;
+    const QStringList texts = shownTexts(widget);
+    return texts.isEmpty() ? QString() : texts.first();
+}
+
+// A tile says all it shows: "18, Waiting on you", not the bare "18".
+QString allTexts(const QWidget* widget) { return shownTexts(widget).join(QStringLiteral(", ")); }
+
+// A dialog's name: its own window title, else the window title its content gives (a step of a
+// flow names itself by its title, not by its "STEP 1 OF 2" line), else the first text it shows.
+QString dialogName(const QWidget* dialog)
+{
+    QString name = spoken(dialog->windowTitle(), false);
+    if (!name.isEmpty()) return name;
+    for (const QWidget* child : dialog->findChildren<QWidget*>()) {
+        if (child->isWindow() || !child->isVisibleTo(dialog)) continue;
+        name = spoken(child->windowTitle(), false);
+        if (!name.isEmpty()) return name;
     }
+    return firstText(dialog);
+}
+
+// The hint a field shows while it is empty: its name when nothing else names it.
+QString hintOf(const QWidget* field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(field)) return spoken(line->placeholderText(), false);
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return spoken(plain->placeholderText(), false);
+    if (const auto* rich = qobject_cast<const QTextEdit*>(field)) return spoken(rich->placeholderText(), false);
+    if (const auto* combo = qobject_cast<const QComboBox*>(field)) return spoken(combo->placeholderText(), false);
     return {};
 }
 
@@ -62,11 +111,8 @@ public:
             if (name.isEmpty())
                 if (const auto* button = qobject_cast<const QAbstractButton*>(widget())) name = spoken(button->text());
             if (name.isEmpty() && isPressable(role())) name = spoken(widget()->toolTip(), false);
-            if (name.isEmpty() && isPressable(role())) name = firstText(widget());
-            if (name.isEmpty() && (role() == QAccessible::Dialog || role() == QAccessible::AlertMessage)) {
-                name = spoken(widget()->windowTitle(), false);
-                if (name.isEmpty()) name = firstText(widget());
-            }
+            if (name.isEmpty() && isPressable(role())) name = allTexts(widget());
+            if (name.isEmpty() && (role() == QAccessible::Dialog || role() == QAccessible::AlertMessage)) name = dialogName(widget());
             if (!name.isEmpty()) return name;
         }
         return QAccessibleWidget::text(t);
@@ -129,8 +175,11 @@ public:
         const QString value = combo()->isEditable() ? combo()->lineEdit()->text() : combo()->currentText();
         if (t == QAccessible::Value) return value;
         const QString own = QAccessibleWidget::text(t);
-        // One with neither label nor name still says something: its item, as Qt's own does.
-        return own.isEmpty() && t == QAccessible::Name ? value : own;
+        if (!own.isEmpty() || t != QAccessible::Name) return own;
+        // One with neither label nor name is named by its hint ("Action"), or else still says
+        // something: its item, as Qt's own does.
+        const QString hint = hintOf(combo());
+        return hint.isEmpty() ? value : hint;
     }
 
     int childCount() const override { return combo()->isEditable() ? 2 : 1; }
@@ -202,12 +251,22 @@ protected:
             nameButton(watched);
             break;
         case QEvent::Show:
+            nameButton(watched);
+            nameFromLabel(watched);
+            nameByHint(watched);
+            break;
         case QEvent::LanguageChange:
             nameButton(watched);
             nameFromLabel(watched);
+            // The page sets its new hints as it hears of the change, maybe after its fields.
+            if (isNamedByHint(watched))
+                QTimer::singleShot(0, watched, [this, field = QPointer<QObject>(watched)] {
+                    if (field) nameByHint(field);
+                });
             break;
         case QEvent::FocusIn:
             nameFromLabel(watched);
+            nameByHint(watched);
             break;
         default:
             break;
@@ -217,21 +276,55 @@ protected:
 
 private:
     // A button that shows no text of its own is named by its tooltip (an icon button), or else by
-    // the first text it shows inside it (a tile of labels); a name given by hand stays.
+    // the texts it shows inside it (a tile of labels); a name given by hand stays. The icon
+    // buttons inside a text field are named by their action (Qt's own clear button: "Clear").
     static void nameButton(QObject* watched)
     {
         auto* button = qobject_cast<QAbstractButton*>(watched);
         if (!button) return;
-        const bool ours = button->property(kNamedByTooltip).toBool();
+        // Ours while it is still the name the kit gave (a name set by hand afterwards stays).
+        const bool ours = !button->accessibleName().isEmpty() && button->accessibleName() == button->property(kNamedByTooltip).toString();
         if (!ours && !button->accessibleName().isEmpty()) return;
         QString name;
         if (button->text().isEmpty()) {
             name = spoken(button->toolTip(), false);
-            if (name.isEmpty()) name = firstText(button);
+            if (name.isEmpty()) name = allTexts(button);
+            if (name.isEmpty()) name = fieldActionName(button);
         }
         if (name == button->accessibleName()) return;
         button->setAccessibleName(name);
-        button->setProperty(kNamedByTooltip, !name.isEmpty());
+        button->setProperty(kNamedByTooltip, name);
+    }
+
+    static QString fieldActionName(const QAbstractButton* button)
+    {
+        const auto* tool = qobject_cast<const QToolButton*>(button);
+        if (!tool || !tool->defaultAction() || !qobject_cast<const QLineEdit*>(tool->parentWidget())) return {};
+        const QAction* action = tool->defaultAction();
+        const QString own = spoken(action->toolTip().isEmpty() ? action->text() : action->toolTip());
+        if (!own.isEmpty()) return own;
+        if (action->objectName() == QLatin1String("_q_qlineeditclearaction")) return orvo::tr(QStringLiteral("Clear"));
+        return {};
+    }
+
+    // A field that no label and no name of its own names is named by its hint.
+    bool isNamedByHint(QObject* watched) const
+    {
+        if (!watched->isWidgetType() || labels_.contains(static_cast<QWidget*>(watched))) return false;
+        auto* field = static_cast<QWidget*>(watched);
+        return field->accessibleName().isEmpty() || field->accessibleName() == field->property(kNamedByHint).toString();
+    }
+
+    void nameByHint(QObject* watched)
+    {
+        if (!qobject_cast<QLineEdit*>(watched) && !qobject_cast<QPlainTextEdit*>(watched) && !qobject_cast<QTextEdit*>(watched))
+            return;
+        if (!isNamedByHint(watched)) return;
+        auto* field = static_cast<QWidget*>(watched);
+        const QString hint = hintOf(field);
+        if (hint == field->accessibleName()) return;
+        field->setAccessibleName(hint);
+        field->setProperty(kNamedByHint, hint);
     }
 
     void nameFromLabel(QObject* watched)

@@ -10,13 +10,15 @@ namespace orvo {
 // What a screen reader is told about the application's controls, the Qt way, in one place.
 // Installed once for the whole application (a second call does nothing), it gives
 //  - every button that shows no text (an icon button) its tooltip as its accessible name, kept
-//    with the tooltip as it changes, and a button whose texts are labels inside it (a tile) the
-//    first of them (a name set by hand stays);
+//    with the tooltip as it changes, and a button whose texts are labels inside it (a tile) all
+//    of them in order ("18, Waiting on you"; a name set by hand stays); the icon buttons of a text
+//    field their action's text or tooltip;
 //  - a field named by a label (labelField) that label's text as its name, after each change of
-//    language too;
+//    language too; a field with neither label nor name of its own its hint (placeholder text);
 //  - the widgets given a role here (setAccessibleRole) that role, with the press action for the
 //    button-like ones, the selected state (setAccessibleSelected) and, for a dialog, its title as
-//    its name.
+//    its name: its window title, or the window title its content sets (a flow's step sets its
+//    title there), or else the first text it shows.
 void installAccessibility();
 
 // `label` names `field`: the label becomes the buddy of the control inside `field` that takes the

@@ -29,6 +29,9 @@ void focusSoon(QWidget* widget)
 
 namespace {
 
+const char kFocusEntry[] = "orvoFocusEntry";
+
+
 // Gives the keyboard to `target`'s first text field in its Tab order; with `orButton`, where it has
 // none, to its first button. False when nothing took it.
 bool focusFirstIn(QWidget* target, bool orButton)
@@ -57,14 +60,20 @@ void focusFirstFieldSoon(QWidget* page)
     QTimer::singleShot(0, page ? static_cast<QObject*>(page) : qApp, [target = QPointer<QWidget>(page)] {
         if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
         if (!target || !target->isVisible()) return;
-        // A page that names where its next action is (its focus proxy: a list, say) gives it there,
+        // A page that names where its next action is (its entry: a list, say) gives it there,
         // also while that is still loading (it has the keyboard as it shows).
-        if (QWidget* entry = target->focusProxy(); entry && entry->isEnabled()) {
-            entry->setFocus(Qt::OtherFocusReason);
-            return;
-        }
+        for (QWidget* entry : target->findChildren<QWidget*>())
+            if (entry->property(kFocusEntry).toBool() && entry->isEnabled()) {
+                entry->setFocus(Qt::OtherFocusReason);
+                return;
+            }
         focusFirstIn(target, true);
     });
+}
+
+void setFocusEntry(QWidget* entry)
+{
+    if (entry) entry->setProperty(kFocusEntry, true);
 }
 
 void focusTypingFieldSoon(QWidget* panel)

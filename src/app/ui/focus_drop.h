@@ -13,9 +13,15 @@ void dropFocusSoon();
 void focusSoon(QWidget* widget);
 
 // The same, then gives the keyboard to `page`'s first text field in its Tab order, or where it
-// has none to its first button: a page that opens is ready for typing (and Enter). A page with a
-// focus proxy (where its next action is: the list of a list page) gives it there instead.
+// has none to its first button: a page that opens is ready for typing (and Enter). A page that
+// named its entry (setFocusEntry: where its next action is, the list of a list page) gives it
+// there instead.
 void focusFirstFieldSoon(QWidget* page);
+
+// Names `entry`, a control inside a page, as where the keyboard goes when the page opens. Unlike a
+// focus proxy it leaves Tab alone: a page whose focus proxy is its list hands every Tab that
+// reaches the page to the list, so the controls above the list are never reached.
+void setFocusEntry(QWidget* entry);
 
 // The same for a panel or a step of a flow: the keyboard goes to its first text field, ready for
 // typing; one without a text field keeps nothing focused (no ring on a button nobody chose).

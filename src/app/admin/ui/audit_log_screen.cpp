@@ -9,6 +9,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "core/off_thread.h"
+#include "ui/page_search.h"
 #include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/page_states.h"
@@ -58,8 +59,12 @@ AuditLogScreen::AuditLogScreen(QWidget* parent)
     root->addLayout(top);
 
     search_->setObjectName(u"auditSearch"_s);
+    markPageSearch(search_);
     search_->setStyleSheet(page_states::fieldStyle());
-    search_->addAction(MaterialIcon::icon(u"search"_s, ShellStyle::mutedColor(), 18), QLineEdit::LeadingPosition);
+    // The search icon searches, as Enter does.
+    QAction* go = search_->addAction(MaterialIcon::icon(u"search"_s, ShellStyle::mutedColor(), 18), QLineEdit::LeadingPosition);
+    go->setObjectName(u"auditSearchGo"_s);
+    connect(go, &QAction::triggered, this, &AuditLogScreen::reload);
     QAction* clearSearch = search_->addAction(MaterialIcon::icon(u"clear"_s, ShellStyle::mutedColor(), 18), QLineEdit::TrailingPosition);
     clearSearch->setObjectName(u"auditSearchClear"_s);
     clearSearch->setVisible(false);
@@ -203,6 +208,8 @@ void AuditLogScreen::retranslate()
     clear_->setText(orvo::tr(u"Clear Filters"_s));
     clear_->setIcon(MaterialIcon::icon(u"filter_alt_off"_s, ShellStyle::strongColor(), 18));
     search_->setPlaceholderText(orvo::tr(u"Search by description..."_s));
+    for (auto [name, tip] : {std::pair{u"auditSearchGo"_s, u"Search"_s}, std::pair{u"auditSearchClear"_s, u"Clear"_s}})
+        if (auto* action = search_->findChild<QAction*>(name)) action->setToolTip(orvo::tr(tip));
     action_->setPlaceholderText(orvo::tr(u"Action"_s));
     action_->setItemText(0, orvo::tr(u"All Actions"_s));
     resource_->setPlaceholderText(orvo::tr(u"Resource"_s));

@@ -286,6 +286,9 @@ QWidget* UsersScreen::pendingCard(const User& user, QWidget* parent)
     QToolButton* reject = iconAction(u"reject_"_s + user.id, u"cancel"_s, t.danger, orvo::tr(u"Reject"_s), card);
     connect(reject, &QToolButton::clicked, this, [this, user, again] { user_dialogs::reject(this, user, again); });
     h->addWidget(reject);
+    // Said with the person they are for: every request has both.
+    approve->setAccessibleName(orvo::tr(u"Approve"_s) + u", "_s + cutName(user.name));
+    reject->setAccessibleName(orvo::tr(u"Reject"_s) + u", "_s + cutName(user.name));
     return card;
 }
 

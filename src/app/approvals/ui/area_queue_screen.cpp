@@ -440,6 +440,8 @@ QWidget* AreaQueueScreen::card(const QJsonObject& booking, QWidget* parent)
         h->addWidget(chevron);
         for (QLabel* l : r->findChildren<QLabel*>())
             l->setAttribute(Qt::WA_TransparentForMouseEvents);
+        // Said with its booking: every card holds a row of each area.
+        r->setAccessibleName(QStringList{name->text(), title, count->text()}.join(u", "_s));
         const ApprovalArea area = row.area;
         connect(r, &QPushButton::clicked, this, [this, area, id, title] { openPanel(area, id, title); });
         v->addWidget(r);

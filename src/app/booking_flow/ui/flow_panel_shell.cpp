@@ -262,6 +262,7 @@ FlowPanelShell::FlowPanelShell(FlowFrame frame, QWidget* parent)
     row->addWidget(stepLabel_, 1);
     if (frame.stepLabel.isEmpty()) row->addStretch(1);
     if (frame.action) row->addWidget(frame.action);
+    back_->setToolTip(orvo::tr(u"Back"_s));
     close_->setToolTip(orvo::tr(u"Close"_s));
     row->addWidget(close_);
     h->addLayout(row);
@@ -269,6 +270,8 @@ FlowPanelShell::FlowPanelShell(FlowFrame frame, QWidget* parent)
     title_->setObjectName(u"flowTitle"_s);
     title_->setTextFont(FlowStyle::displayFont(FlowStyle::kTitle, QFont::Bold));
     title_->setText(frame.title);
+    // The panel's dialog is named by the step's title (the step line above it only counts).
+    setWindowTitle(frame.title);
     h->addWidget(title_);
     subtitle_->setObjectName(u"flowSubtitle"_s);
     subtitle_->setTextFont(FlowStyle::font(FlowStyle::kSubtitle));

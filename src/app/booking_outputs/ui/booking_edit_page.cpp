@@ -96,6 +96,7 @@ EditAttendeeCard::EditAttendeeCard(AttendeeFields* fields, int position, bool op
     toggle->setObjectName(u"attendeeToggle"_s);
     toggle->setAutoRaise(true);
     toggle->setIcon(MaterialIcon::icon(u"expand_more"_s, t.textMuted, 20));
+    toggle->setToolTip(orvo::tr(u"Details"_s));
     title_->setObjectName(u"attendeeTitle"_s);
     title_->setFont(ShellStyle::font(this, TypeSize::body, QFont::DemiBold));
     title_->setCursor(Qt::PointingHandCursor);
@@ -103,6 +104,7 @@ EditAttendeeCard::EditAttendeeCard(AttendeeFields* fields, int position, bool op
     remove->setObjectName(u"attendeeRemove"_s);
     remove->setAutoRaise(true);
     remove->setIcon(MaterialIcon::icon(u"delete_outline"_s, t.danger, 20));
+    remove->setToolTip(orvo::tr(u"Remove"_s));
     head->addWidget(title_, 1);
     head->addWidget(remove);
     head->addWidget(toggle);
@@ -473,6 +475,7 @@ void BookingEditPage::refreshAudience()
     open->setObjectName(u"editAudienceOpen"_s);
     open->setText(form_.targetAudience.isEmpty() ? orvo::tr(u"Select target audience"_s) : QString());
     open->setIcon(MaterialIcon::icon(u"group_add"_s, ShellStyle::strongColor(), 18));
+    open->setToolTip(orvo::tr(u"Select target audience"_s));
     layout->addWidget(open);
     for (const QString& code : form_.targetAudience) {
         auto* chip = new QPushButton(MaterialIcon::icon(u"close"_s, ShellStyle::strongColor(), 14),

@@ -9,6 +9,7 @@
 #include "session/app_context.h"
 #include "session/quick_fill.h"
 #include "session/user_draft.h"
+#include "ui/accessibility.h"
 #include "ui/adaptive_panel.h"
 #include "ui/draft_notice.h"
 #include "ui/fields_draft.h"
@@ -168,6 +169,8 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
         box->addWidget(caption(label, body));
         auto* b = new QPushButton(body);
         b->setObjectName(name);
+        // Said with its caption: "Start Time, 09:00", not a bare time.
+        b->setProperty("caption", label);
         b->setIcon(MaterialIcon::icon(u"schedule"_s, ShellStyle::strongColor(), 18));
         b->setMinimumHeight(44);
         b->setCursor(Qt::PointingHandCursor);
@@ -186,8 +189,10 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     v->addLayout(times);
     v->addSpacing(8);
 
-    v->addWidget(caption(orvo::tr(u"Purpose"_s), body));
+    QLabel* purposeCaption = caption(orvo::tr(u"Purpose"_s), body);
+    v->addWidget(purposeCaption);
     purpose_ = new QPlainTextEdit(body);
+    labelField(purposeCaption, purpose_);
     purpose_->setObjectName(u"roomPurpose"_s);
     purpose_->setPlaceholderText(orvo::tr(u"What is the meeting about?"_s));
     purpose_->setTabChangesFocus(true);
@@ -197,8 +202,10 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     v->addWidget(purposeError_);
     v->addSpacing(8);
 
-    v->addWidget(caption(orvo::tr(u"Number of Attendees"_s), body));
+    QLabel* attendeesCaption = caption(orvo::tr(u"Number of Attendees"_s), body);
+    v->addWidget(attendeesCaption);
     attendees_ = new QLineEdit(u"1"_s, body);
+    labelField(attendeesCaption, attendees_);
     attendees_->setObjectName(u"roomAttendees"_s);
     attendees_->setPlaceholderText(trArgs(u"Max: %s"_s, {room_rules::capacityOf(room)}));
     attendees_->setInputMethodHints(Qt::ImhDigitsOnly);
@@ -207,8 +214,10 @@ RoomBookingForm::RoomBookingForm(RoomType room, QDate date, Submit onSubmit, std
     v->addWidget(attendeesError_);
     v->addSpacing(8);
 
-    v->addWidget(caption(orvo::tr(u"Vertical (optional)"_s), body));
+    QLabel* verticalCaption = caption(orvo::tr(u"Vertical (optional)"_s), body);
+    v->addWidget(verticalCaption);
     vertical_ = new QComboBox(body);
+    labelField(verticalCaption, vertical_);
     vertical_->setObjectName(u"roomVertical"_s);
     vertical_->setPlaceholderText(orvo::tr(u"Select vertical"_s));
     vertical_->setStyleSheet(comboStyle());
@@ -256,6 +265,7 @@ void RoomBookingForm::refreshTimes()
 {
     startButton_->setText(room_rules::fromMinutes(span_.start));
     endButton_->setText(room_rules::fromMinutes(span_.end));
+    for (QPushButton* b : {startButton_, endButton_}) b->setAccessibleName(b->property("caption").toString() + u", "_s + b->text());
 }
 
 void RoomBookingForm::showMessage(const QString& text, bool error)

@@ -7,6 +7,7 @@
 #include "shell/registry.h"
 #include "core/fire_and_forget.h"
 #include "ui/focus_drop.h"
+#include "ui/page_search.h"
 #include "ui/panel_route.h"
 #include "shell/ui/command_palette.h"
 #include "ui/style.h"
@@ -83,6 +84,17 @@ QList<ShortcutLayer::Binding> ShortcutLayer::bindings() const
     out.append({help, [root, visible] {
                     if (root) fireAndForget(openHelp(root, visible), QStringLiteral("[Shortcuts] help"));
                 }});
+    // Ctrl+F: the search of the top panel, or else of the page, where it has one.
+    const QWidget* scope = window_;
+    if (window_)
+        if (const QList<PanelRoute*> panels = PanelRoute::routesOf(window_); !panels.isEmpty()) scope = panels.last();
+    if (QPointer<QLineEdit> search = pageSearchIn(scope)) {
+        out.append({ctrlKey(Qt::Key_F), [search] {
+                        if (!search) return;
+                        search->setFocus(Qt::ShortcutFocusReason);
+                        search->selectAll();
+                    }});
+    }
     for (const Command& c : visible) {
         if (!c.keyCap) continue;
         const QString route = c.route;
@@ -170,6 +182,7 @@ QCoro::Task<void> openHelp(QWidget* context, QList<Command> visible)
     layout->addWidget(helpRow(tr(QStringLiteral("Command palette")), keyCapText(ctrlKey(Qt::Key_K)), dark, content));
     for (const Command& c : visible)
         if (c.keyCap) layout->addWidget(helpRow(tr(c.label), keyCapText(*c.keyCap), dark, content));
+    layout->addWidget(helpRow(tr(QStringLiteral("Search this page")), keyCapText(ctrlKey(Qt::Key_F)), dark, content));
     KeyBinding esc;
     esc.key = Qt::Key_Escape;
     layout->addWidget(helpRow(tr(QStringLiteral("Close panel")), keyCapText(esc), dark, content));

@@ -14,7 +14,8 @@ namespace orvo {
 class AuthProvider;
 
 // The keyboard layer over every page, dialog and panel of a window: Ctrl+K opens the command
-// palette, Shift+/ ("?") the list of shortcuts, and each command's own key goes to its page.
+// palette, Shift+/ ("?") the list of shortcuts, Ctrl+F the search field of the top panel or the
+// page where it has one (ui/page_search.h), and each command's own key goes to its page.
 // Bindings follow the signed-in user's active role; signed out, nothing is bound. The Ctrl chords
 // win over the focused control, text fields included; a plain key reaches the layer only when the
 // focused control did not use it. One layer per window: the application installs it on its root.

@@ -28,6 +28,14 @@ void registerSupportPages(Registry& registry)
                          .roles = {},  // every role
                          .keywords = {u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s},
                          .order = 9});
+    // Staff answer tickets and do not open them (the staff inbox has no such control).
+    registry.addCommand({.label = u"New ticket"_s,
+                         .route = u"/app/support/create"_s,
+                         .icon = u"add"_s,
+                         .keyCap = std::nullopt,
+                         .roles = {UserRole::MANAGER, UserRole::USER},
+                         .keywords = {u"novo chamado"_s, u"chamado"_s, u"ticket"_s, u"ajuda"_s, u"help"_s, u"suporte"_s, u"support"_s},
+                         .order = 9});
     registry.addDrawer(DrawerType::ticket,
                        [](const QString& id, QScrollArea*, std::function<void()> close, QWidget* parent) {
                            return new TicketDetailDrawerContent(id, std::move(close), parent);

@@ -14,6 +14,8 @@
 #include "support/ui/ticket_chat_slot.h"
 #include "support/ui/ticket_list_view.h"
 #include "support/web_socket_service.h"
+#include "ui/focus_drop.h"
+#include "ui/page_search.h"
 #include "ui/length_counter.h"
 #include "ui/material_icon.h"
 #include "ui/responsive_helper.h"
@@ -117,6 +119,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     search_ = new QLineEdit(header);
     search_->setObjectName(u"ticketSearch"_s);
     search_->setClearButtonEnabled(true);
+    markPageSearch(search_);
     headerColumn->addWidget(search_);
     // A search stops at its limit and says so once reached.
     headerColumn->addWidget(new LengthCounter(search_, 200, header, LengthCounter::Mode::StopsAtLimit));
@@ -174,7 +177,7 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
     listArea_->addWidget(view_);
     // Back on this page from another (a ticket created, the form left with Esc), the keyboard is
     // on the list.
-    setFocusProxy(view_);
+    setFocusEntry(view_);
     column->addWidget(listArea_, 1);
     root->addWidget(leftPane_);
 

@@ -111,6 +111,16 @@ QVariant ConversationModel::data(const QModelIndex& index, int role) const
         }
         if (r.kind == Row::Kind::pending) return conversation_->pending().at(r.index).content;
         if (r.kind == Row::Kind::day) return dayText(r.date);
+        // The ticket's card: what it shows, in the order it shows it.
+        if (r.kind == Row::Kind::openingCard && conversation_->ticket()) {
+            const Ticket& t = *conversation_->ticket();
+            QStringList said{t.getPriorityLabel(), t.getCategoryLabel()};
+            if (t.reference) said << *t.reference;
+            said << t.title << t.description;
+            said.removeAll(QString());
+            return TextFit::bounded(said.join(u", "_s), TextFit::kBlockLength);
+        }
+        if (r.kind == Row::Kind::emptyNote) return orvo::tr(u"No replies yet."_s);
     }
     return {};
 }

@@ -4,6 +4,7 @@
 #include "core/fire_and_forget.h"
 #include "core/l10n/l10n.h"
 #include "ticket_chat/ui/media_cache.h"
+#include "ui/page_search.h"
 #include "ui/length_counter.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
@@ -73,6 +74,7 @@ QCoro::Task<std::optional<GifResult>> GifPickerDialog::pick(QWidget* context)
     search->setObjectName(u"gifSearch"_s);
     search->setPlaceholderText(orvo::tr(u"Search GIFs"_s));
     search->setClearButtonEnabled(true);
+    markPageSearch(search);
     layout->addWidget(search);
     layout->addWidget(new LengthCounter(search, 50, content, LengthCounter::Mode::StopsAtLimit));
     auto* message = new QLabel(content);

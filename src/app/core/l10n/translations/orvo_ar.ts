@@ -1062,6 +1062,10 @@ Request</source>
         <translation>مسح عوامل التصفية</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>مسح</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>يمكنك الحجز. زيارة Orvo وتبادل الابتكار والهاكاثون كلها متاحة — المسار أعلاه توصية وليس قيدًا.</translation>
     </message>
@@ -2526,6 +2530,10 @@ Reschedule</source>
         <translation>تذكرة جديدة</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>تذكرة جديدة</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>مستخدم جديد</translation>
     </message>
@@ -3794,6 +3802,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>بحث...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>البحث في هذه الصفحة</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>بحث</translation>
     </message>
     <message>
         <source>Security</source>

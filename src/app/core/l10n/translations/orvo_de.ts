@@ -1062,6 +1062,10 @@ angefordert</translation>
         <translation>Filter zurücksetzen</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Leeren</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Bereit zur Buchung. Orvo Visit, Innovation Exchange und Hackathon stehen alle offen – der Weg oben ist eine Empfehlung, keine Einschränkung.</translation>
     </message>
@@ -2522,6 +2526,10 @@ nötig</translation>
         <translation>Neues Ticket</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Neues Ticket</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Neuer Benutzer</translation>
     </message>
@@ -3794,6 +3802,14 @@ Eintreten.</translation>
     <message>
         <source>Search...</source>
         <translation>Suchen...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Auf dieser Seite suchen</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Suchen</translation>
     </message>
     <message>
         <source>Security</source>

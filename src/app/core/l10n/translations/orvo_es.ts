@@ -1062,6 +1062,10 @@ solicitado</translation>
         <translation>Borrar filtros</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Puedes reservar. Visita Orvo, Intercambio de Innovación y Hackathon están disponibles: el camino de arriba es una recomendación, no un límite.</translation>
     </message>
@@ -2530,6 +2534,10 @@ necesaria</translation>
         <translation>Nuevo ticket</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Nuevo ticket</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Nuevo usuario</translation>
     </message>
@@ -3794,6 +3802,14 @@ Entra.</translation>
     <message>
         <source>Search...</source>
         <translation>Buscar...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Buscar en esta página</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Buscar</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1066,6 +1066,10 @@ modification</translation>
         <translation>Effacer les filtres</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Effacer</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Réservation possible. Orvo Visit, Innovation Exchange et Hackathon sont tous ouverts — le parcours ci-dessus est une recommandation, pas une limite.</translation>
     </message>
@@ -2534,6 +2538,10 @@ reprogrammer</translation>
         <translation>Nouveau ticket</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Nouveau ticket</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Nouvel utilisateur</translation>
     </message>
@@ -3798,6 +3806,14 @@ Entrez.</translation>
     <message>
         <source>Search...</source>
         <translation>Rechercher...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Rechercher dans cette page</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Rechercher</translation>
     </message>
     <message>
         <source>Security</source>

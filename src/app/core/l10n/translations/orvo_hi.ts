@@ -1062,6 +1062,10 @@ Request</source>
         <translation>फ़िल्टर हटाएँ</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>साफ़ करें</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>बुकिंग के लिए तैयार। Orvo विज़िट, इनोवेशन एक्सचेंज और हैकथॉन तीनों उपलब्ध हैं — ऊपर दिया गया रास्ता एक सुझाव है, सीमा नहीं।</translation>
     </message>
@@ -2538,6 +2542,10 @@ Reschedule</source>
         <translation>नया टिकट</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>नया टिकट</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>नया यूज़र</translation>
     </message>
@@ -3806,6 +3814,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>खोजें...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>इस पेज में खोजें</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>खोजें</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1062,6 +1062,10 @@ Request</source>
         <translation>フィルターをクリア</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>予約可能です。Orvo 訪問、イノベーション・エクスチェンジ、ハッカソンのいずれも選択できます。上記のルートは推奨であり、制限ではありません。</translation>
     </message>
@@ -2526,6 +2530,10 @@ Reschedule</source>
         <translation>新規チケット</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>新規チケット</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>新規ユーザー</translation>
     </message>
@@ -3798,6 +3806,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>検索...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>このページを検索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>検索</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1062,6 +1062,10 @@ Request</source>
         <translation>필터 지우기</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>지우기</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>예약할 수 있습니다. Orvo 방문, 이노베이션 익스체인지, 해커톤 모두 가능하며, 위의 경로는 권장 사항일 뿐 제한이 아닙니다.</translation>
     </message>
@@ -2526,6 +2530,10 @@ Reschedule</source>
         <translation>새 티켓</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>새 티켓</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>새 사용자</translation>
     </message>
@@ -3794,6 +3802,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>검색...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>이 페이지에서 검색</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>검색</translation>
     </message>
     <message>
         <source>Security</source>

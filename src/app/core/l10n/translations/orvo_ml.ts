@@ -1062,6 +1062,10 @@ Request</source>
         <translation>ഫിൽട്ടറുകൾ മായ്ക്കുക</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>മായ്ക്കുക</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>ബുക്ക് ചെയ്യാൻ അനുമതിയുണ്ട്. Orvo സന്ദർശനം, ഇന്നൊവേഷൻ എക്സ്ചേഞ്ച്, ഹാക്കത്തോൺ എല്ലാം ലഭ്യമാണ് — മുകളിലെ വഴി ഒരു ശുപാർശ മാത്രമാണ്, പരിധിയല്ല.</translation>
     </message>
@@ -2542,6 +2546,10 @@ Reschedule</source>
         <translation>പുതിയ ടിക്കറ്റ്</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>പുതിയ ടിക്കറ്റ്</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>പുതിയ ഉപയോക്താവ്</translation>
     </message>
@@ -3814,6 +3822,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>തിരയുക...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>ഈ പേജിൽ തിരയുക</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>തിരയുക</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1062,6 +1062,10 @@ solicitada</translation>
         <translation>Limpar filtros</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Limpar</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Liberado para reservar. Visita Orvo, Intercâmbio de Inovação e Hackathon estão todos disponíveis — o caminho acima é uma recomendação, não um limite.</translation>
     </message>
@@ -2522,6 +2526,10 @@ necessário</translation>
         <translation>Novo chamado</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Novo chamado</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Novo usuário</translation>
     </message>
@@ -3790,6 +3798,14 @@ Entre.</translation>
     <message>
         <source>Search...</source>
         <translation>Pesquisar...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Pesquisar nesta página</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Pesquisar</translation>
     </message>
     <message>
         <source>Security</source>

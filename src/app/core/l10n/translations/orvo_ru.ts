@@ -1062,6 +1062,10 @@ Request</source>
         <translation>Сбросить фильтры</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>Можно бронировать. Визит в Orvo, инновационный обмен и хакатон доступны — путь выше лишь рекомендация, а не ограничение.</translation>
     </message>
@@ -2522,6 +2526,10 @@ Reschedule</source>
         <translation>Новое обращение</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>Новое обращение</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>Новый пользователь</translation>
     </message>
@@ -3790,6 +3798,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>Поиск...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>Поиск на этой странице</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>Поиск</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1062,6 +1062,10 @@ Request</source>
         <translation>வடிப்பான்களை அழி</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>அழி</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>முன்பதிவு செய்யலாம். Orvo வருகை, புத்தாக்கப் பரிமாற்றம், ஹேக்கத்தான் அனைத்தும் திறந்துள்ளன — மேலே உள்ள வழி ஒரு பரிந்துரை மட்டுமே, வரம்பு அல்ல.</translation>
     </message>
@@ -2522,6 +2526,10 @@ Reschedule</source>
         <translation>புதிய டிக்கெட்</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>புதிய டிக்கெட்</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>புதிய பயனர்</translation>
     </message>
@@ -3794,6 +3802,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>தேடு...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>இந்தப் பக்கத்தில் தேடு</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>தேடு</translation>
     </message>
     <message>
         <source>Security</source>

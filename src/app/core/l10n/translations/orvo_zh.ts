@@ -1062,6 +1062,10 @@ Request</source>
         <translation>清除筛选</translation>
     </message>
     <message>
+        <source>Clear</source>
+        <translation>清除</translation>
+    </message>
+    <message>
         <source>Cleared to book. Orvo Visit, Innovation Exchange and Hackathon are all open — the path above is a recommendation, not a limit.</source>
         <translation>可以预订。Orvo 参观、创新交流会和黑客松均可选择——上方路径仅为建议，并非限制。</translation>
     </message>
@@ -2526,6 +2530,10 @@ Reschedule</source>
         <translation>新建工单</translation>
     </message>
     <message>
+        <source>New ticket</source>
+        <translation>新建工单</translation>
+    </message>
+    <message>
         <source>New User</source>
         <translation>新建用户</translation>
     </message>
@@ -3798,6 +3806,14 @@ Walk in.</source>
     <message>
         <source>Search...</source>
         <translation>搜索...</translation>
+    </message>
+    <message>
+        <source>Search this page</source>
+        <translation>在此页面搜索</translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
     <message>
         <source>Security</source>

@@ -1,0 +1,24 @@
+#include "ui/page_search.h"
+
+#include <QLineEdit>
+
+namespace orvo {
+
+namespace {
+const char kPageSearch[] = "orvoPageSearch";
+}  // namespace
+
+void markPageSearch(QLineEdit* field)
+{
+    if (field) field->setProperty(kPageSearch, true);
+}
+
+QLineEdit* pageSearchIn(const QWidget* scope)
+{
+    if (!scope) return nullptr;
+    for (QLineEdit* field : scope->findChildren<QLineEdit*>())
+        if (field->property(kPageSearch).toBool() && field->isVisible() && field->isEnabled()) return field;
+    return nullptr;
+}
+
+}  // namespace orvo

@@ -1,0 +1,441 @@
+// Every page of every kind of account, walked with the keyboard alone. For each row of the route
+// table (its parameters filled from the demo data), and for a few panels opened over a page, Tab
+// from the first control until the focus comes round again reaches every control that shows and
+// is enabled, and Shift+Tab reaches the same ones; every control reached says what it is to a
+// screen reader: an accessible name, and more than a bare number. Ctrl+F goes to a page's search,
+// and the command palette offers "New ticket" to those who open tickets.
+#include "realtime_fixture.h"
+#include "demo_catalogue/demo_catalogue.h"
+#include "demo_data.h"
+#include "my_app.h"
+#include "core/motion.h"
+#include "shell/route_table.h"
+#include "shell/ui/command_palette.h"
+#include "shell/ui/router.h"
+#include "ui/panel_route.h"
+#include "ui/spinner.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTest>
+#include <QVBoxLayout>
+
+using namespace orvo;
+using namespace orvo::test;
+using namespace Qt::StringLiterals;
+
+namespace {
+
+bool spinning()
+{
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (const Spinner* s : top->findChildren<Spinner*>())
+            if (s->isVisible()) return true;
+    return false;
+}
+
+// Until the page has asked for everything it loads and shows no spinner.
+void settle(RealtimeFixture& f)
+{
+    qsizetype before = -1;
+    for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
+        before = f.backend->requests().size();
+        f.settle();
+        QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget* shown(const QWidget& window, const QString& name)
+{
+    for (QWidget* w : window.findChildren<QWidget*>(name))
+        if (w->isVisible()) return w;
+    return nullptr;
+}
+
+// Where the keyboard is: the top panel while one is open (Tab stays inside it), else the window.
+QWidget* scopeOf(QWidget& window)
+{
+    const QList<PanelRoute*> panels = PanelRoute::routesOf(&window);
+    return panels.isEmpty() ? &window : panels.last();
+}
+
+// The controls a person can reach with Tab: showing, enabled, taking the focus by Tab, and not
+// handing it to another widget (a drop-down's own text field).
+QList<QWidget*> controlsIn(QWidget* scope)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : scope->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || w->focusProxy() || w->isWindow()) continue;
+        if ((w->focusPolicy() & Qt::TabFocus) != Qt::TabFocus) continue;
+        if (w->width() <= 0 || w->height() <= 0) continue;
+        // A panel's own barrier is the panel, not one of its controls.
+        if (qobject_cast<PanelRoute*>(w)) continue;
+        out << w;
+    }
+    return out;
+}
+
+QString describe(const QWidget* w)
+{
+    QString name;
+    if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w))) name = a->text(QAccessible::Name);
+    if (name.isEmpty())
+        if (const auto* b = qobject_cast<const QAbstractButton*>(w)) name = b->text();
+    return u"%1#%2 '%3'"_s.arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), name.left(60));
+}
+
+QWidget* focused()
+{
+    QWidget* w = QApplication::focusWidget();
+    return w;
+}
+
+// The controls met by pressing `key` from `start` until the focus is back on it (or stays put, or
+// leaves the scope). `stuck` says where and why the walk ended early.
+QList<QWidget*> walk(QWidget* start, bool forward, int limit, QString* stuck)
+{
+    QList<QWidget*> met{start};
+    start->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    QCoreApplication::processEvents();
+    if (focused() != start) {
+        *stuck = u"the first control takes no focus: "_s + describe(start);
+        return met;
+    }
+    for (int step = 0; step < limit; ++step) {
+        QWidget* from = focused();
+        if (!from) {
+            *stuck = u"the focus went nowhere"_s;
+            return met;
+        }
+        const qsizetype panels = PanelRoute::routesOf(from->window()).size();
+        QTest::keyClick(from, Qt::Key_Tab, forward ? Qt::NoModifier : Qt::ShiftModifier);
+        QCoreApplication::processEvents();
+        if (PanelRoute::routesOf(from->window()).size() != panels) {
+            *stuck = u"a panel opened or closed on pressing Tab on "_s + describe(from);
+            return met;
+        }
+        QWidget* to = focused();
+        if (to == start) return met;
+        if (to == from) {
+            *stuck = u"Tab stays on "_s + describe(from);
+            return met;
+        }
+        if (!to) {
+            *stuck = u"the focus went nowhere after "_s + describe(from);
+            return met;
+        }
+        if (!met.contains(to)) met << to;
+    }
+    *stuck = u"the focus never came round to the first control again"_s;
+    return met;
+}
+
+// What a screen reader could not name: a control with no name, or one named by a bare number.
+QStringList unnamed(const QList<QWidget*>& controls)
+{
+    static const QSet<QAccessible::Role> named{QAccessible::Button,   QAccessible::CheckBox,     QAccessible::RadioButton,
+                                               QAccessible::ComboBox, QAccessible::EditableText, QAccessible::SpinBox,
+                                               QAccessible::Slider,   QAccessible::MenuItem,     QAccessible::PageTab,
+                                               QAccessible::Link,     QAccessible::ButtonMenu,   QAccessible::ButtonDropDown};
+    // Roles that say nothing of what a thing is: focusable, they need a name.
+    static const QSet<QAccessible::Role> silent{QAccessible::Client, QAccessible::Pane, QAccessible::Grouping,
+                                                QAccessible::StaticText, QAccessible::Graphic, QAccessible::NoRole};
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    static const QRegularExpression time(u"^\\d{1,2}:\\d{2}$"_s);
+    QStringList out;
+    for (QWidget* w : controls) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+        if (!a) continue;
+        if (!named.contains(a->role()) && !silent.contains(a->role())) continue;
+        // A scrolling page takes the keyboard to scroll; it holds what it shows, as a list does.
+        if (qobject_cast<QAbstractScrollArea*>(w) && !named.contains(a->role())) continue;
+        const QString name = a->text(QAccessible::Name).trimmed();
+        if (name.isEmpty()) out << u"unnamed "_s + describe(w);
+        // (A time on a button of times says what it is: "09:30".)
+        else if (!name.contains(letter) && !time.match(name).hasMatch()) out << u"named by a bare number "_s + describe(w);
+    }
+    return out;
+}
+
+// One choice of an exclusive group (a filter's chips) is reached as a radio button is: Tab goes
+// to the chosen one, the arrow keys to the others.
+bool reachedThroughItsGroup(QWidget* control, const QList<QWidget*>& met)
+{
+    auto* button = qobject_cast<QAbstractButton*>(control);
+    if (!button || !button->group() || !button->group()->exclusive()) return false;
+    for (QAbstractButton* other : button->group()->buttons())
+        if (met.contains(other)) return true;
+    return false;
+}
+
+// No panel is on its way out: one closing still shows for its exit.
+bool noPanelClosing(const QWidget& window)
+{
+    const QList<PanelRoute*> open = PanelRoute::routesOf(&window);
+    for (PanelRoute* panel : window.findChildren<PanelRoute*>())
+        if (panel->isVisible() && !open.contains(panel)) return false;
+    return true;
+}
+
+struct Place {
+    QString location;
+    QStringList clicks;  // object names clicked in turn once the page is there (a panel over it)
+};
+
+// Every row of the route table, its parameters filled from the demo data.
+QList<Place> everyRoute(standin::StandInBackend& backend, const QString& userId)
+{
+    QString bookingId, attendeeId, eventCode, ticketId;
+    for (const QJsonObject& b : backend.data().bookings.all()) {
+        if (bookingId.isEmpty() && b.value(u"kind"_s).toString() != u"EVENT"_s) bookingId = b.value(u"id"_s).toString();
+        if (attendeeId.isEmpty() && !b.value(u"attendees"_s).toArray().isEmpty())
+            attendeeId = b.value(u"attendees"_s).toArray().first().toObject().value(u"id"_s).toString();
+        if (eventCode.isEmpty() && !b.value(u"publicCode"_s).toString().isEmpty()) eventCode = b.value(u"publicCode"_s).toString();
+    }
+    for (const QJsonObject& t : backend.data().tickets.all())
+        if (ticketId.isEmpty() || t.value(u"createdById"_s).toString() == userId) ticketId = t.value(u"id"_s).toString();
+    QList<Place> places;
+    for (const RouteTable::Route& route : RouteTable::routes()) {
+        QString location = route.pattern;
+        location.replace(u"/b/:code"_s, u"/b/"_s + attendeeId)
+            .replace(u"/attendee/:id"_s, u"/attendee/"_s + attendeeId)
+            .replace(u"/e/:code"_s, u"/e/"_s + eventCode)
+            .replace(u"/kiosk/:room"_s, u"/kiosk/conference_room"_s)
+            .replace(u"/app/support/:id"_s, u"/app/support/"_s + ticketId)
+            .replace(u"/app/booking/:id"_s, u"/app/booking/"_s + bookingId);
+        // The looping intro and the TV wall are films and scenes with nothing to press.
+        if (location == u"/intro-loop"_s || location == u"/tv"_s) continue;
+        places << Place{location, {}};
+    }
+    return places;
+}
+
+struct Session {
+    RealtimeFixture f;
+    QWidget window;
+    MyApp* app = nullptr;
+    Router* router = nullptr;
+
+    bool start(const QString& account)
+    {
+        standin::generateDemoData(*f.backend, standin::clientDemoCatalogue(), 7, QDate::currentDate());
+        if (!account.isEmpty()) {
+            const standin::StandInUser* user = f.backend->auth().userByEmail(account);
+            if (!user) return false;
+            userId = user->id;
+            f.signIn(user->id);
+        }
+        window.resize(1400, 900);
+        new QVBoxLayout(&window);
+        window.layout()->setContentsMargins(0, 0, 0, 0);
+        app = new MyApp(false, &window);
+        window.layout()->addWidget(app);
+        f.window->viewWidget = &window;
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return false;
+        if (!QTest::qWaitFor([this] { return !app->isWaiting(); }, 10000)) return false;
+        router = app->findChild<Router*>();
+        return router != nullptr;
+    }
+    ~Session() { delete app; }
+
+    QString userId;
+};
+
+}  // namespace
+
+class TestKeyboardWalk : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { Motion::setEnabled(false); }
+
+    void tabReachesEveryControl_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::newRow("signed out") << QString();
+        for (const char* account : {"joao.user", "sofia.support", "ana.admin", "marcos.manager", "bruno.business", "kiosk.lobby"})
+            QTest::newRow(account) << QString::fromLatin1(account);
+    }
+
+    void tabReachesEveryControl()
+    {
+        QFETCH(QString, account);
+        Session s;
+        QVERIFY(s.start(account));
+        QList<Place> places = everyRoute(*s.f.backend, s.userId);
+        if (account == u"joao.user"_s) {
+            // The panels of the booking flows over their pages.
+            places << Place{u"/app/book/rooms"_s, {u"roomCard_BRIEFING_ROOM"_s, u"roomBook"_s}};
+            places << Place{u"/app/book"_s, {u"bookCard1"_s}};
+            places << Place{u"/app/book"_s, {u"bookCard0"_s}};
+        }
+        QStringList findings;
+        for (const Place& place : std::as_const(places)) {
+            for (PanelRoute* panel : PanelRoute::routesOf(&s.window)) panel->close();
+            QTRY_VERIFY_WITH_TIMEOUT(PanelRoute::routesOf(&s.window).isEmpty(), 10000);
+            s.router->go(place.location);
+            settle(s.f);
+            QTRY_VERIFY_WITH_TIMEOUT(noPanelClosing(s.window), 10000);
+            // The addresses of a drawer (the inbox, a booking) open it over the home page a moment later.
+            const bool drawer = place.location == u"/app/notifications"_s || RouteTable::match(place.location).pattern == u"/app/booking/:id"_s;
+            if (drawer && !s.userId.isEmpty() && account != u"kiosk.lobby"_s) {
+                QTRY_VERIFY_WITH_TIMEOUT(!PanelRoute::routesOf(&s.window).isEmpty(), 10000);
+                settle(s.f);
+            }
+            bool opened = true;
+            for (const QString& name : place.clicks) {
+                QWidget* target = nullptr;
+                if (!QTest::qWaitFor([&] { return (target = shown(*scopeOf(s.window), name)) != nullptr; }, 10000)) {
+                    findings << place.location + u": nothing to click named "_s + name;
+                    opened = false;
+                    break;
+                }
+                QTest::mouseClick(target, Qt::LeftButton);
+                settle(s.f);
+            }
+            if (!opened) continue;
+            QWidget* scope = scopeOf(s.window);
+            const QString where = place.location + u" ("_s + s.router->location() + u")"_s + (place.clicks.isEmpty() ? QString() : u" > "_s + place.clicks.join(u" > "_s));
+            const QList<QWidget*> controls = controlsIn(scope);
+            if (controls.isEmpty()) continue;
+            const int limit = int(controls.size()) * 3 + 20;
+            for (bool forward : {true, false}) {
+                QString stuck;
+                const QList<QWidget*> met = walk(controls.first(), forward, limit, &stuck);
+                if (!stuck.isEmpty()) findings << where + (forward ? u" (Tab): "_s : u" (Shift+Tab): "_s) + stuck;
+                for (QWidget* c : controls)
+                    if (!met.contains(c) && !reachedThroughItsGroup(c, met)) findings << where + (forward ? u" (Tab) never reaches "_s : u" (Shift+Tab) never reaches "_s) + describe(c);
+            }
+            for (const QString& problem : unnamed(controls)) findings << where + u": "_s + problem;
+        }
+        findings.removeDuplicates();
+        for (const QString& finding : std::as_const(findings)) qInfo().noquote() << finding;
+        QVERIFY2(findings.isEmpty(), qPrintable(u"%1 finding(s), listed above"_s.arg(findings.size())));
+    }
+
+    // On the support page of a requester and of staff, Tab goes through "New Ticket" (requesters
+    // only), the search field, then the list; Shift+Tab the other way round.
+    void supportPageInReadingOrder_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("requester") << u"joao.user"_s << QStringList{u"newTicketButton"_s, u"ticketSearch"_s, u"ticketList"_s};
+        QTest::newRow("staff") << u"sofia.support"_s << QStringList{u"ticketSearch"_s, u"ticketList"_s};
+    }
+
+    void supportPageInReadingOrder()
+    {
+        QFETCH(QString, account);
+        QFETCH(QStringList, order);
+        Session s;
+        QVERIFY(s.start(account));
+        s.router->go(u"/app/support"_s);
+        settle(s.f);
+        const QList<QWidget*> controls = controlsIn(&s.window);
+        QVERIFY(!controls.isEmpty());
+        for (bool forward : {true, false}) {
+            QString stuck;
+            const QList<QWidget*> met = walk(controls.first(), forward, int(controls.size()) * 3 + 20, &stuck);
+            QVERIFY2(stuck.isEmpty(), qPrintable(stuck));
+            QStringList names;
+            for (QWidget* w : met)
+                if (order.contains(w->objectName())) names << w->objectName();
+            QStringList expected = order;
+            if (!forward) std::reverse(expected.begin(), expected.end());
+            // The walk starts somewhere in the ring: compared as a ring.
+            while (!names.isEmpty() && names.first() != expected.first()) names.append(names.takeFirst());
+            QCOMPARE(names, expected);
+        }
+    }
+
+    // Ctrl+F goes to the search of the page, wherever the focus is, and does nothing on a page with
+    // no search.
+    void ctrlFGoesToThePageSearch_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<QString>("place");
+        QTest::addColumn<QString>("search");  // the object name of the search field; empty: none
+        QTest::newRow("requester's support") << u"joao.user"_s << u"/app/support"_s << u"ticketSearch"_s;
+        QTest::newRow("staff inbox") << u"sofia.support"_s << u"/app/support"_s << u"ticketSearch"_s;
+        QTest::newRow("audit log") << u"ana.admin"_s << u"/app/audit"_s << u"auditSearch"_s;
+        QTest::newRow("own bookings") << u"joao.user"_s << u"/app/my-bookings"_s << QString();
+    }
+
+    void ctrlFGoesToThePageSearch()
+    {
+        QFETCH(QString, account);
+        QFETCH(QString, place);
+        QFETCH(QString, search);
+        Session s;
+        QVERIFY(s.start(account));
+        s.router->go(place);
+        settle(s.f);
+        const QList<QWidget*> controls = controlsIn(&s.window);
+        QVERIFY(!controls.isEmpty());
+        QWidget* from = controls.last();
+        from->setFocus(Qt::TabFocusReason);
+        QTRY_COMPARE(QApplication::focusWidget(), from);
+        if (auto* field = qobject_cast<QLineEdit*>(shown(s.window, search))) field->setText(u"typed before"_s);
+        QTest::keyClick(from, Qt::Key_F, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        if (search.isEmpty()) {
+            QCOMPARE(QApplication::focusWidget(), from);
+            return;
+        }
+        auto* field = qobject_cast<QLineEdit*>(shown(s.window, search));
+        QVERIFY(field);
+        QTRY_COMPARE(QApplication::focusWidget(), field);
+        // What was typed there is chosen, so that typing replaces it.
+        QCOMPARE(field->selectedText(), u"typed before"_s);
+    }
+
+    // The palette offers "New ticket" to those who open tickets, and leads to the creation page.
+    void paletteOffersNewTicket_data()
+    {
+        QTest::addColumn<QString>("account");
+        QTest::addColumn<bool>("offered");
+        QTest::newRow("requester") << u"joao.user"_s << true;
+        QTest::newRow("manager") << u"marcos.manager"_s << true;
+        QTest::newRow("support staff") << u"sofia.support"_s << false;
+        QTest::newRow("administrator") << u"ana.admin"_s << false;
+    }
+
+    void paletteOffersNewTicket()
+    {
+        QFETCH(QString, account);
+        QFETCH(bool, offered);
+        Session s;
+        QVERIFY(s.start(account));
+        s.router->go(u"/app/support"_s);
+        settle(s.f);
+        QWidget* from = controlsIn(&s.window).first();
+        from->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(from, Qt::Key_K, Qt::ControlModifier);
+        CommandPalette* palette = nullptr;
+        QTRY_VERIFY((palette = s.window.findChild<CommandPalette*>()) != nullptr);
+        QTRY_COMPARE(QApplication::focusWidget(), palette->searchField());
+        QTest::keyClicks(palette->searchField(), u"ticket"_s);
+        QStringList labels;
+        for (const Command& c : palette->visible()) labels << c.label;
+        QCOMPARE(labels.contains(u"New ticket"_s), offered);
+        if (!offered) return;
+        palette->searchField()->clear();
+        QTest::keyClicks(palette->searchField(), u"new"_s);
+        QCOMPARE(palette->visible().value(0).label, u"New ticket"_s);
+        QTest::keyClick(palette->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(s.router->path(), u"/app/support/create"_s);
+    }
+};
+
+QTEST_MAIN(TestKeyboardWalk)
+#include "tst_keyboard_walk.moc"
