@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>الحساب موجود</translation>
     </message>

@@ -6034,6 +6034,8 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Das Konto existiert</translation>
     </message>

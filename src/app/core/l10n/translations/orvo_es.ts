@@ -6034,6 +6034,8 @@ para equipos modernos</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>No se pudo actualizar la lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>La cuenta existe</translation>
     </message>

@@ -6034,6 +6034,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Le compte existe</translation>
     </message>

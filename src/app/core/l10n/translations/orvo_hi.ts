@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>सूची अपडेट नहीं हो सकी: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>खाता मौजूद है</translation>
     </message>

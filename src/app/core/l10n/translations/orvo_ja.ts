@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>リストを更新できませんでした: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>アカウントは作成済みです</translation>
     </message>

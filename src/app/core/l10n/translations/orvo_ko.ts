@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>목록을 업데이트할 수 없습니다: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>계정이 존재합니다</translation>
     </message>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>പട്ടിക പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>അക്കൗണ്ട് നിലവിലുണ്ട്</translation>
     </message>

@@ -6034,6 +6034,8 @@ para equipes modernas</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>A conta existe</translation>
     </message>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Учётная запись существует</translation>
     </message>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>கணக்கு உள்ளது</translation>
     </message>

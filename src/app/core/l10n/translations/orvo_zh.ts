@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>该账户已存在</translation>
     </message>
