@@ -13,6 +13,7 @@
 #include "stand_in_data.h"
 #include "ui/form_dialog.h"
 #include "ui/adaptive_panel.h"
+#include "ui/page_states.h"
 #include "ui/panel_route.h"
 #include "ui/toast_card.h"
 
@@ -136,6 +137,7 @@ private slots:
     void cardActionsByRole_data();
     void cardActionsByRole();
     void longListStopsAtWhatAPersonReads();
+    void cardsComeAFewAtATurn();
     void newUserButtonCoversNoRow_data();
     void newUserButtonCoversNoRow();
     void cardsTakeANewWidthAsTheyComeIntoView();
@@ -315,6 +317,57 @@ void TstAdminScreens::longListStopsAtWhatAPersonReads()
     screen->reload();
     QTRY_VERIFY(!screen->isLoading());
     QVERIFY(!screen->errorText().isEmpty());
+}
+
+// The lists' cards are made a few at a turn, the requests' first, then the accounts': the turn
+// that takes the lists from the worker made all 200 request cards at once and held the window for
+// a third of a second. A reload while cards are still being added shows the new lists' cards only.
+void TstAdminScreens::cardsComeAFewAtATurn()
+{
+    RealtimeFixture f;
+    SignedInApp app(f, {u"ADMIN"_s});
+    const auto list = [](const QString& prefix, int count) {
+        QJsonArray users;
+        for (int i = 0; i < count; ++i)
+            users.append(QJsonObject{{u"id"_s, prefix + QString::number(i)}, {u"email"_s, prefix + QString::number(i)},
+                                     {u"name"_s, u"Person %1"_s.arg(i)}, {u"role"_s, u"USER"_s}, {u"createdAt"_s, u"2025-11-11T09:00:00.000Z"_s}});
+        return standin::Override{.status = 200, .body = QJsonDocument(QJsonObject{{u"users"_s, users}}).toJson()};
+    };
+    f.backend->setOverride("GET", u"/api/auth/users"_s, list(u"acc"_s, 300));
+    f.backend->setOverride("GET", u"/api/auth/users/pending"_s, list(u"req"_s, 300));
+    app.router->go(u"/app/users"_s);
+    auto* screen = page<UsersScreen>(app);
+    const QRegularExpression requestCard(u"^pending_req"_s), accountCard(u"^user_acc"_s);
+    const auto made = [screen](const QRegularExpression& name) { return screen->findChildren<QWidget*>(name).size(); };
+    QList<qsizetype> atLoad;
+    connect(screen, &UsersScreen::loaded, screen, [&] { atLoad = {made(requestCard), made(accountCard)}; });
+    QTRY_VERIFY(!atLoad.isEmpty());
+    QVERIFY2(atLoad.at(0) + atLoad.at(1) <= page_states::kCardsPerSlice,
+             qPrintable(u"%1 request and %2 account cards in one turn"_s.arg(atLoad.at(0)).arg(atLoad.at(1))));
+    // The requests' cards come before any account's.
+    QTRY_VERIFY(made(accountCard) > 0);
+    QCOMPARE(made(requestCard), qsizetype(page_states::kMostCards));
+    QTRY_COMPARE(made(accountCard), qsizetype(page_states::kMostCards));
+
+    // Reloaded while the requests' cards are still being added: the cards are the new lists'.
+    f.backend->setOverride("GET", u"/api/auth/users"_s, list(u"new"_s, 30));
+    f.backend->setOverride("GET", u"/api/auth/users/pending"_s, list(u"ask"_s, 300));
+    QSignalSpy reloaded(screen, &UsersScreen::loaded);
+    screen->reload();
+    QVERIFY(reloaded.wait());
+    const QRegularExpression asked(u"^pending_ask"_s);
+    QVERIFY(made(asked) > 0);
+    QVERIFY(made(asked) < page_states::kMostCards);
+    f.backend->setOverride("GET", u"/api/auth/users"_s, list(u"fin"_s, 30));
+    f.backend->setOverride("GET", u"/api/auth/users/pending"_s, list(u"end"_s, 30));
+    screen->reload();
+    QTRY_VERIFY(!screen->isLoading());
+    const QRegularExpression fresh(u"^(pending_end|user_fin)"_s), stale(u"^(pending_(req|ask)|user_(acc|new))"_s);
+    QTRY_COMPARE(made(fresh), qsizetype(60));
+    QTRY_COMPARE(made(stale), qsizetype(0));
+    QCoreApplication::processEvents();
+    QCOMPARE(made(fresh), qsizetype(60));
+    QCOMPARE(made(stale), qsizetype(0));
 }
 
 // The floating "New User" button lies over no row of the list, wherever the list stands: scrolled

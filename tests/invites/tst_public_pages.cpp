@@ -8,6 +8,7 @@
 #include "core/api_errors.h"
 #include "invites/invitation.h"
 #include "invites/public_client.h"
+#include "core/outside_text.h"
 #include "invites/public_pages.h"
 #include "stand_in_data.h"
 
@@ -51,6 +52,8 @@ private slots:
     void invitationLinkIsOriginPathToken();
 
     void requestsCarryNoCookie();
+    void attendeeTextsAreCutWhereRead_data();
+    void attendeeTextsAreCutWhereRead();
     void codeStaysOneSegment_data();
     void codeStaysOneSegment();
     void consentStatuses_data();
@@ -227,6 +230,33 @@ void TstPublicPages::requestsCarryNoCookie()
         QVERIFY2(!r.hasHeader("Cookie") && !r.hasHeader("Authorization"), r.rawPath.constData());
     }
     QCOMPARE(seen, 3);
+}
+
+// A visitor's record reaches the page with its texts cut to a line's length where it is read (on
+// the worker for a large reply): a name of megabytes converted, measured and laid out on the
+// window's thread held it for most of a second.
+void TstPublicPages::attendeeTextsAreCutWhereRead_data()
+{
+    QTest::addColumn<int>("nameLength");
+    QTest::newRow("small reply") << 5000;
+    QTest::newRow("large reply, read on a worker") << 1024 * 1024;
+}
+void TstPublicPages::attendeeTextsAreCutWhereRead()
+{
+    QFETCH(int, nameLength);
+    EndpointFixture f;
+    const QString code = addVisit(f.backend());
+    QJsonObject record = await(public_client::getAttendee(code));
+    const QString name = u"Ana "_s + u"Longwords "_s.repeated(nameLength / 10);
+    record.insert(u"name"_s, name);
+    f.backend().overrideNext("GET", u"/api/bookings/attendee/"_s + code,
+                             {.status = 200, .body = QJsonDocument(record).toJson(QJsonDocument::Compact)});
+    const QJsonObject read = await(public_client::getAttendee(code));
+    const QString shown = read.value(u"name"_s).toString();
+    QVERIFY2(shown.size() <= outside_text::kLineLength, qPrintable(QString::number(shown.size())));
+    QVERIFY(shown.startsWith(u"Ana Longwords"_s));
+    QCOMPARE(read.value(u"booking"_s), record.value(u"booking"_s));
+    QCOMPARE(read.value(u"shortCode"_s), record.value(u"shortCode"_s));
 }
 
 void TstPublicPages::codeStaysOneSegment_data()

@@ -596,6 +596,94 @@ private slots:
     // unchanged tickets stay). What changed while it loaded stays: a search typed or the archived
     // group opened (the worker's rows are filtered again), and a live message the reply lacks (the
     // tickets are then handed over and matched as any list's).
+    // Live changes that leave the tickets in their places change the changed rows in place; each
+    // change, whether it moves a row, crosses the search or not, leaves the rows a list made
+    // afresh from the same tickets would show.
+    void liveRowsMatchAListMadeAfresh_data()
+    {
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<bool>("archivedOpen");
+        QTest::newRow("no search") << QString() << false;
+        QTest::newRow("archived group open") << QString() << true;
+        QTest::newRow("search the new messages cross") << u"zebra"_s << false;
+        QTest::newRow("search none cross") << u"printer"_s << true;
+    }
+    void liveRowsMatchAListMadeAfresh()
+    {
+        QFETCH(QString, search);
+        QFETCH(bool, archivedOpen);
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        const QString printer = addTicket(*f, u"Printer jams"_s, u"OPEN"_s, requester, 30, {u"It jams"_s});
+        const QString wifi = addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, requester, 10, {u"No network"_s});
+        const QString badge = addTicket(*f, u"Badge lost"_s, u"RESOLVED"_s, requester, 5, {u"Lost it"_s});
+        TicketsPage* page = openList(*app);
+        QTRY_VERIFY(WebSocketService::instance().isOpen());
+        TicketListModel* model = page->listModel();
+        if (archivedOpen) clickRow(page, 2);
+        QTRY_COMPARE(model->archivedOpen(), archivedOpen);
+        if (!search.isEmpty()) QTest::keyClicks(page->searchField(), search);
+        const auto rowsOf = [](const TicketListModel& m) {
+            QStringList out;
+            for (int i = 0; i < m.rowCount(); ++i) {
+                const TicketListModel::Row* row = m.rowAt(i);
+                out.append(row->kind == TicketListModel::Kind::ticket
+                               ? u"%1|%2|%3|%4"_s.arg(row->ticket->title, row->preview).arg(row->unread).arg(row->lastActivity.toMSecsSinceEpoch())
+                               : u"[%1]"_s.arg(m.archivedCount()));
+            }
+            return out;
+        };
+        const auto afresh = [&] {
+            TicketListModel fresh(true);
+            fresh.setFilter(search);
+            fresh.setArchivedOpen(archivedOpen);
+            fresh.setTickets(page->state().tickets, app->userId);
+            return rowsOf(fresh);
+        };
+        int said = 0;
+        const auto say = [&](const QString& ticketId, const QString& text) {
+            const QString at = f->clock.now().addSecs(++said).toString(Qt::ISODateWithMs);
+            const QJsonObject message{{u"id"_s, u"live-%1"_s.arg(said)}, {u"ticketId"_s, ticketId}, {u"content"_s, text},
+                                      {u"isInternal"_s, false},
+                                      {u"author"_s, QJsonObject{{u"id"_s, requester}, {u"email"_s, u"rita@x"_s}, {u"name"_s, u"Rita"_s}}},
+                                      {u"attachments"_s, QJsonArray()}, {u"readAt"_s, QJsonValue::Null}, {u"createdAt"_s, at},
+                                      {u"updatedAt"_s, at}};
+            standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"ticket_message"_s, QJsonObject{{u"data"_s, message}});
+        };
+        // The list holds what was said (or read), then its rows follow.
+        const auto holds = [&](const QString& messageId, bool read) {
+            for (const Ticket& t : page->state().tickets)
+                for (const TicketMessage& m : t.messages)
+                    if (m.id == messageId && (!read || m.readAt)) return true;
+            return false;
+        };
+        const auto settled = [&] {
+            [&] { QTRY_VERIFY(holds(u"live-%1"_s.arg(said), false)); }();
+            [&] { QTRY_COMPARE(rowsOf(*model), afresh()); }();
+            return !QTest::currentTestFailed();
+        };
+        // To the top ticket (it stays there), then another (it moves up), then again to the top one;
+        // a message the search finds, one it does not; an archived ticket's.
+        say(wifi, u"Still down"_s);
+        QVERIFY2(settled(), "top ticket");
+        say(printer, u"A zebra in the tray"_s);
+        QVERIFY2(settled(), "another ticket moves up");
+        say(printer, u"Still a zebra"_s);
+        QVERIFY2(settled(), "the top ticket again");
+        say(printer, u"Fixed"_s);
+        QVERIFY2(settled(), "a message the search does not find");
+        say(badge, u"Found it, zebra"_s);
+        QVERIFY2(settled(), "an archived ticket");
+        // Read marks of the top ticket's messages.
+        const QString newest = page->state().tickets.first().messages.last().id;
+        standin::RealtimeEvents::pushChat(*f->backend, {app->userId}, u"message_read"_s,
+                                          QJsonObject{{u"data"_s, QJsonObject{{u"ticketId"_s, page->state().tickets.first().id},
+                                                                             {u"messageId"_s, newest},
+                                                                             {u"readAt"_s, f->clock.now().addSecs(60).toString(Qt::ISODateWithMs)}}}});
+        QTRY_VERIFY(holds(newest, true));
+        QVERIFY2(settled(), "a read mark");
+    }
     void loadedRowsTakeWhatChangedMeanwhile_data()
     {
         QTest::addColumn<QString>("meanwhile");

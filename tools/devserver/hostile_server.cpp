@@ -6,7 +6,8 @@
 //   orvo-hostile-server --host 127.0.0.N --port 7777 --user joao.user --title-mb 10 --bookings 200000
 //
 // With --lists N the long lists an overgrown backend could send are answered with N entries each,
-// whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users, the area
+// whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users and the
+// access requests (with --huge-texts the account of the long name leads the users), the area
 // metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
 // printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
 // time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months; and counts no venue has
@@ -126,6 +127,7 @@ int main(int argc, char* argv[])
     }
     const int listed = parser.value(listsOption).toInt();
     QString eventCode;
+    QJsonArray usersListed;  // the users' list when --lists answers it
     if (listed > 0) {
         const auto answer = [&backend](const QString& path, const QJsonObject& body) {
             orvo::standin::Override reply;
@@ -139,7 +141,7 @@ int main(int argc, char* argv[])
         const auto timeOf = [](int minutes) {
             return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
         };
-        QJsonArray engagements, roomBookings, users, areas, invitations, agenda;
+        QJsonArray engagements, roomBookings, users, waiting, areas, invitations, agenda;
         const QStringList areaNames{QStringLiteral("BUSINESS"), QStringLiteral("MARKETING"), QStringLiteral("TECH_DESIGN")};
         for (int i = 0; i < listed; ++i) {
             const int start = 8 * 60 + (i % 20) * 30;
@@ -161,6 +163,12 @@ int main(int argc, char* argv[])
                                      {QStringLiteral("areas"), QJsonArray()}, {QStringLiteral("accessStatus"), QStringLiteral("APPROVED")},
                                      {QStringLiteral("isActive"), true}, {QStringLiteral("mustChangePassword"), false},
                                      {QStringLiteral("createdAt"), QStringLiteral("2025-11-11T09:00:00.000Z")}});
+            QJsonObject asking = users.last().toObject();
+            asking.insert(QStringLiteral("id"), QStringLiteral("usr_waiting_%1").arg(i));
+            asking.insert(QStringLiteral("email"), QStringLiteral("waiting.%1").arg(i));
+            asking.insert(QStringLiteral("name"), QStringLiteral("Waiting %1").arg(i));
+            asking.insert(QStringLiteral("accessStatus"), QStringLiteral("PENDING"));
+            waiting.append(asking);
             areas.append(QJsonObject{{QStringLiteral("area"), areaNames.at(i % areaNames.size())},
                                      {QStringLiteral("rating"), QJsonObject{{QStringLiteral("average"), 4}, {QStringLiteral("count"), i}}},
                                      {QStringLiteral("nps"), QJsonObject{{QStringLiteral("score"), 10}, {QStringLiteral("band"), QStringLiteral("bom")},
@@ -183,7 +191,10 @@ int main(int argc, char* argv[])
                                       {QStringLiteral("ownerArea"), QJsonValue::Null}});
         }
         answer(QStringLiteral("/api/kiosk/agenda"), {{QStringLiteral("engagements"), engagements}, {QStringLiteral("roomBookings"), roomBookings}});
+        // With --huge-texts, the account of the long name leads the list (see below).
+        usersListed = users;
         answer(QStringLiteral("/api/auth/users"), {{QStringLiteral("users"), users}});
+        answer(QStringLiteral("/api/auth/users/pending"), {{QStringLiteral("users"), waiting}});
         answer(QStringLiteral("/api/area-feedback/metrics/summary"), {{QStringLiteral("areas"), areas}});
         answer(QStringLiteral("/api/invitations"), {{QStringLiteral("invitations"), invitations}, {QStringLiteral("total"), listed}});
         eventCode = QStringLiteral("many-sessions");
@@ -246,7 +257,14 @@ int main(int argc, char* argv[])
         person.email = QStringLiteral("huge.name");
         person.name = QStringLiteral("Huge name ") + words;
         person.role = QStringLiteral("USER");
-        backend.auth().addUser(person);
+        const QJsonObject added = backend.auth().addUser(person);
+        if (!usersListed.isEmpty()) {
+            usersListed.prepend(added);
+            orvo::standin::Override reply;
+            reply.body = QJsonDocument(QJsonObject{{QStringLiteral("users"), usersListed}}).toJson(QJsonDocument::Compact);
+            reply.headers.append({QByteArrayLiteral("Content-Type"), QByteArrayLiteral("application/json")});
+            backend.setOverride("GET", QStringLiteral("/api/auth/users"), reply);
+        }
         // The first client of the advanced dashboard.
         dashboardStats = orvo::standin::AdminEndpoints::dashboardStats(backend, QStringLiteral("all"), QStringLiteral("all"));
         QJsonArray companies = dashboardStats->value(QStringLiteral("topCompanies")).toArray();

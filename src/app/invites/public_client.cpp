@@ -4,6 +4,7 @@
 #include "core/api_service.h"
 #include "core/http_client_factory.h"
 #include "core/off_thread.h"
+#include "core/outside_text.h"
 #include "core/url_encoding.h"
 
 #include <QJsonDocument>
@@ -42,7 +43,9 @@ struct DeleteLater {
     void operator()(QNetworkReply* r) const { r->deleteLater(); }
 };
 
-QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
+// With a `textLength`, every text of the reply is cut to it where the reply is parsed (on the
+// worker for a large one): a record whose texts are all shown as lines.
+QCoro::Task<QJsonObject> send(QByteArray verb, QString path, qsizetype textLength = 0)
 {
     QNetworkRequest request(ApiService::addressOf(path));
     request.setTransferTimeout(0);
@@ -65,7 +68,11 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
     QByteArray body = co_await ApiService::takeBody(*reply);
     // A large body is parsed on a worker, which lets go of it there too.
     const bool large = body.size() >= ApiService::kOffThreadParseBytes;
-    auto parse = [body = std::move(body)]() mutable { return QJsonDocument::fromJson(std::exchange(body, {})); };
+    auto parse = [body = std::move(body), textLength]() mutable {
+        QJsonDocument parsed = QJsonDocument::fromJson(std::exchange(body, {}));
+        if (textLength > 0 && parsed.isObject()) parsed.setObject(outside_text::boundedTexts(parsed.object(), textLength).toObject());
+        return parsed;
+    };
     QJsonDocument doc;
     if (large)
         doc = co_await offThread(std::move(parse));
@@ -90,7 +97,8 @@ QCoro::Task<QJsonObject> send(QByteArray verb, QString path)
 
 QCoro::Task<QJsonObject> getAttendee(QString code)
 {
-    co_return co_await send("GET", pathOf(u"/api/bookings/attendee/"_s, code));
+    // A visitor's record is shown as lines (the name, the company, the position).
+    co_return co_await send("GET", pathOf(u"/api/bookings/attendee/"_s, code), outside_text::kLineLength);
 }
 
 QCoro::Task<void> acceptImageRights(QString code)

@@ -18,7 +18,8 @@ namespace public_client {
 
 constexpr int kTimeoutSeconds = 15;
 
-// GET /api/bookings/attendee/<code>: the visitor's record.
+// GET /api/bookings/attendee/<code>: the visitor's record, its texts cut to a line's length
+// (outside_text::kLineLength) on the worker that parses it.
 QCoro::Task<QJsonObject> getAttendee(QString code);
 // POST /api/bookings/attendee/<code>/image-rights, no body: records the visitor's consent.
 QCoro::Task<void> acceptImageRights(QString code);

@@ -77,17 +77,18 @@ void CardColumn::addCard(QWidget* card)
     updateGeometry();
 }
 
-void CardColumn::fill(qsizetype count, std::function<QWidget*(qsizetype)> make)
+void CardColumn::fill(qsizetype count, std::function<QWidget*(qsizetype)> make, std::function<void()> done)
 {
-    fillSlice(++round_, 0, count, std::make_shared<const std::function<QWidget*(qsizetype)>>(std::move(make)));
+    fillSlice(++round_, 0, count, std::make_shared<const Filling>(Filling{std::move(make), std::move(done)}));
 }
 
-void CardColumn::fillSlice(int round, qsizetype from, qsizetype count, std::shared_ptr<const std::function<QWidget*(qsizetype)>> make)
+void CardColumn::fillSlice(int round, qsizetype from, qsizetype count, std::shared_ptr<const Filling> filling)
 {
     if (round != round_) return;
     const qsizetype to = std::min(count, from + page_states::kCardsPerSlice);
-    for (qsizetype k = from; k < to; ++k) addCard((*make)(k));
-    if (to < count) QTimer::singleShot(0, this, [this, round, to, count, make] { fillSlice(round, to, count, make); });
+    for (qsizetype k = from; k < to; ++k) addCard(filling->make(k));
+    if (to < count) QTimer::singleShot(0, this, [this, round, to, count, filling] { fillSlice(round, to, count, filling); });
+    else if (filling->done) filling->done();
 }
 
 void CardColumn::clear()

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractScrollArea;
 
@@ -29,8 +30,9 @@ public:
     void addCard(QWidget* card);
     // Adds the cards `make(0)` .. `make(count - 1)` at the end, a few now and a few at each turn of
     // the event loop after that (page_states::kCardsPerSlice): a card takes milliseconds to make.
-    // A later fill() or clear() ends what an earlier fill has left to add.
-    void fill(qsizetype count, std::function<QWidget*(qsizetype)> make);
+    // A later fill() or clear() ends what an earlier fill has left to add. `done` runs in the turn
+    // that adds the last card (at once for none), unless a later fill or clear ended this one.
+    void fill(qsizetype count, std::function<QWidget*(qsizetype)> make, std::function<void()> done = {});
     // Hides every card at once and deletes it later.
     void clear();
 
@@ -59,7 +61,11 @@ private:
     void remeasure(qsizetype from);
     // Gives the cards in (or near) the viewport the column's width.
     void fitShown();
-    void fillSlice(int round, qsizetype from, qsizetype count, std::shared_ptr<const std::function<QWidget*(qsizetype)>> make);
+    struct Filling {
+        std::function<QWidget*(qsizetype)> make;
+        std::function<void()> done;
+    };
+    void fillSlice(int round, qsizetype from, qsizetype count, std::shared_ptr<const Filling> filling);
 
     QList<Card> cards_;
     int spacing_ = 0;

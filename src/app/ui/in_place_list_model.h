@@ -125,6 +125,12 @@ public:
 
 protected:
     virtual QString idOf(const Row& row) const = 0;
+    // Row `i` becomes `want`, a row of the same id (dataChanged when it differs).
+    void replaceRow(int i, const Row& want)
+    {
+        changes_ = {};
+        replaceIfChanged(i, want);
+    }
 
 private:
     // The two commonest changes, found without hashing every id: the same rows in the same order

@@ -215,6 +215,9 @@ void UsersScreen::render()
     } else if (users_.isEmpty()) {
         body_->setCurrentIndex(UsersEmpty);
     } else {
+        // What an earlier render has left to add ends here (its section goes with the list).
+        if (pendingCards_) pendingCards_->clear();
+        pendingCards_ = nullptr;
         while (QLayoutItem* item = list_->takeAt(0)) {
             if (QWidget* w = item->widget(); w && w != cards_) {
                 w->hide();
@@ -229,7 +232,15 @@ void UsersScreen::render()
         list_->addWidget(cards_);
         if (QLabel* more = page_states::leftOutLine(listHost_, usersTotal_ - users_.size())) list_->addWidget(more);
         list_->addStretch(1);
-        cards_->fill(users_.size(), [this, users = users_](qsizetype k) { return userCard(users.at(k), cards_); });
+        // The cards a few at a turn: the requests' first, then the accounts'.
+        const auto fillUsers = [this, users = users_] {
+            cards_->fill(users.size(), [this, users](qsizetype k) { return userCard(users.at(k), cards_); });
+        };
+        if (pendingCards_)
+            pendingCards_->fill(pending_.size(), [this, pending = pending_](qsizetype k) { return pendingCard(pending.at(k), pendingCards_); },
+                                fillUsers);
+        else
+            fillUsers();
         body_->setCurrentIndex(UsersListed);
     }
     newUser_->raise();
@@ -254,7 +265,11 @@ QWidget* UsersScreen::pendingSection()
     title->setStyleSheet(u"color: %1;"_s.arg(ShellStyle::css(t.amber)));
     head->addWidget(title, 1);
     v->addLayout(head);
-    for (const User& user : pending_) v->addWidget(pendingCard(user, box));
+    pendingCards_ = new CardColumn(box);
+    pendingCards_->setObjectName(u"usersPendingCards"_s);
+    pendingCards_->setSpacing(v->spacing());
+    pendingCards_->setScrollArea(scroll_);
+    v->addWidget(pendingCards_);
     if (QLabel* more = page_states::leftOutLine(box, pendingTotal_ - pending_.size())) v->addWidget(more);
     return box;
 }

@@ -2,6 +2,7 @@
 
 #include "session/user.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <QCoro/QCoroTask>
 
@@ -71,6 +72,9 @@ private:
     QWidget* listHost_ = nullptr;
     QVBoxLayout* list_ = nullptr;
     CardColumn* cards_ = nullptr;
+    // The access requests' cards, in the pending section (made anew at each render): filled before
+    // the accounts' cards.
+    QPointer<CardColumn> pendingCards_;
     QPushButton* newUser_;
 };
 

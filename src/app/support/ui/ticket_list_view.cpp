@@ -98,6 +98,7 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
                                  const QSet<QString>* changedOnly)
 {
     ticketsTaken_ += tickets.size();
+    if (changedOnly && prepared.isEmpty() && viewerId == viewerId_ && changeInPlace(tickets, viewerId, *changedOnly)) return;
     // Each ticket's entry is looked for where it was, next to it (a ticket that moved shifts the
     // others by one), then through all for the first few that moved further (a live change moves
     // one), and by a table of all once more did (a reload in another order).
@@ -164,6 +165,44 @@ void TicketListModel::setTickets(const QList<Ticket>& tickets, const QString& vi
     if (!prepared.isEmpty()) freeOffThread(std::move(prepared));
     viewerId_ = viewerId;
     if (changed) updateRows(true);
+}
+
+bool TicketListModel::changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed)
+{
+    // A few tickets changed, the list in the same order: the same tickets (their ids shared with
+    // the entries', as every ticket kept since the last list has them) one for one, each listed once.
+    constexpr qsizetype kMostInPlace = 8;
+    if (changed.isEmpty() || changed.size() > kMostInPlace || tickets.size() != entries_.size()) return false;
+    QList<qsizetype> at;
+    for (qsizetype i = 0; i < tickets.size(); ++i) {
+        const Entry& e = entries_.at(i);
+        if (!e.row.ticket || !e.row.ticket->id.isSharedWith(tickets.at(i).id)) return false;
+        if (changed.contains(tickets.at(i).id)) at.append(i);
+    }
+    if (at.size() > changed.size()) return false;
+    // Each changed ticket's entry made again, kept in its group and on its side of the filter.
+    QList<std::pair<qsizetype, Entry>> fresh;
+    for (const qsizetype i : std::as_const(at)) {
+        const Entry& held = entries_.at(i);
+        if (held.shows(tickets.at(i), viewerId)) continue;
+        Entry e = Entry::make(tickets.at(i), viewerId, !filter_.isEmpty());
+        if (e.archived != held.archived) return false;
+        if (!filter_.isEmpty() && (held.haystack.isNull() || e.haystack.contains(filter_) != held.haystack.contains(filter_))) return false;
+        fresh.append({i, std::move(e)});
+    }
+    for (auto& [i, e] : fresh) {
+        ++rowsMade_;
+        entries_[i] = std::move(e);
+        // Its row, when the filter and the archived group show it.
+        const QString& id = entries_.at(i).row.ticket->id;
+        for (int r = 0; r < rowCount(); ++r) {
+            const Row& row = rows().at(r);
+            if (!row.ticket || !(row.ticket->id.isSharedWith(id) || row.ticket->id == id)) continue;
+            replaceRow(r, entries_.at(i).row);
+            break;
+        }
+    }
+    return true;
 }
 
 void TicketListModel::setFilter(const QString& query)

@@ -86,6 +86,11 @@ private:
     // Makes the rows those of shownRows(): in place when only a few rows move or come (a live
     // change, a reload), in one reset when most would (a typed search, a list in another order).
     void updateRows(bool inPlace);
+    // A live change that leaves every ticket where it was, in its group and on either side of the
+    // filter (new messages on a ticket already at the top, a read mark): the changed tickets'
+    // entries and rows are made again in place, without walking every row of the list. False
+    // (nothing changed) for any other change.
+    bool changeInPlace(const QList<Ticket>& tickets, const QString& viewerId, const QSet<QString>& changed);
 
     bool staffInbox_;
     QString viewerId_;
