@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>تعذّر تحديث القائمة: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>الحساب موجود</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>لم يُنشأ الحساب %s. يمكنك إنشاؤه مرة أخرى.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يحتاج ‎--open‎ إلى عنوان، مثل ‎--open /kiosk‎</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا من %s حرفًا على الأكثر؛ والعنوان المُعطى فيه %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ für moderne Teams</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Die Liste konnte nicht aktualisiert werden: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Das Konto existiert</translation>
     </message>
@@ -6044,6 +6046,18 @@ für moderne Teams</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Das Konto %s wurde nicht angelegt. Sie können es erneut anlegen.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open braucht eine Adresse, z. B. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse mit höchstens %s Zeichen; die angegebene hat %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
 </context>
 </TS>

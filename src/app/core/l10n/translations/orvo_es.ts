@@ -6034,6 +6034,8 @@ para equipos modernos</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>No se pudo actualizar la lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>La cuenta existe</translation>
     </message>
@@ -6044,6 +6046,18 @@ para equipos modernos</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>La cuenta %s no se creó. Puedes crearla de nuevo.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>La ventana se abrió en su primera página: --open necesita una dirección, por ejemplo --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>La ventana se abrió en su primera página: --open admite una dirección de como máximo %s caracteres; la indicada tiene %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ pour les équipes modernes</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Impossible de mettre à jour la liste : %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Le compte existe</translation>
     </message>
@@ -6044,6 +6046,18 @@ pour les équipes modernes</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Le compte %s n'a pas été créé. Vous pouvez le créer à nouveau.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open demande une adresse, par exemple --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse d’au plus %s caractères ; celle donnée en a %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
 </context>
 </TS>

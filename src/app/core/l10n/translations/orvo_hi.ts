@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>सूची अपडेट नहीं हो सकी: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>खाता मौजूद है</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>खाता %s नहीं बना। आप इसे फिर से बना सकते हैं।</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open को एक पता चाहिए, जैसे --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open अधिकतम %s अक्षरों का पता लेता है; दिए गए पते में %s हैं</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
 </context>
 </TS>

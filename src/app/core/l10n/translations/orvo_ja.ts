@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>リストを更新できませんでした: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>アカウントは作成済みです</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>アカウント %s は作成されませんでした。もう一度作成できます。</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>ウィンドウは最初のページで開きました: --open にはアドレスが必要です (例: --open /kiosk)</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>ウィンドウは最初のページで開きました: --open に指定できるアドレスは最大 %s 文字です。指定されたアドレスは %s 文字です</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>목록을 업데이트할 수 없습니다: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>계정이 존재합니다</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>계정 %s이(가) 만들어지지 않았습니다. 다시 만들 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open에는 주소가 필요합니다(예: --open /kiosk)</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open은 최대 %s자의 주소만 받습니다. 입력한 주소는 %s자입니다</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>പട്ടിക പുതുക്കാൻ കഴിഞ്ഞില്ല: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>അക്കൗണ്ട് നിലവിലുണ്ട്</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>അക്കൗണ്ട് %s സൃഷ്ടിച്ചില്ല. നിങ്ങൾക്ക് വീണ്ടും സൃഷ്ടിക്കാം.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open-ന് ഒരു വിലാസം വേണം, ഉദാ. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open പരമാവധി %s അക്ഷരങ്ങളുള്ള വിലാസം സ്വീകരിക്കും; നൽകിയതിൽ %s ഉണ്ട്</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ para equipes modernas</translation>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Não foi possível atualizar a lista: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>A conta existe</translation>
     </message>
@@ -6044,6 +6046,18 @@ para equipes modernas</translation>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>A conta %s não foi criada. Você pode criá-la novamente.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>A janela abriu na primeira página: --open precisa de um endereço, por exemplo --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>A janela abriu na primeira página: --open aceita um endereço de no máximo %s caracteres; o informado tem %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>Не удалось обновить список: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>Учётная запись существует</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>Учётная запись %s не создана. Можно создать её снова.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>Окно открылось на первой странице: для --open нужен адрес, например --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>Окно открылось на первой странице: --open принимает адрес длиной не более %s символов; в указанном %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>Окно открылось на первой странице: --open принимает адрес этой программы, начинающийся с «/», например /kiosk</translation>
     </message>
 </context>
 </TS>

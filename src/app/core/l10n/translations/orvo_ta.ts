@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>பட்டியலைப் புதுப்பிக்க முடியவில்லை: %s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>கணக்கு உள்ளது</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>கணக்கு %s உருவாக்கப்படவில்லை. மீண்டும் உருவாக்கலாம்.</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open-க்கு ஒரு முகவரி தேவை, எ.கா. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open அதிகபட்சம் %s எழுத்துகள் கொண்ட முகவரியை ஏற்கும்; கொடுக்கப்பட்டதில் %s உள்ளன</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
 </context>
 </TS>

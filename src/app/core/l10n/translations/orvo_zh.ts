@@ -6034,6 +6034,8 @@ for Modern Teams</source>
     <message>
         <source>Couldn&apos;t update the list: %s</source>
         <translation>无法更新列表：%s</translation>
+    </message>
+    <message>
         <source>The account exists</source>
         <translation>该账户已存在</translation>
     </message>
@@ -6044,6 +6046,18 @@ for Modern Teams</source>
     <message>
         <source>The account %s was not created. You can create it again.</source>
         <translation>账户 %s 未创建。您可以再次创建。</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>窗口已在首页打开：--open 需要一个地址，例如 --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>窗口已在首页打开：--open 接受的地址最多 %s 个字符；所给地址有 %s 个</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>窗口已在首页打开：--open 接受以“/”开头的本程序地址，例如 /kiosk</translation>
     </message>
 </context>
 </TS>
