@@ -260,6 +260,8 @@ QCoro::Task<void> startUp()
     const StartLocation start = StartLocation::fromArguments(QCoreApplication::arguments());
     if (!start.error.isEmpty()) std::fputs(("Orvo Desk: " + start.error + QLatin1Char('\n')).toLocal8Bit().constData(), stderr);
     auto* root = new MyApp(showIntro, view, start.location);
+    // The window says it too, once its first page shows.
+    root->setStartNotice(start.notice());
     view->layout()->addWidget(root);
     root->show();
     timeline::mark("Start", QStringLiteral("root built"));

@@ -43,9 +43,11 @@
 #include <QStackedLayout>
 #include <QTimer>
 
+#include <utility>
+
 namespace orvo {
 namespace {
-// Long enough to read twice.
+// Long enough to read twice (the keyring's notice, the start's).
 constexpr int kNotRememberedToastMs = 10000;
 // The width of the note under the waiting screen's spinner.
 constexpr int kWaitingNoteWidth = 420;
@@ -173,6 +175,19 @@ void MyApp::rebuild()
         return;
     }
     stack_->setCurrentWidget(router_->widget());
+    sayStartNotice();
+}
+
+void MyApp::setStartNotice(const QString& notice)
+{
+    startNotice_ = notice;
+    if (pagePart_ == kPagesBuilt && !isWaiting()) sayStartNotice();
+}
+
+void MyApp::sayStartNotice()
+{
+    if (startNotice_.isEmpty() || isWaiting() || showIntro_ || introOverlay_) return;
+    ToastNotification::show(this, std::exchange(startNotice_, QString()), ToastType::warning, kNotRememberedToastMs);
 }
 
 void MyApp::buildPages()
@@ -215,6 +230,7 @@ void MyApp::buildPages()
     // A session that went back to waiting meanwhile (no backend) keeps the waiting screen.
     if (auth_->isLoading()) return;
     stack_->setCurrentWidget(router_->widget());
+    sayStartNotice();
     // The film starts with the first routed frame, never during the waiting screen, and in
     // the window it covers: a root not shown yet has none.
     if (showIntro_) {
@@ -249,6 +265,7 @@ void MyApp::introFinished()
     if (QWidget* top = window()) top->removeEventFilter(this);
     if (introOverlay_) introOverlay_->deleteLater();
     introOverlay_ = nullptr;
+    sayStartNotice();
 }
 
 void MyApp::showEvent(QShowEvent* event)

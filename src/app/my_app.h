@@ -48,6 +48,9 @@ public:
     QWidget* waitingScreen() const { return waiting_; }
     // Under the spinner while the start's check finds no backend: why the window still waits.
     QLabel* waitingNote() const { return waitingNote_; }
+    // A notice about the start (say, an address asked for on the command line that was refused),
+    // shown once the first page is on screen and the intro film, if any, has ended.
+    void setStartNotice(const QString& notice);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -60,12 +63,14 @@ private:
     void buildPages();
     void introFinished();
     void startIntro();
+    void sayStartNotice();
 
     bool showIntro_;
     // The first routed page was built before this widget was shown (a start with nothing to
     // check settles at once): the film waits for the window it covers.
     bool introAtShow_ = false;
     QString startLocation_;
+    QString startNotice_;
     ThemeProvider* theme_;
     ThemeApplier* themeApplier_;
     AuthProvider* auth_;

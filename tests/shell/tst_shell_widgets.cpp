@@ -196,7 +196,8 @@ private slots:
         QTRY_VERIFY(f->app->findChild<QWidget*>(QStringLiteral("notificationsDrawer")));
     }
 
-    // A toast comes in below the header: the bell and the account's name stay in sight.
+    // A toast takes a strip above the header, which moves down for it: the bell and the account's
+    // name stay in sight.
     void toastsKeepTheHeaderInSight()
     {
         const QString id = f->addUser(QStringLiteral("first.last"), QStringLiteral("USER"));
@@ -208,9 +209,10 @@ private slots:
         ToastCard* toast = ToastNotification::show(header, QStringLiteral("Profile updated successfully!"), ToastType::success);
         QVERIFY(toast);
         QWidget* window = header->window();
-        const int headerBottom = header->mapTo(window, QPoint(0, header->height())).y();
         QTRY_COMPARE(toast->progress(), 1.0);
-        QVERIFY2(toast->geometry().top() >= headerBottom - 8, qPrintable(QString::number(toast->geometry().top())));  // its shadow's margin
+        // Below the card (its shadow's margin aside).
+        QTRY_VERIFY2(header->mapTo(window, QPoint(0, 0)).y() >= toast->geometry().bottom() - 8,
+                     qPrintable(QString::number(header->mapTo(window, QPoint(0, 0)).y())));
         for (const char* name : {"notificationBell", "accountChip"}) {
             const QWidget* control = header->findChild<QWidget*>(QString::fromLatin1(name));
             if (!control) continue;

@@ -4,6 +4,7 @@
 #include "application.h"
 #include "core/bundled_fonts.h"
 #include "core/fire_and_forget.h"
+#include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "core/timeline_marks.h"
 #include "display_modes/logo_film.h"
@@ -23,6 +24,7 @@
 #include "session/app_version.h"
 #include "session/auth_provider.h"
 #include "shell/registry.h"
+#include "shell/start_location.h"
 #include "shell/ui/router.h"
 #include "stand_in_backend.h"
 #include "test_environment.h"
@@ -584,6 +586,42 @@ private slots:
         QCOMPARE(note->width(), 420);
         QCOMPARE(note->height(), note->heightForWidth(420));
         QVERIFY(note->height() >= note->fontMetrics().height());
+    }
+
+    // An address refused by --open is said in the window too (in its language), once the first
+    // page shows, not only on the terminal.
+    void refusedStartAddressIsSaidInTheWindow_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("said");  // a part of the notice
+        QTest::newRow("English") << "en" << "--open takes an address of at most 2,048 characters; the one given has 3,010";
+        QTest::newRow("Portuguese") << "pt" << "no máximo 2.048 caracteres; o informado tem 3.010";
+    }
+    void refusedStartAddressIsSaidInTheWindow()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, said);
+        test::TestEnvironment env;
+        MyApp::setIntroFactory({});
+        LocaleProvider::instance().setLocale(language);
+        const auto english = qScopeGuard([] { LocaleProvider::instance().setLocale(QStringLiteral("en")); });
+        const StartLocation start = StartLocation::fromArguments(
+            {QStringLiteral("Orvo_Desk"), QStringLiteral("--open"), QStringLiteral("/b/") + QString(3007, QLatin1Char('K'))});
+        QVERIFY(!start.error.isEmpty());
+
+        QWidget window;
+        window.resize(1280, 820);
+        new QVBoxLayout(&window);
+        auto* root = new MyApp(false, &window, start.location);
+        window.layout()->addWidget(root);
+        root->setStartNotice(start.notice());
+        window.show();
+        QTRY_VERIFY(!root->isWaiting());
+        ToastCard* toast = nullptr;
+        QTRY_VERIFY((toast = window.findChild<ToastCard*>()) != nullptr);
+        QVERIFY2(toast->message().contains(said), qPrintable(toast->message()));
+        QCOMPARE(toast->type(), ToastType::warning);
+        QCOMPARE(window.findChildren<ToastCard*>().size(), 1);  // once
     }
 
     // The film covers the whole window, above the toasts and panels that open while it plays:

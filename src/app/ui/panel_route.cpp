@@ -3,6 +3,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/accessibility.h"
+#include "ui/notice_room.h"
 #include "ui/style.h"
 #include "ui/toast_card.h"
 
@@ -305,7 +306,8 @@ QRect PanelRoute::surfaceGeometry() const
 
 void PanelRoute::relayout()
 {
-    if (window_) setGeometry(window_->rect());
+    // Notices keep a strip of the window to themselves (ui/notice_room.h): the panel takes the rest.
+    if (window_) setGeometry(NoticeRoom::contentArea(window_));
     surface_->setGeometry(surfaceGeometry());
     auto* s = static_cast<PanelSurface*>(surface_);
     s->radius = form_ == Form::SideSheet ? 0 : radius_;
@@ -449,7 +451,7 @@ bool PanelRoute::eventFilter(QObject* watched, QEvent* event)
         return false;
     }
     if (watched == window_) {
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange) {
             relayout();
         } else if (event->type() == QEvent::KeyPress && !closing_ && topOf(window_) == this) {
             auto* key = static_cast<QKeyEvent*>(event);

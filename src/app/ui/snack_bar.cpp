@@ -1,6 +1,7 @@
 #include "ui/snack_bar.h"
 
 #include "ui/next_action.h"
+#include "ui/notice_room.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -51,12 +52,6 @@ SnackBar* SnackBar::error(QWidget* context, const QString& message, const QColor
     return bar;
 }
 
-void SnackBar::keepClearOf(QWidget* control)
-{
-    clearOf_ = control;
-    place();
-}
-
 SnackBar* SnackBar::shownIn(QWidget* context)
 {
     if (!context)
@@ -93,6 +88,7 @@ SnackBar::SnackBar(QWidget* window, const QString& message, const QColor& color)
 
 void SnackBar::leave()
 {
+    NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::bottom, 0);
     setProperty("leaving", true);
     hide();
     deleteLater();
@@ -102,14 +98,13 @@ QString SnackBar::text() const { return label_->text(); }
 
 void SnackBar::place()
 {
-    const QWidget* window = parentWidget();
+    QWidget* window = parentWidget();
     const int width = std::min(kMaxWidth, window->width() - 2 * kMargin);
     const int height = std::max(48, heightForWidth(width) > 0 ? heightForWidth(width) : sizeHint().height());
-    QRect at((window->width() - width) / 2, window->height() - kMargin - height, width, height);
-    if (clearOf_ && clearOf_->isVisible() && clearOf_->window() == window) {
-        const QRect control(clearOf_->mapTo(window, QPoint(0, 0)), clearOf_->size());
-        if (at.intersects(control)) at.moveBottom(control.top() - kMargin);
-    }
+    const QRect at((window->width() - width) / 2, window->height() - kMargin - height, width, height);
+    // The bar stands in a strip at the window's foot that the content gives up while it shows
+    // (ui/notice_room.h): it covers none of the page's controls, the button that sent included.
+    if (!property("leaving").toBool()) NoticeRoom::take(window, this, NoticeRoom::Edge::bottom, height + 2 * kMargin);
     setGeometry(at);
 }
 

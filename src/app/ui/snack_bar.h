@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -9,7 +8,8 @@ class QLabel;
 
 namespace orvo {
 
-// A short message in a bar at the foot of the window, above everything in it, that leaves by itself
+// A short message in a bar at the foot of the window, in a strip that the window's content gives up
+// while it shows (ui/notice_room.h), that leaves by itself
 // after a few seconds or when clicked. The window shows one at a time: a newer bar takes the place
 // of the one shown. Some screens report this way instead of with toasts.
 class SnackBar : public QWidget {
@@ -34,9 +34,6 @@ public:
     QColor color() const { return color_; }
     // Goes at once (a newer state of the screen makes it stale).
     void leave();
-    // The bar never covers `control` (the one it speaks of, say the button that sent): where its
-    // place at the foot would, it stands just above it.
-    void keepClearOf(QWidget* control);
     bool staysUntilNextAction() const { return sticky_; }
 
 protected:
@@ -50,7 +47,6 @@ private:
 
     QColor color_;
     QLabel* label_ = nullptr;
-    QPointer<QWidget> clearOf_;
     bool sticky_ = false;
 };
 

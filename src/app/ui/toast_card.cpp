@@ -3,6 +3,7 @@
 #include "core/theme_provider.h"
 #include "core/motion.h"
 #include "ui/next_action.h"
+#include "ui/notice_room.h"
 #include "ui/style.h"
 #include "ui/text_fit.h"
 
@@ -17,7 +18,7 @@
 
 namespace orvo {
 namespace {
-constexpr int kEdge = 16;       // from the window's left, right and top edges
+constexpr int kEdge = 16;       // from the window's left, right and top edges, and above the content
 constexpr int kShadow = 8;      // room around the card for its shadow
 constexpr int kPadH = 14;
 constexpr int kPadV = 12;
@@ -64,6 +65,7 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
     connect(animation_, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) { setProgress(v.toReal()); });
     connect(animation_, &QVariantAnimation::finished, this, [this] {
         if (closing_) {
+            NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::top, 0);
             emit closed();
             deleteLater();
         } else {
@@ -76,7 +78,6 @@ ToastCard::ToastCard(const QString& message, ToastType type, int durationMs, QWi
 
 void ToastCard::start()
 {
-    bandBottom_ = ToastNotification::topOf(parentWidget());
     layoutCard();
     QWidget::show();
     raise();
@@ -99,6 +100,7 @@ void ToastCard::dismiss()
     timer_->stop();
     if (Motion::duration(ToastNotification::kAnimationMs) <= 0 || progress_ <= 0) {
         animation_->stop();
+        NoticeRoom::take(parentWidget(), this, NoticeRoom::Edge::top, 0);
         emit closed();
         deleteLater();
         return;
@@ -132,8 +134,11 @@ void ToastCard::layoutCard()
     const int textWidth = qMax(40, cardWidth - 2 * kPadH - kIcon - kClose - 2 * kGap);
     const QRect text = fontMetrics().boundingRect(QRect(0, 0, textWidth, 100000), Qt::TextWordWrap, message_);
     cardHeight_ = qMax(kIcon, qMax(kClose, text.height())) + 2 * kPadV;
-    // Below the window's header: the bell and the account's name stay in sight.
-    const qreal finalTop = kEdge + bandBottom_;
+    // The card stands in a strip at the window's top that the content gives up while it shows
+    // (the content moves down): it covers no control, title or clock. It leaves the strip once
+    // it has left.
+    if (!closing_) NoticeRoom::take(window, this, NoticeRoom::Edge::top, kEdge + cardHeight_ + kEdge);
+    const qreal finalTop = kEdge;
     const qreal top = finalTop - (1.0 - slideOf(progress_)) * 1.2 * cardHeight_;
     setGeometry(kEdge - kShadow, int(top) - kShadow, cardWidth + 2 * kShadow, cardHeight_ + 2 * kShadow);
 }
@@ -234,10 +239,7 @@ void ToastCard::mousePressEvent(QMouseEvent* event)
 
 bool ToastCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize) {
-        bandBottom_ = ToastNotification::topOf(parentWidget());
-        layoutCard();
-    }
+    if (watched == parentWidget() && event->type() == QEvent::Resize) layoutCard();
     return QWidget::eventFilter(watched, event);
 }
 

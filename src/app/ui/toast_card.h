@@ -10,8 +10,8 @@ class QVariantAnimation;
 
 namespace orvo {
 
-// One toast: a painted card 16 px from the window's left and right edges and from its top (below
-// the header it keeps clear of) that slides down,
+// One toast: a painted card 16 px from the window's left and right edges and from its top, in a
+// strip that the window's content gives up while it shows (ui/notice_room.h), that slides down,
 // fades in and grows into place over 400 ms, and plays the same backwards when it leaves (after its
 // duration, or when the close button is pressed). An error has no duration: it stays until it is
 // closed or the person acts again in the window (ui/next_action.h).
@@ -60,7 +60,6 @@ private:
     qreal progress_ = 0;
     bool closing_ = false;
     int cardHeight_ = 0;
-    int bandBottom_ = 0;  // the window's header, kept clear (ToastNotification::keepClearOf)
 };
 
 }  // namespace orvo

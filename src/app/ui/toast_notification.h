@@ -11,7 +11,8 @@ class ToastCard;
 enum class ToastType { success, error, info, warning };
 
 // Short messages in a card at the top of the window that leave by themselves (an error stays until
-// it is closed or the person acts again in the window). Several may show at
+// it is closed or the person acts again in the window). The card covers nothing: the window's
+// content moves down while it shows (ui/notice_room.h). Several may show at
 // once, the newest on top; there is no queue.
 class ToastNotification {
 public:
@@ -23,12 +24,6 @@ public:
     // is not used for an error.
     static ToastCard* show(QWidget* context, const QString& message, ToastType type = ToastType::info,
                            int durationMs = kDefaultDurationMs);
-
-    // The window's top band that notices keep clear of while it is shown (the signed-in header,
-    // with the bell and the account's name): toasts come in below it. Set by whoever owns it.
-    static void keepClearOf(QWidget* band);
-    // Where, in `window`, the notices' room starts (the band's bottom, or 0).
-    static int topOf(const QWidget* window);
 };
 
 }  // namespace orvo

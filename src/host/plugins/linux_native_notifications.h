@@ -2,29 +2,31 @@
 
 #include "platform/native_notifications.h"
 
-class QDBusConnection;
-class QDBusServiceWatcher;
+#include <QPointer>
 
 namespace orvo::host {
+
+class NotificationBusHooks;
 
 // Notifications through the desktop's org.freedesktop.Notifications service on the session bus.
 class LinuxNativeNotifications : public platform::NativeNotifications {
     Q_OBJECT
 public:
     LinuxNativeNotifications();
+    ~LinuxNativeNotifications() override;
     QCoro::Task<bool> initialize() override;
     QCoro::Task<quint32> show(QString title, QString body, QList<Action> actions) override;
     void close(quint32 id) override;
 
-private slots:
-    void onActionInvoked(uint id, const QString& action);
-    void onClosed(uint id, uint reason);
+    // The line said once where the desktop has no notification server.
+    static QString noServerText();
 
 private:
-    void watchService(const QDBusConnection& bus);
+    void adopt(NotificationBusHooks* hooks);
 
-    bool connected_ = false;
-    QDBusServiceWatcher* watcher_ = nullptr;
+    // The server's signals and its coming and going, set up once the bus is there (on a worker).
+    QPointer<NotificationBusHooks> hooks_;
+    bool settingUp_ = false;
 };
 
 }  // namespace orvo::host

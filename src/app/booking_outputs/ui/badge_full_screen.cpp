@@ -6,6 +6,7 @@
 #include "core/l10n/l10n.h"
 #include "core/motion.h"
 #include "ui/material_icon.h"
+#include "ui/notice_room.h"
 #include "ui/panel_route.h"
 #include "ui/style.h"
 
@@ -138,7 +139,7 @@ BadgeFullScreen* BadgeFullScreen::open(QWidget* context, const BadgeData& badge)
     // The view hangs from the window, so it would outlive the page that opened it: a sign-out or a
     // move to another page would leave a person's badge on screen. It goes with that page.
     if (QWidget* page = PanelRoute::pageOf(window)) connect(page, &QObject::destroyed, view, &QWidget::close);
-    view->setGeometry(window->rect());
+    view->setGeometry(NoticeRoom::contentArea(window));
     view->show();
     view->raise();
     view->zoom_->setFocus();
@@ -214,7 +215,8 @@ void BadgeFullScreen::keyPressEvent(QKeyEvent* event)
 
 bool BadgeFullScreen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parent() && event->type() == QEvent::Resize) setGeometry(parentWidget()->rect());
+    if (watched == parent() && (event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange))
+        setGeometry(NoticeRoom::contentArea(parentWidget()));
     return QWidget::eventFilter(watched, event);
 }
 

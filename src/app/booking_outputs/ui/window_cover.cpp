@@ -1,6 +1,7 @@
 #include "booking_outputs/ui/window_cover.h"
 
 #include "core/theme_provider.h"
+#include "ui/notice_room.h"
 #include "ui/style.h"
 
 #include <QEvent>
@@ -16,7 +17,7 @@ WindowCover::WindowCover(QWidget* window) : QWidget(window)
     setAttribute(Qt::WA_DeleteOnClose);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    setGeometry(window->rect());
+    setGeometry(NoticeRoom::contentArea(window));
     window->installEventFilter(this);
     if (ThemeProvider* theme = ThemeProvider::current())
         connect(theme, &ThemeProvider::changed, this, &WindowCover::applyLook);
@@ -37,8 +38,8 @@ WindowCover* WindowCover::open(QWidget* context, const QString& objectName)
 
 bool WindowCover::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == parentWidget() && event->type() == QEvent::Resize)
-        setGeometry(parentWidget()->rect());
+    if (watched == parentWidget() && (event->type() == QEvent::Resize || event->type() == QEvent::ContentsRectChange))
+        setGeometry(NoticeRoom::contentArea(parentWidget()));
     return false;
 }
 

@@ -1,5 +1,4 @@
 #include "shell/ui/app_layout.h"
-#include "ui/toast_notification.h"
 
 #include "session/app_context.h"
 #include "core/l10n/l10n.h"
@@ -248,8 +247,6 @@ AppLayout::AppLayout(QWidget* pageArea, QWidget* parent) : QWidget(parent), page
     header_ = new QWidget(this);
     header_->setObjectName(QStringLiteral("appHeader"));
     header_->setFixedHeight(kHeaderHeight);
-    // Toasts come in below it: its bell and the account's name stay in sight.
-    ToastNotification::keepClearOf(header_);
     auto* hl = new QHBoxLayout(header_);
     hl->setContentsMargins(20, 0, 16, 0);
     hl->setSpacing(10);

@@ -576,9 +576,9 @@ void CreateTicketScreen::message(const QString& text, bool error)
     // What a run ending after the page left (a sign-out, another page) has to say is for nobody
     // on the next screen.
     if (!isVisible()) return;
-    // An error stays until the next action; neither covers the button that sent.
-    SnackBar* bar = error ? SnackBar::error(this, text) : SnackBar::open(this, text, ShellStyle::tokens().success);
-    if (bar) bar->keepClearOf(submit_);
+    // An error stays until the next action; neither covers the page (the bar takes a strip of its own).
+    if (error) SnackBar::error(this, text);
+    else SnackBar::open(this, text, ShellStyle::tokens().success);
 }
 
 QCoro::Task<bool> CreateTicketScreen::uploadOne(int index)

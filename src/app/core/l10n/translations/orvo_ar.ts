@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>لم تُسجَّل الرسالة الصوتية بشكل صحيح ولم تُرسَل. يُرجى تسجيلها مرة أخرى.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يحتاج ‎--open‎ إلى عنوان، مثل ‎--open /kiosk‎</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا من %s حرفًا على الأكثر؛ والعنوان المُعطى فيه %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>فُتحت النافذة على صفحتها الأولى: يقبل ‎--open‎ عنوانًا لهذا البرنامج يبدأ بـ &quot;/&quot;، مثل ‎/kiosk‎</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ für moderne Teams</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>Die Sprachnachricht wurde nicht richtig aufgenommen und nicht gesendet. Bitte nehmen Sie sie erneut auf.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open braucht eine Adresse, z. B. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse mit höchstens %s Zeichen; die angegebene hat %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open nimmt eine Adresse dieses Programms, die mit „/“ beginnt, z. B. /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ para equipos modernos</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>El mensaje de voz no se grabó correctamente y no se envió. Vuelve a grabarlo.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>La ventana se abrió en su primera página: --open necesita una dirección, por ejemplo --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>La ventana se abrió en su primera página: --open admite una dirección de como máximo %s caracteres; la indicada tiene %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>La ventana se abrió en su primera página: --open admite una dirección de este programa que empiece por &quot;/&quot;, por ejemplo /kiosk</translation>
     </message>
 </context>
 </TS>

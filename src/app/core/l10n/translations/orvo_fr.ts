@@ -6074,6 +6074,16 @@ pour les équipes modernes</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>Le message vocal n&apos;a pas été enregistré correctement et n&apos;a pas été envoyé. Veuillez l&apos;enregistrer à nouveau.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open demande une adresse, par exemple --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse d’au plus %s caractères ; celle donnée en a %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>La fenêtre s’est ouverte sur sa première page : --open accepte une adresse de ce programme commençant par « / », par exemple /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>वॉइस मैसेज ठीक से रिकॉर्ड नहीं हुआ और भेजा नहीं गया। कृपया इसे फिर से रिकॉर्ड करें।</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open को एक पता चाहिए, जैसे --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open अधिकतम %s अक्षरों का पता लेता है; दिए गए पते में %s हैं</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>विंडो अपने पहले पेज पर खुली: --open इस प्रोग्राम का &quot;/&quot; से शुरू होने वाला पता लेता है, जैसे /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>ボイスメッセージが正しく録音されなかったため、送信されませんでした。もう一度録音してください。</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>ウィンドウは最初のページで開きました: --open にはアドレスが必要です (例: --open /kiosk)</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>ウィンドウは最初のページで開きました: --open に指定できるアドレスは最大 %s 文字です。指定されたアドレスは %s 文字です</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>ウィンドウは最初のページで開きました: --open には「/」で始まるこのプログラムのアドレスを指定します (例: /kiosk)</translation>
     </message>
 </context>
 </TS>

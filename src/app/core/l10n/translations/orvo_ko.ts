@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>음성 메시지가 제대로 녹음되지 않아 전송되지 않았습니다. 다시 녹음해 주세요.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open에는 주소가 필요합니다(예: --open /kiosk)</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open은 최대 %s자의 주소만 받습니다. 입력한 주소는 %s자입니다</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>창이 첫 페이지에서 열렸습니다: --open은 &quot;/&quot;로 시작하는 이 프로그램의 주소만 받습니다(예: /kiosk)</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>വോയ്‌സ് സന്ദേശം ശരിയായി റെക്കോർഡ് ചെയ്തില്ല, അയച്ചില്ല. ദയവായി വീണ്ടും റെക്കോർഡ് ചെയ്യുക.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open-ന് ഒരു വിലാസം വേണം, ഉദാ. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open പരമാവധി %s അക്ഷരങ്ങളുള്ള വിലാസം സ്വീകരിക്കും; നൽകിയതിൽ %s ഉണ്ട്</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open &quot;/&quot; ൽ തുടങ്ങുന്ന ഈ പ്രോഗ്രാമിന്റെ വിലാസം സ്വീകരിക്കും, ഉദാ. /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ para equipes modernas</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>A mensagem de voz não foi gravada corretamente e não foi enviada. Grave-a novamente.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>A janela abriu na primeira página: --open precisa de um endereço, por exemplo --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>A janela abriu na primeira página: --open aceita um endereço de no máximo %s caracteres; o informado tem %s</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>A janela abriu na primeira página: --open aceita um endereço deste programa que comece com &quot;/&quot;, por exemplo /kiosk</translation>
     </message>
 </context>
 </TS>

@@ -6074,6 +6074,16 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>குரல் செய்தி சரியாகப் பதிவாகவில்லை, அனுப்பப்படவில்லை. மீண்டும் பதிவு செய்யவும்.</translation>
+        <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open-க்கு ஒரு முகவரி தேவை, எ.கா. --open /kiosk</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of at most %s characters; the one given has %s</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open அதிகபட்சம் %s எழுத்துகள் கொண்ட முகவரியை ஏற்கும்; கொடுக்கப்பட்டதில் %s உள்ளன</translation>
+    </message>
+    <message>
+        <source>The window opened on its first page: --open takes an address of this program beginning with &quot;/&quot;, e.g. /kiosk</source>
+        <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open &quot;/&quot; இல் தொடங்கும் இந்த நிரலின் முகவரியை ஏற்கும், எ.கா. /kiosk</translation>
     </message>
 </context>
 </TS>
