@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>لم تُسجَّل الرسالة الصوتية بشكل صحيح ولم تُرسَل. يُرجى تسجيلها مرة أخرى.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>فُتحت النافذة على صفحتها الأولى: يحتاج ‎--open‎ إلى عنوان، مثل ‎--open /kiosk‎</translation>
     </message>

@@ -6074,6 +6074,8 @@ für moderne Teams</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>Die Sprachnachricht wurde nicht richtig aufgenommen und nicht gesendet. Bitte nehmen Sie sie erneut auf.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>Das Fenster wurde auf seiner ersten Seite geöffnet: --open braucht eine Adresse, z. B. --open /kiosk</translation>
     </message>

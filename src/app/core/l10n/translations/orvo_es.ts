@@ -6074,6 +6074,8 @@ para equipos modernos</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>El mensaje de voz no se grabó correctamente y no se envió. Vuelve a grabarlo.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>La ventana se abrió en su primera página: --open necesita una dirección, por ejemplo --open /kiosk</translation>
     </message>

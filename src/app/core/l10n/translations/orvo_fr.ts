@@ -6074,6 +6074,8 @@ pour les équipes modernes</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>Le message vocal n&apos;a pas été enregistré correctement et n&apos;a pas été envoyé. Veuillez l&apos;enregistrer à nouveau.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>La fenêtre s’est ouverte sur sa première page : --open demande une adresse, par exemple --open /kiosk</translation>
     </message>

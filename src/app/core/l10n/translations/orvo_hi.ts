@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>वॉइस मैसेज ठीक से रिकॉर्ड नहीं हुआ और भेजा नहीं गया। कृपया इसे फिर से रिकॉर्ड करें।</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>विंडो अपने पहले पेज पर खुली: --open को एक पता चाहिए, जैसे --open /kiosk</translation>
     </message>

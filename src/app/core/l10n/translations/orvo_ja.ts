@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>ボイスメッセージが正しく録音されなかったため、送信されませんでした。もう一度録音してください。</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>ウィンドウは最初のページで開きました: --open にはアドレスが必要です (例: --open /kiosk)</translation>
     </message>

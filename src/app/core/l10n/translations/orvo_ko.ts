@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>음성 메시지가 제대로 녹음되지 않아 전송되지 않았습니다. 다시 녹음해 주세요.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>창이 첫 페이지에서 열렸습니다: --open에는 주소가 필요합니다(예: --open /kiosk)</translation>
     </message>

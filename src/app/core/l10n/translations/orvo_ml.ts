@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>വോയ്‌സ് സന്ദേശം ശരിയായി റെക്കോർഡ് ചെയ്തില്ല, അയച്ചില്ല. ദയവായി വീണ്ടും റെക്കോർഡ് ചെയ്യുക.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>ജാലകം അതിന്റെ ആദ്യ പേജിൽ തുറന്നു: --open-ന് ഒരു വിലാസം വേണം, ഉദാ. --open /kiosk</translation>
     </message>

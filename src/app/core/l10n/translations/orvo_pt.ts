@@ -6074,6 +6074,8 @@ para equipes modernas</translation>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>A mensagem de voz não foi gravada corretamente e não foi enviada. Grave-a novamente.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>A janela abriu na primeira página: --open precisa de um endereço, por exemplo --open /kiosk</translation>
     </message>

@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>Голосовое сообщение записалось неправильно и не было отправлено. Запишите его ещё раз.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>Окно открылось на первой странице: для --open нужен адрес, например --open /kiosk</translation>
     </message>

@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>குரல் செய்தி சரியாகப் பதிவாகவில்லை, அனுப்பப்படவில்லை. மீண்டும் பதிவு செய்யவும்.</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>சாளரம் அதன் முதல் பக்கத்தில் திறந்தது: --open-க்கு ஒரு முகவரி தேவை, எ.கா. --open /kiosk</translation>
     </message>

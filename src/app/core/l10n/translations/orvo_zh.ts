@@ -6074,6 +6074,8 @@ for Modern Teams</source>
     <message>
         <source>The voice message was not recorded properly and was not sent. Please record it again.</source>
         <translation>语音消息未能正确录制，未发送。请重新录制。</translation>
+    </message>
+    <message>
         <source>The window opened on its first page: --open needs an address, e.g. --open /kiosk</source>
         <translation>窗口已在首页打开：--open 需要一个地址，例如 --open /kiosk</translation>
     </message>
