@@ -334,6 +334,7 @@ private slots:
         QTest::newRow("hint, right to left") << Qt::RightToLeft << QString() << true;
         QTest::newRow("arabic in the english window") << Qt::LeftToRight << u"مرحبا بكم"_s << true;
         QTest::newRow("english in the arabic window") << Qt::RightToLeft << u"Hello there"_s << false;
+        QTest::newRow("emoji in the arabic window") << Qt::RightToLeft << u"\U0001F469\u200D\U0001F469\u200D\U0001F467 1 "_s << true;
     }
     void startsFromItsEdge()
     {

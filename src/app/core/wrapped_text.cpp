@@ -323,10 +323,16 @@ int WrappedText::lineOf(int position) const
 
 bool WrappedText::firstLetterRightToLeft(int start, bool paragraphOnly) const
 {
-    for (int i = std::max(0, start); i < text_.size(); ++i) {
-        const QChar c = text_.at(i);
+    // (By character, not by UTF-16 unit: a lone surrogate reads left to right, and an emoji is two.)
+    const int size = int(text_.size());
+    for (int i = std::max(0, start); i < size; ++i) {
+        char32_t c = text_.at(i).unicode();
         if (paragraphOnly && c == u'\n') break;
-        const QChar::Direction d = c.direction();
+        if (QChar::isHighSurrogate(c) && i + 1 < size && text_.at(i + 1).isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(text_.at(i), text_.at(i + 1));
+            ++i;
+        }
+        const QChar::Direction d = QChar::direction(c);
         if (d == QChar::DirL) return false;
         if (d == QChar::DirR || d == QChar::DirAL) return true;
     }

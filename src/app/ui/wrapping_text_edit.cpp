@@ -835,8 +835,14 @@ void WrappingTextEdit::scrollContentsBy(int, int)
 void WrappingTextEdit::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
-    if (textWidth() != wrapped_.width()) laidOut();
-    else updateScrollBar();
+    // Another width wraps again with the caret (or the text at the top) kept in view; a taller
+    // field shows more lines, measured first.
+    if (textWidth() != wrapped_.width()) {
+        keepView([this] { wrapped_.setWidth(textWidth()); });
+    } else {
+        measureShown();
+        updateScrollBar();
+    }
 }
 
 QSize WrappingTextEdit::sizeHint() const
