@@ -23,8 +23,19 @@ WrappedText::WrappedText()
     rewrap(0);
 }
 
+qreal WrappedText::advance(const QString& text)
+{
+    if (text.isEmpty()) return 0;
+    if (const auto known = advances_.constFind(text); known != advances_.cend()) return *known;
+    if (advances_.size() >= kAdvancesKept) advances_.clear();
+    const qreal width = QFontMetricsF(font_).horizontalAdvance(text);
+    advances_.insert(text, width);
+    return width;
+}
+
 void WrappedText::metricsChanged()
 {
+    advances_.clear();
     const QFontMetricsF metrics(font_);
     averageAdvance_ = std::max<qreal>(1, metrics.averageCharWidth());
     blankAdvance_ = metrics.horizontalAdvance(u' ');
@@ -215,7 +226,6 @@ void WrappedText::measure(Word& word)
     word.spaceWidth = 0;
     if (letters + blanks == 0) return;
     ++measurements_;
-    const QFontMetricsF metrics(font_);
     QString before;
     QString after;
     const auto common = isContextual;
@@ -237,9 +247,9 @@ void WrappedText::measure(Word& word)
             break;
         }
     }
-    const qreal context = metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
-    word.width = letters > 0 ? metrics.horizontalAdvance(before + text_.mid(start, letters) + after) - context : 0;
-    word.spaceWidth = blanks > 0 ? metrics.horizontalAdvance(before + text_.mid(start, letters + blanks) + after) - context - word.width : 0;
+    const qreal context = advance(before) + advance(after);
+    word.width = letters > 0 ? advance(before + text_.mid(start, letters) + after) - context : 0;
+    word.spaceWidth = blanks > 0 ? advance(before + text_.mid(start, letters + blanks) + after) - context - word.width : 0;
 }
 
 // The pieces of a word wider than a line, cut where the text layout cuts it.

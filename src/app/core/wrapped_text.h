@@ -2,6 +2,7 @@
 
 #include <QDeadlineTimer>
 #include <QFont>
+#include <QHash>
 #include <QList>
 #include <QString>
 #include <utility>
@@ -96,6 +97,8 @@ private:
     void rewrap(int fromLine);
     int wordAt(int position) const;
     void metricsChanged();
+    // The advance of `text` in the font, kept by text while the font holds.
+    qreal advance(const QString& text);
 
     QString text_;
     QFont font_;
@@ -105,6 +108,10 @@ private:
     std::vector<Line> lines_;
     // While a change cuts words again: the words it replaces, by their text.
     const std::vector<std::pair<QString, const Word*>>* reuse_ = nullptr;
+    // Advances measured in the font, by text (a draft of one emoji a thousand times, or the same
+    // few words, shapes each once); emptied for another font and when it holds kAdvancesKept.
+    QHash<QString, qreal> advances_;
+    static constexpr qsizetype kAdvancesKept = 8192;
     qreal averageAdvance_ = 1;  // of the font, for estimates
     qreal blankAdvance_ = 1;
     int estimated_ = 0;
