@@ -6,8 +6,9 @@
 // (2,000 messages, 44,500 read marks) handed over in bursts of 100 as a socket's reads hand them,
 // each burst followed by a frame, with the longest burst and its frame ("longest_turn_ms") beside
 // the total; one key typed into the composer holding 20 and 20,000 characters (at its end and at
-// its start), 200 keys typed at machine speed into it (the time per key), and 20,000 characters
-// pasted at once. The goal for
+// its start), 200 keys typed at machine speed into it (the time per key), 20,000 characters
+// pasted at once and a new font for a draft of 15,000 characters of joined emoji (each with the
+// longest turn until the field has measured every word). The goal for
 // every turn of the window's thread: under 50 ms. Run on one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
 #include "widget_bench_main.h"
 #include "core/motion.h"
@@ -28,6 +29,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <functional>
 #include <benchmark/benchmark.h>
 #include <QTimer>
 #include <QCoro/QCoroTimer>
@@ -363,14 +365,41 @@ void BM_KeysAtMachineSpeed(benchmark::State& state)
 }
 BENCHMARK(BM_KeysAtMachineSpeed)->Arg(20)->Arg(20000)->Unit(benchmark::kMicrosecond)->Iterations(20)->UseManualTime();
 
-// 20,000 characters pasted into the empty composer at once, with the frame after it.
-void BM_PasteInComposer(benchmark::State& state)
+// Turns of the window's thread after a change to the composer, each with the frame after it: the
+// change's own turn, then one per turn while the field still measures words it had estimated.
+// Returns the longest turn (ms) and sets the total until the field is settled.
+double turnsAfter(Window& w, WrappingTextEdit* composer, const std::function<void()>& change, double& settledMs)
+{
+    QElapsedTimer total;
+    total.start();
+    QElapsedTimer turn;
+    turn.start();
+    change();
+    QCoreApplication::processEvents();
+    w.paint();
+    double longest = double(turn.nsecsElapsed()) / 1e6;
+    while (composer->wrappedText().estimating()) {
+        turn.restart();
+        QCoreApplication::processEvents();
+        w.paint();
+        longest = std::max(longest, double(turn.nsecsElapsed()) / 1e6);
+    }
+    benchmark::DoNotOptimize(w.frame.bits());
+    settledMs = double(total.nsecsElapsed()) / 1e6;
+    return longest;
+}
+
+// 20,000 characters pasted into the empty composer at once (the same four words over and over, and
+// 20,000 characters of different words), with the frame after it; "longest_turn_ms" is the longest
+// turn of the window's thread until the field has measured every word ("settled_ms").
+void paste(benchmark::State& state, const QString& text)
 {
     signIn();
     Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
     while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     WrappingTextEdit* composer = w.chat->composer();
-    const QString text = words(20000);
+    double longest = 0;
+    double settled = 0;
     for (auto _ : state) {
         composer->clear();
         QCoreApplication::processEvents();
@@ -381,9 +410,57 @@ void BM_PasteInComposer(benchmark::State& state)
         w.paint();
         benchmark::DoNotOptimize(w.frame.bits());
         state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+        double total = 0;
+        composer->clear();
+        QCoreApplication::processEvents();
+        longest = std::max(longest, turnsAfter(w, composer, [&] { composer->insertPlainText(text); }, total));
+        settled = std::max(settled, total);
     }
+    state.counters["longest_turn_ms"] = longest;
+    state.counters["settled_ms"] = settled;
 }
+
+void BM_PasteInComposer(benchmark::State& state) { paste(state, words(20000)); }
 BENCHMARK(BM_PasteInComposer)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+void BM_PasteOfDifferentWords(benchmark::State& state)
+{
+    QString text;
+    for (int i = 0; text.size() < 20000; ++i) text += QStringLiteral("note%1 ").arg(i * 7919 % 100000);
+    text.truncate(20000);
+    paste(state, text);
+}
+BENCHMARK(BM_PasteOfDifferentWords)->Unit(benchmark::kMillisecond)->Iterations(5)->UseManualTime();
+
+// A draft of 15,000 characters of joined emoji in the composer, then its font changes (as a change
+// of theme or language that brings another font does): the time until every word is measured
+// again, and the longest turn of the window's thread on the way ("longest_turn_ms").
+void BM_FontChangeWithEmojiDraft(benchmark::State& state)
+{
+    signIn();
+    Window w(std::make_shared<MemoryChannel>(bigTicket(60)));
+    while (!w.ready()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    WrappingTextEdit* composer = w.chat->composer();
+    composer->setPlainText(QStringLiteral(u"\U0001F469\u200D\U0001F469\u200D\U0001F467 ").repeated(1619));
+    while (composer->wrappedText().estimating()) QCoreApplication::processEvents();
+    const QFont base = composer->font();
+    double longest = 0;
+    double settled = 0;
+    int round = 0;
+    for (auto _ : state) {
+        QFont font = base;
+        font.setPointSizeF(base.pointSizeF() + 1 + round++ % 4);
+        QElapsedTimer timer;
+        timer.start();
+        double total = 0;
+        longest = std::max(longest, turnsAfter(w, composer, [&] { composer->setFont(font); }, total));
+        settled = std::max(settled, total);
+        state.SetIterationTime(double(timer.nsecsElapsed()) / 1e9);
+    }
+    state.counters["longest_turn_ms"] = longest;
+    state.counters["settled_ms"] = settled;
+}
+BENCHMARK(BM_FontChangeWithEmojiDraft)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 }  // namespace
 

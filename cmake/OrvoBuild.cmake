@@ -176,3 +176,19 @@ function(orvo_add_module target)
   endif()
   add_dependencies(orvo_modules ${target})
 endfunction()
+
+# orvo_sanitizer_support(<target>...)
+# In the sanitizer build, a program that may load the media framework carries
+# tools/sanitizer/glib_quark_table.cpp: glib's first quark table, which glib gives up on purpose
+# when the framework registers more names than it holds, is not reported as a leak (that block
+# alone; the file says why no suppression can name it).
+function(orvo_sanitizer_support)
+  if(NOT ORVO_SANITIZE OR NOT CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    return()
+  endif()
+  foreach(target ${ARGN})
+    target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tools/sanitizer/glib_quark_table.cpp)
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tools/sanitizer/glib_quark_table.cpp TARGET_DIRECTORY ${target}
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+  endforeach()
+endfunction()

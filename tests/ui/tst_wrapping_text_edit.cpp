@@ -1,12 +1,14 @@
 // The long-text field: keys, the mouse, the input method and undo give the text and caret a plain
 // text field gives; its wrap points are the text layout's own for the same width, after the text was
 // set and after every change made to it; a word longer than a line is cut where the layout cuts it;
-// right-to-left lines; the accessibility interface.
+// right-to-left lines; the accessibility interface; a change of look or a long paste measures the
+// lines on show at once and the rest while the window is idle, keeping the caret in view.
 #include "ui/wrapping_text_edit.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QClipboard>
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QLineEdit>
@@ -55,6 +57,26 @@ void press(QWidget* edit, const QStringList& steps)
         QTest::keyClick(edit, key.key(), key.keyboardModifiers());
     }
 }
+
+// The lines on show, as [first, last].
+std::pair<int, int> shownLines(const WrappingTextEdit& edit)
+{
+    const int spacing = QFontMetrics(edit.font()).lineSpacing();
+    const int top = edit.verticalScrollBar()->value();
+    return {top / spacing, std::min(edit.lineCount() - 1, (top + edit.viewport()->height()) / spacing)};
+}
+
+// The words (runs ending in a blank) of the lines on show, with the lines on each side.
+int wordsAroundShown(const WrappingTextEdit& edit)
+{
+    const auto [first, last] = shownLines(edit);
+    const QList<int> starts = edit.lineStarts();
+    const int from = starts.value(std::max(0, first - 1));
+    const int to = last + 2 < starts.size() ? starts.at(last + 2) : int(edit.toPlainText().size());
+    return int(edit.toPlainText().mid(from, to - from).count(u' ')) + 1;
+}
+
+bool caretShown(const WrappingTextEdit& edit) { return edit.viewport()->rect().contains(edit.cursorRect()); }
 
 }  // namespace
 
@@ -312,6 +334,7 @@ private slots:
         QTest::newRow("hint, right to left") << Qt::RightToLeft << QString() << true;
         QTest::newRow("arabic in the english window") << Qt::LeftToRight << u"مرحبا بكم"_s << true;
         QTest::newRow("english in the arabic window") << Qt::RightToLeft << u"Hello there"_s << false;
+        QTest::newRow("emoji in the arabic window") << Qt::RightToLeft << u"\U0001F469\u200D\U0001F469\u200D\U0001F467 1 "_s << true;
     }
     void startsFromItsEdge()
     {
@@ -336,6 +359,73 @@ private slots:
                 }
         QVERIFY(last >= 0);
         QCOMPARE(left > image.width() / 2, right);
+    }
+
+    // A draft of 15,000 characters of joined emoji: a theme that keeps the font and a change of
+    // direction measure nothing again; a new font measures the words of the lines on show (not
+    // the 1,619 of the draft), keeps the caret in view, and measures the rest while the window is
+    // idle until the lines are the text layout's for the new font.
+    void aChangeOfLookMeasuresTheLinesOnShow()
+    {
+        WrappingTextEdit edit;
+        edit.resize(320, 200);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setFocus();
+        edit.setPlainText(u"\U0001F469\u200D\U0001F469\u200D\U0001F467 "_s.repeated(1619));
+        QTRY_VERIFY(!edit.wrappedText().estimating());
+        QVERIFY(caretShown(edit));
+
+        int before = edit.wrappedText().measurements();
+        edit.setStyleSheet(u"orvo--WrappingTextEdit { background: #202020; color: #f0f0f0; }"_s);
+        edit.setLayoutDirection(Qt::RightToLeft);
+        edit.setLayoutDirection(Qt::LeftToRight);
+        QCOMPARE(edit.wrappedText().measurements(), before);
+
+        QFont bigger = edit.font();
+        bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+        edit.setFont(bigger);
+        const int measured = edit.wrappedText().measurements() - before;
+        QVERIFY2(measured > 0 && measured <= wordsAroundShown(edit),
+                 qPrintable(u"%1 words measured, %2 around the lines on show"_s.arg(measured).arg(wordsAroundShown(edit))));
+        QVERIFY(caretShown(edit));
+        QTRY_VERIFY(!edit.wrappedText().estimating());
+        // (The same text measured in full in the new font: the layout itself puts a word less on a
+        // line now and then, where its blanks take the emoji font.)
+        WrappedText scratch;
+        scratch.setFont(bigger);
+        scratch.setWidth(edit.textWidth());
+        scratch.setText(edit.toPlainText());
+        while (scratch.estimating()) scratch.measureSome(QDeadlineTimer(QDeadlineTimer::Forever));
+        QCOMPARE(edit.lineStarts(), scratch.lineStarts());
+        QVERIFY(caretShown(edit));
+    }
+
+    // 20,000 characters pasted into the chat's kind of field (growing to five lines): the lines on
+    // show at the caret are measured (as the field grows and measured words move between lines, a
+    // few words more), the caret is in view, and the rest follows while idle.
+    void aLongPasteMeasuresTheLinesOnShowFirst()
+    {
+        WrappingTextEdit edit;
+        edit.setGrowLines(5);
+        edit.resize(400, 40);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setFocus();
+        QString pasted;
+        for (int i = 0; pasted.size() < 20000; ++i) pasted += u"note%1 "_s.arg(i * 7919 % 100000);
+        pasted.truncate(20000);
+        QGuiApplication::clipboard()->setText(pasted);
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(edit.toPlainText(), pasted);
+        QVERIFY(edit.wrappedText().estimating());
+        QVERIFY2(edit.wrappedText().measurements() <= 2 * wordsAroundShown(edit),
+                 qPrintable(u"%1 words measured"_s.arg(edit.wrappedText().measurements())));
+        QVERIFY(caretShown(edit));
+        QTRY_VERIFY(!edit.wrappedText().estimating());
+        QCOMPARE(edit.lineStarts(), layoutLineStarts(pasted, edit.font(), edit.textWidth()));
+        QVERIFY(caretShown(edit));
+        QCOMPARE(edit.verticalScrollBar()->value(), edit.verticalScrollBar()->maximum());
     }
 
     // With growLines the field grows a line at a time to that many, then scrolls, and shrinks back.

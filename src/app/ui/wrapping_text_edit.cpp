@@ -28,9 +28,8 @@ namespace {
 
 constexpr int kSideMargin = 4;  // between the frame's padding and the text, left and right
 constexpr int kTopMargin = 2;   // and above the first line and below the last
-
-// Blanks, digits and marks: they take the script (and so the font) of the letters around them.
-bool isContextual(QChar c) { return c.script() == QChar::Script_Common || c.script() == QChar::Script_Inherited; }
+// While words still have an estimate, each turn of the window's thread measures them this long.
+constexpr int kMeasureSliceMs = 8;
 
 bool isBlank(QChar c) { return c != u'\n' && (c == u' ' || c == u'\t' || c.isSpace()); }
 
@@ -56,7 +55,9 @@ WrappingTextEdit::WrappingTextEdit(QWidget* parent) : QAbstractScrollArea(parent
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     verticalScrollBar()->setSingleStep(QFontMetrics(font()).lineSpacing());
-    rewrapAll();
+    wrapped_.setFont(font());
+    wrapped_.setRightToLeft(layoutDirection() == Qt::RightToLeft);
+    laidOut();
 }
 
 WrappingTextEdit::~WrappingTextEdit() = default;
@@ -67,18 +68,16 @@ void WrappingTextEdit::setPlainText(const QString& text)
 {
     preedit_.clear();
     preeditFormats_.clear();
-    const bool changed = text != text_;
-    const QString removed = text_;
-    text_ = text;
-    cursor_ = anchor_ = int(text_.size());
+    const bool changed = text != toPlainText();
+    const QString removed = toPlainText();
+    wrapped_.setText(text);
+    cursor_ = anchor_ = int(text.size());
     goalX_ = -1;
     undo_.clear();
     undoDone_ = 0;
-    words_.clear();
-    resegment(0, int(text_.size()));
-    rewrapAll();
+    showCaretLines();
     if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, 0, removed, text_);
+        QAccessibleTextUpdateEvent event(this, 0, removed, text);
         QAccessible::updateAccessibility(&event);
     }
     if (changed) emit textChanged();
@@ -90,12 +89,12 @@ void WrappingTextEdit::insertPlainText(const QString& text) { replaceSelection(t
 QString WrappingTextEdit::selectedText() const
 {
     const int from = std::min(cursor_, anchor_);
-    return text_.mid(from, std::abs(cursor_ - anchor_));
+    return toPlainText().mid(from, std::abs(cursor_ - anchor_));
 }
 
 void WrappingTextEdit::setSelection(int anchor, int position)
 {
-    const int size = int(text_.size());
+    const int size = int(toPlainText().size());
     anchor_ = std::clamp(anchor, 0, size);
     cursor_ = std::clamp(position, 0, size);
     if (undoDone_ > 0) undo_[size_t(undoDone_ - 1)].typing = false;
@@ -110,7 +109,7 @@ void WrappingTextEdit::setPlaceholderText(const QString& text)
 {
     if (placeholder_ == text) return;
     placeholder_ = text;
-    if (text_.isEmpty()) viewport()->update();
+    if (toPlainText().isEmpty()) viewport()->update();
 }
 
 void WrappingTextEdit::setGrowLines(int lines)
@@ -127,15 +126,16 @@ void WrappingTextEdit::replaceSelection(const QString& text, bool typing)
 
 void WrappingTextEdit::replace(int position, int length, const QString& inserted, bool typing, bool recordUndo)
 {
-    position = std::clamp(position, 0, int(text_.size()));
-    length = std::clamp(length, 0, int(text_.size()) - position);
+    const int size = int(toPlainText().size());
+    position = std::clamp(position, 0, size);
+    length = std::clamp(length, 0, size - position);
     QString text = inserted;
     text.replace(u"\r\n"_s, u"\n"_s);
     text.replace(u'\r', u'\n');
     text.replace(QChar::LineSeparator, u'\n');
     text.replace(QChar::ParagraphSeparator, u'\n');
     if (length == 0 && text.isEmpty()) return;
-    const QString removed = text_.mid(position, length);
+    const QString removed = toPlainText().mid(position, length);
     if (recordUndo) {
         undo_.resize(undoDone_);
         Edit* last = undo_.empty() ? nullptr : &undo_.back();
@@ -147,38 +147,10 @@ void WrappingTextEdit::replace(int position, int length, const QString& inserted
         }
         undoDone_ = int(undo_.size());
     }
-
-    // The words the change touches, with one on each side (a removed blank joins two words, and a
-    // break opportunity depends on the letters around it), are cut again; the others keep their
-    // advances and move.
-    const int delta = int(text.size()) - length;
-    int first = 0;
-    int last = -1;
-    if (!words_.empty()) {
-        first = std::max(0, wordAt(position) - 1);
-        last = std::min(int(words_.size()) - 1, wordAt(position + length) + 1);
-    }
-    const int regionStart = words_.empty() ? 0 : words_[first].start;
-    const int regionEnd = words_.empty() ? 0 : words_[last].start + words_[last].length;
-    // The words cut again whose letters did not change keep their advances.
-    const std::vector<Word> keptWords(words_.begin() + first, words_.begin() + last + 1);
-    std::vector<std::pair<QString, const Word*>> kept;
-    for (const Word& w : keptWords) kept.emplace_back(text_.mid(w.start, w.length), &w);
-    reuse_ = &kept;
-    const auto forget = qScopeGuard([this] { reuse_ = nullptr; });
-    text_.replace(position, length, text);
-    for (size_t i = size_t(last + 1); i < words_.size(); ++i) words_[i].start += delta;
-    const int firstLine = words_.empty() ? 0 : lineOf(regionStart);
-    words_.erase(words_.begin() + first, words_.begin() + last + 1);
-    const size_t before = words_.size();
-    resegment(regionStart, regionEnd + delta);
-    const size_t added = words_.size() - before;
-    // resegment() appends; the new words belong where the old ones were.
-    std::rotate(words_.begin() + first, words_.end() - qsizetype(added), words_.end());
-    rewrap(std::max(0, firstLine - 1));
-
+    wrapped_.replace(position, length, text);
     cursor_ = anchor_ = position + int(text.size());
     goalX_ = -1;
+    showCaretLines();
     if (QAccessible::isActive()) {
         if (!removed.isEmpty() && !text.isEmpty()) {
             QAccessibleTextUpdateEvent event(this, position, removed, text);
@@ -231,233 +203,82 @@ void WrappingTextEdit::paste()
     replaceSelection(data->text());
 }
 
-void WrappingTextEdit::selectAll() { setSelection(0, int(text_.size())); }
+void WrappingTextEdit::selectAll() { setSelection(0, int(toPlainText().size())); }
 
-// ---- words and lines -------------------------------------------------------------------------
-
-// Cuts text_[from, to) (which starts and ends at break opportunities) into words, appended to words_.
-void WrappingTextEdit::resegment(int from, int to)
-{
-    if (from >= to) return;
-    const QStringView region = QStringView(text_).mid(from, to - from);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, region.data(), int(region.size()));
-    int start = 0;
-    while (start < region.size()) {
-        // The next break opportunity; a line break ends a word whatever follows it.
-        int end = int(finder.toNextBoundary());
-        if (end < 0) end = int(region.size());
-        const int newline = int(region.mid(start, end - start).indexOf(u'\n'));
-        if (newline >= 0) end = start + newline + 1;
-        finder.setPosition(end);
-        words_.push_back(measure(from + start, end - start));
-        start = end;
-    }
-}
-
-WrappingTextEdit::Word WrappingTextEdit::measure(int start, int length) const
-{
-    Word word;
-    word.start = start;
-    word.length = length;
-    int letters = length;
-    if (letters > 0 && text_.at(start + letters - 1) == u'\n') {
-        word.breaksLine = true;
-        --letters;
-    }
-    while (letters > 0 && isBlank(text_.at(start + letters - 1))) --letters;
-    word.spaces = length - letters;
-    const int blanks = word.spaces - (word.breaksLine ? 1 : 0);
-    if (letters + blanks == 0) return word;
-    // A word cut again as it was, whose width does not hang on the letters before it.
-    if (reuse_ && !isContextual(text_.at(start))) {
-        const QStringView own = QStringView(text_).mid(start, length);
-        for (const auto& [text, known] : *reuse_) {
-            if (text != own) continue;
-            word.width = known->width;
-            word.spaceWidth = known->spaceWidth;
-            word.pieces = known->pieces;
-            word.piecesWidth = known->piecesWidth;
-            word.piecesIndent = known->piecesIndent;
-            return word;
-        }
-    }
-    // Measured as the line shapes it: blanks and digits take the script (and so the font) of the
-    // letters before them, so the word is measured with its blanks and after the last letter of a
-    // script before it.
-    const QFontMetricsF metrics(font());
-    // At a paragraph's start they take the script of the first letter after them.
-    QString before;
-    QString after;
-    const auto common = isContextual;
-    if (common(text_.at(start))) {
-        bool paragraphStart = true;
-        for (int i = start - 1; i >= std::max(0, start - 64) && text_.at(i) != u'\n'; --i) {
-            const QChar c = text_.at(i);
-            if (c.isSurrogate() || common(c)) continue;
-            before = QString(c);
-            paragraphStart = false;
-            break;
-        }
-        for (int i = start - 1; paragraphStart && i >= 0 && text_.at(i) != u'\n'; --i) paragraphStart = common(text_.at(i));
-        const int end = std::min(int(text_.size()), start + length + 64);
-        for (int i = start; paragraphStart && i < end && text_.at(i) != u'\n'; ++i) {
-            const QChar c = text_.at(i);
-            if (c.isSurrogate() || common(c)) continue;
-            if (i >= start + letters + blanks) after = QString(c);
-            break;
-        }
-    }
-    const qreal context = metrics.horizontalAdvance(before) + metrics.horizontalAdvance(after);
-    word.width = letters > 0 ? metrics.horizontalAdvance(before + text_.mid(start, letters) + after) - context : 0;
-    word.spaceWidth = blanks > 0 ? metrics.horizontalAdvance(before + text_.mid(start, letters + blanks) + after) - context - word.width : 0;
-    return word;
-}
-
-// The pieces of a word wider than a line, cut where the text layout cuts it.
-void WrappingTextEdit::ensurePieces(Word& word, qreal width, qreal indent) const
-{
-    if (word.piecesWidth == width && word.piecesIndent == indent && !word.pieces.empty()) return;
-    word.pieces.clear();
-    word.piecesWidth = width;
-    word.piecesIndent = indent;
-    const int letters = word.length - word.spaces;
-    QTextLayout layout(text_.mid(word.start, letters), font());
-    QTextOption option;
-    option.setWrapMode(QTextOption::WrapAnywhere);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    // The first piece goes after the blanks that start its line.
-    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        line.setLineWidth(word.pieces.empty() ? std::max<qreal>(1, width - indent) : width);
-        word.pieces.emplace_back(line.textLength(), line.naturalTextWidth());
-    }
-    if (word.pieces.empty()) word.pieces.emplace_back(word.length - word.spaces, word.width);
-    layout.endLayout();
-}
+// ---- lines ---------------------------------------------------------------------------------
 
 qreal WrappingTextEdit::textWidth() const { return std::max(1, viewport()->width() - 2 * kSideMargin); }
 
-void WrappingTextEdit::rewrapAll()
+void WrappingTextEdit::laidOut()
 {
-    lines_.clear();
-    rewrap(0);
-}
-
-// Lays the lines out again from `fromLine` on (the lines before it hold): greedy, from the kept
-// advances of the words.
-void WrappingTextEdit::rewrap(int fromLine)
-{
-    const qreal width = textWidth();
-    if (width != wrappedWidth_) {
-        wrappedWidth_ = width;
-        fromLine = 0;
-    }
-    // A line that starts inside a word (a piece of a long one) is laid out from the word's start.
-    fromLine = std::min(fromLine, int(lines_.size()));
-    while (fromLine > 0 && fromLine < int(lines_.size())) {
-        const int start = lines_[fromLine].start;
-        const int w = wordAt(start);
-        if (w >= int(words_.size()) || words_[w].start == start) break;
-        --fromLine;
-    }
-    int position = fromLine < int(lines_.size()) ? lines_[size_t(fromLine)].start : 0;
-    // The direction is its paragraph's (the change may have given the paragraph its first letter).
-    int paragraph = fromLine;
-    while (paragraph > 0 && !lines_[size_t(paragraph - 1)].endsParagraph) --paragraph;
-    bool rightToLeft = paragraphRightToLeft(paragraph < int(lines_.size()) ? lines_[size_t(paragraph)].start : 0);
-    for (int i = paragraph; i < fromLine; ++i) lines_[size_t(i)].rightToLeft = rightToLeft;
-    lines_.resize(fromLine);
-    int w = words_.empty() ? 0 : wordAt(position);
-    if (w < int(words_.size()) && words_[w].start != position) position = words_[w].start;
-
-    int lineStart = position;
-    qreal x = 0;
-    bool filled = false;
-    const auto close = [&](int end, bool paragraphEnd) {
-        lines_.push_back({lineStart, end - lineStart, paragraphEnd, rightToLeft});
-        lineStart = end;
-        x = 0;
-        filled = false;
-        if (paragraphEnd) rightToLeft = paragraphRightToLeft(end);
-    };
-    // `filled`: the line has letters (blanks alone at its start do not make a word wrap to the
-    // next line; a word that does not fit after them is cut anywhere, as the text layout cuts it).
-    for (; w < int(words_.size()); ++w) {
-        Word& word = words_[w];
-        if (filled && x + word.width > width) close(word.start, false);
-        if (word.width > 0 && x + word.width > width) {
-            ensurePieces(word, width, x);
-            int at = word.start;
-            for (size_t p = 0; p + 1 < word.pieces.size(); ++p) {
-                at += word.pieces[p].first;
-                close(at, false);
-            }
-            x = word.pieces.back().second + word.spaceWidth;
-            filled = true;
-        } else {
-            x += word.width + word.spaceWidth;
-            filled = filled || word.length > word.spaces;
-        }
-        if (word.breaksLine) close(word.start + word.length, true);
-    }
-    close(int(text_.size()), false);
+    wrapped_.setWidth(textWidth());
+    measureShown();
     updateScrollBar();
     fit();
     viewport()->update();
+    if (wrapped_.estimating() && !measureTimer_) measureTimer_ = startTimer(0);
 }
 
-int WrappingTextEdit::wordAt(int position) const
+// After a change: the view goes to the caret first, so that the lines measured are those shown
+// with it.
+void WrappingTextEdit::showCaretLines()
 {
-    // The last word that starts at or before `position`.
-    const auto after = std::upper_bound(words_.cbegin(), words_.cend(), position, [](int p, const Word& w) { return p < w.start; });
-    return std::max(0, int(after - words_.cbegin()) - 1);
+    wrapped_.setWidth(textWidth());
+    updateScrollBar();
+    ensureCursorVisible();
+    laidOut();
 }
 
-int WrappingTextEdit::lineOf(int position) const
+std::pair<int, int> WrappingTextEdit::shownLines() const
 {
-    // A paragraph's line holds its line break, so the place before the break is that line's.
-    const auto after = std::upper_bound(lines_.cbegin(), lines_.cend(), position, [](int p, const Line& l) { return p < l.start; });
-    return std::max(0, int(after - lines_.cbegin()) - 1);
+    // (In the font the lines were laid out in: on a change of font, the one before it.)
+    const int spacing = QFontMetrics(wrapped_.font()).lineSpacing();
+    const int top = verticalScrollBar()->value() - kTopMargin;
+    const int first = std::max(0, top / spacing);
+    return {first, std::max(first, (top + viewport()->height()) / spacing)};
 }
 
-// Whether the first letter with a direction from `start` on (within its paragraph, or through the
-// whole text) reads right to left; none: the window's direction.
-bool WrappingTextEdit::firstLetterRightToLeft(int start, bool paragraphOnly) const
+bool WrappingTextEdit::measureShown()
 {
-    for (int i = start; i < text_.size(); ++i) {
-        const QChar c = text_.at(i);
-        if (paragraphOnly && c == u'\n') break;
-        const QChar::Direction d = c.direction();
-        if (d == QChar::DirL) return false;
-        if (d == QChar::DirR || d == QChar::DirAL) return true;
+    if (!wrapped_.estimating()) return false;
+    const auto [first, last] = shownLines();
+    return wrapped_.measureLines(first, last);
+}
+
+void WrappingTextEdit::keepView(const std::function<void()>& change)
+{
+    const auto [first, last] = shownLines();
+    const int caretLine = lineOf(cursor_);
+    const bool caretShown = caretLine >= first && caretLine <= last;
+    const int spacing = QFontMetrics(wrapped_.font()).lineSpacing();
+    const int anchor = first < int(lines().size()) ? lines()[size_t(first)].start : 0;
+    const int within = verticalScrollBar()->value() - first * spacing;
+    change();
+    updateScrollBar();
+    if (caretShown) {
+        ensureCursorVisible();
+    } else {
+        const int newSpacing = QFontMetrics(font()).lineSpacing();
+        verticalScrollBar()->setValue(lineOf(anchor) * newSpacing + std::clamp(within, 0, newSpacing - 1));
     }
-    return layoutDirection() == Qt::RightToLeft;
+    laidOut();
+    if (caretShown) ensureCursorVisible();
 }
-
-bool WrappingTextEdit::paragraphRightToLeft(int start) const { return firstLetterRightToLeft(start, true); }
 
 // The text starts from the edge of the direction of its first paragraph that has letters (an English
 // message in the Arabic window starts on the left), the window's when it has none.
 Qt::Alignment WrappingTextEdit::textEdge() const
 {
-    return Qt::AlignAbsolute | (firstLetterRightToLeft(0, false) ? Qt::AlignRight : Qt::AlignLeft);
-}
-
-QList<int> WrappingTextEdit::lineStarts() const
-{
-    QList<int> starts;
-    starts.reserve(qsizetype(lines_.size()));
-    for (const Line& line : lines_) starts.append(line.start);
-    return starts;
+    return Qt::AlignAbsolute | (wrapped_.firstLetterRightToLeft(0, false) ? Qt::AlignRight : Qt::AlignLeft);
 }
 
 // ---- places ----------------------------------------------------------------------------------
 
 void WrappingTextEdit::layLine(QTextLayout& layout, int index, bool withPreedit) const
 {
-    const Line& line = lines_[size_t(index)];
+    const WrappedText::Line& line = lines()[size_t(index)];
     layout.setFont(font());
-    layout.setText(text_.mid(line.start, line.length - (line.endsParagraph ? 1 : 0)));
+    layout.setText(toPlainText().mid(line.start, line.length - (line.endsParagraph ? 1 : 0)));
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
@@ -488,19 +309,19 @@ qreal WrappingTextEdit::cursorX(int position) const
     const int line = lineOf(position);
     QTextLayout layout;
     layLine(layout, line, false);
-    return lineOrigin(line).x() + layout.lineAt(0).cursorToX(position - lines_[size_t(line)].start);
+    return lineOrigin(line).x() + layout.lineAt(0).cursorToX(position - lines()[size_t(line)].start);
 }
 
 int WrappingTextEdit::positionInLine(int line, qreal x) const
 {
     QTextLayout layout;
     layLine(layout, line, false);
-    const Line& l = lines_[size_t(line)];
+    const WrappedText::Line& l = lines()[size_t(line)];
     int at = layout.lineAt(0).xToCursor(x - kSideMargin);
     // A wrapped line's end is the next line's start: the caret stays on this line before its last
     // character's trailing blank.
     const int end = l.length - (l.endsParagraph ? 1 : 0);
-    if (at >= end && line + 1 < int(lines_.size()) && !l.endsParagraph && end > 0) at = end - 1;
+    if (at >= end && line + 1 < int(lines().size()) && !l.endsParagraph && end > 0) at = end - 1;
     return l.start + std::clamp(at, 0, end);
 }
 
@@ -508,7 +329,7 @@ int WrappingTextEdit::positionAt(QPoint point) const
 {
     const int spacing = QFontMetrics(font()).lineSpacing();
     const int y = point.y() - kTopMargin + verticalScrollBar()->value();
-    const int line = std::clamp(y < 0 ? 0 : y / spacing, 0, int(lines_.size()) - 1);
+    const int line = std::clamp(y < 0 ? 0 : y / spacing, 0, int(lines().size()) - 1);
     return positionInLine(line, point.x());
 }
 
@@ -516,30 +337,36 @@ QRect WrappingTextEdit::cursorRect() const { return positionRect(cursor_, true);
 
 QRect WrappingTextEdit::positionRect(int position, bool withPreedit) const
 {
-    position = std::clamp(position, 0, int(text_.size()));
+    position = std::clamp(position, 0, int(toPlainText().size()));
     const int line = lineOf(position);
     const bool preedit = withPreedit && position == cursor_ && !preedit_.isEmpty();
     QTextLayout layout;
     layLine(layout, line, preedit);
     const QPointF origin = lineOrigin(line);
-    const int inLine = position - lines_[size_t(line)].start + (preedit ? preeditCursor_ : 0);
+    const int inLine = position - lines()[size_t(line)].start + (preedit ? preeditCursor_ : 0);
     const qreal x = origin.x() + layout.lineAt(0).cursorToX(inLine);
     return QRectF(x, origin.y(), 1, QFontMetrics(font()).lineSpacing()).toAlignedRect();
 }
 
 void WrappingTextEdit::ensureCursorVisible()
 {
-    const int spacing = QFontMetrics(font()).lineSpacing();
-    const int top = kTopMargin + lineOf(cursor_) * spacing;
-    QScrollBar* bar = verticalScrollBar();
-    if (top < bar->value()) bar->setValue(top - kTopMargin);
-    else if (top + spacing > bar->value() + viewport()->height()) bar->setValue(top + spacing + kTopMargin - viewport()->height());
+    // (A scroll measures the lines it brings into view, which may move the caret's line: again
+    // until it holds.)
+    for (int round = 0; round < 4; ++round) {
+        const int spacing = QFontMetrics(font()).lineSpacing();
+        const int top = kTopMargin + lineOf(cursor_) * spacing;
+        QScrollBar* bar = verticalScrollBar();
+        const int before = bar->value();
+        if (top < bar->value()) bar->setValue(top - kTopMargin);
+        else if (top + spacing > bar->value() + viewport()->height()) bar->setValue(top + spacing + kTopMargin - viewport()->height());
+        if (bar->value() == before) break;
+    }
 }
 
 void WrappingTextEdit::updateScrollBar()
 {
     const int spacing = QFontMetrics(font()).lineSpacing();
-    const int content = int(lines_.size()) * spacing + 2 * kTopMargin;
+    const int content = int(lines().size()) * spacing + 2 * kTopMargin;
     QScrollBar* bar = verticalScrollBar();
     bar->setSingleStep(spacing);
     bar->setPageStep(viewport()->height());
@@ -552,7 +379,7 @@ void WrappingTextEdit::fit()
 {
     if (growLines_ <= 0) return;
     const int spacing = QFontMetrics(font()).lineSpacing();
-    const int written = int(lines_.size());
+    const int written = int(lines().size());
     const int lines = std::clamp(written, 1, growLines_);
     const int frame = height() - viewport()->height();
     const int wanted = lines * spacing + 2 * kTopMargin + std::max(0, frame);
@@ -562,9 +389,9 @@ void WrappingTextEdit::fit()
 
 int WrappingTextEdit::nextPosition(int position) const
 {
-    if (position >= text_.size()) return int(text_.size());
-    const int window = std::min<int>(64, int(text_.size()) - position);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + position, window);
+    if (position >= toPlainText().size()) return int(toPlainText().size());
+    const int window = std::min<int>(64, int(toPlainText().size()) - position);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, toPlainText().constData() + position, window);
     const int step = int(finder.toNextBoundary());
     return position + (step > 0 ? step : 1);
 }
@@ -573,7 +400,7 @@ int WrappingTextEdit::previousPosition(int position) const
 {
     if (position <= 0) return 0;
     const int from = std::max(0, position - 64);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text_.constData() + from, position - from);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, toPlainText().constData() + from, position - from);
     finder.toEnd();
     const int step = int(finder.toPreviousBoundary());
     return step >= 0 && from + step < position ? from + step : position - 1;
@@ -582,27 +409,27 @@ int WrappingTextEdit::previousPosition(int position) const
 // The start of the next word (or the paragraph's end before it).
 int WrappingTextEdit::nextWord(int position) const
 {
-    const int size = int(text_.size());
+    const int size = int(toPlainText().size());
     int i = position;
-    if (i < size && text_.at(i) == u'\n') return i + 1;
-    while (i < size && !text_.at(i).isSpace()) ++i;
-    while (i < size && isBlank(text_.at(i))) ++i;
+    if (i < size && toPlainText().at(i) == u'\n') return i + 1;
+    while (i < size && !toPlainText().at(i).isSpace()) ++i;
+    while (i < size && isBlank(toPlainText().at(i))) ++i;
     return i;
 }
 
 int WrappingTextEdit::previousWord(int position) const
 {
     int i = position;
-    if (i > 0 && text_.at(i - 1) == u'\n') return i - 1;
-    while (i > 0 && isBlank(text_.at(i - 1))) --i;
-    while (i > 0 && !text_.at(i - 1).isSpace()) --i;
+    if (i > 0 && toPlainText().at(i - 1) == u'\n') return i - 1;
+    while (i > 0 && isBlank(toPlainText().at(i - 1))) --i;
+    while (i > 0 && !toPlainText().at(i - 1).isSpace()) --i;
     return i;
 }
 
 void WrappingTextEdit::selectWordAt(int position)
 {
-    const int size = int(text_.size());
-    const auto inWord = [this](int i) { return text_.at(i).isLetterOrNumber() || text_.at(i) == u'_' || text_.at(i).isMark(); };
+    const int size = int(toPlainText().size());
+    const auto inWord = [this](int i) { return toPlainText().at(i).isLetterOrNumber() || toPlainText().at(i) == u'_' || toPlainText().at(i).isMark(); };
     int start = std::clamp(position, 0, size);
     int end = start;
     if (start < size && inWord(start)) {
@@ -610,7 +437,7 @@ void WrappingTextEdit::selectWordAt(int position)
         while (end < size && inWord(end)) ++end;
     } else if (start > 0 && inWord(start - 1)) {
         while (start > 0 && inWord(start - 1)) --start;
-    } else if (start < size && text_.at(start) != u'\n') {
+    } else if (start < size && toPlainText().at(start) != u'\n') {
         end = nextPosition(start);
     }
     doubleClickWordStart_ = start;
@@ -620,7 +447,7 @@ void WrappingTextEdit::selectWordAt(int position)
 
 void WrappingTextEdit::moveTo(int position, bool keepAnchor)
 {
-    position = std::clamp(position, 0, int(text_.size()));
+    position = std::clamp(position, 0, int(toPlainText().size()));
     const bool moved = position != cursor_ || (!keepAnchor && anchor_ != position);
     const bool hadSelection = hasSelection();
     cursor_ = position;
@@ -694,22 +521,22 @@ bool WrappingTextEdit::event(QEvent* event)
 
 bool WrappingTextEdit::handleStandardKey(QKeyEvent* e)
 {
-    const int size = int(text_.size());
+    const int size = int(toPlainText().size());
     const auto vertical = [&](int lines, bool keep) {
         if (goalX_ < 0) goalX_ = cursorX(cursor_);
         const qreal goal = goalX_;
         const int line = lineOf(cursor_);
         const int target = line + lines;
         if (target < 0) moveTo(0, keep);
-        else if (target >= int(lines_.size())) moveTo(size, keep);
+        else if (target >= lineCount()) moveTo(size, keep);
         else moveTo(positionInLine(target, goal), keep);
         goalX_ = goal;
     };
     const int pageLines = std::max(1, viewport()->height() / QFontMetrics(font()).lineSpacing());
-    const bool rtl = lines_[size_t(lineOf(cursor_))].rightToLeft;
-    const auto lineStart = [&] { return lines_[size_t(lineOf(cursor_))].start; };
+    const bool rtl = lines()[size_t(lineOf(cursor_))].rightToLeft;
+    const auto lineStart = [&] { return lines()[size_t(lineOf(cursor_))].start; };
     const auto lineEnd = [&] {
-        const Line& l = lines_[size_t(lineOf(cursor_))];
+        const WrappedText::Line& l = lines()[size_t(lineOf(cursor_))];
         const int end = l.start + l.length;
         return l.endsParagraph ? end - 1 : (end < size ? std::max(l.start, previousPosition(end)) : end);
     };
@@ -765,14 +592,14 @@ void WrappingTextEdit::deleteBackward(bool word)
     if (cursor_ == 0) return;
     int from = cursor_ - 1;
     if (word) from = previousWord(cursor_);
-    else if (from > 0 && text_.at(from).isLowSurrogate() && text_.at(from - 1).isHighSurrogate()) --from;
+    else if (from > 0 && toPlainText().at(from).isLowSurrogate() && toPlainText().at(from - 1).isHighSurrogate()) --from;
     replace(from, cursor_ - from, QString());
 }
 
 void WrappingTextEdit::deleteForward(bool word)
 {
     if (hasSelection()) return replaceSelection(QString());
-    if (cursor_ >= text_.size()) return;
+    if (cursor_ >= toPlainText().size()) return;
     const int to = word ? nextWord(cursor_) : nextPosition(cursor_);
     replace(cursor_, to - cursor_, QString());
 }
@@ -836,8 +663,8 @@ QVariant WrappingTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     // (Looked for within those thousand characters only: the input method asks on every key.)
     const auto around = [this] {
         const int from = std::max(0, cursor_ - 1000);
-        const int to = std::min(int(text_.size()), cursor_ + 1000);
-        const QStringView text(text_);
+        const int to = std::min(int(toPlainText().size()), cursor_ + 1000);
+        const QStringView text(toPlainText());
         const int back = int(text.mid(from, cursor_ - from).lastIndexOf(u'\n'));
         const int ahead = int(text.mid(cursor_, to - cursor_).indexOf(u'\n'));
         return std::pair{back < 0 ? from : from + back + 1, ahead < 0 ? to : cursor_ + ahead};
@@ -851,13 +678,13 @@ QVariant WrappingTextEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     case Qt::ImAnchorPosition: return std::clamp(anchor_ - around().first, 0, around().second - around().first);
     case Qt::ImSurroundingText: {
         const auto [start, end] = around();
-        return text_.mid(start, end - start);
+        return toPlainText().mid(start, end - start);
     }
     case Qt::ImCurrentSelection: return selectedText();
     case Qt::ImMaximumTextLength: return QVariant();
     case Qt::ImAbsolutePosition: return cursor_;
-    case Qt::ImTextBeforeCursor: return text_.mid(around().first, cursor_ - around().first);
-    case Qt::ImTextAfterCursor: return text_.mid(cursor_, around().second - cursor_);
+    case Qt::ImTextBeforeCursor: return toPlainText().mid(around().first, cursor_ - around().first);
+    case Qt::ImTextAfterCursor: return toPlainText().mid(cursor_, around().second - cursor_);
     case Qt::ImHints: return int(inputMethodHints() | Qt::ImhMultiLine);
     case Qt::ImReadOnly: return !isEnabled();
     default: return QAbstractScrollArea::inputMethodQuery(query);
@@ -885,8 +712,8 @@ void WrappingTextEdit::mouseMoveEvent(QMouseEvent* e)
     const int at = positionAt(e->position().toPoint());
     if (doubleClickWordStart_ >= 0) {
         // After a double click the selection grows by whole words.
-        if (at < doubleClickWordStart_) setSelection(doubleClickWordEnd_, previousWord(std::min(at + 1, int(text_.size()))));
-        else setSelection(doubleClickWordStart_, std::max(doubleClickWordEnd_, at < int(text_.size()) && !text_.at(at).isSpace() ? nextWord(at) : at));
+        if (at < doubleClickWordStart_) setSelection(doubleClickWordEnd_, previousWord(std::min(at + 1, int(toPlainText().size()))));
+        else setSelection(doubleClickWordStart_, std::max(doubleClickWordEnd_, at < int(toPlainText().size()) && !toPlainText().at(at).isSpace() ? nextWord(at) : at));
         return;
     }
     moveTo(at, true);
@@ -930,7 +757,7 @@ QMenu* WrappingTextEdit::createStandardContextMenu()
     remove->setEnabled(editable && hasSelection());
     connect(remove, &QAction::triggered, this, [this] { replaceSelection(QString()); });
     menu->addSeparator();
-    add("Select All", QKeySequence::SelectAll, !text_.isEmpty(), &WrappingTextEdit::selectAll);
+    add("Select All", QKeySequence::SelectAll, !toPlainText().isEmpty(), &WrappingTextEdit::selectAll);
     return menu;
 }
 
@@ -963,11 +790,12 @@ void WrappingTextEdit::changeEvent(QEvent* e)
     switch (e->type()) {
     case QEvent::FontChange:
     case QEvent::StyleChange:
+        // A theme that keeps the font costs nothing; a new font measures the lines on show.
+        if (wrapped_.font() != font()) keepView([this] { wrapped_.setFont(font()); });
+        break;
     case QEvent::LayoutDirectionChange:
-        words_.clear();
-        resegment(0, int(text_.size()));
-        wrappedWidth_ = -1;
-        rewrapAll();
+        wrapped_.setRightToLeft(layoutDirection() == Qt::RightToLeft);
+        laidOut();
         break;
     case QEvent::EnabledChange:
         if (!isEnabled()) {
@@ -983,18 +811,38 @@ void WrappingTextEdit::changeEvent(QEvent* e)
 
 void WrappingTextEdit::timerEvent(QTimerEvent* e)
 {
+    if (e->timerId() == measureTimer_) {
+        // A slice of the words that still have an estimate, the view kept where it is.
+        keepView([this] { wrapped_.measureSome(QDeadlineTimer(kMeasureSliceMs)); });
+        if (!wrapped_.estimating()) {
+            killTimer(measureTimer_);
+            measureTimer_ = 0;
+        }
+        return;
+    }
     if (e->timerId() != blinkTimer_) return QAbstractScrollArea::timerEvent(e);
     caretShown_ = !caretShown_;
     viewport()->update(cursorRect().adjusted(-2, 0, 2, 0));
 }
 
-void WrappingTextEdit::scrollContentsBy(int, int) { viewport()->update(); }
+void WrappingTextEdit::scrollContentsBy(int, int)
+{
+    // Lines scrolled into view are measured first.
+    if (measureShown()) updateScrollBar();
+    viewport()->update();
+}
 
 void WrappingTextEdit::resizeEvent(QResizeEvent* e)
 {
     QAbstractScrollArea::resizeEvent(e);
-    if (textWidth() != wrappedWidth_) rewrap(0);
-    else updateScrollBar();
+    // Another width wraps again with the caret (or the text at the top) kept in view; a taller
+    // field shows more lines, measured first.
+    if (textWidth() != wrapped_.width()) {
+        keepView([this] { wrapped_.setWidth(textWidth()); });
+    } else {
+        measureShown();
+        updateScrollBar();
+    }
 }
 
 QSize WrappingTextEdit::sizeHint() const
@@ -1011,7 +859,7 @@ void WrappingTextEdit::paintEvent(QPaintEvent* e)
     const QPalette& pal = palette();
     const int spacing = QFontMetrics(font()).lineSpacing();
     painter.setPen(pal.color(QPalette::Text));
-    if (text_.isEmpty() && preedit_.isEmpty() && !placeholder_.isEmpty()) {
+    if (toPlainText().isEmpty() && preedit_.isEmpty() && !placeholder_.isEmpty()) {
         QColor hint = pal.color(QPalette::PlaceholderText);
         painter.setPen(hint);
         QTextLayout layout(placeholder_, font());
@@ -1032,13 +880,13 @@ void WrappingTextEdit::paintEvent(QPaintEvent* e)
     }
     const int scroll = verticalScrollBar()->value();
     const int first = std::max(0, (e->rect().top() + scroll - kTopMargin) / spacing);
-    const int last = std::min(int(lines_.size()) - 1, (e->rect().bottom() + scroll - kTopMargin) / spacing);
+    const int last = std::min(int(lines().size()) - 1, (e->rect().bottom() + scroll - kTopMargin) / spacing);
     const int selFrom = std::min(cursor_, anchor_);
     const int selTo = std::max(cursor_, anchor_);
     const int caretLine = lineOf(cursor_);
     const bool showCaret = hasFocus() && isEnabled() && caretShown_;
     for (int i = first; i <= last; ++i) {
-        const Line& line = lines_[size_t(i)];
+        const WrappedText::Line& line = lines()[size_t(i)];
         QTextLayout layout;
         layLine(layout, i, true);
         QList<QTextLayout::FormatRange> selections;

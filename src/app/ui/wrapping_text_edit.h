@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/wrapped_text.h"
+
 #include <QAbstractScrollArea>
 #include <QList>
 #include <QString>
 #include <QTextCharFormat>
 #include <QTextLayout>
 #include <QTextOption>
+#include <functional>
 #include <vector>
 
 class QMenu;
@@ -14,10 +17,12 @@ class QTextLayout;
 namespace orvo {
 
 // A plain text field for long texts typed by hand (a message of many thousands of characters, often
-// one paragraph). A key costs the same at 20 characters as at 20,000: the text is kept as runs
-// between break opportunities ("words") with their measured advances, a key measures again only the
-// words it touched, wrapping sums the kept advances from the changed line on, and only the lines in
-// view are shaped and drawn, each through a QTextLayout of its own (bidi, shaping, the caret's x).
+// one paragraph). A key costs the same at 20 characters as at 20,000: the text's words and lines are
+// a WrappedText (a key measures again only the words it touched, wrapping sums the kept advances),
+// and only the lines in view are shaped and drawn, each through a QTextLayout of its own (bidi,
+// shaping, the caret's x). A change of font, or a long paste, measures the words of the lines in
+// view at once and the others a slice at a time while the window is idle, keeping the view where it
+// was.
 //
 // The keys, the mouse, the context menu, the input method, undo and the accessibility interface
 // are those of a plain text field. Return emits returnPressed() (when returnSubmits is set) and
@@ -31,7 +36,7 @@ public:
     explicit WrappingTextEdit(QWidget* parent = nullptr);
     ~WrappingTextEdit() override;
 
-    const QString& toPlainText() const { return text_; }
+    const QString& toPlainText() const { return wrapped_.text(); }
     // Replaces the text; the caret goes to its end and the undo history is forgotten.
     void setPlainText(const QString& text);
     void clear() { setPlainText(QString()); }
@@ -44,7 +49,7 @@ public:
     int cursorPosition() const { return cursor_; }
     int anchorPosition() const { return anchor_; }
     void setCursorPosition(int position, bool keepAnchor = false);
-    void moveCursorToEnd() { setCursorPosition(int(text_.size())); }
+    void moveCursorToEnd() { setCursorPosition(int(toPlainText().size())); }
     bool hasSelection() const { return cursor_ != anchor_; }
     QString selectedText() const;
     void setSelection(int anchor, int position);
@@ -59,8 +64,10 @@ public:
 
     // The wrapped lines: where each starts in the text (for the field's tests and the accessibility
     // interface).
-    QList<int> lineStarts() const;
-    int lineCount() const { return int(lines_.size()); }
+    QList<int> lineStarts() const { return wrapped_.lineStarts(); }
+    int lineCount() const { return wrapped_.lineCount(); }
+    // The text's words and lines (what a change measured, whether some words still have an estimate).
+    const WrappedText& wrappedText() const { return wrapped_; }
     // The width the text wraps at.
     qreal textWidth() const;
     // The caret's rectangle in the viewport's coordinates.
@@ -107,27 +114,6 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    // A run of text between two break opportunities: its letters, then the spaces after them (and
-    // the line break that ends a paragraph).
-    struct Word {
-        int start = 0;
-        int length = 0;
-        int spaces = 0;          // trailing blanks (the line break counted)
-        bool breaksLine = false;  // ends in '\n'
-        qreal width = 0;          // the letters' advance
-        qreal spaceWidth = 0;     // the trailing blanks' advance
-        // A word wider than its line, cut anywhere: the lengths and advances of its pieces for lines
-        // piecesWidth wide, the first one after piecesIndent of blanks (empty until needed).
-        std::vector<std::pair<int, qreal>> pieces;
-        qreal piecesWidth = -1;
-        qreal piecesIndent = 0;
-    };
-    struct Line {
-        int start = 0;
-        int length = 0;           // the line break included
-        bool endsParagraph = false;
-        bool rightToLeft = false;  // its paragraph's direction
-    };
     struct Edit {
         int position = 0;
         QString removed;
@@ -145,17 +131,20 @@ private:
     void deleteForward(bool word);
     bool handleStandardKey(QKeyEvent* event);
 
-    // Words and lines.
-    void resegment(int from, int to);
-    Word measure(int start, int length) const;
-    void ensurePieces(Word& word, qreal lineWidth, qreal indent) const;
-    void rewrap(int fromLine);
-    void rewrapAll();
-    int lineOf(int position) const;
-    int wordAt(int position) const;
-    bool firstLetterRightToLeft(int start, bool paragraphOnly) const;
-    bool paragraphRightToLeft(int start) const;
+    // Lines.
+    const std::vector<WrappedText::Line>& lines() const { return wrapped_.lines(); }
+    int lineOf(int position) const { return wrapped_.lineOf(position); }
     Qt::Alignment textEdge() const;
+    // After the lines changed: the lines on show measured, the scroll bar, the height, a repaint.
+    void laidOut();
+    void showCaretLines();
+    // The lines on show [first, last].
+    std::pair<int, int> shownLines() const;
+    // Measures the words of the lines on show that still have an estimate; true when lines changed.
+    bool measureShown();
+    // Runs `change` keeping what the view shows: the caret when it was on show, else the text at
+    // its top.
+    void keepView(const std::function<void()>& change);
 
     // Drawing and places.
     void layLine(QTextLayout& layout, int line, bool withPreedit) const;
@@ -173,16 +162,11 @@ private:
     void selectWordAt(int position);
     void notifyCursor();
 
-    QString text_;
-    // While a change cuts words again: the words it replaces, by their text.
-    const std::vector<std::pair<QString, const Word*>>* reuse_ = nullptr;
+    WrappedText wrapped_;
     QString placeholder_;
     int cursor_ = 0;
     int anchor_ = 0;
     qreal goalX_ = -1;  // kept while moving up and down
-    std::vector<Word> words_;
-    std::vector<Line> lines_;
-    qreal wrappedWidth_ = -1;
     std::vector<Edit> undo_;
     int undoDone_ = 0;
     QString preedit_;
@@ -192,6 +176,7 @@ private:
     int growLines_ = 0;
     bool caretShown_ = true;
     int blinkTimer_ = 0;
+    int measureTimer_ = 0;  // measures the words that still have an estimate while the window is idle
     bool selectingWithMouse_ = false;
     int doubleClickWordStart_ = -1;
     int doubleClickWordEnd_ = -1;
