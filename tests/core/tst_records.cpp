@@ -456,6 +456,21 @@ private slots:
                                                     << QList<int>{7, 3, 2, 12};
         QTest::newRow("empty distributions") << QByteArray(R"({"verticalDistribution":{},"topCompanies":[],"monthlyTrend":[]})")
                                              << QList<int>{7, 3, 2, 12};
+        // A count beyond what a count can be is a whole number all the same: it reads as unknown
+        // (-1, shown "—"), and the reply is not refused for it, nor for such counts where the
+        // figures are not kept.
+        QTest::newRow("activity total 1e12") << QByteArray(R"({"activityByKind":{"total":1e12}})") << QList<int>{0, 0, 0, -1};
+        QTest::newRow("activity events 2^63") << QByteArray(R"({"activityByKind":{"events":9223372036854775808}})")
+                                              << QList<int>{0, -1, 0, 0};
+        QTest::newRow("activity rooms 1e308") << QByteArray(R"({"activityByKind":{"roomBookings":1e308}})") << QList<int>{0, 0, -1, 0};
+        QTest::newRow("activity engagements -1e12") << QByteArray(R"({"activityByKind":{"engagements":-1e12}})")
+                                                    << QList<int>{-1, 0, 0, 0};
+        QTest::newRow("a hundred million is a count") << QByteArray(R"({"activityByKind":{"total":1e8}})")
+                                                      << QList<int>{0, 0, 0, 100'000'000};
+        QTest::newRow("huge counts not kept") << QByteArray(R"({"totalBookings":2e9,"statusBreakdown":{"created":1,"underReview":1,)"
+                                                            R"("needEdit":1,"needReschedule":1,"approved":9223372036854775808,"notApproved":1},)"
+                                                            R"("timeSlotDistribution":{"10:00":1e308},"topCompanies":[{"company":"A","visits":1e12}]})")
+                                              << QList<int>{7, 3, 2, 12};
     }
 
     void decodesDashboardStats()
@@ -463,9 +478,9 @@ private slots:
         QFETCH(QByteArray, patch);
         QFETCH(QList<int>, activity);
         const DashboardStats s = DashboardStats::fromJson(patched(stats(), patch));
-        QCOMPARE((QList<int>{s.activityByKind.engagements, s.activityByKind.events, s.activityByKind.roomBookings,
-                             s.activityByKind.total}),
-                 activity);
+        QCOMPARE((QList<qint64>{s.activityByKind.engagements, s.activityByKind.events, s.activityByKind.roomBookings,
+                                s.activityByKind.total}),
+                 QList<qint64>(activity.begin(), activity.end()));
         QCOMPARE(s.thisMonthBookings, 4);
         QCOMPARE(s.statusDistribution, (StatusDistribution{3, 8, 1}));
         if (patch.isEmpty()) {
@@ -488,11 +503,9 @@ private slots:
         QTest::newRow("trend month a number") << QByteArray(R"({"monthlyTrend":[{"month":3,"count":1,"approved":1}]})");
         QTest::newRow("activity a list") << QByteArray(R"({"activityByKind":[]})");
         QTest::newRow("activity count a text") << QByteArray(R"({"activityByKind":{"events":"3"}})");
-        // A count no int holds is refused, not shown as the int's limit.
-        QTest::newRow("activity total 1e12") << QByteArray(R"({"activityByKind":{"total":1e12}})");
-        QTest::newRow("activity events 2^63") << QByteArray(R"({"activityByKind":{"events":9223372036854775808}})");
-        QTest::newRow("activity rooms 1e308") << QByteArray(R"({"activityByKind":{"roomBookings":1e308}})");
-        QTest::newRow("activity engagements -1e12") << QByteArray(R"({"activityByKind":{"engagements":-1e12}})");
+        QTest::newRow("this month a fraction") << QByteArray(R"({"thisMonthBookings":2.5})");
+        QTest::newRow("trend count a fraction") << QByteArray(R"({"monthlyTrend":[{"month":"2025-01","count":1e12,"approved":0.5}]})");
+        QTest::newRow("pending a text") << QByteArray(R"({"statusDistribution":{"pending":"3","approved":1,"notApproved":1}})");
     }
 
     void rejectsMalformedDashboardStats()

@@ -470,6 +470,8 @@ void TstDashboardFigures::simpleFigures_data()
     // A count below zero cannot be: it reads as unknown, and so does the share made from it.
     QTest::newRow("negative counts") << QList<int>{0, 0, 0} << QList<int>{-1, -1, -1} << QStringList{} << u"—"_s << u"— of —"_s;
     QTest::newRow("one negative count") << QList<int>{0, 0, 0} << QList<int>{0, 3, -1} << QStringList{} << u"—"_s << u"3 of —"_s;
+    // A kind's count unknown: no ring is drawn from the other two (the card says it could not load).
+    QTest::newRow("a kind unknown") << QList<int>{5, -1, 2} << QList<int>{0, 0, 0} << QStringList{u"none"_s} << u"0%"_s << u"0 of 0"_s;
 }
 
 void TstDashboardFigures::simpleFigures()
@@ -483,9 +485,10 @@ void TstDashboardFigures::simpleFigures()
     stats.activityByKind = {kinds[0], kinds[1], kinds[2], kinds[0] + kinds[1] + kinds[2]};
     stats.statusDistribution = {status[0], status[1], status[2]};
     QStringList got;
-    for (const DonutEntry& e : simple_figures::donut(stats).entries)
+    const std::optional<DonutData> ring = simple_figures::donut(stats);
+    for (const DonutEntry& e : ring ? ring->entries : QList<DonutEntry>{})
         got << u"%1 %2 %3"_s.arg(e.label).arg(int(e.color)).arg(e.percent);
-    QCOMPARE(got, donut);
+    QCOMPARE(ring ? got : QStringList{u"none"_s}, donut);
     const QList<TileData> tiles = simple_figures::tiles(stats);
     QCOMPARE(tiles.size(), 4);
     QCOMPARE(tiles.at(3).value, rate);
@@ -493,14 +496,17 @@ void TstDashboardFigures::simpleFigures()
     QCOMPARE(tiles.at(2).accent, ChartColor::blue);
     QCOMPARE(tiles.at(2).value, status[0] < 0 ? u"—"_s : QString::number(status[0]));
     // No month, or months of zeros: no chart.
-    QVERIFY(simple_figures::trend(stats).isEmpty());
+    QVERIFY(simple_figures::trend(stats)->isEmpty());
     stats.monthlyTrend = {{u"2025-01"_s, 0, 0}, {u"2025-02"_s, 0, 0}};
-    QVERIFY(simple_figures::trend(stats).isEmpty());
+    QVERIFY(simple_figures::trend(stats)->isEmpty());
     stats.monthlyTrend = {{u"2025-01"_s, 41, 3}, {u"2025-02"_s, 0, 0}};
-    const XYChartData trend = simple_figures::trend(stats);
+    const XYChartData trend = *simple_figures::trend(stats);
     QCOMPARE(trend.axisStep, 20.0);
     QCOMPARE(trend.axisMax, 60.0);
     QCOMPARE(trend.series.last().color, ChartColor::orange);  // requests drawn over approvals
+    // A month whose count is unknown: no line is drawn through it.
+    stats.monthlyTrend.append({u"2025-03"_s, 4, -1});
+    QVERIFY(!simple_figures::trend(stats));
 }
 
 void TstDashboardFigures::filters()

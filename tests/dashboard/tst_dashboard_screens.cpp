@@ -193,6 +193,8 @@ private slots:
     void resetKeepsThePageWhereItWas();
     void hugeFiguresStayInsideTheWindow_data();
     void hugeFiguresStayInsideTheWindow();
+    void simpleTabShowsHugeCountsInsideTheWindow_data();
+    void simpleTabShowsHugeCountsInsideTheWindow();
 
 private:
     DashboardScreen* open();
@@ -1009,6 +1011,77 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
     for (const QString& text : values)
         for (const QString& word : text.split(u' '))
             QVERIFY2(word.size() <= 6, qPrintable(text));
+}
+
+// The Simple tab at counts of ten million and more, in the smallest window and in either
+// direction: the figures arrive (the reply was refused as malformed, "We couldn't load the
+// dashboard data"), shortened as the Advanced tab writes them ("10M"), a count beyond what a count
+// can be reads "—" and draws no chart, and the page never grows past its window.
+void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<double>("count");
+    QTest::addColumn<QString>("figure");  // each count's tile, in Latin digits
+    QTest::addColumn<QString>("rate");    // the approval rate of as many approved as not
+    QTest::addColumn<QString>("decided");  // approved and not approved together
+    for (const QString& language : {u"en"_s, u"ar"_s}) {
+        const auto row = [&](const char* name, double count, const QString& figure, const QString& rate, const QString& decided) {
+            QTest::addRow("%s, %s", qPrintable(language), name) << language << count << figure << rate << decided;
+        };
+        row("ten million", 1e7, u"10M"_s, u"50%"_s, u"20M"_s);
+        row("a hundred million", 1e8, u"100M"_s, u"50%"_s, u"200M"_s);
+        row("two billion", 2e9, u"—"_s, u"—"_s, u"—"_s);  // beyond what a count can be: unknown
+        row("a trillion", 1e12, u"—"_s, u"—"_s, u"—"_s);
+        row("2^63", 9223372036854775808.0, u"—"_s, u"—"_s, u"—"_s);
+    }
+}
+
+void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
+{
+    QFETCH(QString, language);
+    QFETCH(double, count);
+    QFETCH(QString, figure);
+    QFETCH(QString, rate);
+    QFETCH(QString, decided);
+    const auto back = qScopeGuard([] { LocaleProvider::instance().setLocale(u"en"_s); });
+    LocaleProvider::instance().setLocale(language);
+    app->window.resize(880, 620);
+    serveHugeFigures(*f, count);
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<SimplePanel*>() || !screen->errorText().isEmpty());
+    QVERIFY2(screen->errorText().isEmpty(), qPrintable(screen->errorText()));
+    auto* panel = screen->findChild<SimplePanel*>();
+    QTRY_VERIFY(panel->isVisible());
+    const QString shown = LocalFormat::digits(figure);
+    QCOMPARE(tileValues(panel), (QStringList{shown, shown, shown, LocalFormat::digits(rate)}));
+    QCOMPARE(panel->findChildren<StatTile*>().at(3)->data().hint, trArgs(u"%s of %s"_s, {shown, LocalFormat::digits(decided)}));
+    // The charts: drawn from counts that can be, said to be unreadable from counts that cannot.
+    const bool known = figure != u"—"_s;
+    QCOMPARE(bool(panel->findChild<XYChartView*>()), known);
+    QCOMPARE(bool(panel->findChild<DonutChartView*>()), known);
+    QStringList said;
+    for (ChartEmpty* e : panel->findChildren<ChartEmpty*>())
+        said << e->message();
+    QCOMPARE(said, known ? QStringList{} : QStringList(2, orvo::tr(u"Could not load this section."_s)));
+    auto* scroll = screen->findChild<QScrollArea*>(u"simpleScroll"_s);
+    QWidget* column = scroll->widget();
+    QTRY_VERIFY2(column->width() <= scroll->viewport()->width(),
+                 qPrintable(QString::number(column->width()) + u" in "_s + QString::number(scroll->viewport()->width())));
+    QVERIFY(screen->window()->width() <= 880);
+    auto inAStrip = [&](QWidget* w) {
+        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
+            if (qobject_cast<QScrollArea*>(up))
+                return true;
+        return false;
+    };
+    for (QWidget* w : column->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(column) || inAStrip(w))
+            continue;
+        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
+        QVERIFY2(r.left() >= 0 && r.right() < column->width() + 1,
+                 qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
+                            + QString::number(r.left()) + u".."_s + QString::number(r.right())));
+    }
 }
 
 QTEST_MAIN(TstDashboardScreens)

@@ -15,6 +15,9 @@
 // the busiest hour 1e308, the most frequent client's visits 2.5, the assessed clients 1e12, the
 // tickets waiting a text and a category 1e12; and -1 (a count the backend could not make) for the
 // expected attendees and for the average attendees, the share that came and the days to decision.
+// The simple tab refuses that reply as malformed ("We couldn't load the dashboard data"): visits
+// of 2.5 are no whole number. Its huge counts alone it reads, as unknown ("—") beyond what a count
+// may be; --huge-figures shows its figures shortened.
 //
 // With --huge-figures every count of the advanced dashboard is ten million (the largest a count
 // may be is a hundred million: beyond it a figure reads "—"), the money and the hours are ten

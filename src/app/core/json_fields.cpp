@@ -41,6 +41,12 @@ qint64 clampedWhole(const QJsonValue& v, qint64 min, qint64 max, qint64 fallback
     return qint64(d);
 }
 
+qint64 requiredCount(const QJsonValue& v, QLatin1StringView key)
+{
+    if (!v.isDouble() || std::trunc(v.toDouble()) != v.toDouble()) fail(key, "an integer");
+    return wholeNumber(v, -kCountMax, kCountMax).value_or(-1);
+}
+
 namespace {
 constexpr qint64 kIntMin = std::numeric_limits<int>::min();
 constexpr qint64 kIntMax = std::numeric_limits<int>::max();

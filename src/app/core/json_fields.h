@@ -99,6 +99,11 @@ qint64 clampedWhole(const QJsonValue& v, qint64 min, qint64 max, qint64 fallback
 // The bound of what such readers take as a count (people, items, bookings, signatures): far
 // beyond any venue, and small enough that a few of them add up without overflowing an int.
 inline constexpr qint64 kCountMax = 100'000'000;
+// A count a strict reader requires as an integer: a whole number of any size, else it fails
+// naming `key`. Its value when within [-kCountMax, kCountMax]; beyond, -1 (unknown, shown "—" as a
+// negative count is), never converted out of range.
+qint64 requiredCount(const QJsonValue& v, QLatin1StringView key);
+inline qint64 requiredCount(const QJsonObject& o, QLatin1StringView key) { return requiredCount(o.value(key), key); }
 
 // Whether `keys` is in strictly ascending order (checked at compile time by Members' users).
 template <std::size_t N>

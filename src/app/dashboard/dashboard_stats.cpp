@@ -2,7 +2,6 @@
 
 #include "core/json_fields.h"
 
-#include <limits>
 
 namespace orvo {
 
@@ -10,26 +9,23 @@ using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-// An object whose every value is an integer.
+// An object whose every value is an integer (of any size: a huge count is a count the dashboard
+// does not show, not a malformed reply).
 void requireIntegerValues(const QJsonObject& json, QLatin1StringView key)
 {
     const QJsonObject counts = json::requiredObject(json, key);
-    for (auto it = counts.begin(); it != counts.end(); ++it) {
-        if (!json::wholeNumber(it.value(), std::numeric_limits<int>::min(), std::numeric_limits<int>::max()))
-            json::fail(key, "an object of integers");
-    }
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        json::requiredCount(it.value(), key);
 }
 
-// An optional count truncated towards zero (0 when missing). One beyond an int is no count: the
-// reply is refused as with any other count out of range, never shown as the int's limit.
-int truncatedCount(const QJsonObject& json, QLatin1StringView key)
+// An optional count truncated towards zero (0 when missing), within the bound of a count; one
+// beyond it reads as unknown (-1), never converted out of range.
+qint64 truncatedCount(const QJsonObject& json, QLatin1StringView key)
 {
     const QJsonValue v = json.value(key);
     if (json::isAbsent(v)) return 0;
     if (!v.isDouble()) json::fail(key, "a number");
-    const auto n = json::truncatedWhole(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    if (!n) json::fail(key, "an integer");
-    return int(*n);
+    return json::truncatedWhole(v, -json::kCountMax, json::kCountMax).value_or(-1);
 }
 
 }  // namespace
@@ -48,9 +44,9 @@ ActivityByKind ActivityByKind::fromJson(const std::optional<QJsonObject>& json)
 StatusDistribution StatusDistribution::fromJson(const QJsonObject& json)
 {
     StatusDistribution s;
-    s.pending = json::requiredInt(json, "pending"_L1);
-    s.approved = json::requiredInt(json, "approved"_L1);
-    s.notApproved = json::requiredInt(json, "notApproved"_L1);
+    s.pending = json::requiredCount(json, "pending"_L1);
+    s.approved = json::requiredCount(json, "approved"_L1);
+    s.notApproved = json::requiredCount(json, "notApproved"_L1);
     return s;
 }
 
@@ -58,15 +54,15 @@ MonthlyTrend MonthlyTrend::fromJson(const QJsonObject& json)
 {
     MonthlyTrend m;
     m.month = json::requiredString(json, "month"_L1);
-    m.count = json::requiredInt(json, "count"_L1);
-    m.approved = json::requiredInt(json, "approved"_L1);
+    m.count = json::requiredCount(json, "count"_L1);
+    m.approved = json::requiredCount(json, "approved"_L1);
     return m;
 }
 
 StatusBreakdown StatusBreakdown::fromJson(const QJsonObject& json)
 {
     for (const char* key : {"created", "underReview", "needEdit", "needReschedule", "approved", "notApproved"})
-        json::requiredInt(json, QLatin1StringView(key));
+        json::requiredCount(json, QLatin1StringView(key));
     return {};
 }
 
@@ -74,25 +70,25 @@ VisitTypeDistribution VisitTypeDistribution::fromJson(const QJsonObject& json)
 {
     // Older backends name the first engagement type ORVO_TOUR.
     const bool current = !json::isAbsent(json.value("ORVO_VISIT"_L1));
-    json::optionalInt(json, current ? "ORVO_VISIT"_L1 : "ORVO_TOUR"_L1);
-    json::optionalInt(json, "INNOVATION_EXCHANGE"_L1);
-    json::optionalInt(json, "HACKATHON"_L1);
+    for (QLatin1StringView key : {current ? "ORVO_VISIT"_L1 : "ORVO_TOUR"_L1, "INNOVATION_EXCHANGE"_L1, "HACKATHON"_L1})
+        if (!json::isAbsent(json.value(key)))
+            json::requiredCount(json, key);
     return {};
 }
 
 TopCompany TopCompany::fromJson(const QJsonObject& json)
 {
     json::requiredString(json, "company"_L1);
-    json::requiredInt(json, "visits"_L1);
+    json::requiredCount(json, "visits"_L1);
     return {};
 }
 
 DashboardStats DashboardStats::fromJson(const QJsonObject& json)
 {
     DashboardStats d;
-    json::requiredInt(json, "totalBookings"_L1);
+    json::requiredCount(json, "totalBookings"_L1);
     d.activityByKind = ActivityByKind::fromJson(json::optionalObject(json, "activityByKind"_L1));
-    d.thisMonthBookings = json::requiredInt(json, "thisMonthBookings"_L1);
+    d.thisMonthBookings = json::requiredCount(json, "thisMonthBookings"_L1);
     json::requiredNumber(json, "avgAttendees"_L1);
     d.statusDistribution = StatusDistribution::fromJson(json::requiredObject(json, "statusDistribution"_L1));
     StatusBreakdown::fromJson(json::requiredObject(json, "statusBreakdown"_L1));

@@ -7,23 +7,27 @@
 
 namespace orvo {
 
+// Every count below is read within the bound of a count (json::kCountMax); one beyond it, which no
+// venue has, reads as unknown (-1), and a count below zero is unknown too: it shows "—", and what
+// is made from it (a share, a chart) is not shown either.
+
 // Counts of the period by kind of booking.
 struct ActivityByKind {
-    int engagements = 0;
-    int events = 0;
-    int roomBookings = 0;
-    int total = 0;
+    qint64 engagements = 0;
+    qint64 events = 0;
+    qint64 roomBookings = 0;
+    qint64 total = 0;
 
-    // Each count an optional number truncated towards zero (0 when missing; beyond an int it is
-    // refused); no object gives four zeros.
+    // Each count an optional number truncated towards zero (0 when missing); no object gives four
+    // zeros.
     static ActivityByKind fromJson(const std::optional<QJsonObject>& json);
     bool operator==(const ActivityByKind&) const = default;
 };
 
 struct StatusDistribution {
-    int pending = 0;
-    int approved = 0;
-    int notApproved = 0;
+    qint64 pending = 0;
+    qint64 approved = 0;
+    qint64 notApproved = 0;
 
     static StatusDistribution fromJson(const QJsonObject& json);
     bool operator==(const StatusDistribution&) const = default;
@@ -31,8 +35,8 @@ struct StatusDistribution {
 
 struct MonthlyTrend {
     QString month;  // as the backend labels it
-    int count = 0;
-    int approved = 0;
+    qint64 count = 0;
+    qint64 approved = 0;
 
     static MonthlyTrend fromJson(const QJsonObject& json);
     bool operator==(const MonthlyTrend&) const = default;
@@ -52,7 +56,7 @@ struct TopCompany {
 // The figures of the simple dashboard.
 struct DashboardStats {
     ActivityByKind activityByKind;
-    int thisMonthBookings = 0;
+    qint64 thisMonthBookings = 0;
     StatusDistribution statusDistribution;
     QList<MonthlyTrend> monthlyTrend;
 

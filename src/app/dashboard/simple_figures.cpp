@@ -23,12 +23,15 @@ QList<TileData> tiles(const DashboardStats& stats)
              ChartColor::green}};
 }
 
-DonutData donut(const DashboardStats& stats)
+std::optional<DonutData> donut(const DashboardStats& stats)
 {
     const ActivityByKind& a = stats.activityByKind;
-    const QList<DonutEntry> all{{tr(u"Visits"_s), a.engagements, kEngagementColor, 0},
-                                {tr(u"Events"_s), a.events, kEventColor, 0},
-                                {tr(u"Room bookings"_s), a.roomBookings, kRoomColor, 0}};
+    if (a.engagements < 0 || a.events < 0 || a.roomBookings < 0)
+        return std::nullopt;
+    // Each within the bound of a count, so the three add up within an int.
+    const QList<DonutEntry> all{{tr(u"Visits"_s), int(a.engagements), kEngagementColor, 0},
+                                {tr(u"Events"_s), int(a.events), kEventColor, 0},
+                                {tr(u"Room bookings"_s), int(a.roomBookings), kRoomColor, 0}};
     DonutData data;
     QList<int> counts;
     for (const DonutEntry& e : all) {
@@ -59,16 +62,18 @@ QStringList monthLabels(const QList<MonthlyTrend>& months)
     return labels;
 }
 
-XYChartData trend(const DashboardStats& stats)
+std::optional<XYChartData> trend(const DashboardStats& stats)
 {
     XYChartData chart;
     SeriesData approved{tr(u"Approved"_s), kRoomColor, {}, 2, 0.16, 0.16};
     SeriesData requests{tr(u"Requests"_s), kEventColor, {}, 3, 0.10, 0.10};
-    int highestCount = 0;
-    int highest = 0;
+    qint64 highestCount = 0;
+    qint64 highest = 0;
     for (const MonthlyTrend& m : stats.monthlyTrend) {
-        approved.values.append(m.approved);
-        requests.values.append(m.count);
+        if (m.count < 0 || m.approved < 0)
+            return std::nullopt;
+        approved.values.append(double(m.approved));
+        requests.values.append(double(m.count));
         highestCount = std::max(highestCount, m.count);
         highest = std::max({highest, m.count, m.approved});
     }
@@ -77,8 +82,8 @@ XYChartData trend(const DashboardStats& stats)
     chart.series = {approved, requests};
     chart.xLabels = monthLabels(stats.monthlyTrend);
     chart.smoothness = 0.25;
-    chart.axisStep = chart_data::axisStep(highestCount);
-    chart.axisMax = chart_data::axisTop(highest, chart.axisStep);
+    chart.axisStep = chart_data::axisStep(double(highestCount));
+    chart.axisMax = chart_data::axisTop(double(highest), chart.axisStep);
     return chart;
 }
 

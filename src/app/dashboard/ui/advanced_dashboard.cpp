@@ -157,17 +157,10 @@ private:
     RankRow row_;
 };
 
-// In place of a chart drawn from a count that could not be read: what a section whose reply
-// failed says.
-QWidget* unreadableChart()
-{
-    return new ChartEmpty(orvo::tr(u"Could not load this section."_s), u"cloud_off"_s);
-}
-
 QWidget* barsOrEmpty(const figures::Readable<QList<BarRowData>>& rows, const QString& empty)
 {
     if (!rows)
-        return unreadableChart();
+        return ChartEmpty::unreadable();
     if (rows->isEmpty())
         return new ChartEmpty(empty);
     return new BarRowsView(*rows);
@@ -176,7 +169,7 @@ QWidget* barsOrEmpty(const figures::Readable<QList<BarRowData>>& rows, const QSt
 QWidget* chartOrEmpty(const figures::Readable<XYChartData>& chart, const QString& empty)
 {
     if (!chart)
-        return unreadableChart();
+        return ChartEmpty::unreadable();
     if (chart->isEmpty())
         return new ChartEmpty(empty);
     return new XYChartView(*chart);
@@ -473,7 +466,7 @@ QWidget* AdvancedDashboard::buildCharts(QWidget* parent)
     const figures::Readable<DonutData> ring = figures::activityRing(stats);
     QWidget* ringBody;
     if (!ring) {
-        ringBody = unreadableChart();
+        ringBody = ChartEmpty::unreadable();
     } else if (ring->isEmpty()) {
         ringBody = new ChartEmpty(nothing);
     } else {

@@ -409,6 +409,11 @@ ChartEmpty::ChartEmpty(const QString& message, const QString& icon, QWidget* par
     setObjectName(u"chartEmpty"_s);
 }
 
+ChartEmpty* ChartEmpty::unreadable(QWidget* parent)
+{
+    return new ChartEmpty(orvo::tr(u"Could not load this section."_s), u"cloud_off"_s, parent);
+}
+
 void ChartEmpty::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -118,6 +118,9 @@ class ChartEmpty : public QWidget {
 public:
     explicit ChartEmpty(const QString& message, QWidget* parent = nullptr);
     ChartEmpty(const QString& message, const QString& icon, QWidget* parent = nullptr);
+    // In place of a chart drawn from a count that could not be read: what a section whose reply
+    // failed says.
+    static ChartEmpty* unreadable(QWidget* parent = nullptr);
     QString message() const { return message_; }
     QString icon() const { return icon_; }
 

@@ -23,23 +23,28 @@ SimplePanel::SimplePanel(const DashboardStats& stats, QWidget* parent) : QWidget
     tiles_ = new ResponsiveCardGrid({150, 12, 4, {}, true}, tiles, this);
     const QString nothing = orvo::tr(u"Nothing in this range."_s);
 
-    const XYChartData trend = simple_figures::trend(stats_);
+    const std::optional<XYChartData> trend = simple_figures::trend(stats_);
+    const bool drawn = trend && !trend->isEmpty();
     trend_ = new ChartCard(orvo::tr(u"Over time"_s), orvo::tr(u"Requests and how many were approved."_s), u"show_chart"_s, 200,
-                           trend.isEmpty() ? static_cast<QWidget*>(new ChartEmpty(nothing)) : new XYChartView(trend),
-                           trend.isEmpty() ? nullptr : new ColorLegend(simple_figures::trendLegend(), false), this);
+                           !trend  ? static_cast<QWidget*>(ChartEmpty::unreadable())
+                           : drawn ? static_cast<QWidget*>(new XYChartView(*trend))
+                                   : new ChartEmpty(nothing),
+                           drawn ? new ColorLegend(simple_figures::trendLegend(), false) : nullptr, this);
     trend_->setObjectName(u"simpleTrend"_s);
 
-    const DonutData donut = simple_figures::donut(stats_);
+    const std::optional<DonutData> donut = simple_figures::donut(stats_);
     QWidget* donutBody;
-    if (donut.isEmpty()) {
+    if (!donut) {
+        donutBody = ChartEmpty::unreadable();
+    } else if (donut->isEmpty()) {
         donutBody = new ChartEmpty(nothing);
     } else {
         donutBody = new QWidget;
         auto* h = new QHBoxLayout(donutBody);
         h->setContentsMargins(0, 0, 0, 0);
         h->setSpacing(8);
-        h->addWidget(new DonutChartView(donut, 24, 130, 0.44), 4);
-        auto* legend = new DonutLegend(donut, DonutLegend::Style::shares);
+        h->addWidget(new DonutChartView(*donut, 24, 130, 0.44), 4);
+        auto* legend = new DonutLegend(*donut, DonutLegend::Style::shares);
         legend->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         h->addWidget(legend, 3);
     }
