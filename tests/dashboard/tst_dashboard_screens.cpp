@@ -8,6 +8,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
+#include "core/memory_release.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/ui/advanced_dashboard.h"
 #include "dashboard/ui/chart_views.h"
@@ -140,6 +141,7 @@ private slots:
     void advancedFitsANarrowWindow();
     void resetKeepsThePageWhereItWas_data();
     void resetKeepsThePageWhereItWas();
+    void leavingTheAdvancedTabGivesItsMemoryBack();
 
 private:
     DashboardScreen* open();
@@ -883,6 +885,26 @@ void TstDashboardScreens::resetKeepsThePageWhereItWas()
     QTRY_VERIFY(!advanced->state().isLoading() && advanced->state().statsKind() == DashboardKind::everything);
     QCOMPARE(scroll->verticalScrollBar()->value(), 0);
     QCOMPARE(QApplication::focusWidget(), filters);
+}
+
+// Going back to the Simple tab lets the advanced figures go, and what they held (replies of
+// thousands of entries) goes back to the system then, not when something else next asks.
+void TstDashboardScreens::leavingTheAdvancedTabGivesItsMemoryBack()
+{
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<SimplePanel*>());
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    QVERIFY(advanced);
+    // The teams' panel has its figures too, and the release their loads asked for has run.
+    QTRY_VERIFY(!advanced->findChildren<QWidget*>(QRegularExpression(u"^metrics(_|Empty$|Error$)"_s)).isEmpty());
+    const int due = memory::releasesDone();
+    memory::releaseSoon();
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > due, 6000);
+
+    const int before = memory::releasesDone();
+    click(screen->findChild<QPushButton*>(u"dashboardTabSimple"_s));
+    QCOMPARE(screen->advanced(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
 }
 
 QTEST_MAIN(TstDashboardScreens)
