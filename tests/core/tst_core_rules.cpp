@@ -30,6 +30,7 @@
 #include <QSignalSpy>
 #include <QSemaphore>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QThreadPool>
 #include <QTest>
 #include <QTimer>
@@ -89,6 +90,40 @@ private slots:
         const int before = memory::releasesDone();
         freeOffThread(QList<QByteArray>(1000, QByteArray(1024, 'x')));
         QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
+    }
+
+    // What a worker allocated and freed goes back to the system with the release, however the
+    // allocator had sized its heaps: a reply's bytes freed there first (which lets the allocator
+    // keep up to twice their size free before it trims), then a list of many small records made
+    // and freed there. A heap of the worker's own kept the freed records resident for good: the
+    // release does not reach the free end of such a heap.
+    void memoryAWorkerFreedGoesBack()
+    {
+        const auto ownKb = [] {
+            QFile status(QStringLiteral("/proc/self/status"));
+            if (!status.open(QIODevice::ReadOnly)) return qint64(-1);
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("RssAnon:")) return line.mid(8).trimmed().split(' ').first().toLongLong();
+            return qint64(-1);
+        };
+        if (ownKb() < 0) QSKIP("no /proc/self/status here");
+        const int done = memory::releasesDone();
+        memory::releaseSoon();
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > done, 6000);
+        const qint64 before = ownKb();
+        QThread* worker = QThread::create([] {
+            { QByteArray reply(24 << 20, 'x'); }
+            QList<QByteArray> records;
+            for (int i = 0; i < 40'000; ++i) records.append(QByteArray(1000, char('a' + i % 26)));
+        });
+        worker->start();
+        QVERIFY(worker->wait(20000));
+        delete worker;
+        const int released = memory::releasesDone();
+        memory::releaseSoon();
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > released, 6000);
+        const qint64 kept = ownKb() - before;
+        QVERIFY2(kept < 12 * 1024, qPrintable(QStringLiteral("%1 KB kept of about 40,000 KB freed").arg(kept)));
     }
 
     // Both pools start all their threads ahead and keep them: work that comes later makes no

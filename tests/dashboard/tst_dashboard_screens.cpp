@@ -8,6 +8,7 @@
 #include "core/l10n/l10n.h"
 #include "core/l10n/local_format.h"
 #include "core/l10n/locale_provider.h"
+#include "core/memory_release.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/dashboard_format.h"
 #include "dashboard/ui/advanced_dashboard.h"
@@ -195,6 +196,7 @@ private slots:
     void hugeFiguresStayInsideTheWindow();
     void simpleTabShowsHugeCountsInsideTheWindow_data();
     void simpleTabShowsHugeCountsInsideTheWindow();
+    void leavingTheAdvancedTabGivesItsMemoryBack();
 
 private:
     DashboardScreen* open();
@@ -1082,6 +1084,24 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
                  qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
                             + QString::number(r.left()) + u".."_s + QString::number(r.right())));
     }
+// Going back to the Simple tab lets the advanced figures go, and what they held (replies of
+// thousands of entries) goes back to the system then, not when something else next asks.
+void TstDashboardScreens::leavingTheAdvancedTabGivesItsMemoryBack()
+{
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<SimplePanel*>());
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    QVERIFY(advanced);
+    // The teams' panel has its figures too, and the release their loads asked for has run.
+    QTRY_VERIFY(!advanced->findChildren<QWidget*>(QRegularExpression(u"^metrics(_|Empty$|Error$)"_s)).isEmpty());
+    const int due = memory::releasesDone();
+    memory::releaseSoon();
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > due, 6000);
+
+    const int before = memory::releasesDone();
+    click(screen->findChild<QPushButton*>(u"dashboardTabSimple"_s));
+    QCOMPARE(screen->advanced(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
 }
 
 QTEST_MAIN(TstDashboardScreens)

@@ -2,10 +2,12 @@
 // frame only moves and blends it; what changes on it while it fades is painted once more, only
 // that part; a resize makes the picture anew; the fade ends with the live page in place. The
 // fade's clock is stepped by hand, so every step is one frame.
+#include "core/memory_release.h"
 #include "core/motion.h"
 #include "shell/ui/page_area.h"
 
 #include <QLabel>
+#include <QPointer>
 #include <QTest>
 #include <QVBoxLayout>
 #include <QVariantAnimation>
@@ -197,6 +199,36 @@ private slots:
         const int before = first.paints();
         first.widget->update();
         QTRY_VERIFY(first.paints() > before);
+    }
+
+    // A page that leaves is deleted, and what it held then goes back to the system: the release
+    // follows its end, whether it went at once or after its fade (a page of thousands of rows
+    // freed them, but the process held them until something else asked).
+    void aPageThatLeavesGivesItsMemoryBack_data()
+    {
+        QTest::addColumn<bool>("fades");
+        QTest::newRow("replaced at once") << false;
+        QTest::newRow("replaced after its fade") << true;
+    }
+    void aPageThatLeavesGivesItsMemoryBack()
+    {
+        QFETCH(bool, fades);
+        Motion::setEnabled(fades);
+        QPointer<QWidget> first = new QLabel(u"first"_s);
+        area->setPages({first.data()});
+        const int due = memory::releasesDone();
+        memory::releaseSoon();
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > due, 6000);
+
+        const int before = memory::releasesDone();
+        area->setPages({new QLabel(u"second"_s)});
+        if (fades) {
+            fade = area->findChild<QVariantAnimation*>();
+            QVERIFY(fade);
+            fade->setCurrentTime(fade->duration());
+        }
+        QTRY_VERIFY(!first);
+        QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
     }
 };
 

@@ -30,7 +30,8 @@
 // first client of the advanced dashboard, the newest audit entry and one more account's name (the
 // users page). Each is plain words with spaces, so that wrapping and eliding have work to do.
 //
-// The account's password is printed at start (made from the seed, as the developer server does).
+// The account's password is printed at start (made from the seed, as the developer server does), and
+// after it every demo account's ("Account <name> <password>").
 
 #include "admin_endpoints.h"
 #include "demo_data.h"
@@ -389,6 +390,9 @@ int main(int argc, char* argv[])
         if (account.userName == parser.value(userOption))
             out << "Stand-in at " << backend.origin().toString() << "; " << account.userName << " / " << account.password << "; "
                 << data.bookings.all().size() << " bookings in all\n";
+    // The other demo accounts, for scripts that sign in as staff too.
+    for (const DemoAccount& account : accounts)
+        out << "Account " << account.userName << ' ' << account.password << '\n';
     if (!eventCode.isEmpty())
         out << listed << " entries in each long list; the public event: " << backend.origin().toString() << "/e/" << eventCode << '\n';
     out.flush();

@@ -18,6 +18,15 @@ namespace {
 constexpr int kDelayMs = 1500;
 std::atomic<int> done{0};
 
+// One heap for every thread. By default each thread that allocates gets a heap of its own, and a
+// release gives back the free pages inside those heaps but never their free end: what a worker
+// decoded (thousands of bookings, a reply of 200,000 entries) and freed again stayed resident
+// after its page had gone. In the one shared heap the release also cuts the free end. Set before
+// main() runs, while no thread has a heap yet.
+#if defined(__GLIBC__)
+const bool oneHeap = [] { return mallopt(M_ARENA_MAX, 1) == 1; }();
+#endif
+
 void release()
 {
 #if defined(__GLIBC__)

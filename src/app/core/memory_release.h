@@ -5,7 +5,8 @@
 // thread and on every worker that decoded): the process would go on holding its peak. A release
 // runs on a worker shortly after it is asked for (the asks that come before it runs join it, so a
 // stream of asks gives one release every second and a half), so the window's thread never waits
-// on it.
+// on it. Every thread allocates from one shared heap (set as the program loads), so that a release
+// also reaches what workers freed.
 namespace orvo::memory {
 
 // Asks for a release about a second and a half from now (from the window's thread; elsewhere it

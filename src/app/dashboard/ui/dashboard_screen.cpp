@@ -5,6 +5,7 @@
 #include "core/fire_and_forget.h"
 #include "core/off_thread.h"
 #include "core/l10n/l10n.h"
+#include "core/memory_release.h"
 #include "core/theme_provider.h"
 #include "dashboard/advanced_dashboard_state.h"
 #include "dashboard/dashboard_api.h"
@@ -246,6 +247,8 @@ void DashboardScreen::selectTab(int tab)
     } else if (advanced_) {
         delete advanced_;
         advanced_ = nullptr;
+        // What the advanced figures held (replies of thousands of entries) goes back to the system.
+        memory::releaseSoon();
     }
     retranslate();
     render();

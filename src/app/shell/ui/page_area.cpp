@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include "core/memory_release.h"
 #include "core/motion.h"
 #include "ui/picture_blit.h"
 
@@ -103,6 +104,17 @@ void dropPicture(QWidget* page)
 {
     if (transitionPicture(page)) page->setGraphicsEffect(nullptr);
 }
+
+// A page that leaves is hidden and deleted; once it is gone, what it held (thousands of rows, the
+// replies they came from) goes back to the system (core/memory_release.h), not only the next time
+// something else asks.
+void letGo(QWidget* page)
+{
+    page->hide();
+    QObject::connect(page, &QObject::destroyed, [] { memory::releaseSoon(); });
+    page->deleteLater();
+}
+
 }  // namespace
 
 PageArea::PageArea(Style style, QWidget* parent) : QWidget(parent), style_(style)
@@ -150,8 +162,7 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     // Pages that are neither the old nor the new top go (or hide) at once.
     for (QWidget* page : leaving) {
         if (transition && page == oldTop) continue;
-        page->hide();
-        page->deleteLater();
+        letGo(page);
     }
     for (QWidget* page : pages)
         if (page != newTop && page != oldTop && !animations_.contains(page)) page->hide();
@@ -191,8 +202,8 @@ void PageArea::setPages(const QList<QWidget*>& pages, bool backwards)
     QPointer<QWidget> beneath(oldTop);
     auto settle = [this, beneath, oldLeaves] {
         if (!beneath || top() == beneath) return;
-        beneath->hide();
-        if (oldLeaves) beneath->deleteLater();
+        if (oldLeaves) letGo(beneath);
+        else beneath->hide();
     };
     if (auto* anim = animations_.value(newTop)) connect(anim, &QVariantAnimation::finished, this, settle);
     else settle();
@@ -316,10 +327,7 @@ void PageArea::finish(QWidget* page, bool entering, bool leaveAfter)
 {
     dropPicture(page);
     page->setGeometry(rect());
-    if (leaveAfter || !entering) {
-        page->hide();
-        page->deleteLater();
-    }
+    if (leaveAfter || !entering) letGo(page);
 }
 
 void PageArea::resizeEvent(QResizeEvent* event)
