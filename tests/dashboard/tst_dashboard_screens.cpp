@@ -942,6 +942,27 @@ void TstDashboardScreens::resetKeepsThePageWhereItWas()
     QCOMPARE(QApplication::focusWidget(), filters);
 }
 
+// Going back to the Simple tab lets the advanced figures go, and what they held (replies of
+// thousands of entries) goes back to the system then, not when something else next asks.
+void TstDashboardScreens::leavingTheAdvancedTabGivesItsMemoryBack()
+{
+    DashboardScreen* screen = open();
+    QTRY_VERIFY(screen->findChild<SimplePanel*>());
+    AdvancedDashboard* advanced = openAdvanced(screen);
+    QVERIFY(advanced);
+    // The teams' panel has its figures too, and the release their loads asked for has run.
+    QTRY_VERIFY(!advanced->findChildren<QWidget*>(QRegularExpression(u"^metrics(_|Empty$|Error$)"_s)).isEmpty());
+    const int due = memory::releasesDone();
+    memory::releaseSoon();
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > due, 6000);
+
+    const int before = memory::releasesDone();
+    click(screen->findChild<QPushButton*>(u"dashboardTabSimple"_s));
+    QCOMPARE(screen->advanced(), nullptr);
+    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
+}
+
+
 // Counts of ten million and more, in the smallest window and in either direction: the page never
 // grows past its window (its right column was cut with no way to reach it), the figures shorten
 // ("10M") and what the backend could not work out (-1) reads "—", never "-1", "-60m" or "-1.0 d".
@@ -1084,24 +1105,6 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
                  qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
                             + QString::number(r.left()) + u".."_s + QString::number(r.right())));
     }
-// Going back to the Simple tab lets the advanced figures go, and what they held (replies of
-// thousands of entries) goes back to the system then, not when something else next asks.
-void TstDashboardScreens::leavingTheAdvancedTabGivesItsMemoryBack()
-{
-    DashboardScreen* screen = open();
-    QTRY_VERIFY(screen->findChild<SimplePanel*>());
-    AdvancedDashboard* advanced = openAdvanced(screen);
-    QVERIFY(advanced);
-    // The teams' panel has its figures too, and the release their loads asked for has run.
-    QTRY_VERIFY(!advanced->findChildren<QWidget*>(QRegularExpression(u"^metrics(_|Empty$|Error$)"_s)).isEmpty());
-    const int due = memory::releasesDone();
-    memory::releaseSoon();
-    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > due, 6000);
-
-    const int before = memory::releasesDone();
-    click(screen->findChild<QPushButton*>(u"dashboardTabSimple"_s));
-    QCOMPARE(screen->advanced(), nullptr);
-    QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > before, 6000);
 }
 
 QTEST_MAIN(TstDashboardScreens)
