@@ -955,6 +955,15 @@ private slots:
         QTest::newRow("a box larger than the file") << oversized << qint64(-1);
         QTest::newRow("no media data") << note.left(media) + box("mdat", {}) << qint64(-1);
         QTest::newRow("no sound track") << video << qint64(-1);
+        // The media header's length in ticks: less than a millisecond, and a day's last fraction.
+        const auto lasting = [&](quint32 ticks) {
+            QByteArray file = note;
+            qToBigEndian<quint32>(ticks, file.data() + file.indexOf("mdhd") + 4 + 16);
+            return file;
+        };
+        QTest::newRow("shorter than a millisecond") << lasting(20) << qint64(-1);
+        QTest::newRow("a day and most of a second") << lasting(86400u * 44100u + 44099u) << qint64(-1);
+        QTest::newRow("a millisecond") << lasting(45) << qint64(1);
     }
     void voiceNoteLength()
     {

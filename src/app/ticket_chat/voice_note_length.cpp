@@ -85,7 +85,11 @@ std::optional<qint64> soundTrackLength(const QByteArray& movie)
         if (stsz->end - stsz->start < 12 || u32(movie, stsz->start + 8) == 0) return std::nullopt;
         if (timescale == 0 || duration == 0 || duration == 0xFFFFFFFFu || duration == ~quint64(0)) return std::nullopt;
         if (duration / timescale > quint64(24) * 3600) return std::nullopt;  // more than a day: not a note
-        return qint64(duration * 1000 / timescale);
+        // Whole milliseconds (the product cannot overflow: duration is at most a day of ticks); less
+        // than one is no sound, and a day's last fraction is still more than a day.
+        const qint64 ms = qint64(duration * 1000 / timescale);
+        if (ms <= 0 || ms > qint64(24) * 3600 * 1000) return std::nullopt;
+        return ms;
     }
     return std::nullopt;
 }
