@@ -12,7 +12,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
 #include <QWebSocket>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
 #include <functional>
@@ -59,6 +61,18 @@ public:
     }
     void listen(const QString& userId) override { listenedAs = userId; }
     void deliver(const QString& type, const QJsonObject& data) { emit frameReceived({{QStringLiteral("type"), type}, {QStringLiteral("data"), data}}); }
+    // From holdGets() until releaseGets(), a GET answers what `ticket` held when it was asked, but
+    // only on the release: a reply on its way while frames arrive.
+    void holdGets()
+    {
+        hold_ = std::make_shared<QPromise<void>>();
+        hold_->start();
+    }
+    void releaseGets()
+    {
+        if (hold_) hold_->finish();
+        hold_.reset();
+    }
     void reconnect() { emit reconnected(); }
 
     QList<bool> indicators(const QString& kind) const
@@ -75,9 +89,17 @@ public:
     }
 
 private:
+    std::shared_ptr<QPromise<void>> hold_;
+
     QCoro::Task<QJsonObject> answer(QByteArray verb, QString path, QJsonObject body)
     {
         sent.append({verb, path, body});
+        if (verb == "GET" && hold_) {
+            const QJsonObject asked = ticket;
+            QFuture<void> released = hold_->future();
+            co_await released;
+            co_return asked;
+        }
         // Answers come later, as a backend's do.
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (fail(path)) throw NetworkException(QStringLiteral("Network is unreachable"));

@@ -178,6 +178,54 @@ private slots:
         QCOMPARE(chat->messages().size(), 3);
     }
 
+    // A load whose reply was made before frames came (a message, a read mark of a shown message)
+    // does not take them back when it ends: the message stays, and so does the mark.
+    void framesHeardDuringALoadStay_data()
+    {
+        QTest::addColumn<bool>("firstLoad");
+        QTest::newRow("reload") << false;
+        QTest::newRow("first load") << true;
+    }
+    void framesHeardDuringALoadStay()
+    {
+        QFETCH(bool, firstLoad);
+        channel->ticket = ticketWith(3);
+        if (firstLoad) channel->holdGets();
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat->start();
+        if (!firstLoad) {
+            QTRY_VERIFY(!chat->isLoading());
+            channel->holdGets();
+            const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+            channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+            QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        }
+        QVERIFY(chat->isLoading());
+        // While the reply is on its way: the other side's new message, then its mark of mine
+        // (m2 is mine; on a first load it is not shown yet: only the new message is).
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("text 4"), 4));
+        channel->deliver(QStringLiteral("message_read"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("messageId"), QStringLiteral("m2")},
+                                                          {QStringLiteral("readAt"), QStringLiteral("2026-03-02T10:00:00.000Z")}});
+        channel->releaseGets();
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->messages().at(1).readAt.has_value(), !firstLoad);
+        QCOMPARE(chat->loadedCount(), 3);
+        // A second reload that brings both keeps one of each.
+        QJsonObject now = ticketWith(3);
+        QJsonArray messages = now.value(QStringLiteral("messages")).toArray();
+        messages.append(message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("text 4"), 4));
+        now.insert(QStringLiteral("messages"), messages);
+        channel->ticket = now;
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->loadedCount(), 4);
+        QCOMPARE(chat->messages().at(1).readAt.has_value(), !firstLoad);
+    }
+
     void readMarksAndFrames()
     {
         open(ticketWith(3));

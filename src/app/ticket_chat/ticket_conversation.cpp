@@ -18,6 +18,7 @@
 #include "ticket_chat/voice_note_folder.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPromise>
 #include <QThreadPool>
 #include <QUuid>
@@ -359,8 +360,11 @@ QCoro::Task<void> TicketConversation::load()
     ticket_ = std::move(fetched->ticket);
     allMessages_ = std::move(fetched->all);
     const qsizetype n = allMessages_.size();
-    messages_ = ticket_->messages;
+    // What frames brought while the request was on its way stays: the reply may have been made
+    // before a message or a read mark that has already come live.
+    QList<TicketMessage> shown = std::exchange(messages_, ticket_->messages);
     loadedCount_ = int(messages_.size());
+    keepLiveChanges(shown);
     hasMore_ = n > kPageSize;
     loading_ = false;
     settleShownEntries(shownBefore);
@@ -371,6 +375,28 @@ QCoro::Task<void> TicketConversation::load()
     for (const TicketMessage& m : messages_)
         if (me_ && !isOwn(m) && !m.readAt) unread.append(m.id);
     markRead(unread);
+}
+
+void TicketConversation::keepLiveChanges(const QList<TicketMessage>& shownBefore)
+{
+    if (shownBefore.isEmpty()) return;
+    QHash<QString, qsizetype> loaded;
+    for (qsizetype i = 0; i < messages_.size(); ++i) loaded.insert(messages_.at(i).id, i);
+    // The reply holds every message stored until it was made: a shown message it lacks that is not
+    // older than its newest came live after it (an older one belongs to a page the window let go).
+    const QDateTime newestLoaded = messages_.isEmpty() ? QDateTime() : messages_.last().createdAt;
+    for (const TicketMessage& m : shownBefore) {
+        if (const auto at = loaded.constFind(m.id); at != loaded.cend()) {
+            // A message once read stays read: a mark heard live is newer than a reply without it.
+            TicketMessage& fresh = messages_[*at];
+            if (m.readAt && !fresh.readAt) fresh.readAt = m.readAt;
+            continue;
+        }
+        if (newestLoaded.isValid() && m.createdAt < newestLoaded) continue;
+        qsizetype at = messages_.size();
+        while (at > 0 && m.createdAt < messages_.at(at - 1).createdAt) --at;
+        messages_.insert(at, m);
+    }
 }
 
 void TicketConversation::loadMore()

@@ -163,6 +163,9 @@ private:
     // Failed voice notes of this ticket kept from an earlier chat, offered again.
     void offerKeptVoiceNotes();
     void addMessage(const TicketMessage& message);
+    // After a load replaced the window: what `shownBefore` held from frames heard while the request
+    // was on its way (messages after the reply's newest, read marks) is kept.
+    void keepLiveChanges(const QList<TicketMessage>& shownBefore);
     void markRead(QStringList ids);
     QCoro::Task<void> sendReads();
     void sendTyping(bool typing);
