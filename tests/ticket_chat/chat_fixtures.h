@@ -73,7 +73,13 @@ public:
         if (hold_) hold_->finish();
         hold_.reset();
     }
-    void reconnect() { emit reconnected(); }
+    // The socket opened for the first time / again after a drop, as the application's channel says so.
+    void open() { emit opened(); }
+    void reconnect()
+    {
+        emit opened();
+        emit reconnected();
+    }
 
     QList<bool> indicators(const QString& kind) const
     {

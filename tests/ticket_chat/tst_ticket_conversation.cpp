@@ -226,6 +226,34 @@ private slots:
         QCOMPARE(chat->messages().at(1).readAt.has_value(), !firstLoad);
     }
 
+    // A message stored after the ticket's reply was made and before the chat socket was up reached
+    // neither: the socket's opening catches it up, once, as its reopening after a drop does (after
+    // the load, when the load is still under way).
+    void aLateSocketCatchesUp_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("after the load") << u"after"_s;
+        QTest::newRow("during the load") << u"during"_s;
+        QTest::newRow("again after a drop") << u"again"_s;
+    }
+    void aLateSocketCatchesUp()
+    {
+        QFETCH(QString, opening);
+        channel->ticket = ticketWith(3);
+        if (opening == u"during"_s) channel->holdGets();
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat->start();
+        if (opening != u"during"_s) QTRY_VERIFY(!chat->isLoading());
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->ticket = ticketWith(4);
+        if (opening == u"again"_s) channel->reconnect();
+        else channel->open();
+        channel->releaseGets();
+        QTRY_COMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QVERIFY(!chat->isLoading());
+        QCOMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+    }
+
     void readMarksAndFrames()
     {
         open(ticketWith(3));

@@ -170,14 +170,15 @@ void TicketConversation::start()
     fireAndForget(load(), u"[TicketChat] load"_s);
     if (me_) {
         connect(channel_.get(), &ChatChannel::frameReceived, this, &TicketConversation::onFrame);
-        connect(channel_.get(), &ChatChannel::reconnected, this, [this] {
+        // Whenever the socket opens (again, or for the first time after the ticket was asked for),
+        // frames were missed: a message stored while it was down, or after the reply was made and
+        // before it was up, reached neither. What was missed is caught up, once a load under way
+        // is done. A ticket that could not be loaded is loaded again: the error goes by itself
+        // when the backend answers again.
+        connect(channel_.get(), &ChatChannel::opened, this, [this] {
             if (ticket_) fireAndForget(catchUp(), u"[TicketChat] catch up"_s);
             else if (error_) liveReloads_->request();
-        });
-        // A ticket that could not be loaded is loaded again once the socket is (back) up: the
-        // error goes by itself when the backend answers again.
-        connect(channel_.get(), &ChatChannel::opened, this, [this] {
-            if (!ticket_ && error_) liveReloads_->request();
+            else catchUpAfterLoad_ = true;
         });
         channel_->listen(me_->id);
     }
@@ -342,6 +343,7 @@ QCoro::Task<void> TicketConversation::load()
         if (!self || closed_) co_return;
         loading_ = false;
         if (!ticket_) {
+            catchUpAfterLoad_ = false;  // the next load asks after the opening
             error_ = errorMessage(e);
             emit changed();
             co_return;
@@ -371,6 +373,7 @@ QCoro::Task<void> TicketConversation::load()
     emit changed();
     if (std::exchange(reloadFailed_, false)) emit failureOutdated(kReloadNotice);
     emit loaded();
+    if (std::exchange(catchUpAfterLoad_, false)) fireAndForget(catchUp(), u"[TicketChat] catch up"_s);
     QStringList unread;
     for (const TicketMessage& m : messages_)
         if (me_ && !isOwn(m) && !m.readAt) unread.append(m.id);

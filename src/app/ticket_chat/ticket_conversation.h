@@ -158,7 +158,7 @@ private:
     // Whether the session this conversation was opened in has ended (a sign-out or an expiry).
     bool sessionEnded() const;
     void onFrame(const QJsonObject& frame);
-    // After the socket came back: the messages sent while it was down, each once.
+    // After the socket opened: the messages sent while it was not listening, each once.
     QCoro::Task<void> catchUp();
     // Failed voice notes of this ticket kept from an earlier chat, offered again.
     void offerKeptVoiceNotes();
@@ -228,6 +228,8 @@ private:
     QJsonObject keptData_;
     QString composerText_;
     QString keptComposer_;
+    // The chat socket opened while the first load was under way: it catches up when it is done.
+    bool catchUpAfterLoad_ = false;
     // A reload failed since the last load that succeeded (its notice was given).
     bool reloadFailed_ = false;
 
