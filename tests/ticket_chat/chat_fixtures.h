@@ -61,17 +61,17 @@ public:
     }
     void listen(const QString& userId) override { listenedAs = userId; }
     void deliver(const QString& type, const QJsonObject& data) { emit frameReceived({{QStringLiteral("type"), type}, {QStringLiteral("data"), data}}); }
-    // From holdGets() until releaseGets(), a GET answers what `ticket` held when it was asked, but
-    // only on the release: a reply on its way while frames arrive.
-    void holdGets()
+    // The next GET answers what `ticket` held when it was asked, but only on releaseGets(): a reply
+    // on its way while frames arrive, or while later requests are answered.
+    void holdNextGet()
     {
         hold_ = std::make_shared<QPromise<void>>();
         hold_->start();
     }
     void releaseGets()
     {
-        if (hold_) hold_->finish();
         hold_.reset();
+        for (const auto& held : std::exchange(held_, {})) held->finish();
     }
     // The socket opened for the first time / again after a drop, as the application's channel says so.
     void open() { emit opened(); }
@@ -96,6 +96,7 @@ public:
 
 private:
     std::shared_ptr<QPromise<void>> hold_;
+    QList<std::shared_ptr<QPromise<void>>> held_;
 
     QCoro::Task<QJsonObject> answer(QByteArray verb, QString path, QJsonObject body)
     {
@@ -103,6 +104,7 @@ private:
         if (verb == "GET" && hold_) {
             const QJsonObject asked = ticket;
             QFuture<void> released = hold_->future();
+            held_.append(std::exchange(hold_, {}));
             co_await released;
             co_return asked;
         }

@@ -7,6 +7,7 @@
 #include "core/api_service.h"
 #include "core/form_draft.h"
 #include "core/outside_text.h"
+#include "core/reload_gate.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
@@ -190,12 +191,12 @@ private slots:
     {
         QFETCH(bool, firstLoad);
         channel->ticket = ticketWith(3);
-        if (firstLoad) channel->holdGets();
+        if (firstLoad) channel->holdNextGet();
         chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
         chat->start();
         if (!firstLoad) {
             QTRY_VERIFY(!chat->isLoading());
-            channel->holdGets();
+            channel->holdNextGet();
             const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
             channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
             QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
@@ -240,7 +241,7 @@ private slots:
     {
         QFETCH(QString, opening);
         channel->ticket = ticketWith(3);
-        if (opening == u"during"_s) channel->holdGets();
+        if (opening == u"during"_s) channel->holdNextGet();
         chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
         chat->start();
         if (opening != u"during"_s) QTRY_VERIFY(!chat->isLoading());
@@ -252,6 +253,27 @@ private slots:
         QTRY_COMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
         QVERIFY(!chat->isLoading());
         QCOMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+    }
+
+    // Replies that end out of order: a reload asked before the reply shown does not bring back
+    // what the ticket was.
+    void anOlderReplyIsNotShown()
+    {
+        open(ticketWith(3));
+        channel->holdNextGet();
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QJsonObject now = ticketWith(4);
+        now.insert(QStringLiteral("title"), QStringLiteral("Printer (fixed)"));
+        channel->ticket = now;
+        await(chat->load());
+        QCOMPARE(chat->ticket()->title, QStringLiteral("Printer (fixed)"));
+        channel->releaseGets();
+        QTRY_VERIFY(!chat->liveReloads().isRunning());
+        QVERIFY(!chat->isLoading());
+        QCOMPARE(chat->ticket()->title, QStringLiteral("Printer (fixed)"));
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
     }
 
     void readMarksAndFrames()

@@ -331,6 +331,7 @@ QCoro::Task<void> TicketConversation::load()
     const std::shared_ptr<ChatChannel> channel = channel_;
     std::optional<NewestPage> fetched;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    const quint64 asked = ++ticketRequests_;
     try {
         QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
@@ -355,6 +356,14 @@ QCoro::Task<void> TicketConversation::load()
             emit failed(trArgs(u"Couldn't update the conversation: %s"_s, {errorMessage(e)}), kReloadNotice);
         co_return;
     }
+    // Replies (and their reading on a worker) may end out of order: one asked before the reply
+    // that is shown is older than it and changes nothing.
+    if (asked < ticketShown_) {
+        loading_ = false;
+        emit changed();
+        co_return;
+    }
+    ticketShown_ = asked;
     emit ticketUpdated(fetched->ticket);
     if (!self || closed_) co_return;
     QSet<QString> shownBefore;
@@ -444,6 +453,7 @@ QCoro::Task<void> TicketConversation::catchUp()
     const std::shared_ptr<ChatChannel> channel = channel_;
     Ticket fresh;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    const quint64 asked = ++ticketRequests_;
     try {
         const QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
@@ -451,7 +461,9 @@ QCoro::Task<void> TicketConversation::catchUp()
     } catch (...) {
         co_return;  // the next reconnection or reload tries again
     }
-    if (!self || closed_ || !ticket_) co_return;
+    // (A reply asked after this one already shows all it holds.)
+    if (!self || closed_ || !ticket_ || asked < ticketShown_) co_return;
+    ticketShown_ = asked;
     // What changed of the ticket itself meanwhile (its status, above all) holds as well; its
     // messages are those the window was loaded from.
     Ticket changedTicket = fresh;

@@ -228,6 +228,10 @@ private:
     QJsonObject keptData_;
     QString composerText_;
     QString keptComposer_;
+    // The ticket's requests (loads and catch-ups) in the order they were asked, and the one whose
+    // reply is shown: a reply asked before that one is older and is not shown.
+    quint64 ticketRequests_ = 0;
+    quint64 ticketShown_ = 0;
     // The chat socket opened while the first load was under way: it catches up when it is done.
     bool catchUpAfterLoad_ = false;
     // A reload failed since the last load that succeeded (its notice was given).
