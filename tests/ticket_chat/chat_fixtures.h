@@ -12,7 +12,9 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
+#include <QPromise>
 #include <QWebSocket>
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroNetworkReply>
 #include <QCoro/QCoroTimer>
 #include <functional>
@@ -59,7 +61,25 @@ public:
     }
     void listen(const QString& userId) override { listenedAs = userId; }
     void deliver(const QString& type, const QJsonObject& data) { emit frameReceived({{QStringLiteral("type"), type}, {QStringLiteral("data"), data}}); }
-    void reconnect() { emit reconnected(); }
+    // The next GET answers what `ticket` held when it was asked, but only on releaseGets(): a reply
+    // on its way while frames arrive, or while later requests are answered.
+    void holdNextGet()
+    {
+        hold_ = std::make_shared<QPromise<void>>();
+        hold_->start();
+    }
+    void releaseGets()
+    {
+        hold_.reset();
+        for (const auto& held : std::exchange(held_, {})) held->finish();
+    }
+    // The socket opened for the first time / again after a drop, as the application's channel says so.
+    void open() { emit opened(); }
+    void reconnect()
+    {
+        emit opened();
+        emit reconnected();
+    }
 
     QList<bool> indicators(const QString& kind) const
     {
@@ -75,9 +95,19 @@ public:
     }
 
 private:
+    std::shared_ptr<QPromise<void>> hold_;
+    QList<std::shared_ptr<QPromise<void>>> held_;
+
     QCoro::Task<QJsonObject> answer(QByteArray verb, QString path, QJsonObject body)
     {
         sent.append({verb, path, body});
+        if (verb == "GET" && hold_) {
+            const QJsonObject asked = ticket;
+            QFuture<void> released = hold_->future();
+            held_.append(std::exchange(hold_, {}));
+            co_await released;
+            co_return asked;
+        }
         // Answers come later, as a backend's do.
         co_await QCoro::sleepFor(std::chrono::milliseconds(0));
         if (fail(path)) throw NetworkException(QStringLiteral("Network is unreachable"));

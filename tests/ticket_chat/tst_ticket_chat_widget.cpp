@@ -171,6 +171,14 @@ class TestTicketChatWidget : public QObject {
         auto* chat = qobject_cast<TicketChatWidget*>(part);
         if (chat && !QTest::qWaitFor([chat] { return !chat->conversation()->isLoading() && chat->conversationView()->isVisible(); }, 5000))
             return nullptr;
+        // The chat's socket opens after the ticket was asked for, and the chat then catches up on
+        // what it may have missed meanwhile (a second GET): tests drive the chat once the socket is
+        // up and that GET was asked (a test that holds the next GET holds a later one).
+        const QString ticketPath = u"/api/tickets/"_s + ticketId;
+        if (chat && !QTest::qWaitFor([this, &ticketPath] {
+                return WebSocketService::instance().isOpen() && f->backend->countRequests("GET", ticketPath) == 2;
+            }, 5000))
+            return nullptr;
         return chat;
     }
     QString upload(const QByteArray& bytes, const QString& name)

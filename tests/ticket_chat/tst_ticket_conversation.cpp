@@ -7,6 +7,7 @@
 #include "core/api_service.h"
 #include "core/form_draft.h"
 #include "core/outside_text.h"
+#include "core/reload_gate.h"
 #include "platform/audio_recording.h"
 #include "platform/plugin_registry.h"
 #include "ticket_chat/attachment_download.h"
@@ -223,6 +224,103 @@ private slots:
         QTRY_VERIFY(!chat->isLoading());
         QCOMPARE(channel->count("GET", QStringLiteral("t1")), gets + 2);
         QCOMPARE(chat->messages().size(), 3);
+    }
+
+    // A load whose reply was made before frames came (a message, a read mark of a shown message)
+    // does not take them back when it ends: the message stays, and so does the mark.
+    void framesHeardDuringALoadStay_data()
+    {
+        QTest::addColumn<bool>("firstLoad");
+        QTest::newRow("reload") << false;
+        QTest::newRow("first load") << true;
+    }
+    void framesHeardDuringALoadStay()
+    {
+        QFETCH(bool, firstLoad);
+        channel->ticket = ticketWith(3);
+        if (firstLoad) channel->holdNextGet();
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat->start();
+        if (!firstLoad) {
+            QTRY_VERIFY(!chat->isLoading());
+            channel->holdNextGet();
+            const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+            channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+            QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        }
+        QVERIFY(chat->isLoading());
+        // While the reply is on its way: the other side's new message, then its mark of mine
+        // (m2 is mine; on a first load it is not shown yet: only the new message is).
+        channel->deliver(QStringLiteral("ticket_message"), message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("text 4"), 4));
+        channel->deliver(QStringLiteral("message_read"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}, {QStringLiteral("messageId"), QStringLiteral("m2")},
+                                                          {QStringLiteral("readAt"), QStringLiteral("2026-03-02T10:00:00.000Z")}});
+        channel->releaseGets();
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->messages().at(1).readAt.has_value(), !firstLoad);
+        QCOMPARE(chat->loadedCount(), 3);
+        // A second reload that brings both keeps one of each.
+        QJsonObject now = ticketWith(3);
+        QJsonArray messages = now.value(QStringLiteral("messages")).toArray();
+        messages.append(message(QStringLiteral("m4"), QStringLiteral("ana"), QStringLiteral("text 4"), 4));
+        now.insert(QStringLiteral("messages"), messages);
+        channel->ticket = now;
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QTRY_VERIFY(!chat->isLoading());
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QCOMPARE(chat->loadedCount(), 4);
+        QCOMPARE(chat->messages().at(1).readAt.has_value(), !firstLoad);
+    }
+
+    // A message stored after the ticket's reply was made and before the chat socket was up reached
+    // neither: the socket's opening catches it up, once, as its reopening after a drop does (after
+    // the load, when the load is still under way).
+    void aLateSocketCatchesUp_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::newRow("after the load") << u"after"_s;
+        QTest::newRow("during the load") << u"during"_s;
+        QTest::newRow("again after a drop") << u"again"_s;
+    }
+    void aLateSocketCatchesUp()
+    {
+        QFETCH(QString, opening);
+        channel->ticket = ticketWith(3);
+        if (opening == u"during"_s) channel->holdNextGet();
+        chat = std::make_unique<TicketConversation>(QStringLiteral("t1"), channel, me());
+        chat->start();
+        if (opening != u"during"_s) QTRY_VERIFY(!chat->isLoading());
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->ticket = ticketWith(4);
+        if (opening == u"again"_s) channel->reconnect();
+        else channel->open();
+        channel->releaseGets();
+        QTRY_COMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
+        QVERIFY(!chat->isLoading());
+        QCOMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+    }
+
+    // Replies that end out of order: a reload asked before the reply shown does not bring back
+    // what the ticket was.
+    void anOlderReplyIsNotShown()
+    {
+        open(ticketWith(3));
+        channel->holdNextGet();
+        const qsizetype gets = channel->count("GET", QStringLiteral("t1"));
+        channel->deliver(QStringLiteral("ticket_updated"), {{QStringLiteral("ticketId"), QStringLiteral("t1")}});
+        QTRY_COMPARE(channel->count("GET", QStringLiteral("t1")), gets + 1);
+        QJsonObject now = ticketWith(4);
+        now.insert(QStringLiteral("title"), QStringLiteral("Printer (fixed)"));
+        channel->ticket = now;
+        await(chat->load());
+        QCOMPARE(chat->ticket()->title, QStringLiteral("Printer (fixed)"));
+        channel->releaseGets();
+        QTRY_VERIFY(!chat->liveReloads().isRunning());
+        QVERIFY(!chat->isLoading());
+        QCOMPARE(chat->ticket()->title, QStringLiteral("Printer (fixed)"));
+        QCOMPARE(shownIds(), (QStringList{QStringLiteral("m1"), QStringLiteral("m2"), QStringLiteral("m3"), QStringLiteral("m4")}));
     }
 
     void readMarksAndFrames()

@@ -19,6 +19,7 @@
 #include "ticket_chat/voice_note_length.h"
 
 #include <QFileInfo>
+#include <QHash>
 #include <QPromise>
 #include <QThreadPool>
 #include <QUuid>
@@ -170,14 +171,15 @@ void TicketConversation::start()
     fireAndForget(load(), u"[TicketChat] load"_s);
     if (me_) {
         connect(channel_.get(), &ChatChannel::frameReceived, this, &TicketConversation::onFrame);
-        connect(channel_.get(), &ChatChannel::reconnected, this, [this] {
+        // Whenever the socket opens (again, or for the first time after the ticket was asked for),
+        // frames were missed: a message stored while it was down, or after the reply was made and
+        // before it was up, reached neither. What was missed is caught up, once a load under way
+        // is done. A ticket that could not be loaded is loaded again: the error goes by itself
+        // when the backend answers again.
+        connect(channel_.get(), &ChatChannel::opened, this, [this] {
             if (ticket_) fireAndForget(catchUp(), u"[TicketChat] catch up"_s);
             else if (error_) liveReloads_->request();
-        });
-        // A ticket that could not be loaded is loaded again once the socket is (back) up: the
-        // error goes by itself when the backend answers again.
-        connect(channel_.get(), &ChatChannel::opened, this, [this] {
-            if (!ticket_ && error_) liveReloads_->request();
+            else catchUpAfterLoad_ = true;
         });
         channel_->listen(me_->id);
     }
@@ -364,6 +366,7 @@ QCoro::Task<void> TicketConversation::load()
     const std::shared_ptr<ChatChannel> channel = channel_;
     std::optional<NewestPage> fetched;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    const quint64 asked = ++ticketRequests_;
     try {
         QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
@@ -376,6 +379,7 @@ QCoro::Task<void> TicketConversation::load()
         if (!self || closed_) co_return;
         loading_ = false;
         if (!ticket_) {
+            catchUpAfterLoad_ = false;  // the next load asks after the opening
             error_ = errorMessage(e);
             emit changed();
             co_return;
@@ -387,6 +391,14 @@ QCoro::Task<void> TicketConversation::load()
             emit failed(trArgs(u"Couldn't update the conversation: %s"_s, {errorMessage(e)}), kReloadNotice);
         co_return;
     }
+    // Replies (and their reading on a worker) may end out of order: one asked before the reply
+    // that is shown is older than it and changes nothing.
+    if (asked < ticketShown_) {
+        loading_ = false;
+        emit changed();
+        co_return;
+    }
+    ticketShown_ = asked;
     emit ticketUpdated(fetched->ticket);
     if (!self || closed_) co_return;
     QSet<QString> shownBefore;
@@ -394,8 +406,11 @@ QCoro::Task<void> TicketConversation::load()
     ticket_ = std::move(fetched->ticket);
     allMessages_ = std::move(fetched->all);
     const qsizetype n = allMessages_.size();
-    messages_ = ticket_->messages;
+    // What frames brought while the request was on its way stays: the reply may have been made
+    // before a message or a read mark that has already come live.
+    QList<TicketMessage> shown = std::exchange(messages_, ticket_->messages);
     loadedCount_ = int(messages_.size());
+    keepLiveChanges(shown);
     hasMore_ = n > kPageSize;
     loading_ = false;
     settleShownEntries(shownBefore);
@@ -403,10 +418,33 @@ QCoro::Task<void> TicketConversation::load()
     emit changed();
     if (std::exchange(reloadFailed_, false)) emit failureOutdated(kReloadNotice);
     emit loaded();
+    if (std::exchange(catchUpAfterLoad_, false)) fireAndForget(catchUp(), u"[TicketChat] catch up"_s);
     QStringList unread;
     for (const TicketMessage& m : messages_)
         if (me_ && !isOwn(m) && !m.readAt) unread.append(m.id);
     markRead(unread);
+}
+
+void TicketConversation::keepLiveChanges(const QList<TicketMessage>& shownBefore)
+{
+    if (shownBefore.isEmpty()) return;
+    QHash<QString, qsizetype> loaded;
+    for (qsizetype i = 0; i < messages_.size(); ++i) loaded.insert(messages_.at(i).id, i);
+    // The reply holds every message stored until it was made: a shown message it lacks that is not
+    // older than its newest came live after it (an older one belongs to a page the window let go).
+    const QDateTime newestLoaded = messages_.isEmpty() ? QDateTime() : messages_.last().createdAt;
+    for (const TicketMessage& m : shownBefore) {
+        if (const auto at = loaded.constFind(m.id); at != loaded.cend()) {
+            // A message once read stays read: a mark heard live is newer than a reply without it.
+            TicketMessage& fresh = messages_[*at];
+            if (m.readAt && !fresh.readAt) fresh.readAt = m.readAt;
+            continue;
+        }
+        if (newestLoaded.isValid() && m.createdAt < newestLoaded) continue;
+        qsizetype at = messages_.size();
+        while (at > 0 && m.createdAt < messages_.at(at - 1).createdAt) --at;
+        messages_.insert(at, m);
+    }
 }
 
 void TicketConversation::loadMore()
@@ -451,6 +489,7 @@ QCoro::Task<void> TicketConversation::catchUp()
     const std::shared_ptr<ChatChannel> channel = channel_;
     Ticket fresh;
     const QString path = u"/api/tickets/"_s + pathSegment(ticketId_);
+    const quint64 asked = ++ticketRequests_;
     try {
         const QJsonObject json = co_await channel->get(path);
         if (!self || closed_) co_return;
@@ -458,7 +497,9 @@ QCoro::Task<void> TicketConversation::catchUp()
     } catch (...) {
         co_return;  // the next reconnection or reload tries again
     }
-    if (!self || closed_ || !ticket_) co_return;
+    // (A reply asked after this one already shows all it holds.)
+    if (!self || closed_ || !ticket_ || asked < ticketShown_) co_return;
+    ticketShown_ = asked;
     // What changed of the ticket itself meanwhile (its status, above all) holds as well; its
     // messages are those the window was loaded from.
     Ticket changedTicket = fresh;

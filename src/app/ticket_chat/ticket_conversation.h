@@ -165,11 +165,14 @@ private:
     // Whether the session this conversation was opened in has ended (a sign-out or an expiry).
     bool sessionEnded() const;
     void onFrame(const QJsonObject& frame);
-    // After the socket came back: the messages sent while it was down, each once.
+    // After the socket opened: the messages sent while it was not listening, each once.
     QCoro::Task<void> catchUp();
     // Failed voice notes of this ticket kept from an earlier chat, offered again.
     void offerKeptVoiceNotes();
     void addMessage(const TicketMessage& message);
+    // After a load replaced the window: what `shownBefore` held from frames heard while the request
+    // was on its way (messages after the reply's newest, read marks) is kept.
+    void keepLiveChanges(const QList<TicketMessage>& shownBefore);
     void markRead(QStringList ids);
     QCoro::Task<void> sendReads();
     void sendTyping(bool typing);
@@ -240,6 +243,12 @@ private:
     QJsonObject keptData_;
     QString composerText_;
     QString keptComposer_;
+    // The ticket's requests (loads and catch-ups) in the order they were asked, and the one whose
+    // reply is shown: a reply asked before that one is older and is not shown.
+    quint64 ticketRequests_ = 0;
+    quint64 ticketShown_ = 0;
+    // The chat socket opened while the first load was under way: it catches up when it is done.
+    bool catchUpAfterLoad_ = false;
     // A reload failed since the last load that succeeded (its notice was given).
     bool reloadFailed_ = false;
     // GIFs whose post failed, by what their notice is about: their address and when they were sent.
