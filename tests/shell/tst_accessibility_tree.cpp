@@ -3,6 +3,7 @@
 // reads it, names every button and field, and a confirmation is a dialog named by its title.
 // Runs on its own X display and session bus with the accessibility bridge on (CMakeLists.txt).
 #include "realtime_fixture.h"
+#include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "my_app.h"
@@ -22,32 +23,6 @@ using namespace orvo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool spinning()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (const Spinner* s : top->findChildren<Spinner*>())
-            if (s->isVisible()) return true;
-    return false;
-}
-
-void settle(RealtimeFixture& f)
-{
-    qsizetype before = -1;
-    for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
-        before = f.backend->requests().size();
-        f.settle();
-        QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
-        QCoreApplication::processEvents();
-    }
-}
-
-QWidget* shown(const QWidget& window, const QString& name)
-{
-    for (QWidget* w : window.findChildren<QWidget*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 struct Reading {
     int exitCode = -1;

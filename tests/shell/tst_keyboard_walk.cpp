@@ -5,6 +5,7 @@
 // screen reader: an accessible name, and more than a bare number. Ctrl+F goes to a page's search,
 // and the command palette offers "New ticket" to those who open tickets.
 #include "realtime_fixture.h"
+#include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "my_app.h"
@@ -32,33 +33,6 @@ using namespace orvo::test;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-bool spinning()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (const Spinner* s : top->findChildren<Spinner*>())
-            if (s->isVisible()) return true;
-    return false;
-}
-
-// Until the page has asked for everything it loads and shows no spinner.
-void settle(RealtimeFixture& f)
-{
-    qsizetype before = -1;
-    for (int round = 0; round < 20 && before != f.backend->requests().size(); ++round) {
-        before = f.backend->requests().size();
-        f.settle();
-        QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
-        QCoreApplication::processEvents();
-    }
-}
-
-QWidget* shown(const QWidget& window, const QString& name)
-{
-    for (QWidget* w : window.findChildren<QWidget*>(name))
-        if (w->isVisible()) return w;
-    return nullptr;
-}
 
 // Where the keyboard is: the top panel while one is open (Tab stays inside it), else the window.
 QWidget* scopeOf(QWidget& window)

@@ -3,6 +3,7 @@
 // Once the page has settled, what is left of the old theme's surfaces (page, cards, panels, fields)
 // is a finding: a card or a counter painted once and never again.
 #include "realtime_fixture.h"
+#include "page_settle.h"
 #include "demo_catalogue/demo_catalogue.h"
 #include "demo_data.h"
 #include "my_app.h"
@@ -69,27 +70,6 @@ double shareOf(QWidget& window, const QSet<QRgb>& colours)
     return double(hits) / (qint64(image.width()) * image.height());
 }
 
-bool spinning()
-{
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (const Spinner* s : top->findChildren<Spinner*>())
-            if (s->isVisible() && top->isVisible())
-                return true;
-    return false;
-}
-
-// Until the page has asked for everything it loads and shows no spinner.
-void settle(RealtimeFixture& f)
-{
-    qsizetype before = -1;
-    for (int round = 0; round < 5 && before != f.backend->requests().size(); ++round) {
-        before = f.backend->requests().size();
-        f.settle();
-        QTRY_VERIFY_WITH_TIMEOUT(!spinning(), 10000);
-        QCoreApplication::processEvents();
-    }
-}
-
 }  // namespace
 
 class TestLiveTheme : public QObject {
@@ -150,14 +130,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&window));
 
         router->go(path);
-        settle(f);
+        settle(f, 5);
         QCOMPARE(router->path(), path);
         // Dark to light and back, with the page shown all along.
         for (int round = 0; round < 2; ++round) {
             const bool was = theme.isDark();
             QVERIFY2(shareOf(window, surfacesOf(was)) > 0.3, qPrintable(QString::number(shareOf(window, surfacesOf(was)))));
             theme.toggleTheme();
-            settle(f);
+            settle(f, 5);
             // Nothing of the first theme's surfaces is left (text and hairlines may share a colour).
             const QSet<QRgb> leftovers = surfacesOnlyOf(was);
             QTRY_VERIFY2(shareOf(window, leftovers) < 0.002,
