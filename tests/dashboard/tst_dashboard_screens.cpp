@@ -963,6 +963,33 @@ void TstDashboardScreens::leavingTheAdvancedTabGivesItsMemoryBack()
 }
 
 
+namespace {
+
+// The page's column is no wider than its scroll area's viewport, and nothing in it (outside a strip
+// that scrolls by itself) reaches past the column's edges.
+void keepsInsideItsScroll(QScrollArea* scroll)
+{
+    QWidget* column = scroll->widget();
+    QTRY_VERIFY2(column->width() <= scroll->viewport()->width(),
+                 qPrintable(QString::number(column->width()) + u" in "_s + QString::number(scroll->viewport()->width())));
+    auto inAStrip = [&](QWidget* w) {
+        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
+            if (qobject_cast<QScrollArea*>(up))
+                return true;
+        return false;
+    };
+    for (QWidget* w : column->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(column) || inAStrip(w))
+            continue;
+        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
+        QVERIFY2(r.left() >= 0 && r.right() < column->width() + 1,
+                 qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
+                            + QString::number(r.left()) + u".."_s + QString::number(r.right())));
+    }
+}
+
+}  // namespace
+
 // Counts of ten million and more, in the smallest window and in either direction: the page never
 // grows past its window (its right column was cut with no way to reach it), the figures shorten
 // ("10M") and what the backend could not work out (-1) reads "—", never "-1", "-60m" or "-1.0 d".
@@ -997,23 +1024,8 @@ void TstDashboardScreens::hugeFiguresStayInsideTheWindow()
     QWidget* sections = advanced->sections();
     QTRY_VERIFY(sections->findChild<QWidget*>(u"sectionSupport"_s));
     auto* scroll = advanced->findChild<QScrollArea*>(u"advancedScroll"_s);
-    QWidget* column = scroll->widget();
-    QTRY_VERIFY2(column->width() <= scroll->viewport()->width(),
-                 qPrintable(QString::number(column->width()) + u" in "_s + QString::number(scroll->viewport()->width())));
-    auto inAStrip = [&](QWidget* w) {
-        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
-            if (qobject_cast<QScrollArea*>(up))
-                return true;
-        return false;
-    };
-    for (QWidget* w : column->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(column) || inAStrip(w))
-            continue;
-        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
-        QVERIFY2(r.left() >= 0 && r.right() < column->width() + 1,
-                 qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
-                            + QString::number(r.left()) + u".."_s + QString::number(r.right())));
-    }
+    keepsInsideItsScroll(scroll);
+    if (QTest::currentTestFailed()) return;
     QCOMPARE(tileValues(sections->findChild<QWidget*>(u"sectionFigures"_s)).value(0), LocalFormat::digits(figure));
     // Every value a tile, a row or a bar shows is a few characters, and none is a negative average.
     QStringList values, hints;
@@ -1087,24 +1099,9 @@ void TstDashboardScreens::simpleTabShowsHugeCountsInsideTheWindow()
         said << e->message();
     QCOMPARE(said, known ? QStringList{} : QStringList(2, orvo::tr(u"Could not load this section."_s)));
     auto* scroll = screen->findChild<QScrollArea*>(u"simpleScroll"_s);
-    QWidget* column = scroll->widget();
-    QTRY_VERIFY2(column->width() <= scroll->viewport()->width(),
-                 qPrintable(QString::number(column->width()) + u" in "_s + QString::number(scroll->viewport()->width())));
+    keepsInsideItsScroll(scroll);
+    if (QTest::currentTestFailed()) return;
     QVERIFY(screen->window()->width() <= 880);
-    auto inAStrip = [&](QWidget* w) {
-        for (QWidget* up = w->parentWidget(); up && up != column; up = up->parentWidget())
-            if (qobject_cast<QScrollArea*>(up))
-                return true;
-        return false;
-    };
-    for (QWidget* w : column->findChildren<QWidget*>()) {
-        if (!w->isVisibleTo(column) || inAStrip(w))
-            continue;
-        const QRect r(w->mapTo(column, QPoint(0, 0)), w->size());
-        QVERIFY2(r.left() >= 0 && r.right() < column->width() + 1,
-                 qPrintable(w->objectName() + u" "_s + QString::fromLatin1(w->metaObject()->className()) + u" spans "_s
-                            + QString::number(r.left()) + u".."_s + QString::number(r.right())));
-    }
 }
 
 QTEST_MAIN(TstDashboardScreens)
