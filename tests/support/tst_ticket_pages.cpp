@@ -1488,7 +1488,9 @@ private slots:
         }
         // The keyboard on a button: a text field's caret blinks, which is a change.
         page->findChild<QToolButton*>(u"createTicketBack"_s)->setFocus();
-        paintsWhileStill(page, 300);  // what opening it left to paint
+        // What opening it left to paint (a loaded machine may take a few rounds of it): a page that
+        // kept asking for itself never has a quiet 300 ms, and then paints in the 600 below.
+        for (int round = 0; round < 10 && paintsWhileStill(page, 300) > 0; ++round) {}
         QCOMPARE(paintsWhileStill(page, 600), 0);
     }
 
