@@ -58,6 +58,19 @@ QStringList filesIn(const QString& folder)
 }
 }  // namespace
 
+// Under AddressSanitizer its own allocator serves every allocation, not the C library's.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kAddressSanitizer = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kAddressSanitizer = true;
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+#else
+constexpr bool kAddressSanitizer = false;
+#endif
+
 class TestCoreRules : public QObject {
     Q_OBJECT
 
@@ -107,6 +120,7 @@ private slots:
             return qint64(-1);
         };
         if (ownKb() < 0) QSKIP("no /proc/self/status here");
+        if (kAddressSanitizer) QSKIP("AddressSanitizer's allocator keeps what is freed in a quarantine of its own");
         const int done = memory::releasesDone();
         memory::releaseSoon();
         QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > done, 6000);
