@@ -79,6 +79,14 @@ private slots:
         QTest::newRow("a blank taken away joins two words") << u"one two three four five six seven"_s
                                                             << QStringList{u"3:1:"_s, u"6:1:"_s, u"0:0: "_s};
         QTest::newRow("in the middle of a long paragraph") << manyWords(120) << QStringList{u"300:0:wide"_s, u"301:40:"_s, u"0:0:\n\n"_s};
+        // Numbers between blanks: the break opportunities hold a number to the one before the blank
+        // (except at a paragraph's start, as where a change cuts them again), the layout breaks after
+        // the blank; keys typed in the word after each run.
+        QString numbers;
+        QStringList keys;
+        for (int i = 0; i < 24; ++i) numbers += u"room 1 1 1 1 1 1 "_s;
+        for (int i = 0; i < 23; ++i) keys << u"%1:0:x"_s.arg(i * 18 + 19);  // in the next "room"
+        QTest::newRow("a key after numbers between blanks") << numbers << keys;
         QTest::newRow("a word longer than a line") << u"short after"_s << QStringList{u"6:0:"_s + QString(300, u'w'), u"100:1: "_s};
     }
     void editsKeepTheLinesCovering()
