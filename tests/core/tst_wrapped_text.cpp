@@ -112,6 +112,47 @@ private slots:
         }
     }
 
+    // An edited text has the lines of the same text set anew, at every width: blanks and digits
+    // take the script of the letters before them, so a change that moves the last letter out of
+    // their reach, or brings one in, measures them again.
+    void editsWrapAsTheTextSetAnew_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("edits");  // "position:length:text"
+        const QString family = u"\U0001F469\u200D\U0001F469\u200D\U0001F467 "_s;
+        QTest::newRow("a tab pushed away from the letter before it")
+            << u"\u0639"_s + family.repeated(5) + u"\t"_s + family.repeated(20) << QStringList{u"1:0:"_s + family.repeated(3)};
+        QTest::newRow("a tab brought near a letter") << family.repeated(8) + u"\t"_s + family.repeated(20)
+                                                     << QStringList{u"0:0:\u0639"_s, u"0:27:"_s};
+        QTest::newRow("digits at a paragraph's start, a letter after them") << u"1 2 3 4 5 6 7 8 9 \t \u0639"_s
+                                                                            << QStringList{u"20:1:a"_s, u"0:0:x\n"_s};
+    }
+    void editsWrapAsTheTextSetAnew()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, edits);
+        QFont font;
+        font.setPointSizeF(30);
+        font.setBold(true);
+        WrappedText wrapped;
+        wrapped.setFont(font);
+        wrapped.setText(start);
+        for (const QString& edit : edits) {
+            const QStringList parts = edit.split(u':');
+            wrapped.replace(parts.at(0).toInt(), parts.at(1).toInt(), parts.mid(2).join(u':'));
+        }
+        measureAll(wrapped);
+        WrappedText fresh;
+        fresh.setFont(font);
+        fresh.setText(wrapped.text());
+        measureAll(fresh);
+        for (int width = 40; width <= 700; width += 3) {
+            wrapped.setWidth(width);
+            fresh.setWidth(width);
+            QVERIFY2(wrapped.lineStarts() == fresh.lineStarts(), qPrintable(u"at %1"_s.arg(width)));
+        }
+    }
+
     // A new font measures nothing at once (thousands of words would hold the window): the lines keep
     // covering the text with estimates; asking for some lines measures only their words; slices
     // measure the rest until the lines are the layout's for the new font. Another width or a
