@@ -79,6 +79,14 @@ private slots:
         QTest::newRow("a blank taken away joins two words") << u"one two three four five six seven"_s
                                                             << QStringList{u"3:1:"_s, u"6:1:"_s, u"0:0: "_s};
         QTest::newRow("in the middle of a long paragraph") << manyWords(120) << QStringList{u"300:0:wide"_s, u"301:40:"_s, u"0:0:\n\n"_s};
+        // Numbers between blanks: the break opportunities hold a number to the one before the blank
+        // (except at a paragraph's start, as where a change cuts them again), the layout breaks after
+        // the blank; keys typed in the word after each run.
+        QString numbers;
+        QStringList keys;
+        for (int i = 0; i < 24; ++i) numbers += u"room 1 1 1 1 1 1 "_s;
+        for (int i = 0; i < 23; ++i) keys << u"%1:0:x"_s.arg(i * 18 + 19);  // in the next "room"
+        QTest::newRow("a key after numbers between blanks") << numbers << keys;
         QTest::newRow("a word longer than a line") << u"short after"_s << QStringList{u"6:0:"_s + QString(300, u'w'), u"100:1: "_s};
     }
     void editsKeepTheLinesCovering()
@@ -101,6 +109,47 @@ private slots:
             QCOMPARE(wrapped.text(), expected);
             QVERIFY2(coversText(wrapped), qPrintable(u"after %1"_s.arg(edit)));
             QCOMPARE(wrapped.lineStarts(), layoutLineStarts(expected, wrapped.font(), wrapped.width()));
+        }
+    }
+
+    // An edited text has the lines of the same text set anew, at every width: blanks and digits
+    // take the script of the letters before them, so a change that moves the last letter out of
+    // their reach, or brings one in, measures them again.
+    void editsWrapAsTheTextSetAnew_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QStringList>("edits");  // "position:length:text"
+        const QString family = u"\U0001F469\u200D\U0001F469\u200D\U0001F467 "_s;
+        QTest::newRow("a tab pushed away from the letter before it")
+            << u"\u0639"_s + family.repeated(5) + u"\t"_s + family.repeated(20) << QStringList{u"1:0:"_s + family.repeated(3)};
+        QTest::newRow("a tab brought near a letter") << family.repeated(8) + u"\t"_s + family.repeated(20)
+                                                     << QStringList{u"0:0:\u0639"_s, u"0:27:"_s};
+        QTest::newRow("digits at a paragraph's start, a letter after them") << u"1 2 3 4 5 6 7 8 9 \t \u0639"_s
+                                                                            << QStringList{u"20:1:a"_s, u"0:0:x\n"_s};
+    }
+    void editsWrapAsTheTextSetAnew()
+    {
+        QFETCH(QString, start);
+        QFETCH(QStringList, edits);
+        QFont font;
+        font.setPointSizeF(30);
+        font.setBold(true);
+        WrappedText wrapped;
+        wrapped.setFont(font);
+        wrapped.setText(start);
+        for (const QString& edit : edits) {
+            const QStringList parts = edit.split(u':');
+            wrapped.replace(parts.at(0).toInt(), parts.at(1).toInt(), parts.mid(2).join(u':'));
+        }
+        measureAll(wrapped);
+        WrappedText fresh;
+        fresh.setFont(font);
+        fresh.setText(wrapped.text());
+        measureAll(fresh);
+        for (int width = 40; width <= 700; width += 3) {
+            wrapped.setWidth(width);
+            fresh.setWidth(width);
+            QVERIFY2(wrapped.lineStarts() == fresh.lineStarts(), qPrintable(u"at %1"_s.arg(width)));
         }
     }
 

@@ -15,6 +15,29 @@ bool isContextual(QChar c) { return c.script() == QChar::Script_Common || c.scri
 
 bool isTrailingBlank(QChar c) { return c != u'\n' && (c == u' ' || c == u'\t' || c.isSpace()); }
 
+// The text layout ends a line after blanks (not after a no-break space) wherever letters follow,
+// even where the break opportunities would hold the letters to those before the blanks (a number
+// after a blank holds to the number before it, except at a paragraph's start).
+bool breaksAfterBlank(QStringView text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size()) return false;
+    const QChar blank = text.at(at - 1);
+    const QChar next = text.at(at);
+    if (!isTrailingBlank(blank) || blank.decompositionTag() == QChar::NoBreak) return false;
+    return !next.isSpace() && !next.isMark() && !next.isLowSurrogate() && next != u'\u200d';
+}
+
+// The next place after `from` where a line may break: the finder's, or after blanks.
+qsizetype nextBreak(QTextBoundaryFinder& finder, QStringView text, qsizetype from)
+{
+    finder.setPosition(from);
+    qsizetype next = finder.toNextBoundary();
+    if (next < 0) next = text.size();
+    for (qsizetype at = from + 1; at < next; ++at)
+        if (breaksAfterBlank(text, at)) return at;
+    return next;
+}
+
 }  // namespace
 
 WrappedText::WrappedText()
@@ -69,26 +92,40 @@ int WrappedText::replace(int position, int length, const QString& text)
         end = std::min(int(words_.size()), wordAt(position + length) + 2);
     }
     const int regionStart = end > first ? words_[size_t(first)].start : 0;
-    const int regionEnd = end > first ? words_[size_t(end - 1)].start + words_[size_t(end - 1)].length : 0;
+    int regionEnd = (end > first ? words_[size_t(end - 1)].start + words_[size_t(end - 1)].length : 0) + delta;
     // The words cut again whose letters did not change keep their advances.
-    const std::vector<Word> keptWords(words_.begin() + first, words_.begin() + end);
-    std::vector<std::pair<QString, const Word*>> kept;
-    kept.reserve(keptWords.size());
-    for (const Word& w : keptWords) kept.emplace_back(text_.mid(w.start, w.length), &w);
-    reuse_ = &kept;
-    const auto forget = qScopeGuard([this] { reuse_ = nullptr; });
+    std::vector<Word> keptWords(words_.begin() + first, words_.begin() + end);
+    std::vector<QString> keptTexts;
+    for (const Word& w : keptWords) keptTexts.push_back(text_.mid(w.start, w.length));
 
     text_.replace(position, length, text);
     for (size_t i = size_t(end); i < words_.size(); ++i) words_[i].start += delta;
+    // The words after the region stay as they are only from where the changed text still breaks
+    // before one of them, and not within it, as it did (whether a blank lets a line break hangs
+    // on the letters before it); until then the region takes them in.
+    while (end < int(words_.size())) {
+        const Word& next = words_[size_t(end)];
+        if (wordsResumeAt(next.start, next.start + next.length)) break;
+        keptWords.push_back(next);
+        keptTexts.push_back(text_.mid(next.start, next.length));
+        regionEnd = next.start + next.length;
+        ++end;
+    }
+    std::vector<std::pair<QString, const Word*>> kept;
+    kept.reserve(keptWords.size());
+    for (size_t i = 0; i < keptWords.size(); ++i) kept.emplace_back(keptTexts[i], &keptWords[i]);
+    reuse_ = &kept;
+    const auto forget = qScopeGuard([this] { reuse_ = nullptr; });
     const int firstLine = lineOf(regionStart);
     for (const Word& w : keptWords) estimated_ -= w.estimated ? 1 : 0;
     words_.erase(words_.begin() + first, words_.begin() + end);
     const size_t before = words_.size();
-    resegment(regionStart, regionEnd + delta, true);
+    resegment(regionStart, regionEnd, true);
     const size_t added = words_.size() - before;
     // resegment() appends; the new words belong where the old ones were.
     std::rotate(words_.begin() + first, words_.end() - qsizetype(added), words_.end());
     firstEstimated_ = std::min(firstEstimated_, first);
+    measureAgainAround(first, first + int(added), regionEnd);
     const int from = std::max(0, firstLine - 1);
     rewrap(from);
     return from;
@@ -146,21 +183,39 @@ void WrappedText::setRightToLeft(bool rightToLeft)
 
 // ---- words -----------------------------------------------------------------------------------
 
+int WrappedText::paragraphStart(int position) const
+{
+    while (position > 0 && text_.at(position - 1) != u'\n') --position;
+    return position;
+}
+
+bool WrappedText::wordsResumeAt(int position, int nextWordEnd) const
+{
+    const int context = paragraphStart(position);
+    const int to = std::min(int(text_.size()), nextWordEnd + 1);
+    if (position <= context || position >= to) return true;
+    const QStringView span = QStringView(text_).mid(context, to - context);
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, span.data(), int(span.size()));
+    finder.setPosition(position - context);
+    if (!finder.isAtBoundary() && !breaksAfterBlank(span, position - context)) return false;
+    return context + nextBreak(finder, span, position - context) >= nextWordEnd;
+}
+
 void WrappedText::resegment(int from, int to, bool estimate)
 {
     if (from >= to) return;
-    const QStringView region = QStringView(text_).mid(from, to - from);
+    // From the paragraph's start: the break opportunities hang on the letters before them.
+    const int context = paragraphStart(from);
+    const QStringView region = QStringView(text_).mid(context, to - context);
     QTextBoundaryFinder finder(QTextBoundaryFinder::Line, region.data(), int(region.size()));
     std::vector<std::pair<int, int>> cuts;
-    int start = 0;
+    int start = from - context;
     while (start < region.size()) {
         // The next break opportunity; a line break ends a word whatever follows it.
-        int next = int(finder.toNextBoundary());
-        if (next < 0) next = int(region.size());
+        int next = int(nextBreak(finder, region, start));
         const int newline = int(region.mid(start, next - start).indexOf(u'\n'));
         if (newline >= 0) next = start + newline + 1;
-        finder.setPosition(next);
-        cuts.emplace_back(from + start, next - start);
+        cuts.emplace_back(context + start, next - start);
         start = next;
     }
     estimate = estimate && cuts.size() > size_t(kMeasureAtOnce);
@@ -250,6 +305,39 @@ void WrappedText::measure(Word& word)
     const qreal context = advance(before) + advance(after);
     word.width = letters > 0 ? advance(before + text_.mid(start, letters) + after) - context : 0;
     word.spaceWidth = blanks > 0 ? advance(before + text_.mid(start, letters + blanks) + after) - context - word.width : 0;
+}
+
+// Blanks and digits take the script of the letters before them (or at a paragraph's start of the
+// first after them, see measure()): the measured words around the changed ones [first, end) (which
+// end at `regionEnd`) whose context the change may have given or taken a letter are measured again.
+void WrappedText::measureAgainAround(int first, int end, int regionEnd)
+{
+    const auto strong = [](QChar c) { return !c.isSurrogate() && !isContextual(c); };
+    // After: until a letter or a line break, or a script other than the common one past the reach
+    // of measure()'s look back.
+    bool otherSeen = false;
+    for (int w = end; w < int(words_.size()); ++w) {
+        Word& word = words_[size_t(w)];
+        if (otherSeen && word.start - 64 >= regionEnd) break;
+        if (!word.estimated && isContextual(text_.at(word.start))) measure(word);
+        bool stop = false;
+        for (int i = word.start; i < word.start + word.length && !stop; ++i) {
+            const QChar c = text_.at(i);
+            stop = c == u'\n' || strong(c);
+            otherSeen = otherSeen || !isContextual(c);
+        }
+        if (stop) break;
+    }
+    // Before: the words of a paragraph's start without a letter up to the change.
+    if (first == 0 && end == 0) return;
+    const int regionStart = first < int(words_.size()) ? words_[size_t(first)].start : int(text_.size());
+    const int paragraph = paragraphStart(regionStart);
+    for (int i = paragraph; i < regionStart; ++i)
+        if (strong(text_.at(i))) return;
+    for (int w = first - 1; w >= 0 && words_[size_t(w)].start >= paragraph; --w) {
+        Word& word = words_[size_t(w)];
+        if (!word.estimated && isContextual(text_.at(word.start))) measure(word);
+    }
 }
 
 // The pieces of a word wider than a line, cut where the text layout cuts it.

@@ -89,10 +89,18 @@ private:
     };
 
     // Cuts text_[from, to) (which starts and ends at break opportunities) into words, appended to
-    // words_, measured or estimated.
+    // words_, measured or estimated. The break opportunities are the finder's, found from the
+    // paragraph's start (whether a blank lets a line break hangs on the letters before it: a number
+    // after a blank holds to the one before it unless the blank starts the paragraph), and every
+    // end of blanks before letters, where the text layout breaks whatever the finder says.
     void resegment(int from, int to, bool estimate);
+    // Whether `position` is a break opportunity of the text as it stands, with no other before the
+    // end of the word after it (the words from there on can stay as they are).
+    bool wordsResumeAt(int position, int nextWordEnd) const;
+    int paragraphStart(int position) const;
     Word cut(int start, int length, bool estimate);
     void measure(Word& word);
+    void measureAgainAround(int first, int end, int regionEnd);
     void ensurePieces(Word& word, qreal lineWidth, qreal indent);
     void rewrap(int fromLine);
     int wordAt(int position) const;
