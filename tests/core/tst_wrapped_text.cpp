@@ -4,6 +4,7 @@
 // words, measures nothing at once, then only the words of the lines asked for, and the rest in
 // slices until the lines are the layout's again.
 #include "core/wrapped_text.h"
+#include "layout_line_starts.h"
 
 #include <QDeadlineTimer>
 #include <QFont>
@@ -11,30 +12,10 @@
 #include <QTextLayout>
 
 using namespace orvo;
+using orvo::test::layoutLineStarts;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The lines QTextLayout makes of `text` (paragraphs at '\n') at `width`, as starts in the text.
-QList<int> layoutLineStarts(const QString& text, const QFont& font, qreal width)
-{
-    QList<int> starts;
-    int paragraphStart = 0;
-    for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            starts << paragraphStart + line.textStart();
-        }
-        layout.endLayout();
-        paragraphStart += int(paragraph.size()) + 1;
-    }
-    return starts;
-}
 
 // The lines start at 0, follow one another without gap or overlap, and the last ends with the text.
 bool coversText(const WrappedText& wrapped)

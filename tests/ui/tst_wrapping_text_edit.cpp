@@ -4,6 +4,7 @@
 // right-to-left lines; the accessibility interface; a change of look or a long paste measures the
 // lines on show at once and the rest while the window is idle, keeping the caret in view.
 #include "ui/wrapping_text_edit.h"
+#include "layout_line_starts.h"
 
 #include <QAccessible>
 #include <QAccessibleInterface>
@@ -20,30 +21,10 @@
 #include <QVBoxLayout>
 
 using namespace orvo;
+using orvo::test::layoutLineStarts;
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// The lines QTextLayout makes of `text` (paragraphs at '\n') at `width`, as starts in the text.
-QList<int> layoutLineStarts(const QString& text, const QFont& font, qreal width)
-{
-    QList<int> starts;
-    int paragraphStart = 0;
-    for (const QString& paragraph : text.split(u'\n')) {
-        QTextLayout layout(paragraph, font);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            starts << paragraphStart + line.textStart();
-        }
-        layout.endLayout();
-        paragraphStart += int(paragraph.size()) + 1;
-    }
-    return starts;
-}
 
 // Runs steps on `edit`: 'quoted' text is typed, anything else is a key ("Ctrl+Shift+Left").
 void press(QWidget* edit, const QStringList& steps)
