@@ -33,6 +33,7 @@
 #include "support/ui/tickets_page.h"
 #include "support/ui/ticket_list_view.h"
 #include "timed_application.h"
+#include "widget_bench_main.h"
 #include "ui/card_column.h"
 
 #include <QApplication>
@@ -68,6 +69,7 @@ bool waitFor(Condition condition, int ms = 60000)
     while (!condition() && wait.elapsed() < ms) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return condition();
 }
+
 
 void settle(int ms)
 {
@@ -395,13 +397,4 @@ BENCHMARK(BM_SupportStorm)->Unit(benchmark::kMillisecond)->Iterations(1)->UseMan
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    Timed app(argc, argv);
-    Motion::setEnabled(false);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks<Timed>(argc, argv); }

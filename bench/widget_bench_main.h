@@ -9,10 +9,11 @@ namespace orvo::bench {
 
 // The main() of a benchmark of widgets painted offscreen: the offscreen platform unless another is
 // asked for, motion off so that every frame shows its end state, then the benchmarks.
-inline int runWidgetBenchmarks(int argc, char** argv)
+template <typename Application = QApplication>
+int runWidgetBenchmarks(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    Application app(argc, argv);
     Motion::setEnabled(false);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
