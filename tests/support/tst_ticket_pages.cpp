@@ -1486,7 +1486,11 @@ private slots:
             QTRY_COMPARE(page->tiles().size(), 1);
             QTRY_VERIFY(page->findChild<DraftNotice*>()->isVisible());
         }
-        // The keyboard on a button: a text field's caret blinks, which is a change.
+        // A blinking caret is a change: it is held still, wherever the keyboard ends up (the window
+        // taking the keyboard late may hand it to a field after the button below had it).
+        const int flash = QApplication::cursorFlashTime();
+        QApplication::setCursorFlashTime(0);
+        const auto restoreFlash = qScopeGuard([flash] { QApplication::setCursorFlashTime(flash); });
         page->findChild<QToolButton*>(u"createTicketBack"_s)->setFocus();
         // What opening it left to paint (a loaded machine may take a few rounds of it): a page that
         // kept asking for itself never has a quiet 300 ms, and then paints in the 600 below.
