@@ -328,6 +328,27 @@ private slots:
         QVERIFY(tv_rules::scenesWithContent(tv->snapshot().view).contains(tv_rules::Scene::today));
     }
 
+    // In a narrow window the header's date gives way to the time: however long the day's name,
+    // the time reads the same (the date is elided before it, not written under it).
+    void tvHeaderKeepsTheTimeClear()
+    {
+        const auto headerEnd = [](const QDate& day) {
+            RealtimeFixture f;
+            f.clock.startAt(QDateTime(day, QTime(9, 0)));
+            SignedInApp app(f, {u"KIOSK"_s}, u"kiosk"_s);
+            app.router->go(u"/tv"_s);
+            auto* tv = qobject_cast<TvScreen*>(app.router->currentPage());
+            if (!tv || !QTest::qWaitFor([&] { return !tv->isLoading(); })) return QImage();
+            tv->resize(560, 900);
+            // The header's far third: the time and the margin beside it.
+            return tv->grab(QRect(360, 0, 200, 130)).toImage();
+        };
+        const QImage shortDate = headerEnd(QDate(2026, 5, 1));       // Friday, May 1
+        const QImage longDate = headerEnd(QDate(2026, 9, 30));       // Wednesday, September 30
+        QVERIFY(!shortDate.isNull());
+        QCOMPARE(longDate, shortDate);
+    }
+
     // A wall whose first read fails shows no error to nobody: the empty week, then the film alone,
     // and it keeps reading until the data comes.
     void tvWallRidesOutAFailedFirstRead()

@@ -6,7 +6,8 @@
 //   orvo-hostile-server --host 127.0.0.N --port 7777 --user joao.user --title-mb 10 --bookings 200000
 //
 // With --lists N the long lists an overgrown backend could send are answered with N entries each,
-// whoever asks: the kiosk's agenda (N engagements and N room bookings today), the users and the
+// whoever asks: the kiosk's agenda (N engagements and N room bookings today, the first in a room of
+// a long name), the users and the
 // access requests (with --huge-texts the account of the long name leads the users), the area
 // metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
 // printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
@@ -142,6 +143,8 @@ int main(int argc, char* argv[])
         const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QStringList rooms{QStringLiteral("CONFERENCE_ROOM"), QStringLiteral("BRIEFING_ROOM"), QStringLiteral("THINKING_SPACE"),
                                 QStringLiteral("AGILE_SPACE")};
+        // A room named at length, as a venue may name one: the TV wall and the kiosk fit it to their rows.
+        const QString longRoom = QStringLiteral("EXECUTIVE_BOARDROOM_ON_THE_TWELFTH_FLOOR_BESIDE_THE_LIBRARY_AND_THE_GARDEN_TERRACE");
         const auto timeOf = [](int minutes) {
             return QStringLiteral("%1:%2").arg(minutes / 60, 2, 10, QLatin1Char('0')).arg(minutes % 60, 2, 10, QLatin1Char('0'));
         };
@@ -156,7 +159,7 @@ int main(int argc, char* argv[])
                                            {QStringLiteral("engagementType"), QStringLiteral("ORVO_VISIT")},
                                            {QStringLiteral("duration"), QStringLiteral("ONE_HOUR")}});
             roomBookings.append(QJsonObject{{QStringLiteral("id"), QStringLiteral("rb_many_%1").arg(i)}, {QStringLiteral("date"), today},
-                                            {QStringLiteral("room"), rooms.at(i % rooms.size())},
+                                            {QStringLiteral("room"), i == 0 ? longRoom : rooms.at(i % rooms.size())},
                                             {QStringLiteral("startTime"), timeOf(start)}, {QStringLiteral("endTime"), timeOf(start + 30)},
                                             {QStringLiteral("purpose"), QStringLiteral("Meeting %1").arg(i)},
                                             {QStringLiteral("status"), QStringLiteral("APPROVED")}});

@@ -16,6 +16,7 @@
 
 #include <QIcon>
 #include <QLocale>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
@@ -191,18 +192,24 @@ void TvScreen::paintEvent(QPaintEvent*)
     const QRectF markRect = QStyle::visualRect(layoutDirection(), header.toRect(), QRectF(header.left(), header.center().y() - 22, 44, 44).toRect());
     p.drawPixmap(markRect.topLeft(), mark_);
     const QRectF text = header.adjusted(rtl ? 0 : 64, 0, rtl ? -64 : 0, 0);
+    // The time keeps its place at the far side; the date and the venue line take what is left of the
+    // header beside it (a narrow window elides them rather than writing them under the time).
+    const QFont clockFont = ds::font(h * 0.45, QFont::Bold);
+    const QString clock = LocalFormat::time(snapshot_.now.time());
+    const double clockRoom = QFontMetricsF(clockFont).horizontalAdvance(clock) + 24;
+    const QRectF lines = text.adjusted(rtl ? clockRoom : 0, 0, rtl ? 0 : -clockRoom, 0);
     p.setPen(ds::kText);
     p.setFont(ds::font(h * 0.3, QFont::Bold));
-    TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.12, text.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
+    TextFit::drawElided(p, QRectF(lines.left(), lines.top() + h * 0.12, lines.width(), h * 0.4), Qt::AlignLeading | Qt::AlignVCenter,
                LocalFormat::date(snapshot_.now.date(), u"dddd, MMMM d"_s));
     const QRectF bar = QStyle::visualRect(layoutDirection(), text.toRect(), QRectF(text.left(), text.top() + h * 0.58, 28, 3).toRect());
     p.fillRect(bar, ds::kOrange);
     p.setFont(ScriptText::spaced(ds::font(h * 0.15, QFont::DemiBold), 3, ds::venueLine()));
     p.setPen(ds::faint(0.6));
-    TextFit::draw(p, QRectF(text.left(), text.top() + h * 0.66, text.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
+    TextFit::drawElided(p, QRectF(lines.left(), lines.top() + h * 0.66, lines.width(), h * 0.25), Qt::AlignLeading | Qt::AlignVCenter, ds::venueLine());
     p.setPen(ds::kText);
-    p.setFont(ds::font(h * 0.45, QFont::Bold));
-    p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, LocalFormat::time(snapshot_.now.time()));
+    p.setFont(clockFont);
+    p.drawText(text, Qt::AlignTrailing | Qt::AlignVCenter, clock);
 
     // The scene indicator: a dot per scene with content, the current one long and orange.
     const QList<Scene> scenes = tv_rules::scenesWithContent(snapshot_.view);
