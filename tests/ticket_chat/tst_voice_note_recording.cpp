@@ -123,13 +123,18 @@ private slots:
         await(c->startRecording());
         QVERIFY2(c->isRecording(), "the recorder did not start");
         QTRY_VERIFY_WITH_TIMEOUT(c->isCapturing(), 20000);
-        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3500; }, 20000));
         const QString folder = voice_note_folder::path();
         QString file;
         for (const QFileInfo& d : QDir(folder).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot))
             for (const QFileInfo& a : QDir(d.filePath()).entryInfoList({QStringLiteral("audio_*")}, QDir::Files))
                 file = a.filePath();
         QVERIFY(!file.isEmpty());
+        // The clock runs as soon as the server records for the note, not once its first block of
+        // sound reaches the client: this server hands its tone over two seconds at a time, and the
+        // sound being written holds less than a second of it (the pill read "getting ready" for
+        // those seconds). A second of the recorder's sound is 44,100 frames of 4 bytes.
+        QCOMPARE_LT(QFileInfo(file).size(), 44100 * 4);
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 3500; }, 20000));
         // Keep a copy to probe: a sent note's recording is deleted.
         const QString copy = notes.filePath(QStringLiteral("probe.m4a"));
         const double heldSeconds = held.elapsed() / 1000.0;

@@ -18,6 +18,7 @@ namespace orvo::host {
 namespace {
 
 constexpr int kWavHeaderBytes = 44;
+constexpr int kCaptureWatchMs = 50;
 
 // The header of a PCM WAVE file holding `dataBytes` of sound in `format`.
 QByteArray wavHeader(const QAudioFormat& format, quint32 dataBytes)
@@ -125,7 +126,30 @@ bool LinuxAudioRecording::start(const QString& path)
     }
     connect(io_, &QIODevice::readyRead, this, &LinuxAudioRecording::onSound, Qt::UniqueConnection);
     recording_ = true;
+    if (!captureWatch_) {
+        captureWatch_ = new QTimer(this);
+        captureWatch_->setInterval(kCaptureWatchMs);
+        connect(captureWatch_, &QTimer::timeout, this, &LinuxAudioRecording::checkCaptureBegun);
+    }
+    captureWatch_->start();
     return true;
+}
+
+void LinuxAudioRecording::checkCaptureBegun()
+{
+    if (!recording_ || stopping_ || capturing_ || !source_) {
+        captureWatch_->stop();
+        return;
+    }
+    if (source_->processedUSecs() > 0) markCapturing();
+}
+
+void LinuxAudioRecording::markCapturing()
+{
+    if (capturing_) return;
+    capturing_ = true;
+    if (captureWatch_) captureWatch_->stop();
+    emit captureStarted();
 }
 
 void LinuxAudioRecording::onSound()
@@ -145,10 +169,7 @@ void LinuxAudioRecording::onSound()
     if (to > from) {
         sound_.write(block.constData() + from * frameBytes, (to - from) * frameBytes);
         frames_ += to - from;
-        if (!capturing_) {
-            capturing_ = true;
-            emit captureStarted();
-        }
+        markCapturing();
     }
     if (stopping_ && arrivedMs >= stopMs_) emit soundComplete();
 }

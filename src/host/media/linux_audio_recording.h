@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QTimer>
 
 class QAudioSource;
 class QIODevice;
@@ -40,6 +41,10 @@ signals:
 
 private:
     void onSound();
+    // The capture has begun once the sound server counts recorded time for the stream, before its
+    // first block reaches us (a server may hand sound over a second or two at a time).
+    void checkCaptureBegun();
+    void markCapturing();
     // Ends the capture and writes the sound's header; false when nothing was captured.
     bool closeSound();
     QCoro::Task<bool> encode(QString wavPath, QString path);
@@ -49,6 +54,7 @@ private:
     QByteArray deviceId_;
     QPointer<QIODevice> io_;
     QElapsedTimer clock_;
+    QTimer* captureWatch_ = nullptr;
     QFile sound_;
     QString path_;
     bool recording_ = false;
