@@ -277,6 +277,7 @@ Qt::Alignment WrappingTextEdit::textEdge() const
 void WrappingTextEdit::layLine(QTextLayout& layout, int index, bool withPreedit) const
 {
     const WrappedText::Line& line = lines()[size_t(index)];
+    ++linesLaidOut_;
     layout.setFont(font());
     layout.setText(toPlainText().mid(line.start, line.length - (line.endsParagraph ? 1 : 0)));
     QTextOption option;

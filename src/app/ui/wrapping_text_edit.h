@@ -68,6 +68,9 @@ public:
     int lineCount() const { return wrapped_.lineCount(); }
     // The text's words and lines (what a change measured, whether some words still have an estimate).
     const WrappedText& wrappedText() const { return wrapped_; }
+    // How many lines were laid out (shaped) for drawing or for the caret's places since this was
+    // made (for the tests: what a paint costs).
+    int linesLaidOut() const { return linesLaidOut_; }
     // The width the text wraps at.
     qreal textWidth() const;
     // The caret's rectangle in the viewport's coordinates.
@@ -177,6 +180,7 @@ private:
     bool caretShown_ = true;
     int blinkTimer_ = 0;
     int measureTimer_ = 0;  // measures the words that still have an estimate while the window is idle
+    mutable int linesLaidOut_ = 0;
     bool selectingWithMouse_ = false;
     int doubleClickWordStart_ = -1;
     int doubleClickWordEnd_ = -1;
