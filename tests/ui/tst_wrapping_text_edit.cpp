@@ -396,9 +396,10 @@ private slots:
         edit.setFocus();
         edit.setPlainText(u"\U0001F469\u200D\U0001F469\u200D\U0001F467 "_s.repeated(1619));
         QTRY_VERIFY(!edit.wrappedText().estimating());
+        // (With a line cut at the top or the bottom of the view.)
         const auto onShow = [&edit] {
             const auto [first, last] = shownLines(edit);
-            return last - first + 1;
+            return last - first + 2;
         };
         edit.repaint();
         int before = edit.linesLaidOut();
