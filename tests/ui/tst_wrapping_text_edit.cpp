@@ -385,7 +385,8 @@ private slots:
 
     // The lines of a draft of joined emoji (whose shaping costs most) are laid out once: a repaint,
     // the caret's blink and a second view of the same lines lay out nothing again; a new font lays
-    // out the lines on show, once; a key lays out the caret's line again, and no other.
+    // out the lines on show, once, and so does a face registered since; a key lays out the caret's
+    // line again, and no other.
     void aLineIsLaidOutOncePerChange()
     {
         WrappingTextEdit edit;
@@ -418,6 +419,13 @@ private slots:
         QVERIFY2(edit.linesLaidOut() - before <= onShow(),
                  qPrintable(u"%1 lines laid out, %2 on show"_s.arg(edit.linesLaidOut() - before).arg(onShow())));
         QTRY_VERIFY(!edit.wrappedText().estimating());
+
+        // A face registered since (a script's, on a change of language) lays the lines out again.
+        edit.repaint();
+        before = edit.linesLaidOut();
+        emit qGuiApp->fontDatabaseChanged();
+        edit.repaint();
+        QVERIFY(edit.linesLaidOut() > before);
 
         edit.repaint();
         before = edit.linesLaidOut();

@@ -59,6 +59,12 @@ WrappingTextEdit::WrappingTextEdit(QWidget* parent) : QAbstractScrollArea(parent
     verticalScrollBar()->setSingleStep(QFontMetrics(font()).lineSpacing());
     wrapped_.setFont(font());
     wrapped_.setRightToLeft(layoutDirection() == Qt::RightToLeft);
+    // A face registered later (a script's, on a change of language) may draw what a kept line
+    // drew with another.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        shaped_.clear();
+        viewport()->update();
+    });
     laidOut();
 }
 
