@@ -8,8 +8,11 @@
 // the total; one key typed into the composer holding 20 and 20,000 characters (at its end and at
 // its start), 200 keys typed at machine speed into it (the time per key), 20,000 characters
 // pasted at once and a new font for a draft of 15,000 characters of joined emoji (each with the
-// longest turn until the field has measured every word). The goal for
+// longest turn until the field has measured every word; for the new font also the longest single
+// event of the window's thread, "longest_event_ms", its event type and receiver on standard
+// error: the font change itself, a paint, a slice of measuring). The goal for
 // every turn of the window's thread: under 50 ms. Run on one core: taskset -c 0 build/bench-ui/bench/bench_ticket_chat.
+#include "timed_application.h"
 #include "widget_bench_main.h"
 #include "core/motion.h"
 #include "session/app_context.h"
@@ -29,6 +32,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <functional>
 #include <benchmark/benchmark.h>
 #include <QTimer>
@@ -37,6 +41,8 @@
 using namespace orvo;
 
 namespace {
+
+using Timed = TimedApplication<QApplication>;
 
 constexpr int kMessages = 10000;
 
@@ -447,6 +453,8 @@ void BM_FontChangeWithEmojiDraft(benchmark::State& state)
     double longest = 0;
     double settled = 0;
     int round = 0;
+    auto* app = static_cast<Timed*>(QCoreApplication::instance());
+    app->reset();
     for (auto _ : state) {
         QFont font = base;
         font.setPointSizeF(base.pointSizeF() + 1 + round++ % 4);
@@ -459,9 +467,11 @@ void BM_FontChangeWithEmojiDraft(benchmark::State& state)
     }
     state.counters["longest_turn_ms"] = longest;
     state.counters["settled_ms"] = settled;
+    state.counters["longest_event_ms"] = double(app->longestNs) / 1e6;
+    std::fprintf(stderr, "font change: the longest event was %s\n", app->longestWhat.constData());
 }
 BENCHMARK(BM_FontChangeWithEmojiDraft)->Unit(benchmark::kMillisecond)->Iterations(4)->UseManualTime();
 
 }  // namespace
 
-int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks(argc, argv); }
+int main(int argc, char** argv) { return orvo::bench::runWidgetBenchmarks<Timed>(argc, argv); }

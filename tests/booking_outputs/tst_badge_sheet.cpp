@@ -69,6 +69,7 @@ private slots:
     void printedThroughQPrinterOnA4();
     void nothingToWrite();
     void screenBadgeWithoutCode();
+    void screenQrOfALongNameReadsBack();
     void fileNames();
     void frontGivesTheValuesThreeLines_data();
     void frontGivesTheValuesThreeLines();
@@ -218,6 +219,30 @@ void TstBadgeSheet::screenBadgeWithoutCode()
         pc.end();
         back.save(qEnvironmentVariable("ORVO_BADGE_SHOTS") + u"/badge-back.png"_s);
     }
+}
+
+// A name as long as a reply keeps one (1,000 characters) makes a code of some 130 modules a side:
+// painted on the card, scaled up as the full-screen view does, it reads back whole.
+void TstBadgeSheet::screenQrOfALongNameReadsBack()
+{
+    if (tool("zbarimg").isEmpty()) QSKIP("zbar-tools is not installed (scripts/install-deps)");
+    BadgeData data = badge(u"Huge name "_s + u"Longwords "_s.repeated(99));
+    data.darkInk = true;  // the tile white, the modules black
+    constexpr double scale = 6;
+    const QRectF tile(20 + (BadgeGeometry::kWidth - 40) - 96, 20 + 8, 96, 96);
+    QImage image((tile.size() * scale).toSize(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.scale(scale, scale);
+        painter.translate(-tile.topLeft());
+        BadgePainter::paintScreenFront(painter, data);
+    }
+    const QString png = dir.filePath(u"long-name-qr.png"_s);
+    QVERIFY(image.save(png));
+    const Run read = run(tool("zbarimg"), {u"--raw"_s, u"-q"_s, u"-Sbinary"_s, png});
+    QCOMPARE(read.code, 0);
+    QCOMPARE(read.out.trimmed().toUtf8(), data.qrPayload());
 }
 
 void TstBadgeSheet::fileNames()

@@ -11,6 +11,7 @@
 #include <QClipboard>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -380,6 +381,58 @@ private slots:
         while (scratch.estimating()) scratch.measureSome(QDeadlineTimer(QDeadlineTimer::Forever));
         QCOMPARE(edit.lineStarts(), scratch.lineStarts());
         QVERIFY(caretShown(edit));
+    }
+
+    // The lines of a draft of joined emoji (whose shaping costs most) are laid out once: a repaint,
+    // the caret's blink and a second view of the same lines lay out nothing again; a new font lays
+    // out the lines on show, once, and so does a face registered since; a key lays out the caret's
+    // line again, and no other.
+    void aLineIsLaidOutOncePerChange()
+    {
+        WrappingTextEdit edit;
+        edit.setGrowLines(5);
+        edit.resize(320, 40);
+        edit.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&edit));
+        edit.setFocus();
+        edit.setPlainText(u"\U0001F469\u200D\U0001F469\u200D\U0001F467 "_s.repeated(1619));
+        QTRY_VERIFY(!edit.wrappedText().estimating());
+        // (With a line cut at the top or the bottom of the view.)
+        const auto onShow = [&edit] {
+            const auto [first, last] = shownLines(edit);
+            return last - first + 2;
+        };
+        edit.repaint();
+        int before = edit.linesLaidOut();
+        edit.repaint();
+        edit.viewport()->repaint(edit.cursorRect());
+        QImage frame(edit.size(), QImage::Format_ARGB32_Premultiplied);
+        edit.render(&frame);
+        QCOMPARE(edit.linesLaidOut(), before);
+
+        QFont bigger = edit.font();
+        bigger.setPointSizeF(bigger.pointSizeF() * 1.5);
+        edit.setFont(bigger);
+        edit.repaint();
+        edit.render(&frame);
+        edit.viewport()->repaint(edit.cursorRect());
+        QVERIFY2(edit.linesLaidOut() - before <= onShow(),
+                 qPrintable(u"%1 lines laid out, %2 on show"_s.arg(edit.linesLaidOut() - before).arg(onShow())));
+        QTRY_VERIFY(!edit.wrappedText().estimating());
+
+        // A face registered since (a script's, on a change of language) lays the lines out again.
+        edit.repaint();
+        before = edit.linesLaidOut();
+        emit qGuiApp->fontDatabaseChanged();
+        edit.repaint();
+        QVERIFY(edit.linesLaidOut() > before);
+
+        edit.repaint();
+        before = edit.linesLaidOut();
+        QTest::keyClick(&edit, Qt::Key_A);
+        edit.repaint();
+        edit.render(&frame);
+        QCOMPARE(edit.linesLaidOut() - before, 1);
     }
 
     // 20,000 characters pasted into the chat's kind of field (growing to five lines): the lines on

@@ -30,6 +30,8 @@ constexpr int kSideMargin = 4;  // between the frame's padding and the text, lef
 constexpr int kTopMargin = 2;   // and above the first line and below the last
 // While words still have an estimate, each turn of the window's thread measures them this long.
 constexpr int kMeasureSliceMs = 8;
+// More lines than a field shows, kept laid out.
+constexpr size_t kShapedKept = 256;
 
 bool isBlank(QChar c) { return c != u'\n' && (c == u' ' || c == u'\t' || c.isSpace()); }
 
@@ -57,6 +59,12 @@ WrappingTextEdit::WrappingTextEdit(QWidget* parent) : QAbstractScrollArea(parent
     verticalScrollBar()->setSingleStep(QFontMetrics(font()).lineSpacing());
     wrapped_.setFont(font());
     wrapped_.setRightToLeft(layoutDirection() == Qt::RightToLeft);
+    // A face registered later (a script's, on a change of language) may draw what a kept line
+    // drew with another.
+    connect(qGuiApp, &QGuiApplication::fontDatabaseChanged, this, [this] {
+        shaped_.clear();
+        viewport()->update();
+    });
     laidOut();
 }
 
@@ -274,15 +282,16 @@ Qt::Alignment WrappingTextEdit::textEdge() const
 
 // ---- places ----------------------------------------------------------------------------------
 
-void WrappingTextEdit::layLine(QTextLayout& layout, int index, bool withPreedit) const
+void WrappingTextEdit::layLine(QTextLayout& layout, int index, bool withPreedit, Qt::Alignment edge) const
 {
     const WrappedText::Line& line = lines()[size_t(index)];
+    ++linesLaidOut_;
     layout.setFont(font());
-    layout.setText(toPlainText().mid(line.start, line.length - (line.endsParagraph ? 1 : 0)));
+    layout.setText(lineText(index).toString());
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     option.setTextDirection(line.rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
-    option.setAlignment(textEdge());
+    option.setAlignment(edge);
     layout.setTextOption(option);
     layout.setCacheEnabled(true);
     if (withPreedit && !preedit_.isEmpty() && index == lineOf(cursor_)) {
@@ -298,6 +307,45 @@ void WrappingTextEdit::layLine(QTextLayout& layout, int index, bool withPreedit)
     layout.endLayout();
 }
 
+QStringView WrappingTextEdit::lineText(int index) const
+{
+    const WrappedText::Line& line = lines()[size_t(index)];
+    return QStringView(toPlainText()).mid(line.start, line.length - (line.endsParagraph ? 1 : 0));
+}
+
+const QTextLayout& WrappingTextEdit::shapedLine(int index, bool withPreedit, Qt::Alignment edge) const
+{
+    if (withPreedit && !preedit_.isEmpty() && index == lineOf(cursor_)) {
+        preeditLine_.clearLayout();
+        layLine(preeditLine_, index, true, edge);
+        return preeditLine_;
+    }
+    // (Lines laid out for the caret's places but never painted are let go of at the next paint;
+    // should none come, they are let go of all at once.)
+    if (shaped_.size() >= kShapedKept) shaped_.clear();
+    std::unique_ptr<QTextLayout>& kept = shaped_[lineText(index).toString()];
+    const bool rightToLeft = lines()[size_t(index)].rightToLeft;
+    const bool holds = kept && kept->font() == font() && kept->lineAt(0).width() == textWidth()
+                       && kept->textOption().textDirection() == (rightToLeft ? Qt::RightToLeft : Qt::LeftToRight)
+                       && kept->textOption().alignment() == edge;
+    if (!holds) {
+        kept = std::make_unique<QTextLayout>();
+        layLine(*kept, index, false, edge);
+    }
+    return *kept;
+}
+
+void WrappingTextEdit::keepShapedOnShow() const
+{
+    const auto [first, shownLast] = shownLines();
+    const int last = std::min(shownLast, lineCount() - 1);
+    std::erase_if(shaped_, [this, first, last](const auto& entry) {
+        for (int i = first; i <= last; ++i)
+            if (entry.first == lineText(i)) return false;
+        return true;
+    });
+}
+
 QPointF WrappingTextEdit::lineOrigin(int line) const
 {
     const int spacing = QFontMetrics(font()).lineSpacing();
@@ -307,17 +355,13 @@ QPointF WrappingTextEdit::lineOrigin(int line) const
 qreal WrappingTextEdit::cursorX(int position) const
 {
     const int line = lineOf(position);
-    QTextLayout layout;
-    layLine(layout, line, false);
-    return lineOrigin(line).x() + layout.lineAt(0).cursorToX(position - lines()[size_t(line)].start);
+    return lineOrigin(line).x() + shapedLine(line, false, textEdge()).lineAt(0).cursorToX(position - lines()[size_t(line)].start);
 }
 
 int WrappingTextEdit::positionInLine(int line, qreal x) const
 {
-    QTextLayout layout;
-    layLine(layout, line, false);
     const WrappedText::Line& l = lines()[size_t(line)];
-    int at = layout.lineAt(0).xToCursor(x - kSideMargin);
+    int at = shapedLine(line, false, textEdge()).lineAt(0).xToCursor(x - kSideMargin);
     // A wrapped line's end is the next line's start: the caret stays on this line before its last
     // character's trailing blank.
     const int end = l.length - (l.endsParagraph ? 1 : 0);
@@ -340,11 +384,9 @@ QRect WrappingTextEdit::positionRect(int position, bool withPreedit) const
     position = std::clamp(position, 0, int(toPlainText().size()));
     const int line = lineOf(position);
     const bool preedit = withPreedit && position == cursor_ && !preedit_.isEmpty();
-    QTextLayout layout;
-    layLine(layout, line, preedit);
     const QPointF origin = lineOrigin(line);
     const int inLine = position - lines()[size_t(line)].start + (preedit ? preeditCursor_ : 0);
-    const qreal x = origin.x() + layout.lineAt(0).cursorToX(inLine);
+    const qreal x = origin.x() + shapedLine(line, preedit, textEdge()).lineAt(0).cursorToX(inLine);
     return QRectF(x, origin.y(), 1, QFontMetrics(font()).lineSpacing()).toAlignedRect();
 }
 
@@ -885,10 +927,10 @@ void WrappingTextEdit::paintEvent(QPaintEvent* e)
     const int selTo = std::max(cursor_, anchor_);
     const int caretLine = lineOf(cursor_);
     const bool showCaret = hasFocus() && isEnabled() && caretShown_;
+    const Qt::Alignment edge = textEdge();
     for (int i = first; i <= last; ++i) {
         const WrappedText::Line& line = lines()[size_t(i)];
-        QTextLayout layout;
-        layLine(layout, i, true);
+        const QTextLayout& layout = shapedLine(i, true, edge);
         QList<QTextLayout::FormatRange> selections;
         if (selFrom < selTo && selFrom < line.start + line.length && selTo > line.start) {
             QTextCharFormat format;
@@ -905,6 +947,7 @@ void WrappingTextEdit::paintEvent(QPaintEvent* e)
             layout.drawCursor(&painter, origin, inLine, 1);
         }
     }
+    keepShapedOnShow();
 }
 
 // ---- accessibility ---------------------------------------------------------------------------

@@ -9,6 +9,8 @@
 #include <QTextLayout>
 #include <QTextOption>
 #include <functional>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 class QMenu;
@@ -20,7 +22,7 @@ namespace orvo {
 // one paragraph). A key costs the same at 20 characters as at 20,000: the text's words and lines are
 // a WrappedText (a key measures again only the words it touched, wrapping sums the kept advances),
 // and only the lines in view are shaped and drawn, each through a QTextLayout of its own (bidi,
-// shaping, the caret's x). A change of font, or a long paste, measures the words of the lines in
+// shaping, the caret's x), kept while the line shows (a repaint shapes nothing again). A change of font, or a long paste, measures the words of the lines in
 // view at once and the others a slice at a time while the window is idle, keeping the view where it
 // was.
 //
@@ -68,6 +70,9 @@ public:
     int lineCount() const { return wrapped_.lineCount(); }
     // The text's words and lines (what a change measured, whether some words still have an estimate).
     const WrappedText& wrappedText() const { return wrapped_; }
+    // How many lines were laid out (shaped) for drawing or for the caret's places since this was
+    // made (for the tests: what a paint costs).
+    int linesLaidOut() const { return linesLaidOut_; }
     // The width the text wraps at.
     qreal textWidth() const;
     // The caret's rectangle in the viewport's coordinates.
@@ -147,7 +152,16 @@ private:
     void keepView(const std::function<void()>& change);
 
     // Drawing and places.
-    void layLine(QTextLayout& layout, int line, bool withPreedit) const;
+    // The text of line `line` (its line break left out).
+    QStringView lineText(int line) const;
+    void layLine(QTextLayout& layout, int line, bool withPreedit, Qt::Alignment edge) const;
+    // Line `line` laid out from `edge` (the input method's text at the caret counted with
+    // `withPreedit`), kept by its text while the font, the width and the direction hold: a repaint,
+    // the caret's blink, or the same line moved or met again shapes nothing anew (a line of emoji
+    // takes milliseconds to shape).
+    const QTextLayout& shapedLine(int line, bool withPreedit, Qt::Alignment edge) const;
+    // Lets go of the kept lines that are not on show.
+    void keepShapedOnShow() const;
     QPointF lineOrigin(int line) const;
     qreal cursorX(int position) const;
     int positionInLine(int line, qreal x) const;
@@ -177,6 +191,9 @@ private:
     bool caretShown_ = true;
     int blinkTimer_ = 0;
     int measureTimer_ = 0;  // measures the words that still have an estimate while the window is idle
+    mutable int linesLaidOut_ = 0;
+    mutable std::unordered_map<QString, std::unique_ptr<QTextLayout>> shaped_;  // by their text
+    mutable QTextLayout preeditLine_;  // the caret's line with the input method's text (not kept)
     bool selectingWithMouse_ = false;
     int doubleClickWordStart_ = -1;
     int doubleClickWordEnd_ = -1;

@@ -17,6 +17,7 @@
 #include <QTextLayout>
 
 #include <numeric>
+#include <optional>
 
 namespace orvo::BadgePainter {
 
@@ -122,6 +123,20 @@ void paintMark(QPainter& painter, const QRectF& box, bool white, Qt::Alignment a
     if (align & Qt::AlignHCenter) x = box.center().x() - size.width() / 2;
     else if (align & Qt::AlignRight) x = box.right() - size.width();
     renderer.render(&painter, QRectF(QPointF(x, box.center().y() - size.height() / 2), size));
+}
+
+// The QR code of `badge`, encoded once while its payload stays the same (a repaint of the badge
+// shown does not encode it again).
+const QrCode& qrCodeOf(const BadgeData& badge)
+{
+    thread_local std::optional<QByteArray> payload;
+    thread_local QrCode code;
+    QByteArray wanted = badge.qrPayload();
+    if (wanted != payload) {
+        code = QrCode::encode(wanted);
+        payload = std::move(wanted);
+    }
+    return code;
 }
 
 QString dateDay(const QDate& date) { return LocalFormat::date(date, u"MMM d"_s); }
@@ -349,7 +364,7 @@ SheetFrontLayout sheetFront(QPainter* painter, const BadgeData& badge, const Bad
             painter->setPen(Qt::NoPen);
             painter->setBrush(Qt::white);
             painter->drawRoundedRect(tile, 8, 8);
-            paintQr(*painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()), Qt::black, Qt::white);
+            paintQr(*painter, tile.adjusted(8, 8, -8, -8), qrCodeOf(badge), Qt::black, Qt::white);
         } else {
             paintMissingQr(*painter, tile, inks.rule, inks.muted);
         }
@@ -454,13 +469,26 @@ void paintQr(QPainter& painter, const QRectF& rect, const QrCode& code, const QC
         const double side = std::min(rect.width(), rect.height());
         const double module = side / code.size();
         const QPointF origin(rect.center().x() - side / 2, rect.center().y() - side / 2);
+        // Each row's runs of dark modules, filled as one path: where runs meet, their coverage adds
+        // up and no seam shows. (Merging the path into outlines first draws the same pixels at
+        // several times the cost, which a long name, making a code of some 130 modules a side,
+        // turned into a tenth of a second per paint.)
         QPainterPath modules;
-        for (int y = 0; y < code.size(); ++y)
-            for (int x = 0; x < code.size(); ++x)
-                if (code.dark(x, y)) modules.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, module, module));
+        for (int y = 0; y < code.size(); ++y) {
+            for (int x = 0; x < code.size();) {
+                if (!code.dark(x, y)) {
+                    ++x;
+                    continue;
+                }
+                int end = x + 1;
+                while (end < code.size() && code.dark(end, y)) ++end;
+                modules.addRect(QRectF(origin.x() + x * module, origin.y() + y * module, (end - x) * module, module));
+                x = end;
+            }
+        }
         modules.setFillRule(Qt::WindingFill);
         painter.setBrush(dark);
-        painter.drawPath(modules.simplified());
+        painter.drawPath(modules);
     }
     painter.restore();
 }
@@ -501,7 +529,7 @@ void paintScreenFront(QPainter& painter, const BadgeData& badge)
         const QColor tileColour = badge.darkInk ? QColor(Qt::white) : QColor(0x18, 0x18, 0x1B);
         painter.setBrush(tileColour);
         painter.drawRoundedRect(tile, 10, 10);
-        paintQr(painter, tile.adjusted(8, 8, -8, -8), QrCode::encode(badge.qrPayload()),
+        paintQr(painter, tile.adjusted(8, 8, -8, -8), qrCodeOf(badge),
                 badge.darkInk ? QColor(Qt::black) : QColor(Qt::white), tileColour);
     } else {
         paintMissingQr(painter, tile, inks.muted, inks.muted);
