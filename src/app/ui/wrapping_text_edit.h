@@ -22,9 +22,9 @@ namespace orvo {
 // one paragraph). A key costs the same at 20 characters as at 20,000: the text's words and lines are
 // a WrappedText (a key measures again only the words it touched, wrapping sums the kept advances),
 // and only the lines in view are shaped and drawn, each through a QTextLayout of its own (bidi,
-// shaping, the caret's x), kept while the line shows (a repaint shapes nothing again). A change of font, or a long paste, measures the words of the lines in
-// view at once and the others a slice at a time while the window is idle, keeping the view where it
-// was.
+// shaping, the caret's x), kept while the line shows (a repaint shapes nothing again). A change of
+// font, or a long paste, measures the words of the lines in view at once and the others a slice at a
+// time while the window is idle, keeping the view where it was.
 //
 // The keys, the mouse, the context menu, the input method, undo and the accessibility interface
 // are those of a plain text field. Return emits returnPressed() (when returnSubmits is set) and
