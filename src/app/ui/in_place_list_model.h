@@ -1,11 +1,14 @@
 #pragma once
 
+#include "core/off_thread.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <limits>
+#include <utility>
 
 namespace orvo {
 
@@ -23,7 +26,16 @@ public:
         bool operator==(const Changes&) const = default;
     };
 
+    // Rows of a list that scrolls by the thousand are many small values: freed with the model on
+    // the window's thread (a page that leaves, a sign-out), they held it for a long turn. A worker
+    // frees them (core/off_thread.h); a few go at once.
+    static constexpr qsizetype kFreedOnAWorkerFrom = 64;
+
     using QAbstractListModel::QAbstractListModel;
+    ~InPlaceListModel() override
+    {
+        if (rows_.size() >= kFreedOnAWorkerFrom) freeOffThread(std::exchange(rows_, {}));
+    }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     const QList<Row>& rows() const { return rows_; }
     const Row& rowAt(int row) const { return rows_.at(row); }
