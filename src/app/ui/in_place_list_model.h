@@ -12,11 +12,12 @@
 
 namespace orvo {
 
-// A list model whose rows are plain values with an id, made equal to a new list in place: rows of
-// the same id that did not change stay as they are, changed ones report dataChanged, others are
-// inserted, moved or removed one by one. A view keeps its selection, current row and scroll
-// position across a reload, and only what changed is laid out and painted again. A first fill or
-// an emptying happens in one reset. `idOf(row)` names a row; rows compare with operator==.
+// A list model whose rows are plain values with an id (no pixmap or object: they may be freed on a
+// worker), made equal to a new list in place: rows of the same id that did not change stay as they
+// are, changed ones report dataChanged, others are inserted, moved or removed one by one. A view
+// keeps its selection, current row and scroll position across a reload, and only what changed is
+// laid out and painted again. A first fill or an emptying happens in one reset. `idOf(row)` names
+// a row; rows compare with operator==.
 template <typename Row>
 class InPlaceListModel : public QAbstractListModel {
 public:
