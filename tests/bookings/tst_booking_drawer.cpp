@@ -5,7 +5,7 @@
 // dialog's rule; an unreadable booking leaves the rest of
 // the page in place; a quiet reload keeps unchanged rows; in a small window both lists show their cards;
 // the page follows a live change of language; both lists are asked for at once; the cards' entrance
-// and pulse do not draw their texts again.
+// and pulse do not draw their texts again; the bookings of a page that goes are freed on a worker.
 #include "shell_fixture.h"
 #include "signed_in_app.h"
 
@@ -24,6 +24,10 @@
 #include "core/l10n/locale_provider.h"
 #include "core/motion.h"
 #include "core_fakes.h"
+#include "core/fire_and_forget.h"
+#include "held_workers.h"
+#include "session/app_context.h"
+#include "session/auth_provider.h"
 #include "platform/plugin_registry.h"
 #include "platform/share.h"
 #include "shell/drawer_service.h"
@@ -1554,6 +1558,88 @@ private slots:
         for (progress = 0.5; progress < 1.0; progress += 0.2) frame();
         QCOMPARE(delegate.facesMade(), 2);
         QCOMPARE(delegate.entrancePictureCount(), 1);
+    }
+
+    // A list model lets go of its rows as it goes: a long list's on a worker (thousands of bookings
+    // freed with their page held the window's thread for a long turn), a few at once.
+    void aLongListsRowsAreFreedOnAWorker_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<bool>("onAWorker");
+        QTest::newRow("a few") << 10 << false;
+        QTest::newRow("thousands") << 2000 << true;
+    }
+    void aLongListsRowsAreFreedOnAWorker()
+    {
+        QFETCH(int, rows);
+        QFETCH(bool, onAWorker);
+        QList<Booking> bookings;
+        for (int i = 0; i < rows; ++i) {
+            Booking b;
+            b.id = u"bk-%1"_s.arg(i);
+            b.companyName = u"Acme %1"_s.arg(i);
+            bookings.append(b);
+        }
+        auto* model = new BookingListModel;
+        model->setBookings(bookings);
+        QVERIFY(!bookings.isDetached());
+        test::HeldWorkers workers;
+        delete model;
+        // The model's share of the rows: dropped here, or waiting for a worker.
+        QCOMPARE(bookings.isDetached(), !onAWorker);
+        workers.release();
+        QTRY_VERIFY(bookings.isDetached());
+    }
+
+    // Signing out of a large account's own bookings, or going to another page: the bookings the
+    // page held (its state and its lists) are freed on a worker, not on the window's thread while
+    // the page is deleted. The sign-out still ends on the intro.
+    void leavingOwnBookingsFreesThemOnAWorker_data()
+    {
+        QTest::addColumn<bool>("signOut");
+        QTest::newRow("sign-out") << true;
+        QTest::newRow("another page") << false;
+    }
+    void leavingOwnBookingsFreesThemOnAWorker()
+    {
+        QFETCH(bool, signOut);
+        test::ShellFixture f;
+        signInWithOwnBookings(f, 300, [](int i) { return i % 2 ? u"UNDER_REVIEW"_s : u"NOT_APPROVED"_s; });
+        QVERIFY(f.start());
+        f.router()->go(u"/app/my-bookings"_s);
+        QPointer<MyBookingsScreen> page;
+        QTRY_VERIFY((page = f.page<MyBookingsScreen>()) && page->loadsDone() > 0);
+        // After a quiet reload the state holds the bookings read anew, and the lists the rows they
+        // changed in place: two lists of each.
+        page->load(true);
+        QTRY_VERIFY(page->loadsDone() > 1);
+        const QList<Booking> open = page->state().openBookings(), closed = page->state().closedBookings();
+        const QList<Booking> openRows = static_cast<BookingListModel*>(page->openList()->model())->bookings();
+        QCOMPARE(open.size(), 150);
+        QCOMPARE(closed.size(), 150);
+        QVERIFY(!open.isSharedWith(openRows));
+        QVERIFY(!open.isDetached() && !closed.isDetached() && !openRows.isDetached());
+
+        // The workers are held from the moment the page is on its way out.
+        std::optional<test::HeldWorkers> workers;
+        QObject watch;
+        if (signOut) {
+            connect(AppContext::auth(), &AuthProvider::changed, &watch, [&] {
+                if (!workers) workers.emplace();
+            });
+            fireAndForget(AppContext::auth()->logout(), u"[Test] sign out"_s);
+        } else {
+            workers.emplace();
+            f.router()->go(u"/app/book"_s);
+        }
+        QTRY_VERIFY(!page);
+        QVERIFY(workers);
+        QVERIFY(!open.isDetached());
+        QVERIFY(!closed.isDetached());
+        QVERIFY(!openRows.isDetached());
+        workers.reset();
+        QTRY_VERIFY(open.isDetached() && closed.isDetached() && openRows.isDetached());
+        if (signOut) QTRY_COMPARE(f.location(), u"/intro"_s);
     }
 
     void refreshButtonReloadsQuietly()

@@ -35,6 +35,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
+#include <vector>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 using namespace orvo;
 
 Q_DECLARE_METATYPE(std::exception_ptr)
@@ -138,6 +144,26 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(memory::releasesDone() > released, 6000);
         const qint64 kept = ownKb() - before;
         QVERIFY2(kept < 12 * 1024, qPrintable(QStringLiteral("%1 KB kept of about 40,000 KB freed").arg(kept)));
+    }
+
+    // Small blocks freed are merged with their neighbours at once, none kept aside to be tidied
+    // later: the allocator tidied such blocks all in one step, under the heap's lock, at the next
+    // large free (the hundreds of thousands of a large account's bookings freed on a worker: the
+    // window's thread waited on that lock in the middle of a frame).
+    void smallBlocksFreedAreMergedAtOnce()
+    {
+#if defined(__GLIBC__)
+        if (kAddressSanitizer) QSKIP("AddressSanitizer's allocator is its own");
+        std::vector<char*> blocks;
+        for (int i = 0; i < 20'000; ++i) {
+            blocks.push_back(static_cast<char*>(std::malloc(16 + (i % 6) * 16)));
+            blocks.back()[0] = char(i);
+        }
+        for (char* block : blocks) std::free(block);
+        QCOMPARE(mallinfo2().fsmblks, size_t(0));
+#else
+        QSKIP("a setting of the GNU allocator");
+#endif
     }
 
     // Both pools start all their threads ahead and keep them: work that comes later makes no

@@ -23,8 +23,15 @@ std::atomic<int> done{0};
 // decoded (thousands of bookings, a reply of 200,000 entries) and freed again stayed resident
 // after its page had gone. In the one shared heap the release also cuts the free end. Set before
 // main() runs, while no thread has a heap yet.
+//
+// Small blocks freed are merged with their free neighbours at once. The allocator's default keeps
+// them aside (in "fast bins") and tidies them all in one step at the next large free or request,
+// under the heap's lock: after a worker freed the hundreds of thousands of small blocks of a large
+// account's bookings, that step took tens of milliseconds, and the window's thread, which allocates
+// from the same heap, waited on the lock in the middle of a frame. Recently freed blocks of each
+// size are still reused at once from each thread's own cache.
 #if defined(__GLIBC__)
-const bool oneHeap = [] { return mallopt(M_ARENA_MAX, 1) == 1; }();
+const bool oneHeap = [] { return mallopt(M_ARENA_MAX, 1) == 1 && mallopt(M_MXFAST, 0) == 1; }();
 #endif
 
 void release()

@@ -1,19 +1,23 @@
 #pragma once
 
+#include "core/off_thread.h"
+
 #include <QAbstractListModel>
 #include <QHash>
 #include <QList>
 #include <QSet>
 #include <QString>
 #include <limits>
+#include <utility>
 
 namespace orvo {
 
-// A list model whose rows are plain values with an id, made equal to a new list in place: rows of
-// the same id that did not change stay as they are, changed ones report dataChanged, others are
-// inserted, moved or removed one by one. A view keeps its selection, current row and scroll
-// position across a reload, and only what changed is laid out and painted again. A first fill or
-// an emptying happens in one reset. `idOf(row)` names a row; rows compare with operator==.
+// A list model whose rows are plain values with an id (no pixmap or object: they may be freed on a
+// worker), made equal to a new list in place: rows of the same id that did not change stay as they
+// are, changed ones report dataChanged, others are inserted, moved or removed one by one. A view
+// keeps its selection, current row and scroll position across a reload, and only what changed is
+// laid out and painted again. A first fill or an emptying happens in one reset. `idOf(row)` names
+// a row; rows compare with operator==.
 template <typename Row>
 class InPlaceListModel : public QAbstractListModel {
 public:
@@ -23,7 +27,16 @@ public:
         bool operator==(const Changes&) const = default;
     };
 
+    // Rows of a list that scrolls by the thousand are many small values: freed with the model on
+    // the window's thread (a page that leaves, a sign-out), they held it for a long turn. A worker
+    // frees them (core/off_thread.h); a few go at once.
+    static constexpr qsizetype kFreedOnAWorkerFrom = 64;
+
     using QAbstractListModel::QAbstractListModel;
+    ~InPlaceListModel() override
+    {
+        if (rows_.size() >= kFreedOnAWorkerFrom) freeOffThread(std::exchange(rows_, {}));
+    }
     int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : int(rows_.size()); }
     const QList<Row>& rows() const { return rows_; }
     const Row& rowAt(int row) const { return rows_.at(row); }

@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace orvo {
 
 using namespace Qt::StringLiterals;
@@ -273,6 +275,9 @@ MyBookingsScreen::~MyBookingsScreen()
     realtime.removeBookingApprovedListener(this, &MyBookingsScreen::onBookingEvent);
     realtime.removeBookingDeletedListener(this, &MyBookingsScreen::onBookingDeleted);
     realtime.removeRoomBookingChangedListener(this, &MyBookingsScreen::onBookingEvent);
+    // The page's thousands of bookings are freed on a worker, as its lists' rows are: here they
+    // held the window's thread when the page left (a sign-out of a large account).
+    freeOffThread(std::exchange(state_, {}));
 }
 
 void MyBookingsScreen::applyLook()
