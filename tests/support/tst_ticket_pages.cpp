@@ -827,6 +827,9 @@ private slots:
         const QString wifi = addTicket(*f, u"Wi-Fi down"_s, u"OPEN"_s, app->userId, 10);
         TicketsPage* page = openList(*app);
         QTRY_VERIFY(WebSocketService::instance().isOpen());
+        // The socket of an earlier test that dropped makes this one's opening a return, which
+        // reloads the list once to catch up: that reload is over before live changes are counted.
+        QTRY_VERIFY(!page->liveReloads().isRunning() && !page->liveReloads().isWaiting());
         QCOMPARE(shownRows(page), (QStringList{u"Wi-Fi down"_s, u"Printer jams"_s}));
         const int loads = page->loadsDone();
 
