@@ -337,8 +337,9 @@ const QTextLayout& WrappingTextEdit::shapedLine(int index, bool withPreedit, Qt:
 
 void WrappingTextEdit::keepShapedOnShow() const
 {
-    const auto [first, shownLast] = shownLines();
-    const int last = std::min(shownLast, lineCount() - 1);
+    const auto shown = shownLines();
+    const int first = shown.first;
+    const int last = std::min(shown.second, lineCount() - 1);
     std::erase_if(shaped_, [this, first, last](const auto& entry) {
         for (int i = first; i <= last; ++i)
             if (entry.first == lineText(i)) return false;
