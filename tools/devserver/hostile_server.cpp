@@ -7,10 +7,9 @@
 //
 // With --lists N the long lists an overgrown backend could send are answered with N entries each,
 // whoever asks: the kiosk's agenda (N engagements and N room bookings today, the first in a room of
-// a long name), the users and the
-// access requests (with --huge-texts the account of the long name leads the users), the area
-// metrics of the advanced dashboard, the invitations and a public event's agenda (its address is
-// printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
+// a long name), the users and the access requests (with --huge-texts the account of the long name
+// leads the users), the area metrics of the advanced dashboard, the invitations and a public
+// event's agenda (its address is printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
 // time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months; and counts no venue has
 // elsewhere on the advanced dashboard: everything at the venue 1e12, the approved requests 2^63,
 // the busiest hour 1e308, the most frequent client's visits 2.5, the assessed clients 1e12, the

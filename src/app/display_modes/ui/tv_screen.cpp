@@ -14,9 +14,9 @@
 #include "ui/spinner.h"
 #include "ui/text_fit.h"
 
+#include <QFontMetricsF>
 #include <QIcon>
 #include <QLocale>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 
