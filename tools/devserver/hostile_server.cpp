@@ -9,15 +9,15 @@
 // whoever asks: the kiosk's agenda (N engagements and N room bookings today, the first in a room of
 // a long name), the users and the access requests (with --huge-texts the account of the long name
 // leads the users), the area metrics of the advanced dashboard, the invitations and a public
-// event's agenda (its address is printed). With --chart-counts the dashboard's figures are counts no chart can draw one step at a
-// time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five months; and counts no venue has
-// elsewhere on the advanced dashboard: everything at the venue 1e12, the approved requests 2^63,
-// the busiest hour 1e308, the most frequent client's visits 2.5, the assessed clients 1e12, the
-// tickets waiting a text and a category 1e12; and -1 (a count the backend could not make) for the
-// expected attendees and for the average attendees, the share that came and the days to decision.
-// The simple tab refuses that reply as malformed ("We couldn't load the dashboard data"): visits
-// of 2.5 are no whole number. Its huge counts alone it reads, as unknown ("—") beyond what a count
-// may be; --huge-figures shows its figures shortened.
+// event's agenda (its address is printed). With --chart-counts the dashboard's figures are counts
+// no chart can draw one step at a time: 1e12, 2^63, 1e308, 2,000,000,000 and 10,000,000 over five
+// months; and counts no venue has elsewhere on the advanced dashboard: everything at the venue
+// 1e12, the approved requests 2^63, the busiest hour 1e308, the most frequent client's visits 2.5,
+// the assessed clients 1e12, the tickets waiting a text and a category 1e12; and -1 (a count the
+// backend could not make) for the expected attendees and for the average attendees, the share that
+// came and the days to decision. The simple tab refuses that reply as malformed ("We couldn't load
+// the dashboard data"): visits of 2.5 are no whole number. Its huge counts alone it reads, as
+// unknown ("—") beyond what a count may be; --huge-figures shows its figures shortened.
 //
 // With --huge-figures every count of the advanced dashboard is ten million (the largest a count
 // may be is a hundred million: beyond it a figure reads "—"), the money and the hours are ten
