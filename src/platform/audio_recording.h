@@ -16,11 +16,19 @@ public:
     using Plugin::Plugin;
     QString name() const override { return QString::fromLatin1(kName); }
 
+    // Where the recorder stands: still loading what a recording needs (the sound system, the
+    // encoder), ready to record, or without a usable microphone.
+    enum class Readiness { Preparing, Ready, NoMicrophone };
+    Q_ENUM(Readiness)
+
     virtual QCoro::Task<bool> hasPermission() = 0;
     // Makes the recorder ready (loads what a recording needs) without opening the microphone, so
     // that a recording started later captures from its first moment. Called when a place that
-    // records opens; calling it again does no harm.
+    // records opens; calling it again does no harm. It returns at once: whatever the sound system
+    // or the encoder takes (a first scan of the media framework's plug-ins, a sound server that
+    // never answers) is waited for off the window's thread, and readinessChanged() tells the end.
     virtual void prepare() {}
+    virtual Readiness readiness() const { return Readiness::Ready; }
     // Starts recording into `path`; false when no microphone is usable. captureStarted() follows
     // once sound from the microphone arrives.
     virtual bool start(const QString& path) = 0;
@@ -38,6 +46,7 @@ public:
     virtual bool isRecording() const = 0;
 
 signals:
+    void readinessChanged(orvo::platform::AudioRecording::Readiness readiness);
     void amplitudeChanged(double level);
     // Sound of the running recording is being captured (once per recording).
     void captureStarted();
