@@ -1222,18 +1222,26 @@ private slots:
         QCOMPARE(searchesFor(*f, QString()), 3);
     }
 
-    // Rows that come above those a person reads leave them where they are: scrolled in the active
-    // part or inside the open archived group, a ticket created by someone else (a quiet reload)
-    // moves none of the rows on show.
+    // Rows that come or go above those a person reads leave them where they are: scrolled in the
+    // active part or inside the open archived group, a ticket created by someone else, or one above
+    // resolved by someone else (it leaves the active part for the archived group), moves none of
+    // the rows on show.
     void aReloadKeepsTheRowsOnShow_data()
     {
         QTest::addColumn<QString>("read");
-        QTest::newRow("active part") << u"Active 40"_s;
-        QTest::newRow("archived group") << u"Archived 30"_s;
+        QTest::addColumn<bool>("archivedOpen");
+        QTest::addColumn<bool>("resolvedAbove");
+        QTest::newRow("active part, ticket created") << u"Active 40"_s << true << false;
+        QTest::newRow("archived group, ticket created") << u"Archived 30"_s << true << false;
+        QTest::newRow("active part, ticket above resolved") << u"Active 40"_s << true << true;
+        QTest::newRow("archived group, ticket above resolved") << u"Archived 30"_s << true << true;
+        QTest::newRow("active part, group closed, ticket above resolved") << u"Active 40"_s << false << true;
     }
     void aReloadKeepsTheRowsOnShow()
     {
         QFETCH(QString, read);
+        QFETCH(bool, archivedOpen);
+        QFETCH(bool, resolvedAbove);
         f = std::make_unique<RealtimeFixture>();
         app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
         const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
@@ -1246,23 +1254,80 @@ private slots:
         TicketListModel* model = page->listModel();
         TicketListView* view = page->listView();
         QTRY_COMPARE(model->rowCount(), 241);
-        clickRow(page, 240);
-        QTRY_COMPARE(model->rowCount(), 301);
+        if (archivedOpen) {
+            clickRow(page, 240);
+            QTRY_COMPARE(model->rowCount(), 301);
+        }
         const auto topOf = [&] { return view->visualRect(model->index(model->rowOf(ids.value(read)))).top(); };
-        QTRY_VERIFY(view->visualRect(model->index(300)).isValid());
+        QTRY_VERIFY(view->visualRect(model->index(model->rowCount() - 1)).isValid());
         view->scrollTo(model->index(model->rowOf(ids.value(read))), QAbstractItemView::PositionAtTop);
         view->verticalScrollBar()->setValue(view->verticalScrollBar()->value() + 10);
         const int top = topOf();
         QCOMPARE(top, -10);
 
-        QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(requester), "POST", u"/api/tickets"_s,
-                                 QJsonObject{{u"title"_s, u"Typed live"_s}, {u"description"_s, u"From the other client"_s}}),
-                 201);
-        QTRY_COMPARE(model->rowCount(), 302);
-        QCOMPARE(shownRows(page).first(), u"Typed live"_s);
+        if (resolvedAbove) {
+            // The newest active ticket: above the rows read in either part, and, resolved, the
+            // newest of the archived group, above the rows read there too.
+            const QString colleague = f->addUser(u"sofia"_s, {u"SUPPORT"_s});
+            QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(colleague), "PATCH",
+                                     u"/api/tickets/"_s + ids.value(u"Active 0"_s), QJsonObject{{u"status"_s, u"RESOLVED"_s}}),
+                     200);
+            QTRY_COMPARE(shownRows(page).first(), u"Active 1"_s);
+            QCOMPARE(model->rowOf(ids.value(u"Active 0"_s)), archivedOpen ? 240 : -1);
+            QCOMPARE(model->archivedCount(), 61);
+        } else {
+            QCOMPARE(otherClientSend(f->backend->origin(), f->backend->sessionFor(requester), "POST", u"/api/tickets"_s,
+                                     QJsonObject{{u"title"_s, u"Typed live"_s}, {u"description"_s, u"From the other client"_s}}),
+                     201);
+            QTRY_COMPARE(model->rowCount(), 302);
+            QCOMPARE(shownRows(page).first(), u"Typed live"_s);
+        }
         // Laid out again (whole), the row read is where it was.
-        QTRY_VERIFY(view->visualRect(model->index(301)).isValid());
+        QTRY_VERIFY(view->visualRect(model->index(model->rowCount() - 1)).isValid());
         QCOMPARE(topOf(), top);
+    }
+
+    // A typed filter shows its matches from the first: the place the list was scrolled to belongs
+    // to the rows it showed before. Enter (the same words asked of the backend) keeps the place in
+    // the matches.
+    void aTypedFilterStartsAtItsFirstMatch()
+    {
+        f = std::make_unique<RealtimeFixture>();
+        app = std::make_unique<SignedInApp>(*f, QStringList{u"SUPPORT"_s});
+        const QString requester = f->addUser(u"rita"_s, {u"USER"_s});
+        for (int i = 0; i < 200; ++i)
+            addTicket(*f, (i % 2 ? u"Badge %1"_s : i % 4 ? u"Printer smokes %1"_s : u"Printer jams %1"_s).arg(i, 3, 10, QChar(u'0')),
+                      u"OPEN"_s, requester, 10 + i);
+        TicketsPage* page = openList(*app);
+        TicketListModel* model = page->listModel();
+        TicketListView* view = page->listView();
+        QTRY_COMPARE(model->rowCount(), 200);
+        QScrollBar* bar = view->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        view->scrollTo(model->index(150), QAbstractItemView::PositionAtTop);
+        QVERIFY(bar->value() > 0);
+
+        // Half the rows match: the list is still longer than its window.
+        QTest::keyClicks(page->searchField(), u"Printer"_s);
+        QCOMPARE(model->rowCount(), 100);
+        QTRY_VERIFY(view->visualRect(model->index(0)).isValid());
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(view->indexAt(QPoint(view->viewport()->width() / 2, 1)).row(), 0);
+        QCOMPARE(shownRows(page).first(), u"Printer jams 000"_s);
+
+        // Scrolled into the matches, Enter asks the backend for the same words: the place stays.
+        view->scrollTo(model->index(60), QAbstractItemView::PositionAtTop);
+        const int scrolled = bar->value();
+        QVERIFY(scrolled > 0);
+        const int loads = page->loadsDone();
+        QTest::keyClick(page->searchField(), Qt::Key_Return);
+        QTRY_COMPARE(page->loadsDone(), loads + 1);
+        QCOMPARE(bar->value(), scrolled);
+        // More letters make a new filter: its top again.
+        QTest::keyClicks(page->searchField(), u" smokes"_s);
+        QCOMPARE(model->rowCount(), 50);
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(shownRows(page).first(), u"Printer smokes 002"_s);
     }
 
     // The open conversation loads a ticket that changed since the list did (support answered,

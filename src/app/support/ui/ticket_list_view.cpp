@@ -205,12 +205,13 @@ bool TicketListModel::changeInPlace(const QList<Ticket>& tickets, const QString&
     return true;
 }
 
-void TicketListModel::setFilter(const QString& query)
+bool TicketListModel::setFilter(const QString& query)
 {
     const QString q = ticket_rules::oneLine(query).toLower();
-    if (q == filter_) return;
+    if (q == filter_) return false;
     filter_ = q;
     updateRows(false);
+    return true;
 }
 
 void TicketListModel::setArchivedOpen(bool open)
@@ -520,7 +521,6 @@ TicketListView::TicketListView(TicketListModel* model, QWidget* parent)
     // A live change or a reload changes rows in place: the rows a person reads stay put. (A reset,
     // a typed search or the archived group toggled, starts the list afresh.)
     connect(model, &QAbstractItemModel::rowsAboutToBeInserted, this, &TicketListView::holdPlace);
-    connect(model, &QAbstractItemModel::rowsAboutToBeRemoved, this, &TicketListView::holdPlace);
     connect(model, &QAbstractItemModel::rowsAboutToBeMoved, this, &TicketListView::holdPlace);
     connect(model, &QAbstractItemModel::modelAboutToBeReset, this, [this] { place_.clear(); });
 }
@@ -540,9 +540,18 @@ void TicketListView::holdPlace()
     if (!place_.isEmpty()) setLayoutMode(QListView::SinglePass);
 }
 
-void TicketListView::updateGeometries()
+void TicketListView::rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end)
 {
-    QListView::updateGeometries();
+    // Noted before the list forgets where its rows are (it lays them all out again afterwards).
+    holdPlace();
+    QListView::rowsAboutToBeRemoved(parent, start, end);
+}
+
+void TicketListView::doItemsLayout()
+{
+    QListView::doItemsLayout();
+    // Once the rows are laid out again, not before: the view also works out its scroll range when
+    // rows go (before the rows below them moved up), and the place kept then would be lost after.
     if (!place_.isEmpty()) keepPlace();
 }
 

@@ -55,8 +55,8 @@ public:
     // show their tickets).
     const QList<TicketRowEntry>& entries() const { return entries_; }
     // The words a row must hold, each somewhere in its title, reference, description, people or
-    // preview (case ignored); empty shows every ticket.
-    void setFilter(const QString& query);
+    // preview (case ignored); empty shows every ticket. Whether the filter changed.
+    bool setFilter(const QString& query);
     void setArchivedOpen(bool open);
     bool archivedOpen() const { return archivedOpen_; }
     qsizetype archivedCount() const { return archivedCount_; }
@@ -142,13 +142,15 @@ public:
     // Room kept free under the last row for a button floating over the list's foot, so that the
     // last row (its unread count) scrolls clear of it.
     void setFootClearance(int pixels) { setViewportMargins(0, 0, 0, pixels); }
+    // Lays the rows out; rows that came, went or moved meanwhile leave those on show where they were.
+    void doItemsLayout() override;
 
 signals:
     void ticketActivated(const QString& id);
     void archivedHeaderToggled();
 
 protected:
-    void updateGeometries() override;
+    void rowsAboutToBeRemoved(const QModelIndex& parent, int start, int end) override;
 
 private:
     void activate(const QModelIndex& index);

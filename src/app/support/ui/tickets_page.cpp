@@ -209,7 +209,9 @@ TicketsPage::TicketsPage(bool staffInbox, QWidget* parent) : QWidget(parent), st
 
     connect(search_, &QLineEdit::textChanged, this, [this](const QString& text) {
         lastList() = {viewerId_, staffInbox_, text, false};
-        model_->setFilter(text);
+        // Other words show other rows: from the first match, not at the place the list was
+        // scrolled to among the rows of the words before.
+        if (model_->setFilter(text)) view_->scrollToTop();
         // An emptied field brings the whole list back from the backend, and so does a search typed
         // over the rows of another sent search: those hold only what that search found. The whole
         // list held before that search shows at once meanwhile.
