@@ -2,6 +2,7 @@
 #include "signed_in_app.h"
 
 #include "booking_flow/celebration_frames.h"
+#include "core/l10n/local_format.h"
 #include "core/motion.h"
 #include "display_modes/ui/cinematic_intro.h"
 #include "display_modes/ui/intro_loop_screen.h"
@@ -444,6 +445,100 @@ private slots:
         // A name longer than any row ends in the ellipsis where the row ends, whatever follows.
         const QString endless = longName.repeated(60);
         QCOMPARE(sceneWith(endless), sceneWith(endless.left(2000) + u"X"_s));
+    }
+
+    // A day's column holds what it counts at every size of the wall, in either reading direction:
+    // its first engagements and, under them, the line counting the others, all inside the scene;
+    // the count's pill never covers the day's number.
+    void tvWeekColumnsHoldWhatTheyCount_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::addColumn<int>("shown");
+        for (const Qt::LayoutDirection direction : {Qt::LeftToRight, Qt::RightToLeft}) {
+            const char* way = direction == Qt::LeftToRight ? "ltr" : "rtl";
+            QTest::addRow("1920x1080 %s", way) << QSize(1920, 1080) << direction << 4;
+            QTest::addRow("1280x720 %s", way) << QSize(1280, 720) << direction << 4;
+            QTest::addRow("880x620 %s", way) << QSize(880, 620) << direction << 4;
+            // Too narrow for the count beside the day's number: the pill goes under it.
+            QTest::addRow("640x620 %s", way) << QSize(640, 620) << direction << 4;
+            // Too low for four at the smallest type: fewer, and the line counts the rest.
+            QTest::addRow("640x360 %s", way) << QSize(640, 360) << direction << 3;
+        }
+    }
+    void tvWeekColumnsHoldWhatTheyCount()
+    {
+        QFETCH(QSize, size);
+        QFETCH(Qt::LayoutDirection, direction);
+        QFETCH(int, shown);
+        const QDate today(2025, 3, 26);
+        tv_rules::Agenda agenda;
+        for (int i = 1; i <= 20; ++i)
+            agenda.engagements.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"startTime"_s, u"10:00"_s},
+                                       {u"title"_s, u"Client visit %1"_s.arg(i)}, {u"kind"_s, u"ENGAGEMENT"_s}});
+        TvSnapshot snapshot;
+        snapshot.now = QDateTime(today, QTime(9, 0));
+        snapshot.view = tv_rules::weekView(agenda, today);
+        TvScene scene(tv_rules::Scene::week, snapshot);
+        scene.setLayoutDirection(direction);
+        scene.resize(size);
+        scene.grab();
+        const auto boxOf = [&](const QString& text, int which = 0) {
+            for (const TvScene::PaintedText& t : scene.paintedTexts())
+                if (t.text == text && which-- == 0) return t.box;
+            return QRectF();
+        };
+        int titles = 0;
+        for (const TvScene::PaintedText& t : scene.paintedTexts()) {
+            QVERIFY2(QRectF(scene.rect()).contains(t.box), qPrintable(t.text));
+            if (t.text.startsWith(u"Client visit"_s)) ++titles;
+        }
+        QCOMPARE(titles, shown);
+        const QRectF more = boxOf(u"+%1 more"_s.arg(20 - shown));
+        QVERIFY(!more.isEmpty());
+        QVERIFY(more.top() >= boxOf(u"Client visit %1"_s.arg(shown)).bottom());
+        // The title's count (20) comes first, the day's pill (20) second.
+        const QRectF pill = boxOf(u"20"_s, 1);
+        const QRectF day = boxOf(u"26"_s);
+        QVERIFY(!pill.isEmpty() && !day.isEmpty());
+        QVERIFY2(!pill.intersects(day), qPrintable(u"pill %1,%2 %3x%4 over the day"_s.arg(pill.x()).arg(pill.y()).arg(pill.width()).arg(pill.height())));
+        QVERIFY(pill.bottom() <= boxOf(u"Client visit 1"_s).top());
+    }
+
+    // Today's rows read the same way: the times at the leading end (the right in a right-to-left
+    // language) and what they are for after them, for an engagement as for a room booking whose
+    // name is written in Latin letters.
+    void tvTodayRowsReadOneWay_data()
+    {
+        QTest::addColumn<Qt::LayoutDirection>("direction");
+        QTest::newRow("left to right") << Qt::LeftToRight;
+        QTest::newRow("right to left") << Qt::RightToLeft;
+    }
+    void tvTodayRowsReadOneWay()
+    {
+        QFETCH(Qt::LayoutDirection, direction);
+        const QDate today(2025, 3, 26);
+        tv_rules::Agenda agenda;
+        agenda.engagements.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"startTime"_s, u"10:00"_s},
+                                   {u"title"_s, u"Client visit"_s}, {u"kind"_s, u"ENGAGEMENT"_s}});
+        agenda.roomBookings.append({{u"date"_s, today.toString(Qt::ISODate)}, {u"startTime"_s, u"11:00"_s},
+                                    {u"endTime"_s, u"12:00"_s}, {u"room"_s, u"CONFERENCE_ROOM"_s}});
+        TvSnapshot snapshot;
+        snapshot.now = QDateTime(today, QTime(9, 0));
+        snapshot.view = tv_rules::weekView(agenda, today);
+        TvScene scene(tv_rules::Scene::today, snapshot);
+        scene.setLayoutDirection(direction);
+        scene.resize(880, 620);
+        scene.grab();
+        QHash<QString, QRectF> box;
+        for (const TvScene::PaintedText& t : scene.paintedTexts()) box.insert(t.text, t.box);
+        const QString times = LocalFormat::digits(u"11:00"_s) + u"–"_s + LocalFormat::digits(u"12:00"_s);
+        QVERIFY(box.contains(u"Client visit"_s) && box.contains(times) && box.contains(u"CONFERENCE ROOM"_s));
+        const bool rtl = direction == Qt::RightToLeft;
+        // The start time on the leading side of the title; the booking's times likewise of the room.
+        QCOMPARE(box.value(LocalFormat::digits(u"10:00"_s)).center().x() > box.value(u"Client visit"_s).center().x(), rtl);
+        QCOMPARE(box.value(times).center().x() > box.value(u"CONFERENCE ROOM"_s).center().x(), rtl);
+        QVERIFY(!box.value(times).intersects(box.value(u"CONFERENCE ROOM"_s)));
     }
 
     void tvFilmLoopsFromOneFetch()

@@ -33,7 +33,8 @@ void roundedFrame(QPainter& p, const QRectF& r, const QColor& fill, const QColor
     p.setBrush(fill);
     p.drawRoundedRect(r, radius, radius);
 }
-void pill(QPainter& p, const QPointF& at, const QString& text, const QColor& colour, double height, bool alignRight = false)
+// Returns the pill's box.
+QRectF pill(QPainter& p, const QPointF& at, const QString& text, const QColor& colour, double height, bool alignRight = false)
 {
     const double width = p.fontMetrics().horizontalAdvance(text) + height;
     QRectF r(at.x() - (alignRight ? width : 0), at.y(), width, height);
@@ -42,6 +43,26 @@ void pill(QPainter& p, const QPointF& at, const QString& text, const QColor& col
     p.drawRoundedRect(r, height / 2, height / 2);
     p.setPen(colour);
     TextFit::draw(p, r, Qt::AlignCenter, text);
+    return r;
+}
+// The week's columns: what a day shows, in units of the column's type size. The weekday, the day of
+// the month and a gap; each engagement (its start time and up to two lines of title); the line
+// that counts the others.
+constexpr double kWeekListTop = 4.4;
+constexpr double kWeekEngagement = 4.1;
+constexpr double kWeekMoreLine = 1.2;
+constexpr int kWeekEngagementsShown = 4;
+// A column's height in units with its four engagements, the line under them and its margins.
+constexpr double kWeekColumnUnits = 2 + kWeekListTop + kWeekEngagementsShown * kWeekEngagement + kWeekMoreLine;
+// The room a count pill under the day's number takes from the engagements, in units.
+constexpr double kWeekPillBelow = 1.0;
+constexpr double kWeekPillHeight = 1.4;
+// Whether a day's count pill fits beside its number in a column `width` wide at this type size.
+bool pillBesideNumber(double unit, double width, const QString& number, const QString& count)
+{
+    const double numberWidth = QFontMetricsF(ds::font(unit * 2.2, QFont::Bold)).horizontalAdvance(number);
+    const double pill = QFontMetricsF(ds::font(unit * 0.8, QFont::Bold)).horizontalAdvance(count) + unit * kWeekPillHeight;
+    return numberWidth + unit * 0.4 + pill <= width;
 }
 }  // namespace
 
@@ -94,8 +115,14 @@ void TvScene::paintEvent(QPaintEvent*)
     QPainter(this).drawPixmap(0, 0, painted_);
 }
 
+void TvScene::note(QPainter& p, const QRectF& rect, int flags, const QString& text) const
+{
+    texts_.append({text, p.boundingRect(rect, TextFit::directedFlags(text, p.layoutDirection(), flags), text)});
+}
+
 void TvScene::paintScene(QPainter& p)
 {
+    texts_.clear();
     p.fillRect(rect(), ds::kBackground);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -125,7 +152,7 @@ QRectF TvScene::paintTitle(QPainter& p, const QRectF& area, const QString& title
         const QString number = LocalFormat::number(*count);
         const double pillWidth = p.fontMetrics().horizontalAdvance(number) + h * 0.6;
         const double px = rtl ? area.right() - after - pillWidth : area.left() + after;
-        pill(p, {px, area.top() + h * 0.18}, number, colour, h * 0.64);
+        texts_.append({number, pill(p, {px, area.top() + h * 0.18}, number, colour, h * 0.64)});
         after += pillWidth + h * 0.4;
     }
     p.setPen(QPen(ds::faint(0.12, colour), 2));
@@ -141,7 +168,17 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
     const QRectF body = paintTitle(p, area, orvo::tr(u"This week"_s), ds::kGreen, int(v.thisWeek.size()));
     const double gap = body.width() * 0.012;
     const double columnWidth = (body.width() - 4 * gap) / 5;
-    const double unit = std::clamp(body.height() / 22, 14.0, 30.0);
+    // The type size at which a column holds its four engagements and the line counting the others;
+    // a size smaller where a count pill goes under its day's number in a narrow column.
+    double unit = std::clamp(body.height() / kWeekColumnUnits, 14.0, 30.0);
+    for (int i = 0; i < 5 && i < v.days.size(); ++i) {
+        const QList<QJsonObject>& list = v.byDay.at(i);
+        if (!list.isEmpty() && !pillBesideNumber(unit, columnWidth - 2 * unit, LocalFormat::number(v.days.at(i).day()),
+                                                 LocalFormat::number(list.size()))) {
+            unit = std::clamp(body.height() / (kWeekColumnUnits + kWeekPillBelow), 14.0, 30.0);
+            break;
+        }
+    }
     const QString more = orvo::tr(u"+%s more"_s);
     for (int i = 0; i < 5 && i < v.days.size(); ++i) {
         const int column = isRightToLeft() ? 4 - i : i;
@@ -157,37 +194,60 @@ void TvScene::paintWeek(QPainter& p, const QRectF& area) const
                    LocalFormat::date(day, u"ddd"_s).toUpper());
         p.setPen(ds::kText);
         p.setFont(ds::font(unit * 2.2, QFont::Bold));
-        p.drawText(QRectF(in.left(), in.top() + unit * 1.2, in.width(), unit * 2.6), Qt::AlignLeading | Qt::AlignVCenter,
-                   LocalFormat::number(day.day()));
+        const QString dayNumber = LocalFormat::number(day.day());
+        const QRectF dayRect(in.left(), in.top() + unit * 1.2, in.width(), unit * 2.6);
+        TextFit::draw(p, dayRect, Qt::AlignLeading | Qt::AlignVCenter, dayNumber);
+        note(p, dayRect, Qt::AlignLeading | Qt::AlignVCenter, dayNumber);
         const QList<QJsonObject>& list = v.byDay.at(i);
+        double y = in.top() + unit * kWeekListTop;
         if (!list.isEmpty()) {
-            // The count sits at the trailing end, across from the day's number.
             p.setFont(ds::font(unit * 0.8, QFont::Bold));
-            pill(p, {isRightToLeft() ? in.left() : in.right(), in.top() + unit * 1.8}, LocalFormat::number(list.size()), ds::kOrange,
-                 unit * 1.4, !isRightToLeft());
+            const QString count = LocalFormat::number(list.size());
+            const double pillHeight = unit * kWeekPillHeight;
+            // The count sits at the trailing end, across from the day's number; in a column too
+            // narrow for both, under the number, and the engagements move down to make room.
+            if (pillBesideNumber(unit, in.width(), dayNumber, count)) {
+                texts_.append({count, pill(p, {isRightToLeft() ? in.left() : in.right(), in.top() + unit * 1.8}, count, ds::kOrange,
+                                           pillHeight, !isRightToLeft())});
+            } else {
+                texts_.append({count, pill(p, {isRightToLeft() ? in.right() : in.left(), dayRect.bottom() + unit * 0.1}, count,
+                                           ds::kOrange, pillHeight, isRightToLeft())});
+                y += unit * kWeekPillBelow;
+            }
         }
-        double y = in.top() + unit * 4.4;
         if (list.isEmpty()) {
             p.setPen(ds::faint(0.35));
             p.setFont(ds::font(unit * 1.2));
             p.drawText(QRectF(in.left(), y, in.width(), unit * 1.6), Qt::AlignLeading | Qt::AlignVCenter, u"—"_s);
         }
-        for (int k = 0; k < list.size() && k < 4; ++k) {
+        // The first four; fewer where the column is shorter than the type's smallest size needs,
+        // so that the line counting the others always shows.
+        int shown = int(std::min<qsizetype>(list.size(), kWeekEngagementsShown));
+        // (Half a pixel of slack: a column made to hold them exactly may miss by a rounding.)
+        while (shown > 0 && y + shown * kWeekEngagement * unit + (list.size() > shown ? kWeekMoreLine * unit : 0) > in.bottom() + 0.5)
+            --shown;
+        for (int k = 0; k < shown; ++k) {
             const QJsonObject& e = list.at(k);
             p.setPen(isEvent(e) ? ds::kOrange : ds::kGreen);
             p.setFont(ds::font(unit * 0.85, QFont::Bold));
-            p.drawText(QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
+            const QRectF timeRect(in.left(), y, in.width(), unit * 1.2);
+            p.drawText(timeRect, Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
+            note(p, timeRect, Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
             y += unit * 1.2;
             p.setPen(ds::kText);
             p.setFont(ds::font(unit * 0.9, QFont::DemiBold));
-            ds::drawText(p, QRectF(in.left(), y, in.width(), unit * 2.6), textOf(e, u"title"_s), Qt::AlignLeading, 2);
+            const QRectF titleRect(in.left(), y, in.width(), unit * 2.6);
+            ds::drawText(p, titleRect, textOf(e, u"title"_s), Qt::AlignLeading, 2);
+            texts_.append({textOf(e, u"title"_s), titleRect});
             y += unit * 2.9;
         }
-        if (list.size() > 4) {
+        if (list.size() > shown) {
             p.setPen(ds::faint(0.6));
             p.setFont(ds::font(unit * 0.8));
-            TextFit::draw(p, QRectF(in.left(), y, in.width(), unit * 1.2), Qt::AlignLeading | Qt::AlignVCenter,
-                       fillPlaceholders(more, {int(list.size() - 4)}));
+            const QRectF moreRect(in.left(), y, in.width(), unit * kWeekMoreLine);
+            const QString moreText = fillPlaceholders(more, {int(list.size() - shown)});
+            TextFit::draw(p, moreRect, Qt::AlignLeading | Qt::AlignVCenter, moreText);
+            note(p, moreRect, Qt::AlignLeading | Qt::AlignVCenter, moreText);
         }
     }
     p.setOpacity(1);
@@ -225,6 +285,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
         const double timeWidth = unit * 6;
         const QRectF timeRect = QStyle::visualRect(layoutDirection(), rect(), QRectF(in.left(), in.top(), timeWidth, in.height()).toRect());
         p.drawText(timeRect, Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
+        note(p, timeRect, Qt::AlignLeading | Qt::AlignVCenter, timeOf(e, u"startTime"_s));
         double right = in.right();
         if (on) {
             // At the trailing end, across from the start time.
@@ -245,6 +306,7 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
         p.setFont(ds::font(unit * 1.05, QFont::DemiBold));
         titleRect = QStyle::visualRect(layoutDirection(), rect(), titleRect.toRect());
         ds::drawText(p, titleRect, textOf(e, u"title"_s), Qt::AlignLeading | Qt::AlignVCenter, 2);
+        texts_.append({textOf(e, u"title"_s), titleRect});
         y += rowHeight + gap;
     }
     if (!v.roomsToday.isEmpty() && v.todays.size() < 4) {
@@ -255,10 +317,23 @@ void TvScene::paintToday(QPainter& p, const QRectF& area) const
             roundedFrame(p, row, ds::faint(0.04), QColor(Qt::transparent), 12);
             p.setPen(ds::faint(0.85));
             p.setFont(ds::font(unit * 0.95, QFont::DemiBold));
+            // The times at the leading end as the engagements' start times are, the room after
+            // them: each piece in its own direction, so that a room's Latin name does not turn the
+            // row around in a right-to-left language.
+            const QRectF inRow = row.adjusted(unit * 1.2, 0, -unit * 1.2, 0);
+            const QString times = timeOf(r, u"startTime"_s) + u"–"_s + timeOf(r, u"endTime"_s);
+            const double timesWidth = std::min(inRow.width(), p.fontMetrics().horizontalAdvance(times) + unit * 1.6);
+            const QRectF timesRect = QStyle::visualRect(layoutDirection(), inRow.toRect(),
+                                                        QRectF(inRow.left(), inRow.top(), timesWidth, inRow.height()).toRect());
+            TextFit::draw(p, timesRect, Qt::AlignLeading | Qt::AlignVCenter, times);
+            note(p, timesRect, Qt::AlignLeading | Qt::AlignVCenter, times);
             // The room's name whole, ended with an ellipsis where the row is too short for it.
-            const QString text = timeOf(r, u"startTime"_s) + u"–"_s + timeOf(r, u"endTime"_s) + u"   "_s +
-                                 TextFit::bounded(r.value(u"room"_s).toString()).replace(u'_', u' ');
-            ds::drawText(p, row.adjusted(unit * 1.2, 0, -unit * 1.2, 0), text, Qt::AlignLeading | Qt::AlignVCenter);
+            const QString room = TextFit::bounded(r.value(u"room"_s).toString()).replace(u'_', u' ');
+            const QRectF roomRect = QStyle::visualRect(
+                layoutDirection(), inRow.toRect(),
+                QRectF(inRow.left() + timesWidth, inRow.top(), inRow.width() - timesWidth, inRow.height()).toRect());
+            ds::drawText(p, roomRect, room, Qt::AlignLeading | Qt::AlignVCenter);
+            note(p, roomRect, Qt::AlignLeading | Qt::AlignVCenter, p.fontMetrics().elidedText(room, Qt::ElideRight, int(roomRect.width())));
             y += line + gap;
         }
     }

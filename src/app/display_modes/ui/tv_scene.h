@@ -29,6 +29,14 @@ public:
     tv_rules::Scene scene() const { return scene_; }
     void setSnapshot(const TvSnapshot& snapshot);
 
+    // A text the last paint put on the scene, with the box it fills (a pill's whole pill).
+    struct PaintedText {
+        QString text;
+        QRectF box;
+    };
+    // What the last paint drew, in the order drawn (tests: what shows where).
+    const QList<PaintedText>& paintedTexts() const { return texts_; }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -41,11 +49,14 @@ private:
     void paintToday(QPainter& p, const QRectF& area) const;
     void paintComingUp(QPainter& p, const QRectF& area) const;
     void paintRooms(QPainter& p, const QRectF& area) const;
+    // Notes a text drawn in `rect` with `flags`: the box its glyphs take.
+    void note(QPainter& p, const QRectF& rect, int flags, const QString& text) const;
 
     tv_rules::Scene scene_;
     TvSnapshot snapshot_;
     QPixmap painted_;
     bool paintedValid_ = false;
+    mutable QList<PaintedText> texts_;
 };
 
 }  // namespace orvo
