@@ -2,6 +2,10 @@
 // server whose default microphone is a sine source. The file is read back by a media probe as AAC
 // in MPEG-4, sent through the stand-in backend, and played back in the conversation's inline
 // player. Skips, saying why, where no sound server can start.
+//
+// Run with ORVO_TEST_SOUND_SERVER=silent, the sound server takes connections and never answers (one
+// starting up or stuck) and GStreamer starts without its registry (a first start, which scans every
+// plug-in): the recorder gets ready without holding the window's thread.
 #include "realtime_fixture.h"
 #include "signed_in_app.h"
 
@@ -12,9 +16,15 @@
 #include "ticket_chat/ui/conversation_view.h"
 #include "ticket_chat/ui/ticket_chat_widget.h"
 #include "ticket_chat/voice_note_folder.h"
+#include "ticket_chat/voice_note_length.h"
 
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QSignalSpy>
+#include <QThread>
+#include <QTimer>
 #include <QRegularExpression>
 #include <QAudioDevice>
 #include <QMediaDevices>
@@ -26,12 +36,81 @@
 using namespace orvo;
 using namespace orvo::test;
 
+namespace {
+
+using Readiness = platform::AudioRecording::Readiness;
+
+// A machine kept busy: spinning processes, two more than it has cores, each ending by itself after
+// `seconds` at the latest.
+class BusyMachine {
+public:
+    explicit BusyMachine(int seconds)
+    {
+        for (int i = 0; i < QThread::idealThreadCount() + 2; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->start(QStringLiteral("timeout"), {QString::number(seconds), QStringLiteral("sh"), QStringLiteral("-c"), QStringLiteral("while :; do :; done")});
+            spinners_.push_back(std::move(p));
+        }
+    }
+    ~BusyMachine()
+    {
+        // timeout passes the signal on to its spinner.
+        for (auto& p : spinners_) p->terminate();
+        for (auto& p : spinners_) p->waitForFinished(5000);
+    }
+
+private:
+    std::vector<std::unique_ptr<QProcess>> spinners_;
+};
+
+// The length of the note's sound in milliseconds, as a media probe reads it (ffprobe), or as the
+// chat reads it where no probe is installed; -1 when it holds none.
+qint64 lengthOf(const QString& path)
+{
+    const QString ffprobe = QStandardPaths::findExecutable(QStringLiteral("ffprobe"));
+    if (ffprobe.isEmpty()) return voice_note_length::ofFile(path).value_or(-1);
+    QProcess probe;
+    probe.start(ffprobe, {QStringLiteral("-v"), QStringLiteral("error"), QStringLiteral("-show_entries"), QStringLiteral("format=duration"),
+                          QStringLiteral("-of"), QStringLiteral("default=noprint_wrappers=1:nokey=1"), path});
+    probe.waitForFinished(20000);
+    bool ok = false;
+    const double seconds = QString::fromUtf8(probe.readAllStandardOutput()).trimmed().toDouble(&ok);
+    return ok ? qint64(seconds * 1000) : -1;
+}
+
+// Turns the calling thread without running its events until `done` holds or `ms` have passed:
+// what happens meanwhile happens without it.
+template <typename Condition>
+bool holdThreadUntil(Condition done, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!done()) {
+        if (deadline.hasExpired()) return false;
+        QThread::yieldCurrentThread();
+    }
+    return true;
+}
+
+}  // namespace
+
 class TestVoiceNoteRecording : public QObject {
     Q_OBJECT
 
     QTemporaryDir runtime;
     QProcess server;
     QString skipReason;
+    // A sound server that takes connections and never answers (ORVO_TEST_SOUND_SERVER=silent).
+    QLocalServer silentServer;
+    bool silent = qEnvironmentVariable("ORVO_TEST_SOUND_SERVER") == QLatin1String("silent");
+
+    // A recorder ready to record against the test's server.
+    std::unique_ptr<host::LinuxAudioRecording> readyRecorder()
+    {
+        auto recorder = std::make_unique<host::LinuxAudioRecording>();
+        recorder->prepare();
+        [&] { QTRY_COMPARE_WITH_TIMEOUT(recorder->readiness(), Readiness::Ready, 60000); }();
+        return recorder;
+    }
 
     // The codec of the file's first audio stream as a media probe reads it; empty when none ran.
     static QString probeCodec(const QString& path)
@@ -57,6 +136,16 @@ private slots:
     void initTestCase()
     {
         Motion::setEnabled(false);
+        if (silent) {
+            const QString socket = runtime.filePath(QStringLiteral("silent"));
+            QVERIFY(silentServer.listen(socket));
+            qputenv("PULSE_SERVER", QByteArray("unix:") + socket.toUtf8());
+            qputenv("XDG_RUNTIME_DIR", runtime.path().toUtf8());
+            // A registry not made yet: GStreamer scans every plug-in, as on a first start.
+            qputenv("GST_REGISTRY", runtime.filePath(QStringLiteral("registry.bin")).toUtf8());
+            skipReason = QStringLiteral("the sound server of this run never answers");
+            return;
+        }
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
         if (pulseaudio.isEmpty()) {
             skipReason = QStringLiteral("no PulseAudio server installed (Debian package pulseaudio)");
@@ -115,6 +204,7 @@ private slots:
         chat->show();
         TicketConversation* c = chat->conversation();
         QTRY_VERIFY(!c->isLoading());
+        QTRY_COMPARE_WITH_TIMEOUT(recorder->readiness(), Readiness::Ready, 60000);
 
         // The first note after the start, held for three and a half seconds (the hold is what the
         // test gives; the sound's blocks may arrive seconds late, as this server's tone does).
@@ -183,6 +273,84 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(view->conversationDelegate()->playingPositionMs > 200, 20000);
         voice_note_folder::setBaseForTesting({});
         platform::PluginRegistry::instance().clear();
+    }
+
+    // Each note holds what was heard from the start to the stop, however late the window's thread
+    // or the sound's blocks come while the machine is busy: its length is the time held.
+    void notesHoldTheTimeHeldOnABusyMachine_data()
+    {
+        QTest::addColumn<int>("heldMs");
+        QTest::addColumn<int>("windowBusyMs");  // the window's thread turns no events for the last of it
+        QTest::newRow("1.5 s") << 1500 << 0;
+        QTest::newRow("3 s, the window busy for the last second") << 3000 << 1000;
+        QTest::newRow("5 s, the window busy for the last 2.5 s") << 5000 << 2500;
+        QTest::newRow("7 s") << 7000 << 0;
+    }
+    void notesHoldTheTimeHeldOnABusyMachine()
+    {
+        if (!skipReason.isEmpty()) QSKIP(qPrintable(skipReason));
+        QFETCH(int, heldMs);
+        QFETCH(int, windowBusyMs);
+        const std::unique_ptr<host::LinuxAudioRecording> recorder = readyRecorder();
+        QTemporaryDir notes;
+        const QString path = notes.filePath(QStringLiteral("audio_1.m4a"));
+        const BusyMachine busy(120);
+        QElapsedTimer held;
+        held.start();
+        QVERIFY(recorder->start(path));
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= heldMs - windowBusyMs; }, 60000));
+        holdThreadUntil([&] { return held.elapsed() >= heldMs; }, 60000);
+        const qint64 heldFor = held.elapsed();
+        QCOMPARE(await(recorder->stop()), path);
+        const qint64 length = lengthOf(path);
+        qInfo("held %lld ms, the note lasts %lld ms", heldFor, length);
+        QVERIFY2(qAbs(length - heldFor) <= 250, qPrintable(QStringLiteral("held %1 ms, the note lasts %2 ms").arg(heldFor).arg(length)));
+    }
+
+    // The note is placed, finished and encoded while the window's thread turns no events from the
+    // stop on: nothing of it waits for that thread.
+    void finishesTheNoteWithoutTheWindowsThread()
+    {
+        if (!skipReason.isEmpty()) QSKIP(qPrintable(skipReason));
+        const std::unique_ptr<host::LinuxAudioRecording> recorder = readyRecorder();
+        QTemporaryDir notes;
+        const QString path = notes.filePath(QStringLiteral("audio_2.m4a"));
+        QSignalSpy capturing(recorder.get(), &platform::AudioRecording::captureStarted);
+        QVERIFY(recorder->start(path));
+        QVERIFY(capturing.wait(20000));
+        QElapsedTimer held;
+        held.start();
+        QVERIFY(QTest::qWaitFor([&] { return held.elapsed() >= 1500; }, 20000));
+        QCoro::Task<QString> stopping = recorder->stop();
+        const bool finished = holdThreadUntil([&] { return voice_note_length::ofFile(path).has_value(); }, 30000);
+        QVERIFY2(finished, "the note was not finished while the window's thread was busy");
+        QCOMPARE(await(std::move(stopping)), path);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".wav")));
+    }
+
+    // With a sound server that never answers and GStreamer scanning its plug-ins, the recorder stays
+    // getting ready while the window's thread turns, records nothing when asked, and goes when told.
+    void getsReadyWithoutHoldingTheWindow()
+    {
+        if (!silent) QSKIP("run with ORVO_TEST_SOUND_SERVER=silent");
+        QTemporaryDir notes;
+        const QString path = notes.filePath(QStringLiteral("audio_3.m4a"));
+        auto recorder = std::make_unique<host::LinuxAudioRecording>();
+        QSignalSpy readiness(recorder.get(), &platform::AudioRecording::readinessChanged);
+        recorder->prepare();
+        QCOMPARE(recorder->readiness(), Readiness::Preparing);
+        bool turned = false;
+        QTimer::singleShot(100, this, [&] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(recorder->readiness(), Readiness::Preparing);
+        QCOMPARE(await(recorder->hasPermission()), false);
+        QVERIFY(!recorder->start(path));
+        QVERIFY(!recorder->isRecording());
+        QCOMPARE(await(recorder->stop()), QString());
+        QCOMPARE(QDir(notes.path()).entryList(QDir::Files), QStringList());
+        QVERIFY(readiness.isEmpty());
+        // Its thread still waits on the server: the recorder goes all the same.
+        recorder.reset();
     }
 };
 

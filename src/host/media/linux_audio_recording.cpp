@@ -4,21 +4,29 @@
 #include <QAudioSource>
 #include <QFileInfo>
 #include <QMediaDevices>
+#include <QPointer>
+#include <QThread>
+#include <QTimer>
 #include <QtEndian>
 #include <QCoro/QCoroSignal>
-#include <QCoro/QCoroTimer>
 
 #include <gst/gst.h>
 
 #include <algorithm>
-#include <cmath>
+#include <chrono>
 
 namespace orvo::host {
 
 namespace {
 
 constexpr int kWavHeaderBytes = 44;
-constexpr int kCaptureWatchMs = 50;
+// How often a starting recording looks whether the server records for it yet.
+constexpr int kCaptureWatchMs = 20;
+
+qint64 monotonicNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The header of a PCM WAVE file holding `dataBytes` of sound in `format`.
 QByteArray wavHeader(const QAudioFormat& format, quint32 dataBytes)
@@ -44,21 +52,25 @@ QByteArray wavHeader(const QAudioFormat& format, quint32 dataBytes)
 
 }  // namespace
 
-LinuxAudioRecording::~LinuxAudioRecording()
-{
-    if (source_) source_->stop();
-    if (sound_.isOpen()) {
-        sound_.close();
-        QFile::remove(sound_.fileName());
+// Lives on the recorder's thread: the sound system, the microphone and the encoder are only ever
+// used there. Requests come in as queued calls, outcomes leave as signals.
+class RecorderWorker : public QObject {
+    Q_OBJECT
+public:
+    using Readiness = platform::AudioRecording::Readiness;
+
+    RecorderWorker()
+    {
+        format_.setSampleRate(44100);
+        format_.setChannelCount(2);
+        format_.setSampleFormat(QAudioFormat::Int16);
     }
-}
 
-QCoro::Task<bool> LinuxAudioRecording::hasPermission() { co_return !QMediaDevices::audioInputs().isEmpty(); }
-
-void LinuxAudioRecording::prepare()
-{
-    if (!encoder_.isEmpty() && source_) return;
-    if (encoder_.isEmpty()) {
+    // Loads GStreamer (a first start scans every plug-in), looks up the encoder and connects to
+    // the sound server to find the default microphone; then follows the microphones as they come
+    // and go.
+    void prepare()
+    {
         gst_init(nullptr, nullptr);
         const auto present = [](const char* name) {
             GstElementFactory* factory = gst_element_factory_find(name);
@@ -69,217 +81,397 @@ void LinuxAudioRecording::prepare()
             if (present("avenc_aac")) encoder_ = "avenc_aac";
             else if (present("voaacenc")) encoder_ = "voaacenc";
         }
+        devices_ = new QMediaDevices(this);
+        connect(devices_, &QMediaDevices::audioInputsChanged, this, &RecorderWorker::tellReadiness);
+        tellReadiness();
     }
-    format_.setSampleRate(44100);
-    format_.setChannelCount(2);
-    format_.setSampleFormat(QAudioFormat::Int16);
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (!source_ && !device.isNull()) {
-        // Created now (the sound system is loaded and the device is known) and opened at start().
+
+    // Opens the microphone and writes what it hears from `pressedNs` (the monotonic clock) on into
+    // `wavPath` (PCM in a WAVE file).
+    void start(quint64 take, const QString& wavPath, qint64 pressedNs)
+    {
+        take_ = take;
+        pressedNs_ = pressedNs;
+        frames_ = 0;
+        next_ = 0;
+        pending_.clear();
+        firstFrame_ = -1;
+        stopAtFrame_ = -1;
+        longestLagFrames_ = 0;
+        capturing_ = false;
+        const QAudioDevice device = QMediaDevices::defaultAudioInput();
+        sound_.setFileName(wavPath);
+        if (device.isNull()) return abandon(QStringLiteral("no microphone"));
+        if (!sound_.open(QIODevice::WriteOnly | QIODevice::Truncate) || sound_.write(wavHeader(format_, 0)) != kWavHeaderBytes)
+            return abandon(QStringLiteral("cannot write the recording: ") + sound_.errorString());
         source_ = new QAudioSource(device, format_, this);
-        deviceId_ = device.id();
+        // Blocks this thread until the server has made the stream.
+        io_ = source_->start();
+        openedNs_ = monotonicNs();
+        if (!io_ || source_->error() != QAudio::NoError) return abandon(QStringLiteral("the microphone did not open"));
+        connect(io_, &QIODevice::readyRead, this, &RecorderWorker::readSound);
+        if (!watch_) {
+            watch_ = new QTimer(this);
+            watch_->setInterval(kCaptureWatchMs);
+            connect(watch_, &QTimer::timeout, this, &RecorderWorker::watchCapture);
+        }
+        watch_->start();
     }
+
+    // The note ends with the frame the server was recording at `releasedNs` (the monotonic clock).
+    // Sound of it not yet handed over is waited for: kLateSoundMs, and as long again as the server
+    // kept sound back during the recording (a source that hands it over seconds at a time).
+    void stop(quint64 take, qint64 releasedNs, const QString& path)
+    {
+        if (take != take_) return;
+        path_ = path;
+        if (!source_) return finish();
+        placePress();
+        // Without timing from the server, the stream is taken to have recorded from its opening.
+        if (firstFrame_ < 0) firstFrame_ = 0;
+        const qint64 atRelease = frameAt(releasedNs);
+        stopAtFrame_ = std::max(firstFrame_, atRelease >= 0 ? atRelease : firstFrame_ + framesIn(releasedNs - openedNs_));
+        readSound();
+        if (stopAtFrame_ < 0) return;  // finished by what was read
+        if (!lateSound_) {
+            lateSound_ = new QTimer(this);
+            lateSound_->setSingleShot(true);
+            connect(lateSound_, &QTimer::timeout, this, &RecorderWorker::finish);
+        }
+        const qint64 longestLagMs = longestLagFrames_ * 1000 / format_.sampleRate();
+        lateSound_->start(int(std::min<qint64>(LinuxAudioRecording::kLateSoundMs + longestLagMs, LinuxAudioRecording::kLateSoundMaxMs)));
+    }
+
+    // Stops at once and keeps nothing.
+    void discard(quint64 take)
+    {
+        if (take != take_) return;
+        closeSource();
+        sound_.close();
+        QFile::remove(sound_.fileName());
+        emit finished(take_, QString());
+    }
+
+signals:
+    void readinessChanged(orvo::platform::AudioRecording::Readiness readiness, const QString& failure);
+    void captureStarted(quint64 take);
+    void finished(quint64 take, const QString& path);
+    void failure(const QString& what);
+
+private:
+    void tellReadiness()
+    {
+        QString why;
+        if (encoder_.isEmpty()) why = QStringLiteral("no AAC encoder (GStreamer's avenc_aac or voaacenc, with mp4mux and wavparse)");
+        else if (QMediaDevices::defaultAudioInput().isNull()) why = QStringLiteral("no microphone");
+        emit readinessChanged(why.isEmpty() ? Readiness::Ready : Readiness::NoMicrophone, why);
+    }
+
+    void abandon(const QString& why)
+    {
+        emit failure(why);
+        closeSource();
+        sound_.close();
+        QFile::remove(sound_.fileName());
+        sound_.setFileName(QString());
+    }
+
+    void watchCapture()
+    {
+        if (!source_ || capturing_) {
+            watch_->stop();
+            return;
+        }
+        // The server counts time for the stream before its first block of sound reaches us (it
+        // may hand sound over a second or two at a time).
+        placePress();
+        if (firstFrame_ >= 0) markCapturing();
+    }
+
+    // Frames of sound in `ns` nanoseconds.
+    qint64 framesIn(qint64 ns) const { return ns * format_.sampleRate() / 1000000000; }
+
+    // The stream's frame the server was recording at `ns` (the monotonic clock): the time it has
+    // recorded for the stream now (counted from the stream's first frame, which the server may
+    // have recorded before the stream opened), less the time since `ns`. -1 while the server has
+    // given no timing for the stream.
+    qint64 frameAt(qint64 ns) const
+    {
+        const qint64 streamUs = source_ ? source_->processedUSecs() : 0;
+        if (streamUs <= 0) return -1;
+        return std::max<qint64>(0, framesIn(streamUs * 1000 - (monotonicNs() - ns)));
+    }
+
+    // Where the press falls on the stream's clock, once the server gives timing for the stream:
+    // what the stream holds from before it is left out.
+    void placePress()
+    {
+        if (firstFrame_ < 0) firstFrame_ = frameAt(pressedNs_);
+    }
+
+    void markCapturing()
+    {
+        if (capturing_) return;
+        capturing_ = true;
+        if (watch_) watch_->stop();
+        emit captureStarted(take_);
+    }
+
+    void readSound()
+    {
+        if (!io_ || !sound_.isOpen()) return;
+        pending_ += io_->readAll();
+        // Kept until the press is placed on the stream's clock.
+        placePress();
+        if (firstFrame_ < 0) return;
+        // pending_ holds the stream's frames from next_ on; those from the press to the release
+        // (once known) go into the note.
+        const int frameBytes = format_.bytesPerFrame();
+        const qint64 frames = pending_.size() / frameBytes;
+        // How long the server had kept this sound: the longest such lag lengthens the wait for
+        // the last sound after the stop.
+        const qint64 recording = frameAt(monotonicNs());
+        if (frames > 0 && recording >= 0) longestLagFrames_ = std::max(longestLagFrames_, recording - next_);
+        const qint64 from = std::clamp<qint64>(firstFrame_ - next_, 0, frames);
+        const qint64 to = stopAtFrame_ >= 0 ? std::clamp<qint64>(stopAtFrame_ - next_, from, frames) : frames;
+        if (to > from) {
+            sound_.write(pending_.constData() + from * frameBytes, (to - from) * frameBytes);
+            frames_ += to - from;
+        }
+        if (frames > 0) markCapturing();
+        next_ += frames;
+        pending_.remove(0, frames * frameBytes);
+        if (stopAtFrame_ >= 0 && next_ >= stopAtFrame_) finish();
+    }
+
+    void closeSource()
+    {
+        if (watch_) watch_->stop();
+        if (lateSound_) lateSound_->stop();
+        if (io_) disconnect(io_, nullptr, this, nullptr);
+        io_ = nullptr;
+        if (source_) {
+            source_->stop();
+            source_->deleteLater();
+            source_ = nullptr;
+        }
+        pending_.clear();
+    }
+
+    // Ends the capture, completes the sound's header and encodes it.
+    void finish()
+    {
+        const qint64 frames = frames_;
+        closeSource();
+        stopAtFrame_ = -1;
+        QString kept;
+        if (sound_.isOpen()) {
+            const qint64 bytes = std::min<qint64>(frames * format_.bytesPerFrame(), 0xFFFFFFFFLL - 36);
+            sound_.seek(0);
+            sound_.write(wavHeader(format_, quint32(bytes)));
+            sound_.close();
+            if (frames > 0 && encode(sound_.fileName(), path_) && QFileInfo(path_).size() > 0) kept = path_;
+            else QFile::remove(path_);
+            QFile::remove(sound_.fileName());
+        }
+        emit finished(take_, kept);
+    }
+
+    // Encodes the WAVE file to AAC in MPEG-4, on this thread (GStreamer's own threads do the work).
+    bool encode(const QString& wavPath, const QString& path)
+    {
+        // The file names are set as properties, never written into the pipeline's description.
+        const QByteArray description = "filesrc name=in ! wavparse ! audioconvert ! audioresample ! "
+                                       "audio/x-raw,rate=44100,channels=2 ! "
+                                       + encoder_ + " name=enc ! mp4mux ! filesink name=out";
+        GError* error = nullptr;
+        GstElement* pipeline = gst_parse_launch(description.constData(), &error);
+        if (!pipeline || error) {
+            emit failure(QStringLiteral("encoder: ") + QString::fromUtf8(error ? error->message : "no pipeline"));
+            if (error) g_error_free(error);
+            if (pipeline) gst_object_unref(pipeline);
+            return false;
+        }
+        const auto setString = [pipeline](const char* element, const char* property, const QString& value) {
+            GstElement* e = gst_bin_get_by_name(GST_BIN(pipeline), element);
+            g_object_set(e, property, QFile::encodeName(value).constData(), nullptr);
+            gst_object_unref(e);
+        };
+        setString("in", "location", wavPath);
+        setString("out", "location", path);
+        GstElement* enc = gst_bin_get_by_name(GST_BIN(pipeline), "enc");
+        // AAC-LC at 128 kbit/s (both encoders take the bit rate in bits per second).
+        g_object_set(enc, "bitrate", gint(128000), nullptr);
+        gst_object_unref(enc);
+        GstBus* bus = gst_element_get_bus(pipeline);
+        bool ok = false;
+        if (gst_element_set_state(pipeline, GST_STATE_PLAYING) != GST_STATE_CHANGE_FAILURE) {
+            GstMessage* m = gst_bus_timed_pop_filtered(bus, GstClockTime(LinuxAudioRecording::kFinishTimeoutMs) * GST_MSECOND,
+                                                       GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));
+            if (!m) {
+                emit failure(QStringLiteral("encoder: timed out"));
+            } else {
+                ok = GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
+                if (!ok) {
+                    GError* err = nullptr;
+                    gst_message_parse_error(m, &err, nullptr);
+                    emit failure(QStringLiteral("encoder: ") + QString::fromUtf8(err ? err->message : "failed"));
+                    if (err) g_error_free(err);
+                }
+                gst_message_unref(m);
+            }
+        } else {
+            emit failure(QStringLiteral("encoder: the pipeline did not start"));
+        }
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(bus);
+        gst_object_unref(pipeline);
+        return ok;
+    }
+
+    QAudioFormat format_;
+    QByteArray encoder_;
+    QMediaDevices* devices_ = nullptr;
+    QAudioSource* source_ = nullptr;
+    QPointer<QIODevice> io_;
+    QTimer* watch_ = nullptr;
+    QTimer* lateSound_ = nullptr;
+    QFile sound_;
+    QString path_;
+    // Sound read but not yet written (a block may end within a frame, and nothing is written
+    // before the press is placed).
+    QByteArray pending_;
+    quint64 take_ = 0;
+    // Frames written into the note.
+    qint64 frames_ = 0;
+    // The stream's frame that pending_ begins with.
+    qint64 next_ = 0;
+    // The stream's frames the note begins with and ends before, once the press and the release
+    // are placed on the stream's clock (-1 until then).
+    qint64 firstFrame_ = -1;
+    qint64 stopAtFrame_ = -1;
+    qint64 pressedNs_ = 0;
+    qint64 openedNs_ = 0;
+    // The longest time, in frames, the server kept sound of this recording before handing it over.
+    qint64 longestLagFrames_ = 0;
+    bool capturing_ = false;
+};
+
+LinuxAudioRecording::LinuxAudioRecording() = default;
+
+LinuxAudioRecording::~LinuxAudioRecording()
+{
+    if (!thread_) return;
+    if (recording_ || busy_) {
+        const quint64 take = take_;
+        QMetaObject::invokeMethod(worker_, [w = worker_, take] { w->discard(take); });
+    }
+    thread_->quit();
+    if (!thread_->wait(kShutdownMs)) {
+        // Still waiting on the sound server or GStreamer: it ends with the process.
+        qWarning("[AudioRecording] the recorder's thread is still busy; it is left to end with the program");
+        return;
+    }
+    delete thread_;
+}
+
+void LinuxAudioRecording::prepare()
+{
+    if (thread_) return;
+    thread_ = new QThread;
+    thread_->setObjectName(QStringLiteral("orvo-recorder"));
+    worker_ = new RecorderWorker;
+    worker_->moveToThread(thread_);
+    connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+    connect(worker_, &RecorderWorker::readinessChanged, this, &LinuxAudioRecording::onPrepared);
+    connect(worker_, &RecorderWorker::finished, this, &LinuxAudioRecording::onFinished);
+    connect(worker_, &RecorderWorker::failure, this, [this](const QString& what) { reportFailure(what); });
+    connect(worker_, &RecorderWorker::captureStarted, this, [this](quint64 take) {
+        if (take == take_ && recording_) emit captureStarted();
+    });
+    thread_->start();
+    QMetaObject::invokeMethod(worker_, &RecorderWorker::prepare);
+}
+
+void LinuxAudioRecording::onPrepared(Readiness readiness, const QString& failure)
+{
+    if (!failure.isEmpty() && readiness_ != readiness) reportFailure(failure);
+    if (readiness == readiness_) return;
+    readiness_ = readiness;
+    emit readinessChanged(readiness_);
+}
+
+void LinuxAudioRecording::onFinished(quint64 take, const QString& path)
+{
+    if (take == take_) busy_ = false;
+    // A note finished after stop() gave up on it is not kept.
+    if (take != awaitedTake_ && !path.isEmpty()) QFile::remove(path);
+    emit takeFinished(take, path);
+}
+
+QCoro::Task<bool> LinuxAudioRecording::hasPermission()
+{
+    prepare();
+    co_return readiness_ == Readiness::Ready;
 }
 
 bool LinuxAudioRecording::start(const QString& path)
 {
-    if (recording_ || stopping_) return false;
-    if (QMediaDevices::audioInputs().isEmpty()) {
-        reportFailure(QStringLiteral("no microphone"));
-        return false;
-    }
     prepare();
-    if (encoder_.isEmpty()) {
-        reportFailure(QStringLiteral("no AAC encoder (GStreamer's avenc_aac or voaacenc, with mp4mux and wavparse)"));
+    if (recording_ || busy_) return false;
+    if (readiness_ != Readiness::Ready) {
+        // A press while the sound system has not answered yet records nothing: the microphone
+        // button says it is getting ready.
+        reportFailure(readiness_ == Readiness::Preparing ? QStringLiteral("the microphone is still getting ready")
+                                                         : QStringLiteral("no microphone"));
         return false;
     }
-    const QAudioDevice device = QMediaDevices::defaultAudioInput();
-    if (source_ && device.id() != deviceId_) {
-        // The default microphone changed since it was made ready: the new one is used.
-        delete source_;
-        source_ = nullptr;
-        prepare();
-    }
-    if (!source_) {
-        reportFailure(QStringLiteral("no microphone"));
-        return false;
-    }
-    sound_.setFileName(path + QStringLiteral(".wav"));
-    if (!sound_.open(QIODevice::WriteOnly | QIODevice::Truncate) || sound_.write(wavHeader(format_, 0)) != kWavHeaderBytes) {
-        reportFailure(QStringLiteral("cannot write the recording: ") + sound_.errorString());
-        sound_.close();
-        return false;
-    }
-    path_ = path;
-    frames_ = 0;
-    capturing_ = false;
-    stopMs_ = -1;
-    clock_.start();
-    startMs_ = 0;
-    io_ = source_->start();
-    if (!io_ || source_->error() != QAudio::NoError) {
-        reportFailure(QStringLiteral("the microphone did not open"));
-        source_->stop();
-        sound_.close();
-        QFile::remove(sound_.fileName());
-        return false;
-    }
-    connect(io_, &QIODevice::readyRead, this, &LinuxAudioRecording::onSound, Qt::UniqueConnection);
     recording_ = true;
-    if (!captureWatch_) {
-        captureWatch_ = new QTimer(this);
-        captureWatch_->setInterval(kCaptureWatchMs);
-        connect(captureWatch_, &QTimer::timeout, this, &LinuxAudioRecording::checkCaptureBegun);
-    }
-    captureWatch_->start();
+    busy_ = true;
+    path_ = path;
+    const quint64 take = ++take_;
+    const QString wav = path + QStringLiteral(".wav");
+    const qint64 pressedNs = monotonicNs();
+    QMetaObject::invokeMethod(worker_, [w = worker_, take, wav, pressedNs] { w->start(take, wav, pressedNs); });
     return true;
-}
-
-void LinuxAudioRecording::checkCaptureBegun()
-{
-    if (!recording_ || stopping_ || capturing_ || !source_) {
-        captureWatch_->stop();
-        return;
-    }
-    if (source_->processedUSecs() > 0) markCapturing();
-}
-
-void LinuxAudioRecording::markCapturing()
-{
-    if (capturing_) return;
-    capturing_ = true;
-    if (captureWatch_) captureWatch_->stop();
-    emit captureStarted();
-}
-
-void LinuxAudioRecording::onSound()
-{
-    if (!io_) return;
-    const QByteArray block = io_->readAll();
-    if (!recording_ || block.isEmpty()) return;
-    const int frameBytes = format_.bytesPerFrame();
-    const qint64 frames = block.size() / frameBytes;
-    const double rate = format_.sampleRate();
-    // The block ends now and began as many frames earlier: what was heard before the start (a
-    // source's long buffer) and after the stop is left out.
-    const qint64 arrivedMs = clock_.elapsed();
-    const double beganMs = double(arrivedMs) - double(frames) * 1000.0 / rate;
-    const qint64 from = std::clamp<qint64>(qint64(std::ceil((double(startMs_) - beganMs) * rate / 1000.0)), 0, frames);
-    const qint64 to = stopMs_ < 0 ? frames : std::clamp<qint64>(qint64(std::floor((double(stopMs_) - beganMs) * rate / 1000.0)), 0, frames);
-    if (to > from) {
-        sound_.write(block.constData() + from * frameBytes, (to - from) * frameBytes);
-        frames_ += to - from;
-        markCapturing();
-    }
-    if (stopping_ && arrivedMs >= stopMs_) emit soundComplete();
-}
-
-bool LinuxAudioRecording::closeSound()
-{
-    if (io_) disconnect(io_, nullptr, this, nullptr);
-    if (source_) source_->stop();
-    io_ = nullptr;
-    const quint32 bytes = quint32(std::min<qint64>(frames_ * format_.bytesPerFrame(), 0xFFFFFFFFLL - 36));
-    if (sound_.isOpen()) {
-        sound_.seek(0);
-        sound_.write(wavHeader(format_, bytes));
-        sound_.close();
-    }
-    return frames_ > 0;
 }
 
 QCoro::Task<QString> LinuxAudioRecording::stop()
 {
-    if (!recording_ || stopping_) co_return QString();
-    QPointer<LinuxAudioRecording> self(this);
-    stopping_ = true;
-    stopMs_ = clock_.elapsed();
-    // Sound heard until now may still be on its way (a source that hands it over in long blocks).
-    co_await qCoro(this, &LinuxAudioRecording::soundComplete, std::chrono::milliseconds(kLateSoundMs));
-    if (!self) co_return QString();
+    if (!recording_) co_return QString();
+    // The moment of the release, placed on the stream's clock by the recorder's thread however
+    // late it runs.
+    const qint64 releasedNs = monotonicNs();
     recording_ = false;
-    const QString wav = sound_.fileName();
+    const quint64 take = take_;
     const QString path = path_;
-    const bool heard = closeSound();
-    bool encoded = false;
-    if (heard) encoded = co_await encode(wav, path);
-    if (!self) co_return QString();
-    QFile::remove(wav);
-    stopping_ = false;
-    if (!encoded || QFileInfo(path).size() <= 0) {
-        QFile::remove(path);
-        co_return QString();
+    QMetaObject::invokeMethod(worker_, [w = worker_, take, releasedNs, path] { w->stop(take, releasedNs, path); });
+    awaitedTake_ = take;
+    QPointer<LinuxAudioRecording> self(this);
+    const auto limit = std::chrono::milliseconds(kLateSoundMaxMs + kFinishTimeoutMs + 2000);
+    while (self) {
+        const auto done = co_await qCoro(this, &LinuxAudioRecording::takeFinished, limit);
+        if (!done) {
+            if (!self) break;
+            awaitedTake_ = 0;
+            reportFailure(QStringLiteral("the recording was not finished in time"));
+            co_return QString();
+        }
+        if (std::get<0>(*done) == take) co_return std::get<1>(*done);
     }
-    co_return path;
+    co_return QString();
 }
 
 QCoro::Task<void> LinuxAudioRecording::discard()
 {
     // Nothing is waited for or encoded: the sound written so far goes.
-    if (!recording_ || stopping_) co_return;
+    if (!recording_) co_return;
     recording_ = false;
-    closeSound();
-    QFile::remove(sound_.fileName());
-    QFile::remove(path_);
-}
-
-QCoro::Task<bool> LinuxAudioRecording::encode(QString wavPath, QString path)
-{
-    QPointer<LinuxAudioRecording> self(this);
-    // The file names are set as properties, never written into the pipeline's description.
-    const QByteArray description = "filesrc name=in ! wavparse ! audioconvert ! audioresample ! "
-                                   "audio/x-raw,rate=44100,channels=2 ! "
-                                   + encoder_ + " name=enc ! mp4mux ! filesink name=out";
-    GError* error = nullptr;
-    GstElement* pipeline = gst_parse_launch(description.constData(), &error);
-    if (!pipeline || error) {
-        reportFailure(QStringLiteral("encoder: ") + QString::fromUtf8(error ? error->message : "no pipeline"));
-        if (error) g_error_free(error);
-        if (pipeline) gst_object_unref(pipeline);
-        co_return false;
-    }
-    const auto setString = [pipeline](const char* element, const char* property, const QString& value) {
-        GstElement* e = gst_bin_get_by_name(GST_BIN(pipeline), element);
-        g_object_set(e, property, QFile::encodeName(value).constData(), nullptr);
-        gst_object_unref(e);
-    };
-    setString("in", "location", wavPath);
-    setString("out", "location", path);
-    GstElement* enc = gst_bin_get_by_name(GST_BIN(pipeline), "enc");
-    // AAC-LC at 128 kbit/s (both encoders take the bit rate in bits per second).
-    g_object_set(enc, "bitrate", gint(128000), nullptr);
-    gst_object_unref(enc);
-    GstBus* bus = gst_element_get_bus(pipeline);
-    bool done = false;
-    bool ok = false;
-    if (gst_element_set_state(pipeline, GST_STATE_PLAYING) == GST_STATE_CHANGE_FAILURE) {
-        done = true;
-    }
-    // The encoding runs on GStreamer's threads; its end is looked for between the window's events.
-    QElapsedTimer waited;
-    waited.start();
-    while (!done) {
-        if (GstMessage* m = gst_bus_pop_filtered(bus, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR))) {
-            ok = GST_MESSAGE_TYPE(m) == GST_MESSAGE_EOS;
-            if (!ok) {
-                GError* err = nullptr;
-                gst_message_parse_error(m, &err, nullptr);
-                if (self) reportFailure(QStringLiteral("encoder: ") + QString::fromUtf8(err ? err->message : "failed"));
-                if (err) g_error_free(err);
-            }
-            gst_message_unref(m);
-            break;
-        }
-        if (waited.elapsed() > kFinishTimeoutMs) {
-            if (self) reportFailure(QStringLiteral("encoder: timed out"));
-            break;
-        }
-        co_await QCoro::sleepFor(std::chrono::milliseconds(15));
-    }
-    gst_element_set_state(pipeline, GST_STATE_NULL);
-    gst_object_unref(bus);
-    gst_object_unref(pipeline);
-    co_return ok;
+    const quint64 take = take_;
+    QMetaObject::invokeMethod(worker_, [w = worker_, take] { w->discard(take); });
+    co_return;
 }
 
 }  // namespace orvo::host
+
+#include "linux_audio_recording.moc"

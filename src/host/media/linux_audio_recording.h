@@ -2,69 +2,67 @@
 
 #include "platform/audio_recording.h"
 
-#include <QAudioFormat>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QPointer>
-#include <QTimer>
-
-class QAudioSource;
-class QIODevice;
+class QThread;
 
 namespace orvo::host {
 
-// Voice recording from the default microphone: QtMultimedia's audio source captures the sound,
-// which is written as it arrives, and GStreamer encodes it to AAC in MPEG-4 when the recording
-// stops. Sound reaches a program in blocks that may be seconds long (a sound server's source
-// with a long latency): each block is placed in time by its arrival, so that the note holds what
-// was heard between start() and stop(), no more and no less, however the blocks fall.
+class RecorderWorker;
+
+// Voice recording from the default microphone: QtMultimedia's audio source captures the sound and
+// GStreamer encodes it to AAC in MPEG-4 when the recording stops. Everything that talks to the
+// sound system or GStreamer runs on the recorder's own thread, so that neither a first scan of
+// GStreamer's plug-ins, a sound server that never answers, nor the encoder holds the window; the
+// window's thread only hands requests over and hears the outcome.
+//
+// A note holds the sound the server recorded for it, frame by frame, from the first frame of the
+// stream to the frame the server was recording when stop() was called, read off the stream's own
+// clock: however late a thread gets round to reading the sound, none of it is lost or misplaced.
 class LinuxAudioRecording : public platform::AudioRecording {
     Q_OBJECT
 public:
+    LinuxAudioRecording();
     ~LinuxAudioRecording() override;
 
+    // Ready to record (a microphone and an AAC encoder are there): asks the sound server nothing.
     QCoro::Task<bool> hasPermission() override;
     void prepare() override;
+    Readiness readiness() const override { return readiness_; }
+    // Starts recording at once; false while the recorder is still getting ready, without a
+    // microphone, or while the previous note is still being finished.
     bool start(const QString& path) override;
     QCoro::Task<QString> stop() override;
     QCoro::Task<void> discard() override;
     bool isRecording() const override { return recording_; }
 
-    // How long stop() waits for sound heard before it that has not arrived yet.
+    // How long a note's last sound is waited for once stop() is called, beyond the longest time the
+    // server kept sound back during the recording (a server may hand sound over seconds after it
+    // was recorded), and the most it is waited for.
     static constexpr int kLateSoundMs = 3000;
-    // How long stop() waits for the encoder to finish the file.
+    static constexpr int kLateSoundMaxMs = 10000;
+    // How long the encoder may take to finish the file.
     static constexpr int kFinishTimeoutMs = 15000;
+    // How long the recorder's thread is given to end when the recorder goes (it may be waiting on a
+    // sound server that never answers: it is then left to end with the process).
+    static constexpr int kShutdownMs = 3000;
 
 signals:
-    // The sound heard up to the stop has arrived (or waiting for it is over).
-    void soundComplete();
+    // A recording was finished (or discarded): the encoded file, empty when nothing was kept.
+    void takeFinished(quint64 take, const QString& path);
 
 private:
-    void onSound();
-    // The capture has begun once the sound server counts recorded time for the stream, before its
-    // first block reaches us (a server may hand sound over a second or two at a time).
-    void checkCaptureBegun();
-    void markCapturing();
-    // Ends the capture and writes the sound's header; false when nothing was captured.
-    bool closeSound();
-    QCoro::Task<bool> encode(QString wavPath, QString path);
+    void onPrepared(Readiness readiness, const QString& failure);
+    void onFinished(quint64 take, const QString& path);
 
-    QAudioFormat format_;
-    QAudioSource* source_ = nullptr;
-    QByteArray deviceId_;
-    QPointer<QIODevice> io_;
-    QElapsedTimer clock_;
-    QTimer* captureWatch_ = nullptr;
-    QFile sound_;
+    QThread* thread_ = nullptr;
+    RecorderWorker* worker_ = nullptr;
+    Readiness readiness_ = Readiness::Preparing;
     QString path_;
+    quint64 take_ = 0;
+    // The take stop() waits for (0: none).
+    quint64 awaitedTake_ = 0;
     bool recording_ = false;
-    bool stopping_ = false;
-    bool capturing_ = false;
-    qint64 startMs_ = 0;
-    qint64 stopMs_ = -1;
-    qint64 frames_ = 0;
-    // The encoder GStreamer offers ("avenc_aac" or "voaacenc"); empty when none.
-    QByteArray encoder_;
+    // A take was handed to the recorder's thread and has not come back finished.
+    bool busy_ = false;
 };
 
 }  // namespace orvo::host
